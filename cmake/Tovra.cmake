@@ -1,0 +1,50 @@
+# Helpers that keep each source folder's CMakeLists.txt to one line.
+
+# Adds every folder below DIR, at any depth, that has a CMakeLists.txt of its own, so a new
+# folder needs no line in its parent.
+function(tovra_add_subfolders DIR)
+  file(GLOB_RECURSE _lists CONFIGURE_DEPENDS "${DIR}/*/CMakeLists.txt")
+  list(SORT _lists)
+  foreach(_list IN LISTS _lists)
+    get_filename_component(_child "${_list}" DIRECTORY)
+    add_subdirectory("${_child}")
+  endforeach()
+endfunction()
+
+# tovra_folder(TARGET [GUI gui_target file.cpp ...])
+# Adds the .cpp files of the calling folder to TARGET; the files named after GUI go to gui_target
+# instead (for folders that hold both headless and window classes).
+function(tovra_folder TARGET)
+  cmake_parse_arguments(F "" "GUI" "GUI_FILES" ${ARGN})
+  file(GLOB _sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  file(GLOB _headers CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
+  set(_gui "")
+  foreach(_f IN LISTS F_GUI_FILES)
+    list(APPEND _gui "${CMAKE_CURRENT_SOURCE_DIR}/${_f}")
+  endforeach()
+  if(_gui)
+    list(REMOVE_ITEM _sources ${_gui})
+    target_sources(${F_GUI} PRIVATE ${_gui})
+  endif()
+  target_sources(${TARGET} PRIVATE ${_sources} ${_headers})
+endfunction()
+
+# tovra_test(NAME [GUI] LIBS lib ... [LABELS label ...])
+# One GoogleTest executable from every .cpp in the calling folder, discovered by CTest.
+# GUI tests get a QApplication (offscreen), the others a QCoreApplication.
+function(tovra_test NAME)
+  cmake_parse_arguments(T "GUI" "" "LIBS;LABELS" ${ARGN})
+  file(GLOB _sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  add_executable(${NAME} ${_sources})
+  if(T_GUI)
+    set(_main tovra_testmain_gui)
+  else()
+    set(_main tovra_testmain)
+  endif()
+  target_link_libraries(${NAME} PRIVATE ${T_LIBS} ${_main} tovra_testsupport GTest::gmock)
+  set(_props ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TOVRA_TEST_BIN=${CMAKE_BINARY_DIR}/bin")
+  if(T_LABELS)
+    list(APPEND _props LABELS "${T_LABELS}")
+  endif()
+  gtest_discover_tests(${NAME} DISCOVERY_TIMEOUT 60 PROPERTIES ${_props})
+endfunction()

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, running and testing tovra need.
+# Idempotent, and quick when everything is already there.
+set -euo pipefail
+
+PACKAGES=(
+  g++ cmake ninja-build ccache pkg-config       # tool chain
+  qt6-base-dev qt6-multimedia-dev libgl-dev     # Qt 6 core, gui, widgets, multimedia
+  zlib1g-dev                                    # deflate for the zip writer
+  googletest libgtest-dev libgmock-dev          # tests
+  libbenchmark-dev                              # bench/
+  unzip python3                                 # archive checks in the tests
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -gt 0 ]; then
+  SUDO=""
+  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  echo "Installing: ${missing[*]}"
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi

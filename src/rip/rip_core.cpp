@@ -1,0 +1,1 @@
+// Anchor of the library: every folder below adds its own sources.
