@@ -14,6 +14,9 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Where the programs and stand-in libraries of this build are.
+    if (!qEnvironmentVariableIsSet("TOVRA_TEST_BIN"))
+        qputenv("TOVRA_TEST_BIN", TOVRA_TEST_BIN_DIR);
     TestApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     ::testing::InitGoogleTest(&argc, argv);

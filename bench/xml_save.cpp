@@ -1,0 +1,99 @@
+// The cost of a safe document save: the full save of the environment document (backup copy,
+// encode to a temporary file renamed over the file, read-back check, backup refresh) against a
+// plain write of the same bytes, and the encode and decode alone.
+
+#include "rip/logging/FoundationEnv.h"
+#include "rip/properties/AccessXml.h"
+#include "rip/properties/XmlClassRegistry.h"
+#include "rip/properties/XmlCodec.h"
+#include "rip/properties/XmlEnv.h"
+#include "rip/properties/XmlExceptionHandler.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+struct Fixture {
+    QTemporaryDir dir;
+    std::shared_ptr<rip::XmlEnv> env;
+    QString path;
+    QByteArray bytes;
+
+    Fixture()
+    {
+        rip::FoundationEnv::setEnvLoaded(false);
+        rip::XmlClassRegistry::registerPropertiesClasses();
+        const QString root = dir.path();
+        rip::XmlEnv::setInstallDirSource([root] { return root; });
+        env = std::dynamic_pointer_cast<rip::XmlEnv>(rip::AccessXml::newProperty(QStringLiteral("XmlEnv")));
+        env->setModelCode(QStringLiteral("0102"));
+        env->setModelSubCode(QStringLiteral("01"));
+        env->setJobRootDirectory(root + QStringLiteral("/Jobs"));
+        env->setDiskKeepGb(5);
+        path = env->getXmlPath();
+        env->saveProperty(path);
+        bytes = rip::XmlCodec::encode(*env, rip::XmlExceptionHandler::getInstance());
+    }
+};
+
+Fixture& fixture()
+{
+    static Fixture f;
+    return f;
+}
+
+void BM_FullSave(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    for (auto _ : state) benchmark::DoNotOptimize(f.env->saveProperty(f.path));
+    state.SetBytesProcessed(state.iterations() * f.bytes.size());
+}
+
+void BM_PlainWrite(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    const QString plain = f.dir.filePath(QStringLiteral("Plain.xml"));
+    for (auto _ : state) {
+        QFile out(plain);
+        out.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        benchmark::DoNotOptimize(out.write(f.bytes));
+        out.close();
+    }
+    state.SetBytesProcessed(state.iterations() * f.bytes.size());
+}
+
+void BM_Encode(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    rip::XmlExceptionHandler& h = rip::XmlExceptionHandler::getInstance();
+    for (auto _ : state) benchmark::DoNotOptimize(rip::XmlCodec::encode(*f.env, h));
+}
+
+void BM_Decode(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    rip::XmlExceptionHandler& h = rip::XmlExceptionHandler::getInstance();
+    for (auto _ : state) benchmark::DoNotOptimize(rip::XmlCodec::decode(f.bytes, h));
+}
+
+BENCHMARK(BM_FullSave)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Encode)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Decode)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,10 @@
+#include "cmn/exception/AbExceptionHandler.h"
+
+namespace cmn {
+
+void AbExceptionHandler::exceptionThrown(std::exception_ptr e)
+{
+    (void)handleException(e);
+}
+
+} // namespace cmn

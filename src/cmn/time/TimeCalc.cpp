@@ -1,0 +1,151 @@
+#include "cmn/time/TimeCalc.h"
+
+#include "cmn/math/NumUtil.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <limits>
+#include <stdexcept>
+
+namespace cmn {
+
+namespace {
+
+// FOLDER_DATE_FORMAT in Qt's notation.
+const QString kFolderFormat = QStringLiteral("yyyyMMdd_HHmmss_zzz");
+
+// The medium date of a locale: its long date without the weekday, the month name abbreviated.
+QString mediumDateFormat(const QLocale& locale)
+{
+    QString f = locale.dateFormat(QLocale::LongFormat);
+    static const QRegularExpression weekday(QStringLiteral("d{4}[,.\\s]*|[,\\s]*d{4}"));
+    f.remove(weekday);
+    f.replace(QStringLiteral("MMMM"), QStringLiteral("MMM"));
+    return f.trimmed();
+}
+
+// The medium time of a locale: its long time (with seconds) without the time zone.
+QString mediumTimeFormat(const QLocale& locale)
+{
+    QString f = locale.timeFormat(QLocale::LongFormat);
+    static const QRegularExpression zone(QStringLiteral("\\s*\\(?t+\\)?"));
+    f.remove(zone);
+    return f.trimmed();
+}
+
+qint32 digits(const QString& name, qsizetype from, qsizetype count)
+{
+    qint32 v = 0;
+    for (qsizetype i = from; i < from + count; ++i) {
+        const QChar c = name.at(i);
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            throw std::invalid_argument("not a folder date: " + name.toStdString());
+        v = v * 10 + (c.unicode() - '0');
+    }
+    return v;
+}
+
+qint64 saturatingProduct(qint64 a, qint64 b)
+{
+    qint64 r = 0;
+    if (__builtin_mul_overflow(a, b, &r))
+        return ((a < 0) != (b < 0)) ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
+    return r;
+}
+
+} // namespace
+
+QString TimeCalc::folderDateString(const QDateTime& dt)
+{
+    return QLocale::c().toString(dt, kFolderFormat);
+}
+
+QString TimeCalc::getFolderDateString()
+{
+    return folderDateString(QDateTime::currentDateTime());
+}
+
+qint32 TimeCalc::getFolderDateLength()
+{
+    return static_cast<qint32>(qstrlen(FOLDER_DATE_FORMAT));
+}
+
+QDateTime TimeCalc::getFolderDate(const QString& name)
+{
+    if (name.size() < 15)
+        throw std::invalid_argument("folder date too short: " + name.toStdString());
+    const QDate date(digits(name, 0, 4), digits(name, 4, 2), digits(name, 6, 2));
+    const QTime time(digits(name, 9, 2), digits(name, 11, 2), digits(name, 13, 2));
+    if (!date.isValid() || !time.isValid())
+        throw std::invalid_argument("impossible folder date: " + name.toStdString());
+    return QDateTime(date, time);
+}
+
+QString TimeCalc::logDateString(const QDateTime& dt)
+{
+    const QLocale locale;
+    return locale.toString(dt.date(), QLocale::ShortFormat) + QLatin1Char(' ')
+        + locale.toString(dt.time(), QLocale::ShortFormat)
+        + QLocale::c().toString(dt.time(), QStringLiteral(":ss.zzz"));
+}
+
+QString TimeCalc::getLogDateString()
+{
+    return logDateString(QDateTime::currentDateTime());
+}
+
+QString TimeCalc::messageTimeString(const QDateTime& dt)
+{
+    return QLocale::c().toString(dt.time(), QStringLiteral("[HH:mm:ss]"));
+}
+
+QString TimeCalc::getMessageTimeString()
+{
+    return messageTimeString(QDateTime::currentDateTime());
+}
+
+QString TimeCalc::labelTimeString(const QDateTime& dt)
+{
+    const QLocale locale;
+    return locale.toString(dt.date(), mediumDateFormat(locale)) + QLatin1Char(' ')
+        + locale.toString(dt.time(), mediumTimeFormat(locale));
+}
+
+QString TimeCalc::GetLabelTimeString()
+{
+    return labelTimeString(QDateTime::currentDateTime());
+}
+
+QString TimeCalc::getListDateString(const QDateTime& date)
+{
+    const QLocale locale;
+    return locale.toString(date.date(), QLocale::ShortFormat) + QLatin1Char(' ')
+        + locale.toString(date.time(), mediumTimeFormat(locale));
+}
+
+qint64 TimeCalc::subtractDate(const QDateTime& first, const QDateTime& second)
+{
+    return second.toMSecsSinceEpoch() - first.toMSecsSinceEpoch();
+}
+
+qint64 TimeCalc::calcRemain(const QDateTime& start, const QDateTime& now, qint32 percent)
+{
+    if (percent <= 0)
+        return -1;
+    const float elapsed = static_cast<float>(subtractDate(start, now));
+    const qint64 q = NumUtil::toLong(elapsed / static_cast<float>(percent));
+    return saturatingProduct(q, 100 - static_cast<qint64>(percent));
+}
+
+QDateTime TimeCalc::calcFinishDate(const QDateTime& start, const QDateTime& now, qint32 percent)
+{
+    if (percent <= 0)
+        return QDateTime();
+    const float elapsed = static_cast<float>(subtractDate(start, now));
+    const float r = (elapsed / static_cast<float>(percent)) * static_cast<float>(100 - percent);
+    // The work still to do starts now, not at the start of the step.
+    return now.addMSecs(NumUtil::toLong(r));
+}
+
+} // namespace cmn

@@ -1,0 +1,101 @@
+#include "cmn/util/OrderedSemaphore.h"
+
+namespace cmn {
+
+OrderedSemaphore::OrderedSemaphore(qint32 nMax, qint32 msSleep)
+    : i_nMax(nMax)
+    , i_msSleep(msSleep)
+{
+}
+
+qint32 OrderedSemaphore::getSleepTime() const
+{
+    return i_msSleep;
+}
+
+bool OrderedSemaphore::lock(Token token)
+{
+    QMutexLocker guard(&i_lock);
+    bool granted = false;
+    if (i_nUse >= i_nMax)
+        granted = false;
+    else if (i_nUse > 0)
+        granted = true;
+    else
+        granted = _isHighestPriorityThread(token);
+
+    if (granted) {
+        ++i_nUse;
+        _removeRequestThread(token);
+        return true;
+    }
+    _addRequestThread(token);
+    return false;
+}
+
+void OrderedSemaphore::unlock()
+{
+    QMutexLocker guard(&i_lock);
+    if (i_nUse > 0)
+        --i_nUse;
+}
+
+bool OrderedSemaphore::lockRetry(Token token, const std::function<bool()>& giveUp)
+{
+    for (;;) {
+        if (lock(token))
+            return true;
+        if (giveUp && giveUp()) {
+            withdraw(token);
+            return false;
+        }
+        QMutexLocker guard(&i_lock);
+        const bool interrupted = i_intr.waitOnce(i_cond, i_lock, i_msSleep);
+        if (interrupted) {
+            _removeRequestThread(token);
+            return false;
+        }
+    }
+}
+
+void OrderedSemaphore::withdraw(Token token)
+{
+    QMutexLocker guard(&i_lock);
+    _removeRequestThread(token);
+}
+
+void OrderedSemaphore::interrupt()
+{
+    QMutexLocker guard(&i_lock);
+    i_intr.interruptAll(i_cond);
+}
+
+qint32 OrderedSemaphore::getUseCount() const
+{
+    QMutexLocker guard(&i_lock);
+    return i_nUse;
+}
+
+QList<OrderedSemaphore::Token> OrderedSemaphore::getRequestLine() const
+{
+    QMutexLocker guard(&i_lock);
+    return i_oThrd_l;
+}
+
+void OrderedSemaphore::_addRequestThread(Token token)
+{
+    if (!i_oThrd_l.contains(token))
+        i_oThrd_l.append(token);
+}
+
+void OrderedSemaphore::_removeRequestThread(Token token)
+{
+    i_oThrd_l.removeOne(token);
+}
+
+bool OrderedSemaphore::_isHighestPriorityThread(Token token) const
+{
+    return i_oThrd_l.isEmpty() || i_oThrd_l.first() == token;
+}
+
+} // namespace cmn

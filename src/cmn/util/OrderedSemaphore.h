@@ -1,0 +1,64 @@
+#pragma once
+
+#include "cmn/util/WaitInterruption.h"
+
+#include <QList>
+#include <QMutex>
+#include <QWaitCondition>
+
+#include <QtGlobal>
+
+#include <functional>
+
+namespace cmn {
+
+// A counting semaphore that never blocks and that, when completely free, grants the first
+// permit to the requester that was refused first. A requester is identified by a token (the
+// pipeline passes its worker object); tokens are compared by identity.
+class OrderedSemaphore
+{
+public:
+    using Token = const void*;
+
+    OrderedSemaphore(qint32 nMax, qint32 msSleep);
+    virtual ~OrderedSemaphore() = default;
+
+    OrderedSemaphore(const OrderedSemaphore&) = delete;
+    OrderedSemaphore& operator=(const OrderedSemaphore&) = delete;
+
+    virtual qint32 getSleepTime() const;
+    // Grants a permit (true) or refuses it and files the requester in line (false).
+    virtual bool lock(Token token);
+    // Gives one permit back (never below zero); touches neither waiters nor the line.
+    virtual void unlock();
+
+    // The polling loop of a requester: asks, and while refused sleeps getSleepTime() and asks
+    // again. It gives up when giveUp() answers true, when the calling thread is asked to stop
+    // or when interrupt() is called; a requester that gives up leaves the line, so it cannot
+    // block the others. True when a permit was granted.
+    bool lockRetry(Token token, const std::function<bool()>& giveUp = {});
+
+    // Removes a requester from the line (one that stops asking).
+    void withdraw(Token token);
+
+    // Wakes every requester sleeping in lockRetry(); each gives up.
+    void interrupt();
+
+    qint32 getUseCount() const;
+    QList<Token> getRequestLine() const;
+
+private:
+    void _addRequestThread(Token token);
+    void _removeRequestThread(Token token);
+    bool _isHighestPriorityThread(Token token) const;
+
+    mutable QMutex i_lock;
+    QWaitCondition i_cond;
+    WaitInterruption i_intr;
+    const qint32 i_nMax;
+    qint32 i_nUse = 0;
+    const qint32 i_msSleep;
+    QList<Token> i_oThrd_l;
+};
+
+} // namespace cmn

@@ -1,0 +1,353 @@
+// File stand-in: copies and moves keep modification times, disk figures come from statvfs,
+// folders are watched with inotify, shares live in a small table file.
+
+#include "platform/include/PlatformData.h"
+#include "platform/include/ZvkFileIo3.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonObject>
+#include <QMutex>
+#include <QRegularExpression>
+
+#include <cerrno>
+#include <cstdio>
+#include <poll.h>
+#include <sys/inotify.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+namespace {
+
+using platform::IfNativeCallback;
+
+constexpr int ERR_COPY = 0x301;
+constexpr int ERR_MOVE = 0x302;
+constexpr int ERR_DISK = 0x303;
+constexpr int ERR_SHARE = 0x304;
+constexpr int ERR_WATCH = 0x305;
+constexpr int ERR_EXISTS = 0x306;
+
+constexpr int WATCH_POLL_MS = 100;
+
+void reportErrno(IfNativeCallback& cb, int number, int err, const QString& text, int line)
+{
+    cb.notifyError(platform::zvkErrnoId(number), err, text, QStringLiteral(__FILE__), line);
+}
+
+// The nearest existing folder at or above the path (statvfs needs one).
+QByteArray existingAncestor(const QString& path)
+{
+    QFileInfo fi(path);
+    QString p = fi.absoluteFilePath();
+    while (!p.isEmpty() && !QFileInfo::exists(p)) {
+        const QString up = QFileInfo(p).absolutePath();
+        if (up == p)
+            break;
+        p = up;
+    }
+    return QFile::encodeName(p);
+}
+
+// Copies the bytes of src to dst through a temporary file beside dst, then gives dst the
+// modification time and permissions of src. errno-like code in err on failure.
+bool copyKeepingTime(const QString& src, const QString& dst, bool overwrite, int& err)
+{
+    QFileInfo si(src);
+    if (!si.isFile()) {
+        err = ENOENT;
+        return false;
+    }
+    if (!overwrite && QFileInfo::exists(dst)) {
+        err = EEXIST;
+        return false;
+    }
+    QFile in(src);
+    if (!in.open(QIODevice::ReadOnly)) {
+        err = EACCES;
+        return false;
+    }
+    const QString tmp = dst + QStringLiteral(".zvkcopy~");
+    QFile::remove(tmp);
+    QFile out(tmp);
+    if (!out.open(QIODevice::WriteOnly)) {
+        err = EACCES;
+        return false;
+    }
+    QByteArray buf(1 << 20, Qt::Uninitialized);
+    while (true) {
+        const qint64 n = in.read(buf.data(), buf.size());
+        if (n < 0 || (n > 0 && out.write(buf.constData(), n) != n)) {
+            out.close();
+            QFile::remove(tmp);
+            err = ENOSPC;
+            return false;
+        }
+        if (n == 0)
+            break;
+    }
+    if (!out.flush()) {
+        out.close();
+        QFile::remove(tmp);
+        err = ENOSPC;
+        return false;
+    }
+    out.setPermissions(in.permissions());
+    out.setFileTime(si.lastModified(), QFileDevice::FileModificationTime);
+    out.close();
+    if (::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(dst).constData()) != 0) {
+        err = errno;
+        QFile::remove(tmp);
+        return false;
+    }
+    return true;
+}
+
+class FileIo final : public platform::ZvkFileIo3
+{
+public:
+    FileIo()
+        : i_shares(platform::platformFile("TOVRA_SHARE_FILE", QStringLiteral("shares.json")))
+        , i_sWindowsDir(platform::platformFile("TOVRA_WINDOWS_DIR", QStringLiteral("Windows")))
+    {
+    }
+
+    void initialize() override {}
+    void cleaning() override {}
+
+    void setShareFile(const QString& path) override
+    {
+        QMutexLocker lock(&i_lock);
+        i_shares.setPath(path);
+    }
+
+    void setWindowsDir(const QString& path) override
+    {
+        QMutexLocker lock(&i_lock);
+        i_sWindowsDir = path;
+    }
+
+    int addShareFolder(IfNativeCallback& cb, const QString& folder, const QString& shareName, const QString& comment) override
+    {
+        if (shareName.isEmpty() || !QFileInfo(folder).isDir()) {
+            reportErrno(cb, ERR_SHARE, ENOENT, folder, __LINE__);
+            return platform::ZVK_FAILED;
+        }
+        QMutexLocker lock(&i_lock);
+        const bool ok = i_shares.modify([&](QJsonObject& root) {
+            QJsonObject s;
+            s.insert(QStringLiteral("name"), shareName);
+            s.insert(QStringLiteral("path"), QFileInfo(folder).absoluteFilePath());
+            s.insert(QStringLiteral("comment"), comment);
+            root.insert(shareName.toLower(), s);
+            return true;
+        });
+        lock.unlock();
+        if (!ok) {
+            reportErrno(cb, ERR_SHARE, EACCES, shareName, __LINE__);
+            return platform::ZVK_FAILED;
+        }
+        return platform::ZVK_SUCCESS;
+    }
+
+    int isSharing(IfNativeCallback&, const QString& shareName, bool& shared) override
+    {
+        QMutexLocker lock(&i_lock);
+        shared = i_shares.read().contains(shareName.toLower());
+        return platform::ZVK_SUCCESS;
+    }
+
+    int removeShareFolder(IfNativeCallback& cb, const QString& shareName) override
+    {
+        QMutexLocker lock(&i_lock);
+        bool found = false;
+        const bool ok = i_shares.modify([&](QJsonObject& root) {
+            found = root.contains(shareName.toLower());
+            root.remove(shareName.toLower());
+            return found;
+        });
+        lock.unlock();
+        if (!ok || !found) {
+            reportErrno(cb, ERR_SHARE, ok ? ENOENT : EACCES, shareName, __LINE__);
+            return platform::ZVK_FAILED;
+        }
+        return platform::ZVK_SUCCESS;
+    }
+
+    int copyFile(IfNativeCallback& cb, const QString& src, const QString& dst, bool overwrite) override
+    {
+        int err = 0;
+        if (QFileInfo(src).absoluteFilePath() == QFileInfo(dst).absoluteFilePath()) {
+            reportErrno(cb, ERR_COPY, EINVAL, src, __LINE__);
+            return platform::ZVK_FAILED;
+        }
+        if (!copyKeepingTime(src, dst, overwrite, err)) {
+            reportErrno(cb, err == EEXIST ? ERR_EXISTS : ERR_COPY, err, src, __LINE__);
+            return platform::ZVK_FAILED;
+        }
+        return platform::ZVK_SUCCESS;
+    }
+
+    int moveFile(IfNativeCallback& cb, const QString& src, const QString& dst, bool overwrite) override
+    {
+        const QFileInfo si(src);
+        if (!si.exists()) {
+            reportErrno(cb, ERR_MOVE, ENOENT, src, __LINE__);
+            return platform::ZVK_FAILED;
+        }
+        if (QFileInfo::exists(dst)) {
+            if (!overwrite) {
+                reportErrno(cb, ERR_EXISTS, EEXIST, dst, __LINE__);
+                return platform::ZVK_FAILED;
+            }
+            if (si.absoluteFilePath() == QFileInfo(dst).absoluteFilePath())
+                return platform::ZVK_SUCCESS;
+        }
+        if (::rename(QFile::encodeName(src).constData(), QFile::encodeName(dst).constData()) == 0)
+            return platform::ZVK_SUCCESS;
+        int err = errno;
+        if (err == EXDEV && si.isFile()) {
+            // Another file system: copy (keeping the time), then remove the source.
+            if (copyKeepingTime(src, dst, true, err)) {
+                if (QFile::remove(src))
+                    return platform::ZVK_SUCCESS;
+                err = EACCES;
+                QFile::remove(dst);
+            }
+        }
+        reportErrno(cb, ERR_MOVE, err, src, __LINE__);
+        return platform::ZVK_FAILED;
+    }
+
+    int folderWatching(IfNativeCallback& cb, const QString& folder, platform::IfZvkWatchObserver& observer) override
+    {
+        const int fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        const int wd = fd < 0 ? -1
+            : inotify_add_watch(fd, QFile::encodeName(folder).constData(),
+                                IN_CREATE | IN_CLOSE_WRITE | IN_MOVED_TO | IN_MOVED_FROM | IN_DELETE
+                                    | IN_MODIFY | IN_ATTRIB | IN_DELETE_SELF | IN_MOVE_SELF);
+        if (wd < 0) {
+            const int err = errno;
+            if (fd >= 0)
+                ::close(fd);
+            reportErrno(cb, ERR_WATCH, err, folder, __LINE__);
+            observer.notifyStop(false);
+            return platform::ZVK_FAILED;
+        }
+        observer.notifyStart();
+        bool gone = false;
+        alignas(struct inotify_event) char buf[8192];
+        while (!gone && !observer.queryStop()) {
+            struct pollfd p { fd, POLLIN, 0 };
+            if (::poll(&p, 1, WATCH_POLL_MS) <= 0)
+                continue;
+            bool changed = false;
+            while (true) {
+                const ssize_t n = ::read(fd, buf, sizeof buf);
+                if (n <= 0)
+                    break;
+                for (ssize_t off = 0; off < n;) {
+                    const auto* ev = reinterpret_cast<const struct inotify_event*>(buf + off);
+                    if (ev->mask & (IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED))
+                        gone = true;
+                    else
+                        changed = true;
+                    off += static_cast<ssize_t>(sizeof(struct inotify_event) + ev->len);
+                }
+            }
+            if (changed)
+                observer.update();
+        }
+        ::close(fd);
+        observer.notifyStop(!gone);
+        return gone ? platform::ZVK_FAILED : platform::ZVK_SUCCESS;
+    }
+
+    qint64 getDiskFreeSpace(IfNativeCallback& cb, const QString& path) override
+    {
+        struct statvfs st {};
+        if (::statvfs(existingAncestor(path).constData(), &st) != 0) {
+            reportErrno(cb, ERR_DISK, errno, path, __LINE__);
+            return 0;
+        }
+        return static_cast<qint64>(st.f_bavail) * static_cast<qint64>(st.f_frsize);
+    }
+
+    qint64 getDiskSpace(IfNativeCallback& cb, const QString& path) override
+    {
+        struct statvfs st {};
+        if (::statvfs(existingAncestor(path).constData(), &st) != 0) {
+            reportErrno(cb, ERR_DISK, errno, path, __LINE__);
+            return 0;
+        }
+        return static_cast<qint64>(st.f_blocks) * static_cast<qint64>(st.f_frsize);
+    }
+
+    // Files carry no version resource here: the version is read from a text file beside the
+    // file (its name and ".version", holding "a.b.c.d"), else from a numbered ending of the
+    // name ("libX.so.1.2.3"); a file without either has no version.
+    int getVersionInfo(IfNativeCallback&, const QString& path, int version[4]) override
+    {
+        if (!QFileInfo(path).isFile())
+            return platform::ZVK_FAILED;
+        QString text;
+        QFile side(path + QStringLiteral(".version"));
+        if (side.open(QIODevice::ReadOnly))
+            text = QString::fromLatin1(side.readLine(64)).trimmed();
+        if (text.isEmpty()) {
+            static const QRegularExpression tail(QStringLiteral("\\.so((?:\\.\\d+){1,4})$"));
+            const auto m = tail.match(QFileInfo(path).fileName());
+            if (m.hasMatch())
+                text = m.captured(1).mid(1);
+        }
+        static const QRegularExpression form(QStringLiteral("^(\\d+)(?:\\.(\\d+))?(?:\\.(\\d+))?(?:\\.(\\d+))?$"));
+        const auto m = form.match(text);
+        if (!m.hasMatch())
+            return platform::ZVK_FAILED;
+        for (int i = 0; i < 4; ++i)
+            version[i] = m.captured(i + 1).toInt();
+        return platform::ZVK_SUCCESS;
+    }
+
+    QString getWindowsDir(IfNativeCallback&) override
+    {
+        QMutexLocker lock(&i_lock);
+        return QDir::toNativeSeparators(QDir::cleanPath(i_sWindowsDir));
+    }
+
+    bool isUsing(IfNativeCallback&, const QString& path) override
+    {
+        const QString target = QFileInfo(path).canonicalFilePath();
+        if (target.isEmpty())
+            return false;
+        const QStringList pids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        for (const QString& pid : pids) {
+            bool isPid = false;
+            pid.toInt(&isPid);
+            if (!isPid)
+                continue;
+            QDir fds(QStringLiteral("/proc/") + pid + QStringLiteral("/fd"));
+            const QStringList entries = fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+            for (const QString& e : entries) {
+                if (QFile::symLinkTarget(fds.filePath(e)) == target)
+                    return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    QMutex i_lock;
+    platform::JsonStore i_shares;
+    QString i_sWindowsDir;
+};
+
+} // namespace
+
+extern "C" Q_DECL_EXPORT platform::ZvkFileIo3* ZvkFileIo3_create()
+{
+    static FileIo instance;
+    return &instance;
+}

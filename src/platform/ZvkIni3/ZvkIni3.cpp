@@ -1,0 +1,139 @@
+// Initialisation-file stand-in: a plain "[section]" / "key=value" file.
+
+#include "platform/include/PlatformData.h"
+#include "platform/include/ZvkIni3.h"
+
+#include <QFile>
+#include <QMutex>
+#include <QSaveFile>
+#include <QStringList>
+
+#include <cerrno>
+
+namespace {
+
+using platform::IfNativeCallback;
+
+constexpr int ERR_WRITE = 0x401;
+
+QString defaultIniFile()
+{
+    const QString env = qEnvironmentVariable("TOVRA_WININI_FILE");
+    if (!env.isEmpty())
+        return env;
+    return platform::platformFile("TOVRA_WINDOWS_DIR", QStringLiteral("Windows")) + QStringLiteral("/win.ini");
+}
+
+class Ini final : public platform::ZvkIni3
+{
+public:
+    void initialize() override {}
+    void cleaning() override {}
+
+    void setIniFile(const QString& path) override
+    {
+        QMutexLocker lock(&i_lock);
+        i_sPath = path;
+    }
+
+    QString getWinIniString(IfNativeCallback&, const QString& section, const QString& key, const QString& dflt) override
+    {
+        QMutexLocker lock(&i_lock);
+        const QStringList lines = readLines();
+        bool in = false;
+        for (const QString& raw : lines) {
+            const QString line = raw.trimmed();
+            if (line.startsWith(QLatin1Char('['))) {
+                in = sectionOf(line).compare(section, Qt::CaseInsensitive) == 0;
+                continue;
+            }
+            const int eq = line.indexOf(QLatin1Char('='));
+            if (in && eq > 0 && line.left(eq).trimmed().compare(key, Qt::CaseInsensitive) == 0) {
+                QString v = line.mid(eq + 1).trimmed();
+                if (v.isNull())
+                    v = QStringLiteral("");
+                return v;
+            }
+        }
+        return dflt;
+    }
+
+    int setWinIniString(IfNativeCallback& cb, const QString& section, const QString& key, const QString& value) override
+    {
+        QMutexLocker lock(&i_lock);
+        QStringList lines = readLines();
+        const QString entry = key + QLatin1Char('=') + value;
+        int sectionAt = -1;
+        int endAt = lines.size();
+        bool done = false;
+        for (int i = 0; i < lines.size() && !done; ++i) {
+            const QString line = lines.at(i).trimmed();
+            if (line.startsWith(QLatin1Char('['))) {
+                if (sectionAt >= 0) {
+                    endAt = i;
+                    break;
+                }
+                if (sectionOf(line).compare(section, Qt::CaseInsensitive) == 0)
+                    sectionAt = i;
+                continue;
+            }
+            const int eq = line.indexOf(QLatin1Char('='));
+            if (sectionAt >= 0 && eq > 0 && line.left(eq).trimmed().compare(key, Qt::CaseInsensitive) == 0) {
+                lines[i] = entry;
+                done = true;
+            }
+        }
+        if (!done) {
+            if (sectionAt < 0) {
+                lines << QLatin1Char('[') + section + QLatin1Char(']') << entry;
+            } else {
+                while (endAt > sectionAt + 1 && lines.at(endAt - 1).trimmed().isEmpty())
+                    --endAt;
+                lines.insert(endAt, entry);
+            }
+        }
+        QDir().mkpath(QFileInfo(path()).absolutePath());
+        QSaveFile out(path());
+        if (out.open(QIODevice::WriteOnly)) {
+            out.write(lines.join(QStringLiteral("\r\n")).toUtf8() + "\r\n");
+            if (out.commit())
+                return platform::ZVK_SUCCESS;
+        }
+        lock.unlock();
+        cb.notifyError(platform::zvkErrnoId(ERR_WRITE), EACCES, path(), QStringLiteral(__FILE__), __LINE__);
+        return platform::ZVK_FAILED;
+    }
+
+private:
+    static QString sectionOf(const QString& line)
+    {
+        const int close = line.indexOf(QLatin1Char(']'));
+        return line.mid(1, close < 0 ? -1 : close - 1).trimmed();
+    }
+
+    QString path() const { return i_sPath.isEmpty() ? defaultIniFile() : i_sPath; }
+
+    QStringList readLines() const
+    {
+        QFile f(path());
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        QString text = QString::fromUtf8(f.readAll());
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        QStringList lines = text.split(QLatin1Char('\n'));
+        while (!lines.isEmpty() && lines.last().isEmpty())
+            lines.removeLast();
+        return lines;
+    }
+
+    QMutex i_lock;
+    QString i_sPath;
+};
+
+} // namespace
+
+extern "C" Q_DECL_EXPORT platform::ZvkIni3* ZvkIni3_create()
+{
+    static Ini instance;
+    return &instance;
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+// File library: copy and move that keep modification times, disk space, shares, file versions,
+// the system folder and folder watching.
+
+#include "platform/include/ZvkNative.h"
+
+namespace platform {
+
+// Called by folderWatching on the watching thread.
+class IfZvkWatchObserver
+{
+public:
+    virtual void notifyStart() = 0;
+    virtual void update() = 0;
+    virtual bool queryStop() = 0;
+    virtual void notifyStop(bool normal) = 0;
+
+protected:
+    ~IfZvkWatchObserver() = default;
+};
+
+class ZvkFileIo3
+{
+public:
+    virtual void initialize() = 0;
+    virtual void cleaning() = 0;
+
+    // The share table (TOVRA_SHARE_FILE, else "shares.json" in the platform data folder).
+    virtual void setShareFile(const QString& path) = 0;
+    // The system folder (TOVRA_WINDOWS_DIR, else "Windows" in the platform data folder).
+    virtual void setWindowsDir(const QString& path) = 0;
+
+    virtual int addShareFolder(IfNativeCallback& cb, const QString& folder, const QString& shareName, const QString& comment) = 0;
+    virtual int copyFile(IfNativeCallback& cb, const QString& src, const QString& dst, bool overwrite) = 0;
+    // Returns when the watch ends (the observer answered true to queryStop, or the folder
+    // went away), after notifyStop.
+    virtual int folderWatching(IfNativeCallback& cb, const QString& folder, IfZvkWatchObserver& observer) = 0;
+    virtual qint64 getDiskFreeSpace(IfNativeCallback& cb, const QString& path) = 0;
+    virtual qint64 getDiskSpace(IfNativeCallback& cb, const QString& path) = 0;
+    // Four numbers, most significant first; not 0 when the file has no version.
+    virtual int getVersionInfo(IfNativeCallback& cb, const QString& path, int version[4]) = 0;
+    virtual QString getWindowsDir(IfNativeCallback& cb) = 0;
+    virtual int isSharing(IfNativeCallback& cb, const QString& shareName, bool& shared) = 0;
+    // True when a process holds the file open.
+    virtual bool isUsing(IfNativeCallback& cb, const QString& path) = 0;
+    virtual int moveFile(IfNativeCallback& cb, const QString& src, const QString& dst, bool overwrite) = 0;
+    virtual int removeShareFolder(IfNativeCallback& cb, const QString& shareName) = 0;
+
+protected:
+    ~ZvkFileIo3() = default;
+};
+
+inline constexpr const char* ZVKFILEIO3_FACTORY = "ZvkFileIo3_create";
+using ZvkFileIo3Factory = ZvkFileIo3* (*)();
+
+} // namespace platform

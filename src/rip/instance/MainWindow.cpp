@@ -1,0 +1,76 @@
+#include "rip/instance/MainWindow.h"
+
+#include "rip/dll/AbRipNativeParent.h"
+#include "rip/dll/NativeFileIo.h"
+#include "rip/dll/NativeProcess.h"
+#include "rip/dll/RegistryAccess.h"
+#include "rip/dll/ScmAccess.h"
+#include "rip/exception/SimpleExceptionHandler.h"
+
+#include <QMutex>
+
+namespace rip {
+
+AbMainWindow* MainWindow::c_winMain = nullptr;
+
+namespace {
+
+QMutex& sourceLock()
+{
+    static QMutex lock;
+    return lock;
+}
+
+QList<std::function<AbRipNativeParent*()>>& sources()
+{
+    static QList<std::function<AbRipNativeParent*()>> list;
+    return list;
+}
+
+} // namespace
+
+AbMainWindow* MainWindow::getWindow()
+{
+    return c_winMain;
+}
+
+void MainWindow::setWindow(AbMainWindow* window, QWidget* guidance)
+{
+    c_winMain = window;
+    _initMessageTarget(guidance);
+}
+
+void MainWindow::initMessageTarget(QWidget* guidance)
+{
+    _initMessageTarget(guidance);
+}
+
+void MainWindow::addMessageTargetSource(std::function<AbRipNativeParent*()> source)
+{
+    QMutexLocker guard(&sourceLock());
+    sources().append(std::move(source));
+}
+
+void MainWindow::_initMessageTarget(QWidget* guidance)
+{
+    try {
+        if (RegistryAccess* reg = RegistryAccess::getInstance())
+            reg->setMessageComponent(guidance);
+        NativeProcess::getInstance().setMessageComponent(guidance);
+        NativeFileIo::getInstance().setMessageComponent(guidance);
+        ScmAccess::getInstance().setMessageComponent(guidance);
+        QList<std::function<AbRipNativeParent*()>> more;
+        {
+            QMutexLocker guard(&sourceLock());
+            more = sources();
+        }
+        for (const auto& source : std::as_const(more)) {
+            if (AbRipNativeParent* binding = source ? source() : nullptr)
+                binding->setMessageComponent(guidance);
+        }
+    } catch (...) {
+        SimpleExceptionHandler::getInstance().handleCurrentException();
+    }
+}
+
+} // namespace rip

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QList>
+
+#include <functional>
+
+class QWidget;
+
+namespace rip {
+
+class AbMainWindow;
+class AbRipNativeParent;
+
+// Holder of the process-wide main window, and of the message target: the guidance pane on
+// which the native bindings show their warnings and advice. Written once during start-up on
+// the main thread, before other threads read it.
+class MainWindow final
+{
+public:
+    MainWindow() = delete;
+
+    static AbMainWindow* getWindow();
+    // Stores the main window and makes its guidance pane (AbMainWindow::getGuidance()) the
+    // message target. The main window calls it once it is built (its second build phase).
+    static void setWindow(AbMainWindow* window, QWidget* guidance);
+    // Makes a guidance pane the message target (the start-up window's, before the main window).
+    static void initMessageTarget(QWidget* guidance);
+
+    // Bindings besides the registry, process, file, service and driver bindings that show
+    // their messages on the target (the profile database binding registers itself here).
+    static void addMessageTargetSource(std::function<AbRipNativeParent*()> source);
+
+private:
+    static void _initMessageTarget(QWidget* guidance);
+
+    static AbMainWindow* c_winMain;
+};
+
+} // namespace rip

@@ -1,0 +1,636 @@
+#include "rip/io/FileOperation.h"
+
+#include "cmn/dll/IfNativeObserver.h"
+#include "cmn/exception/AbExceptionHandler.h"
+#include "cmn/exception/ExceptionUtil.h"
+#include "cmn/io/IfFilenameFilter.h"
+#include "cmn/lang/BOOLEAN.h"
+#include "cmn/time/TimeCalc.h"
+#include "rip/dll/NativeFileIo.h"
+#include "rip/exception/SimpleExceptionHandler.h"
+#include "rip/localize/MsgLocalizer.h"
+#include "rip/notification/MsgIssue.h"
+#include "rip/properties/XmlEnv.h"
+#include "rip/stat/MemStatControler.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+#include <QThread>
+
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+
+namespace rip {
+
+namespace {
+
+QMutex& deleteOnExitLock()
+{
+    static QMutex m;
+    return m;
+}
+
+QStringList& deleteOnExitList()
+{
+    static QStringList l;
+    return l;
+}
+
+void forceGc()
+{
+    try {
+        MemStatControler::getInstance().forceGc();
+    } catch (...) {
+        SimpleExceptionHandler::getInstance().handleCurrentException();
+    }
+}
+
+void waitRetry()
+{
+    QThread::msleep(FileOperation::GC_RETRY_WAIT_MSEC);
+}
+
+} // namespace
+
+QString FileOperation::child(const QString& folder, const QString& name)
+{
+    return folder + QLatin1Char('/') + name;
+}
+
+bool FileOperation::isPlainName(const QString& name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+        && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
+}
+
+bool FileOperation::_askRetry(const char* key, const QString& a, const QString& b)
+{
+    const MsgLocalizer& msg = MsgLocalizer::getInstance();
+    QVariantList args{QVariant(a)};
+    if (!b.isNull())
+        args << QVariant(b);
+    const QString text = MsgIssue::concat(msg.getFormatString(QString::fromLatin1(key), args),
+                                          msg.getString(QString::fromLatin1(KEY_RETRY)));
+    return MsgIssue::warningYesNo(text) != 1;
+}
+
+QStringList FileOperation::_names(const QString& folder)
+{
+    QDir d(folder);
+    if (!d.exists())
+        return {};
+    return d.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Unsorted);
+}
+
+bool FileOperation::_isRealDir(const QString& path)
+{
+    const QFileInfo fi(path);
+    return fi.isDir() && !fi.isSymLink();
+}
+
+bool FileOperation::_removeEntry(const QString& path)
+{
+    if (_isRealDir(path))
+        return QDir().rmdir(path);
+    return QFile::remove(path);
+}
+
+// --- existence, sizes and times
+
+bool FileOperation::isExist(const QString& path, cmn::BOOLEAN& exists, Handler& h)
+{
+    try {
+        const QFileInfo fi(path);
+        exists.setboolean(fi.exists() || fi.isSymLink());
+        return true;
+    } catch (...) {
+        return h.handleCurrentException();
+    }
+}
+
+bool FileOperation::isExistRetry(const QString& path, cmn::BOOLEAN& exists, Handler& h)
+{
+    while (!isExist(path, exists, h)) {
+        if (!_askRetry(KEY_ACCESS, path))
+            return false;
+    }
+    return true;
+}
+
+qint64 FileOperation::getFileSize(const QString& path, Handler& h)
+{
+    try {
+        const QFileInfo fi(path);
+        return fi.exists() ? fi.size() : 0;
+    } catch (...) {
+        h.handleCurrentException();
+        return 0;
+    }
+}
+
+qint64 FileOperation::lastModified(const QString& path)
+{
+    try {
+        const QFileInfo fi(path);
+        return fi.exists() ? fi.lastModified().toMSecsSinceEpoch() : 0;
+    } catch (...) {
+        return 0;
+    }
+}
+
+bool FileOperation::isModified(const QString& a, const QString& b)
+{
+    return lastModified(a) > lastModified(b);
+}
+
+bool FileOperation::shouldUpdate(const QString& src, const QString& dst)
+{
+    const qint64 d = lastModified(dst);
+    if (d == 0)
+        return true;
+    const qint64 s = lastModified(src);
+    if (s == 0)
+        return false;
+    return s > d;
+}
+
+bool FileOperation::isMovable(const QString& path)
+{
+    return !NativeFileIo::getInstance().isUsing(XmlEnv::getInstance(), path);
+}
+
+bool FileOperation::compareFile(const QString& a, const QString& b, cmn::BOOLEAN& same, Handler& h)
+{
+    QFile fa(a);
+    QFile fb(b);
+    bool result;
+    try {
+        if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly))
+            cmn::ExceptionUtil::abnormalReturn(QStringLiteral("Cannot open [%1] or [%2].").arg(a, b));
+        bool equal = fa.size() == fb.size();
+        if (equal) {
+            QByteArray ba(static_cast<qsizetype>(COMPARE_BUFFER), Qt::Uninitialized);
+            QByteArray bb(static_cast<qsizetype>(COMPARE_BUFFER), Qt::Uninitialized);
+            while (true) {
+                const qint64 na = fa.read(ba.data(), COMPARE_BUFFER);
+                const qint64 nb = fb.read(bb.data(), COMPARE_BUFFER);
+                if (na < 0 || nb < 0)
+                    cmn::ExceptionUtil::abnormalReturn(QStringLiteral("Cannot read [%1] or [%2].").arg(a, b));
+                if (na != nb || std::memcmp(ba.constData(), bb.constData(), static_cast<size_t>(na)) != 0) {
+                    equal = false;
+                    break;
+                }
+                if (na == 0)
+                    break;
+            }
+        }
+        same.setboolean(equal);
+        result = true;
+    } catch (...) {
+        result = h.handleCurrentException();
+    }
+    fa.close();
+    fb.close();
+    forceGc();
+    return result;
+}
+
+// --- folders and listings
+
+bool FileOperation::makeDirs(const QString& path, Handler& h)
+{
+    try {
+        QDir().mkpath(path);
+        // A folder another thread made at the same moment counts as made.
+        return QFileInfo(path).isDir();
+    } catch (...) {
+        return h.handleCurrentException();
+    }
+}
+
+bool FileOperation::makeDirsRetry(const QString& path, Handler& h)
+{
+    while (!makeDirs(path, h)) {
+        if (!_askRetry(KEY_DIR_CREATE, path))
+            return false;
+    }
+    return true;
+}
+
+std::optional<QStringList> FileOperation::getDirList(const QString& folder, Handler& h)
+{
+    try {
+        QStringList out;
+        for (const QString& n : _names(folder)) {
+            const QFileInfo fi(child(folder, n));
+            if (!fi.isFile())
+                out << n;
+        }
+        return out;
+    } catch (...) {
+        if (h.handleCurrentException())
+            return QStringList();
+        return std::nullopt;
+    }
+}
+
+std::optional<QStringList> FileOperation::getFileList(const QString& folder, Handler& h)
+{
+    try {
+        QStringList out;
+        for (const QString& n : _names(folder)) {
+            if (!QFileInfo(child(folder, n)).isDir())
+                out << n;
+        }
+        return out;
+    } catch (...) {
+        if (h.handleCurrentException())
+            return QStringList();
+        return std::nullopt;
+    }
+}
+
+std::optional<QStringList> FileOperation::getDateDirList(const QString& folder, Handler& h)
+{
+    try {
+        const qint32 len = cmn::TimeCalc::getFolderDateLength();
+        QStringList out;
+        for (const QString& n : _names(folder)) {
+            if (n.size() == len && QFileInfo(child(folder, n)).isDir())
+                out << n;
+        }
+        return out;
+    } catch (...) {
+        if (h.handleCurrentException())
+            return QStringList();
+        return std::nullopt;
+    }
+}
+
+std::optional<QStringList> FileOperation::getFilteredList(const QString& folder, const cmn::IfFilenameFilter& filter,
+                                                          Handler& h)
+{
+    try {
+        if (!QFileInfo(folder).isDir())
+            return std::nullopt;
+        QStringList out;
+        for (const QString& n : _names(folder)) {
+            if (filter.accept(folder, n))
+                out << n;
+        }
+        return out;
+    } catch (...) {
+        h.handleCurrentException();
+        return std::nullopt;
+    }
+}
+
+bool FileOperation::getRecursiveFileList(const QString& folder, QStringList& list, Handler& h)
+{
+    try {
+        for (const QString& n : _names(folder)) {
+            const QString p = child(folder, n);
+            if (_isRealDir(p) && !getRecursiveFileList(p, list, h))
+                cmn::ExceptionUtil::abnormalReturn(p);
+            list << p;
+        }
+        return true;
+    } catch (...) {
+        return h.handleCurrentException();
+    }
+}
+
+// --- copy and move
+
+bool FileOperation::copyFile(const QString& src, const QString& dst)
+{
+    try {
+        const QString parent = QFileInfo(dst).absolutePath();
+        if (!QFileInfo(parent).isDir() && !QDir().mkpath(parent))
+            cmn::ExceptionUtil::abnormalReturn(parent);
+        if (NativeFileIo::getInstance().copyFile(src, dst, true) != 0)
+            cmn::ExceptionUtil::abnormalReturn(src);
+        return true;
+    } catch (...) {
+        return SimpleExceptionHandler::getInstance().handleCurrentException();
+    }
+}
+
+bool FileOperation::copyFileRetry(const QString& src, const QString& dst)
+{
+    while (!copyFile(src, dst)) {
+        if (!_askRetry(KEY_FILE_COPY, src, dst))
+            return false;
+    }
+    return true;
+}
+
+bool FileOperation::copyFileGcRetry(const QString& src, const QString& dst)
+{
+    while (true) {
+        forceGc();
+        for (int i = 0; i < GC_RETRY_COUNT; ++i) {
+            if (copyFile(src, dst))
+                return true;
+            waitRetry();
+            forceGc();
+        }
+        if (!_askRetry(KEY_FILE_COPY, src, dst))
+            return false;
+    }
+}
+
+bool FileOperation::copyDirs(const QString& src, const QString& dst, const QSet<QString>* exclusions, Handler& h)
+{
+    try {
+        cmn::BOOLEAN exists;
+        if (!isExist(dst, exists, h))
+            return false;
+        if (!exists.booleanValue() && !makeDirs(dst, h))
+            return false;
+        for (const QString& n : _names(src)) {
+            const QString s = child(src, n);
+            const QString d = child(dst, n);
+            if (_isRealDir(s)) {
+                if (!copyDirs(s, d, nullptr, h))
+                    return false;
+                continue;
+            }
+            const qsizetype dot = n.lastIndexOf(QLatin1Char('.'));
+            if (exclusions && dot >= 0 && exclusions->contains(n.mid(dot + 1)))
+                continue;
+            if (!copyFile(s, d))
+                return false;
+        }
+        return true;
+    } catch (...) {
+        return h.handleCurrentException();
+    }
+}
+
+bool FileOperation::copyDirs(const QString& src, const QString& dst, Handler& h)
+{
+    return copyDirs(src, dst, nullptr, h);
+}
+
+bool FileOperation::copyDirsRetry(const QString& src, const QString& dst, const QSet<QString>* exclusions, Handler& h)
+{
+    while (!copyDirs(src, dst, exclusions, h)) {
+        if (!_askRetry(KEY_DIR_COPY, src, dst))
+            return false;
+    }
+    return true;
+}
+
+bool FileOperation::copyDirsRetry(const QString& src, const QString& dst, Handler& h)
+{
+    return copyDirsRetry(src, dst, nullptr, h);
+}
+
+bool FileOperation::moveFile(const QString& src, const QString& dst)
+{
+    try {
+        const QString parent = QFileInfo(dst).absolutePath();
+        if (!QFileInfo(parent).isDir() && !QDir().mkpath(parent))
+            cmn::ExceptionUtil::abnormalReturn(parent);
+        return NativeFileIo::getInstance().moveFile(src, dst, true) == 0;
+    } catch (...) {
+        return SimpleExceptionHandler::getInstance().handleCurrentException();
+    }
+}
+
+bool FileOperation::moveFileRetry(const QString& src, const QString& dst)
+{
+    while (!moveFile(src, dst)) {
+        if (!_askRetry(KEY_FILE_MOVE, src, dst))
+            return false;
+    }
+    return true;
+}
+
+bool FileOperation::moveDirs(const QString& src, const QString& dst, Handler& h)
+{
+    bool result = true;
+    try {
+        cmn::BOOLEAN exists;
+        if (!isExist(dst, exists, h))
+            return false;
+        if (!exists.booleanValue() && !makeDirs(dst, h))
+            return false;
+        for (const QString& n : _names(src)) {
+            const QString s = child(src, n);
+            const QString d = child(dst, n);
+            const bool ok = _isRealDir(s) ? moveDirs(s, d, h) : moveFile(s, d);
+            if (!ok) {
+                result = false;
+                break;
+            }
+        }
+        if (!QDir().rmdir(src))
+            result = false;
+        return result;
+    } catch (...) {
+        if (h.handleCurrentException())
+            return result;
+        return false;
+    }
+}
+
+bool FileOperation::moveDirsRetry(const QString& src, const QString& dst, Handler& h)
+{
+    while (!moveDirs(src, dst, h)) {
+        if (!_askRetry(KEY_DIR_MOVE, src, dst))
+            return false;
+    }
+    return true;
+}
+
+bool FileOperation::rename(const QString& folder, const QString& oldName, const QString& newName, Handler& h)
+{
+    try {
+        // A name that would leave the folder is refused whatever the handler thinks of it.
+        if (!isPlainName(oldName) || !isPlainName(newName))
+            return false;
+        const QString from = child(folder, oldName);
+        const QString to = child(folder, newName);
+        const QFileInfo target(to);
+        if (target.exists() || target.isSymLink())
+            return false;
+        return QDir().rename(from, to);
+    } catch (...) {
+        return h.handleCurrentException();
+    }
+}
+
+bool FileOperation::renameRetry(const QString& folder, const QString& oldName, const QString& newName, Handler& h)
+{
+    while (!rename(folder, oldName, newName, h)) {
+        if (!_askRetry(KEY_RENAME, child(folder, oldName), newName))
+            return false;
+    }
+    return true;
+}
+
+// --- removal
+
+bool FileOperation::removeFiles(const QString& folder, Handler& h)
+{
+    bool result = true;
+    try {
+        if (!_isRealDir(folder))
+            return true;
+        for (const QString& n : _names(folder)) {
+            const QString p = child(folder, n);
+            const bool ok = _isRealDir(p) ? removePaths(p, h) : QFile::remove(p);
+            if (!ok)
+                result = false;
+        }
+        return result;
+    } catch (...) {
+        if (h.handleCurrentException())
+            return result;
+        return false;
+    }
+}
+
+bool FileOperation::removePaths(const QString& path, Handler& h)
+{
+    bool result = true;
+    try {
+        if (_isRealDir(path)) {
+            for (const QString& n : _names(path)) {
+                const QString p = child(path, n);
+                const bool ok = _isRealDir(p) ? removePaths(p, h) : QFile::remove(p);
+                if (!ok)
+                    result = false;
+            }
+        }
+        if (!_removeEntry(path))
+            result = false;
+        return result;
+    } catch (...) {
+        if (h.handleCurrentException())
+            return result;
+        return false;
+    }
+}
+
+bool FileOperation::removePathsRetry(const QString& path, Handler& h)
+{
+    while (!removePaths(path, h)) {
+        if (!_askRetry(_isRealDir(path) ? KEY_DIR_REMOVE : KEY_FILE_REMOVE, path))
+            return false;
+    }
+    return true;
+}
+
+bool FileOperation::removePathsGcRetry(const QString& path, Handler& h)
+{
+    while (true) {
+        forceGc();
+        for (int i = 0; i < GC_RETRY_COUNT; ++i) {
+            if (removePaths(path, h))
+                return true;
+            waitRetry();
+            forceGc();
+        }
+        if (!_askRetry(_isRealDir(path) ? KEY_DIR_REMOVE : KEY_FILE_REMOVE, path))
+            return false;
+    }
+}
+
+void FileOperation::_removeLaterPass(const QString& path, Handler& h, bool& result, bool& deferred)
+{
+    if (_isRealDir(path)) {
+        for (const QString& n : _names(path)) {
+            const QString p = child(path, n);
+            if (_isRealDir(p)) {
+                if (!removePathsLater(p, h))
+                    result = false;
+            } else if (!QFile::remove(p)) {
+                _deleteOnExit(p);
+                deferred = true;
+            }
+        }
+    }
+    if (!_removeEntry(path)) {
+        _deleteOnExit(path);
+        deferred = true;
+    }
+}
+
+bool FileOperation::removePathsLater(const QString& path, Handler& h)
+{
+    forceGc();
+    bool result = true;
+    try {
+        bool deferred = false;
+        _removeLaterPass(path, h, result, deferred);
+        if (deferred) {
+            deferred = false;
+            _removeLaterPass(path, h, result, deferred);
+        }
+        return result;
+    } catch (...) {
+        if (h.handleCurrentException())
+            return result;
+        return false;
+    }
+}
+
+void FileOperation::_deleteOnExit(const QString& path)
+{
+    static const bool registered = [] {
+        // The list and its lock exist before the handler is registered, so they outlive it.
+        deleteOnExitLock();
+        deleteOnExitList();
+        std::atexit([] { FileOperation::runDeleteOnExit(); });
+        return true;
+    }();
+    (void)registered;
+    QMutexLocker lock(&deleteOnExitLock());
+    if (!deleteOnExitList().contains(path))
+        deleteOnExitList() << path;
+}
+
+QStringList FileOperation::getDeleteOnExitPaths()
+{
+    QMutexLocker lock(&deleteOnExitLock());
+    return deleteOnExitList();
+}
+
+void FileOperation::runDeleteOnExit()
+{
+    QStringList paths;
+    {
+        QMutexLocker lock(&deleteOnExitLock());
+        paths.swap(deleteOnExitList());
+    }
+    // Marked in the order files, then the folders holding them.
+    for (const QString& p : paths) {
+        if (!_removeEntry(p) && (QFileInfo(p).exists() || QFileInfo(p).isSymLink())) {
+            QMutexLocker lock(&deleteOnExitLock());
+            deleteOnExitList() << p;
+        }
+    }
+}
+
+// --- folder watching
+
+void FileOperation::startFolderWatching(const QString& path, std::shared_ptr<cmn::IfNativeObserver> observer)
+{
+    if (!observer)
+        return;
+    std::thread([path, observer] {
+        try {
+            NativeFileIo::getInstance().folderWatching(path, *observer);
+        } catch (...) {
+            SimpleExceptionHandler::getInstance().handleCurrentException();
+        }
+    }).detach();
+}
+
+} // namespace rip

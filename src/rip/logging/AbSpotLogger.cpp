@@ -1,0 +1,20 @@
+#include "rip/logging/AbSpotLogger.h"
+
+#include "cmn/logging/Logger.h"
+#include "rip/exception/SimpleExceptionHandler.h"
+
+namespace rip {
+
+AbSpotLogger::AbSpotLogger(const QString& path) : i_sPath(path) {}
+
+void AbSpotLogger::_init()
+{
+    try {
+        i_logger = cmn::Logger::getLogger(i_sPath);
+        _initLogger(i_logger, _getLogProperty(), i_sPath);
+    } catch (...) {
+        SimpleExceptionHandler::getInstance().handleCurrentException();
+    }
+}
+
+} // namespace rip

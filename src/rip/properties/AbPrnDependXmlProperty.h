@@ -1,0 +1,49 @@
+#pragma once
+
+#include "rip/properties/AbXmlProperty.h"
+
+#include <functional>
+
+namespace rip {
+
+class AbPropModel;
+class AbPrnStatControler;
+class PrintAreaControler;
+
+// Base of the documents that belong to one printer (edit, print and print-area documents).
+// setPrinter binds the printer's model set, status controller and, for flatbed models, its
+// print-area controller. The binding comes from printer management through one installed
+// binder (setPrinterBinder), so documents do not depend on the controllers' construction.
+class AbPrnDependXmlProperty : public AbXmlProperty {
+public:
+    // What a printer number binds to; the pointers refer to process-wide objects that outlive
+    // the documents (null where not bound).
+    struct Binding {
+        AbPropModel* model = nullptr;
+        AbPrnStatControler* stat = nullptr;
+        PrintAreaControler* area = nullptr;   // only for flatbed models
+    };
+    using PrinterBinder = std::function<Binding(int printerNo)>;
+
+    // Installed by printer management at start-up (and by tests); without one, setPrinter only
+    // stores the number.
+    static void setPrinterBinder(PrinterBinder binder);
+
+    // Stores the number and binds the model set, status controller and print-area controller.
+    virtual void setPrinter(int printerNo);
+    int getPrinterNo() const;
+
+    // A clone bound to the same printer number, with the references looked up anew.
+    std::shared_ptr<AbXmlProperty> clone() const override;
+
+protected:
+    AbPrnDependXmlProperty() = default;
+    AbPrnDependXmlProperty(const AbPrnDependXmlProperty& other) = default;
+
+    int i_nmPrn = 0;                              // 0 while unbound
+    AbPropModel* i_propModel = nullptr;
+    AbPrnStatControler* i_ctlrStat = nullptr;
+    PrintAreaControler* i_ctlrArea = nullptr;
+};
+
+} // namespace rip

@@ -1,0 +1,259 @@
+#include "rip/properties/AbXmlProperty.h"
+
+#include "cmn/exception/ExceptionUtil.h"
+#include "cmn/lang/InternalError.h"
+#include "cmn/logging/Level.h"
+#include "cmn/logging/Logger.h"
+#include "cmn/util/MessageFormat.h"
+#include "rip/exception/SimpleExceptionHandler.h"
+#include "rip/localize/MsgLocalizer.h"
+#include "rip/logging/AppLogger.h"
+#include "rip/notification/MsgIssue.h"
+#include "rip/properties/AccessXml.h"
+#include "rip/properties/XmlCodec.h"
+#include "rip/properties/XmlExceptionHandler.h"
+#include "cmn/lang/BOOLEAN.h"
+#include "rip/io/FileOperation.h"
+
+#include <QFileInfo>
+#include <QMutexLocker>
+#include <QSaveFile>
+
+namespace rip {
+
+namespace {
+QString L(const char* s) { return QString::fromLatin1(s); }
+
+cmn::AbExceptionHandler& handler() { return SimpleExceptionHandler::getInstance(); }
+
+// Whether the path exists; a failed test ends the operation.
+bool isThere(const QString& path)
+{
+    cmn::BOOLEAN b;
+    if (!FileOperation::isExist(path, b, handler())) cmn::ExceptionUtil::abnormalReturn(path);
+    return b.booleanValue();
+}
+
+void logInfo(const char* pattern, const QVariantList& params)
+{
+    try {
+        if (auto log = AppLogger::getLogger()) log->log(cmn::Level::INFO, L(pattern), params);
+    } catch (...) {
+    }
+}
+
+// Runs f with the XML lock released (all levels this thread holds), so that an operator
+// question never waits for the GUI thread while the lock is held.
+template <class F>
+auto withoutXmlLock(QMutexLocker<QRecursiveMutex>& locker, F f)
+{
+    locker.unlock();
+    struct Relock {
+        QMutexLocker<QRecursiveMutex>& l;
+        ~Relock() { l.relock(); }
+    } relock{locker};
+    return f();
+}
+} // namespace
+
+AbXmlProperty::AbXmlProperty(const AbXmlProperty& other)
+    : XmlObject(other),
+      cmn::Copiable(other),
+      i_sFileVersion(other.i_sFileVersion),
+      i_sPropVersion(other.i_sPropVersion),
+      i_sPreVersion(other.i_sPreVersion),
+      i_sMyFullPath(other.i_sMyFullPath)
+{}
+
+QString AbXmlProperty::backupPathOf(const QString& path)
+{
+    if (path.isNull()) return QString();
+    return cmn::MessageFormat::format(L("{0}.{1}"), path, L(BACK_EXTENSION));
+}
+
+bool AbXmlProperty::_backupProperty(const QString& path)
+{
+    try {
+        if (path.isEmpty()) cmn::ExceptionUtil::abnormalReturn(L("no path"));
+        if (!isThere(path)) return true;
+        // A failed backup fails: the file is not touched while its backup is not known good.
+        if (!FileOperation::copyFile(path, backupPathOf(path)))
+            cmn::ExceptionUtil::abnormalReturn(L("backup failed"));
+        return true;
+    } catch (...) {
+        return SimpleExceptionHandler::getInstance().handleCurrentException();
+    }
+}
+
+bool AbXmlProperty::_saveProperty(const QString& path)
+{
+    try {
+        if (path.isEmpty()) cmn::ExceptionUtil::abnormalReturn(L("no path"));
+
+        const QString folder = QFileInfo(path).absolutePath();
+        if (!isThere(folder) && !FileOperation::makeDirsRetry(folder, handler()))
+            cmn::ExceptionUtil::abnormalReturn(L("cannot create the folder"));
+
+        if (!_backupProperty(path)) cmn::ExceptionUtil::abnormalReturn(L("backup failed"));
+
+        {
+            QMutexLocker<QRecursiveMutex> locker(&XmlExceptionHandler::getLock());
+            XmlExceptionHandler& handler = XmlExceptionHandler::getInstance();
+            int count = 0;
+            for (;;) {
+                handler.clearException();
+                bool ok = false;
+                try {
+                    QSaveFile out(path);
+                    if (!out.open(QIODevice::WriteOnly))
+                        throw std::runtime_error(("cannot open " + path + ": " + out.errorString()).toStdString());
+                    XmlCodec::encode(*this, out, handler);
+                    if (handler.getException()) {
+                        out.cancelWriting();
+                    } else if (!out.commit()) {
+                        throw std::runtime_error(("cannot write " + path + ": " + out.errorString()).toStdString());
+                    } else {
+                        ok = true;
+                    }
+                } catch (...) {
+                    ok = handler.handleCurrentException();
+                }
+                if (ok) break;
+
+                ++count;
+                logInfo(LOG_SAVE_RETRY, {count, path});
+                if (count >= MAX_SAVE_RETRY) {
+                    const QString text = MsgIssue::concat(
+                        MsgLocalizer::getInstance().getFormatString(L(MSG_SAVE), path),
+                        MsgLocalizer::getInstance().getString(L(MSG_RETRY)));
+                    const int answer = withoutXmlLock(locker, [&] { return MsgIssue::warningYesNo(text); });
+                    if (answer == 1) cmn::ExceptionUtil::abnormalReturn(L("save abandoned"));
+                    count = 0;
+                }
+            }
+        }
+
+        if (!AccessXml::equalsProperty(path, this)) {
+            const QString bak = backupPathOf(path);
+            if (isThere(bak)) FileOperation::copyFile(bak, path);
+            else FileOperation::removePathsLater(path, handler());
+            cmn::ExceptionUtil::abnormalReturn(L("read-back differs"));
+        }
+
+        if (!_backupProperty(path)) cmn::ExceptionUtil::abnormalReturn(L("backup failed"));
+        return true;
+    } catch (...) {
+        if (SimpleExceptionHandler::getInstance().handleCurrentException()) return true;
+        MsgIssue::warning(MsgLocalizer::getInstance().getFormatString(L(MSG_SAVE), path));
+        return false;
+    }
+}
+
+bool AbXmlProperty::removeBackup()
+{
+    try {
+        const QString bak = _getBakPath();
+        if (bak.isEmpty() || !isThere(bak)) return true;
+        return FileOperation::removePathsGcRetry(bak, handler());
+    } catch (...) {
+        return SimpleExceptionHandler::getInstance().handleCurrentException();
+    }
+}
+
+bool AbXmlProperty::removeProperty()
+{
+    try {
+        const QString path = _getXmlPath();
+        if (path.isEmpty()) return false;
+        return FileOperation::removePathsRetry(path, handler());
+    } catch (...) {
+        return SimpleExceptionHandler::getInstance().handleCurrentException();
+    }
+}
+
+void AbXmlProperty::versionChange(const QString& oldVersion, const QString& newVersion)
+{
+    i_sPreVersion = oldVersion;
+    _versionChange(oldVersion, newVersion);
+}
+
+void AbXmlProperty::_versionChange(const QString&, const QString&)
+{
+    _setDefaults();
+}
+
+void AbXmlProperty::_fillTableDefaults()
+{
+    i_sFileVersion = i_sPropVersion;
+    xmlClass().fillDefaults(*this);
+}
+
+void AbXmlProperty::copy(cmn::Copiable* target) const
+{
+    if (!checkCopyTarget(target)) return;
+    auto* t = dynamic_cast<AbXmlProperty*>(target);
+    if (!t || &t->xmlClass() != &xmlClass()) throw cmn::InternalError(BUG_DIFFERENT_COPY);
+    t->i_sFileVersion = i_sFileVersion;
+    t->i_sMyFullPath = i_sMyFullPath;
+    xmlClass().copyProperties(*this, *t);
+}
+
+std::shared_ptr<AbXmlProperty> AbXmlProperty::clone() const
+{
+    std::shared_ptr<XmlObject> c;
+    try {
+        c = xmlClass().cloneObject(*this);
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (...) {
+        throw cmn::InternalError(BUG_CLONE);
+    }
+    auto d = std::dynamic_pointer_cast<AbXmlProperty>(c);
+    if (!d) throw cmn::InternalError(BUG_CLONE);
+    return d;
+}
+
+bool AbXmlProperty::equals(const AbXmlProperty* other) const
+{
+    if (other == this) return true;
+    if (!other || &other->xmlClass() != &xmlClass()) return false;
+    const XmlClass& cls = xmlClass();
+    for (const QString& name : cls.propertyNames()) {
+        if (!cls.get(*this, name).equals(cls.get(*other, name))) {
+            try {
+                cmn::ExceptionUtil::abnormalReturn(cls.simpleName() + L(".") + name);
+            } catch (...) {
+                SimpleExceptionHandler::getInstance().handleCurrentException();
+            }
+            return false;
+        }
+    }
+    return true;
+}
+
+QString AbXmlProperty::getPreVersion() const { QMutexLocker l(&i_lock); return i_sPreVersion; }
+QString AbXmlProperty::getPropVersion() const { QMutexLocker l(&i_lock); return i_sPropVersion; }
+QString AbXmlProperty::getXmlPath() const { QMutexLocker l(&i_lock); return i_sMyFullPath; }
+QString AbXmlProperty::get_VERSION() const { QMutexLocker l(&i_lock); return i_sFileVersion; }
+void AbXmlProperty::set_VERSION(const QString& v) { QMutexLocker l(&i_lock); i_sFileVersion = v; }
+void AbXmlProperty::setXmlPath(const QString& path) { QMutexLocker l(&i_lock); i_sMyFullPath = path; }
+QString AbXmlProperty::_getXmlPath() const { QMutexLocker l(&i_lock); return i_sMyFullPath; }
+
+std::optional<float> AbXmlProperty::versionNumber(const QString& version)
+{
+    if (version.isEmpty()) return std::nullopt;
+    bool ok = false;
+    const float f = version.trimmed().toFloat(&ok);   // C locale, as stored
+    if (!ok) return std::nullopt;
+    return f;
+}
+
+bool AbXmlProperty::_isOlder(const QString& oldVersion, const char* stepVersion)
+{
+    const std::optional<float> old = versionNumber(oldVersion);
+    if (!old) cmn::ExceptionUtil::abnormalReturn(L("version is not a number: ") + oldVersion);
+    const float step = QString::fromLatin1(stepVersion).toFloat();
+    return *old < step;
+}
+
+} // namespace rip

@@ -1,0 +1,259 @@
+#include "rip/properties/AccessXml.h"
+
+#include "cmn/exception/ExceptionUtil.h"
+#include "cmn/lang/BOOLEAN.h"
+#include "cmn/logging/Level.h"
+#include "cmn/logging/Logger.h"
+#include "rip/exception/SimpleExceptionHandler.h"
+#include "rip/localize/MsgLocalizer.h"
+#include "rip/logging/AppLogger.h"
+#include "rip/notification/MsgIssue.h"
+#include "rip/properties/AbPrnDependXmlProperty.h"
+#include "rip/properties/AbXmlProperty.h"
+#include "rip/properties/IfProfileCodeConverter.h"
+#include "rip/properties/XmlClassRegistry.h"
+#include "rip/properties/XmlCodec.h"
+#include "rip/properties/XmlCodecException.h"
+#include "rip/properties/XmlExceptionHandler.h"
+#include "rip/io/FileOperation.h"
+
+#include <QFile>
+#include <QMutexLocker>
+
+namespace rip {
+
+namespace {
+QString L(const char* s) { return QString::fromLatin1(s); }
+
+cmn::AbExceptionHandler& handler() { return SimpleExceptionHandler::getInstance(); }
+
+bool isThere(const QString& path)
+{
+    cmn::BOOLEAN b;
+    if (!FileOperation::isExist(path, b, handler())) cmn::ExceptionUtil::abnormalReturn(path);
+    return b.booleanValue();
+}
+
+void logInfo(const char* pattern, const QVariantList& params)
+{
+    try {
+        if (auto log = AppLogger::getLogger()) log->log(cmn::Level::INFO, L(pattern), params);
+    } catch (...) {
+    }
+}
+
+QString readMessage(const QString& path)
+{
+    return MsgLocalizer::getInstance().getFormatString(L(AbXmlProperty::MSG_READ), path);
+}
+
+// One decode attempt under the XML lock; the handler's record decides.
+std::shared_ptr<AbXmlProperty> decodeOnce(const QString& path)
+{
+    QMutexLocker<QRecursiveMutex> locker(&XmlExceptionHandler::getLock());
+    XmlExceptionHandler& handler = XmlExceptionHandler::getInstance();
+    handler.clearException();
+    try {
+        QFile in(path);
+        if (!in.open(QIODevice::ReadOnly))
+            throw XmlCodecException(XmlCodecException::Kind::Io,
+                                    QStringLiteral("cannot open %1: %2").arg(path, in.errorString()));
+        std::shared_ptr<XmlObject> o = XmlCodec::decode(in, handler, true);
+        auto doc = std::dynamic_pointer_cast<AbXmlProperty>(o);
+        if (handler.getException()) return nullptr;
+        if (!doc) {
+            handler.exceptionThrown(std::make_exception_ptr(
+                XmlCodecException(XmlCodecException::Kind::NotDocument, QStringLiteral("no document in %1").arg(path))));
+            return nullptr;
+        }
+        return doc;
+    } catch (...) {
+        if (!handler.handleCurrentException()) return nullptr;
+        return nullptr;
+    }
+}
+
+template <class F>
+auto withoutLock(QMutexLocker<QRecursiveMutex>& locker, F f)
+{
+    locker.unlock();
+    struct Relock {
+        QMutexLocker<QRecursiveMutex>& l;
+        ~Relock() { l.relock(); }
+    } relock{locker};
+    return f();
+}
+} // namespace
+
+std::shared_ptr<AbXmlProperty> AccessXml::loadProperty(const QString& path)
+{
+    return loadProperty(path, 0);
+}
+
+std::shared_ptr<AbXmlProperty> AccessXml::loadProperty(const QString& path, int printerNo)
+{
+    try {
+        cmn::BOOLEAN exists;
+        if (!isExistProperty(path, exists) || !exists.booleanValue())
+            cmn::ExceptionUtil::abnormalReturn(L("no file"));
+
+        std::shared_ptr<AbXmlProperty> doc;
+        bool restored = false;
+        {
+            QMutexLocker<QRecursiveMutex> locker(&XmlExceptionHandler::getLock());
+            for (;;) {
+                if (isThere(path)) {
+                    for (int count = 0; count < MAX_LOAD_RETRY; ++count) {
+                        doc = decodeOnce(path);
+                        if (doc) break;
+                        logInfo(AbXmlProperty::LOG_LOAD_RETRY, {count + 1, path});
+                    }
+                    if (doc) break;
+                }
+                // Recovery.
+                if (restored) cmn::ExceptionUtil::abnormalReturn(L("the backup cannot be read either"));
+                cmn::BOOLEAN bak;
+                if (!isExistBackup(path, bak)) cmn::ExceptionUtil::abnormalReturn(L("backup test failed"));
+                if (bak.booleanValue()) {
+                    if (!recoverProperty(path)) cmn::ExceptionUtil::abnormalReturn(L("restore failed"));
+                    restored = true;
+                    continue;
+                }
+                const QString text = MsgIssue::concat(
+                    readMessage(path), MsgLocalizer::getInstance().getString(L(AbXmlProperty::MSG_RETRY)));
+                const int answer = withoutLock(locker, [&] { return MsgIssue::warningYesNo(text); });
+                if (answer == 1) {
+                    cmn::BOOLEAN again;
+                    if (!isExistBackup(path, again) || !again.booleanValue())
+                        cmn::ExceptionUtil::abnormalReturn(L("no backup"));
+                    if (!recoverProperty(path)) cmn::ExceptionUtil::abnormalReturn(L("restore failed"));
+                    restored = true;
+                    continue;
+                }
+                restored = false;
+            }
+        }
+        if (restored)
+            MsgIssue::info(MsgLocalizer::getInstance().getFormatString(L(AbXmlProperty::MSG_RECOVER), path));
+
+        if (printerNo > 0)
+            if (auto* p = dynamic_cast<AbPrnDependXmlProperty*>(doc.get())) p->setPrinter(printerNo);
+
+        bool changed = false;
+        const QString stored = doc->get_VERSION();
+        const QString current = doc->getPropVersion();
+        if (stored != current) {
+            const std::optional<float> s = AbXmlProperty::versionNumber(stored);
+            const std::optional<float> c = AbXmlProperty::versionNumber(current);
+            try {
+                if (s && c && *s > *c) {
+                    // Written by a newer version: complete it in memory, but never write it back
+                    // with what this version does not know.
+                    doc->versionChange(stored, current);
+                    logInfo(AbXmlProperty::LOG_NEWER_VERSION, {stored, current, path});
+                } else {
+                    doc->versionChange(stored, current);
+                    changed = true;
+                }
+            } catch (...) {
+                SimpleExceptionHandler::getInstance().handleCurrentException();
+                changed = false;
+            }
+        }
+
+        if (auto* conv = dynamic_cast<IfProfileCodeConverter*>(doc.get()))
+            if (conv->convertProfileCode()) changed = true;
+
+        if (changed) doc->saveProperty(path);
+
+        const QString bakPath = AbXmlProperty::backupPathOf(path);
+        cmn::BOOLEAN same;
+        if (!isThere(bakPath) || !FileOperation::compareFile(bakPath, path, same, handler()) || !same.booleanValue())
+            doc->backupProperty(path);
+        return doc;
+    } catch (...) {
+        if (!SimpleExceptionHandler::getInstance().handleCurrentException())
+            MsgIssue::warning(readMessage(path));
+        return nullptr;
+    }
+}
+
+std::shared_ptr<AbXmlProperty> AccessXml::newProperty(const QString& simpleClassName)
+{
+    return newProperty(simpleClassName, 0);
+}
+
+std::shared_ptr<AbXmlProperty> AccessXml::newProperty(const QString& simpleClassName, int printerNo)
+{
+    std::shared_ptr<AbXmlProperty> doc;
+    try {
+        const XmlClass* cls = XmlClassRegistry::findBySimpleName(simpleClassName);
+        if (!cls || !cls->isDocument())
+            throw XmlCodecException(XmlCodecException::Kind::ClassNotFound,
+                                    QStringLiteral("no document class \"%1\"").arg(simpleClassName));
+        doc = std::dynamic_pointer_cast<AbXmlProperty>(cls->create());
+        if (!doc) cmn::ExceptionUtil::abnormalReturn(L("not a document"));
+        if (printerNo > 0)
+            if (auto* p = dynamic_cast<AbPrnDependXmlProperty*>(doc.get())) p->setPrinter(printerNo);
+        doc->setDefaults();
+        return doc;
+    } catch (...) {
+        if (XmlExceptionHandler::getInstance().handleCurrentException()) return doc;
+        return nullptr;
+    }
+}
+
+std::shared_ptr<AbXmlProperty> AccessXml::decodeFile(const QString& path)
+{
+    return decodeOnce(path);
+}
+
+bool AccessXml::equalsProperty(const QString& path, const AbXmlProperty* document)
+{
+    try {
+        if (!document) return false;
+        std::shared_ptr<AbXmlProperty> read = decodeOnce(path);
+        if (!read) return false;
+        const bool same = document->equals(read.get());
+        read->xmlClass().cleanup(*read);
+        return same;
+    } catch (...) {
+        return SimpleExceptionHandler::getInstance().handleCurrentException();
+    }
+}
+
+bool AccessXml::isExistProperty(const QString& path, cmn::BOOLEAN& exists)
+{
+    try {
+        if (path.isNull()) return false;
+        cmn::BOOLEAN found;
+        if (!FileOperation::isExistRetry(path, found, handler())) return false;
+        if (found.booleanValue()) {
+            exists.setboolean(true);
+            return true;
+        }
+        const QString bak = AbXmlProperty::backupPathOf(path);
+        cmn::BOOLEAN hasBak;
+        if (!FileOperation::isExistRetry(bak, hasBak, handler())) return false;
+        exists.setboolean(hasBak.booleanValue());
+        if (hasBak.booleanValue() && !FileOperation::copyFile(bak, path)) return false;
+        return true;
+    } catch (...) {
+        return SimpleExceptionHandler::getInstance().handleCurrentException();
+    }
+}
+
+bool AccessXml::isExistBackup(const QString& path, cmn::BOOLEAN& exists)
+{
+    if (path.isNull()) return false;
+    return FileOperation::isExistRetry(AbXmlProperty::backupPathOf(path), exists, handler());
+}
+
+bool AccessXml::recoverProperty(const QString& path)
+{
+    cmn::BOOLEAN exists;
+    if (!isExistBackup(path, exists) || !exists.booleanValue()) return false;
+    return FileOperation::copyFile(AbXmlProperty::backupPathOf(path), path);
+}
+
+} // namespace rip

@@ -1,0 +1,26 @@
+#include "rip/properties/JobDocumentClasses.h"
+
+#include "rip/properties/PositionJob.h"
+#include "rip/properties/PositionTile.h"
+#include "rip/properties/XmlClassRegistry.h"
+#include "rip/properties/XmlLayout.h"
+#include "rip/properties/XmlPlatformRecords.h"
+#include "rip/properties/XmlRecords.h"
+#include "rip/properties/XmlSpool.h"
+#include "rip/properties/XmlVxl.h"
+
+namespace rip {
+
+void JobDocumentClasses::registerClasses()
+{
+    XmlClassRegistry::registerPropertiesClasses();
+    XmlClassRegistry::add(XmlRecordTable<QPoint>::get());
+    XmlClassRegistry::add(XmlRecordTable<QSize>::get());
+    XmlClassRegistry::add(PositionTile::xmlTable());
+    XmlClassRegistry::add(PositionJob::xmlTable());
+    XmlClassRegistry::add(XmlLayout::xmlTable());
+    XmlClassRegistry::add(XmlVxl::xmlTable());
+    XmlClassRegistry::add(XmlSpool::xmlTable());
+}
+
+} // namespace rip

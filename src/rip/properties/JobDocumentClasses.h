@@ -1,0 +1,14 @@
+#pragma once
+
+namespace rip {
+
+// Registers with XmlClassRegistry the layout, printer-data file and spool information documents,
+// the job and tile placements and the toolkit's point and size records they store. Called once
+// from the application's class registration (and by tests); calling it again does nothing.
+class JobDocumentClasses final {
+public:
+    JobDocumentClasses() = delete;
+    static void registerClasses();
+};
+
+} // namespace rip

@@ -1,0 +1,15 @@
+#include "rip/properties/PropFileIoLog.h"
+
+namespace rip {
+
+PropFileIoLog::PropFileIoLog() : AbPropLog(MY_FILE_NAME, MY_HEADER)
+{
+}
+
+void PropFileIoLog::_setDefaults()
+{
+    AbTextProperty::_setDefaults();
+    _setLogDefaults(DEFAULT_FILE_NAME, LEVEL_ALL, DEFAULT_FILE_SIZE, DEFAULT_FILE_COUNT);
+}
+
+} // namespace rip

@@ -1,0 +1,19 @@
+#include "rip/properties/PropPortDialog.h"
+
+#include "rip/properties/AbXmlProperty.h"
+
+namespace rip {
+
+PropPortDialog::PropPortDialog()
+    : AbPropWindow(QString::fromLatin1(MY_FILE_NAME), QString())
+{}
+
+QList<QPair<QString, qint32>> PropPortDialog::_defaultValues() const
+{
+    return {{QStringLiteral("X"), 0},
+            {QStringLiteral("Y"), 0},
+            {QStringLiteral("Width"), 300},
+            {QStringLiteral("Height"), 400}};
+}
+
+} // namespace rip

@@ -1,0 +1,76 @@
+#include "cmn/time/TimeCalc.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+// Readable failure output for texts.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+#include <stdexcept>
+
+using cmn::TimeCalc;
+
+namespace {
+const QDateTime kInstant(QDate(2024, 1, 31), QTime(23, 59, 58, 7));
+} // namespace
+
+TEST(TimeCalcTest, FolderDateRoundTrip)
+{
+    EXPECT_EQ(TimeCalc::getFolderDateLength(), 19);
+    EXPECT_EQ(TimeCalc::folderDateString(kInstant), QStringLiteral("20240131_235958_007"));
+    const QString now = TimeCalc::getFolderDateString();
+    EXPECT_EQ(now.size(), 19);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{8}_\\d{6}_\\d{3}$")).match(now).hasMatch()) << now.toStdString();
+    EXPECT_EQ(TimeCalc::getFolderDate(QStringLiteral("20240131_235959_999")),
+              QDateTime(QDate(2024, 1, 31), QTime(23, 59, 59, 0)));
+    // Only the positions of the date and time are read.
+    EXPECT_EQ(TimeCalc::getFolderDate(QStringLiteral("20240229x010203")),
+              QDateTime(QDate(2024, 2, 29), QTime(1, 2, 3)));
+}
+
+TEST(TimeCalcTest, BadFolderNamesAreRejected)
+{
+    const char* bad[] = {"2024013", "20240131_23595", "2024O131_235959_999", "20241331_235959_999",
+                         "20240131_245959_999"};
+    for (const char* name : bad)
+        EXPECT_THROW(TimeCalc::getFolderDate(QString::fromLatin1(name)), std::invalid_argument) << name;
+}
+
+TEST(TimeCalcTest, DisplayStampsInEnglishLocale)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(TimeCalc::messageTimeString(kInstant), QStringLiteral("[23:59:58]"));
+    const QString log = TimeCalc::logDateString(kInstant);
+    EXPECT_TRUE(log.startsWith(QStringLiteral("1/31/24 11:59"))) << log.toStdString();
+    EXPECT_TRUE(log.endsWith(QStringLiteral("PM:58.007"))) << log.toStdString();
+    const QString list = TimeCalc::getListDateString(kInstant);
+    EXPECT_TRUE(list.startsWith(QStringLiteral("1/31/24 11:59:58"))) << list.toStdString();
+    const QString label = TimeCalc::labelTimeString(kInstant);
+    EXPECT_TRUE(label.startsWith(QStringLiteral("Jan 31, 2024 11:59:58"))) << label.toStdString();
+    EXPECT_FALSE(TimeCalc::getMessageTimeString().isEmpty());
+}
+
+TEST(TimeCalcTest, RemainingTimeAssumesLinearProgress)
+{
+    const QDateTime start(QDate(2024, 5, 1), QTime(10, 0));
+    struct Case { qint64 elapsed; qint32 percent; qint64 remain; };
+    const Case cases[] = {
+        {30000, 25, 90000}, {1000, 100, 0}, {999, 50, 950}, {10, 3, 291}, {0, 10, 0},
+        {1000, 0, -1}, {1000, -5, -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TimeCalc::calcRemain(start, start.addMSecs(c.elapsed), c.percent), c.remain)
+            << c.elapsed << " ms at " << c.percent;
+    EXPECT_EQ(TimeCalc::subtractDate(start, start.addMSecs(-1500)), -1500);
+    // 30 s for a quarter: the remaining 90 s are counted from now, so the whole step ends 120 s
+    // after its start.
+    EXPECT_EQ(TimeCalc::calcFinishDate(start, start.addMSecs(30000), 25), start.addMSecs(120000));
+    EXPECT_EQ(TimeCalc::calcFinishDate(start, start.addMSecs(1000), 100), start.addMSecs(1000));
+    EXPECT_FALSE(TimeCalc::calcFinishDate(start, start.addMSecs(30000), 0).isValid());
+}

@@ -1,0 +1,339 @@
+#include "cmn/dll/IfNativeObserver.h"
+#include "cmn/dll/NativeLibraryLoader.h"
+#include "cmn/lang/BOOLEAN.h"
+#include "cmn/lang/INTEGER.h"
+#include "cmn/lang/LONG.h"
+#include "platform/include/ZvkScuCtrl3.h"
+#include "rip/dll/IniAccess.h"
+#include "rip/dll/NativeFileIo.h"
+#include "rip/dll/NativeProcess.h"
+#include "rip/dll/RegistryAccess.h"
+#include "rip/dll/ScmAccess.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <atomic>
+#include <thread>
+
+using rip::RegistryAccess;
+
+namespace {
+
+constexpr int HKLM = RegistryAccess::HKEY_LOCAL_MACHINE;
+
+// Keeps every store of the stand-ins in a temporary folder for the whole run.
+const bool c_bPlatformDir = [] {
+    static QTemporaryDir dir;
+    qputenv("TOVRA_PLATFORM_DIR", dir.path().toLocal8Bit());
+    return true;
+}();
+
+RegistryAccess& registry()
+{
+    if (!RegistryAccess::getInstance())
+        RegistryAccess::newInstance();
+    return *RegistryAccess::getInstance();
+}
+
+class StandInTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(i_dir.isValid()); }
+    QString path(const QString& name) const { return i_dir.filePath(name); }
+    QTemporaryDir i_dir;
+};
+
+// Counts the calls of a folder watch; stops when told to.
+class CountingObserver final : public cmn::IfNativeObserver
+{
+public:
+    void notifyStart() override { ++starts; }
+    void notifyStop(bool) override { ++stops; }
+    bool queryStop() override { return stop.load(); }
+    void update() override { ++updates; }
+    std::atomic<int> starts{0}, stops{0}, updates{0};
+    std::atomic<bool> stop{false};
+};
+
+bool waitFor(const std::function<bool()>& cond, int ms = 5000)
+{
+    for (int i = 0; i < ms / 10; ++i) {
+        if (cond())
+            return true;
+        QThread::msleep(10);
+    }
+    return cond();
+}
+
+} // namespace
+
+TEST_F(StandInTest, RegistryKeepsTreeWithCaseFreeNames)
+{
+    RegistryAccess::setStoreFile(path("reg.json"));
+    RegistryAccess& reg = registry();
+    const QString key = "Software\\Zorvik\\VuzadIziriRIZ";
+    EXPECT_TRUE(reg.getSzEntry(HKLM, key, "InstallDir").isNull());
+    EXPECT_FALSE(reg.isExistKey(HKLM, key));
+    EXPECT_EQ(reg.setSzEntry(HKLM, key, "InstallDir", "/opt/tovra"), 0);
+    EXPECT_EQ(reg.setSzEntry(HKLM, key, "Version", ""), 0);
+    EXPECT_EQ(reg.setDwordEntry(HKLM, key + "\\Port", "DMA", 3), 0);
+
+    EXPECT_EQ(reg.getSzEntry(HKLM, "SOFTWARE\\Zorvik\\VuzadIziriRIZ\\", "installdir"), "/opt/tovra");
+    EXPECT_EQ(reg.getSzEntry(HKLM, key, "Version"), QString(""));
+    EXPECT_FALSE(reg.getSzEntry(HKLM, key, "Version").isNull());
+    EXPECT_EQ(reg.getDwordEntry(HKLM, key + "\\port", "dma"), 3);
+    EXPECT_EQ(reg.getDwordEntry(HKLM, key, "InstallDir"), 0);                  // not a number
+    EXPECT_TRUE(reg.getSzEntry(static_cast<int>(0x80000001u), key, "InstallDir").isNull()); // other hive
+
+    EXPECT_EQ(reg.delEntry(HKLM, key, "Version"), 0);
+    EXPECT_FALSE(reg.isExistEntry(HKLM, key, "Version"));
+    EXPECT_NE(reg.delEntry(HKLM, key, "Version"), 0);
+    EXPECT_EQ(reg.delKey(HKLM, key + "\\Port"), 0);
+    EXPECT_FALSE(reg.isExistKey(HKLM, key + "\\Port"));
+    EXPECT_TRUE(reg.isExistKey(HKLM, key));
+    EXPECT_NE(reg.delKey(HKLM, "Software\\Missing"), 0);
+}
+
+// Reads the registry of another process (see below).
+TEST(RegistryChild, DISABLED_PrintsInstallDir)
+{
+    RegistryAccess& reg = registry();
+    std::printf("INSTALL=%s\n", qPrintable(reg.getSzEntry(HKLM, "SOFTWARE\\Zorvik\\VuzadIziriRIZ\\", "InstallDir")));
+    std::fflush(stdout);
+}
+
+TEST_F(StandInTest, RegistrySurvivesRestartOfTheProcess)
+{
+    RegistryAccess::setStoreFile(path("persist.json"));
+    ASSERT_EQ(registry().setSzEntry(HKLM, "Software\\Zorvik\\VuzadIziriRIZ", "InstallDir", "/srv/inst"), 0);
+
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TOVRA_REGISTRY_FILE", path("persist.json"));
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--gtest_also_run_disabled_tests", "--gtest_filter=RegistryChild.DISABLED_PrintsInstallDir"});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    EXPECT_TRUE(QString::fromLocal8Bit(child.readAllStandardOutput()).contains("INSTALL=/srv/inst"));
+}
+
+TEST_F(StandInTest, CountsProcessesByImageName)
+{
+    const QString probe = path("zvkprobe_count");
+    ASSERT_TRUE(QFile::copy("/bin/sleep", probe));
+    QFile::setPermissions(probe, QFile::permissions(probe) | QFileDevice::ExeOwner);
+    rip::NativeProcess& proc = rip::NativeProcess::getInstance();
+    EXPECT_EQ(proc.getProcessCount("zvkprobe_count.exe"), 0);
+
+    QProcess a, b;
+    a.start(probe, {"30"});
+    b.start(probe, {"30"});
+    ASSERT_TRUE(a.waitForStarted() && b.waitForStarted());
+    EXPECT_TRUE(waitFor([&] { return proc.getProcessCount("ZvkProbe_Count.EXE") == 2; }));
+    EXPECT_EQ(proc.getProcessCount("zvkprobe_count"), 2);
+    EXPECT_EQ(proc.getProcessCount("zvkprobe"), 0);
+    a.kill();
+    b.kill();
+    a.waitForFinished();
+    b.waitForFinished();
+    EXPECT_TRUE(waitFor([&] { return proc.getProcessCount("zvkprobe_count.exe") == 0; }));
+}
+
+TEST_F(StandInTest, ReportsMemoryAndCpu)
+{
+    rip::NativeProcess& proc = rip::NativeProcess::getInstance();
+    cmn::INTEGER load;
+    cmn::LONG tp, ap, tf, af, tv, av, ax;
+    ASSERT_EQ(proc.getMemoryStatus(load, tp, ap, tf, af, tv, av, ax), 0);
+    EXPECT_GT(tp.longValue(), 0);
+    EXPECT_GT(ap.longValue(), 0);
+    EXPECT_LE(ap.longValue(), tp.longValue());
+    EXPECT_GE(tf.longValue(), tp.longValue());
+    EXPECT_LE(av.longValue(), tv.longValue());
+    EXPECT_GE(load.intValue(), 0);
+    EXPECT_LE(load.intValue(), 100);
+    for (int i = 0; i < 2; ++i) {
+        const int cpu = proc.getCpuUsage();
+        EXPECT_GE(cpu, 0);
+        EXPECT_LE(cpu, 100);
+    }
+}
+
+TEST_F(StandInTest, CopyAndMoveKeepModificationTime)
+{
+    rip::NativeFileIo& io = rip::NativeFileIo::getInstance();
+    const QString src = path("a.dat");
+    ASSERT_TRUE(testsupport::writeFile(src, "payload"));
+    const QDateTime old = QDateTime::fromString("2020-02-03T04:05:06.000Z", Qt::ISODate);
+    {
+        QFile f(src);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+    ASSERT_EQ(io.copyFile(src, path("b.dat"), true), 0);
+    EXPECT_EQ(testsupport::readFile(path("b.dat")), QByteArray("payload"));
+    EXPECT_EQ(QFileInfo(path("b.dat")).lastModified(), old);
+
+    ASSERT_TRUE(testsupport::writeFile(path("c.dat"), "older content"));
+    EXPECT_NE(io.copyFile(src, path("c.dat"), false), 0); // no overwrite
+    EXPECT_EQ(testsupport::readFile(path("c.dat")), QByteArray("older content"));
+    EXPECT_EQ(io.copyFile(src, path("c.dat"), true), 0);
+    EXPECT_EQ(testsupport::readFile(path("c.dat")), QByteArray("payload"));
+    EXPECT_NE(io.copyFile(path("missing"), path("d.dat"), true), 0);
+    EXPECT_FALSE(QFileInfo::exists(path("d.dat")));
+
+    ASSERT_EQ(io.moveFile(path("b.dat"), path("moved.dat"), true), 0);
+    EXPECT_FALSE(QFileInfo::exists(path("b.dat")));
+    EXPECT_EQ(QFileInfo(path("moved.dat")).lastModified(), old);
+    EXPECT_NE(io.moveFile(path("c.dat"), path("moved.dat"), false), 0);
+    EXPECT_TRUE(QFileInfo::exists(path("c.dat")));
+}
+
+TEST_F(StandInTest, GivesDiskSpaceOfTheDrive)
+{
+    rip::NativeFileIo& io = rip::NativeFileIo::getInstance();
+    const qint64 total = io.getDiskSpace(i_dir.path());
+    const qint64 free = io.getDiskFreeSpace(i_dir.path());
+    EXPECT_GT(total, 0);
+    EXPECT_GT(free, 0);
+    EXPECT_LE(free, total);
+    EXPECT_EQ(io.getDiskSpace(path("not/yet/made")), total); // a folder still to be made: its drive
+}
+
+TEST_F(StandInTest, FolderWatchSeesDroppedFileAndEndsWhenAsked)
+{
+    const QString folder = path("hot");
+    QDir().mkpath(folder);
+    CountingObserver obs;
+    std::atomic<int> status{99};
+    std::thread watcher([&] { status = rip::NativeFileIo::getInstance().folderWatching(folder, obs); });
+    ASSERT_TRUE(waitFor([&] { return obs.starts.load() == 1; }));
+    testsupport::writeFile(folder + "/dropped.ps", "%!PS");
+    EXPECT_TRUE(waitFor([&] { return obs.updates.load() > 0; }));
+    obs.stop = true;
+    watcher.join();
+    EXPECT_EQ(status.load(), 0);
+    EXPECT_EQ(obs.starts.load(), 1);
+    EXPECT_EQ(obs.stops.load(), 1);
+
+    CountingObserver missing;
+    EXPECT_NE(rip::NativeFileIo::getInstance().folderWatching(path("no-such"), missing), 0);
+    EXPECT_EQ(missing.starts.load(), 0);
+    EXPECT_EQ(missing.stops.load(), 1);
+}
+
+TEST_F(StandInTest, KnowsFilesInUseSharesVersionsAndSystemFolder)
+{
+    rip::NativeFileIo& io = rip::NativeFileIo::getInstance();
+    const QString file = path("open.dat");
+    ASSERT_TRUE(testsupport::writeFile(file, "x"));
+    EXPECT_FALSE(io.isUsing(nullptr, file));
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(io.isUsing(nullptr, file));
+    }
+    EXPECT_FALSE(io.isUsing(nullptr, file));
+
+    rip::NativeFileIo::setShareFile(path("shares.json"));
+    cmn::BOOLEAN shared;
+    ASSERT_EQ(io.isSharing(nullptr, "HotA", shared), 0);
+    EXPECT_FALSE(shared.booleanValue());
+    EXPECT_EQ(io.addShareFolder(nullptr, i_dir.path(), "HotA", "hot folder"), 0);
+    ASSERT_EQ(io.isSharing(nullptr, "hota", shared), 0);
+    EXPECT_TRUE(shared.booleanValue());
+    EXPECT_NE(io.addShareFolder(nullptr, path("missing"), "HotB", ""), 0);
+    EXPECT_EQ(io.removeShareFolder(nullptr, "HotA"), 0);
+    EXPECT_NE(io.removeShareFolder(nullptr, "HotA"), 0);
+
+    cmn::INTEGER v1, v2, v3, v4;
+    ASSERT_TRUE(testsupport::writeFile(path("mod.bin"), "x"));
+    ASSERT_TRUE(testsupport::writeFile(path("mod.bin.version"), "1.32.0.7\n"));
+    ASSERT_EQ(io.getVersionInfo(path("mod.bin"), v1, v2, v3, v4), 0);
+    EXPECT_EQ(QList<int>({v1.intValue(), v2.intValue(), v3.intValue(), v4.intValue()}), QList<int>({1, 32, 0, 7}));
+    cmn::INTEGER m;
+    EXPECT_NE(io.getVersionInfo(path("missing.bin"), m, m, m, m), 0);
+    EXPECT_TRUE(m.getInteger() == nullptr);
+
+    rip::NativeFileIo::setWindowsDir(path("Windows"));
+    EXPECT_EQ(io.getWindowsDir(), QDir::cleanPath(path("Windows")));
+}
+
+TEST_F(StandInTest, IniFileKeepsSectionsAndIgnoresCase)
+{
+    rip::IniAccess::setIniFile(path("win.ini"));
+    ASSERT_TRUE(testsupport::writeFile(path("win.ini"), "[windows]\r\nload=\r\n[KivRip]\r\nOther=1\r\n"));
+    rip::IniAccess& ini = rip::IniAccess::getInstance();
+    EXPECT_TRUE(ini.getWinIniString("kivrip", "Location", QString()).isNull());
+    EXPECT_EQ(ini.getWinIniString("kivrip", "Location", "dflt"), "dflt");
+    EXPECT_EQ(ini.setWinIniString("kivrip", "Location", "/opt/tovra/Bin"), 0);
+    EXPECT_EQ(ini.getWinIniString("KIVRIP", "location", QString()), "/opt/tovra/Bin");
+    EXPECT_EQ(ini.setWinIniString("kivrip", "LOCATION", "/new"), 0);
+    EXPECT_EQ(ini.getWinIniString("kivrip", "Location", QString()), "/new");
+    EXPECT_EQ(ini.getWinIniString("kivrip", "Other", QString()), "1");
+    EXPECT_EQ(ini.getWinIniString("windows", "load", QString()), QString(""));
+    EXPECT_EQ(QString::fromUtf8(testsupport::readFile(path("win.ini"))).count("[KivRip]"), 1);
+}
+
+TEST_F(StandInTest, ServicesStartAndStopAsTheTableSays)
+{
+    ASSERT_TRUE(testsupport::writeFile(path("services.json"),
+                                       R"({"Spooler": {"displayName": "Print Spooler", "running": false, "startFailures": 2}})"));
+    rip::ScmAccess::setServiceFile(path("services.json"));
+    rip::ScmAccess& scm = rip::ScmAccess::getInstance();
+    cmn::BOOLEAN exists;
+    ASSERT_EQ(scm.isExistService(nullptr, "Spooler", exists), 0);
+    EXPECT_TRUE(exists.booleanValue());
+    ASSERT_EQ(scm.isExistService(nullptr, "RIPService", exists), 0);
+    EXPECT_FALSE(exists.booleanValue());
+    EXPECT_EQ(scm.getServiceDisplayName("Spooler"), "Print Spooler");
+
+    EXPECT_NE(scm.startService(nullptr, "Spooler", 500, 1000), 0);
+    EXPECT_NE(scm.startService(nullptr, "Spooler", 500, 1000), 0);
+    EXPECT_EQ(scm.startService(nullptr, "Spooler", 500, 1000), 0);
+    EXPECT_TRUE(QString::fromUtf8(testsupport::readFile(path("services.json"))).contains("\"running\": true"));
+    EXPECT_EQ(scm.stopService(nullptr, "Spooler", 500, 1000), 0);
+    EXPECT_NE(scm.startService(nullptr, "RIPService", 500, 1000), 0);
+}
+
+namespace {
+class NullCallback final : public platform::IfNativeCallback
+{
+public:
+    QString querySourcePath() override { return {}; }
+    QString queryJobDir() override { return {}; }
+    QString queryJobWorkDir() override { return {}; }
+    bool queryCancel() override { return false; }
+    bool notifyProgress(int, int, int) override { return false; }
+    void notifyPhaseChanged(int) override {}
+    void notifyPageChanged(int) override {}
+    void notifyPercent(int) override {}
+    void notifyLog(int, const QString&, const QString&, int) override {}
+    void notifyError(int, int, const QString&, const QString&, int) override {}
+};
+} // namespace
+
+TEST_F(StandInTest, AccountRightsFollowTheInstallationFolder)
+{
+    auto factory = reinterpret_cast<platform::ZvkScuCtrl3Factory>(
+        cmn::NativeLibraryLoader::resolve("ZvkScuCtrl3", platform::ZVKSCUCTRL3_FACTORY, nullptr));
+    ASSERT_NE(factory, nullptr);
+    platform::ZvkScuCtrl3* scu = factory();
+    NullCallback cb;
+    EXPECT_TRUE(scu->checkImpersonateAccount(cb, i_dir.path()));
+    EXPECT_TRUE(scu->checkImpersonateUser(cb, i_dir.path()));
+    EXPECT_FALSE(scu->checkImpersonateAccount(cb, path("missing")));
+    EXPECT_FALSE(scu->checkImpersonateUser(cb, QString()));
+    EXPECT_TRUE(QDir(i_dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty()); // the probe is gone
+}
