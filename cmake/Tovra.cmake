@@ -44,9 +44,10 @@ function(tovra_test NAME)
   target_link_libraries(${NAME} PRIVATE ${T_LIBS} ${_main} tovra_testsupport GTest::gmock)
   # The test main sets the environment (offscreen platform, folder of the stand-in libraries):
   # a list-valued ENVIRONMENT property would not survive gtest_discover_tests.
+  # A hung test fails after TIMEOUT seconds instead of holding up the whole run.
   if(T_LABELS)
-    gtest_discover_tests(${NAME} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${T_LABELS}")
+    gtest_discover_tests(${NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600 LABELS "${T_LABELS}")
   else()
-    gtest_discover_tests(${NAME} DISCOVERY_TIMEOUT 60)
+    gtest_discover_tests(${NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
   endif()
 endfunction()

@@ -1,5 +1,7 @@
 #include "rip/logging/FoundationEnv.h"
 
+#include <stdexcept>
+
 #include "rip/properties/AbPropLog.h"
 #include "rip/properties/PropVersion.h"
 #include "rip/properties/XmlEnv.h"
@@ -104,8 +106,12 @@ LogSettings FoundationEnv::getLogSettings(const QString& propClassName)
     // The settings files live in the environment folder: without the environment document
     // every key is absent, and a logger set up now stays switched off.
     if (XmlEnv::getInstance() != nullptr) {
-        if (auto s = AbPropLog::querySettings(propClassName))
-            return *s;
+        try {
+            if (auto s = AbPropLog::querySettings(propClassName))
+                return *s;
+        } catch (const std::logic_error&) {
+            // The settings file itself is being read and reports a problem: its defaults serve.
+        }
     }
     return LogSettings();
 }

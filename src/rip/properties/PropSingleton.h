@@ -4,6 +4,7 @@
 #include <QMutexLocker>
 
 #include <memory>
+#include <stdexcept>
 
 namespace rip {
 
@@ -16,12 +17,22 @@ class PropSingleton final {
 public:
     PropSingleton() = delete;
 
+    // Reading the file can report a problem, and the report can reach code that asks for this
+    // very object (a log asking for its own settings): on the thread that is building it, that
+    // request fails at once instead of waiting on the class lock for ever.
     static T& getInstance()
     {
+        if (c_bBuilding)
+            throw std::logic_error("settings object requested while it is being read");
         QMutexLocker lock(&c_lock);
         if (!c_prop) {
-            c_prop.reset(new T());
-            c_prop->_initInstance();
+            struct Building {
+                Building() { c_bBuilding = true; }
+                ~Building() { c_bBuilding = false; }
+            } building;
+            std::unique_ptr<T> prop(new T());
+            prop->_initInstance();
+            c_prop = std::move(prop);
         }
         return *c_prop;
     }
@@ -35,6 +46,7 @@ public:
 private:
     static inline QMutex c_lock;
     static inline std::unique_ptr<T> c_prop;
+    static inline thread_local bool c_bBuilding = false;
 };
 
 } // namespace rip

@@ -173,6 +173,11 @@ QString PropVersion::getProductName() const
     return AppStat::getInstance().isDocumentMode() ? getProduct() : getProductFullName();
 }
 
+QString PropVersion::_getProductNameForMessage() const
+{
+    return getProductName();
+}
+
 bool PropVersion::isWindowsXpSp2orLater() const
 {
     if (!containsKey(L(WIN_VERSION))) return false;

@@ -85,6 +85,9 @@ public:
 protected:
     void _setDefaults() override;
     void _versionChange(const QString& storedVersion, const QString& currentVersion) override;
+    // Answered from this file's own table: asking the singleton while it loads would wait on
+    // the singleton's own lock.
+    QString _getProductNameForMessage() const override;
 
 private:
     PropVersion();

@@ -4,6 +4,7 @@
 #include "rip/logging/FoundationEnv.h"
 #include "rip/logging/JobLogger.h"
 #include "rip/logging/LoggerUtil.h"
+#include "rip/properties/PropAppLog.h"
 #include "rip/properties/XmlEnv.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +68,33 @@ TEST(InstalledLogTest, LoggersFollowTheSettingsFilesOfTheInstallation)
     EXPECT_FALSE(readText(ripLog).contains(QLatin1String("dropped")));
     EXPECT_TRUE(readText(ripLog).endsWith(QLatin1String(" kept\n")));
 
+    env.reset();
+    rip::XmlEnv::disposeInstance();
+    rip::XmlEnv::setInstallDirSource(nullptr);
+}
+
+TEST(InstalledLogTest, DamagedApplicationLogSettingsReadFirstDoNotHangTheProgram)
+{
+    // The settings of the application log are read before that log exists, and the file is
+    // damaged: reporting the damage sets the application log up, which asks for the very
+    // settings being read. The report must go on with the log's defaults.
+    QTemporaryDir install;
+    ASSERT_TRUE(install.isValid());
+    const QString root = install.path();
+    rip::XmlEnv::setInstallDirSource([root] { return root; });
+    auto env = std::make_shared<rip::XmlEnv>();
+    const QString envDir = env->queryEnvDir_();
+    ASSERT_TRUE(QDir().mkpath(envDir));
+    ASSERT_TRUE(QDir().mkpath(env->queryAppLogDir()));
+    QFile damaged(envDir + QStringLiteral("AppLog.properties"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("#Application log setting\n_VERSION=2.00\nLevel=\\uZZZZ\n");
+    damaged.close();
+
+    const rip::LogSettings settings = rip::PropAppLog::getInstance().getLogSettings();
+    EXPECT_EQ(settings.fileName, QStringLiteral("APPLICATION.log"));
+
+    rip::PropAppLog::disposeInstance();
     env.reset();
     rip::XmlEnv::disposeInstance();
     rip::XmlEnv::setInstallDirSource(nullptr);

@@ -230,3 +230,12 @@ TEST_F(PropDebugTest, JobBackupIsOfferedWithTheKivCore)
     EXPECT_TRUE(PropDebug::getInstance().isJobBackuppable());
     PropDebug::disposeInstance();
 }
+
+TEST_F(PropVersionTest, FileWithoutVersionKeyLoadsWithoutWaitingOnItself)
+{
+    // The failed-load message names the product, which this very file holds: the load must
+    // answer it from its own table and not ask for the singleton that is being built.
+    ASSERT_TRUE(write(binFile("Version.properties"), "#Quillon Versions\nProduct=Quillon\n"));
+    PropVersion& v = PropVersion::getInstance();
+    EXPECT_EQ(v.getProduct(), "Quillon");
+}
