@@ -220,13 +220,13 @@ bool FileOperation::makeDirsRetry(const QString& path, Handler& h)
     return true;
 }
 
-std::optional<QStringList> FileOperation::getDirList(const QString& folder, Handler& h)
+std::optional<QStringList> FileOperation::_namesWhere(const QString& folder, Handler& h,
+                                                     const std::function<bool(const QString& name)>& keep)
 {
     try {
         QStringList out;
         for (const QString& n : _names(folder)) {
-            const QFileInfo fi(child(folder, n));
-            if (!fi.isFile())
+            if (keep(n))
                 out << n;
         }
         return out;
@@ -235,39 +235,24 @@ std::optional<QStringList> FileOperation::getDirList(const QString& folder, Hand
             return QStringList();
         return std::nullopt;
     }
+}
+
+std::optional<QStringList> FileOperation::getDirList(const QString& folder, Handler& h)
+{
+    return _namesWhere(folder, h, [&folder](const QString& n) { return !QFileInfo(child(folder, n)).isFile(); });
 }
 
 std::optional<QStringList> FileOperation::getFileList(const QString& folder, Handler& h)
 {
-    try {
-        QStringList out;
-        for (const QString& n : _names(folder)) {
-            if (!QFileInfo(child(folder, n)).isDir())
-                out << n;
-        }
-        return out;
-    } catch (...) {
-        if (h.handleCurrentException())
-            return QStringList();
-        return std::nullopt;
-    }
+    return _namesWhere(folder, h, [&folder](const QString& n) { return !QFileInfo(child(folder, n)).isDir(); });
 }
 
 std::optional<QStringList> FileOperation::getDateDirList(const QString& folder, Handler& h)
 {
-    try {
-        const qint32 len = cmn::TimeCalc::getFolderDateLength();
-        QStringList out;
-        for (const QString& n : _names(folder)) {
-            if (n.size() == len && QFileInfo(child(folder, n)).isDir())
-                out << n;
-        }
-        return out;
-    } catch (...) {
-        if (h.handleCurrentException())
-            return QStringList();
-        return std::nullopt;
-    }
+    const qint32 len = cmn::TimeCalc::getFolderDateLength();
+    return _namesWhere(folder, h, [&folder, len](const QString& n) {
+        return n.size() == len && QFileInfo(child(folder, n)).isDir();
+    });
 }
 
 std::optional<QStringList> FileOperation::getFilteredList(const QString& folder, const cmn::IfFilenameFilter& filter,

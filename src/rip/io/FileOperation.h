@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -117,6 +119,10 @@ public:
 private:
     static bool _askRetry(const char* key, const QString& a, const QString& b = QString());
     static QStringList _names(const QString& folder);
+    // The names in a folder that pass keep(); a failure goes to the handler, whose answer
+    // gives an empty list (true) or none (false).
+    static std::optional<QStringList> _namesWhere(const QString& folder, Handler& h,
+                                                  const std::function<bool(const QString& name)>& keep);
     static bool _isRealDir(const QString& path);
     static bool _removeEntry(const QString& path);
     static void _deleteOnExit(const QString& path);

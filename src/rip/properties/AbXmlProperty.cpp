@@ -12,6 +12,7 @@
 #include "rip/properties/AccessXml.h"
 #include "rip/properties/XmlCodec.h"
 #include "rip/properties/XmlExceptionHandler.h"
+#include "rip/properties/XmlFileSteps.h"
 #include "cmn/lang/BOOLEAN.h"
 #include "rip/io/FileOperation.h"
 
@@ -24,23 +25,9 @@ namespace rip {
 namespace {
 QString L(const char* s) { return QString::fromLatin1(s); }
 
-cmn::AbExceptionHandler& handler() { return SimpleExceptionHandler::getInstance(); }
-
-// Whether the path exists; a failed test ends the operation.
-bool isThere(const QString& path)
-{
-    cmn::BOOLEAN b;
-    if (!FileOperation::isExist(path, b, handler())) cmn::ExceptionUtil::abnormalReturn(path);
-    return b.booleanValue();
-}
-
-void logInfo(const char* pattern, const QVariantList& params)
-{
-    try {
-        if (auto log = AppLogger::getLogger()) log->log(cmn::Level::INFO, L(pattern), params);
-    } catch (...) {
-    }
-}
+using xmlfile::handler;
+using xmlfile::isThere;
+using xmlfile::logInfo;
 
 // Runs f with the XML lock released (all levels this thread holds), so that an operator
 // question never waits for the GUI thread while the lock is held.

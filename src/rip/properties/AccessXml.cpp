@@ -15,6 +15,7 @@
 #include "rip/properties/XmlCodec.h"
 #include "rip/properties/XmlCodecException.h"
 #include "rip/properties/XmlExceptionHandler.h"
+#include "rip/properties/XmlFileSteps.h"
 #include "rip/io/FileOperation.h"
 
 #include <QFile>
@@ -25,22 +26,9 @@ namespace rip {
 namespace {
 QString L(const char* s) { return QString::fromLatin1(s); }
 
-cmn::AbExceptionHandler& handler() { return SimpleExceptionHandler::getInstance(); }
-
-bool isThere(const QString& path)
-{
-    cmn::BOOLEAN b;
-    if (!FileOperation::isExist(path, b, handler())) cmn::ExceptionUtil::abnormalReturn(path);
-    return b.booleanValue();
-}
-
-void logInfo(const char* pattern, const QVariantList& params)
-{
-    try {
-        if (auto log = AppLogger::getLogger()) log->log(cmn::Level::INFO, L(pattern), params);
-    } catch (...) {
-    }
-}
+using xmlfile::handler;
+using xmlfile::isThere;
+using xmlfile::logInfo;
 
 QString readMessage(const QString& path)
 {

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "cmn/exception/ExceptionUtil.h"
+#include "cmn/lang/BOOLEAN.h"
+#include "cmn/logging/Level.h"
+#include "cmn/logging/Logger.h"
+#include "rip/exception/SimpleExceptionHandler.h"
+#include "rip/io/FileOperation.h"
+#include "rip/logging/AppLogger.h"
+
+#include <QString>
+#include <QVariantList>
+
+// Small steps the document save and load sequences share.
+namespace rip::xmlfile {
+
+inline cmn::AbExceptionHandler& handler() { return SimpleExceptionHandler::getInstance(); }
+
+// Whether the path exists; a failed test ends the operation.
+inline bool isThere(const QString& path)
+{
+    cmn::BOOLEAN b;
+    if (!FileOperation::isExist(path, b, handler())) cmn::ExceptionUtil::abnormalReturn(path);
+    return b.booleanValue();
+}
+
+// An information line of the application log; a log that cannot be written is no reason to
+// stop a save or load.
+inline void logInfo(const char* pattern, const QVariantList& params)
+{
+    try {
+        if (auto log = AppLogger::getLogger()) log->log(cmn::Level::INFO, QString::fromLatin1(pattern), params);
+    } catch (...) {
+    }
+}
+
+} // namespace rip::xmlfile
