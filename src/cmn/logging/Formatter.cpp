@@ -1,5 +1,7 @@
 #include "cmn/logging/Formatter.h"
 
+#include "cmn/exception/ExceptionText.h"
+
 #include "cmn/logging/LogRecord.h"
 #include "cmn/util/MessageFormat.h"
 
@@ -20,6 +22,26 @@ QString Formatter::formatMessage(const LogRecord& record)
         // A message that is not a valid pattern is written as it is.
         return msg;
     }
+}
+
+QString Formatter::formatLine(const LogRecord& record, const QString& stamp)
+{
+    QString text;
+    try {
+        text += QLatin1Char('[');
+        text += record.getLevel().getLocalizedName();
+        text += QLatin1String("] ");
+        if (!stamp.isNull()) {
+            text += stamp;
+            text += QLatin1Char(' ');
+        }
+        text += formatMessage(record);
+        text += QLatin1Char('\n');
+        if (record.getThrown())
+            text += ExceptionText::getStackTrace(record.getThrown());
+    } catch (...) {
+    }
+    return text;
 }
 
 } // namespace cmn

@@ -22,6 +22,11 @@ public:
     // has parameters and holds one of the placeholders {0} to {3}; otherwise (and when it is not
     // a valid pattern) unchanged.
     static QString formatMessage(const LogRecord& record);
+
+protected:
+    // "[" level "] " [stamp " "] message line-separator [stack trace]; a failure while
+    // formatting returns the text built so far.
+    static QString formatLine(const LogRecord& record, const QString& stamp);
 };
 
 } // namespace cmn
