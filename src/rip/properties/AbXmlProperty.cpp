@@ -29,18 +29,7 @@ using xmlfile::handler;
 using xmlfile::isThere;
 using xmlfile::logInfo;
 
-// Runs f with the XML lock released (all levels this thread holds), so that an operator
-// question never waits for the GUI thread while the lock is held.
-template <class F>
-auto withoutXmlLock(QMutexLocker<QRecursiveMutex>& locker, F f)
-{
-    locker.unlock();
-    struct Relock {
-        QMutexLocker<QRecursiveMutex>& l;
-        ~Relock() { l.relock(); }
-    } relock{locker};
-    return f();
-}
+using xmlfile::withoutXmlLock;
 } // namespace
 
 AbXmlProperty::AbXmlProperty(const AbXmlProperty& other)

@@ -29,6 +29,7 @@ QString L(const char* s) { return QString::fromLatin1(s); }
 using xmlfile::handler;
 using xmlfile::isThere;
 using xmlfile::logInfo;
+using xmlfile::withoutXmlLock;
 
 QString readMessage(const QString& path)
 {
@@ -61,16 +62,6 @@ std::shared_ptr<AbXmlProperty> decodeOnce(const QString& path)
     }
 }
 
-template <class F>
-auto withoutLock(QMutexLocker<QRecursiveMutex>& locker, F f)
-{
-    locker.unlock();
-    struct Relock {
-        QMutexLocker<QRecursiveMutex>& l;
-        ~Relock() { l.relock(); }
-    } relock{locker};
-    return f();
-}
 } // namespace
 
 std::shared_ptr<AbXmlProperty> AccessXml::loadProperty(const QString& path)
@@ -109,7 +100,7 @@ std::shared_ptr<AbXmlProperty> AccessXml::loadProperty(const QString& path, int 
                 }
                 const QString text = MsgIssue::concat(
                     readMessage(path), MsgLocalizer::getInstance().getString(L(AbXmlProperty::MSG_RETRY)));
-                const int answer = withoutLock(locker, [&] { return MsgIssue::warningYesNo(text); });
+                const int answer = withoutXmlLock(locker, [&] { return MsgIssue::warningYesNo(text); });
                 if (answer == 1) {
                     cmn::BOOLEAN again;
                     if (!isExistBackup(path, again) || !again.booleanValue())

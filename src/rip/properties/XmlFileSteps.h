@@ -8,6 +8,8 @@
 #include "rip/io/FileOperation.h"
 #include "rip/logging/AppLogger.h"
 
+#include <QMutexLocker>
+#include <QRecursiveMutex>
 #include <QString>
 #include <QVariantList>
 
@@ -32,6 +34,19 @@ inline void logInfo(const char* pattern, const QVariantList& params)
         if (auto log = AppLogger::getLogger()) log->log(cmn::Level::INFO, QString::fromLatin1(pattern), params);
     } catch (...) {
     }
+}
+
+// Runs f with the XML lock of this locker released and takes it again afterwards, so that an
+// operator question never waits for the GUI thread while the lock is held.
+template <class F>
+auto withoutXmlLock(QMutexLocker<QRecursiveMutex>& locker, F f)
+{
+    locker.unlock();
+    struct Relock {
+        QMutexLocker<QRecursiveMutex>& l;
+        ~Relock() { l.relock(); }
+    } relock{locker};
+    return f();
 }
 
 } // namespace rip::xmlfile
