@@ -42,6 +42,8 @@ function(tovra_test NAME)
     set(_main tovra_testmain)
   endif()
   target_link_libraries(${NAME} PRIVATE ${T_LIBS} ${_main} tovra_testsupport GTest::gmock)
+  # The bindings load the stand-in libraries at run time.
+  add_dependencies(${NAME} tovra_standins)
   # The test main sets the environment (offscreen platform, folder of the stand-in libraries):
   # a list-valued ENVIRONMENT property would not survive gtest_discover_tests.
   # A hung test fails after TIMEOUT seconds instead of holding up the whole run.

@@ -117,7 +117,9 @@ std::optional<WavStream> openWav(QFile& file)
             wav.dataSize = qMin(size, file.size() - wav.dataOffset);
             return wav;
         } else {
-            if (!file.skip(size + (size % 2)))
+            // Chunks the player does not need (also empty ones) are passed over.
+            const qint64 skip = size + (size % 2);
+            if (skip > 0 && file.skip(skip) != skip)
                 return std::nullopt;
         }
     }
@@ -130,7 +132,8 @@ bool playOnce(const QString& path, quint64 generation)
     if (!file.open(QIODevice::ReadOnly))
         return false;
     const std::optional<WavStream> wav = openWav(file);
-    if (!wav)
+    // A file without samples counts as unplayable, so that a loop over it pauses between tries.
+    if (!wav || wav->dataSize <= 0)
         return false;
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull() || !device.isFormatSupported(wav->format))

@@ -29,9 +29,9 @@ platform::ZvkMsg3* NativeMessage::_api()
 
 NativeMessage& NativeMessage::getInstance()
 {
-    static NativeMessage instance;
+    static NativeMessage c_snglThis; // made on first use, never disposed
     _api();
-    return instance;
+    return c_snglThis;
 }
 
 void NativeMessage::initialize()

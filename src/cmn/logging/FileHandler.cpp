@@ -3,6 +3,9 @@
 #include "cmn/logging/Formatter.h"
 #include "cmn/logging/LogRecord.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <stdexcept>
 
 namespace cmn {
@@ -46,8 +49,22 @@ void FileHandler::_rotate()
 {
     i_file.close();
     if (i_nCount > 1) {
+        // Only the generations on disk move up: a count far beyond them (a settings file may
+        // say 2000000000) costs no more than the files that exist.
+        const QFileInfo info(i_sPath);
+        const QString prefix = info.fileName() + QLatin1Char('.');
+        qint32 highest = -1;
+        for (const QString& name : info.absoluteDir().entryList(QDir::Files | QDir::Hidden)) {
+            if (!name.startsWith(prefix))
+                continue;
+            const QString number = name.mid(prefix.size());
+            bool ok = false;
+            const qint32 g = number.toInt(&ok);
+            if (ok && g >= 0 && number == QString::number(g))
+                highest = qMax(highest, g);
+        }
         QFile::remove(getGenerationPath(i_nCount - 1));
-        for (qint32 g = i_nCount - 2; g >= 0; --g) {
+        for (qint32 g = qMin(i_nCount - 2, highest); g >= 0; --g) {
             const QString from = getGenerationPath(g);
             if (QFile::exists(from))
                 QFile::rename(from, getGenerationPath(g + 1));

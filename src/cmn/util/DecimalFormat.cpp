@@ -270,6 +270,9 @@ QString DecimalFormat::compose(bool negative, QString intPart, QString fracPart)
         intPart.prepend(u'0');
     while (fracPart.size() > i_nMinFrac && fracPart.endsWith(u'0'))
         fracPart.chop(1);
+    // Whole numbers come without fraction digits: pad to the minimum ("0.00" of 5 is "5.00").
+    while (fracPart.size() < i_nMinFrac)
+        fracPart.append(u'0');
     if (intPart.isEmpty() && fracPart.isEmpty())
         intPart = QStringLiteral("0");
 

@@ -42,6 +42,12 @@ void OrderedSemaphore::unlock()
 
 bool OrderedSemaphore::lockRetry(Token token, const std::function<bool()>& giveUp)
 {
+    // An interrupt() while the requester is between two attempts (not sleeping) counts too.
+    quint64 since = 0;
+    {
+        QMutexLocker guard(&i_lock);
+        since = i_intr.getGeneration();
+    }
     for (;;) {
         if (lock(token))
             return true;
@@ -50,7 +56,7 @@ bool OrderedSemaphore::lockRetry(Token token, const std::function<bool()>& giveU
             return false;
         }
         QMutexLocker guard(&i_lock);
-        const bool interrupted = i_intr.waitOnce(i_cond, i_lock, i_msSleep);
+        const bool interrupted = i_intr.waitOnceSince(i_cond, i_lock, i_msSleep, since);
         if (interrupted) {
             _removeRequestThread(token);
             return false;

@@ -41,7 +41,7 @@ public:
     // Removes a requester from the line (one that stops asking).
     void withdraw(Token token);
 
-    // Wakes every requester sleeping in lockRetry(); each gives up.
+    // Makes every requester now in lockRetry() give up, also one between two attempts.
     void interrupt();
 
     qint32 getUseCount() const;

@@ -142,8 +142,17 @@ QString latin1Header(const QString& header)
 {
     QString out;
     out.reserve(header.size());
-    for (QChar c : header)
-        out += c.unicode() > 0xFF ? QChar(u'?') : c;
+    for (qsizetype i = 0; i < header.size(); ++i) {
+        const QChar c = header.at(i);
+        if (c.unicode() <= 0xFF) {
+            out += c;
+            continue;
+        }
+        // One substitute per character: a surrogate pair is one character.
+        out += u'?';
+        if (c.isHighSurrogate() && i + 1 < header.size() && header.at(i + 1).isLowSurrogate())
+            ++i;
+    }
     return out;
 }
 

@@ -18,9 +18,13 @@ bool WaitInterruption::isThreadInterrupted()
 
 bool WaitInterruption::waitOnce(QWaitCondition& cond, QMutex& mutex, qint64 msTimeout)
 {
-    if (isThreadInterrupted())
+    return waitOnceSince(cond, mutex, msTimeout, i_nGeneration);
+}
+
+bool WaitInterruption::waitOnceSince(QWaitCondition& cond, QMutex& mutex, qint64 msTimeout, quint64 generation)
+{
+    if (i_nGeneration != generation || isThreadInterrupted())
         return true;
-    const quint64 generation = i_nGeneration;
     QDeadlineTimer deadline = msTimeout < 0 ? QDeadlineTimer(QDeadlineTimer::Forever)
                                             : QDeadlineTimer(msTimeout);
     for (;;) {

@@ -16,6 +16,13 @@ public:
     // Waits on cond (mutex held by the caller) until woken or interrupted, at most msTimeout
     // (negative: no limit besides interruption). True when the wait was interrupted.
     bool waitOnce(QWaitCondition& cond, QMutex& mutex, qint64 msTimeout = -1);
+    // The same for a waiter that has been waiting since generation (read from getGeneration()
+    // earlier): an interruption after that, also one while the waiter was not sleeping,
+    // ends the wait at once.
+    bool waitOnceSince(QWaitCondition& cond, QMutex& mutex, qint64 msTimeout, quint64 generation);
+
+    // The count of interruptions so far (caller holds the mutex).
+    quint64 getGeneration() const { return i_nGeneration; }
 
     // Interrupts every thread now waiting through this object (caller holds the mutex).
     void interruptAll(QWaitCondition& cond);

@@ -193,7 +193,8 @@ public:
     int moveFile(IfNativeCallback& cb, const QString& src, const QString& dst, bool overwrite) override
     {
         const QFileInfo si(src);
-        if (!si.exists()) {
+        // A link is moved as the link itself, also when what it points to is gone.
+        if (!si.exists() && !si.isSymLink()) {
             reportErrno(cb, ERR_MOVE, ENOENT, src, __LINE__);
             return platform::ZVK_FAILED;
         }
@@ -208,7 +209,7 @@ public:
         if (::rename(QFile::encodeName(src).constData(), QFile::encodeName(dst).constData()) == 0)
             return platform::ZVK_SUCCESS;
         int err = errno;
-        if (err == EXDEV && si.isFile()) {
+        if (err == EXDEV && si.isFile() && !si.isSymLink()) {
             // Another file system: copy (keeping the time), then remove the source.
             if (copyKeepingTime(src, dst, true, err)) {
                 if (QFile::remove(src))

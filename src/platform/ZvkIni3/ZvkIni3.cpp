@@ -92,15 +92,16 @@ public:
                 lines.insert(endAt, entry);
             }
         }
-        QDir().mkpath(QFileInfo(path()).absolutePath());
-        QSaveFile out(path());
+        const QString file = path();
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        QSaveFile out(file);
         if (out.open(QIODevice::WriteOnly)) {
             out.write(lines.join(QStringLiteral("\r\n")).toUtf8() + "\r\n");
             if (out.commit())
                 return platform::ZVK_SUCCESS;
         }
         lock.unlock();
-        cb.notifyError(platform::zvkErrnoId(ERR_WRITE), EACCES, path(), QStringLiteral(__FILE__), __LINE__);
+        cb.notifyError(platform::zvkErrnoId(ERR_WRITE), EACCES, file, QStringLiteral(__FILE__), __LINE__);
         return platform::ZVK_FAILED;
     }
 

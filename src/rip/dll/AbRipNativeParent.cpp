@@ -13,6 +13,7 @@
 
 #include <QList>
 
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 
@@ -244,7 +245,9 @@ void AbRipNativeParent::notifyLog(int level, const QString& text, const QString&
     if (!logger)
         return;
     try {
-        const QString indent(qMax(0, level - 1) * 2, QLatin1Char(' '));
+        // Two blanks per level above 1; a library's nonsense level must not overflow the count.
+        const qint64 deeper = std::clamp<qint64>(static_cast<qint64>(level) - 1, 0, MAX_LOG_INDENT_LEVEL);
+        const QString indent(static_cast<qsizetype>(deeper * 2), QLatin1Char(' '));
         logger->log(cmn::Level::INFO, buildFilePos(file, line) + indent + text);
     } catch (...) {
         SimpleExceptionHandler::getInstance().handleCurrentException();

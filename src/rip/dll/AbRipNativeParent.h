@@ -41,6 +41,8 @@ public:
     static constexpr int NATIVE_RETRY_ERROR = -3;
     static constexpr qint64 CYCLE_DISK_FREE_CHECK = 100;
     static constexpr int LEN_LOG_FILEPOS = 22;
+    // Levels above 1 that still deepen the indent of a log line; deeper ones indent no further.
+    static constexpr int MAX_LOG_INDENT_LEVEL = 64;
 
     static constexpr const char* KEY_DLL_LOAD = "EJ1_DLL000_LOAD";
     static constexpr const char* NO_LIBRARY = "No library [{0}].";

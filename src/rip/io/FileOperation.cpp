@@ -20,6 +20,7 @@
 #include <QThread>
 
 #include <cstdlib>
+#include <filesystem>
 #include <cstring>
 #include <thread>
 
@@ -328,6 +329,25 @@ bool FileOperation::copyFileGcRetry(const QString& src, const QString& dst)
     }
 }
 
+bool FileOperation::_copyLink(const QString& src, const QString& dst)
+{
+    std::error_code ec;
+    const std::filesystem::path target = std::filesystem::read_symlink(src.toStdString(), ec);
+    if (ec)
+        return false;
+    const std::filesystem::path to = dst.toStdString();
+    const auto st = std::filesystem::symlink_status(to, ec);
+    if (std::filesystem::exists(st) || std::filesystem::is_symlink(st)) {
+        if (std::filesystem::is_directory(st))
+            return false;
+        std::filesystem::remove(to, ec);
+        if (ec)
+            return false;
+    }
+    std::filesystem::create_symlink(target, to, ec);
+    return !ec;
+}
+
 bool FileOperation::copyDirs(const QString& src, const QString& dst, const QSet<QString>* exclusions, Handler& h)
 {
     try {
@@ -347,6 +367,12 @@ bool FileOperation::copyDirs(const QString& src, const QString& dst, const QSet<
             const qsizetype dot = n.lastIndexOf(QLatin1Char('.'));
             if (exclusions && dot >= 0 && exclusions->contains(n.mid(dot + 1)))
                 continue;
+            if (QFileInfo(s).isSymLink()) {
+                // A link is copied as a link: what it points to may lie outside the tree.
+                if (!_copyLink(s, d))
+                    cmn::ExceptionUtil::abnormalReturn(s);
+                continue;
+            }
             if (!copyFile(s, d))
                 return false;
         }

@@ -41,9 +41,16 @@ std::optional<qint32> MnemonicLocalizer::getMnemonic(const QString& key) const
     if (text.size() == 1)
         return qint32(text.at(0).unicode());
     if (text.size() == 2 || text.size() == 4) {
+        // Hexadecimal digits only: no sign, blank or "0x" prefix, which the number reader
+        // would otherwise accept.
+        bool hex = true;
+        for (const QChar c : text)
+            hex = hex && ((c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+                      || (c >= QLatin1Char('a') && c <= QLatin1Char('f'))
+                      || (c >= QLatin1Char('A') && c <= QLatin1Char('F')));
         bool ok = false;
-        const qint32 value = text.toInt(&ok, 16);
-        if (ok && !text.startsWith(QLatin1Char('+')) && !text.startsWith(QLatin1Char('-')))
+        const qint32 value = hex ? text.toInt(&ok, 16) : 0;
+        if (ok)
             return value;
         try {
             throw std::invalid_argument(

@@ -110,7 +110,8 @@ LogSettings FoundationEnv::getLogSettings(const QString& propClassName)
             if (auto s = AbPropLog::querySettings(propClassName))
                 return *s;
         } catch (const std::logic_error&) {
-            // The settings file itself is being read and reports a problem: its defaults serve.
+            // A settings object asked for while its own file is read answers with the class's
+            // defaults (AbPropLog::querySettings); anything else refused leaves every key absent.
         }
     }
     return LogSettings();

@@ -38,6 +38,19 @@ std::optional<bool> boolValue(const AbTextProperty& p, const char* key)
     return p.getBoolean(QString::fromLatin1(key));
 }
 
+// The settings of one log class. Asked for on the thread that is reading that very file (a
+// problem reported during the read sets up a log, which asks for its settings), the singleton
+// refuses at once; the log then takes the class's compiled defaults instead of staying off.
+template <class T>
+LogSettings settingsOf()
+{
+    try {
+        return T::getInstance().getLogSettings();
+    } catch (const std::logic_error&) {
+        return PropSingleton<T>::createDefaults()->getLogSettings();
+    }
+}
+
 } // namespace
 
 AbPropLog::AbPropLog(const char* fileName, const char* header) : i_sFileName(QString::fromLatin1(fileName))
@@ -130,29 +143,29 @@ QStringList AbPropLog::settingsClassNames()
 std::optional<LogSettings> AbPropLog::querySettings(const QString& name)
 {
     if (name == QLatin1String("PropAppLog"))
-        return PropAppLog::getInstance().getLogSettings();
+        return settingsOf<PropAppLog>();
     if (name == QLatin1String("PropFileIoLog"))
-        return PropFileIoLog::getInstance().getLogSettings();
+        return settingsOf<PropFileIoLog>();
     if (name == QLatin1String("PropGcLog"))
-        return PropGcLog::getInstance().getLogSettings();
+        return settingsOf<PropGcLog>();
     if (name == QLatin1String("PropPrinterDriverLog"))
-        return PropPrinterDriverLog::getInstance().getLogSettings();
+        return settingsOf<PropPrinterDriverLog>();
     if (name == QLatin1String("PropPrnCmdLog"))
-        return PropPrnCmdLog::getInstance().getLogSettings();
+        return settingsOf<PropPrnCmdLog>();
     if (name == QLatin1String("PropPrnStatLog"))
-        return PropPrnStatLog::getInstance().getLogSettings();
+        return settingsOf<PropPrnStatLog>();
     if (name == QLatin1String("PropProcessLog"))
-        return PropProcessLog::getInstance().getLogSettings();
+        return settingsOf<PropProcessLog>();
     if (name == QLatin1String("PropProfileDbLog"))
-        return PropProfileDbLog::getInstance().getLogSettings();
+        return settingsOf<PropProfileDbLog>();
     if (name == QLatin1String("PropServiceLog"))
-        return PropServiceLog::getInstance().getLogSettings();
+        return settingsOf<PropServiceLog>();
     if (name == QLatin1String("PropJobLog"))
-        return PropJobLog::getInstance().getLogSettings();
+        return settingsOf<PropJobLog>();
     if (name == QLatin1String("PropPrintLog"))
-        return PropPrintLog::getInstance().getLogSettings();
+        return settingsOf<PropPrintLog>();
     if (name == QLatin1String("PropCutLog"))
-        return PropCutLog::getInstance().getLogSettings();
+        return settingsOf<PropCutLog>();
     return std::nullopt;
 }
 

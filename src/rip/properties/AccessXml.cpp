@@ -119,15 +119,19 @@ std::shared_ptr<AbXmlProperty> AccessXml::loadProperty(const QString& path, int 
             if (auto* p = dynamic_cast<AbPrnDependXmlProperty*>(doc.get())) p->setPrinter(printerNo);
 
         bool changed = false;
+        bool newer = false;
         const QString stored = doc->get_VERSION();
         const QString current = doc->getPropVersion();
         if (stored != current) {
             const std::optional<float> s = AbXmlProperty::versionNumber(stored);
             const std::optional<float> c = AbXmlProperty::versionNumber(current);
             try {
+                // Without a stored version there is nothing to upgrade from: left as decoded.
+                if (stored.isNull()) cmn::ExceptionUtil::abnormalReturn(L("no stored version"));
                 if (s && c && *s > *c) {
                     // Written by a newer version: complete it in memory, but never write it back
                     // with what this version does not know.
+                    newer = true;
                     doc->versionChange(stored, current);
                     logInfo(AbXmlProperty::LOG_NEWER_VERSION, {stored, current, path});
                 } else {
@@ -143,7 +147,8 @@ std::shared_ptr<AbXmlProperty> AccessXml::loadProperty(const QString& path, int 
         if (auto* conv = dynamic_cast<IfProfileCodeConverter*>(doc.get()))
             if (conv->convertProfileCode()) changed = true;
 
-        if (changed) doc->saveProperty(path);
+        // A file of a newer version is never written back, not even for a converted code.
+        if (changed && !newer) doc->saveProperty(path);
 
         const QString bakPath = AbXmlProperty::backupPathOf(path);
         cmn::BOOLEAN same;

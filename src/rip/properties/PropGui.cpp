@@ -73,9 +73,9 @@ const QFont& PropGui::getFont(const QString& key)
 {
     QString value = getString(key);
     if (value.isNull()) value = getDefaultFontText();
-    const auto cached = i_fntCmp_m.constFind(value);
-    if (cached != i_fntCmp_m.constEnd()) return cached.value();
 
+    // The value is read (and a malformed one reported) on every call; the font itself is built
+    // once per distinct value text.
     const QStringList parts = value.split(QLatin1Char(','));
     const QString family = parts.value(0).trimmed();
     bool ok = false;
@@ -90,6 +90,8 @@ const QFont& PropGui::getFont(const QString& key)
         _warnWrong(key);
         size = UI_SIZE;
     }
+    const auto cached = i_fntCmp_m.constFind(value);
+    if (cached != i_fntCmp_m.constEnd()) return cached.value();
     QFont font(family);
     if (size > 0) font.setPointSize(size);
     font.setBold((style & 1) != 0);

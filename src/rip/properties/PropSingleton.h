@@ -37,6 +37,15 @@ public:
         return *c_prop;
     }
 
+    // A separate object of the class holding only its compiled defaults: not tied to its file
+    // and not the singleton (for a caller that cannot wait for the singleton).
+    static std::unique_ptr<T> createDefaults()
+    {
+        std::unique_ptr<T> prop(new T());
+        prop->_setDefaults();
+        return prop;
+    }
+
     static void disposeInstance()
     {
         QMutexLocker lock(&c_lock);

@@ -24,7 +24,7 @@
 //             return t;
 //         }
 //     protected:
-//         void _setDefaults() override { AbXmlProperty::_setDefaults(); xmlTable().fillDefaults(*this); }
+//         void _setDefaults() override { _fillTableDefaults(); }   // version stamp + table defaults
 //     private:
 //         QString i_sTitle;                        // null: absent
 //         std::optional<qint32> i_nPages;          // nullopt: absent

@@ -145,6 +145,30 @@ TEST_F(RotationTest, OneFileIsThePathItselfAndStartsAnewWhenFull)
     EXPECT_LE(text.toUtf8().size(), 130);
 }
 
+// A settings file may give a huge count: rotating moves only the generations that exist (and
+// does not spin through two thousand million names), leaving files of other names alone.
+TEST_F(RotationTest, HugeCountMovesOnlyTheGenerationsOnDisk)
+{
+    const QString base = path(QStringLiteral("GC.log"));
+    for (const char* other : {".x", ".01", ".-1"}) {
+        QFile f(base + QLatin1String(other));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(other);
+    }
+    {
+        cmn::FileHandler h(base, 20, 2147483647, true);
+        h.setFormatter(std::make_shared<cmn::LevelFormatter>());
+        write(h, 0, 4); // one record per file
+    }
+    for (int g = 0; g < 4; ++g)
+        EXPECT_EQ(readAll(base + QLatin1Char('.') + QString::number(g)),
+                  QStringLiteral("[INFO] record %1\n").arg(3 - g, 3, 10, QLatin1Char('0')).toUtf8())
+            << g;
+    EXPECT_FALSE(QFile::exists(base + QStringLiteral(".4")));
+    for (const char* other : {".x", ".01", ".-1"})
+        EXPECT_EQ(readAll(base + QLatin1String(other)), QByteArray(other));
+}
+
 TEST_F(RotationTest, OpeningAppendsToTheNewestFile)
 {
     const QString base = path(QStringLiteral("Process.log"));

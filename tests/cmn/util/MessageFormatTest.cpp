@@ -60,6 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"PadDoubleRoundsHalfEven", "{0,number,##00}|{1,number,##00}|{2,number,##00}", {2.5, 3.5, 2.51}, "02|04|03"},
         FormatCase{"FractionPattern", "{0,number,0.00}", {1.005}, "1.00"},
         FormatCase{"FractionPatternPads", "{0,number,#,##0.00}", {1234.5}, "1,234.50"},
+        FormatCase{"FractionPatternPadsWholeNumbers", "{0,number,#,##0.00}|{1,number,0.0}|{2,number,0.00%}",
+                   {1234, qint64(-7), 1}, "1,234.00|-7.0|100.00%"},
         FormatCase{"IntegerStyle", "{0,number,integer}", {1234.5}, "1,234"},
         FormatCase{"PercentStyle", "{0,number,percent}", {0.25}, "25%"},
         FormatCase{"QuotedBraces", "'{'af80'}'#{0}", {QString("x")}, "{af80}#x"},

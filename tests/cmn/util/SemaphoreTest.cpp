@@ -142,6 +142,25 @@ TEST(OrderedSemaphoreTest, InterruptWakesEverySleepingRequester)
     EXPECT_EQ(sem.getUseCount(), 1);
 }
 
+TEST(OrderedSemaphoreTest, InterruptBetweenTwoAttemptsIsNotLost)
+{
+    OrderedSemaphore sem(1, 200);
+    ASSERT_TRUE(sem.lock(&A));
+    // The interrupt arrives after a refusal and before the requester sleeps: it must still
+    // give up at once instead of sleeping and asking again.
+    int asked = 0;
+    const bool granted = sem.lockRetry(&B, [&] {
+        if (++asked == 1) {
+            sem.interrupt();
+            return false;
+        }
+        return true;
+    });
+    EXPECT_FALSE(granted);
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(sem.getRequestLine().isEmpty());
+}
+
 TEST(SemaphoreTest, LockNeverWaitsAndLockWaitTakesAPermit)
 {
     Semaphore sem(2, 100);

@@ -76,6 +76,8 @@ TEST(SortedPropertiesTest, HeaderOutsideLatin1IsSubstituted)
 {
     SortedProperties p;
     EXPECT_EQ(p.toBytes("a\u00E9\u65E5"), QByteArray("#a\xE9?") + SortedProperties::LINE_SEPARATOR);
+    // A character beyond the 16-bit range is one substitute, not one per surrogate.
+    EXPECT_EQ(p.toBytes("x\U0001F600y"), QByteArray("#x?y") + SortedProperties::LINE_SEPARATOR);
 }
 
 TEST(SortedPropertiesTest, ReadsHandWrittenFile)

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 
 #include <atomic>
+#include <climits>
 #include <future>
 
 using rip::AbRipNativeParent;
@@ -185,6 +186,11 @@ TEST_F(NativeFrameTest, WritesLogLinesWithThePositionColumn)
         {2, "/src/ripctrl.ext", 120, col + QStringLiteral("  text")},
         {3, "ripctrl", 120, col + QStringLiteral("    text")},
         {1, "a.very.long.source.name.cpp", 123456, QStringLiteral("{a.very.long.source.name:123456} text")},
+        // Levels a library should never send: no indent below 1, a bounded one far above.
+        {0, "ripctrl", 120, col + QStringLiteral("text")},
+        {INT_MIN, "ripctrl", 120, col + QStringLiteral("text")},
+        {INT_MAX, "ripctrl", 120,
+         col + QString(2 * AbRipNativeParent::MAX_LOG_INDENT_LEVEL, QLatin1Char(' ')) + QStringLiteral("text")},
     };
     TestBinding b(true);
     for (const auto& c : cases) {

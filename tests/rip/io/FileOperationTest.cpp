@@ -122,6 +122,37 @@ TEST_F(FileOperationTest, RemovingATreeDoesNotFollowLinksOutOfIt)
     EXPECT_TRUE(exists("outside/keep.txt"));
 }
 
+TEST_F(FileOperationTest, MovingATreeMovesLinksNotWhatTheyPointTo)
+{
+    write("outside/keep.txt");
+    write("tree/a.txt");
+    ASSERT_TRUE(QFile::link(path("outside"), path("tree/dirlink")));
+    ASSERT_TRUE(QFile::link(path("gone.txt"), path("tree/dangling")));
+    EXPECT_TRUE(FileOperation::moveDirs(path("tree"), path("moved"), h()));
+    EXPECT_FALSE(QFileInfo(path("tree")).exists());
+    EXPECT_TRUE(QFileInfo(path("moved/dirlink")).isSymLink());
+    EXPECT_TRUE(QFileInfo(path("moved/dangling")).isSymLink());
+    EXPECT_TRUE(exists("outside/keep.txt"));
+    EXPECT_TRUE(exists("moved/a.txt"));
+}
+
+TEST_F(FileOperationTest, CopyingATreeCopiesLinksNotWhatTheyPointTo)
+{
+    write("outside/keep.txt");
+    write("tree/a.txt");
+    ASSERT_TRUE(QFile::link(path("outside"), path("tree/dirlink")));
+    ASSERT_TRUE(QFile::link(path("gone.txt"), path("tree/dangling")));
+    EXPECT_TRUE(FileOperation::copyDirs(path("tree"), path("copy"), h()));
+    EXPECT_TRUE(QFileInfo(path("copy/dirlink")).isSymLink());
+    EXPECT_EQ(QFileInfo(path("copy/dirlink")).symLinkTarget(), path("outside"));
+    EXPECT_TRUE(QFileInfo(path("copy/dangling")).isSymLink());
+    EXPECT_TRUE(exists("copy/a.txt"));
+    EXPECT_TRUE(exists("tree/dirlink"));
+    // Copying again replaces the links in place.
+    EXPECT_TRUE(FileOperation::copyDirs(path("tree"), path("copy"), h()));
+    EXPECT_TRUE(QFileInfo(path("copy/dangling")).isSymLink());
+}
+
 TEST_F(FileOperationTest, CopyAndMoveTrees)
 {
     EXPECT_TRUE(FileOperation::copyDirs(path("missing"), path("copy1"), h()));

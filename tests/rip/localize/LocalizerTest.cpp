@@ -227,6 +227,9 @@ TEST_F(LocalizerTest, MnemonicsByLengthAndHexadecimalValue)
         {QStringLiteral("a.nothex"), QStringLiteral("S1")},
         {QStringLiteral("a.three"), QStringLiteral("123")},
         {QStringLiteral("a.empty"), QString("")},
+        {QStringLiteral("a.prefixed"), QStringLiteral("0x53")},
+        {QStringLiteral("a.signed"), QStringLiteral("+F")},
+        {QStringLiteral("a.blank"), QStringLiteral("5 ")},
     });
     const auto& m = rip::MnemonicLocalizer::getInstance();
     testlog::appLog()->clear();
@@ -236,9 +239,14 @@ TEST_F(LocalizerTest, MnemonicsByLengthAndHexadecimalValue)
     EXPECT_EQ(m.getMnemonic(QStringLiteral("a.three")), std::nullopt);
     EXPECT_EQ(m.getMnemonic(QStringLiteral("a.empty")), std::nullopt);
     EXPECT_TRUE(logLines().isEmpty());
-    EXPECT_EQ(m.getMnemonic(QStringLiteral("a.nothex")), std::nullopt);
-    ASSERT_EQ(logLines().size(), 1);
-    EXPECT_TRUE(logLines().at(0).startsWith(QLatin1String("[WARNING] EXCEPTION WAS HANDLED\n")));
+    // Only hexadecimal digits count: a sign, a blank or a "0x" prefix is not hexadecimal.
+    for (const char* key : {"a.nothex", "a.prefixed", "a.signed", "a.blank"}) {
+        SCOPED_TRACE(key);
+        testlog::appLog()->clear();
+        EXPECT_EQ(m.getMnemonic(QString::fromLatin1(key)), std::nullopt);
+        ASSERT_EQ(logLines().size(), 1);
+        EXPECT_TRUE(logLines().at(0).startsWith(QLatin1String("[WARNING] EXCEPTION WAS HANDLED\n")));
+    }
     testlog::appLog()->clear();
     EXPECT_EQ(m.getMnemonic(QStringLiteral("a.missing")), std::nullopt);
     EXPECT_EQ(logLines(), QStringList{QStringLiteral("[WARNING] NO RESOURCE [a.missing]\n")});

@@ -13,6 +13,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cstdlib>
+
+#include <unistd.h>
+
 // The loggers of an installed program: configured by the log settings files of the Env folder.
 namespace {
 
@@ -98,4 +102,35 @@ TEST(InstalledLogTest, DamagedApplicationLogSettingsReadFirstDoNotHangTheProgram
     env.reset();
     rip::XmlEnv::disposeInstance();
     rip::XmlEnv::setInstallDirSource(nullptr);
+}
+
+// The same damaged file, but now the application log is first used afterwards: it was set up
+// while its settings were being read, and must write with its defaults, not stay off.
+TEST(InstalledLogTest, ApplicationLogSetUpWhileItsSettingsAreReadTakesTheDefaults)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            ::alarm(20);
+            QTemporaryDir install;
+            const QString root = install.path();
+            rip::XmlEnv::setInstallDirSource([root] { return root; });
+            auto env = std::make_shared<rip::XmlEnv>();
+            const QString envDir = env->queryEnvDir_();
+            QDir().mkpath(envDir);
+            QDir().mkpath(env->queryAppLogDir());
+            QFile damaged(envDir + QStringLiteral("AppLog.properties"));
+            if (!damaged.open(QIODevice::WriteOnly))
+                std::exit(2);
+            damaged.write("#Application log setting\n_VERSION=2.00\nLevel=\\uZZZZ\n");
+            damaged.close();
+
+            (void)rip::PropAppLog::getInstance();
+            rip::AppLogger::getLogger()->info(QStringLiteral("after the damage"));
+            const QString log = readText(env->queryAppLogDir_() + QStringLiteral("APPLICATION.log.0"));
+            // The question asked while reading the file is in the log, and so is the later line.
+            std::exit(log.contains(QLatin1String("EJ1_FLE000_READ")) && log.endsWith(QLatin1String(" after the damage\n"))
+                          ? 0 : 3);
+        },
+        ::testing::ExitedWithCode(0), "");
 }

@@ -325,19 +325,28 @@ TEST_F(XmlSaveLoadTest, UpgradeStepsCompareVersionsAsFloats)
     }
 }
 
+// A class without steps stamps any other stored version; an absent one is left as it is.
 TEST_F(XmlSaveLoadTest, ClassWithoutStepsStampsAnyOtherVersion)
 {
-    for (const char* v : {(const char*)nullptr, "abc", "1.00"}) {
+    struct Row {
+        const char* stored;   // null: no "_VERSION" in the file
+        bool stamped;
+    };
+    const Row rows[] = {{nullptr, false}, {"abc", true}, {"1.00", true}};
+    for (const Row& r : rows) {
+        const char* v = r.stored;
         const QString p = path(QStringLiteral("plain_%1.xml").arg(QString::fromLatin1(v ? v : "none")));
-        ASSERT_TRUE(writeFile(p, fileWithVersion(v, "XmlPlain")));
+        const QByteArray bytes = fileWithVersion(v, "XmlPlain");
+        ASSERT_TRUE(writeFile(p, bytes));
         auto d = std::dynamic_pointer_cast<XmlPlain>(AccessXml::loadProperty(p));
-        ASSERT_TRUE(d);
-        EXPECT_EQ(d->get_VERSION(), QStringLiteral("2.00"));
-        EXPECT_EQ(d->i_nCount, 7);
-        EXPECT_EQ(d->getPreVersion(), v ? QString::fromLatin1(v) : QString());
+        ASSERT_TRUE(d) << v;
+        EXPECT_EQ(d->get_VERSION(), r.stamped ? QStringLiteral("2.00") : QString()) << v;
+        EXPECT_EQ(d->i_nCount.has_value(), r.stamped) << v;
+        EXPECT_EQ(d->getPreVersion(), r.stamped ? QString::fromLatin1(v) : QString()) << v;
+        EXPECT_EQ(readFile(p) != bytes, r.stamped) << v;   // re-saved only when stamped
         auto again = std::dynamic_pointer_cast<XmlPlain>(AccessXml::decodeFile(p));
-        ASSERT_TRUE(again);
-        EXPECT_EQ(again->get_VERSION(), QStringLiteral("2.00"));   // re-saved
+        ASSERT_TRUE(again) << v;
+        EXPECT_EQ(again->get_VERSION(), d->get_VERSION()) << v;
     }
 }
 
@@ -468,4 +477,22 @@ TEST_F(XmlSaveLoadTest, LoadBindsThePrinterConvertsAndSavesAgain)
     ASSERT_TRUE(unbound);
     EXPECT_EQ(unbound->getPrinterNo(), 0);
     AbPrnDependXmlProperty::setPrinterBinder({});
+}
+
+// A file written by a newer version is completed and converted in memory, but the file keeps the
+// newer version's content.
+TEST_F(XmlSaveLoadTest, NewerFileIsNotWrittenBackEvenWhenConverted)
+{
+    const QByteArray newer =
+        "<tovra-xml version=\"1.0\"><object class=\"zorvik.rip.properties.XmlBound\">"
+        "<property name=\"_VERSION\"><string>3.00</string></property>"
+        "<property name=\"futureSetting\"><int>1</int></property>"
+        "<property name=\"profileName\"><string>Matte</string></property></object></tovra-xml>";
+    const QString p = path(QStringLiteral("newer.xml"));
+    ASSERT_TRUE(writeFile(p, newer));
+    auto d = std::dynamic_pointer_cast<XmlBound>(AccessXml::loadProperty(p));
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->i_nProfileCode, 5);   // converted in memory
+    EXPECT_EQ(readFile(p), newer);
+    EXPECT_EQ(readFile(bak(p)), newer);
 }

@@ -1,14 +1,45 @@
 #include "SettingsTestSupport.h"
 
+#include "cmn/logging/Handler.h"
+#include "cmn/logging/LogRecord.h"
+#include "cmn/logging/Logger.h"
+#include "rip/localize/MsgLocalizer.h"
+#include "rip/logging/AppLogger.h"
 #include "rip/properties/PropGui.h"
 #include "rip/properties/PropSound.h"
 
 #include <QFileInfo>
+#include <QList>
 
 using namespace rip;
 
+namespace {
+
+// Keeps the warning lines of the application log.
+class WarningLines final : public cmn::Handler {
+public:
+    void publish(const cmn::LogRecord& record) override
+    {
+        if (record.getLevel() == cmn::Level::WARNING) lines.append(record.getMessage());
+    }
+    void flush() override {}
+    void close() override {}
+    QList<QString> lines;
+};
+
+} // namespace
+
 class LookAndSoundTest : public SettingsTest {
 protected:
+    void SetUp() override
+    {
+        SettingsTest::SetUp();
+        // A message shown by an earlier test may have made the sound settings of its own
+        // installation.
+        PropSound::disposeInstance();
+        PropGui::disposeInstance();
+    }
+
     void TearDown() override
     {
         PropSound::disposeInstance();
@@ -92,4 +123,32 @@ TEST_F(LookAndSoundTest, FontValues)
     g.remove("Tree.font");
     EXPECT_EQ(&g.getFont("Tree.font"), &g.getFont("Button.font"));   // absent: the default
     EXPECT_EQ(&g.getFont("Label.font"), &g.getFont("Label.font"));
+}
+
+TEST_F(LookAndSoundTest, EveryReadOfAMalformedFontValueIsReported)
+{
+    PropGui& g = PropGui::getInstance();
+    const std::shared_ptr<cmn::Logger> log = AppLogger::getLogger();
+    ASSERT_TRUE(log);
+    auto warnings = std::make_shared<WarningLines>();
+    log->addHandler(warnings);
+
+    struct Case { const char* key; const char* value; int lines; };
+    const Case cases[] = {
+        {"Label.font", "Serif,x,14", 1},      // style not a number
+        {"List.font", "Serif,x,14", 1},       // the same value under another key: its own line
+        {"Tree.font", "Serif", 2},            // family alone: style and size missing
+        {"Table.font", "Serif,1,14", 0},
+    };
+    for (const Case& c : cases) {
+        g.set(QString(c.key), QString(c.value));
+        const MsgLocalizer& msg = MsgLocalizer::getInstance();
+        const QString line = msg.getFormatString("EJ2_PRP000_WRONG", g.getPath(), QString(c.key)) + " "
+                             + msg.getString("IJ0_MSC002_DEFAULT");
+        warnings->lines.clear();
+        g.getFont(c.key);
+        EXPECT_EQ(warnings->lines.count(line), c.lines) << c.key;
+    }
+    EXPECT_EQ(&g.getFont("Label.font"), &g.getFont("List.font"));   // one font for the one value
+    log->removeHandler(warnings);
 }

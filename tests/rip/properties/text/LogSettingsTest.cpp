@@ -5,9 +5,15 @@
 #include "rip/properties/PropAppLog.h"
 #include "rip/properties/PropCutLog.h"
 #include "rip/properties/PropFileIoLog.h"
+#include "rip/properties/PropGcLog.h"
 #include "rip/properties/PropJobLog.h"
+#include "rip/properties/PropPrintLog.h"
+#include "rip/properties/PropPrinterDriverLog.h"
 #include "rip/properties/PropPrnCmdLog.h"
 #include "rip/properties/PropPrnStatLog.h"
+#include "rip/properties/PropProcessLog.h"
+#include "rip/properties/PropProfileDbLog.h"
+#include "rip/properties/PropServiceLog.h"
 #include "rip/properties/XmlEnv.h"
 
 #include "support/TestSupport.h"
@@ -46,6 +52,12 @@ protected:
         PropPrnCmdLog::disposeInstance();
         PropJobLog::disposeInstance();
         PropCutLog::disposeInstance();
+        PropGcLog::disposeInstance();
+        PropPrinterDriverLog::disposeInstance();
+        PropProcessLog::disposeInstance();
+        PropProfileDbLog::disposeInstance();
+        PropServiceLog::disposeInstance();
+        PropPrintLog::disposeInstance();
         MsgIssue::setPresenter(i_old);
         i_env.reset();
         XmlEnv::setInstallDirSource({});
@@ -64,18 +76,25 @@ TEST_F(LogSettingsTest, NewFilesGetTheirDefaults)
     struct Case {
         std::function<LogSettings()> settings;
         const char* file;
+        const char* header;
         const char* fileName; // null: no "FileName"
         const char* level;
         qint32 size;
         qint32 count;
     };
     const Case cases[] = {
-        {[] { return PropAppLog::getInstance().getLogSettings(); }, "AppLog.properties", "APPLICATION.log", "INFO", 10485760, 2},
-        {[] { return PropFileIoLog::getInstance().getLogSettings(); }, "FileIoLog.properties", "FileIo.log", "ALL", 5242880, 2},
-        {[] { return PropPrnCmdLog::getInstance().getLogSettings(); }, "PrnCmdLog.properties", "PrinterCommand.log", "ALL", 1048576, 2},
-        {[] { return PropPrnStatLog::getInstance().getLogSettings(); }, "PrnStatLog.properties", "PrinterStatus.log", "INFO", 5242880, 2},
-        {[] { return PropJobLog::getInstance().getLogSettings(); }, "JobLog.properties", nullptr, "INFO", 10485760, 1},
-        {[] { return PropCutLog::getInstance().getLogSettings(); }, "CutLog.properties", nullptr, "INFO", 10485760, 1},
+        {[] { return PropAppLog::getInstance().getLogSettings(); }, "AppLog.properties", "Application log setting", "APPLICATION.log", "INFO", 10485760, 2},
+        {[] { return PropFileIoLog::getInstance().getLogSettings(); }, "FileIoLog.properties", "File access log setting", "FileIo.log", "ALL", 5242880, 2},
+        {[] { return PropGcLog::getInstance().getLogSettings(); }, "GcLog.properties", "GC log setting", "GC.log", "ALL", 5242880, 2},
+        {[] { return PropPrinterDriverLog::getInstance().getLogSettings(); }, "PrinterDriverLog.properties", "Printer driver log setting", "PrinterDriver.log", "ALL", 5242880, 2},
+        {[] { return PropPrnCmdLog::getInstance().getLogSettings(); }, "PrnCmdLog.properties", "Printer command execution log setting", "PrinterCommand.log", "ALL", 1048576, 2},
+        {[] { return PropPrnStatLog::getInstance().getLogSettings(); }, "PrnStatLog.properties", "Printer status log setting", "PrinterStatus.log", "INFO", 5242880, 2},
+        {[] { return PropProcessLog::getInstance().getLogSettings(); }, "ProcessLog.properties", "Process control log setting", "Process.log", "ALL", 5242880, 2},
+        {[] { return PropProfileDbLog::getInstance().getLogSettings(); }, "ProfileDbLog.properties", "Profile DB access log setting", "ProfileDB.log", "ALL", 5242880, 2},
+        {[] { return PropServiceLog::getInstance().getLogSettings(); }, "ServiceLog.properties", "Service control log setting", "Service.log", "ALL", 5242880, 2},
+        {[] { return PropJobLog::getInstance().getLogSettings(); }, "JobLog.properties", "Job log setting", nullptr, "INFO", 10485760, 1},
+        {[] { return PropPrintLog::getInstance().getLogSettings(); }, "PrintLog.properties", "Print log setting", nullptr, "INFO", 10485760, 1},
+        {[] { return PropCutLog::getInstance().getLogSettings(); }, "CutLog.properties", "Cut log setting", nullptr, "INFO", 10485760, 1},
     };
     for (const Case& c : cases) {
         const LogSettings s = c.settings();
@@ -90,8 +109,8 @@ TEST_F(LogSettingsTest, NewFilesGetTheirDefaults)
             EXPECT_TRUE(s.fileName.isNull()) << c.file;
         const QByteArray bytes = testsupport::readFile(envFile(c.file));
         EXPECT_TRUE(bytes.contains("_VERSION=2.00")) << c.file;
+        EXPECT_TRUE(bytes.startsWith(QByteArray("#") + c.header + cmn::SortedProperties::LINE_SEPARATOR)) << c.file;
     }
-    EXPECT_TRUE(testsupport::readFile(envFile("AppLog.properties")).startsWith("#Application log setting"));
     EXPECT_TRUE(i_presenter->entries().isEmpty());
 }
 
