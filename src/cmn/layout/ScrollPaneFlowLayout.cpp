@@ -35,7 +35,7 @@ ScrollPaneFlowLayout::ScrollPaneFlowLayout()
 
 ScrollPaneFlowLayout::~ScrollPaneFlowLayout()
 {
-    _listenTo(i_oScroolPane, false);
+    _listenTo(_pane(), false);
     while (!i_itm_l.isEmpty())
         delete i_itm_l.takeFirst();
 }
@@ -57,9 +57,9 @@ void ScrollPaneFlowLayout::_listenTo(QScrollArea* pane, bool on)
 
 void ScrollPaneFlowLayout::setScrollPane(QScrollArea* pane)
 {
-    if (pane == i_oScroolPane)
+    if (static_cast<QObject*>(pane) == i_oScroolPane.data())
         return;
-    _listenTo(i_oScroolPane, false);
+    _listenTo(_pane(), false);
     i_oScroolPane = pane;
     if (pane != nullptr) {
         pane->setWidgetResizable(false);
@@ -67,9 +67,15 @@ void ScrollPaneFlowLayout::setScrollPane(QScrollArea* pane)
     }
 }
 
+QScrollArea* ScrollPaneFlowLayout::_pane() const
+{
+    return qobject_cast<QScrollArea*>(i_oScroolPane.data());
+}
+
 bool ScrollPaneFlowLayout::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!i_oScroolPane.isNull() && (watched == i_oScroolPane || watched == i_oScroolPane->viewport())) {
+    QScrollArea* pane = _pane();
+    if (pane != nullptr && (watched == pane || watched == pane->viewport())) {
         switch (event->type()) {
         case QEvent::Resize:
             componentResized();
@@ -127,14 +133,14 @@ void ScrollPaneFlowLayout::_adjustComponentSize()
 
 QSize ScrollPaneFlowLayout::getNecessarySize()
 {
-    if (i_oScroolPane.isNull())
+    if (!_pane())
         return QSize();
-    return _getNecessarySize(i_oScroolPane->viewport()->size());
+    return _getNecessarySize(_pane()->viewport()->size());
 }
 
 QSize ScrollPaneFlowLayout::_getNecessarySize(const QSize& extent)
 {
-    QWidget* view = i_oScroolPane ? i_oScroolPane->widget() : nullptr;
+    QWidget* view = _pane() ? _pane()->widget() : nullptr;
     if (view == nullptr)
         return extent;
     if (view->layout() != this)
@@ -173,10 +179,10 @@ QSize ScrollPaneFlowLayout::_getNecessarySize(const QSize& extent)
 
 void ScrollPaneFlowLayout::_doLayout()
 {
-    if (i_oScroolPane.isNull() || i_bInLayout)
+    if (!_pane() || i_bInLayout)
         return;
-    QWidget* view = i_oScroolPane->widget();
-    const QSize extent = i_oScroolPane->viewport()->size();
+    QWidget* view = _pane()->widget();
+    const QSize extent = _pane()->viewport()->size();
     const QSize necessary = _getNecessarySize(extent);
     const QSize viewSize = view != nullptr ? view->size() : extent;
     if (viewSize.width() == extent.width() && necessary.height() == viewSize.height())
@@ -193,7 +199,7 @@ void ScrollPaneFlowLayout::_doLayout()
         invalidate();
         if (view != nullptr)
             view->updateGeometry();
-        i_oScroolPane->updateGeometry();
+        _pane()->updateGeometry();
     }
 }
 

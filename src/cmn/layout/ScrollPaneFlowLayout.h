@@ -38,7 +38,7 @@ public:
     ~ScrollPaneFlowLayout() override;
 
     void setScrollPane(QScrollArea* pane);
-    QScrollArea* getScrollPane() const { return i_oScroolPane; }
+    QScrollArea* getScrollPane() const { return _pane(); }
 
     int getAlignment() const { return i_nAlign; }
     int getHgap() const { return i_nHgap; }
@@ -74,8 +74,11 @@ private:
     QMargins _insets() const;
     void _layoutContainer(const QRect& rect);
     void _listenTo(QScrollArea* pane, bool on);
+    // The scroll pane, or null once it is gone or while it is being torn down (its events then
+    // come from a half-destroyed object and are not ours to lay out).
+    QScrollArea* _pane() const;
 
-    QPointer<QScrollArea> i_oScroolPane;
+    QPointer<QObject> i_oScroolPane;
     bool i_bSizeAdjust = true;
     bool i_bInit = true;
     int i_nAlign = CENTER;

@@ -10,9 +10,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -70,7 +74,12 @@ TEST(XmlCrashTest, KilledSavesLeaveACompleteFileOrBackup)
     clock.start();
     int kills = 0;
     int seenB = 0;   // the child did save (the parent saved variant A)
-    while (kills < 80 && clock.elapsed() < 15000) {
+    // How long a child may run before it is killed: doubled after a child that was killed before
+    // it had written anything, so that a slow machine (or a sanitizer build) still gets saves to
+    // interrupt.
+    int window = 160;
+    while (kills < 80 && (clock.elapsed() < 15000 || (kills < 20 && clock.elapsed() < 120000))) {
+        const QDateTime before = QFileInfo(file).lastModified();
         QProcess child;
         child.setProcessEnvironment(env);
         child.setProgram(QCoreApplication::applicationFilePath());
@@ -79,10 +88,12 @@ TEST(XmlCrashTest, KilledSavesLeaveACompleteFileOrBackup)
         child.setStandardOutputFile(QProcess::nullDevice());
         child.start();
         ASSERT_TRUE(child.waitForStarted(5000));
-        QThread::msleep(40 + QRandomGenerator::global()->bounded(120));
+        QThread::msleep(40 + QRandomGenerator::global()->bounded(window - 40));
         child.kill();   // SIGKILL
         ASSERT_TRUE(child.waitForFinished(5000));
         ++kills;
+        if (QFileInfo(file).lastModified() == before)
+            window = std::min(window * 2, 8000);
         const bool fileOk = isComplete(file, a, b);
         const bool bakOk = isComplete(AbXmlProperty::backupPathOf(file), a, b);
         ASSERT_TRUE(fileOk || bakOk) << "after kill " << kills;
