@@ -17,6 +17,8 @@ int main(int argc, char** argv)
     // Where the programs and stand-in libraries of this build are.
     if (!qEnvironmentVariableIsSet("TOVRA_TEST_BIN"))
         qputenv("TOVRA_TEST_BIN", TOVRA_TEST_BIN_DIR);
+    if (!qEnvironmentVariableIsSet("TOVRA_BIN_DIR"))
+        qputenv("TOVRA_BIN_DIR", TOVRA_TEST_BIN_DIR);
     TestApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     ::testing::InitGoogleTest(&argc, argv);

@@ -49,9 +49,9 @@ QString NativeLibraryLoader::getBinDir()
     QMutexLocker lock(&loaderLock());
     if (!binDirSetting().isEmpty())
         return binDirSetting();
-    const QString test = qEnvironmentVariable("TOVRA_TEST_BIN");
-    if (!test.isEmpty())
-        return test;
+    const QString fromEnv = qEnvironmentVariable("TOVRA_BIN_DIR");
+    if (!fromEnv.isEmpty())
+        return fromEnv;
     return QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
 }
 

@@ -7,8 +7,8 @@ namespace cmn {
 // Loads the native libraries by name from the installation's Bin folder and keeps them loaded
 // for the life of the process.
 //
-// The folder: what setBinDir gave; else the environment variable TOVRA_TEST_BIN (set by the
-// test runner to the build's bin folder); else the folder of the running program.
+// The folder: what setBinDir gave; else the environment variable TOVRA_BIN_DIR (the test
+// runner points it at the build's bin folder); else the folder of the running program.
 class NativeLibraryLoader final
 {
 public:

@@ -63,7 +63,7 @@ TEST(MissingLibraryTest, LoadFailureShowsMessageAndEndsExceptForRegistry)
 
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("TOVRA_TEST_BIN", emptyBin.path());
+    env.insert("TOVRA_BIN_DIR", emptyBin.path());
     env.insert("TOVRA_CHILD_LOCALIZE", loc.path() + "/");
     env.insert("TOVRA_PLATFORM_DIR", loc.path());
     child.setProcessEnvironment(env);
