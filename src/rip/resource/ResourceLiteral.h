@@ -123,6 +123,7 @@ public:
     static constexpr const char* IMG_OMIT_RECT = "OmitRect.png";
     static constexpr const char* IMG_PLUS = "Plus.png";
     static constexpr const char* IMG_RIGHT_ARROW = "RightArrow.png";
-    static constexpr const char* IMG_VERTICAL_ARROW = "VerticalArrow.png";};
+    static constexpr const char* IMG_VERTICAL_ARROW = "VerticalArrow.png";
+};
 
 } // namespace rip
