@@ -291,12 +291,17 @@ bool FileOperation::getRecursiveFileList(const QString& folder, QStringList& lis
 
 // --- copy and move
 
+void FileOperation::_makeParentOf(const QString& path)
+{
+    const QString parent = QFileInfo(path).absolutePath();
+    if (!QFileInfo(parent).isDir() && !QDir().mkpath(parent))
+        cmn::ExceptionUtil::abnormalReturn(parent);
+}
+
 bool FileOperation::copyFile(const QString& src, const QString& dst)
 {
     try {
-        const QString parent = QFileInfo(dst).absolutePath();
-        if (!QFileInfo(parent).isDir() && !QDir().mkpath(parent))
-            cmn::ExceptionUtil::abnormalReturn(parent);
+        _makeParentOf(dst);
         if (NativeFileIo::getInstance().copyFile(src, dst, true) != 0)
             cmn::ExceptionUtil::abnormalReturn(src);
         return true;
@@ -404,9 +409,7 @@ bool FileOperation::copyDirsRetry(const QString& src, const QString& dst, Handle
 bool FileOperation::moveFile(const QString& src, const QString& dst)
 {
     try {
-        const QString parent = QFileInfo(dst).absolutePath();
-        if (!QFileInfo(parent).isDir() && !QDir().mkpath(parent))
-            cmn::ExceptionUtil::abnormalReturn(parent);
+        _makeParentOf(dst);
         return NativeFileIo::getInstance().moveFile(src, dst, true) == 0;
     } catch (...) {
         return SimpleExceptionHandler::getInstance().handleCurrentException();

@@ -119,6 +119,8 @@ public:
 private:
     static bool _askRetry(const char* key, const QString& a, const QString& b = QString());
     static QStringList _names(const QString& folder);
+    // Makes the folder that is to hold path; a failure ends the operation (abnormal return).
+    static void _makeParentOf(const QString& path);
     // Makes dst a link with the same target as the link src (replacing a file or link there).
     static bool _copyLink(const QString& src, const QString& dst);
     // The names in a folder that pass keep(); a failure goes to the handler, whose answer
