@@ -67,6 +67,15 @@ bool FileOperation::isPlainName(const QString& name)
         && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
 }
 
+bool FileOperation::_untilDone(const std::function<bool()>& op, const char* key, const QString& a, const QString& b)
+{
+    while (!op()) {
+        if (!_askRetry(key, a, b))
+            return false;
+    }
+    return true;
+}
+
 bool FileOperation::_askRetry(const char* key, const QString& a, const QString& b)
 {
     const MsgLocalizer& msg = MsgLocalizer::getInstance();
@@ -114,11 +123,7 @@ bool FileOperation::isExist(const QString& path, cmn::BOOLEAN& exists, Handler& 
 
 bool FileOperation::isExistRetry(const QString& path, cmn::BOOLEAN& exists, Handler& h)
 {
-    while (!isExist(path, exists, h)) {
-        if (!_askRetry(KEY_ACCESS, path))
-            return false;
-    }
-    return true;
+    return _untilDone([&] { return isExist(path, exists, h); }, KEY_ACCESS, path);
 }
 
 qint64 FileOperation::getFileSize(const QString& path, Handler& h)
@@ -214,11 +219,7 @@ bool FileOperation::makeDirs(const QString& path, Handler& h)
 
 bool FileOperation::makeDirsRetry(const QString& path, Handler& h)
 {
-    while (!makeDirs(path, h)) {
-        if (!_askRetry(KEY_DIR_CREATE, path))
-            return false;
-    }
-    return true;
+    return _untilDone([&] { return makeDirs(path, h); }, KEY_DIR_CREATE, path);
 }
 
 std::optional<QStringList> FileOperation::_namesWhere(const QString& folder, Handler& h,
@@ -312,11 +313,7 @@ bool FileOperation::copyFile(const QString& src, const QString& dst)
 
 bool FileOperation::copyFileRetry(const QString& src, const QString& dst)
 {
-    while (!copyFile(src, dst)) {
-        if (!_askRetry(KEY_FILE_COPY, src, dst))
-            return false;
-    }
-    return true;
+    return _untilDone([&] { return copyFile(src, dst); }, KEY_FILE_COPY, src, dst);
 }
 
 bool FileOperation::copyFileGcRetry(const QString& src, const QString& dst)
@@ -394,11 +391,7 @@ bool FileOperation::copyDirs(const QString& src, const QString& dst, Handler& h)
 
 bool FileOperation::copyDirsRetry(const QString& src, const QString& dst, const QSet<QString>* exclusions, Handler& h)
 {
-    while (!copyDirs(src, dst, exclusions, h)) {
-        if (!_askRetry(KEY_DIR_COPY, src, dst))
-            return false;
-    }
-    return true;
+    return _untilDone([&] { return copyDirs(src, dst, exclusions, h); }, KEY_DIR_COPY, src, dst);
 }
 
 bool FileOperation::copyDirsRetry(const QString& src, const QString& dst, Handler& h)
@@ -418,11 +411,7 @@ bool FileOperation::moveFile(const QString& src, const QString& dst)
 
 bool FileOperation::moveFileRetry(const QString& src, const QString& dst)
 {
-    while (!moveFile(src, dst)) {
-        if (!_askRetry(KEY_FILE_MOVE, src, dst))
-            return false;
-    }
-    return true;
+    return _untilDone([&] { return moveFile(src, dst); }, KEY_FILE_MOVE, src, dst);
 }
 
 bool FileOperation::moveDirs(const QString& src, const QString& dst, Handler& h)
@@ -455,11 +444,7 @@ bool FileOperation::moveDirs(const QString& src, const QString& dst, Handler& h)
 
 bool FileOperation::moveDirsRetry(const QString& src, const QString& dst, Handler& h)
 {
-    while (!moveDirs(src, dst, h)) {
-        if (!_askRetry(KEY_DIR_MOVE, src, dst))
-            return false;
-    }
-    return true;
+    return _untilDone([&] { return moveDirs(src, dst, h); }, KEY_DIR_MOVE, src, dst);
 }
 
 bool FileOperation::rename(const QString& folder, const QString& oldName, const QString& newName, Handler& h)
@@ -481,11 +466,7 @@ bool FileOperation::rename(const QString& folder, const QString& oldName, const 
 
 bool FileOperation::renameRetry(const QString& folder, const QString& oldName, const QString& newName, Handler& h)
 {
-    while (!rename(folder, oldName, newName, h)) {
-        if (!_askRetry(KEY_RENAME, child(folder, oldName), newName))
-            return false;
-    }
-    return true;
+    return _untilDone([&] { return rename(folder, oldName, newName, h); }, KEY_RENAME, child(folder, oldName), newName);
 }
 
 // --- removal

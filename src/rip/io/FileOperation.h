@@ -118,6 +118,9 @@ public:
 
 private:
     static bool _askRetry(const char* key, const QString& a, const QString& b = QString());
+    // Runs op until it succeeds or the operator answers No to the question of key.
+    static bool _untilDone(const std::function<bool()>& op, const char* key, const QString& a,
+                           const QString& b = QString());
     static QStringList _names(const QString& folder);
     // Makes the folder that is to hold path; a failure ends the operation (abnormal return).
     static void _makeParentOf(const QString& path);
