@@ -340,9 +340,12 @@ bool ModuleInstaller::planCopy(int step)
                 }
                 const QByteArray head = in.read(SzddDecoder::HEADER_SIZE);
                 if (SzddDecoder::hasMagic(head)) {
+                    // The whole file is expanded once here, so that damaged data refuses the
+                    // update before anything is changed.
                     QString why;
                     const std::optional<quint32> length = SzddDecoder::parseHeader(head, &why);
-                    if (!length) {
+                    QFile discard(QStringLiteral("/dev/null"));
+                    if (!length || !discard.open(QIODevice::WriteOnly) || !SzddDecoder::expand(in, discard, *length, &why)) {
                         errors.append(msg(UpdateMessages::BAD_COMPRESSED).arg(f.source, why));
                         continue;
                     }

@@ -282,6 +282,9 @@ TEST_F(UpdaterBatchTest, RefusesBeforeAnyChange)
         {"compressed header cut", [](UpdaterBatchTest& t) {
              t.w->writeFile(t.w->updater() + "/Module/env/AppModel.xml", SzddEncoder::header(10).left(11)); },
          "The compressed file is damaged."},
+        {"compressed data cut short", [](UpdaterBatchTest& t) {
+             t.w->writeFile(t.w->updater() + "/Module/env/AppModel.xml", SzddEncoder::compress(APP_MODEL).chopped(3)); },
+         "The compressed file is damaged."},
         {"install name climbs out", [](UpdaterBatchTest& t) { t.ini.set("Dir.0", "InstName", "..\\..\\x"); },
          "A path in Module.list is not allowed.\n Key : InstName  Value : ..\\..\\x"},
         {"install name absolute", [](UpdaterBatchTest& t) { t.ini.set("Dir.0", "InstName", "/tmp/x"); },
@@ -453,4 +456,25 @@ TEST_F(UpdaterBatchTest, ReplacesTheCachedPackageOfTheOlderReleaseLast)
     EXPECT_TRUE(printer.contains("Comment=Printers of the workstation\n")) << printer.toStdString();
     EXPECT_TRUE(printer.contains("Name=Printer Management.\n"));
     EXPECT_FALSE(QDir(w->cache() + "/.update-backup").exists());
+}
+
+TEST_F(UpdaterBatchTest, VersionThatCannotBeWrittenRollsBack)
+{
+    const QString marker = w->root() + "/staged";
+    const Tree before = w->snapshot();
+    QProcess p;
+    p.setEnvironment(w->environment("C"));
+    p.start(UpdateWorld::program(), w->arguments({"--pause-after-staging", marker}));
+    ASSERT_TRUE(waitForFile(marker));
+    // A folder where the registry file was: the commit cannot be written.
+    ASSERT_TRUE(QFile::rename(w->registry(), w->registry() + ".away"));
+    ASSERT_TRUE(QDir().mkdir(w->registry()));
+    QFile::remove(marker);
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    EXPECT_EQ(p.exitCode(), 2) << err.toStdString();
+    EXPECT_TRUE(err.contains("The new version cannot be written to the registry.")) << err.toStdString();
+    ASSERT_TRUE(QDir().rmdir(w->registry()));
+    ASSERT_TRUE(QFile::rename(w->registry() + ".away", w->registry()));
+    EXPECT_EQ(treeDifferences(before, w->snapshot()), QStringList());
 }
