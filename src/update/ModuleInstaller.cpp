@@ -25,6 +25,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace update {
 
 namespace {
@@ -48,6 +51,22 @@ QString nearestExisting(QString path)
 bool statFollowing(const QString& path, struct stat& st)
 {
     return ::stat(QFile::encodeName(path).constData(), &st) == 0;
+}
+
+// Whether this process may give a file it creates that owner and group.
+bool mayOwn(quint32 uid, quint32 gid)
+{
+    if (::geteuid() == 0)
+        return true;
+    if (uid != ::geteuid())
+        return false;
+    if (gid == ::getegid())
+        return true;
+    const int n = ::getgroups(0, nullptr);
+    std::vector<gid_t> groups(static_cast<size_t>(std::max(n, 0)));
+    if (n > 0 && ::getgroups(n, groups.data()) == n)
+        return std::find(groups.begin(), groups.end(), gid) != groups.end();
+    return false;
 }
 
 } // namespace
@@ -527,6 +546,12 @@ void ModuleInstaller::ownerOf(const QString& folder, quint32& uid, quint32& gid)
         uid = st.st_uid;
         gid = st.st_gid;
     }
+    // Without the right to give files away, new ones are this process's own.
+    if (!mayOwn(uid, gid)) {
+        if (!mayOwn(static_cast<quint32>(::geteuid()), gid))
+            gid = ::getegid();
+        uid = ::geteuid();
+    }
 }
 
 void ModuleInstaller::addFile(PlannedFile file)
@@ -581,6 +606,8 @@ bool ModuleInstaller::checkPlan()
                 return refuse(msg(UpdateMessages::OTHER_FILE_SYSTEM).arg(f.oldPath));
             writable.insert(folderOf(f.oldPath));
             writable.insert(f.root);
+            if (!mayOwn(f.uid, f.gid))
+                return refuse(msg(UpdateMessages::OWNER_NOT_KEPT).arg(f.oldPath));
         }
         const QString existing = nearestExisting(folderOf(f.newPath));
         writable.insert(existing);

@@ -53,6 +53,7 @@ public:
     static constexpr const char* NOT_A_FOLDER = "ERROR : The destination folder is not a folder.\n Path : %1";
     static constexpr const char* IN_THE_WAY = "ERROR : A file of the updater's is already there.\n Path : %1";
     static constexpr const char* BAD_COMPRESSED = "ERROR : The compressed file is damaged.\n File : %1\n %2";
+    static constexpr const char* OWNER_NOT_KEPT = "ERROR : The file belongs to another user or group; the update could not keep its owner.\n Path : %1";
     static constexpr const char* NOT_WRITABLE = "ERROR : The folder cannot be written.\n Path : %1";
     static constexpr const char* OTHER_FILE_SYSTEM = "ERROR : The file lies on another file system than its folder's backup.\n Path : %1";
     static constexpr const char* NO_SPACE = "ERROR : Not enough free disk space.\n Path : %1  Needed : %2 bytes  Free : %3 bytes";

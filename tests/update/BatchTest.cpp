@@ -478,3 +478,25 @@ TEST_F(UpdaterBatchTest, VersionThatCannotBeWrittenRollsBack)
     ASSERT_TRUE(QFile::rename(w->registry() + ".away", w->registry()));
     EXPECT_EQ(treeDifferences(before, w->snapshot()), QStringList());
 }
+
+TEST_F(UpdaterBatchTest, WithoutTheRightToKeepAnOwnerRefusesBeforeAnyChange)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to run the updater as another user";
+    // Everything may be written by the other user, but Bin/tovra stays root's own.
+    QProcess::execute("chmod", {"-R", "a+rwX", w->root()});
+    QProcess::execute("chown", {"-R", "65534:65534", w->root()});
+    ASSERT_EQ(::chown(QFile::encodeName(w->inst() + "/Bin/tovra").constData(), 0, 0), 0);
+    const Tree before = w->snapshot();
+    const UpdateWorld::Run r = w->run({}, "C", true);
+    EXPECT_EQ(r.exitCode, 1) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("the update could not keep its owner")) << r.err.toStdString();
+    EXPECT_EQ(treeDifferences(before, w->snapshot()), QStringList());
+
+    ASSERT_EQ(::chown(QFile::encodeName(w->inst() + "/Bin/tovra").constData(), 65534, 65534), 0);
+    const UpdateWorld::Run ok = w->run({}, "C", true);
+    EXPECT_EQ(ok.exitCode, 0) << ok.err.toStdString();
+    struct stat st;
+    ASSERT_EQ(::stat(QFile::encodeName(w->inst() + "/a/b/AppModel.xml").constData(), &st), 0);
+    EXPECT_EQ(st.st_uid, 65534u);
+}

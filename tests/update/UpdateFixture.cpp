@@ -10,7 +10,9 @@
 #include <QJsonObject>
 #include <QProcess>
 
+#include <grp.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace updatetest {
 
@@ -172,10 +174,16 @@ QStringList UpdateWorld::environment(const QString& locale) const
     return env;
 }
 
-UpdateWorld::Run UpdateWorld::run(const QStringList& extra, const QString& locale)
+UpdateWorld::Run UpdateWorld::run(const QStringList& extra, const QString& locale, bool asNobody)
 {
     QProcess p;
     p.setEnvironment(environment(locale));
+    if (asNobody) {
+        p.setChildProcessModifier([] {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+                ::_exit(120);
+        });
+    }
     p.start(program(), arguments(extra));
     Run r;
     if (!p.waitForFinished(60000)) {

@@ -71,8 +71,9 @@ public:
         bool crashed = false;
         QString err;
     };
-    // Runs the updater in batch mode on this world, with LC_ALL set to locale.
-    Run run(const QStringList& extra = {}, const QString& locale = QStringLiteral("C"));
+    // Runs the updater in batch mode on this world, with LC_ALL set to locale; with asNobody
+    // (only for a test that runs as root) as the user and group nobody.
+    Run run(const QStringList& extra = {}, const QString& locale = QStringLiteral("C"), bool asNobody = false);
     QStringList arguments(const QStringList& extra) const;
     QStringList environment(const QString& locale) const;
     static QString program();
