@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -499,4 +500,22 @@ TEST_F(UpdaterBatchTest, WithoutTheRightToKeepAnOwnerRefusesBeforeAnyChange)
     struct stat st;
     ASSERT_EQ(::stat(QFile::encodeName(w->inst() + "/a/b/AppModel.xml").constData(), &st), 0);
     EXPECT_EQ(st.st_uid, 65534u);
+}
+
+TEST_F(UpdaterBatchTest, JournalNamingFilesOutsideItsFoldersIsNotFollowed)
+{
+    // A planted journal that would "restore" a file outside every folder an update may change.
+    const QString victim = w->root() + "/victim.txt";
+    w->writeFile(victim, "keep me");
+    const QJsonObject plan{{"op", "plan"}, {"installDir", w->inst()}, {"old", "3.15.0000"}, {"new", "3.30.0000"},
+                           {"folders", QJsonArray()}, {"backupDirs", QJsonArray{w->inst() + "/.update-backup"}},
+                           {"files", QJsonArray{QJsonObject{{"old", victim}, {"new", victim},
+                                                            {"staged", w->inst() + "/x"}, {"backup", w->inst() + "/y"}}}}};
+    w->writeFile(w->inst() + "/.update-backup/journal", QJsonDocument(plan).toJson(QJsonDocument::Compact) + "\n");
+    w->writeFile(w->inst() + "/y", "planted");
+    const UpdateWorld::Run r = w->run();
+    EXPECT_EQ(r.exitCode, 3) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("The journal of an interrupted update cannot be read.")) << r.err.toStdString();
+    EXPECT_EQ(testsupport::readFile(victim), QByteArray("keep me"));
+    EXPECT_EQ(testsupport::readFile(w->inst() + "/y"), QByteArray("planted"));
 }
