@@ -1,9 +1,6 @@
-#include <QCoreApplication>
-#include <QTextStream>
+#include "update/UpdaterApp.h"
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
-    QTextStream(stdout) << "update" << Qt::endl;
-    return 0;
+    return update::UpdaterApp::main(argc, argv);
 }

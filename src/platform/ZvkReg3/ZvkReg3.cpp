@@ -1,72 +1,17 @@
-// Registry stand-in: the key tree of every hive kept as one JSON document.
-//
-// A key node is {"name": shown name, "keys": {folded name: node}, "values": {folded name:
-// {"name": shown name, "type": "sz"|"dword", "data": value}}}. Names are compared without
-// regard to case, as the registry does.
+// Registry stand-in: the key tree kept in the registry file (platform/include/RegistryStore.h),
+// which the updater shares.
 
-#include "platform/include/PlatformData.h"
+#include "platform/include/RegistryStore.h"
 #include "platform/include/ZvkReg3.h"
 
-#include <QJsonArray>
 #include <QMutex>
-#include <QStringList>
-
-#include <optional>
 
 namespace {
 
 using platform::IfNativeCallback;
+using platform::RegistryStore;
 
 constexpr int ERR_STORE = 0x101;     // the store file cannot be written
-
-QStringList splitKey(const QString& key)
-{
-    QStringList parts = key.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
-    for (QString& p : parts)
-        p = p.trimmed();
-    parts.removeAll(QString());
-    return parts;
-}
-
-QString fold(const QString& s) { return s.toLower(); }
-
-// Finds the node of a key path below root; nullopt when a part is missing.
-std::optional<QJsonObject> findNode(const QJsonObject& root, const QStringList& parts)
-{
-    QJsonObject node = root;
-    for (const QString& p : parts) {
-        const QJsonObject keys = node.value(QStringLiteral("keys")).toObject();
-        const auto it = keys.constFind(fold(p));
-        if (it == keys.constEnd())
-            return std::nullopt;
-        node = it.value().toObject();
-    }
-    return node;
-}
-
-// Applies change to the node of the path, creating missing keys when create is true. Returns
-// false when the path is missing and create is false, or when change returns false.
-bool changeNode(QJsonObject& node, const QStringList& parts, int at, bool create,
-                const std::function<bool(QJsonObject&)>& change)
-{
-    if (at == parts.size())
-        return change(node);
-    QJsonObject keys = node.value(QStringLiteral("keys")).toObject();
-    const QString f = fold(parts.at(at));
-    QJsonObject child;
-    if (keys.contains(f)) {
-        child = keys.value(f).toObject();
-    } else {
-        if (!create)
-            return false;
-        child.insert(QStringLiteral("name"), parts.at(at));
-    }
-    if (!changeNode(child, parts, at + 1, create, change))
-        return false;
-    keys.insert(f, child);
-    node.insert(QStringLiteral("keys"), keys);
-    return true;
-}
 
 class Registry final : public platform::ZvkReg3
 {
@@ -94,130 +39,66 @@ public:
 
     int delEntry(IfNativeCallback& cb, int hive, const QString& key, const QString& name) override
     {
-        return change(cb, hive, key, false, [&](QJsonObject& node) {
-            QJsonObject values = node.value(QStringLiteral("values")).toObject();
-            if (!values.contains(fold(name)))
-                return false;
-            values.remove(fold(name));
-            node.insert(QStringLiteral("values"), values);
-            return true;
-        });
+        return change(cb, [&] { return i_store.delEntry(hive, key, name); });
     }
 
     int delKey(IfNativeCallback& cb, int hive, const QString& key) override
     {
-        QStringList parts = splitKey(key);
-        if (parts.isEmpty())
-            return platform::ZVK_FAILED;
-        const QString last = parts.takeLast();
-        return change(cb, hive, parts.join(QLatin1Char('\\')), false, [&](QJsonObject& node) {
-            QJsonObject keys = node.value(QStringLiteral("keys")).toObject();
-            if (!keys.contains(fold(last)))
-                return false;
-            keys.remove(fold(last));
-            node.insert(QStringLiteral("keys"), keys);
-            return true;
-        });
+        return change(cb, [&] { return i_store.delKey(hive, key); });
     }
 
     int getDwordEntry(IfNativeCallback&, int hive, const QString& key, const QString& name) override
     {
-        const QJsonObject v = value(hive, key, name);
-        if (v.value(QStringLiteral("type")).toString() != QLatin1String("dword"))
-            return 0;
-        return static_cast<int>(static_cast<qint64>(v.value(QStringLiteral("data")).toDouble()));
+        QMutexLocker lock(&i_lock);
+        return i_store.getDword(hive, key, name);
     }
 
     QString getSzEntry(IfNativeCallback&, int hive, const QString& key, const QString& name) override
     {
-        const QJsonObject v = value(hive, key, name);
-        if (v.value(QStringLiteral("type")).toString() != QLatin1String("sz"))
-            return QString();
-        QString s = v.value(QStringLiteral("data")).toString();
-        if (s.isNull())
-            s = QStringLiteral("");
-        return s;
+        QMutexLocker lock(&i_lock);
+        return i_store.getSz(hive, key, name);
     }
 
     bool isExistEntry(IfNativeCallback&, int hive, const QString& key, const QString& name) override
     {
-        return !value(hive, key, name).isEmpty();
+        QMutexLocker lock(&i_lock);
+        return !i_store.value(hive, key, name).isEmpty();
     }
 
     bool isExistKey(IfNativeCallback&, int hive, const QString& key) override
     {
         QMutexLocker lock(&i_lock);
-        return findNode(hiveNode(i_store.read(), hive), splitKey(key)).has_value();
+        return i_store.isExistKey(hive, key);
     }
 
     int setDwordEntry(IfNativeCallback& cb, int hive, const QString& key, const QString& name, int data) override
     {
-        return setValue(cb, hive, key, name, QStringLiteral("dword"), QJsonValue(static_cast<qint64>(data)));
+        return change(cb, [&] { return i_store.setDword(hive, key, name, data); });
     }
 
     int setSzEntry(IfNativeCallback& cb, int hive, const QString& key, const QString& name, const QString& data) override
     {
-        return setValue(cb, hive, key, name, QStringLiteral("sz"), QJsonValue(data.isNull() ? QStringLiteral("") : data));
+        return change(cb, [&] { return i_store.setSz(hive, key, name, data); });
     }
-
-    Registry() : i_store(platform::platformFile("TOVRA_REGISTRY_FILE", QStringLiteral("registry.json"))) {}
 
 private:
-    static QString hiveName(int hive) { return QString::number(static_cast<quint32>(hive), 16); }
-
-    static QJsonObject hiveNode(const QJsonObject& root, int hive)
-    {
-        return root.value(hiveName(hive)).toObject();
-    }
-
-    QJsonObject value(int hive, const QString& key, const QString& name)
+    // Runs a change; the status is failure when the key or value to change is missing or the
+    // store cannot be written (the latter is reported).
+    int change(IfNativeCallback& cb, const std::function<RegistryStore::Change()>& fn)
     {
         QMutexLocker lock(&i_lock);
-        const auto node = findNode(hiveNode(i_store.read(), hive), splitKey(key));
-        if (!node)
-            return {};
-        return node->value(QStringLiteral("values")).toObject().value(fold(name)).toObject();
-    }
-
-    int setValue(IfNativeCallback& cb, int hive, const QString& key, const QString& name,
-                 const QString& type, const QJsonValue& data)
-    {
-        return change(cb, hive, key, true, [&](QJsonObject& node) {
-            QJsonObject values = node.value(QStringLiteral("values")).toObject();
-            QJsonObject v;
-            v.insert(QStringLiteral("name"), name);
-            v.insert(QStringLiteral("type"), type);
-            v.insert(QStringLiteral("data"), data);
-            values.insert(fold(name), v);
-            node.insert(QStringLiteral("values"), values);
-            return true;
-        });
-    }
-
-    // Runs a change on one key; the status is failure when the key or value to change is
-    // missing or the store cannot be written (the latter is reported).
-    int change(IfNativeCallback& cb, int hive, const QString& key, bool create,
-               const std::function<bool(QJsonObject&)>& fn)
-    {
-        QMutexLocker lock(&i_lock);
-        bool done = false;
-        const bool written = i_store.modify([&](QJsonObject& root) {
-            QJsonObject h = hiveNode(root, hive);
-            done = changeNode(h, splitKey(key), 0, create, fn);
-            if (done)
-                root.insert(hiveName(hive), h);
-            return done;
-        });
-        if (!written) {
+        const RegistryStore::Change result = fn();
+        if (result == RegistryStore::Change::Unwritable) {
+            const QString path = i_store.path();
             lock.unlock();
-            cb.notifyError(platform::zvkOwnId(ERR_STORE), 0, i_store.path(), QStringLiteral(__FILE__), __LINE__);
+            cb.notifyError(platform::zvkOwnId(ERR_STORE), 0, path, QStringLiteral(__FILE__), __LINE__);
             return platform::ZVK_FAILED;
         }
-        return done ? platform::ZVK_SUCCESS : platform::ZVK_FAILED;
+        return result == RegistryStore::Change::Done ? platform::ZVK_SUCCESS : platform::ZVK_FAILED;
     }
 
     QMutex i_lock;
-    platform::JsonStore i_store;
+    RegistryStore i_store;
     QString i_sRootKey;
 };
 

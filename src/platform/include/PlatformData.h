@@ -44,6 +44,9 @@ public:
     void setPath(const QString& path) { i_sPath = path; }
     QString path() const { return i_sPath; }
 
+    // How long a change waits for another process's lock before it fails.
+    void setLockTimeout(int ms) { i_nLockTimeout = ms; }
+
     QJsonObject read() const
     {
         QFile f(i_sPath);
@@ -61,7 +64,7 @@ public:
         QDir().mkpath(QFileInfo(i_sPath).absolutePath());
         QLockFile lock(i_sPath + QStringLiteral(".lock"));
         lock.setStaleLockTime(10000);
-        if (!lock.tryLock(5000))
+        if (!lock.tryLock(i_nLockTimeout))
             return false;
         QJsonObject obj = read();
         if (!change(obj))
@@ -75,6 +78,7 @@ public:
 
 private:
     QString i_sPath;
+    int i_nLockTimeout = 5000;
 };
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
-// Registry library: a tree of keys with string and 32-bit values, kept in one file.
+// Registry library: a tree of keys with string and 32-bit values, kept in one file (the form is
+// RegistryStore's, which the updater shares).
 //
 // The file is a JSON object with one member per hive, named by the hive's handle in lower-case
 // hexadecimal ("80000002" for the local machine). A key is {"name": its name, "keys": {lower-case
