@@ -43,4 +43,17 @@ bool XmlPropertyCompare::equals(const XmlClass& cls, const XmlObject* a, const X
     return true;
 }
 
+QString XmlPropertyCompare::firstDifference(const XmlClass& cls, const XmlObject& a, const XmlObject& b,
+                                           const QStringList& names, const QStringList& ignoreCase)
+{
+    for (const QString& name : names)
+        if (!sameValue(cls.get(a, name), cls.get(b, name), ignoreCase.contains(name))) return name;
+    return QString();
+}
+
+void XmlPropertyCompare::logDifference(const XmlClass& cls, const QString& name)
+{
+    reportDifference(cls, name);
+}
+
 } // namespace rip
