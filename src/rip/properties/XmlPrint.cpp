@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <source_location>
 
 namespace rip {
 
@@ -206,6 +207,16 @@ const QStringList& rippedNames()
 void logWarning(const char* pattern, const QVariantList& args)
 {
     AppLogger::getLogger()->warning(cmn::MessageFormat::format(L(pattern), args));
+}
+
+// Logs why an engine callback cannot answer and leaves it as an abnormal return, which the
+// callback hands to the program-wide handler.
+[[noreturn]] void fail(const char* pattern, const QVariantList& args,
+                       const std::source_location& point = std::source_location::current())
+{
+    const QString reason = cmn::MessageFormat::format(L(pattern), args);
+    AppLogger::getLogger()->warning(reason);
+    cmn::ExceptionUtil::abnormalReturn(reason, point);
 }
 
 // A text of an optional value for the logs.
@@ -429,43 +440,33 @@ QString XmlPrint::queryDeviceAdjustFile() const
     return cmn::MessageFormat::format(L(DEVICE_ADJUST_FILE), name, L(DEVICE_ADJUST_EXTENSION));
 }
 
-bool XmlPrint::queryBooleanDeviceProfileAttribute(const QString& key) const
+template <class V, class F>
+V XmlPrint::_askProfileByCode(F ask, V failed) const
 {
     QMutexLocker lock(&getLock());
     try {
         const std::shared_ptr<DeviceProfile> profile = _getProfileByCode();
-        if (!profile) cmn::ExceptionUtil::abnormalReturn(cmn::MessageFormat::format(L(LOG_NO_PROFILE), text(i_cdDevProf), i_nmPrn));
-        return profile->getBoolean(key);
+        if (!profile) fail(LOG_NO_PROFILE, {text(i_cdDevProf), i_nmPrn});
+        return ask(*profile);
     } catch (...) {
         SimpleExceptionHandler::getInstance().handleCurrentException();
-        return false;
+        return failed;
     }
+}
+
+bool XmlPrint::queryBooleanDeviceProfileAttribute(const QString& key) const
+{
+    return _askProfileByCode([&](const DeviceProfile& p) { return p.getBoolean(key); }, false);
 }
 
 qint32 XmlPrint::queryIntegerDeviceProfileAttribute(const QString& key) const
 {
-    QMutexLocker lock(&getLock());
-    try {
-        const std::shared_ptr<DeviceProfile> profile = _getProfileByCode();
-        if (!profile) cmn::ExceptionUtil::abnormalReturn(cmn::MessageFormat::format(L(LOG_NO_PROFILE), text(i_cdDevProf), i_nmPrn));
-        return profile->getInteger(key);
-    } catch (...) {
-        SimpleExceptionHandler::getInstance().handleCurrentException();
-        return 0;
-    }
+    return _askProfileByCode([&](const DeviceProfile& p) { return p.getInteger(key); }, qint32(0));
 }
 
 QString XmlPrint::queryStringDeviceProfileAttribute(const QString& key) const
 {
-    QMutexLocker lock(&getLock());
-    try {
-        const std::shared_ptr<DeviceProfile> profile = _getProfileByCode();
-        if (!profile) cmn::ExceptionUtil::abnormalReturn(cmn::MessageFormat::format(L(LOG_NO_PROFILE), text(i_cdDevProf), i_nmPrn));
-        return profile->getString(key);
-    } catch (...) {
-        SimpleExceptionHandler::getInstance().handleCurrentException();
-        return QString();
-    }
+    return _askProfileByCode([&](const DeviceProfile& p) { return p.getString(key); }, QString());
 }
 
 qint32 XmlPrint::queryPass() const { return _queryInt(PASS); }
@@ -494,47 +495,40 @@ qint32 XmlPrint::querySelectMaskPattern() const { return _queryFlag(SELECT_MASK_
 
 qint32 XmlPrint::queryMaskFeed()
 {
-    QMutexLocker lock(&getLock());
-    try {
-        // Inside an engine callback a division by a missing pass count must not end the program.
-        if (!i_vlPass || *i_vlPass <= 0)
-            cmn::ExceptionUtil::abnormalReturn(cmn::MessageFormat::format(L(LOG_NO_PASS), text(i_vlPass)));
-        const std::shared_ptr<DeviceProfile> profile = _getProfileByCode();
-        if (!profile) cmn::ExceptionUtil::abnormalReturn(cmn::MessageFormat::format(L(LOG_NO_PROFILE), text(i_cdDevProf), i_nmPrn));
-        const qint32 feedResolution = profile->getInteger(L(ATTR_FEED_RESOLUTION));
-        // 32-bit arithmetic, each division truncating toward zero.
-        const qint32 steps = qint32(qint64(feedResolution / MASK_FEED_RESOLUTION_UNIT) * MASK_FEED_STEP);
-        const qint32 maskFeed = steps / *i_vlPass;
-        i_MaskFeed = maskFeed;
-        return maskFeed;
-    } catch (...) {
-        SimpleExceptionHandler::getInstance().handleCurrentException();
-        return 0;
-    }
+    return _askProfileByCode(
+        [&](const DeviceProfile& profile) {
+            // Inside an engine callback a division by a missing pass count must not end the
+            // program.
+            if (!i_vlPass || *i_vlPass <= 0) fail(LOG_NO_PASS, {text(i_vlPass)});
+            const qint32 feedResolution = profile.getInteger(L(ATTR_FEED_RESOLUTION));
+            // 32-bit arithmetic, each division truncating toward zero.
+            const qint32 steps = qint32(qint64(feedResolution / MASK_FEED_RESOLUTION_UNIT) * MASK_FEED_STEP);
+            const qint32 maskFeed = steps / *i_vlPass;
+            // The one callback that stores what it answers.
+            i_MaskFeed = maskFeed;
+            return maskFeed;
+        },
+        qint32(0));
 }
 
 qint32 XmlPrint::queryDensity2Layer() const { return _queryInt(DENSITY_2_LAYER); }
 
 qint32 XmlPrint::queryInktype() const
 {
-    QMutexLocker lock(&getLock());
-    try {
-        const std::shared_ptr<DeviceProfile> profile = _getProfileByCode();
-        if (!profile) cmn::ExceptionUtil::abnormalReturn(cmn::MessageFormat::format(L(LOG_NO_PROFILE), text(i_cdDevProf), i_nmPrn));
-        const qint32 inkType = profile->getInteger(L(ATTR_INK_TYPE_CODE));
-        const qint32 colorset = profile->getInteger(L(ATTR_COLORSET_CODE));
-        if (!i_ctlrStat) cmn::ExceptionUtil::abnormalReturn(cmn::MessageFormat::format(L(LOG_NO_STATUS), i_nmPrn));
-        bool matches[2];
-        for (qint32 k = 0; k < 2; ++k)
-            matches[k] = InkLiteral::isSpecifiableInkset(inkType, i_ctlrStat->getValidInktype(k), colorset,
-                                                         i_ctlrStat->getValidColorset(k));
-        if (matches[0] && !matches[1]) return 1;
-        if (matches[1] && !matches[0]) return 0;
-        return -1;
-    } catch (...) {
-        SimpleExceptionHandler::getInstance().handleCurrentException();
-        return -1;
-    }
+    return _askProfileByCode(
+        [&](const DeviceProfile& profile) {
+            const qint32 inkType = profile.getInteger(L(ATTR_INK_TYPE_CODE));
+            const qint32 colorset = profile.getInteger(L(ATTR_COLORSET_CODE));
+            if (!i_ctlrStat) fail(LOG_NO_STATUS, {i_nmPrn});
+            bool matches[2];
+            for (qint32 k = 0; k < 2; ++k)
+                matches[k] = InkLiteral::isSpecifiableInkset(inkType, i_ctlrStat->getValidInktype(k), colorset,
+                                                             i_ctlrStat->getValidColorset(k));
+            if (matches[0] && !matches[1]) return qint32(1);
+            if (matches[1] && !matches[0]) return qint32(0);
+            return qint32(-1);
+        },
+        qint32(-1));
 }
 
 qint32 XmlPrint::queryMediaCut() const { return _queryFlag(MEDIA_CUT); }

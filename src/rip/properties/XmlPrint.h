@@ -434,6 +434,10 @@ private:
     double _queryDouble(const char* name) const;
     qint32 _queryDots(const char* name, qint32 dpi) const;
 
+    // What ask answers of the profile named by the code, under the lock; failed when there is
+    // no such profile or ask fails (reported to the program-wide handler).
+    template <class V, class F>
+    V _askProfileByCode(F ask, V failed) const;
     // The device profile named by the code / by the name; null when none.
     std::shared_ptr<DeviceProfile> _getProfileByCode() const;
     std::shared_ptr<DeviceProfile> _getProfileByName() const;
