@@ -291,7 +291,7 @@ bool XmlPrint::equals(const AbXmlProperty* other) const
     const QString differs =
         XmlPropertyCompare::firstDifference(xmlClass(), *this, *other, equalNames(), ignoreCaseNames());
     if (differs.isNull()) return true;
-    XmlPropertyCompare::logDifference(xmlClass(), differs);
+    XmlPropertyCompare::reportDifference(xmlClass(), differs);
     return false;
 }
 

@@ -17,14 +17,15 @@ public:
     static bool equals(const XmlClass& cls, const XmlObject* a, const XmlObject* b,
                        const QStringList& ignoreCase);
 
+    // The first difference of an equality travels as an abnormal return, which the program-wide
+    // handler logs at FINE level with the class and property name.
+    static void reportDifference(const XmlClass& cls, const QString& name);
+
     // The first of names, in their order, whose values differ between a and b (both of cls),
     // those in ignoreCase compared as texts ignoring case; a null text when none differs. Each
     // value is read under its object's lock.
     static QString firstDifference(const XmlClass& cls, const XmlObject& a, const XmlObject& b,
                                    const QStringList& names, const QStringList& ignoreCase);
-    // Logs a difference as equality does (an abnormal return the program-wide handler logs at
-    // FINE level with the class and property name).
-    static void logDifference(const XmlClass& cls, const QString& name);
 };
 
 } // namespace rip
