@@ -204,9 +204,11 @@ const QStringList& rippedNames()
     return l;
 }
 
-void logWarning(const char* pattern, const QVariantList& args)
+QString logWarning(const char* pattern, const QVariantList& args)
 {
-    AppLogger::getLogger()->warning(cmn::MessageFormat::format(L(pattern), args));
+    const QString text = cmn::MessageFormat::format(L(pattern), args);
+    AppLogger::getLogger()->warning(text);
+    return text;
 }
 
 // Logs why an engine callback cannot answer and leaves it as an abnormal return, which the
@@ -214,9 +216,7 @@ void logWarning(const char* pattern, const QVariantList& args)
 [[noreturn]] void fail(const char* pattern, const QVariantList& args,
                        const std::source_location& point = std::source_location::current())
 {
-    const QString reason = cmn::MessageFormat::format(L(pattern), args);
-    AppLogger::getLogger()->warning(reason);
-    cmn::ExceptionUtil::abnormalReturn(reason, point);
+    cmn::ExceptionUtil::abnormalReturn(logWarning(pattern, args), point);
 }
 
 // A text of an optional value for the logs.
