@@ -5,6 +5,7 @@
 #include "rip/properties/XmlClassRegistry.h"
 #include "rip/properties/XmlLayout.h"
 #include "rip/properties/XmlPlatformRecords.h"
+#include "rip/properties/XmlPrint.h"
 #include "rip/properties/XmlRecords.h"
 #include "rip/properties/XmlSpool.h"
 #include "rip/properties/XmlVxl.h"
@@ -21,6 +22,7 @@ void JobDocumentClasses::registerClasses()
     XmlClassRegistry::add(XmlLayout::xmlTable());
     XmlClassRegistry::add(XmlVxl::xmlTable());
     XmlClassRegistry::add(XmlSpool::xmlTable());
+    XmlClassRegistry::add(XmlPrint::xmlTable());
 }
 
 } // namespace rip

@@ -16,6 +16,16 @@ public:
     // of cls compared null-safely, those named in ignoreCase as texts ignoring case.
     static bool equals(const XmlClass& cls, const XmlObject* a, const XmlObject* b,
                        const QStringList& ignoreCase);
+
+    // The first difference of an equality travels as an abnormal return, which the program-wide
+    // handler logs at FINE level with the class and property name.
+    static void reportDifference(const XmlClass& cls, const QString& name);
+
+    // The first of names, in their order, whose values differ between a and b (both of cls),
+    // those in ignoreCase compared as texts ignoring case; a null text when none differs. Each
+    // value is read under its object's lock.
+    static QString firstDifference(const XmlClass& cls, const XmlObject& a, const XmlObject& b,
+                                   const QStringList& names, const QStringList& ignoreCase);
 };
 
 } // namespace rip
