@@ -15,9 +15,9 @@ bool sameValue(const XmlValue& a, const XmlValue& b, bool ignoreCase)
     return a.equals(b);
 }
 
-// The first difference travels as an abnormal return, which the program-wide handler logs at
-// FINE level with the class and property name.
-void reportDifference(const XmlClass& cls, const QString& name)
+} // namespace
+
+void XmlPropertyCompare::reportDifference(const XmlClass& cls, const QString& name)
 {
     try {
         cmn::ExceptionUtil::abnormalReturn(cls.simpleName() + QLatin1Char('.') + name);
@@ -25,8 +25,6 @@ void reportDifference(const XmlClass& cls, const QString& name)
         SimpleExceptionHandler::getInstance().handleCurrentException();
     }
 }
-
-} // namespace
 
 bool XmlPropertyCompare::equals(const XmlClass& cls, const XmlObject* a, const XmlObject* b,
                                 const QStringList& ignoreCase)

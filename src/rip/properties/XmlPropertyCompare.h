@@ -16,6 +16,10 @@ public:
     // of cls compared null-safely, those named in ignoreCase as texts ignoring case.
     static bool equals(const XmlClass& cls, const XmlObject* a, const XmlObject* b,
                        const QStringList& ignoreCase);
+
+    // The first difference of an equality travels as an abnormal return, which the program-wide
+    // handler logs at FINE level with the class and property name.
+    static void reportDifference(const XmlClass& cls, const QString& name);
 };
 
 } // namespace rip

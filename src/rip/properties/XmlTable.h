@@ -39,7 +39,8 @@
 // [nullopt]; QString [null]; QDateTime [invalid]; plain bool, qint32, qint64, float, double (never
 // absent; only as list elements or always-present members); std::optional<R> and
 // std::shared_ptr<R> of a record class R [nullopt / null]; QList<E>, std::optional<QList<E>>,
-// std::shared_ptr<std::set<E>> [empty / nullopt / null] with E any of the above; QMap<K, V> and
+// std::shared_ptr<QList<E>>, std::shared_ptr<std::set<E>> [empty / nullopt / null / null] with E
+// any of the above (lists of lists included); QMap<K, V> and
 // std::optional<QMap<K, V>>. A record class R is a class with a table: either R derives from
 // XmlObject and has a static R::xmlTable(), or XmlRecordTable<R> is specialised for it (records
 // of the foundation such as the geometry records, see XmlRecords.h). For anything else,
@@ -102,6 +103,8 @@ template <class V> struct IsOptional : std::false_type {};
 template <class V> struct IsOptional<std::optional<V>> : std::true_type {};
 template <class V> struct IsShared : std::false_type {};
 template <class V> struct IsShared<std::shared_ptr<V>> : std::true_type {};
+template <class V> struct IsList : std::false_type {};
+template <class E> struct IsList<QList<E>> : std::true_type {};
 
 template <> struct Traits<bool> {
     static XmlValue toValue(bool v) { return XmlValue::ofBoolean(v); }
@@ -168,7 +171,8 @@ template <> struct Traits<QDateTime> {
 template <class R>
 constexpr bool isRecord()
 {
-    return !std::is_arithmetic_v<R> && !std::is_same_v<R, QString> && !std::is_same_v<R, QDateTime>;
+    return !std::is_arithmetic_v<R> && !std::is_same_v<R, QString> && !std::is_same_v<R, QDateTime> &&
+           !IsList<R>::value;
 }
 
 template <class R>
@@ -314,6 +318,29 @@ template <class E> struct Traits<std::optional<QList<E>>> {
     static void cleanup(std::optional<QList<E>>& v) { v.reset(); }
 };
 
+// A list held by reference: documents whose arrays are handed out and changed in place, and
+// shared by copy(), keep them this way; a clone gets its own list (and its own rows).
+template <class E> struct Traits<std::shared_ptr<QList<E>>> {
+    using S = std::shared_ptr<QList<E>>;
+    static XmlValue toValue(const S& v) { return v ? Traits<QList<E>>::toValue(*v) : XmlValue(); }
+    static bool fromValue(const XmlValue& x, S& out)
+    {
+        if (x.isNull()) { out.reset(); return true; }
+        QList<E> l;
+        if (!Traits<QList<E>>::fromValue(x, l)) return false;
+        out = std::make_shared<QList<E>>(std::move(l));
+        return true;
+    }
+    static void deepen(S& v)
+    {
+        if (!v) return;
+        auto c = std::make_shared<QList<E>>(*v);
+        Traits<QList<E>>::deepen(*c);
+        v = std::move(c);
+    }
+    static void cleanup(S& v) { v.reset(); }
+};
+
 template <class E> struct Traits<std::shared_ptr<std::set<E>>> {
     using S = std::shared_ptr<std::set<E>>;
     static XmlValue toValue(const S& v)
@@ -453,6 +480,15 @@ public:
         return *this;
     }
 
+    // The named property keeps sharing its held object with the original in a clone (a clone
+    // otherwise gets its own copy of every record, list and set).
+    XmlTable& sharedOnClone(const QString& name)
+    {
+        for (Entry& e : i_entries)
+            if (e.name == name) e.shareOnClone = true;
+        return *this;
+    }
+
     // A stored property reached through a getter and a setter of XmlValue (the setter returns false
     // for a value of the wrong type). Copy goes through get and set; clone through the copy
     // constructor of T.
@@ -473,6 +509,27 @@ public:
     // Typed access for a class's own code (T is the table's class).
     XmlValue getValue(const T& o, const QString& name) const
     { const Entry* e = find(name); return e ? e->get(o) : XmlValue(); }
+
+    // The default fillDefaults gives the named property (Null when it has none).
+    XmlValue defaultValue(const QString& name) const
+    { const Entry* e = find(name); return e && e->defaultValue ? e->defaultValue() : XmlValue(); }
+
+    // One property at a time, for the copies and resets of a class's property groups: copy shares
+    // the held object as copyProperties does; copyFresh gives to its own copy of it; reset makes
+    // the property absent; fillDefault gives it its default while it is absent.
+    void copyProperty(const T& from, T& to, const QString& name) const
+    { if (const Entry* e = find(name); e && &from != &to) e->copy(from, to); }
+    void copyFreshProperty(const T& from, T& to, const QString& name) const
+    {
+        const Entry* e = find(name);
+        if (!e || &from == &to) return;
+        e->copy(from, to);
+        e->deepen(to);
+    }
+    void resetProperty(T& o, const QString& name) const
+    { if (const Entry* e = find(name)) e->cleanup(o); }
+    void fillDefault(T& o, const QString& name) const
+    { if (const Entry* e = find(name); e && e->fillDefault) e->fillDefault(o); }
 
     // --- XmlClass
     QString simpleName() const override { return i_sSimple; }
@@ -534,12 +591,12 @@ public:
         if (!t) return {};
         if constexpr (std::is_copy_constructible_v<T>) {
             auto c = std::make_shared<T>(*t);
-            for (const Entry& e : i_entries) e.deepen(*c);
+            for (const Entry& e : i_entries) if (!e.shareOnClone) e.deepen(*c);
             return wrap(c);
         } else {
             std::shared_ptr<T> c = i_factory();
             for (const Entry& e : i_entries) e.copy(*t, *c);
-            for (const Entry& e : i_entries) e.deepen(*c);
+            for (const Entry& e : i_entries) if (!e.shareOnClone) e.deepen(*c);
             return wrap(c);
         }
     }
@@ -577,6 +634,8 @@ private:
         std::function<void(T&)> deepen;
         std::function<void(T&)> cleanup;
         std::function<void(T&)> fillDefault;   // empty: no default
+        std::function<XmlValue()> defaultValue;   // empty: no default
+        bool shareOnClone = false;
     };
 
     template <class V>
@@ -590,10 +649,12 @@ private:
         e.copy = [m](const T& from, T& to) { to.*m = from.*m; };
         e.deepen = [m](T& o) { Tr::deepen(o.*m); };
         e.cleanup = [m](T& o) { Tr::cleanup(o.*m); };
-        if (makeDefault)
+        if (makeDefault) {
             e.fillDefault = [m, makeDefault](T& o) {
                 if (xmltraits::isAbsent(o.*m)) o.*m = makeDefault();
             };
+            e.defaultValue = [makeDefault]() { return Tr::toValue(makeDefault()); };
+        }
         insert(std::move(e));
         return *this;
     }
