@@ -18,6 +18,13 @@
 
 #include <QDir>
 
+// A record or array held by reference, as the edit document keeps them.
+template <class V>
+std::shared_ptr<V> shared(V v)
+{
+    return std::make_shared<V>(std::move(v));
+}
+
 // Edit documents bound to printer 1, whose adjustment-set stores lie under the test folder, the
 // input profiles "sRGB Work" (code 3) and "Coated CMYK" (code 5), and the warning records of
 // the application log.

@@ -25,8 +25,6 @@ template <class V> bool present(const std::optional<V>& v) { return v.has_value(
 bool present(const QString& v) { return !v.isNull(); }
 template <class V> bool present(const std::shared_ptr<V>& v) { return bool(v); }
 
-template <class V> std::shared_ptr<V> shared(V v) { return std::make_shared<V>(std::move(v)); }
-
 // Every stored property with its accessors and a value to set: the stored names are those of
 // the file format and are written here as they stand in stored files.
 struct Accessor {
@@ -287,7 +285,10 @@ TEST_F(XmlEditTest, DefaultsOfANewDocument)
         {"specialColorName", B(false)}, {"remark", B(false)}, {"recital", S("")},
         {"printLabelStringLine", I(0)}, {"printLabelString", XmlValue::ofList({S("")})},
     };
-    auto e = newEdit();
+    // As the persistence layer makes it: bound to its printer, defaults filled.
+    auto e = std::dynamic_pointer_cast<XmlEdit>(rip::AccessXml::newProperty("XmlEdit", PRINTER));
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->getPrinterNo(), PRINTER);
     QSet<QString> seen;
     for (const Case& c : cases) {
         seen.insert(QString::fromLatin1(c.name));
