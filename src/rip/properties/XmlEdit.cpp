@@ -21,7 +21,6 @@
 #include <QHash>
 #include <QMutexLocker>
 
-#include <cmath>
 #include <stdexcept>
 #include <vector>
 
@@ -1190,38 +1189,47 @@ qint32 XmlEdit::queryTileFreeLocation() const { return _flag(i_bTileFreeLocation
 
 // ------------------------------------------------------------------ colour matching and sets
 
-bool XmlEdit::_isUsableSetName(const QString& member, const QString& name, const QString& group) const
+bool XmlEdit::_isUsableFileName(const QString& member, const QString& name, const QString& group) const
 {
     if (isSafeStoredName(name) && isSafeStoredName(group)) return true;
     logAt(cmn::Level::WARNING, LOG_BAD_SET_NAME, {_nameOf(&member), name, group});
     return false;
 }
 
-namespace {
-// The input profile of a name: its file exists / it is installed; an absent or empty name, or
-// one that cannot be a file name, has neither.
-bool profileExists(const AbProfileControler& controler, const QString& name)
+// The input profile of the stored name: its file exists / it is installed. An absent or empty
+// name has neither; a name that cannot be a file name has no file.
+bool XmlEdit::isExistRgbProfile() const
 {
-    return !name.isEmpty() && isSafeStoredName(name) && controler.isProfileExist(name);
+    const QString name = getRgbProfileName();
+    return !name.isEmpty() && _isUsableFileName(i_sRgbProfileName, name, QString()) &&
+           RgbProfileControler::getInstance().isProfileExist(name);
 }
 
-bool profileInstalled(const AbProfileControler& controler, const QString& name)
+bool XmlEdit::isExistCmykProfile() const
 {
-    return !name.isEmpty() && controler.isProfileInstalled(name);
+    const QString name = getCmykProfileName();
+    return !name.isEmpty() && _isUsableFileName(i_sCmykProfileName, name, QString()) &&
+           CmykProfileControler::getInstance().isProfileExist(name);
 }
-} // namespace
 
-bool XmlEdit::isExistRgbProfile() const { return profileExists(RgbProfileControler::getInstance(), getRgbProfileName()); }
-bool XmlEdit::isExistCmykProfile() const { return profileExists(CmykProfileControler::getInstance(), getCmykProfileName()); }
-bool XmlEdit::isInstalledRgbProfile() const { return profileInstalled(RgbProfileControler::getInstance(), getRgbProfileName()); }
-bool XmlEdit::isInstalledCmykProfile() const { return profileInstalled(CmykProfileControler::getInstance(), getCmykProfileName()); }
+bool XmlEdit::isInstalledRgbProfile() const
+{
+    const QString name = getRgbProfileName();
+    return !name.isEmpty() && RgbProfileControler::getInstance().isProfileInstalled(name);
+}
+
+bool XmlEdit::isInstalledCmykProfile() const
+{
+    const QString name = getCmykProfileName();
+    return !name.isEmpty() && CmykProfileControler::getInstance().isProfileInstalled(name);
+}
 
 bool XmlEdit::_isExistSet(const QString& member, const QString& group,
                          const std::function<bool(const QString& name)>& exists) const
 {
     const QString name = _held(member);
     if (name.isEmpty()) return true;
-    return _isUsableSetName(member, name, group) && exists(name);
+    return _isUsableFileName(member, name, group) && exists(name);
 }
 
 QString XmlEdit::_setPath(const QString& member, const QString& group,
@@ -1229,7 +1237,7 @@ QString XmlEdit::_setPath(const QString& member, const QString& group,
 {
     QMutexLocker lock(&getLock());
     const QString name = _held(member);
-    if (name.isEmpty() || !_isUsableSetName(member, name, group)) return QString();
+    if (name.isEmpty() || !_isUsableFileName(member, name, group)) return QString();
     return path(name);
 }
 

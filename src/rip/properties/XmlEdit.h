@@ -482,7 +482,8 @@ public:
     void setRgbProfile(const OptInt& code, const QString& name);
     void setCmykProfile(const OptInt& code, const QString& name);
 
-    // The input profile of the stored name: its file exists / it is installed.
+    // The input profile of the stored name: its file exists / it is installed (an absent or empty
+    // name has neither, a name that cannot be a file name has no file).
     bool isExistRgbProfile() const;
     bool isExistCmykProfile() const;
     bool isInstalledRgbProfile() const;
@@ -705,9 +706,9 @@ private:
     QList<qint32> _plain(const IntArrayRef& member) const;
     // The stored name of a member of this document (for log lines).
     QString _nameOf(const void* member) const;
-    // A set name and the group folder it is looked up in can be joined to folders; a refused
+    // A stored name and the group folder it is looked up in can be joined to folders; a refused
     // pair is logged with the property.
-    bool _isUsableSetName(const QString& member, const QString& name, const QString& group) const;
+    bool _isUsableFileName(const QString& member, const QString& name, const QString& group) const;
     // The property compare and the invalidation walk.
     bool _isStale(const XmlEdit& stored, unsigned kind) const;
     // A set of the named member: exists answers for a usable name; an empty name exists.

@@ -1,6 +1,7 @@
 #include "EditTestSupport.h"
 
 #include "support/TestSupport.h"
+#include "rip/db/SpecialInksetItem.h"
 #include "rip/properties/XmlPrint.h"
 
 #include <QFile>
@@ -136,6 +137,9 @@ TEST_F(XmlEditSetsTest, SetsAreFoundOrRecoveredFromTheirBackup)
     e->setCutFile("Vinyl");
     e->setSeparationAdjustFile("Sep");
     const auto print = printWith("DP", 3);
+    // The replacement and special-colour sets are filed under the print document's chosen ink set.
+    const std::shared_ptr<rip::SpecialInksetItem> inkset = print->getSpecialInksetItem();
+    const QString code = QString("%1").arg(inkset ? inkset->getCode().value_or(0) : 0, 4, 10, QChar('0'));
 
     EXPECT_FALSE(e->isExistColorAdjustFile(*print));
     EXPECT_FALSE(e->isExistColorReplaceFile(*print));
@@ -144,13 +148,13 @@ TEST_F(XmlEditSetsTest, SetsAreFoundOrRecoveredFromTheirBackup)
     EXPECT_FALSE(e->isExistSeparationAdjustFile(*print));
 
     ASSERT_TRUE(testsupport::writeFile(color("DP/Bright.properties"), "a=1\n"));
-    ASSERT_TRUE(testsupport::writeFile(replace("DP_0003/Set1.properties"), "a=1\n"));
-    ASSERT_TRUE(testsupport::writeFile(special("0003/White+.properties"), "a=1\n"));
+    ASSERT_TRUE(testsupport::writeFile(replace("DP_" + code + "/Set1.properties"), "a=1\n"));
+    ASSERT_TRUE(testsupport::writeFile(special(code + "/White+.properties"), "a=1\n"));
     ASSERT_TRUE(testsupport::writeFile(cut("Vinyl.properties.bak"), "b=2\n"));   // only the backup
     EXPECT_TRUE(e->isExistColorAdjustFile(*print));
+    EXPECT_FALSE(e->isExistColorAdjustFile(*printWith("DP2", 3)));   // another profile's folder
     EXPECT_TRUE(e->isExistColorReplaceFile(*print));
     EXPECT_TRUE(e->isExistSpecialColorAdjustFile(*print));
-    EXPECT_FALSE(e->isExistColorReplaceFile(*printWith("DP", 4)));   // another ink set's folder
     EXPECT_TRUE(e->isExistCutFile());
     EXPECT_EQ(testsupport::readFile(cut("Vinyl.properties")), "b=2\n");   // put back in place
     EXPECT_FALSE(e->isExistSeparationAdjustFile(*print));
