@@ -3,6 +3,7 @@
 #include "rip/properties/PositionJob.h"
 #include "rip/properties/PositionTile.h"
 #include "rip/properties/XmlClassRegistry.h"
+#include "rip/properties/XmlEdit.h"
 #include "rip/properties/XmlLayout.h"
 #include "rip/properties/XmlPlatformRecords.h"
 #include "rip/properties/XmlPrint.h"
@@ -23,6 +24,7 @@ void JobDocumentClasses::registerClasses()
     XmlClassRegistry::add(XmlVxl::xmlTable());
     XmlClassRegistry::add(XmlSpool::xmlTable());
     XmlClassRegistry::add(XmlPrint::xmlTable());
+    XmlClassRegistry::add(XmlEdit::xmlTable());
 }
 
 } // namespace rip

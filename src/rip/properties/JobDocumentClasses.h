@@ -2,10 +2,10 @@
 
 namespace rip {
 
-// Registers with XmlClassRegistry the layout, printer-data file, spool information and print
-// parameter documents, the job and tile placements and the toolkit's point and size records
-// they store. Called once from the application's class registration (and by tests); calling it
-// again does nothing.
+// Registers with XmlClassRegistry the layout, printer-data file, spool information, print and edit
+// parameter documents, the job and tile placements and the toolkit's point and size records they
+// store. Called once from the application's class registration (and by tests); calling it again
+// does nothing.
 class JobDocumentClasses final {
 public:
     JobDocumentClasses() = delete;

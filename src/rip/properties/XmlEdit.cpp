@@ -1,0 +1,1411 @@
+#include "rip/properties/XmlEdit.h"
+
+#include "cmn/lang/InternalError.h"
+#include "cmn/math/SizeCalc.h"
+#include "cmn/util/ObjectUtil.h"
+#include "rip/adjust/ClColorAdjustControlers.h"
+#include "rip/adjust/ColorReplaceControlers.h"
+#include "rip/adjust/CutControlers.h"
+#include "rip/adjust/SpColorAdjustControlers.h"
+#include "rip/adjust/SpecialColorAdjustControlers.h"
+#include "rip/db/CmykProfileControler.h"
+#include "rip/db/RgbProfileControler.h"
+#include "rip/db/SpecialInksetItem.h"
+#include "rip/literal/CutLiteral.h"
+#include "rip/properties/XmlFileSteps.h"
+#include "rip/properties/XmlPlatformRecords.h"
+#include "rip/properties/XmlPrint.h"
+#include "rip/properties/XmlPropertyCompare.h"
+#include "rip/properties/XmlRecords.h"
+
+#include <QHash>
+#include <QMutexLocker>
+
+#include <stdexcept>
+#include <vector>
+
+namespace rip {
+
+namespace {
+
+// What the document does with a property besides storing it.
+enum : unsigned {
+    RIP = 1u << 0,              // a change makes the RIP data stale
+    TILE = 1u << 1,             // a change makes the tile files stale
+    RIP_ON_OFF = 1u << 2,       // the RIP data go stale only when the pattern is switched on or off
+    TILE_ON_TO_OFF = 1u << 3,   // the tile files go stale only when switched from on to off
+    PROFILE = 1u << 4,          // an input-profile name: compared by name, or by code without one
+    IGNORE_CASE = 1u << 5,      // compared without regard to case
+    NOT_COMPARED = 1u << 6,     // left out of equality
+    OWN = 1u << 7,              // the job's own geometry, kept by copyForPrinterChange
+    A_BASICS = 1u << 8,         // written by applyBasics
+    A_COLOR = 1u << 9,          // written by applyColorMatching
+    A_SPECIAL = 1u << 10,       // written by applySpecialColorAdjust
+    A_CUT = 1u << 11,           // written by applyCut
+    A_LABEL = 1u << 12,         // written by applyLabelPrint
+    PANELING = 1u << 13,        // reset by initPaneling
+    TILING = 1u << 14,          // reset by initTiling
+};
+constexpr unsigned BOTH = RIP | TILE;
+
+struct EditProperty {
+    QString name;
+    unsigned flags;
+    QString partner;   // PROFILE: the property of the profile's code
+};
+
+// The properties in document order with what the document does with them, and the stored name
+// of each member (by its place in the object), filled once with the property table.
+struct EditMeta {
+    std::vector<EditProperty> props;
+    QHash<std::ptrdiff_t, QString> names;
+};
+
+EditMeta& editMetaStore()
+{
+    static EditMeta m;
+    return m;
+}
+
+const EditMeta& editMeta()
+{
+    XmlEdit::xmlTable();
+    return editMetaStore();
+}
+
+// Registers each property with the table and its flags with the walk.
+class EditTableBuilder {
+public:
+    EditTableBuilder(XmlTable<XmlEdit>& t, const XmlEdit& prototype) : i_t(t), i_proto(prototype) {}
+
+    template <class V, class... D>
+    void add(const char* name, V XmlEdit::*m, unsigned flags, D... defaultValue)
+    {
+        i_t.field(_enter(name, m, flags), m, defaultValue...);
+    }
+    // A property held by reference: each document gets a default object of its own.
+    template <class V>
+    void addRef(const char* name, V XmlEdit::*m, unsigned flags, std::function<V()> makeDefault = {})
+    {
+        const QString n = _enter(name, m, flags);
+        if (makeDefault) i_t.fieldWithDefault(n, m, std::move(makeDefault));
+        else i_t.field(n, m);
+    }
+    // A name that is joined to a folder as a file or folder name.
+    template <class... D>
+    void addName(const char* name, QString XmlEdit::*m, unsigned flags, D... defaultValue)
+    {
+        i_t.nameField(_enter(name, m, flags), m, defaultValue...);
+    }
+    void partner(const char* property, const char* partnerProperty)
+    {
+        for (EditProperty& p : editMetaStore().props)
+            if (p.name == QLatin1String(property)) p.partner = QString::fromLatin1(partnerProperty);
+    }
+
+private:
+    template <class V>
+    QString _enter(const char* name, V XmlEdit::*m, unsigned flags)
+    {
+        const QString n = QString::fromLatin1(name);
+        const std::ptrdiff_t offset =
+            reinterpret_cast<const char*>(&(i_proto.*m)) - reinterpret_cast<const char*>(&i_proto);
+        editMetaStore().props.push_back({n, flags, QString()});
+        editMetaStore().names.insert(offset, n);
+        return n;
+    }
+
+    XmlTable<XmlEdit>& i_t;
+    const XmlEdit& i_proto;
+};
+
+template <class V>
+std::function<std::shared_ptr<V>()> make(V v)
+{
+    return [v]() { return std::make_shared<V>(v); };
+}
+
+// Equality of two stored values: doubles by their bits, the size and rectangle records by their
+// own equality (by number), lists element by element, texts exactly or ignoring case.
+bool sameValue(const XmlValue& a, const XmlValue& b, bool ignoreCase)
+{
+    if (a.type() != b.type()) return false;
+    switch (a.type()) {
+    case XmlValue::Type::String:
+        return ignoreCase ? cmn::ObjectUtil::equalsIgnoreCase(a.toString(), b.toString())
+                          : a.toString() == b.toString();
+    case XmlValue::Type::List: {
+        const QList<XmlValue>& x = a.toList();
+        const QList<XmlValue>& y = b.toList();
+        if (x.size() != y.size()) return false;
+        for (qsizetype i = 0; i < x.size(); ++i)
+            if (!sameValue(x[i], y[i], ignoreCase)) return false;
+        return true;
+    }
+    case XmlValue::Type::Object: {
+        if (const cmn::DimDouble* d = xmltraits::recordFromValue<cmn::DimDouble>(a)) {
+            const cmn::DimDouble* e = xmltraits::recordFromValue<cmn::DimDouble>(b);
+            return e && d->equals(e);
+        }
+        if (const cmn::RectDouble* r = xmltraits::recordFromValue<cmn::RectDouble>(a)) {
+            const cmn::RectDouble* s = xmltraits::recordFromValue<cmn::RectDouble>(b);
+            return s && r->equals(s);
+        }
+        return a.equals(b);
+    }
+    default:
+        return a.equals(b);
+    }
+}
+
+// A pattern switched off, or no pattern stored at all (both count as a switch on or off).
+bool isOffOrAbsent(const XmlValue& v, qint32 off)
+{
+    return v.isNull() || (v.type() == XmlValue::Type::Int && v.toInt() == off);
+}
+
+bool isOn(const XmlValue& v)
+{
+    return v.type() == XmlValue::Type::Boolean && v.toBoolean();
+}
+
+using xmlfile::logAt;
+
+const char* const NO_TILE_TABLE = "XmlEdit: no tile rotation table";
+const char* const NO_TILE_SIZE = "XmlEdit: no tile size";
+const char* const NO_TILE = "XmlEdit: no such tile";
+const char* const RGB = "RGB";
+const char* const CMYK = "CMYK";
+
+template <class L>
+const typename L::value_type& at(const L& list, qint32 index)
+{
+    if (index < 0 || index >= list.size()) throw std::out_of_range(NO_TILE);
+    return list.at(index);
+}
+
+} // namespace
+
+XmlEdit::XmlEdit()
+{
+    i_sPropVersion = QString::fromLatin1(MY_VERSION);
+}
+
+// ------------------------------------------------------------------ the property table
+
+const XmlTable<XmlEdit>& XmlEdit::xmlTable()
+{
+    static const XmlTable<XmlEdit> t = [] {
+        XmlTable<XmlEdit> t(QStringLiteral("XmlEdit"));
+        addBaseProperties(t);
+        const XmlEdit proto;
+        EditTableBuilder b(t, proto);
+        const QString empty = QLatin1String("");
+        using cmn::DimDouble;
+        using cmn::RectDouble;
+
+        // Rotation, mirror, reverse and scale; trims and edges.
+        b.add("rotate", &XmlEdit::i_nRotate, BOTH | OWN | A_BASICS, qint32(IDX_ROTATE_0));
+        b.add("mirror", &XmlEdit::i_bMirror, BOTH | OWN | A_BASICS, false);
+        b.add("reverse", &XmlEdit::i_bReverse, RIP | OWN | A_BASICS, false);
+        b.add("scaling", &XmlEdit::i_bScaling, BOTH | OWN | A_BASICS, false);
+        b.add("scaleFixedRatio", &XmlEdit::i_bScaleFixedRatio, BOTH | OWN | A_BASICS, true);
+        b.addRef("scale", &XmlEdit::i_dmScale, BOTH | OWN, make(DimDouble(0.0, 0.0)));
+        b.addRef("scaleRatio", &XmlEdit::i_dmScaleRatio, BOTH | OWN | A_BASICS, make(DimDouble(100.0, 100.0)));
+        b.add("trimTop", &XmlEdit::i_dTrimTop, RIP | OWN, 0.0);
+        b.add("trimLeft", &XmlEdit::i_dTrimLeft, RIP | OWN, 0.0);
+        b.add("trimBottom", &XmlEdit::i_dTrimBottom, RIP | OWN, 0.0);
+        b.add("trimRight", &XmlEdit::i_dTrimRight, RIP | OWN, 0.0);
+        b.add("edgeTop", &XmlEdit::i_dEdgeTop, RIP | OWN, 0.0);
+        b.add("edgeLeft", &XmlEdit::i_dEdgeLeft, RIP | OWN, 0.0);
+        b.add("edgeBottom", &XmlEdit::i_dEdgeBottom, RIP | OWN, 0.0);
+        b.add("edgeRight", &XmlEdit::i_dEdgeRight, RIP | OWN, 0.0);
+        // Register marks, copies, pages, panels and seals.
+        b.add("registerMarkShape", &XmlEdit::i_nRegisterMarkShape, RIP, qint32(IDX_REG_MARK_SHAPE_OFF));
+        b.add("registerMarkSize", &XmlEdit::i_dRegisterMarkSize, RIP, 4.0);
+        b.add("registerMarkLineWidth", &XmlEdit::i_dRegisterMarkLineWidth, RIP, 0.3);
+        b.add("duplicateCount", &XmlEdit::i_nDuplicateCount, 0u, qint32(1));
+        b.add("duplicateScanCount", &XmlEdit::i_nDuplicateScanCount, 0u, qint32(1));
+        b.add("duplicateNest", &XmlEdit::i_bDuplicateNest, 0u, false);
+        b.add("duplicateIntervalWay", &XmlEdit::i_nDuplicateIntervalWay, 0u, qint32(IDX_DUP_WAY_MARGIN));
+        b.add("duplicateMarginScan", &XmlEdit::i_dDuplicateMarginScan, 0u, 0.0);
+        b.add("duplicateMarginFeed", &XmlEdit::i_dDuplicateMarginFeed, 0u, 0.0);
+        b.add("duplicatePitchScan", &XmlEdit::i_dDuplicatePitchScan, 0u, 0.0);
+        b.add("duplicatePitchFeed", &XmlEdit::i_dDuplicatePitchFeed, 0u, 0.0);
+        b.add("pageNest", &XmlEdit::i_bPageNest, 0u, false);
+        b.add("pageScanCount", &XmlEdit::i_nPageScanCount, 0u, qint32(1));
+        b.add("pageMarginScan", &XmlEdit::i_dPageMarginScan, 0u, 0.0);
+        b.add("pageMarginFeed", &XmlEdit::i_dPageMarginFeed, 0u, 0.0);
+        b.add("panelType", &XmlEdit::i_nPanelType, RIP_ON_OFF | PANELING, qint32(IDX_PANEL_OFF));
+        b.add("panelOffsetChild", &XmlEdit::i_nPanelOffsetChild, PANELING, qint32(1));
+        b.add("panelOffsetMother", &XmlEdit::i_nPanelOffsetMother, PANELING, qint32(2));
+        b.add("panelSizeWay", &XmlEdit::i_nPanelSizeWay, PANELING, qint32(IDX_PANEL_WAY_SIZE));
+        b.add("panelScanSize", &XmlEdit::i_dPanelScanSize, PANELING, 0.0);
+        b.add("panelFeedSize", &XmlEdit::i_dPanelFeedSize, PANELING, 0.0);
+        b.add("panelScanCounts", &XmlEdit::i_nPanelScanCounts, PANELING, qint32(1));
+        b.add("panelFeedCounts", &XmlEdit::i_nPanelFeedCounts, PANELING, qint32(1));
+        b.add("sealCounts", &XmlEdit::i_nSealCounts, PANELING, qint32(1));
+        b.add("sealScanCounts", &XmlEdit::i_nSealScanCounts, PANELING, qint32(1));
+        b.add("sealMarginScan", &XmlEdit::i_dSealMarginScan, PANELING, 0.0);
+        b.add("sealMarginFeed", &XmlEdit::i_dSealMarginFeed, PANELING, 0.0);
+        b.add("sealReferenceLine", &XmlEdit::i_bSealReferenceLine, PANELING, false);
+        // Tiling.
+        b.add("tiling", &XmlEdit::i_bTiling, TILE_ON_TO_OFF | TILING, false);
+        b.add("tileScanDivision", &XmlEdit::i_nTileScanDivision, TILE | TILING, qint32(0));
+        b.add("tileFeedDivision", &XmlEdit::i_nTileFeedDivision, TILE | TILING, qint32(0));
+        b.addRef("tileScanPositions", &XmlEdit::i_dTileScanPositions_a, TILE | TILING, make(DoubleArray(MAX_TILE_DIV)));
+        b.addRef("tileFeedPositions", &XmlEdit::i_dTileFeedPositions_a, TILE | TILING, make(DoubleArray(MAX_TILE_DIV)));
+        b.add("tilePrintOrder", &XmlEdit::i_nTilePrintOrder, TILING, qint32(IDX_TILE_PRINT_RB_LT));
+        b.addRef("tilePrintTile", &XmlEdit::i_ptTilePrintTile_v, TILING);
+        b.addRef("tileWorkSize", &XmlEdit::i_rcTileWorkSize, TILE | TILING, make(RectDouble(0.0, 0.0, 0.0, 0.0)));
+        b.add("tileScanInterval", &XmlEdit::i_dTileScanInterval, TILING, 0.0);
+        b.add("tileFeedInterval", &XmlEdit::i_dTileFeedInterval, TILING, 0.0);
+        b.add("tilePrintNumber", &XmlEdit::i_bTilePrintNumber, TILE | TILING, false);
+        b.add("tilePrintOverlapLine", &XmlEdit::i_bTilePrintOverlapLine, TILE | TILING, false);
+        b.add("tileOverlap", &XmlEdit::i_dTileOverlap, TILE | TILING, 0.0);
+        b.add("tileOverlapTop", &XmlEdit::i_bTileOverlapTop, TILE | TILING, false);
+        b.add("tileOverlapLeft", &XmlEdit::i_bTileOverlapLeft, TILE | TILING, false);
+        b.add("tileOverlapBottom", &XmlEdit::i_bTileOverlapBottom, TILE | TILING, false);
+        b.add("tileOverlapRight", &XmlEdit::i_bTileOverlapRight, TILE | TILING, false);
+        b.add("tileCornerFeedOut", &XmlEdit::i_dTileCornerFeedOut, TILE | TILING, 0.0);
+        b.add("tileCornerScanOut", &XmlEdit::i_dTileCornerScanOut, TILE | TILING, 0.0);
+        b.add("tileCornerFeedIn", &XmlEdit::i_dTileCornerFeedIn, TILE | TILING, 0.0);
+        b.add("tileCornerScanIn", &XmlEdit::i_dTileCornerScanIn, TILE | TILING, 0.0);
+        b.add("tileEdgeTop", &XmlEdit::i_dTileEdgeTop, TILE | TILING, 0.0);
+        b.add("tileEdgeLeft", &XmlEdit::i_dTileEdgeLeft, TILE | TILING, 0.0);
+        b.add("tileEdgeBottom", &XmlEdit::i_dTileEdgeBottom, TILE | TILING, 0.0);
+        b.add("tileEdgeRight", &XmlEdit::i_dTileEdgeRight, TILE | TILING, 0.0);
+        b.add("tileFreeLocation", &XmlEdit::i_bTileFreeLocation, TILING, false);
+        b.addRef("tileRotates", &XmlEdit::i_nTileRotates_a, TILE | TILING);
+        b.add("tileReverseEvenColumn", &XmlEdit::i_bTileReverseEvenColumn, TILE | TILING, false);
+        // Colour matching and the adjustment sets.
+        b.add("renderingMode", &XmlEdit::i_nRenderingMode, BOTH | A_COLOR, qint32(IDX_RENDERING_8BIT));
+        b.add("colorMaching", &XmlEdit::i_bColorMaching, BOTH | A_COLOR, true);
+        b.add("illustMatching", &XmlEdit::i_nIllustMatching, BOTH | A_COLOR, qint32(IDX_MCH_ICM));
+        b.add("imageMatching", &XmlEdit::i_nImageMatching, BOTH | A_COLOR, qint32(IDX_MCH_ICM));
+        b.add("illustIntent", &XmlEdit::i_nIllustIntent, BOTH | A_COLOR, qint32(IDX_INTNT_SATURATION));
+        b.add("imageIntent", &XmlEdit::i_nImageIntent, BOTH | A_COLOR, qint32(IDX_INTNT_PERCEPTUAL));
+        b.add("rgbMatching", &XmlEdit::i_bRgbMatching, BOTH | A_COLOR, true);
+        b.add("cmykMatching", &XmlEdit::i_bCmykMatching, BOTH | A_COLOR, true);
+        b.add("rgbProfileCode", &XmlEdit::i_nRgbProfileCode, NOT_COMPARED);
+        b.add("cmykProfileCode", &XmlEdit::i_nCmykProfileCode, NOT_COMPARED);
+        b.addName("rgbProfileName", &XmlEdit::i_sRgbProfileName, BOTH | PROFILE | IGNORE_CASE);
+        b.addName("cmykProfileName", &XmlEdit::i_sCmykProfileName, BOTH | PROFILE | IGNORE_CASE);
+        b.partner("rgbProfileName", "rgbProfileCode");
+        b.partner("cmykProfileName", "cmykProfileCode");
+        b.add("illustSaveColor", &XmlEdit::i_nIllustSaveColor, BOTH | A_COLOR, qint32(SAVE_OFF));
+        b.add("imageSaveColor", &XmlEdit::i_nImageSaveColor, BOTH | A_COLOR, qint32(SAVE_OFF));
+        b.add("illustSaveSecondaryColor", &XmlEdit::i_bIllustSaveSecondaryColor, BOTH | A_COLOR, false);
+        b.add("imageSaveSecondaryColor", &XmlEdit::i_bImageSaveSecondaryColor, BOTH | A_COLOR, false);
+        b.addName("colorAdjustFile", &XmlEdit::i_sColorAdjustFile, BOTH | IGNORE_CASE, empty);
+        b.addName("separationAdjustFile", &XmlEdit::i_sSeparationAdjustFile, BOTH | IGNORE_CASE, empty);
+        b.addName("colorReplaceFile", &XmlEdit::i_sColorReplaceFile, BOTH | IGNORE_CASE, empty);
+        b.addName("specialColorAdjustFile", &XmlEdit::i_sSpecialColorAdjustFile, BOTH | IGNORE_CASE, empty);
+        // Special-colour composition.
+        b.add("autoWhiteComposition", &XmlEdit::i_nAutoWhiteComposition, RIP, qint32(IDX_AUTO_WHITE_OFF));
+        b.add("autoWhiteCompositionOrder", &XmlEdit::i_nAutoWhiteCompositionOrder, RIP, qint32(IDX_COMPOSITE_WHITE_COLOR));
+        b.add("autoDischargeComposition", &XmlEdit::i_nAutoDischargeComposition, RIP, qint32(IDX_AUTO_DISCHARGE_OFF));
+        b.add("specialInkEmphasis", &XmlEdit::i_bSpecialInkEmphasis, RIP | A_SPECIAL, false);
+        b.addRef("specialInkEmphasisMaxDensity", &XmlEdit::i_nSpecialInkEmphasisMaxDensity_a, RIP | A_SPECIAL);
+        b.add("specialInkEmphasisCmykPoint", &XmlEdit::i_nSpecialInkEmphasisCmykPoint, RIP | A_SPECIAL, qint32(0));
+        b.add("specialInkEmphasisRgbPoint", &XmlEdit::i_nSpecialInkEmphasisRgbPoint, RIP | A_SPECIAL, qint32(255));
+        b.add("specialColorComposition", &XmlEdit::i_bSpecialColorComposition, RIP | A_SPECIAL, false);
+        b.add("specialColorCompositionArea", &XmlEdit::i_nSpecialColorCompositionArea, RIP | A_SPECIAL, qint32(IDX_AUTO_SPECIAL_WHOLE));
+        b.add("clearComposition", &XmlEdit::i_bClearComposition, RIP | A_SPECIAL, false);
+        b.add("clearCompositionArea", &XmlEdit::i_nClearCompositionArea, RIP | A_SPECIAL, qint32(IDX_AUTO_CLEAR_WHOLE));
+        b.addRef("specialColorCompositionDensity", &XmlEdit::i_nSpecialColorCompositionDensity_a, RIP | A_SPECIAL);
+        // Cut.
+        b.add("printCutline", &XmlEdit::i_bPrintCutline, BOTH | OWN | A_BASICS, false);
+        b.addName("cutFile", &XmlEdit::i_sCutFile, A_CUT, empty);
+        b.add("cutDetectMark", &XmlEdit::i_nCutDetectMark, A_CUT, CutLiteral::DETECT_MARK_OFF);
+        b.add("cutRepeatScanCounts", &XmlEdit::i_nCutRepeatScanCounts, A_CUT, qint32(1));
+        b.add("cutRepeatFeedCounts", &XmlEdit::i_nCutRepeatFeedCounts, A_CUT, qint32(1));
+        b.add("cutRepeatCounts", &XmlEdit::i_nCutRepeatCounts, A_CUT, qint32(1));
+        b.addRef("cutSearchPosition", &XmlEdit::i_nCutSearchPosition_a, A_CUT,
+                 make(IntArray{CutLiteral::SEARCH_POSITION_1, CutLiteral::SEARCH_POSITION_1}));
+        b.add("cutAutoCut", &XmlEdit::i_bCutAutoCut, A_CUT, false);
+        b.add("cutMaxCutLen", &XmlEdit::i_dCutMaxCutLen, A_CUT, 0.0);
+        b.add("cutDetailCut", &XmlEdit::i_bCutDetailCut, A_CUT, false);
+        b.add("cutHeadWithdrawal", &XmlEdit::i_bCutHeadWithdrawal, A_CUT, false);
+        b.add("cutHeadWithdrawalScan", &XmlEdit::i_nCutHeadWithdrawalScan, A_CUT, CutLiteral::HEAD_WITHDRAWAL_ORG);
+        b.add("cutHeadWithdrawalFeed", &XmlEdit::i_nCutHeadWithdrawalFeed, A_CUT, CutLiteral::HEAD_WITHDRAWAL_LEN);
+        b.add("cutHeadWithdrawalScanOffset", &XmlEdit::i_dCutHeadWithdrawalScanOffset, A_CUT, 0.0);
+        b.add("cutHeadWithdrawalFeedOffset", &XmlEdit::i_dCutHeadWithdrawalFeedOffset, A_CUT, 0.0);
+        b.add("cutOrgRenewal", &XmlEdit::i_bCutOrgRenewal, A_CUT, false);
+        b.add("cutOuterFrameCut", &XmlEdit::i_bCutOuterFrameCut, A_CUT, false);
+        b.add("cutOuterFrameCutTool", &XmlEdit::i_sCutOuterFrameCutTool, A_CUT, QString::fromLatin1(CutLiteral::TOOL_CMD_CUT1));
+        b.add("cutOuterFrameCutSpeed", &XmlEdit::i_nCutOuterFrameCutSpeed, A_CUT, qint32(30));
+        b.add("cutOuterFrameCutPress", &XmlEdit::i_nCutOuterFrameCutPress, A_CUT, qint32(100));
+        b.add("cutOuterFrameCutOffset", &XmlEdit::i_dCutOuterFrameCutOffset, A_CUT, 0.3);
+        b.add("cutSort", &XmlEdit::i_bCutSort, A_CUT, false);
+        b.add("cutSheetFeed", &XmlEdit::i_bCutSheetFeed, A_CUT, false);
+        b.add("cutApproximationType", &XmlEdit::i_nCutApproximationType, A_CUT, CutLiteral::APPROXIMATION_TYPE_LINE);
+        // Job label.
+        b.add("labelPrint", &XmlEdit::i_LabelPrint, BOTH | A_LABEL, false);
+        b.add("labelSize", &XmlEdit::i_LabelSize, BOTH | A_LABEL, IDX_SMALL);
+        b.add("printDate", &XmlEdit::i_PrintDate, BOTH | A_LABEL, false);
+        b.add("printFileName", &XmlEdit::i_PrintFileName, BOTH | A_LABEL, false);
+        b.add("imageEditParm", &XmlEdit::i_ImageEditParm, BOTH | A_LABEL, false);
+        b.add("printMode", &XmlEdit::i_PrintMode, BOTH | A_LABEL, false);
+        b.add("deviceAdjustParm", &XmlEdit::i_DeviceAdjustParm, BOTH | A_LABEL, false);
+        b.add("colorMatchingParm", &XmlEdit::i_ColorMachingParm, BOTH | A_LABEL, false);
+        b.add("colorAdjustName", &XmlEdit::i_ColorAdjustName, BOTH | A_LABEL, false);
+        b.add("colorReplaceName", &XmlEdit::i_ColorReplaceName, BOTH | A_LABEL, false);
+        b.add("specialColorName", &XmlEdit::i_SpecialColorName, BOTH | A_LABEL, false);
+        b.add("remark", &XmlEdit::i_Remark, BOTH | A_LABEL, false);
+        b.add("recital", &XmlEdit::i_Recital, BOTH | A_LABEL, empty);
+        b.add("printLabelStringLine", &XmlEdit::i_PrintLabelStringLine, 0u, qint32(0));
+        b.addRef("printLabelString", &XmlEdit::i_PrintLabelString_a, 0u, make(StringArray{empty}));
+        // The label lines are rebuilt before every RIP; a clone shares them.
+        t.sharedOnClone(QStringLiteral("printLabelString"));
+        return t;
+    }();
+    return t;
+}
+
+// ------------------------------------------------------------------ accessors
+
+#define XMLEDIT_ACCESSORS(Type, Name, member)                                            \
+    auto XmlEdit::get##Name() const -> Type { QMutexLocker l(&getLock()); return member; } \
+    void XmlEdit::set##Name(const Type& v) { QMutexLocker l(&getLock()); member = v; }
+
+XMLEDIT_ACCESSORS(OptInt, Rotate, i_nRotate)
+XMLEDIT_ACCESSORS(OptBool, Mirror, i_bMirror)
+XMLEDIT_ACCESSORS(OptBool, Reverse, i_bReverse)
+XMLEDIT_ACCESSORS(OptBool, Scaling, i_bScaling)
+XMLEDIT_ACCESSORS(OptBool, ScaleFixedRatio, i_bScaleFixedRatio)
+XMLEDIT_ACCESSORS(DimRef, Scale, i_dmScale)
+XMLEDIT_ACCESSORS(DimRef, ScaleRatio, i_dmScaleRatio)
+XMLEDIT_ACCESSORS(OptDouble, TrimTop, i_dTrimTop)
+XMLEDIT_ACCESSORS(OptDouble, TrimLeft, i_dTrimLeft)
+XMLEDIT_ACCESSORS(OptDouble, TrimBottom, i_dTrimBottom)
+XMLEDIT_ACCESSORS(OptDouble, TrimRight, i_dTrimRight)
+XMLEDIT_ACCESSORS(OptDouble, EdgeTop, i_dEdgeTop)
+XMLEDIT_ACCESSORS(OptDouble, EdgeLeft, i_dEdgeLeft)
+XMLEDIT_ACCESSORS(OptDouble, EdgeBottom, i_dEdgeBottom)
+XMLEDIT_ACCESSORS(OptDouble, EdgeRight, i_dEdgeRight)
+XMLEDIT_ACCESSORS(OptInt, RegisterMarkShape, i_nRegisterMarkShape)
+XMLEDIT_ACCESSORS(OptDouble, RegisterMarkSize, i_dRegisterMarkSize)
+XMLEDIT_ACCESSORS(OptDouble, RegisterMarkLineWidth, i_dRegisterMarkLineWidth)
+XMLEDIT_ACCESSORS(OptInt, DuplicateCount, i_nDuplicateCount)
+XMLEDIT_ACCESSORS(OptInt, DuplicateScanCount, i_nDuplicateScanCount)
+XMLEDIT_ACCESSORS(OptBool, DuplicateNest, i_bDuplicateNest)
+XMLEDIT_ACCESSORS(OptInt, DuplicateIntervalWay, i_nDuplicateIntervalWay)
+XMLEDIT_ACCESSORS(OptDouble, DuplicateMarginScan, i_dDuplicateMarginScan)
+XMLEDIT_ACCESSORS(OptDouble, DuplicateMarginFeed, i_dDuplicateMarginFeed)
+XMLEDIT_ACCESSORS(OptDouble, DuplicatePitchScan, i_dDuplicatePitchScan)
+XMLEDIT_ACCESSORS(OptDouble, DuplicatePitchFeed, i_dDuplicatePitchFeed)
+XMLEDIT_ACCESSORS(OptBool, PageNest, i_bPageNest)
+XMLEDIT_ACCESSORS(OptInt, PageScanCount, i_nPageScanCount)
+XMLEDIT_ACCESSORS(OptDouble, PageMarginScan, i_dPageMarginScan)
+XMLEDIT_ACCESSORS(OptDouble, PageMarginFeed, i_dPageMarginFeed)
+XMLEDIT_ACCESSORS(OptInt, PanelType, i_nPanelType)
+XMLEDIT_ACCESSORS(OptInt, PanelOffsetChild, i_nPanelOffsetChild)
+XMLEDIT_ACCESSORS(OptInt, PanelOffsetMother, i_nPanelOffsetMother)
+XMLEDIT_ACCESSORS(OptInt, PanelSizeWay, i_nPanelSizeWay)
+XMLEDIT_ACCESSORS(OptDouble, PanelScanSize, i_dPanelScanSize)
+XMLEDIT_ACCESSORS(OptDouble, PanelFeedSize, i_dPanelFeedSize)
+XMLEDIT_ACCESSORS(OptInt, PanelScanCounts, i_nPanelScanCounts)
+XMLEDIT_ACCESSORS(OptInt, PanelFeedCounts, i_nPanelFeedCounts)
+XMLEDIT_ACCESSORS(OptInt, SealCounts, i_nSealCounts)
+XMLEDIT_ACCESSORS(OptInt, SealScanCounts, i_nSealScanCounts)
+XMLEDIT_ACCESSORS(OptDouble, SealMarginScan, i_dSealMarginScan)
+XMLEDIT_ACCESSORS(OptDouble, SealMarginFeed, i_dSealMarginFeed)
+XMLEDIT_ACCESSORS(OptBool, SealReferenceLine, i_bSealReferenceLine)
+XMLEDIT_ACCESSORS(OptBool, Tiling, i_bTiling)
+XMLEDIT_ACCESSORS(OptInt, TileScanDivision, i_nTileScanDivision)
+XMLEDIT_ACCESSORS(OptInt, TileFeedDivision, i_nTileFeedDivision)
+XMLEDIT_ACCESSORS(DoubleArrayRef, TileScanPositions, i_dTileScanPositions_a)
+XMLEDIT_ACCESSORS(DoubleArrayRef, TileFeedPositions, i_dTileFeedPositions_a)
+XMLEDIT_ACCESSORS(OptInt, TilePrintOrder, i_nTilePrintOrder)
+XMLEDIT_ACCESSORS(TileListRef, TilePrintTile, i_ptTilePrintTile_v)
+XMLEDIT_ACCESSORS(RectRef, TileWorkSize, i_rcTileWorkSize)
+XMLEDIT_ACCESSORS(OptDouble, TileScanInterval, i_dTileScanInterval)
+XMLEDIT_ACCESSORS(OptDouble, TileFeedInterval, i_dTileFeedInterval)
+XMLEDIT_ACCESSORS(OptBool, TilePrintNumber, i_bTilePrintNumber)
+XMLEDIT_ACCESSORS(OptBool, TilePrintOverlapLine, i_bTilePrintOverlapLine)
+XMLEDIT_ACCESSORS(OptDouble, TileOverlap, i_dTileOverlap)
+XMLEDIT_ACCESSORS(OptBool, TileOverlapTop, i_bTileOverlapTop)
+XMLEDIT_ACCESSORS(OptBool, TileOverlapLeft, i_bTileOverlapLeft)
+XMLEDIT_ACCESSORS(OptBool, TileOverlapBottom, i_bTileOverlapBottom)
+XMLEDIT_ACCESSORS(OptBool, TileOverlapRight, i_bTileOverlapRight)
+XMLEDIT_ACCESSORS(OptDouble, TileCornerFeedOut, i_dTileCornerFeedOut)
+XMLEDIT_ACCESSORS(OptDouble, TileCornerScanOut, i_dTileCornerScanOut)
+XMLEDIT_ACCESSORS(OptDouble, TileCornerFeedIn, i_dTileCornerFeedIn)
+XMLEDIT_ACCESSORS(OptDouble, TileCornerScanIn, i_dTileCornerScanIn)
+XMLEDIT_ACCESSORS(OptDouble, TileEdgeTop, i_dTileEdgeTop)
+XMLEDIT_ACCESSORS(OptDouble, TileEdgeLeft, i_dTileEdgeLeft)
+XMLEDIT_ACCESSORS(OptDouble, TileEdgeBottom, i_dTileEdgeBottom)
+XMLEDIT_ACCESSORS(OptDouble, TileEdgeRight, i_dTileEdgeRight)
+XMLEDIT_ACCESSORS(OptBool, TileFreeLocation, i_bTileFreeLocation)
+XMLEDIT_ACCESSORS(TileRotateTableRef, TileRotates, i_nTileRotates_a)
+XMLEDIT_ACCESSORS(OptBool, TileReverseEvenColumn, i_bTileReverseEvenColumn)
+XMLEDIT_ACCESSORS(OptInt, RenderingMode, i_nRenderingMode)
+XMLEDIT_ACCESSORS(OptBool, ColorMaching, i_bColorMaching)
+XMLEDIT_ACCESSORS(OptInt, IllustMatching, i_nIllustMatching)
+XMLEDIT_ACCESSORS(OptInt, ImageMatching, i_nImageMatching)
+XMLEDIT_ACCESSORS(OptInt, IllustIntent, i_nIllustIntent)
+XMLEDIT_ACCESSORS(OptInt, ImageIntent, i_nImageIntent)
+XMLEDIT_ACCESSORS(OptBool, RgbMatching, i_bRgbMatching)
+XMLEDIT_ACCESSORS(OptBool, CmykMatching, i_bCmykMatching)
+XMLEDIT_ACCESSORS(OptInt, RgbProfileCode, i_nRgbProfileCode)
+XMLEDIT_ACCESSORS(OptInt, CmykProfileCode, i_nCmykProfileCode)
+XMLEDIT_ACCESSORS(QString, RgbProfileName, i_sRgbProfileName)
+XMLEDIT_ACCESSORS(QString, CmykProfileName, i_sCmykProfileName)
+XMLEDIT_ACCESSORS(OptInt, IllustSaveColor, i_nIllustSaveColor)
+XMLEDIT_ACCESSORS(OptInt, ImageSaveColor, i_nImageSaveColor)
+XMLEDIT_ACCESSORS(OptBool, IllustSaveSecondaryColor, i_bIllustSaveSecondaryColor)
+XMLEDIT_ACCESSORS(OptBool, ImageSaveSecondaryColor, i_bImageSaveSecondaryColor)
+XMLEDIT_ACCESSORS(QString, ColorAdjustFile, i_sColorAdjustFile)
+XMLEDIT_ACCESSORS(QString, SeparationAdjustFile, i_sSeparationAdjustFile)
+XMLEDIT_ACCESSORS(QString, ColorReplaceFile, i_sColorReplaceFile)
+XMLEDIT_ACCESSORS(QString, SpecialColorAdjustFile, i_sSpecialColorAdjustFile)
+XMLEDIT_ACCESSORS(OptInt, AutoWhiteComposition, i_nAutoWhiteComposition)
+XMLEDIT_ACCESSORS(OptInt, AutoWhiteCompositionOrder, i_nAutoWhiteCompositionOrder)
+XMLEDIT_ACCESSORS(OptInt, AutoDischargeComposition, i_nAutoDischargeComposition)
+XMLEDIT_ACCESSORS(OptBool, SpecialInkEmphasis, i_bSpecialInkEmphasis)
+XMLEDIT_ACCESSORS(IntArrayRef, SpecialInkEmphasisMaxDensity, i_nSpecialInkEmphasisMaxDensity_a)
+XMLEDIT_ACCESSORS(OptInt, SpecialInkEmphasisCmykPoint, i_nSpecialInkEmphasisCmykPoint)
+XMLEDIT_ACCESSORS(OptInt, SpecialInkEmphasisRgbPoint, i_nSpecialInkEmphasisRgbPoint)
+XMLEDIT_ACCESSORS(OptBool, SpecialColorComposition, i_bSpecialColorComposition)
+XMLEDIT_ACCESSORS(OptInt, SpecialColorCompositionArea, i_nSpecialColorCompositionArea)
+XMLEDIT_ACCESSORS(OptBool, ClearComposition, i_bClearComposition)
+XMLEDIT_ACCESSORS(OptInt, ClearCompositionArea, i_nClearCompositionArea)
+XMLEDIT_ACCESSORS(IntArrayRef, SpecialColorCompositionDensity, i_nSpecialColorCompositionDensity_a)
+XMLEDIT_ACCESSORS(OptBool, PrintCutline, i_bPrintCutline)
+XMLEDIT_ACCESSORS(QString, CutFile, i_sCutFile)
+XMLEDIT_ACCESSORS(OptInt, CutDetectMark, i_nCutDetectMark)
+XMLEDIT_ACCESSORS(OptInt, CutRepeatScanCounts, i_nCutRepeatScanCounts)
+XMLEDIT_ACCESSORS(OptInt, CutRepeatFeedCounts, i_nCutRepeatFeedCounts)
+XMLEDIT_ACCESSORS(OptInt, CutRepeatCounts, i_nCutRepeatCounts)
+XMLEDIT_ACCESSORS(IntArrayRef, CutSearchPosition, i_nCutSearchPosition_a)
+XMLEDIT_ACCESSORS(OptBool, CutAutoCut, i_bCutAutoCut)
+XMLEDIT_ACCESSORS(OptDouble, CutMaxCutLen, i_dCutMaxCutLen)
+XMLEDIT_ACCESSORS(OptBool, CutDetailCut, i_bCutDetailCut)
+XMLEDIT_ACCESSORS(OptBool, CutHeadWithdrawal, i_bCutHeadWithdrawal)
+XMLEDIT_ACCESSORS(OptInt, CutHeadWithdrawalScan, i_nCutHeadWithdrawalScan)
+XMLEDIT_ACCESSORS(OptInt, CutHeadWithdrawalFeed, i_nCutHeadWithdrawalFeed)
+XMLEDIT_ACCESSORS(OptDouble, CutHeadWithdrawalScanOffset, i_dCutHeadWithdrawalScanOffset)
+XMLEDIT_ACCESSORS(OptDouble, CutHeadWithdrawalFeedOffset, i_dCutHeadWithdrawalFeedOffset)
+XMLEDIT_ACCESSORS(OptBool, CutOrgRenewal, i_bCutOrgRenewal)
+XMLEDIT_ACCESSORS(OptBool, CutOuterFrameCut, i_bCutOuterFrameCut)
+XMLEDIT_ACCESSORS(QString, CutOuterFrameCutTool, i_sCutOuterFrameCutTool)
+XMLEDIT_ACCESSORS(OptInt, CutOuterFrameCutSpeed, i_nCutOuterFrameCutSpeed)
+XMLEDIT_ACCESSORS(OptInt, CutOuterFrameCutPress, i_nCutOuterFrameCutPress)
+XMLEDIT_ACCESSORS(OptDouble, CutOuterFrameCutOffset, i_dCutOuterFrameCutOffset)
+XMLEDIT_ACCESSORS(OptBool, CutSort, i_bCutSort)
+XMLEDIT_ACCESSORS(OptBool, CutSheetFeed, i_bCutSheetFeed)
+XMLEDIT_ACCESSORS(OptInt, CutApproximationType, i_nCutApproximationType)
+XMLEDIT_ACCESSORS(OptBool, LabelPrint, i_LabelPrint)
+XMLEDIT_ACCESSORS(OptDouble, LabelSize, i_LabelSize)
+XMLEDIT_ACCESSORS(OptBool, PrintDate, i_PrintDate)
+XMLEDIT_ACCESSORS(OptBool, PrintFileName, i_PrintFileName)
+XMLEDIT_ACCESSORS(OptBool, ImageEditParm, i_ImageEditParm)
+XMLEDIT_ACCESSORS(OptBool, PrintMode, i_PrintMode)
+XMLEDIT_ACCESSORS(OptBool, DeviceAdjustParm, i_DeviceAdjustParm)
+XMLEDIT_ACCESSORS(OptBool, ColorMatchingParm, i_ColorMachingParm)
+XMLEDIT_ACCESSORS(OptBool, ColorAdjustName, i_ColorAdjustName)
+XMLEDIT_ACCESSORS(OptBool, ColorReplaceName, i_ColorReplaceName)
+XMLEDIT_ACCESSORS(OptBool, SpecialColorName, i_SpecialColorName)
+XMLEDIT_ACCESSORS(OptBool, Remark, i_Remark)
+XMLEDIT_ACCESSORS(QString, Recital, i_Recital)
+XMLEDIT_ACCESSORS(OptInt, PrintLabelStringLine, i_PrintLabelStringLine)
+XMLEDIT_ACCESSORS(StringArrayRef, PrintLabelString, i_PrintLabelString_a)
+
+#undef XMLEDIT_ACCESSORS
+
+void XmlEdit::setRgbProfile(const OptInt& code, const QString& name)
+{
+    QMutexLocker lock(&getLock());
+    i_nRgbProfileCode = code;
+    i_sRgbProfileName = name;
+}
+
+void XmlEdit::setCmykProfile(const OptInt& code, const QString& name)
+{
+    QMutexLocker lock(&getLock());
+    i_nCmykProfileCode = code;
+    i_sCmykProfileName = name;
+}
+
+// ------------------------------------------------------------------ absent values
+
+QString XmlEdit::_nameOf(const void* member) const
+{
+    const std::ptrdiff_t offset = static_cast<const char*>(member) - reinterpret_cast<const char*>(this);
+    return editMeta().names.value(offset);
+}
+
+template <class M>
+M XmlEdit::_held(const M& member) const
+{
+    QMutexLocker lock(&getLock());
+    if (!xmltraits::isAbsent(member)) return member;
+    const QString name = _nameOf(&member);
+    if (!i_sAbsentLogged.contains(name)) {
+        i_sAbsentLogged.insert(name);
+        logAt(cmn::Level::WARNING, LOG_ABSENT, {name, i_sFileVersion});
+    }
+    M value{};
+    xmltraits::Traits<M>::fromValue(xmlTable().defaultValue(name), value);
+    return value;
+}
+
+qint32 XmlEdit::_int(const OptInt& member) const { return _held(member).value_or(0); }
+double XmlEdit::_dbl(const OptDouble& member) const { return _held(member).value_or(0.0); }
+bool XmlEdit::_bool(const OptBool& member) const { return _held(member).value_or(false); }
+
+qint32 XmlEdit::_dot(const OptDouble& member, qint32 dpi) const
+{
+    return cmn::SizeCalc::dot(_dbl(member), double(dpi));
+}
+
+cmn::DimDouble XmlEdit::_dim(const DimRef& member) const
+{
+    const DimRef d = _held(member);
+    return d ? *d : cmn::DimDouble(0.0, 0.0);
+}
+
+cmn::RectDouble XmlEdit::_rect(const RectRef& member) const
+{
+    const RectRef r = _held(member);
+    return r ? *r : cmn::RectDouble(0.0, 0.0, 0.0, 0.0);
+}
+
+QList<qint32> XmlEdit::_plain(const IntArrayRef& member) const
+{
+    QList<qint32> plain;
+    if (const IntArrayRef a = _held(member)) {
+        plain.reserve(a->size());
+        for (const std::optional<qint32>& v : *a) plain.append(v.value_or(0));
+    }
+    return plain;
+}
+
+// ------------------------------------------------------------------ the document as a whole
+
+void XmlEdit::_setDefaults()
+{
+    _fillTableDefaults();
+}
+
+void XmlEdit::copyForPrinterChange(cmn::Copiable* target) const
+{
+    if (!checkCopyTarget(target)) return;
+    auto* t = dynamic_cast<XmlEdit*>(target);
+    if (!t) throw cmn::InternalError(BUG_DIFFERENT_COPY);
+    t->i_sFileVersion = i_sFileVersion;
+    t->i_sMyFullPath = i_sMyFullPath;
+    for (const EditProperty& p : editMeta().props)
+        if (!(p.flags & OWN)) xmlTable().copyProperty(*this, *t, p.name);
+}
+
+bool XmlEdit::equals(const AbXmlProperty* other) const
+{
+    if (other == this) return true;
+    const auto* o = dynamic_cast<const XmlEdit*>(other);
+    if (!o) return false;
+    const XmlTable<XmlEdit>& t = xmlTable();
+    for (const EditProperty& p : editMeta().props) {
+        if (p.flags & NOT_COMPARED) continue;
+        if (!sameValue(t.get(*this, p.name), t.get(*o, p.name), p.flags & IGNORE_CASE)) {
+            XmlPropertyCompare::reportDifference(t, p.name);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool XmlEdit::_isStale(const XmlEdit& stored, unsigned kind) const
+{
+    const XmlTable<XmlEdit>& t = xmlTable();
+    const unsigned special = kind == RIP ? RIP_ON_OFF : TILE_ON_TO_OFF;
+    for (const EditProperty& p : editMeta().props) {
+        if (!(p.flags & (kind | special))) continue;
+        const XmlValue mine = t.get(*this, p.name);
+        const XmlValue theirs = t.get(stored, p.name);
+        bool changed = false;
+        if (p.flags & PROFILE) {
+            // By name when the edited document has one, otherwise by code.
+            changed = !mine.isNull() ? !sameValue(mine, theirs, true)
+                                     : !sameValue(t.get(*this, p.partner), t.get(stored, p.partner), false);
+        } else if (p.flags & RIP_ON_OFF) {
+            changed = !sameValue(mine, theirs, false) &&
+                      (isOffOrAbsent(mine, IDX_PANEL_OFF) || isOffOrAbsent(theirs, IDX_PANEL_OFF));
+        } else if (p.flags & TILE_ON_TO_OFF) {
+            changed = isOn(theirs) && !isOn(mine);
+        } else {
+            changed = !sameValue(mine, theirs, p.flags & IGNORE_CASE);
+        }
+        if (changed) return true;
+    }
+    return false;
+}
+
+bool XmlEdit::shouldRemoveRippedFile(const XmlEdit& stored) const
+{
+    return _isStale(stored, RIP);
+}
+
+bool XmlEdit::shouldRemoveTileFiles(const XmlEdit& stored) const
+{
+    return _isStale(stored, TILE);
+}
+
+bool XmlEdit::convertProfileCode()
+{
+    bool changed = false;
+    auto convert = [&](const AbProfileControler& controler, OptInt& code, const QString& name) {
+        QMutexLocker lock(&getLock());
+        if (name.isNull()) return;
+        const OptInt found = controler.getProfileCode(name);
+        if (found && found != code) {
+            code = found;
+            changed = true;
+        }
+    };
+    convert(RgbProfileControler::getInstance(), i_nRgbProfileCode, getRgbProfileName());
+    convert(CmykProfileControler::getInstance(), i_nCmykProfileCode, getCmykProfileName());
+    return changed;
+}
+
+// ------------------------------------------------------------------ upgrade
+
+void XmlEdit::_versionChange(const QString& oldVersion, const QString& newVersion)
+{
+    if (_isOlder(oldVersion, "1.02")) _upTo_1_02();
+    if (_isOlder(oldVersion, "1.03")) _upTo_1_03();
+    if (_isOlder(oldVersion, "1.07") && !_upTo_1_07()) return;
+    if (_isOlder(oldVersion, "1.10")) _upTo_1_10();
+    AbXmlProperty::_versionChange(oldVersion, newVersion);
+}
+
+void XmlEdit::_upTo_1_02()
+{
+    for (OptInt* counts : {&i_nPanelScanCounts, &i_nPanelFeedCounts})
+        if (!*counts || **counts <= 0) *counts = 1;
+}
+
+void XmlEdit::_upTo_1_03()
+{
+    for (OptBool* overlap : {&i_bTileOverlapTop, &i_bTileOverlapLeft, &i_bTileOverlapBottom, &i_bTileOverlapRight})
+        if (!*overlap) *overlap = false;
+}
+
+bool XmlEdit::_upTo_1_07()
+{
+    auto derive = [](const AbInputProfileControler& controler, const OptInt& code, QString& name) {
+        if (!name.isNull()) return;
+        const QString found = controler.getProfileName(code);
+        if (!found.isEmpty()) name = found;
+    };
+    derive(RgbProfileControler::getInstance(), i_nRgbProfileCode, i_sRgbProfileName);
+    derive(CmykProfileControler::getInstance(), i_nCmykProfileCode, i_sCmykProfileName);
+    return !i_sRgbProfileName.isEmpty() && !i_sCmykProfileName.isEmpty();
+}
+
+void XmlEdit::_upTo_1_10()
+{
+    i_bPageNest = false;
+}
+
+// ------------------------------------------------------------------ group copies
+
+namespace {
+void applyGroup(const XmlEdit& from, XmlEdit& to, unsigned group)
+{
+    for (const EditProperty& p : editMeta().props)
+        if (p.flags & group) XmlEdit::xmlTable().copyFreshProperty(from, to, p.name);
+}
+
+// Gives the absent properties of a group their defaults; with reset, makes them absent first.
+void defaultGroup(XmlEdit& e, unsigned group, bool reset)
+{
+    const XmlTable<XmlEdit>& t = XmlEdit::xmlTable();
+    for (const EditProperty& p : editMeta().props) {
+        if (!(p.flags & group)) continue;
+        if (reset) t.resetProperty(e, p.name);
+        t.fillDefault(e, p.name);
+    }
+}
+} // namespace
+
+void XmlEdit::applyBasics(XmlEdit& target) const
+{
+    applyGroup(*this, target, A_BASICS);
+}
+
+void XmlEdit::applyColorMatching(XmlEdit& target) const
+{
+    applyGroup(*this, target, A_COLOR);
+    // An input profile travels as its code and name together, and only with its name: a source
+    // without one leaves the target its own profile.
+    auto apply = [](const char* kind, const OptInt& code, const QString& name, auto set) {
+        if (name.isNull()) logAt(cmn::Level::WARNING, LOG_NO_PROFILE_TO_APPLY, {QString::fromLatin1(kind)});
+        else set(code, name);
+    };
+    apply(RGB, getRgbProfileCode(), getRgbProfileName(),
+          [&](const OptInt& c, const QString& n) { target.setRgbProfile(c, n); });
+    apply(CMYK, getCmykProfileCode(), getCmykProfileName(),
+          [&](const OptInt& c, const QString& n) { target.setCmykProfile(c, n); });
+}
+
+void XmlEdit::applySpecialColorAdjust(XmlEdit& target) const
+{
+    applyGroup(*this, target, A_SPECIAL);
+}
+
+void XmlEdit::applyCut(XmlEdit& target) const
+{
+    applyGroup(*this, target, A_CUT);
+}
+
+void XmlEdit::applyLabelPrint(XmlEdit& target) const
+{
+    applyGroup(*this, target, A_LABEL);
+}
+
+// ------------------------------------------------------------------ rotation, scale, trims, edges
+
+double XmlEdit::calcTrimedScanMm() const
+{
+    QMutexLocker lock(&getLock());
+    return _dim(i_dmScale).getWidth() - (_dbl(i_dTrimRight) + _dbl(i_dTrimLeft));
+}
+
+double XmlEdit::calcTrimedFeedMm() const
+{
+    QMutexLocker lock(&getLock());
+    return _dim(i_dmScale).getHeight() - (_dbl(i_dTrimBottom) + _dbl(i_dTrimTop));
+}
+
+double XmlEdit::calcExtendedScanMm() const
+{
+    QMutexLocker lock(&getLock());
+    return calcTrimedScanMm() + _dbl(i_dEdgeLeft) + _dbl(i_dEdgeRight);
+}
+
+double XmlEdit::calcExtendedFeedMm() const
+{
+    QMutexLocker lock(&getLock());
+    return calcTrimedFeedMm() + _dbl(i_dEdgeTop) + _dbl(i_dEdgeBottom);
+}
+
+XmlEdit::OptDouble& XmlEdit::_trim(Side side)
+{
+    switch (side) {
+    case TOP: return i_dTrimTop;
+    case LEFT: return i_dTrimLeft;
+    case BOTTOM: return i_dTrimBottom;
+    case RIGHT: break;
+    }
+    return i_dTrimRight;
+}
+
+const XmlEdit::OptDouble& XmlEdit::_trim(Side side) const
+{
+    return const_cast<XmlEdit*>(this)->_trim(side);
+}
+
+double XmlEdit::_sideFactor(Side outputSide) const
+{
+    const cmn::DimDouble ratio = _dim(i_dmScaleRatio);
+    return (outputSide == LEFT || outputSide == RIGHT ? ratio.getWidth() : ratio.getHeight()) / 100.0;
+}
+
+bool XmlEdit::_outputSide(Side sourceSide, Side& outputSide) const
+{
+    // The output side each source side (top, left, bottom, right) ends up on: the mirror swaps
+    // left and right, then the image turns.
+    static const Side SIDES[4][2][4] = {
+        {{TOP, LEFT, BOTTOM, RIGHT}, {TOP, RIGHT, BOTTOM, LEFT}},   // 0
+        {{LEFT, BOTTOM, RIGHT, TOP}, {LEFT, TOP, RIGHT, BOTTOM}},   // 90
+        {{BOTTOM, RIGHT, TOP, LEFT}, {BOTTOM, LEFT, TOP, RIGHT}},   // 180
+        {{RIGHT, TOP, LEFT, BOTTOM}, {RIGHT, BOTTOM, LEFT, TOP}},   // 270
+    };
+    const qint32 rotate = _int(i_nRotate);
+    int turn = -1;
+    switch (rotate) {
+    case IDX_ROTATE_0: turn = 0; break;
+    case IDX_ROTATE_90: turn = 1; break;
+    case IDX_ROTATE_180: turn = 2; break;
+    case IDX_ROTATE_270: turn = 3; break;
+    default: return false;
+    }
+    outputSide = SIDES[turn][_bool(i_bMirror) ? 1 : 0][sourceSide];
+    return true;
+}
+
+double XmlEdit::_getOrgTrim(Side sourceSide) const
+{
+    Side out = TOP;
+    if (!_outputSide(sourceSide, out)) return 0.0;
+    return _dbl(_trim(out)) / _sideFactor(out);
+}
+
+void XmlEdit::_setOrgImageTrim(Side sourceSide, double mm)
+{
+    Side out = TOP;
+    if (!_outputSide(sourceSide, out)) return;
+    const double trim = mm * _sideFactor(out);
+    QMutexLocker lock(&getLock());
+    _trim(out) = trim;
+}
+
+double XmlEdit::getOrgTrimTop() const { return _getOrgTrim(TOP); }
+double XmlEdit::getOrgTrimLeft() const { return _getOrgTrim(LEFT); }
+double XmlEdit::getOrgTrimBottom() const { return _getOrgTrim(BOTTOM); }
+double XmlEdit::getOrgTrimRight() const { return _getOrgTrim(RIGHT); }
+void XmlEdit::setOrgImageTrimTop(double mm) { _setOrgImageTrim(TOP, mm); }
+void XmlEdit::setOrgImageTrimLeft(double mm) { _setOrgImageTrim(LEFT, mm); }
+void XmlEdit::setOrgImageTrimBottom(double mm) { _setOrgImageTrim(BOTTOM, mm); }
+void XmlEdit::setOrgImageTrimRight(double mm) { _setOrgImageTrim(RIGHT, mm); }
+
+qint32 XmlEdit::queryRotate() const { return _int(i_nRotate); }
+qint32 XmlEdit::queryMirror() const { return _flag(i_bMirror); }
+qint32 XmlEdit::queryReverse() const { return _flag(i_bReverse); }
+qint32 XmlEdit::queryScaling() const { return _flag(i_bScaling); }
+qint32 XmlEdit::queryScaleScan(qint32 dpi) const { return cmn::SizeCalc::dot(_dim(i_dmScale).getWidth(), double(dpi)); }
+qint32 XmlEdit::queryScaleFeed(qint32 dpi) const { return cmn::SizeCalc::dot(_dim(i_dmScale).getHeight(), double(dpi)); }
+double XmlEdit::queryScaleScanRatio() const { return _dim(i_dmScaleRatio).getWidth(); }
+double XmlEdit::queryScaleFeedRatio() const { return _dim(i_dmScaleRatio).getHeight(); }
+
+qint32 XmlEdit::_anyNonZero(std::initializer_list<const OptDouble*> members) const
+{
+    QMutexLocker lock(&getLock());
+    for (const OptDouble* m : members)
+        if (!(_dbl(*m) == 0.0)) return 1;   // -0.0 is 0.0; NaN is not
+    return 0;
+}
+
+qint32 XmlEdit::queryTriming() const
+{
+    return _anyNonZero({&i_dTrimTop, &i_dTrimLeft, &i_dTrimBottom, &i_dTrimRight});
+}
+
+qint32 XmlEdit::queryTrimRight(qint32 dpi) const { return _dot(i_dTrimRight, dpi); }
+qint32 XmlEdit::queryTrimBottom(qint32 dpi) const { return _dot(i_dTrimBottom, dpi); }
+
+qint32 XmlEdit::queryTrimLeft(qint32 dpi) const
+{
+    QMutexLocker lock(&getLock());
+    return cmn::SizeCalc::dot(_dim(i_dmScale).getWidth() - _dbl(i_dTrimLeft), double(dpi));
+}
+
+qint32 XmlEdit::queryTrimTop(qint32 dpi) const
+{
+    QMutexLocker lock(&getLock());
+    return cmn::SizeCalc::dot(_dim(i_dmScale).getHeight() - _dbl(i_dTrimTop), double(dpi));
+}
+
+qint32 XmlEdit::queryEdgeExtending() const
+{
+    return _anyNonZero({&i_dEdgeTop, &i_dEdgeLeft, &i_dEdgeBottom, &i_dEdgeRight});
+}
+
+qint32 XmlEdit::queryEdgeTop(qint32 dpi) const { return _dot(i_dEdgeTop, dpi); }
+qint32 XmlEdit::queryEdgeLeft(qint32 dpi) const { return _dot(i_dEdgeLeft, dpi); }
+qint32 XmlEdit::queryEdgeBottom(qint32 dpi) const { return _dot(i_dEdgeBottom, dpi); }
+qint32 XmlEdit::queryEdgeRight(qint32 dpi) const { return _dot(i_dEdgeRight, dpi); }
+
+// ------------------------------------------------------------------ copies, pages, panels, marks
+
+void XmlEdit::_initPaneling()
+{
+    defaultGroup(*this, PANELING, false);
+}
+
+void XmlEdit::initPaneling()
+{
+    defaultGroup(*this, PANELING, true);
+}
+
+qint32 XmlEdit::queryDuplicate() const { return _int(i_nDuplicateCount); }
+qint32 XmlEdit::queryDuplicateScanCount() const { return _int(i_nDuplicateScanCount); }
+qint32 XmlEdit::queryDuplicateNest() const { return _flag(i_bDuplicateNest); }
+qint32 XmlEdit::queryDuplicateIntervalWay() const { return _int(i_nDuplicateIntervalWay); }
+qint32 XmlEdit::queryDuplicateMarginScan(qint32 dpi) const { return _dot(i_dDuplicateMarginScan, dpi); }
+qint32 XmlEdit::queryDuplicateMarginFeed(qint32 dpi) const { return _dot(i_dDuplicateMarginFeed, dpi); }
+qint32 XmlEdit::queryDuplicatePitchScan(qint32 dpi) const { return _dot(i_dDuplicatePitchScan, dpi); }
+qint32 XmlEdit::queryDuplicatePitchFeed(qint32 dpi) const { return _dot(i_dDuplicatePitchFeed, dpi); }
+qint32 XmlEdit::queryPageNest() const { return _flag(i_bPageNest); }
+qint32 XmlEdit::queryPageScanCount() const { return _int(i_nPageScanCount); }
+qint32 XmlEdit::queryPageMarginScan(qint32 dpi) const { return _dot(i_dPageMarginScan, dpi); }
+qint32 XmlEdit::queryPageMarginFeed(qint32 dpi) const { return _dot(i_dPageMarginFeed, dpi); }
+qint32 XmlEdit::queryPaneling() const { return _int(i_nPanelType); }
+qint32 XmlEdit::queryPanelSizeWay() const { return _int(i_nPanelSizeWay); }
+qint32 XmlEdit::queryPanelScanSize(qint32 dpi) const { return _dot(i_dPanelScanSize, dpi); }
+qint32 XmlEdit::queryPanelFeedSize(qint32 dpi) const { return _dot(i_dPanelFeedSize, dpi); }
+qint32 XmlEdit::queryPanelScanCounts() const { return _int(i_nPanelScanCounts); }
+qint32 XmlEdit::queryPanelFeedCounts() const { return _int(i_nPanelFeedCounts); }
+qint32 XmlEdit::queryPanelOffsetChild() const { return _int(i_nPanelOffsetChild); }
+qint32 XmlEdit::queryPanelOffsetMother() const { return _int(i_nPanelOffsetMother); }
+qint32 XmlEdit::querySealCounts() const { return _int(i_nSealCounts); }
+qint32 XmlEdit::querySealScanCounts() const { return _int(i_nSealScanCounts); }
+qint32 XmlEdit::querySealMarginScan(qint32 dpi) const { return _dot(i_dSealMarginScan, dpi); }
+qint32 XmlEdit::querySealMarginFeed(qint32 dpi) const { return _dot(i_dSealMarginFeed, dpi); }
+qint32 XmlEdit::querySealReferenceLine() const { return _flag(i_bSealReferenceLine); }
+qint32 XmlEdit::queryRegisterMarkShape() const { return _int(i_nRegisterMarkShape); }
+qint32 XmlEdit::queryRegisterMarkSizeScan(qint32 dpi) const { return _dot(i_dRegisterMarkSize, dpi); }
+qint32 XmlEdit::queryRegisterMarkSizeFeed(qint32 dpi) const { return _dot(i_dRegisterMarkSize, dpi); }
+qint32 XmlEdit::queryRegisterMarkLineWidthScan(qint32 dpi) const { return _dot(i_dRegisterMarkLineWidth, dpi); }
+qint32 XmlEdit::queryRegisterMarkLineWidthFeed(qint32 dpi) const { return _dot(i_dRegisterMarkLineWidth, dpi); }
+
+// ------------------------------------------------------------------ tiling
+
+void XmlEdit::_initTiling()
+{
+    defaultGroup(*this, TILING, false);
+}
+
+void XmlEdit::initTiling()
+{
+    defaultGroup(*this, TILING, true);
+}
+
+qint32 XmlEdit::_tileRotation(qint32 column, qint32 row) const
+{
+    QMutexLocker lock(&getLock());
+    if (!i_nTileRotates_a) throw std::logic_error(NO_TILE_TABLE);
+    const std::optional<qint32>& rotation = at(at(*i_nTileRotates_a, column), row);
+    if (!rotation) throw std::logic_error(NO_TILE_TABLE);
+    return *rotation;
+}
+
+cmn::RectDouble XmlEdit::_tileRect(qint32 column, qint32 row) const
+{
+    QMutexLocker lock(&getLock());
+    const DoubleArrayRef scan = _held(i_dTileScanPositions_a);
+    const DoubleArrayRef feed = _held(i_dTileFeedPositions_a);
+    if (!scan || !feed) throw std::logic_error(NO_TILE_SIZE);
+    auto size = [](const DoubleArray& sizes, qint32 index) {
+        const std::optional<double>& v = at(sizes, index);
+        if (!v) throw std::logic_error(NO_TILE_SIZE);
+        return *v;
+    };
+    const double width = size(*scan, column);
+    const double height = size(*feed, row);
+    double before = 0.0;
+    for (qint32 c = 0; c < column; ++c) before += size(*scan, c);
+    double below = 0.0;
+    for (qint32 r = 0; r < row; ++r) below += size(*feed, r);
+    const cmn::RectDouble work = _rect(i_rcTileWorkSize);
+    return cmn::RectDouble(work.getX() + before, work.getY() + below, width, height);
+}
+
+cmn::RectDouble XmlEdit::_turn(const cmn::RectDouble& r, qint32 rotation) const
+{
+    const cmn::DimDouble scale = _dim(i_dmScale);
+    const double w = scale.getWidth();
+    const double h = scale.getHeight();
+    switch (rotation) {
+    case IDX_ROTATE_0: return r;
+    case IDX_ROTATE_90: return cmn::RectDouble(r.getY(), (w - r.getWidth()) - r.getX(), r.getHeight(), r.getWidth());
+    case IDX_ROTATE_180:
+        return cmn::RectDouble((w - r.getWidth()) - r.getX(), (h - r.getHeight()) - r.getY(), r.getWidth(), r.getHeight());
+    case IDX_ROTATE_270: return cmn::RectDouble((h - r.getHeight()) - r.getY(), r.getX(), r.getHeight(), r.getWidth());
+    default: break;
+    }
+    const bool across = rotation % 180 != 0;
+    return cmn::RectDouble(0.0, 0.0, across ? r.getHeight() : r.getWidth(), across ? r.getWidth() : r.getHeight());
+}
+
+cmn::RectDouble XmlEdit::getRotatedTileRect(qint32 column, qint32 row, qint32 rotation) const
+{
+    return _turn(_tileRect(column, row), rotation);
+}
+
+cmn::RectDouble XmlEdit::getRotatedTileRect(qint32 column, qint32 row) const
+{
+    return getRotatedTileRect(column, row, _tileRotation(column, row));
+}
+
+cmn::RectDouble XmlEdit::getRotatedTileRect(const QPoint& tile) const
+{
+    return getRotatedTileRect(tile.x() - 1, tile.y() - 1);
+}
+
+cmn::RectDouble XmlEdit::getRotatedTileWorkRect(qint32 rotation) const
+{
+    return _turn(_rect(i_rcTileWorkSize), rotation);
+}
+
+cmn::RectDouble XmlEdit::getRotatedTileWorkRect(qint32 column, qint32 row) const
+{
+    return getRotatedTileWorkRect(_tileRotation(column, row));
+}
+
+cmn::RectDouble XmlEdit::getRotatedTileWorkRect(const QPoint& tile) const
+{
+    return getRotatedTileWorkRect(tile.x() - 1, tile.y() - 1);
+}
+
+double XmlEdit::_turnedCorner(qint32 rotation, const OptDouble& own, const OptDouble& other) const
+{
+    // A quarter turn trades the feed and scan corners.
+    return rotation % 180 != 0 ? _dbl(other) : _dbl(own);
+}
+
+#define XMLEDIT_TILE_CORNER(Name, own, other)                                                         \
+    double XmlEdit::getTileRotatedCorner##Name(qint32 rotation) const                                 \
+    { return _turnedCorner(rotation, own, other); }                                                   \
+    double XmlEdit::getTileRotatedCorner##Name(qint32 column, qint32 row) const                       \
+    { return getTileRotatedCorner##Name(_tileRotation(column, row)); }                                \
+    double XmlEdit::getTileRotatedCorner##Name(const QPoint& tile) const                              \
+    { return getTileRotatedCorner##Name(tile.x() - 1, tile.y() - 1); }                                \
+    qint32 XmlEdit::queryTileCorner##Name(qint32 column, qint32 row, qint32 dpi) const                \
+    {                                                                                                 \
+        QMutexLocker lock(&getLock());                                                                \
+        return cmn::SizeCalc::dot(getTileRotatedCorner##Name(column, row), double(dpi));              \
+    }
+
+XMLEDIT_TILE_CORNER(FeedIn, i_dTileCornerFeedIn, i_dTileCornerScanIn)
+XMLEDIT_TILE_CORNER(FeedOut, i_dTileCornerFeedOut, i_dTileCornerScanOut)
+XMLEDIT_TILE_CORNER(ScanIn, i_dTileCornerScanIn, i_dTileCornerFeedIn)
+XMLEDIT_TILE_CORNER(ScanOut, i_dTileCornerScanOut, i_dTileCornerFeedOut)
+
+#undef XMLEDIT_TILE_CORNER
+
+bool XmlEdit::_tileOverlaps(qint32 column, qint32 row, qint32 rotation, Side turnedSide) const
+{
+    // The side of the tile before the turn that each turned side (top, left, bottom, right) is.
+    static const Side BEFORE[4][4] = {
+        {TOP, LEFT, BOTTOM, RIGHT},   // 0
+        {RIGHT, TOP, LEFT, BOTTOM},   // 90
+        {BOTTOM, RIGHT, TOP, LEFT},   // 180
+        {LEFT, BOTTOM, RIGHT, TOP},   // 270
+    };
+    int turn = -1;
+    switch (rotation) {
+    case IDX_ROTATE_0: turn = 0; break;
+    case IDX_ROTATE_90: turn = 1; break;
+    case IDX_ROTATE_180: turn = 2; break;
+    case IDX_ROTATE_270: turn = 3; break;
+    default: return false;
+    }
+    QMutexLocker lock(&getLock());
+    switch (BEFORE[turn][turnedSide]) {
+    case TOP: return row != _int(i_nTileFeedDivision) - 1 && _bool(i_bTileOverlapTop);
+    case LEFT: return column != _int(i_nTileScanDivision) - 1 && _bool(i_bTileOverlapLeft);
+    case BOTTOM: return row != 0 && _bool(i_bTileOverlapBottom);
+    case RIGHT: break;
+    }
+    return column != 0 && _bool(i_bTileOverlapRight);
+}
+
+#define XMLEDIT_TILE_OVERLAP(Name, SIDE)                                                              \
+    bool XmlEdit::getTileRotatedOverlap##Name(qint32 column, qint32 row, qint32 rotation) const       \
+    { return _tileOverlaps(column, row, rotation, SIDE); }                                            \
+    bool XmlEdit::getTileRotatedOverlap##Name(qint32 column, qint32 row) const                        \
+    { return getTileRotatedOverlap##Name(column, row, _tileRotation(column, row)); }                  \
+    bool XmlEdit::getTileRotatedOverlap##Name(const QPoint& tile) const                               \
+    { return getTileRotatedOverlap##Name(tile.x() - 1, tile.y() - 1); }                               \
+    qint32 XmlEdit::queryTileOverlap##Name(qint32 column, qint32 row) const                           \
+    {                                                                                                 \
+        QMutexLocker lock(&getLock());                                                                \
+        return getTileRotatedOverlap##Name(column, row) ? 1 : 0;                                      \
+    }
+
+XMLEDIT_TILE_OVERLAP(Top, TOP)
+XMLEDIT_TILE_OVERLAP(Left, LEFT)
+XMLEDIT_TILE_OVERLAP(Bottom, BOTTOM)
+XMLEDIT_TILE_OVERLAP(Right, RIGHT)
+
+#undef XMLEDIT_TILE_OVERLAP
+
+qint32 XmlEdit::queryTiling() const { return _flag(i_bTiling); }
+qint32 XmlEdit::queryTileScanDivision() const { return _int(i_nTileScanDivision); }
+qint32 XmlEdit::queryTileFeedDivision() const { return _int(i_nTileFeedDivision); }
+
+qint32 XmlEdit::queryTileScanPosition(qint32 column, qint32 row, qint32 dpi) const
+{
+    QMutexLocker lock(&getLock());
+    return cmn::SizeCalc::dot(getRotatedTileRect(column, row).getX(), double(dpi));
+}
+
+qint32 XmlEdit::queryTileFeedPosition(qint32 column, qint32 row, qint32 dpi) const
+{
+    QMutexLocker lock(&getLock());
+    return cmn::SizeCalc::dot(getRotatedTileRect(column, row).getY(), double(dpi));
+}
+
+qint32 XmlEdit::queryTileScanSize(qint32 column, qint32 row, qint32 dpi) const
+{
+    QMutexLocker lock(&getLock());
+    return cmn::SizeCalc::dot(getRotatedTileRect(column, row).getWidth(), double(dpi));
+}
+
+qint32 XmlEdit::queryTileFeedSize(qint32 column, qint32 row, qint32 dpi) const
+{
+    QMutexLocker lock(&getLock());
+    return cmn::SizeCalc::dot(getRotatedTileRect(column, row).getHeight(), double(dpi));
+}
+
+qint32 XmlEdit::queryTileRotatedScaleScan(qint32 column, qint32 row, qint32 dpi) const
+{
+    QMutexLocker lock(&getLock());
+    const cmn::DimDouble scale = _dim(i_dmScale);
+    const bool across = _tileRotation(column, row) % 180 != 0;
+    return cmn::SizeCalc::dot(across ? scale.getHeight() : scale.getWidth(), double(dpi));
+}
+
+qint32 XmlEdit::queryTileRotatedScaleFeed(qint32 column, qint32 row, qint32 dpi) const
+{
+    QMutexLocker lock(&getLock());
+    const cmn::DimDouble scale = _dim(i_dmScale);
+    const bool across = _tileRotation(column, row) % 180 != 0;
+    return cmn::SizeCalc::dot(across ? scale.getWidth() : scale.getHeight(), double(dpi));
+}
+
+qint32 XmlEdit::queryTileRotate(qint32 column, qint32 row) const
+{
+    return _tileRotation(column, row);
+}
+
+qint32 XmlEdit::queryTileFinalRotate(qint32 column, qint32 row) const
+{
+    QMutexLocker lock(&getLock());
+    return (_tileRotation(column, row) + _int(i_nRotate)) % 360;
+}
+
+qint32 XmlEdit::queryTileOverlapScan(qint32 dpi) const { return _dot(i_dTileOverlap, dpi); }
+qint32 XmlEdit::queryTileOverlapFeed(qint32 dpi) const { return _dot(i_dTileOverlap, dpi); }
+
+qint32 XmlEdit::queryTileEdgeBottom(qint32 row, qint32 dpi) const
+{
+    QMutexLocker lock(&getLock());
+    return row == 0 ? _dot(i_dTileEdgeBottom, dpi) : 0;
+}
+
+qint32 XmlEdit::queryTileEdgeTop(qint32 row, qint32 dpi) const
+{
+    QMutexLocker lock(&getLock());
+    return row == _int(i_nTileFeedDivision) - 1 ? _dot(i_dTileEdgeTop, dpi) : 0;
+}
+
+qint32 XmlEdit::queryTilePrintNumber() const { return _flag(i_bTilePrintNumber); }
+qint32 XmlEdit::queryTilePrintOverlapLine() const { return _flag(i_bTilePrintOverlapLine); }
+qint32 XmlEdit::queryTileFreeLocation() const { return _flag(i_bTileFreeLocation); }
+
+// ------------------------------------------------------------------ colour matching and sets
+
+bool XmlEdit::_isUsableFileName(const QString& member, const QString& name, const QString& group) const
+{
+    if (isSafeStoredName(name) && isSafeStoredName(group)) return true;
+    logAt(cmn::Level::WARNING, LOG_BAD_SET_NAME, {_nameOf(&member), name, group});
+    return false;
+}
+
+// The input profile of the stored name: its file exists / it is installed. An absent or empty
+// name has neither; a name that cannot be a file name has no file.
+bool XmlEdit::isExistRgbProfile() const
+{
+    const QString name = getRgbProfileName();
+    return !name.isEmpty() && _isUsableFileName(i_sRgbProfileName, name, QString()) &&
+           RgbProfileControler::getInstance().isProfileExist(name);
+}
+
+bool XmlEdit::isExistCmykProfile() const
+{
+    const QString name = getCmykProfileName();
+    return !name.isEmpty() && _isUsableFileName(i_sCmykProfileName, name, QString()) &&
+           CmykProfileControler::getInstance().isProfileExist(name);
+}
+
+bool XmlEdit::isInstalledRgbProfile() const
+{
+    const QString name = getRgbProfileName();
+    return !name.isEmpty() && RgbProfileControler::getInstance().isProfileInstalled(name);
+}
+
+bool XmlEdit::isInstalledCmykProfile() const
+{
+    const QString name = getCmykProfileName();
+    return !name.isEmpty() && CmykProfileControler::getInstance().isProfileInstalled(name);
+}
+
+bool XmlEdit::_isExistSet(const QString& member, const QString& group,
+                         const std::function<bool(const QString& name)>& exists) const
+{
+    const QString name = _held(member);
+    if (name.isEmpty()) return true;
+    return _isUsableFileName(member, name, group) && exists(name);
+}
+
+QString XmlEdit::_setPath(const QString& member, const QString& group,
+                          const std::function<QString(const QString& name)>& path) const
+{
+    QMutexLocker lock(&getLock());
+    const QString name = _held(member);
+    if (name.isEmpty() || !_isUsableFileName(member, name, group)) return QString();
+    return path(name);
+}
+
+bool XmlEdit::isExistColorAdjustFile(const XmlPrint& print) const
+{
+    const QString profile = print.getDeviceProfileName();
+    return _isExistSet(i_sColorAdjustFile, profile, [&](const QString& name) {
+        const ClColorAdjustControler* c = ClColorAdjustControlers::getInstance().getControler(getPrinterNo());
+        return c && c->isExistProperty(profile, name);
+    });
+}
+
+bool XmlEdit::isExistSeparationAdjustFile(const XmlPrint& print) const
+{
+    const QString profile = print.getDeviceProfileName();
+    return _isExistSet(i_sSeparationAdjustFile, profile, [&](const QString& name) {
+        const SpColorAdjustControler* c = SpColorAdjustControlers::getInstance().getControler(getPrinterNo());
+        return c && c->isExistProperty(profile, name);
+    });
+}
+
+bool XmlEdit::isExistColorReplaceFile(const XmlPrint& print) const
+{
+    const QString profile = print.getDeviceProfileName();
+    return _isExistSet(i_sColorReplaceFile, profile, [&](const QString& name) {
+        const ColorReplaceControler* c = ColorReplaceControlers::getInstance().getControler(getPrinterNo());
+        return c && c->isExistProperty(profile, print.getSpecialInksetItem().get(), name);
+    });
+}
+
+bool XmlEdit::isExistSpecialColorAdjustFile(const XmlPrint& print) const
+{
+    if (print.getSpecialColorset().value_or(0) == 0) return true;
+    return _isExistSet(i_sSpecialColorAdjustFile, QString(), [&](const QString& name) {
+        const SpecialColorAdjustControler* c = SpecialColorAdjustControlers::getInstance().getControler(getPrinterNo());
+        return c && c->isExistProperty(print, name);
+    });
+}
+
+qint32 XmlEdit::queryColorMaching() const { return _flag(i_bColorMaching); }
+
+qint32 XmlEdit::queryIllustIntent() const
+{
+    QMutexLocker lock(&getLock());
+    return _int(i_nIllustMatching) == IDX_MCH_ICM ? _int(i_nIllustIntent) : IDX_INTNT_GLAYBALANCE;
+}
+
+qint32 XmlEdit::queryImageIntent() const
+{
+    QMutexLocker lock(&getLock());
+    return _int(i_nImageMatching) == IDX_MCH_ICM ? _int(i_nImageIntent) : IDX_INTNT_GLAYBALANCE;
+}
+
+QString XmlEdit::queryRgbProfile() const
+{
+    QMutexLocker lock(&getLock());
+    return _bool(i_bRgbMatching) ? i_sRgbProfileName : QString();
+}
+
+QString XmlEdit::queryCmykProfile() const
+{
+    QMutexLocker lock(&getLock());
+    return _bool(i_bCmykMatching) ? i_sCmykProfileName : QString();
+}
+
+qint32 XmlEdit::queryIllustSaveColor() const { return _int(i_nIllustSaveColor); }
+qint32 XmlEdit::queryImageSaveColor() const { return _int(i_nImageSaveColor); }
+qint32 XmlEdit::queryIllustSaveSecondaryColor() const { return _flag(i_bIllustSaveSecondaryColor); }
+qint32 XmlEdit::queryImageSaveSecondaryColor() const { return _flag(i_bImageSaveSecondaryColor); }
+qint32 XmlEdit::queryRenderingMode() const { return _int(i_nRenderingMode); }
+
+QString XmlEdit::queryColorAdjustFilePath(const QString& deviceProfileName) const
+{
+    return _setPath(i_sColorAdjustFile, deviceProfileName, [&](const QString& name) {
+        const ClColorAdjustControler* c = ClColorAdjustControlers::getInstance().getControler(i_nmPrn);
+        return c ? c->getPropertyPath(deviceProfileName, name) : QString();
+    });
+}
+
+QString XmlEdit::querySeparationAdjustFilePath(const QString& deviceProfileName) const
+{
+    return _setPath(i_sSeparationAdjustFile, deviceProfileName, [&](const QString& name) {
+        const SpColorAdjustControler* c = SpColorAdjustControlers::getInstance().getControler(i_nmPrn);
+        return c ? c->getPropertyPath(deviceProfileName, name) : QString();
+    });
+}
+
+QString XmlEdit::queryColorReplaceFilePath(const QString& deviceProfileName, qint32 specialInksetCode) const
+{
+    return _setPath(i_sColorReplaceFile, deviceProfileName, [&](const QString& name) {
+        const ColorReplaceControler* c = ColorReplaceControlers::getInstance().getControler(i_nmPrn);
+        return c ? c->getPropertyPath(deviceProfileName, specialInksetCode, name) : QString();
+    });
+}
+
+QString XmlEdit::querySpecialColorAdjustFilePath(qint32 specialColorsetCode) const
+{
+    if (specialColorsetCode == 0) return QString();
+    return _setPath(i_sSpecialColorAdjustFile, QString(), [&](const QString& name) {
+        const SpecialColorAdjustControler* c = SpecialColorAdjustControlers::getInstance().getControler(i_nmPrn);
+        return c ? c->getPropertyPath(specialColorsetCode, name) : QString();
+    });
+}
+
+// ------------------------------------------------------------------ special-colour composition
+
+qint32 XmlEdit::queryAutoWhiteComposition() const { return _int(i_nAutoWhiteComposition); }
+qint32 XmlEdit::queryAutoWhiteCompositionOrder() const { return _int(i_nAutoWhiteCompositionOrder); }
+qint32 XmlEdit::queryAutoDischargeComposition() const { return _int(i_nAutoDischargeComposition); }
+qint32 XmlEdit::querySpecialInkEmphasis() const { return _flag(i_bSpecialInkEmphasis); }
+QList<qint32> XmlEdit::querySpecialInkEmphasisMaxDensity() const { return _plain(i_nSpecialInkEmphasisMaxDensity_a); }
+qint32 XmlEdit::querySpecialInkEmphasisCmykPoint() const { return _int(i_nSpecialInkEmphasisCmykPoint); }
+qint32 XmlEdit::querySpecialInkEmphasisRgbPoint() const { return _int(i_nSpecialInkEmphasisRgbPoint); }
+qint32 XmlEdit::querySpecialColorComposition() const { return _flag(i_bSpecialColorComposition); }
+qint32 XmlEdit::querySpecialColorCompositionArea() const { return _int(i_nSpecialColorCompositionArea); }
+qint32 XmlEdit::queryClearComposition() const { return _flag(i_bClearComposition); }
+qint32 XmlEdit::queryClearCompositionArea() const { return _int(i_nClearCompositionArea); }
+QList<qint32> XmlEdit::querySpecialColorCompositionDensity() const { return _plain(i_nSpecialColorCompositionDensity_a); }
+
+// ------------------------------------------------------------------ cut
+
+bool XmlEdit::isExistCutFile() const
+{
+    return _isExistSet(i_sCutFile, QString(), [&](const QString& name) {
+        const CutControler* c = CutControlers::getInstance().getControler(getPrinterNo());
+        return c && c->isExistProperty(name);
+    });
+}
+
+qint32 XmlEdit::queryPrintCutline() const { return _flag(i_bPrintCutline); }
+
+QString XmlEdit::queryCutFilePath() const
+{
+    return _setPath(i_sCutFile, QString(), [&](const QString& name) {
+        const CutControler* c = CutControlers::getInstance().getControler(i_nmPrn);
+        return c ? c->getPropertyPath(name) : QString();
+    });
+}
+
+qint32 XmlEdit::queryCutDetectMark() const { return _int(i_nCutDetectMark); }
+qint32 XmlEdit::queryCutRepeatScanCounts() const { return _int(i_nCutRepeatScanCounts); }
+qint32 XmlEdit::queryCutRepeatFeedCounts() const { return _int(i_nCutRepeatFeedCounts); }
+qint32 XmlEdit::queryCutRepeatCounts() const { return _int(i_nCutRepeatCounts); }
+QList<qint32> XmlEdit::queryCutSearchPosition() const { return _plain(i_nCutSearchPosition_a); }
+qint32 XmlEdit::queryCutAutoCut() const { return _flag(i_bCutAutoCut); }
+double XmlEdit::queryCutMaxCutLen() const { return _dbl(i_dCutMaxCutLen); }
+qint32 XmlEdit::queryCutDetailCut() const { return _flag(i_bCutDetailCut); }
+qint32 XmlEdit::queryCutHeadWithdrawal() const { return _flag(i_bCutHeadWithdrawal); }
+qint32 XmlEdit::queryCutHeadWithdrawalScan() const { return _int(i_nCutHeadWithdrawalScan); }
+qint32 XmlEdit::queryCutHeadWithdrawalFeed() const { return _int(i_nCutHeadWithdrawalFeed); }
+double XmlEdit::queryCutHeadWithdrawalScanOffset() const { return _dbl(i_dCutHeadWithdrawalScanOffset); }
+double XmlEdit::queryCutHeadWithdrawalFeedOffset() const { return _dbl(i_dCutHeadWithdrawalFeedOffset); }
+qint32 XmlEdit::queryCutOrgRenewal() const { return _flag(i_bCutOrgRenewal); }
+qint32 XmlEdit::queryCutOuterFrameCut() const { return _flag(i_bCutOuterFrameCut); }
+QString XmlEdit::queryCutOuterFrameCutTool() const { return _held(i_sCutOuterFrameCutTool); }
+qint32 XmlEdit::queryCutOuterFrameCutSpeed() const { return _int(i_nCutOuterFrameCutSpeed); }
+qint32 XmlEdit::queryCutOuterFrameCutPress() const { return _int(i_nCutOuterFrameCutPress); }
+double XmlEdit::queryCutOuterFrameCutOffset() const { return _dbl(i_dCutOuterFrameCutOffset); }
+qint32 XmlEdit::queryCutSort() const { return _flag(i_bCutSort); }
+qint32 XmlEdit::queryCutSheetFeed() const { return _flag(i_bCutSheetFeed); }
+qint32 XmlEdit::queryCutApproximationType() const { return _int(i_nCutApproximationType); }
+
+// ------------------------------------------------------------------ job label
+
+qint32 XmlEdit::queryIsPrintLabelString() const { return _flag(i_LabelPrint); }
+double XmlEdit::queryPrintLabelCharacterScan() const { return _dbl(i_LabelSize); }
+double XmlEdit::queryPrintLabelCharacterFeed() const { return _dbl(i_LabelSize); }
+qint32 XmlEdit::queryPrintLabelStringLine() const { return _int(i_PrintLabelStringLine); }
+XmlEdit::StringArrayRef XmlEdit::queryPrintLabelString() const { return _held(i_PrintLabelString_a); }
+
+} // namespace rip
