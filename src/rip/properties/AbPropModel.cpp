@@ -27,6 +27,18 @@ bool AbPropModel::isColorReplaceable() const
     return true;
 }
 
+bool AbPropModel::isLayeredCompositionable() const
+{
+    return getBoolean(QString::fromLatin1(F_AUTO_SPECIAL_COLOR_COMPOSITION)) &&
+           getBoolean(QString::fromLatin1(F_COMPOSITION));
+}
+
+bool AbPropModel::isSimultaneouslyCompositionable() const
+{
+    return getBoolean(QString::fromLatin1(F_AUTO_SPECIAL_COLOR_COMPOSITION)) &&
+           !getBoolean(QString::fromLatin1(F_COMPOSITION));
+}
+
 QList<qint32> AbPropModel::_getIntList(const char* key) const
 {
     const QString text = getString(QString::fromLatin1(key));

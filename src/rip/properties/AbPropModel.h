@@ -38,6 +38,15 @@ public:
     // True for every model.
     virtual bool isColorReplaceable() const;
 
+    static constexpr const char* F_COMPOSITION = "F_Composition";
+    static constexpr const char* F_AUTO_SPECIAL_COLOR_COMPOSITION = "F_AutoSpecialColorComposition";
+    static constexpr const char* F_CUTTING = "F_Cutting";
+
+    // "F_AutoSpecialColorComposition" and "F_Composition".
+    virtual bool isLayeredCompositionable() const;
+    // "F_AutoSpecialColorComposition" and not "F_Composition".
+    virtual bool isSimultaneouslyCompositionable() const;
+
 protected:
     explicit AbPropModel(const ModelItem& item);
 
