@@ -119,8 +119,7 @@ inline std::shared_ptr<RecordingHandler> appLog()
 // The source tree's localisation bundles.
 inline QString sourceLocalizeDir()
 {
-    return QDir::cleanPath(QFileInfo(QStringLiteral(__FILE__)).absolutePath()
-                           + QStringLiteral("/../../../resources/localize"))
+    return QDir::cleanPath(QStringLiteral(TOVRA_TEST_SOURCE_DIR) + QStringLiteral("/../resources/localize"))
            + QLatin1Char('/');
 }
 
