@@ -62,6 +62,11 @@ AbPropModel::AbPropModel(const ModelItem& item) : i_itmModel(item)
 
 AbPropModel::~AbPropModel() = default;
 
+bool AbPropModel::_saveProperty(const QString& /*path*/)
+{
+    return true;
+}
+
 void AbPropModel::_fillModelDefaults(const QString& modelKey)
 {
     for (const PropModelTable::Default& d : PropModelTable::getDefaults(modelKey)) {

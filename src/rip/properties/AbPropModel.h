@@ -137,6 +137,11 @@ public:
 
     ~AbPropModel() override;
 
+    // The set is never written: a file in the Env folder is only read (also when it is of an
+    // older version). A save does nothing and succeeds.
+    bool _saveProperty(const QString& path) override;
+    using AbTextProperty::_saveProperty;
+
     const ModelItem& getModelItem() const { return i_itmModel; }
 
     // --- derived answers, in slot order

@@ -33,6 +33,11 @@ AbPropPlotterModel::AbPropPlotterModel(const ModelItem& item) : i_itmModel(item)
 
 AbPropPlotterModel::~AbPropPlotterModel() = default;
 
+bool AbPropPlotterModel::_saveProperty(const QString& /*path*/)
+{
+    return true;
+}
+
 void AbPropPlotterModel::_setZglCommand(const QStringList& names)
 {
     set(L(CMD_PLOT), names.join(L(LIST_SEPARATOR)));

@@ -42,6 +42,11 @@ public:
 
     ~AbPropPlotterModel() override;
 
+    // The set is never written: a file in the Env folder is only read (also when it is of an
+    // older version). A save does nothing and succeeds.
+    bool _saveProperty(const QString& path) override;
+    using AbTextProperty::_saveProperty;
+
     const ModelItem& getModelItem() const { return i_itmModel; }
     QString getModelCode() const { return i_itmModel.getCode(); }
     QString getModelSubCode() const { return i_itmModel.getSubCode(); }
