@@ -12,8 +12,8 @@ using namespace rip;
 
 namespace {
 
-// The model capability table as the product description gives it, written out column by
-// column: one column per model, the models in this order, grouped by product line.
+// The expected model capability table, kept apart from the program's own and written out column
+// by column: one column per model, the models in this order, grouped by product line.
 const char* const MODELS =
     "010201 010301 010302 010401 010501 010502 012201 013301 013302 013303 | 020201 020202 020203 020301 020501 | "
     "030201 030202 030203 030204 | 040201 040202 040203 | 050101 050201 | "
@@ -151,7 +151,7 @@ const Column COLUMNS[] = {
     {"MAX_HeadHeight", Type::Int, "- - - - - - - - - - | - - - - - | - - - - | - - - | - - | - - - - - - 50 | -"},
 };
 
-// The answers derived from the keys, as the description defines them, per model.
+// The answers derived from the keys, per model.
 struct Derived {
     const char* name;
     const char* values;

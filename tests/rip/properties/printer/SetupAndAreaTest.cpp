@@ -25,8 +25,8 @@ QString settingsDir(const QTemporaryDir& dir)
     return dir.filePath("install/Printer/01/Env");
 }
 
-// The setup defaults of every model class as the product description lists them: key=value
-// words, or nothing for the models whose setup is first written by a change.
+// The expected setup defaults of every model class: key=value words, or nothing for the models
+// whose setup is first written by a change.
 struct SetupCase {
     const char* models;
     const char* keys;
