@@ -15,6 +15,11 @@ QString binDir()
     return QCoreApplication::applicationDirPath();
 }
 
+QString profileDataDir()
+{
+    return QStringLiteral(TOVRA_TEST_PROFILE_DIR);
+}
+
 bool writeFile(const QString& path, const QByteArray& bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());

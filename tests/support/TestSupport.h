@@ -8,6 +8,10 @@ namespace testsupport {
 // folder of the running test).
 QString binDir();
 
+// The profile folder the build made from the seed (Profile.mdb with the Device and Input ICC
+// files).
+QString profileDataDir();
+
 // Writes text to a file, creating its folder; returns false when it cannot.
 bool writeFile(const QString& path, const QByteArray& bytes);
 
