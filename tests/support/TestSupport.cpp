@@ -15,6 +15,11 @@ QString binDir()
     return QCoreApplication::applicationDirPath();
 }
 
+QString sourceDir()
+{
+    return QStringLiteral(TOVRA_TEST_SOURCE_DIR);
+}
+
 QString profileDataDir()
 {
     return QStringLiteral(TOVRA_TEST_PROFILE_DIR);

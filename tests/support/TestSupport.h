@@ -8,6 +8,9 @@ namespace testsupport {
 // folder of the running test).
 QString binDir();
 
+// The source tree (for the shipped resources).
+QString sourceDir();
+
 // The profile folder the build made from the seed (Profile.mdb with the Device and Input ICC
 // files).
 QString profileDataDir();

@@ -14,9 +14,7 @@
 
 namespace rip {
 
-AbDeviceProfileControler::AbDeviceProfileControler() : AbProfileControler(nullptr)
-{
-}
+AbDeviceProfileControler::AbDeviceProfileControler() = default;
 
 AbDeviceProfileControler::AbDeviceProfileControler(std::shared_ptr<PrinterEnv> printer, const Kind* kind)
     : AbProfileControler(&kind->questions), i_kind(kind), i_envPrn(std::move(printer)),
@@ -33,42 +31,40 @@ bool AbDeviceProfileControler::init()
     const std::shared_ptr<XmlEnv> env = i_envApp;
     const Questions& q = i_kind->questions;
     const auto build = [env](qint32 code) -> std::shared_ptr<AbProfileRecord> { return DeviceProfile::load(code, env); };
-    const auto defaultCode = [&] {
+    // The default code, then the halftone groups: both before the cache is written, so that a
+    // construction that fails writes nothing.
+    const auto afterList = [&] {
         cmn::INTEGER code;
         ProfileDbError::check((ProfileDbAccess::getInstance().*q.getDefault)(*env, code), q.getDefaultName);
-        QMutexLocker lock(&i_lockDev);
-        i_cdDfltProf = code;
+        {
+            QMutexLocker lock(&i_lockDev);
+            i_cdDfltProf = code;
+        }
+        if (i_kind->halftoneGroups)
+            _buildHalftoneGroupMap();
     };
-    if (!_build(build, defaultCode))
-        return false;
-    if (!i_kind->halftoneGroups || _buildHalftoneGroupMap())
+    if (_build(build, afterList))
         return true;
-    _clear();
+    QMutexLocker lock(&i_lockDev);
+    i_cdDfltProf = cmn::INTEGER();
+    i_infHalf_m.clear();
     return false;
 }
 
-bool AbDeviceProfileControler::_buildHalftoneGroupMap()
+void AbDeviceProfileControler::_buildHalftoneGroupMap()
 {
-    try {
-        for (const std::shared_ptr<DeviceProfile>& profile : getProfileIterator()) {
-            const qint32 group = profile->getInteger(QString::fromLatin1(DbRecord::HALF_TONE_GROUP_CODE));
-            {
-                QMutexLocker lock(&i_lockDev);
-                if (i_infHalf_m.contains(group))
-                    continue;
-            }
-            std::shared_ptr<HalftoneGroup> halftones = HalftoneGroup::load(group, i_envApp);
-            if (!halftones)
-                return false;
+    for (const std::shared_ptr<DeviceProfile>& profile : getProfileIterator()) {
+        const qint32 group = profile->getInteger(QString::fromLatin1(DbRecord::HALF_TONE_GROUP_CODE));
+        {
             QMutexLocker lock(&i_lockDev);
-            i_infHalf_m.insert(group, halftones);
+            if (i_infHalf_m.contains(group))
+                continue;
         }
-        return true;
-    } catch (...) {
-        ProfileDbError::report();
+        std::shared_ptr<HalftoneGroup> halftones = HalftoneGroup::load(group, i_envApp);
+        if (!halftones)
+            throw ProfileLoadException(QStringLiteral("halftone group %1").arg(group));
         QMutexLocker lock(&i_lockDev);
-        i_infHalf_m.clear();
-        return false;
+        i_infHalf_m.insert(group, halftones);
     }
 }
 

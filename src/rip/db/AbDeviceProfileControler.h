@@ -37,8 +37,8 @@ public:
     ~AbDeviceProfileControler() override;
 
     // Builds the controller from its cache and the database. False when the database failed:
-    // "EJ0_PRF000_NATIVE" was shown, the abnormal end requested, nothing failed was written to
-    // the cache, and the controller is empty.
+    // "EJ0_PRF000_NATIVE" was shown, the abnormal end requested, the cache was not written, and
+    // the controller is empty.
     bool init();
 
     // The loaded profile of that code, or of that name (ignoring case); null when none.
@@ -68,7 +68,8 @@ protected:
     QString _getProfileDir(const XmlEnv& env) const override;
 
 private:
-    bool _buildHalftoneGroupMap();
+    // Throws ProfileLoadException when the database failed (already reported).
+    void _buildHalftoneGroupMap();
 
     const Kind* i_kind = nullptr;
     std::shared_ptr<PrinterEnv> i_envPrn;

@@ -97,6 +97,8 @@ protected:
     // Builds the record of a code; null when the database failed (already reported).
     using Build = std::function<std::shared_ptr<AbProfileRecord>(qint32)>;
 
+    // Without questions the controller asks the database nothing (tests fill it).
+    AbProfileControler() : AbProfileControler(nullptr) {}
     explicit AbProfileControler(const Questions* questions);
 
     // The environment document of the database calls and folders; null: there is nothing to ask.

@@ -205,9 +205,7 @@ protected:
             << "no profile folder at " << testsupport::profileDataDir().toStdString();
         rip::FoundationEnv::setEnvLoaded(false);
         // The source tree's bundles: the messages and colour names as the program ships them.
-        rip::FoundationEnv::setLocalizeDir(
-            QDir::cleanPath(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../../../resources/localize")) +
-            QLatin1Char('/'));
+        rip::FoundationEnv::setLocalizeDir(testsupport::sourceDir() + QStringLiteral("/resources/localize/"));
         rip::LiteralLocalizer::disposeInstance();
         rip::MsgLocalizer::disposeInstance();
         rip::XmlClassRegistry::registerPropertiesClasses();

@@ -9,6 +9,7 @@
 #include "cmn/logging/Logger.h"
 #include "rip/logging/AppLogger.h"
 #include "rip/logging/FoundationEnv.h"
+#include "support/TestSupport.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -119,9 +120,7 @@ inline std::shared_ptr<RecordingHandler> appLog()
 // The source tree's localisation bundles.
 inline QString sourceLocalizeDir()
 {
-    return QDir::cleanPath(QFileInfo(QStringLiteral(__FILE__)).absolutePath()
-                           + QStringLiteral("/../../../resources/localize"))
-           + QLatin1Char('/');
+    return QDir::cleanPath(testsupport::sourceDir() + QStringLiteral("/resources/localize")) + QLatin1Char('/');
 }
 
 // Installs the test environment once per process; logDir receives program-wide log files.
