@@ -130,19 +130,24 @@ int main(int argc, char** argv)
         return fail(error);
     }
 
+    // From here on a failure leaves no new database behind.
+    const auto failFresh = [&fresh](const QString& text) {
+        QFile::remove(fresh);
+        return fail(text);
+    };
     for (const char* folder : ICC_FOLDERS) {
         QDir d(out.filePath(QString::fromLatin1(folder)));
         if (d.exists() && !d.removeRecursively())
-            return fail(QStringLiteral("cannot empty ") + d.path());
+            return failFresh(QStringLiteral("cannot empty ") + d.path());
         if (!QDir().mkpath(d.path()))
-            return fail(QStringLiteral("cannot create ") + d.path());
+            return failFresh(QStringLiteral("cannot create ") + d.path());
     }
     for (const QStringList& row : icc) {
         const QString& folder = row.at(0);
         const QString& name = row.at(1);
         const QString& source = row.at(2);
         if (!isPlainName(name) || !isPlainName(source))
-            return fail(QStringLiteral("not a plain file name: ") + name + QStringLiteral(" / ") + source);
+            return failFresh(QStringLiteral("not a plain file name: ") + name + QStringLiteral(" / ") + source);
         QString from;
         for (const QString& dir : iccDirs)
             if (QFileInfo::exists(QDir(dir).filePath(source))) {
@@ -150,16 +155,16 @@ int main(int argc, char** argv)
                 break;
             }
         if (from.isEmpty())
-            return fail(QStringLiteral("no ICC file ") + source + QStringLiteral(" in ") + iccDirs.join(QLatin1Char(' ')));
+            return failFresh(QStringLiteral("no ICC file ") + source + QStringLiteral(" in ") + iccDirs.join(QLatin1Char(' ')));
         const QString to = out.filePath(folder + QLatin1Char('/') + name);
         if (!QFile::copy(from, to))
-            return fail(QStringLiteral("cannot copy ") + from + QStringLiteral(" to ") + to);
+            return failFresh(QStringLiteral("cannot copy ") + from + QStringLiteral(" to ") + to);
         QFile::setPermissions(to, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
                                       QFileDevice::ReadOther);
     }
 
     QFile::remove(target);
     if (!QFile::rename(fresh, target))
-        return fail(QStringLiteral("cannot rename ") + fresh + QStringLiteral(" to ") + target);
+        return failFresh(QStringLiteral("cannot rename ") + fresh + QStringLiteral(" to ") + target);
     return 0;
 }
