@@ -1,0 +1,32 @@
+#include "cmn/widgets/AbLengthTextFieldPanel.h"
+
+#include "cmn/widgets/GuiUtil.h"
+#include "cmn/widgets/WidgetLayout.h"
+
+namespace cmn {
+
+AbLengthTextFieldPanel::AbLengthTextFieldPanel(QWidget* parent)
+    : QWidget(parent)
+{
+}
+
+void AbLengthTextFieldPanel::_layoutComponents()
+{
+    WidgetLayout::fieldAndUnit(this, i_txtLen, i_lblUnit);
+    GuiUtil::shareName(this, i_txtLen);
+}
+
+void AbLengthTextFieldPanel::setEnabled(bool enabled)
+{
+    QWidget::setEnabled(enabled);
+    i_txtLen->setEnabled(enabled);
+}
+
+bool AbLengthTextFieldPanel::event(QEvent* event)
+{
+    if (GuiUtil::passToolTipOn(this, event))
+        return true;
+    return QWidget::event(event);
+}
+
+} // namespace cmn
