@@ -10,7 +10,8 @@ namespace cmn {
 // An item view that tells its selection changes with the flag "still adjusting": while the
 // first mouse button is held on the view (a click or a drag in progress) every change is
 // adjusting, and when the button is released after such changes one final change that is not
-// adjusting follows. Keyboard and programmatic changes are never adjusting.
+// adjusting follows. Keyboard and programmatic changes are never adjusting. A call that
+// changes nothing (the toolkit makes one when a model is set) is not a change.
 template <class View>
 class AdjustingView : public View
 {
@@ -45,6 +46,9 @@ protected:
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override
     {
         View::selectionChanged(selected, deselected);
+        // A new model tells its (empty) selection without any change.
+        if (selected.isEmpty() && deselected.isEmpty())
+            return;
         i_bChanged = i_bAdjusting;
         if (i_fnSelection)
             i_fnSelection(i_bAdjusting);

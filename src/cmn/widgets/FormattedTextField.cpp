@@ -47,6 +47,9 @@ QString FormattedTextField::valueToString(std::optional<double> value) const
 
 bool FormattedTextField::commitEdit()
 {
+    // Unedited text is the value as shown: taking it would round the value to the format.
+    if (text() == valueToString(i_dValue))
+        return true;
     const std::optional<double> value = stringToValue(text());
     if (!value) {
         setText(valueToString(i_dValue));
@@ -63,8 +66,7 @@ void FormattedTextField::_refreshText()
 
 void FormattedTextField::focusOutEvent(QFocusEvent* event)
 {
-    if (text() != valueToString(i_dValue))
-        commitEdit();
+    commitEdit();
     TextField::focusOutEvent(event);
 }
 

@@ -23,7 +23,7 @@ public:
     // Takes the value as it is (no bounds check) and shows it.
     void setValue(std::optional<double> value);
     // Takes the text being edited as the value; false (and the last value shown again) when it
-    // does not parse or lies outside the bounds.
+    // does not parse or lies outside the bounds. Unedited text leaves the value as it is.
     bool commitEdit();
 
     NumberFormat& getFormat() { return i_fmtDecimal; }

@@ -135,19 +135,25 @@ void NumberSpinner::_checkLimit()
     if (i_dMinimum) {
         const double minimum = *i_dMinimum;
         const double shown = SizeCalc::roundDecimal(minimum, i_iDcmls);
-        if (minimum == i_dAdjustValue && value < shown)
-            _setModelValue(shown);
-        else if (value < minimum)
+        // Left on the minimum by the last check: a further step down lands on the minimum as
+        // the field shows it.
+        if (minimum == i_dAdjustValue) {
+            if (value < shown)
+                _setModelValue(shown);
+        } else if (value < minimum) {
             _setModelValue(minimum);
+        }
     }
     if (i_dMaximum && (!i_dMinimum || *i_dMinimum < *i_dMaximum)) {
         const double maximum = *i_dMaximum;
         const double shown = SizeCalc::roundDecimal(maximum, i_iDcmls);
         const double now = getNumber().toDouble();
-        if (maximum == i_dAdjustValue && now > shown)
-            _setModelValue(shown);
-        else if (now > maximum)
+        if (maximum == i_dAdjustValue) {
+            if (now > shown)
+                _setModelValue(shown);
+        } else if (now > maximum) {
             _setModelValue(maximum);
+        }
     }
     i_dAdjustValue = getNumber().toDouble();
 }
@@ -240,6 +246,9 @@ void NumberSpinner::_showValue()
 
 bool NumberSpinner::commitEdit()
 {
+    // Unedited text is the value as shown: taking it would round the value to the decimals.
+    if (lineEdit()->text() == formatValue(getNumber()))
+        return true;
     const std::optional<double> value = parseText(lineEdit()->text());
     if (!value) {
         _showValue();
@@ -252,8 +261,7 @@ bool NumberSpinner::commitEdit()
 
 void NumberSpinner::stepBy(int steps)
 {
-    if (lineEdit()->text() != formatValue(getNumber()))
-        commitEdit();
+    commitEdit();
     _setModelValue(getNumber().toDouble() + steps * getStepSize());
     _showValue();
 }
@@ -303,8 +311,7 @@ void NumberSpinner::focusInEvent(QFocusEvent* event)
 
 void NumberSpinner::focusOutEvent(QFocusEvent* event)
 {
-    const QString text = lineEdit()->text();
-    if (!text.isEmpty() && text != formatValue(getNumber()))
+    if (!lineEdit()->text().isEmpty())
         commitEdit();
     // An emptied field stays empty: the value is kept and nothing is reported.
     QAbstractSpinBox::focusOutEvent(event);

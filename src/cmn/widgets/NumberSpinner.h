@@ -89,11 +89,15 @@ public:
     void stopListener() override { i_lsnrThis_l.stop(); }
 
     // Takes the text being edited as the value; false when it does not parse (the last value
-    // is shown again).
+    // is shown again). Text that shows the value unedited leaves the value as it is.
     bool commitEdit();
     // The number of a text in the field's format, none when it does not parse.
     std::optional<double> parseText(const QString& text) const;
     QString formatValue(const QVariant& value) const;
+
+    // A step as the arrow buttons and the arrow keys make it: the text being edited is taken
+    // first, then the value moves by steps times the step size.
+    void stepBy(int steps) override;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -107,7 +111,6 @@ protected:
     void _setModelValue(const QVariant& value);
     void _showValue();
 
-    void stepBy(int steps) override;
     StepEnabled stepEnabled() const override;
     QValidator::State validate(QString& input, int& pos) const override;
     void fixup(QString& input) const override;

@@ -106,6 +106,8 @@ void StoppableTree::_connect()
 void StoppableTree::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
 {
     QTreeView::selectionChanged(selected, deselected);
+    if (selected.isEmpty() && deselected.isEmpty())
+        return;
     i_lstnrSel_l.dispatch(ComponentEvent::tree(ComponentEvent::TreeSelection, this, currentIndex()));
 }
 

@@ -26,7 +26,12 @@ protected:
         palette.setColor(QPalette::Window, ColorLiteral::BACK_DVDR);
         divider->setPalette(palette);
         divider->setAutoFillBackground(true);
+        // The toolkit names a new divider after it is made: the pane's name is put back.
         cmn::GuiUtil::shareName(this, divider);
+        QObject::connect(divider, &QObject::objectNameChanged, this, [this, divider](const QString& name) {
+            if (name != objectName())
+                divider->setObjectName(objectName());
+        });
         AbComponentFactory::forwardInput(divider, {QEvent::MouseButtonPress, QEvent::MouseButtonRelease},
                                          i2_lsnrDivider);
         return divider;

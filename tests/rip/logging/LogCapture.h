@@ -119,6 +119,9 @@ inline std::shared_ptr<RecordingHandler> appLog()
 // The source tree's localisation bundles.
 inline QString sourceLocalizeDir()
 {
+#ifdef TOVRA_SOURCE_DIR
+    return QStringLiteral(TOVRA_SOURCE_DIR "/resources/localize/");
+#endif
     return QDir::cleanPath(QFileInfo(QStringLiteral(__FILE__)).absolutePath()
                            + QStringLiteral("/../../../resources/localize"))
            + QLatin1Char('/');
