@@ -10,6 +10,7 @@ PACKAGES=(
   googletest libgtest-dev libgmock-dev          # tests
   libbenchmark-dev                              # bench/
   unzip python3                                 # archive checks in the tests
+  xvfb xauth                                    # a display server for the gallery's screenshots (xvfb-run)
 )
 
 missing=()

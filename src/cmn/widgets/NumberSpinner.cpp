@@ -96,6 +96,7 @@ NumberSpinner::NumberSpinner(int decimals, int columns, QWidget* parent)
 {
     setColumns(columns);
     setDecimal(decimals);
+    setAlignment(Qt::AlignRight);
     lineEdit()->setFont(font());
     lineEdit()->installEventFilter(this);
     GuiUtil::shareName(this, lineEdit());
