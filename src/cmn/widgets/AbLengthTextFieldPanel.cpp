@@ -6,7 +6,7 @@
 namespace cmn {
 
 AbLengthTextFieldPanel::AbLengthTextFieldPanel(QWidget* parent)
-    : QWidget(parent)
+    : PassesToolTip<QWidget>(parent)
 {
 }
 
@@ -22,11 +22,5 @@ void AbLengthTextFieldPanel::setEnabled(bool enabled)
     i_txtLen->setEnabled(enabled);
 }
 
-bool AbLengthTextFieldPanel::event(QEvent* event)
-{
-    if (GuiUtil::passToolTipOn(this, event))
-        return true;
-    return QWidget::event(event);
-}
 
 } // namespace cmn

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cmn/widgets/PassesToolTip.h"
+
 #include "cmn/widgets/AbLengthTextField.h"
 
 #include <QLabel>
@@ -12,7 +14,7 @@ namespace cmn {
 // own constructors. Everything about the length goes to the field; enabling applies to the
 // panel and the field; a tooltip reaches every widget inside; the panel's component name is
 // also the field's.
-class AbLengthTextFieldPanel : public QWidget
+class AbLengthTextFieldPanel : public PassesToolTip<QWidget>
 {
 public:
     AbLengthTextField* getTextField() const { return i_txtLen; }
@@ -33,7 +35,6 @@ protected:
     virtual void _createComponents(int decimals, int columns) = 0;
     // One row: the field stretched and anchored right with 1 pixel on its right, then the label.
     virtual void _layoutComponents();
-    bool event(QEvent* event) override;
 
     AbLengthTextField* i_txtLen = nullptr;
     QLabel* i_lblUnit = nullptr;

@@ -13,7 +13,7 @@
 namespace cmn {
 
 GuidancePane::GuidancePane(int maxLine, int height, QWidget* parent)
-    : QWidget(parent)
+    : PassesToolTip<QWidget>(parent)
     , i_maxLine(maxLine)
     , i_iHeight(height)
     , i_txpGuide(new QTextEdit(this))
@@ -101,11 +101,5 @@ void GuidancePane::_followNewest()
     bar->setValue(bar->maximum());
 }
 
-bool GuidancePane::event(QEvent* event)
-{
-    if (GuiUtil::passToolTipOn(this, event))
-        return true;
-    return QWidget::event(event);
-}
 
 } // namespace cmn

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cmn/widgets/PassesToolTip.h"
+
 #include <QColor>
 #include <QString>
 #include <QWidget>
@@ -16,7 +18,7 @@ namespace cmn {
 // follows the newest line. Messages may come from any thread: a line from another thread is
 // handed to the GUI thread as one queued call, so that lines from many threads arrive whole
 // and in the order of their calls per thread; only the GUI thread touches the text.
-class GuidancePane : public QWidget
+class GuidancePane : public PassesToolTip<QWidget>
 {
 public:
     GuidancePane(int maxLine, int height, QWidget* parent = nullptr);
@@ -35,7 +37,6 @@ public:
     QSize sizeHint() const override;
 
 protected:
-    bool event(QEvent* event) override;
 
 private:
     void _append(const QString& text, const QColor& color);

@@ -85,7 +85,7 @@ ImageListPane::ImageListPane(ImageListModel* model, QWidget* parent)
 }
 
 ImageListPane::ImageListPane(ImageListModel* model, int selection, int selImage, int decorateImage, QWidget* parent)
-    : QWidget(parent)
+    : PassesToolTip<QWidget>(parent)
     , i_oList(new QListView(this))
     , i_mdlImage(model != nullptr ? model : new ImageListModel(this))
     , i_rndrCell(new ImageListCellRenderer(this))
@@ -118,12 +118,6 @@ void ImageListPane::addListMouseListener(const EventListenerPtr& listener)
     i_lsnrMouse_l.start();
 }
 
-bool ImageListPane::event(QEvent* event)
-{
-    if (GuiUtil::passToolTipOn(this, event))
-        return true;
-    return QWidget::event(event);
-}
 
 bool ImageListPane::eventFilter(QObject* watched, QEvent* event)
 {

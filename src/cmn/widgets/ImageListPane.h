@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cmn/widgets/PassesToolTip.h"
+
 #include "cmn/widgets/IfEventListener.h"
 #include "cmn/widgets/ImageComponent.h"
 #include "cmn/widgets/ImageListModel.h"
@@ -15,7 +17,7 @@ namespace cmn {
 // decorated) are kept in the model's entries, not in the list's own selection, and are drawn
 // over the picture as a rectangle or a cross. Every cell is as wide as the list and 1/1.62 of
 // that high; the list never scrolls sideways.
-class ImageListPane : public QWidget
+class ImageListPane : public PassesToolTip<QWidget>
 {
 public:
     // Selection modes.
@@ -70,7 +72,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    bool event(QEvent* event) override;
 
 private:
     void _select(QMouseEvent* event);

@@ -12,7 +12,7 @@ ListPane::ListPane(int visibleRows, QWidget* parent)
 }
 
 ListPane::ListPane(int visibleRows, const QStringList& entries, int selectedIndex, QWidget* parent)
-    : QWidget(parent)
+    : PassesToolTip<QWidget>(parent)
     , i_oList(new StoppableList(entries, this))
 {
     i_oList->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -30,11 +30,5 @@ ListPane::ListPane(int visibleRows, const QStringList& entries, int selectedInde
     GuiUtil::shareName(this, i_oList);
 }
 
-bool ListPane::event(QEvent* event)
-{
-    if (GuiUtil::passToolTipOn(this, event))
-        return true;
-    return QWidget::event(event);
-}
 
 } // namespace cmn

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cmn/widgets/PassesToolTip.h"
+
 #include "cmn/widgets/StoppableList.h"
 
 #include <QWidget>
@@ -9,7 +11,7 @@ namespace cmn {
 // A StoppableList in its scrolling pane, treated by a window as one named component. The list
 // allows one selected entry, shows the given number of rows, never a horizontal scroll bar and
 // always a vertical one.
-class ListPane final : public QWidget
+class ListPane final : public PassesToolTip<QWidget>
 {
 public:
     explicit ListPane(int visibleRows, QWidget* parent = nullptr);
@@ -19,7 +21,6 @@ public:
     StoppableList* getList() const { return i_oList; }
 
 protected:
-    bool event(QEvent* event) override;
 
 private:
     StoppableList* i_oList;

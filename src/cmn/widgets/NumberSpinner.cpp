@@ -89,7 +89,7 @@ NumberSpinner::NumberSpinner(int decimals, QWidget* parent)
 }
 
 NumberSpinner::NumberSpinner(int decimals, int columns, QWidget* parent)
-    : QAbstractSpinBox(parent)
+    : PassesToolTip<QAbstractSpinBox>(parent)
     , i_dAdjustValue(SMALLEST)
     , i_mdlNumber(QVariant(0.0), 1.0)
     , i_fmtEditor(0, 0, true)
@@ -284,12 +284,6 @@ void NumberSpinner::fixup(QString&) const
 {
 }
 
-bool NumberSpinner::event(QEvent* event)
-{
-    if (GuiUtil::passToolTipOn(this, event))
-        return true;
-    return QAbstractSpinBox::event(event);
-}
 
 bool NumberSpinner::eventFilter(QObject* watched, QEvent* event)
 {

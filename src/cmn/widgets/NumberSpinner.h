@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cmn/widgets/PassesToolTip.h"
+
 #include "cmn/widgets/IfStoppableListener.h"
 #include "cmn/widgets/ListenerGate.h"
 #include "cmn/widgets/NumberFormat.h"
@@ -35,7 +37,7 @@ namespace cmn {
 //
 // Change listeners are recorded and started as a group (IfStoppableListener); tooltips set on
 // the spinner go to its text field, and its component name is also the text field's.
-class NumberSpinner : public QAbstractSpinBox, public IfStoppableListener
+class NumberSpinner : public PassesToolTip<QAbstractSpinBox>, public IfStoppableListener
 {
 public:
     // The number model: a value (a number, normally a double) and a step size; the step size
@@ -114,7 +116,6 @@ protected:
     StepEnabled stepEnabled() const override;
     QValidator::State validate(QString& input, int& pos) const override;
     void fixup(QString& input) const override;
-    bool event(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -9,7 +9,7 @@
 namespace cmn {
 
 TablePane::TablePane(QWidget* parent)
-    : QWidget(parent)
+    : PassesToolTip<QWidget>(parent)
     , i_oTable(new Table(this))
 {
     i_oTable->setModel(new QStandardItemModel(i_oTable));
@@ -25,11 +25,5 @@ TablePane::TablePane(QWidget* parent)
     GuiUtil::shareName(this, i_oTable);
 }
 
-bool TablePane::event(QEvent* event)
-{
-    if (GuiUtil::passToolTipOn(this, event))
-        return true;
-    return QWidget::event(event);
-}
 
 } // namespace cmn

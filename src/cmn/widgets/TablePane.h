@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cmn/widgets/PassesToolTip.h"
+
 #include "cmn/widgets/AdjustingView.h"
 
 #include <QTableView>
@@ -11,7 +13,7 @@ namespace cmn {
 // name given to the pane is the table's name, and a tooltip set on the pane reaches the table.
 // The table selects whole rows, fills its width with the last column, and shows its
 // horizontal scroll bar as needed and its vertical one always.
-class TablePane final : public QWidget
+class TablePane final : public PassesToolTip<QWidget>
 {
 public:
     using Table = AdjustingView<QTableView>;
@@ -21,7 +23,6 @@ public:
     Table* getTable() const { return i_oTable; }
 
 protected:
-    bool event(QEvent* event) override;
 
 private:
     Table* i_oTable;

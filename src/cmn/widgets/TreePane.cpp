@@ -6,19 +6,19 @@
 
 namespace cmn {
 
-TreePane::TreePane(QWidget* parent) : QWidget(parent), i_oTree(new StoppableTree(this)) { _init(); }
+TreePane::TreePane(QWidget* parent) : PassesToolTip<QWidget>(parent), i_oTree(new StoppableTree(this)) { _init(); }
 TreePane::TreePane(const QVariantMap& table, QWidget* parent)
-    : QWidget(parent), i_oTree(new StoppableTree(table, this)) { _init(); }
+    : PassesToolTip<QWidget>(parent), i_oTree(new StoppableTree(table, this)) { _init(); }
 TreePane::TreePane(const QVariantList& list, QWidget* parent)
-    : QWidget(parent), i_oTree(new StoppableTree(list, this)) { _init(); }
+    : PassesToolTip<QWidget>(parent), i_oTree(new StoppableTree(list, this)) { _init(); }
 TreePane::TreePane(const QStringList& array, QWidget* parent)
-    : QWidget(parent), i_oTree(new StoppableTree(array, this)) { _init(); }
+    : PassesToolTip<QWidget>(parent), i_oTree(new StoppableTree(array, this)) { _init(); }
 TreePane::TreePane(QAbstractItemModel* model, QWidget* parent)
-    : QWidget(parent), i_oTree(new StoppableTree(model, this)) { _init(); }
+    : PassesToolTip<QWidget>(parent), i_oTree(new StoppableTree(model, this)) { _init(); }
 TreePane::TreePane(QStandardItem* root, QWidget* parent)
-    : QWidget(parent), i_oTree(new StoppableTree(root, this)) { _init(); }
+    : PassesToolTip<QWidget>(parent), i_oTree(new StoppableTree(root, this)) { _init(); }
 TreePane::TreePane(QStandardItem* root, bool asksAllowsChildren, QWidget* parent)
-    : QWidget(parent), i_oTree(new StoppableTree(root, asksAllowsChildren, this)) { _init(); }
+    : PassesToolTip<QWidget>(parent), i_oTree(new StoppableTree(root, asksAllowsChildren, this)) { _init(); }
 
 void TreePane::_init()
 {
@@ -30,11 +30,5 @@ void TreePane::_init()
     GuiUtil::shareName(this, i_oTree);
 }
 
-bool TreePane::event(QEvent* event)
-{
-    if (GuiUtil::passToolTipOn(this, event))
-        return true;
-    return QWidget::event(event);
-}
 
 } // namespace cmn

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cmn/widgets/PassesToolTip.h"
+
 #include "cmn/widgets/StoppableTree.h"
 
 #include <QWidget>
@@ -9,7 +11,7 @@ namespace cmn {
 // A StoppableTree in its scrolling pane, treated by a window as one named component (the
 // pane's component name is the tree's, a tooltip set on the pane reaches the tree). The
 // constructors take the tree data forms of StoppableTree.
-class TreePane final : public QWidget
+class TreePane final : public PassesToolTip<QWidget>
 {
 public:
     explicit TreePane(QWidget* parent = nullptr);
@@ -23,7 +25,6 @@ public:
     StoppableTree* getTree() const { return i_oTree; }
 
 protected:
-    bool event(QEvent* event) override;
 
 private:
     void _init();

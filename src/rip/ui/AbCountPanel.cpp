@@ -9,7 +9,7 @@
 namespace rip {
 
 AbCountPanel::AbCountPanel(int columns, const char* unitKey, QWidget* parent)
-    : QWidget(parent)
+    : cmn::PassesToolTip<QWidget>(parent)
     , i_txtCount(new cmn::TextField(columns))
     , i_lblUnit(new QLabel(LiteralLocalizer::getInstance().getString(QString::fromLatin1(unitKey))))
 {
@@ -45,11 +45,5 @@ QString AbCountPanel::getText() const
     return i_txtCount->text();
 }
 
-bool AbCountPanel::event(QEvent* event)
-{
-    if (cmn::GuiUtil::passToolTipOn(this, event))
-        return true;
-    return QWidget::event(event);
-}
 
 } // namespace rip

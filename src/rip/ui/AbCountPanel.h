@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cmn/widgets/PassesToolTip.h"
+
 #include <QLabel>
 #include <QWidget>
 
@@ -14,7 +16,7 @@ namespace rip {
 // A read-only display of a count ("3", or "3 / 12" once a total is set, with the locale's
 // grouping) followed by its unit label. The field is as wide as the text less two columns (at
 // least one). An empty count empties the field and the unit for good.
-class AbCountPanel : public QWidget
+class AbCountPanel : public cmn::PassesToolTip<QWidget>
 {
 public:
     // The total shown after every later count (it cannot be removed).
@@ -30,7 +32,6 @@ protected:
     void _setCount(std::optional<qint32> count);
     // The field's width follows its text: max(1, length - 2) columns.
     void _setText(const QString& text);
-    bool event(QEvent* event) override;
 
     cmn::TextField* i_txtCount;
     std::optional<qint32> i_nmTotal;

@@ -7,7 +7,7 @@
 namespace rip {
 
 AbDurationPanel::AbDurationPanel(int columns, QWidget* parent)
-    : QWidget(parent)
+    : cmn::PassesToolTip<QWidget>(parent)
     , i_txtTime(new cmn::FormattedTextField(this))
     , i_lblUnit(new QLabel(this))
     , i_lblCaption(new QLabel(this))
@@ -64,11 +64,5 @@ QString AbDurationPanel::getText() const
     return i_txtTime->text();
 }
 
-bool AbDurationPanel::event(QEvent* event)
-{
-    if (cmn::GuiUtil::passToolTipOn(this, event))
-        return true;
-    return QWidget::event(event);
-}
 
 } // namespace rip

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cmn/widgets/PassesToolTip.h"
+
 #include <QLabel>
 #include <QStringList>
 #include <QWidget>
@@ -15,7 +17,7 @@ namespace rip {
 // A read-only display of a duration: below a minute in seconds, below an hour in whole minutes,
 // from an hour on in hours with one decimal, with the unit label ("u053", "u052", "u051").
 // A new or cleared display is empty with the minutes unit; an empty duration empties both.
-class AbDurationPanel : public QWidget
+class AbDurationPanel : public cmn::PassesToolTip<QWidget>
 {
 public:
     void setTime(qint64 milliseconds);
@@ -37,7 +39,6 @@ public:
 
 protected:
     explicit AbDurationPanel(int columns, QWidget* parent = nullptr);
-    bool event(QEvent* event) override;
 
     cmn::FormattedTextField* i_txtTime;
     QLabel* i_lblUnit;

@@ -2,6 +2,7 @@
 
 #include "cmn/widgets/GuiUtil.h"
 #include "cmn/widgets/IfStoppableListener.h"
+#include "cmn/widgets/PassesToolTip.h"
 #include "cmn/widgets/WidgetLayout.h"
 #include "rip/localize/LiteralLocalizer.h"
 
@@ -17,7 +18,7 @@ namespace rip {
 // panel and the spinner; a tooltip reaches every widget inside; the panel's component name is
 // also the spinner's.
 template <class Spinner>
-class SpinnerUnitPanel : public QWidget, public cmn::IfStoppableListener
+class SpinnerUnitPanel : public cmn::PassesToolTip<QWidget>, public cmn::IfStoppableListener
 {
 public:
     Spinner* getSpinner() const { return i_spiValue; }
@@ -44,7 +45,7 @@ public:
     QLabel* getUnitLabel() const { return i_lblUnit; }
 
 protected:
-    explicit SpinnerUnitPanel(QWidget* parent = nullptr) : QWidget(parent) {}
+    explicit SpinnerUnitPanel(QWidget* parent = nullptr) : cmn::PassesToolTip<QWidget>(parent) {}
 
     // Takes the spinner and makes the label; called by the concrete panel's constructor.
     void _setComponents(Spinner* spinner, const char* unitKey)
@@ -57,13 +58,6 @@ protected:
     {
         cmn::WidgetLayout::fieldAndUnit(this, i_spiValue, i_lblUnit);
         cmn::GuiUtil::shareName(this, i_spiValue);
-    }
-
-    bool event(QEvent* event) override
-    {
-        if (cmn::GuiUtil::passToolTipOn(this, event))
-            return true;
-        return QWidget::event(event);
     }
 
     Spinner* i_spiValue = nullptr;

@@ -16,7 +16,7 @@ TileNumberPanel::TileNumberPanel(const QPoint& tile, QWidget* parent)
 }
 
 TileNumberPanel::TileNumberPanel(int columns, const QPoint& tile, QWidget* parent)
-    : QWidget(parent)
+    : cmn::PassesToolTip<QWidget>(parent)
     , i_txtTimes(new cmn::TextField(columns))
     , i_lblUnit(new QLabel(LiteralLocalizer::getInstance().getString(QStringLiteral("c843"))))
 {
@@ -33,11 +33,5 @@ QString TileNumberPanel::getText() const
     return i_txtTimes->text();
 }
 
-bool TileNumberPanel::event(QEvent* event)
-{
-    if (cmn::GuiUtil::passToolTipOn(this, event))
-        return true;
-    return QWidget::event(event);
-}
 
 } // namespace rip

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cmn/widgets/PassesToolTip.h"
+
 #include <QPoint>
 #include <QWidget>
 
@@ -12,7 +14,7 @@ class TextField;
 namespace rip {
 
 // The position of a tile, "column - row", shown once, followed by the caption "c843".
-class TileNumberPanel final : public QWidget
+class TileNumberPanel final : public cmn::PassesToolTip<QWidget>
 {
 public:
     explicit TileNumberPanel(const QPoint& tile, QWidget* parent = nullptr);
@@ -21,7 +23,6 @@ public:
     QString getText() const;
 
 protected:
-    bool event(QEvent* event) override;
 
 private:
     cmn::TextField* i_txtTimes;

@@ -211,6 +211,32 @@ void StrategicViewer::_ensureScreen()
     }
 }
 
+bool StrategicViewer::_render(const QRect& area, const QList<AbStrategicViewerPainter*>& painters, bool border)
+{
+    i_rctDraw = area;
+    if (i_imgOffscreen.isNull() || i_imgOffscreen.size() != area.size())
+        i_imgOffscreen = QImage(area.size(), QImage::Format_RGB32);
+    try {
+        QPainter g(&i_imgOffscreen);
+        g.fillRect(QRect(QPoint(0, 0), area.size()), _background());
+        if (border && i_colBorder) {
+            g.setPen(*i_colBorder);
+            g.setBrush(Qt::NoBrush);
+            g.drawRect(QRect(-area.x(), -area.y(), width() - 1, height() - 1));
+        }
+        for (AbStrategicViewerPainter* painter : painters) {
+            g.save();
+            painter->paint(this, g);
+            g.restore();
+        }
+    } catch (...) {
+        SimpleExceptionHandler::getInstance().handleCurrentException();
+        return false;
+    }
+    _ensureScreen();
+    return true;
+}
+
 void StrategicViewer::paintEvent(QPaintEvent* event)
 {
     if (i_bShowScreen) {
@@ -219,29 +245,8 @@ void StrategicViewer::paintEvent(QPaintEvent* event)
         return;
     }
     const QRect area = i_bUseClip ? event->rect().adjusted(-1, -1, 1, 1) : rect();
-    if (area.width() <= 0 || area.height() <= 0)
+    if (area.width() <= 0 || area.height() <= 0 || !_render(area, i_viewPainter_l, true))
         return;
-    i_rctDraw = area;
-    if (i_imgOffscreen.isNull() || i_imgOffscreen.size() != area.size())
-        i_imgOffscreen = QImage(area.size(), QImage::Format_RGB32);
-    try {
-        QPainter g(&i_imgOffscreen);
-        g.fillRect(QRect(QPoint(0, 0), area.size()), _background());
-        if (i_colBorder) {
-            g.setPen(*i_colBorder);
-            g.setBrush(Qt::NoBrush);
-            g.drawRect(QRect(-area.x(), -area.y(), width() - 1, height() - 1));
-        }
-        for (AbStrategicViewerPainter* painter : std::as_const(i_viewPainter_l)) {
-            g.save();
-            painter->paint(this, g);
-            g.restore();
-        }
-    } catch (...) {
-        SimpleExceptionHandler::getInstance().handleCurrentException();
-        return;
-    }
-    _ensureScreen();
     {
         QPainter copy(&i_imgScreen);
         copy.drawImage(area.topLeft(), i_imgOffscreen);
@@ -263,27 +268,10 @@ void StrategicViewer::paintPainter()
 
 void StrategicViewer::_paintXor(const QList<AbStrategicViewerPainter*>& painters)
 {
-    if (width() <= 0 || height() <= 0)
+    if (width() <= 0 || height() <= 0 || !_render(rect(), painters, false))
         return;
-    i_rctDraw = rect();
-    if (i_imgOffscreen.isNull() || i_imgOffscreen.size() != size())
-        i_imgOffscreen = QImage(size(), QImage::Format_RGB32);
-    const QColor background = _background();
-    try {
-        QPainter g(&i_imgOffscreen);
-        g.fillRect(rect(), background);
-        for (AbStrategicViewerPainter* painter : painters) {
-            g.save();
-            painter->paint(this, g);
-            g.restore();
-        }
-    } catch (...) {
-        SimpleExceptionHandler::getInstance().handleCurrentException();
-        return;
-    }
-    _ensureScreen();
     // Pixels at the background leave the screen as it is; painted ones invert it.
-    const QRgb alternation = background.rgb() & 0x00FFFFFF;
+    const QRgb alternation = _background().rgb() & 0x00FFFFFF;
     for (int y = 0; y < height(); ++y) {
         const auto* source = reinterpret_cast<const QRgb*>(i_imgOffscreen.constScanLine(y));
         auto* target = reinterpret_cast<QRgb*>(i_imgScreen.scanLine(y));

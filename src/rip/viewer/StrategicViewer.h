@@ -99,6 +99,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    // Renders the painters into the off-screen image of the drawing area (cleared to the
+    // background, with the border when asked); false when a painter failed.
+    bool _render(const QRect& area, const QList<AbStrategicViewerPainter*>& painters, bool border);
     void _paintXor(const QList<AbStrategicViewerPainter*>& painters);
     void _showScreen();
     void _ensureScreen();

@@ -18,6 +18,10 @@
 #include "rip/ui/ComboBoxFactory.h"
 #include "rip/ui/ImageListPaneFactory.h"
 #include "rip/ui/ListPaneFactory.h"
+#include "cmn/action/IfActionObserver.h"
+#include "cmn/action/IfEnableChecker.h"
+#include "cmn/action/ObservableAction.h"
+#include "rip/ui/MenuFactory.h"
 #include "rip/ui/MenuItemFactory.h"
 #include "rip/ui/NumberSpinnerFactory.h"
 #include "rip/ui/PopupMenuFactory.h"
@@ -410,4 +414,44 @@ TEST_F(FactoryTest, ImageListReportsFirstButtonPressesAfterItsOwnMarks)
     pane->setSelection(cmn::ImageListPane::NO_SELECTION);
     QTest::mouseClick(pane->getList()->viewport(), Qt::LeftButton, Qt::NoModifier, first);
     EXPECT_EQ(observer.marksSeen.size(), 1) << "double clicks, other buttons and no selection are not reported";
+}
+
+TEST_F(FactoryTest, ActionItemsTakeTheActionsEnabledStateWhenTheirMenuOpens)
+{
+    struct Gate final : cmn::IfEnableChecker
+    {
+        bool open = true;
+        bool isEnabled(bool) override { return open; }
+    } gate;
+    struct Fired final : cmn::IfActionObserver
+    {
+        QStringList keys;
+        void update(const QString& key, const cmn::ActionEvent*) override { keys.append(key); }
+    } fired;
+    cmn::ObservableAction menuAction(QStringLiteral("ac___o100"), &fired);
+    menuAction.setText(QStringLiteral("Job"));
+    cmn::ObservableAction print(QStringLiteral("ac001o101"), &fired);
+    print.setText(QStringLiteral("Print"));
+    print.addEnableChecker(&gate);
+
+    QMenu* menu = rip::MenuFactory::getInstance().create(QStringLiteral("mn100____"), &menuAction,
+                                                         {static_cast<QAction*>(&print), std::monostate(), QStringLiteral("Help")});
+    EXPECT_EQ(menu->title(), QStringLiteral("Job"));
+    ASSERT_EQ(menu->actions().size(), 3);
+    QAction* item = menu->actions().at(0);
+    EXPECT_NE(item, &print) << "an item for the action";
+    EXPECT_EQ(item->text(), QStringLiteral("Print"));
+    EXPECT_TRUE(item->isEnabled());
+
+    gate.open = false;
+    menu->popup(QPoint(5, 5));
+    EXPECT_FALSE(item->isEnabled()) << "the action's conditions are asked when the menu opens";
+    menu->close();
+    gate.open = true;
+    menu->popup(QPoint(5, 5));
+    EXPECT_TRUE(item->isEnabled());
+    menu->close();
+    item->trigger();
+    EXPECT_EQ(fired.keys, QStringList{QStringLiteral("ac001o101")}) << "the item fires its action";
+    delete menu;
 }
