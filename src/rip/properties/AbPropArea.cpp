@@ -35,7 +35,7 @@ AbPropArea::AbPropArea(AbAdjustControler& store, const QString& name, const Mode
     i_sHeader = L(HEADER);
     i_sPropVersion = version;
     AbModelControler* models = Controlers::getModelControler();
-    i_propModel = models ? models->getModelProperty(item.getCode(), item.getSubCode()).get() : nullptr;
+    i_propModel = models ? models->getModelProperty(item.getCode(), item.getSubCode()) : nullptr;
     if (!i_propModel)
         cmn::ExceptionUtil::abnormalReturn(QStringLiteral("no model set for ") + item.getCode() + item.getSubCode());
     i_sMyFullPath =
