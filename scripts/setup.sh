@@ -10,6 +10,9 @@ PACKAGES=(
   googletest libgtest-dev libgmock-dev          # tests
   libbenchmark-dev                              # bench/
   unzip python3                                 # archive checks in the tests
+  ghostscript                                   # the RIP engine renders PostScript, EPS and PDF with gs
+  liblcms2-dev                                  # colour conversion of the RIP engine (ICC profiles)
+  qt6-image-formats-plugins                     # TIFF input of the RIP engine (Qt's TIFF reader)
 )
 
 missing=()

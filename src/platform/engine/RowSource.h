@@ -1,0 +1,101 @@
+#pragma once
+
+// Sources of page rows: the interpreter's CMYK stream, its separation file, the image readers
+// and the geometry stage that mirrors, turns and crops another source. Rows come from the
+// top, one band at a time, plate-planar: row r of a band holds one run of width bytes per
+// plate, in the order of plates(). 0 is no ink, 255 full ink.
+
+#include "platform/engine/ChildProcess.h"
+#include "platform/engine/InputFile.h"
+
+#include <QFile>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+namespace platform::engine {
+
+class Ghostscript;
+
+struct SourcePlate
+{
+    enum Kind { Process, Spot, Tags };
+    Kind kind = Process;
+    int process = 0;   // Process: 0 cyan, 1 magenta, 2 yellow, 3 black
+    SpotColor spot;    // Spot: name and the process colour that stands for it
+};
+
+class RowSource
+{
+public:
+    virtual ~RowSource() = default;
+    virtual int width() const = 0;
+    virtual int height() const = 0;
+    virtual const QList<SourcePlate>& plates() const = 0;
+    // True when the values are already those of the output device (colour matched).
+    virtual bool deviceValues() const = 0;
+    // The next count rows into out (count x plates x width bytes).
+    virtual void read(int count, quint8* out) = 0;
+    // After the last row: waits for whatever produced the rows; throws on its failure.
+    virtual void finish() {}
+};
+
+// CMYK rows the interpreter writes to its standard output (a PAM image per page).
+class PamSource final : public RowSource
+{
+public:
+    // Starts the interpreter with these arguments and reads the image header. maxPixels bounds
+    // what the header may announce; a larger page is refused before any row is read.
+    PamSource(const Ghostscript& gs, const QStringList& args, bool deviceValues, qint64 maxPixels);
+    ~PamSource() override;
+    int width() const override { return i_nW; }
+    int height() const override { return i_nH; }
+    const QList<SourcePlate>& plates() const override { return i_plt_l; }
+    bool deviceValues() const override { return i_bDevice; }
+    void read(int count, quint8* out) override;
+    void finish() override;
+    // The tag or first channel of an RGB_TAG image (the interpreter's object tags).
+    static bool isTagImage(const QByteArray& tupleType) { return tupleType == "RGB_TAG"; }
+
+private:
+    void readHeader(qint64 maxPixels);
+
+    const Ghostscript& i_gs;
+    ChildProcess i_child;
+    int i_nW = 0;
+    int i_nH = 0;
+    int i_nDepth = 4;
+    int i_nRow = 0;
+    bool i_bDevice;
+    bool i_bTags = false;
+    QList<SourcePlate> i_plt_l;
+    std::vector<quint8> i_buf;
+};
+
+// The separation file (Photoshop form) the interpreter writes for a page with spot colours:
+// the four process plates, then one plate per spot colour, stored whole.
+class PsdSource final : public RowSource
+{
+public:
+    // Opens the file; throws EngineError when it is not a separation file of the interpreter.
+    PsdSource(const QString& path, bool deviceValues);
+    int width() const override { return i_nW; }
+    int height() const override { return i_nH; }
+    const QList<SourcePlate>& plates() const override { return i_plt_l; }
+    bool deviceValues() const override { return i_bDevice; }
+    void read(int count, quint8* out) override;
+
+private:
+    QFile i_file;
+    int i_nW = 0;
+    int i_nH = 0;
+    int i_nRow = 0;
+    qint64 i_nData = 0;
+    bool i_bDevice;
+    QList<SourcePlate> i_plt_l;
+};
+
+} // namespace platform::engine
