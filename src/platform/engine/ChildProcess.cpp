@@ -122,6 +122,7 @@ bool ChildProcess::start(const QString& program, const QStringList& args, const 
         ::_exit(127);
     }
     ::setpgid(pid, pid); // also from this side, so the group exists before any kill
+    ::fcntl(out[0], F_SETPIPE_SZ, 1 << 20); // rasters come in large pieces
     ::close(out[1]);
     ::close(err[1]);
     if (devNull >= 0)
@@ -201,20 +202,6 @@ qint64 ChildProcess::read(char* data, qint64 size, int timeoutMs)
         return 0;
     i_bOutEnd = true;
     return -1;
-}
-
-qint64 ChildProcess::readFully(char* data, qint64 size, const std::function<void()>& tick)
-{
-    qint64 got = 0;
-    while (got < size) {
-        const qint64 n = read(data + got, size - got, 100);
-        if (n < 0)
-            break;
-        got += n;
-        if (tick)
-            tick();
-    }
-    return got;
 }
 
 bool ChildProcess::reap(bool block)

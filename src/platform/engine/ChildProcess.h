@@ -41,9 +41,6 @@ public:
     // Reads up to size bytes of the child's output, waiting at most timeoutMs. Answers the
     // bytes read, 0 when nothing came in time, -1 at the end of the output.
     qint64 read(char* data, qint64 size, int timeoutMs);
-    // Reads exactly size bytes unless the output ends first; calls tick between waits (it may
-    // throw to give up). Answers the bytes read.
-    qint64 readFully(char* data, qint64 size, const std::function<void()>& tick);
 
     // Waits for the end; false when the child still runs after timeoutMs.
     bool wait(int timeoutMs);

@@ -71,7 +71,7 @@ ColorEngine::ColorEngine(const ColorSettings& settings, const EngineConfig& conf
 
 ColorEngine::~ColorEngine()
 {
-    for (cmsHTRANSFORM x : {i_xCmyk[0], i_xCmyk[1], i_xRgb[0], i_xRgb[1]}) {
+    for (cmsHTRANSFORM x : {i_xCmyk[0], i_xCmyk[1], i_xRgb[0], i_xRgb[1], i_xLab[0], i_xLab[1], i_xLabBack[0], i_xLabBack[1]}) {
         if (x)
             cmsDeleteTransform(x);
     }
@@ -243,26 +243,25 @@ void ColorEngine::convertRgb(const quint8* rgb, quint8* cmyk, int pixels, bool i
 
 LabResult ColorEngine::labToDevice(double L, double a, double b, bool replaceIcc)
 {
-    const bool useReplace = replaceIcc && !i_set.replaceProfile.isEmpty();
-    const QString path = useReplace ? i_set.replaceProfile : i_set.deviceProfile;
-    if (path.isEmpty())
-        throw EngineError(ERR_PROFILE, QStringLiteral("The ticket names no device profile"));
-    cmsHPROFILE device = openProfile(path, cmsSigCmykData, "device");
-    cmsHPROFILE lab = cmsCreateLab4Profile(nullptr);
-    i_prof_l.append(lab);
-    const int intent = replaceIcc || i_set.illustIntent == INTENT_DOC_GRAY_BALANCE ? INTENT_DOC_RELATIVE : i_set.illustIntent;
-    cmsHTRANSFORM fwd = cmsCreateTransform(lab, TYPE_Lab_DBL, device, TYPE_CMYK_DBL, cmsUInt32Number(lcmsIntent(intent, false)), 0);
-    cmsHTRANSFORM back = cmsCreateTransform(device, TYPE_CMYK_DBL, lab, TYPE_Lab_DBL, INTENT_RELATIVE_COLORIMETRIC, 0);
-    if (!fwd || !back) {
-        if (fwd)
-            cmsDeleteTransform(fwd);
-        if (back)
-            cmsDeleteTransform(back);
-        throw EngineError(ERR_PROFILE, QStringLiteral("The device profile %1 cannot convert Lab colours").arg(path));
+    const int i = replaceIcc ? 1 : 0;
+    if (!i_xLab[i]) {
+        const bool useReplace = replaceIcc && !i_set.replaceProfile.isEmpty();
+        const QString path = useReplace ? i_set.replaceProfile : i_set.deviceProfile;
+        if (path.isEmpty())
+            throw EngineError(ERR_PROFILE, QStringLiteral("The ticket names no device profile"));
+        cmsHPROFILE device = openProfile(path, cmsSigCmykData, "device");
+        cmsHPROFILE lab = cmsCreateLab4Profile(nullptr);
+        i_prof_l.append(lab);
+        // A colour to be replaced is matched as it is measured; otherwise as illustrations are.
+        const int intent = replaceIcc || i_set.illustIntent == INTENT_DOC_GRAY_BALANCE ? INTENT_DOC_RELATIVE : i_set.illustIntent;
+        i_xLab[i] = cmsCreateTransform(lab, TYPE_Lab_DBL, device, TYPE_CMYK_DBL, cmsUInt32Number(lcmsIntent(intent, false)), 0);
+        i_xLabBack[i] = cmsCreateTransform(device, TYPE_CMYK_DBL, lab, TYPE_Lab_DBL, INTENT_RELATIVE_COLORIMETRIC, 0);
+        if (!i_xLab[i] || !i_xLabBack[i])
+            throw EngineError(ERR_PROFILE, QStringLiteral("The device profile %1 cannot convert Lab colours").arg(path));
     }
     cmsCIELab want{L, a, b};
     double ink[4] = {0, 0, 0, 0}; // percent
-    cmsDoTransform(fwd, &want, ink, 1);
+    cmsDoTransform(i_xLab[i], &want, ink, 1);
     LabResult r;
     r.c = clamp255(ink[0] * 2.55);
     r.m = clamp255(ink[1] * 2.55);
@@ -270,9 +269,7 @@ LabResult ColorEngine::labToDevice(double L, double a, double b, bool replaceIcc
     r.k = clamp255(ink[3] * 2.55);
     double printed[4] = {r.c / 2.55, r.m / 2.55, r.y / 2.55, r.k / 2.55};
     cmsCIELab got{};
-    cmsDoTransform(back, printed, &got, 1);
-    cmsDeleteTransform(fwd);
-    cmsDeleteTransform(back);
+    cmsDoTransform(i_xLabBack[i], printed, &got, 1);
     r.difference = cmsCIE2000DeltaE(&want, &got, 1.0, 1.0, 1.0);
     r.inGamut = r.difference < 5.0;
     return r;

@@ -95,6 +95,8 @@ private:
     cmsHTRANSFORM i_xRgb[2] = {nullptr, nullptr};
     bool i_bCmykTried[2] = {false, false};
     bool i_bRgbTried[2] = {false, false};
+    cmsHTRANSFORM i_xLab[2] = {nullptr, nullptr};
+    cmsHTRANSFORM i_xLabBack[2] = {nullptr, nullptr};
 };
 
 } // namespace platform::engine

@@ -122,7 +122,8 @@ void Ghostscript::start(ChildProcess& child, const QStringList& args) const
     lim.cpuSeconds = i_lim.cpuSeconds;
     lim.fileBytes = qMax<qint64>(qint64(1) << 30, i_lim.maxRasterBytes > (qint64(1) << 61) ? 0 : i_lim.maxRasterBytes * 2);
     QString error;
-    EnginePipe::log("FINE", QStringLiteral("gs %1").arg(args.join(QLatin1Char(' '))));
+    // The command line, its arguments apart by tabs, so it can be run again by hand.
+    EnginePipe::log("FINE", QStringLiteral("gs\t") + args.join(QLatin1Char('\t')));
     if (!child.start(i_cfg.gsProgram(), args, environment(), tempDir(), lim, &error))
         throw EngineError(ERR_PROGRAM, QStringLiteral("The PostScript interpreter cannot start: %1").arg(error), -3);
 }

@@ -45,7 +45,10 @@ struct PageSurvey
 // checks that fail a job (empty, unknown, damaged, too large) are made here for every
 // operation alike. checkDpi > 0: pages whose raster at that resolution exceeds the limits
 // are refused already.
-PageSurvey surveyInput(const JobContext& job, Ghostscript& gs, double checkDpiX, double checkDpiY);
+// knownPages: the pages the RIP works on; when the ticket gives the size of each of them
+// ("Input.PageSize.<n>", from the analysis at spooling) the interpreter's survey is left out.
+PageSurvey surveyInput(const JobContext& job, Ghostscript& gs, double checkDpiX, double checkDpiY,
+                       const QList<int>& knownPages = {});
 
 void runAnalyze(const JobContext& job);
 void runPreRip(const JobContext& job);

@@ -66,11 +66,16 @@ void GeometrySource::readStreamed(int count, quint8* out)
         i_src->read(n, i_buf.data());
         i_nSrcRow += n;
     }
+    const int w = i_rctKeep.width();
+    const int left = i_rctKeep.left();
+    if (!i_geo.mirror && left == 0 && w == i_nSrcW) { // the rows as they come
+        i_src->read(count, out);
+        i_nSrcRow += count;
+        return;
+    }
     i_buf.resize(size_t(srcRow * count));
     i_src->read(count, i_buf.data());
     i_nSrcRow += count;
-    const int w = i_rctKeep.width();
-    const int left = i_rctKeep.left();
     for (int r = 0; r < count; ++r) {
         for (int p = 0; p < planes; ++p) {
             const quint8* src = i_buf.data() + (qint64(r) * planes + p) * i_nSrcW;

@@ -136,6 +136,30 @@ void PagePipeline::putAmounts(const QList<quint8>& amounts, double scale, const 
     }
 }
 
+bool PagePipeline::passesThrough() const
+{
+    const ColorReplace* rep = i_adj.replace.get();
+    bool through = i_bDevice && i_nProcessOut == 4 && i_out_l.size() == 4 && i_src_l.size() == 4 && i_cut_l.isEmpty() &&
+                   !(i_adj.color && !i_adj.color->identity()) && !rep && !i_adj.special;
+    for (int ch = 0; ch < 4; ++ch)
+        through = through && i_idxProcess[ch] == ch;
+    return through;
+}
+
+void PagePipeline::count(const quint8* print, int count, int width)
+{
+    const int pout = int(i_out_l.size());
+    for (int r = 0; r < count; ++r) {
+        for (int p = 0; p < pout; ++p) {
+            const quint8* plane = print + (qint64(r) * pout + p) * width;
+            qint64 s = 0;
+            for (int x = 0; x < width; ++x)
+                s += plane[x];
+            i_sum[size_t(p)] += s;
+        }
+    }
+}
+
 void PagePipeline::process(const quint8* in, int count, int width, quint8* print, quint8* cut)
 {
     const int pin = int(i_src_l.size());
@@ -154,12 +178,23 @@ void PagePipeline::process(const quint8* in, int count, int width, quint8* print
     if (pcut > 0)
         memset(cut, 0, size_t(W * pcut * count));
 
+    // Device values that nothing changes go straight to the process plates.
+    bool direct = i_bDevice && !byValue && !adjust && i_nProcessOut == 4;
+    for (int ch = 0; ch < 4; ++ch)
+        direct = direct && i_idxProcess[ch] >= 0;
+    for (const SpotPlan& s : i_spot_l)
+        direct = direct && s.use != Composite;
+
     for (int r = 0; r < count; ++r) {
         const quint8* srow = in + qint64(r) * pin * W;
         quint8* prow = print + qint64(r) * pout * W;
         quint8* crow = cut ? cut + qint64(r) * pcut * W : nullptr;
         quint8* cmyk = i_cmyk.data();
-        for (int ch = 0; ch < 4; ++ch) {
+        if (direct) {
+            for (int ch = 0; ch < 4; ++ch)
+                memcpy(prow + ch * W, srow + i_idxProcess[ch] * W, size_t(W));
+        }
+        for (int ch = 0; ch < 4 && !direct; ++ch) {
             const int p = i_idxProcess[ch];
             if (p < 0) {
                 for (qint64 x = 0; x < W; ++x)
@@ -172,7 +207,7 @@ void PagePipeline::process(const quint8* in, int count, int width, quint8* print
         }
         // Spots without a rule print in their process colour.
         for (const SpotPlan& s : i_spot_l) {
-            if (s.use != Composite)
+            if (direct || s.use != Composite)
                 continue;
             const SpotColor& alt = i_src_l.at(s.source).spot;
             const double a[4] = {alt.hasAlternate() ? alt.c : 0, alt.hasAlternate() ? alt.m : 0,
@@ -203,7 +238,7 @@ void PagePipeline::process(const quint8* in, int count, int width, quint8* print
                 anyHit = anyHit || t;
             }
         }
-        if (!i_bDevice)
+        if (!i_bDevice && !direct)
             i_color.convertCmyk(cmyk, width, i_bImage);
         if (adjust) {
             for (qint64 x = 0; x < W; ++x) {
@@ -211,7 +246,7 @@ void PagePipeline::process(const quint8* in, int count, int width, quint8* print
                     adj->apply(cmyk + x * 4, cmyk + x * 4 + 1, cmyk + x * 4 + 2, cmyk + x * 4 + 3);
             }
         }
-        if (i_nProcessOut) {
+        if (i_nProcessOut && !direct) {
             for (int ch = 0; ch < 4; ++ch) {
                 quint8* plane = prow + ch * W;
                 for (qint64 x = 0; x < W; ++x)
@@ -276,7 +311,7 @@ void PagePipeline::process(const quint8* in, int count, int width, quint8* print
             std::vector<quint8> valid(size_t(W), 0);
             for (qint64 x = 0; x < W; ++x) {
                 bool ink = false;
-                for (int ch = 0; ch < 4 && !ink; ++ch)
+                for (int ch = 0; ch < 4 && !ink && !direct; ++ch)
                     ink = cmyk[x * 4 + ch] != 0;
                 for (int p = 0; p < pout && !ink; ++p)
                     ink = prow[p * W + x] != 0;

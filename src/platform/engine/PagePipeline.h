@@ -72,6 +72,10 @@ public:
 
     // Turns count source rows (plate-planar, width wide) into print rows and cut rows.
     void process(const quint8* in, int count, int width, quint8* print, quint8* cut);
+    // True when the print rows are the source rows as they come (nothing to change): the
+    // caller may then read the source straight into the print rows and only count() them.
+    bool passesThrough() const;
+    void count(const quint8* print, int count, int width);
 
     // Sum of each print plate's values so far.
     const std::vector<qint64>& inkSums() const { return i_sum; }

@@ -279,7 +279,7 @@ void runPreRip(const JobContext& job)
         info.set(QStringLiteral("Spot.%1").arg(i + 1), spots.at(i));
         EnginePipe::result(QStringLiteral("Spot"), {QString::number(i + 1)}, spots.at(i));
     }
-    if (!info.save(QDir(dir).filePath(QLatin1String(KIV_PRERIP_INFO))))
+    if (!info.save(QDir(dir).filePath(QLatin1String(KIV_PRERIP_INFO)), "tovra pre-RIP previews"))
         throw EngineError(ERR_OUTPUT, QStringLiteral("The pre-RIP information cannot be written in %1").arg(dir));
 }
 

@@ -4,12 +4,15 @@
 
 #include <QtEndian>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
 namespace platform::engine {
 
 namespace {
+
+constexpr qint64 WRITE_PIECE = 64 * 1024;
 
 void putU32(QByteArray& b, int at, quint32 v)
 {
@@ -62,10 +65,15 @@ bool RasterWriter::open(const QString& path, const RasterHeader& header, QString
 bool RasterWriter::write(const quint8* rows, int count, QString* error)
 {
     const qint64 n = i_hdr.rowBytes() * count;
-    if (i_file.write(reinterpret_cast<const char*>(rows), n) != n) {
-        i_bFull = errno == ENOSPC || errno == EFBIG;
-        *error = i_file.errorString();
-        return false;
+    // In pieces: the page cache takes small writes far quicker than one huge one.
+    for (qint64 done = 0; done < n;) {
+        const qint64 piece = std::min<qint64>(n - done, WRITE_PIECE);
+        if (i_file.write(reinterpret_cast<const char*>(rows) + done, piece) != piece) {
+            i_bFull = errno == ENOSPC || errno == EFBIG;
+            *error = i_file.errorString();
+            return false;
+        }
+        done += piece;
     }
     i_nRows += count;
     return true;

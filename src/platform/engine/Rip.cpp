@@ -18,7 +18,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <exception>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 #include <sys/statvfs.h>
 
@@ -27,6 +32,9 @@ namespace platform::engine {
 namespace {
 
 enum class Separation { None, Application, Rip };
+
+// Largest buffer of one band (each of source, print, cut and output rows).
+constexpr qint64 MAX_BAND_BYTES = 32 * 1024 * 1024;
 
 struct RipSettings
 {
@@ -101,7 +109,9 @@ RipSettings readSettings(const JobContext& job)
         s.placeY = place.at(1);
     }
     s.band = std::clamp(t.intValue(QStringLiteral("BandHeight"), job.config.bandHeight()), 1, 65536);
-    s.threads = t.intValue(QStringLiteral("Render.Threads"), job.config.renderThreads());
+    s.threads = t.intValue(QStringLiteral("Render.Threads"), 0);
+    if (s.threads <= 0)
+        s.threads = job.config.renderThreads();
     const QString sep = t.text(QStringLiteral("Separation")).trimmed();
     if (sep == QLatin1String("application"))
         s.sep = Separation::Application;
@@ -162,6 +172,13 @@ struct Output
     std::vector<quint8> rows;
 };
 
+EngineError writeFailure(const Output& o, const QString& error)
+{
+    if (o.writer.diskFull())
+        return EngineError(ERR_DISK, QStringLiteral("No room for %1").arg(o.path), -3);
+    return EngineError(ERR_OUTPUT, QStringLiteral("%1 cannot be written: %2").arg(o.path, error));
+}
+
 qint64 freeBytes(const QString& dir)
 {
     struct statvfs st {};
@@ -169,6 +186,151 @@ qint64 freeBytes(const QString& dir)
         return -1;
     return qint64(st.f_bavail) * qint64(st.f_frsize);
 }
+
+// The rows of one band as the pipeline makes them.
+struct Band
+{
+    int rows = 0;
+    std::vector<quint8> print;
+    std::vector<quint8> cut;
+};
+
+// Writes bands into the output files on a thread of its own, so the pipeline works on the
+// next band meanwhile. A few bands go round; a failure of the writing is thrown to the
+// pipeline's thread at its next band.
+class BandWriter
+{
+public:
+    static constexpr int BANDS = 3;
+
+    BandWriter(QList<std::shared_ptr<Output>>& outs, int printPlates, int cutPlates, int width)
+        : i_outs(outs), i_nPrint(printPlates), i_nCut(cutPlates), i_nW(width)
+    {
+        for (Band& b : i_band)
+            i_free.push_back(&b);
+        i_thread = std::thread([this] { run(); });
+    }
+    ~BandWriter()
+    {
+        {
+            std::lock_guard<std::mutex> l(i_lock);
+            i_bStop = true;
+        }
+        i_cond.notify_all();
+        i_thread.join();
+    }
+
+    Band& freeBand()
+    {
+        std::unique_lock<std::mutex> l(i_lock);
+        i_cond.wait(l, [this] { return !i_free.empty() || i_error; });
+        rethrow();
+        Band* b = i_free.front();
+        i_free.pop_front();
+        return *b;
+    }
+    void post(Band& b)
+    {
+        std::lock_guard<std::mutex> l(i_lock);
+        i_full.push_back(&b);
+        i_cond.notify_all();
+    }
+    // Waits until every band posted is written.
+    void finish()
+    {
+        std::unique_lock<std::mutex> l(i_lock);
+        i_cond.wait(l, [this] { return (i_full.empty() && !i_bBusy) || i_error; });
+        rethrow();
+    }
+
+private:
+    void rethrow()
+    {
+        if (i_error)
+            std::rethrow_exception(i_error);
+    }
+
+    void run()
+    {
+        while (true) {
+            Band* b = nullptr;
+            {
+                std::unique_lock<std::mutex> l(i_lock);
+                i_cond.wait(l, [this] { return i_bStop || !i_full.empty(); });
+                if (i_full.empty())
+                    return;
+                b = i_full.front();
+                i_full.pop_front();
+                i_bBusy = true;
+            }
+            std::exception_ptr error;
+            try {
+                write(*b);
+            } catch (...) {
+                error = std::current_exception();
+            }
+            std::lock_guard<std::mutex> l(i_lock);
+            i_bBusy = false;
+            i_free.push_back(b);
+            if (error && !i_error)
+                i_error = error;
+            i_cond.notify_all();
+        }
+    }
+
+    void write(Band& b)
+    {
+        const int n = b.rows;
+        const int w = i_nW;
+        for (const auto& o : i_outs) {
+            const int planes = int(o->header.size());
+            bool whole = o->from == Output::Print && planes == i_nPrint;
+            for (int i = 0; i < planes && whole; ++i)
+                whole = o->plates.at(i) == i;
+            QString error;
+            if (whole) { // the print rows are this file's rows
+                if (!o->writer.write(b.print.data(), n, &error))
+                    throw writeFailure(*o, error);
+                continue;
+            }
+            o->rows.resize(size_t(qint64(n) * planes * w));
+            const quint8* from = o->from == Output::Cut ? b.cut.data() : b.print.data();
+            const int fromPlanes = o->from == Output::Cut ? i_nCut : i_nPrint;
+            for (int r = 0; r < n; ++r) {
+                quint8* dst = o->rows.data() + qint64(r) * planes * w;
+                const quint8* src = from + qint64(r) * fromPlanes * w;
+                if (o->from == Output::Coverage) {
+                    // A plate of an application separation: the cover all four make.
+                    for (int x = 0; x < w; ++x) {
+                        double open = 1.0;
+                        for (const int p : o->plates)
+                            open *= 1.0 - src[qint64(p) * w + x] / 255.0;
+                        dst[x] = quint8(std::lround((1.0 - open) * 255));
+                    }
+                    continue;
+                }
+                for (int i = 0; i < planes; ++i)
+                    memcpy(dst + qint64(i) * w, src + qint64(o->plates.at(i)) * w, size_t(w));
+            }
+            if (!o->writer.write(o->rows.data(), n, &error))
+                throw writeFailure(*o, error);
+        }
+    }
+
+    QList<std::shared_ptr<Output>>& i_outs;
+    int i_nPrint;
+    int i_nCut;
+    int i_nW;
+    Band i_band[BANDS];
+    std::deque<Band*> i_free;
+    std::deque<Band*> i_full;
+    bool i_bBusy = false;
+    bool i_bStop = false;
+    std::exception_ptr i_error;
+    std::mutex i_lock;
+    std::condition_variable i_cond;
+    std::thread i_thread;
+};
 
 class PageRip
 {
@@ -362,67 +524,47 @@ private:
         }
     }
 
-    static EngineError writeFailure(const Output& o, const QString& error)
-    {
-        if (o.writer.diskFull())
-            return EngineError(ERR_DISK, QStringLiteral("No room for %1").arg(o.path), -3);
-        return EngineError(ERR_OUTPUT, QStringLiteral("%1 cannot be written: %2").arg(o.path, error));
-    }
-
     void pump(int page, GeometrySource& geo, PagePipeline& pipe, QList<std::shared_ptr<Output>>& outs, int w, int h)
     {
         const int pin = int(geo.plates().size());
         const int pprint = int(pipe.printPlates().size());
         const int pcut = int(pipe.cutPlates().size());
+        // A band of a very wide page holds fewer rows, so that no buffer grows past its share.
+        const int planes = std::max({pin, pprint, pcut, 1});
+        const int band = int(std::clamp<qint64>(MAX_BAND_BYTES / (qint64(w) * planes), 1, i_set.band));
         std::vector<quint8> in;
-        std::vector<quint8> print;
-        std::vector<quint8> cut;
         int last = -1;
         bool output = false;
         const int phase = i_set.plates.cutOnly ? KIV_PHASE_CUT_DATA : KIV_PHASE_OUTPUT;
-        for (int y = 0; y < h; y += i_set.band) {
+        BandWriter writer(outs, pprint, pcut, w);
+        const bool through = pipe.passesThrough();
+        for (int y = 0; y < h; y += band) {
             EnginePipe::checkStop();
-            const int n = std::min(i_set.band, h - y);
-            in.resize(size_t(qint64(n) * pin * w));
-            print.resize(size_t(qint64(n) * pprint * w));
-            cut.resize(size_t(qint64(n) * pcut * w));
-            geo.read(n, in.data());
+            const int n = std::min(band, h - y);
+            Band& b = writer.freeBand();
+            b.rows = n;
+            b.print.resize(size_t(qint64(n) * pprint * w));
+            b.cut.resize(size_t(qint64(n) * pcut * w));
+            if (through) {
+                geo.read(n, b.print.data());
+                pipe.count(b.print.data(), n, w);
+            } else {
+                in.resize(size_t(qint64(n) * pin * w));
+                geo.read(n, in.data());
+                pipe.process(in.data(), n, w, b.print.data(), b.cut.data());
+            }
             if (!output) {
                 output = true;
                 EnginePipe::phase(phase);
             }
-            pipe.process(in.data(), n, w, print.data(), cut.data());
-            for (const auto& o : outs) {
-                const int planes = int(o->header.size());
-                o->rows.resize(size_t(qint64(n) * planes * w));
-                const quint8* from = o->from == Output::Cut ? cut.data() : print.data();
-                const int fromPlanes = o->from == Output::Cut ? pcut : pprint;
-                for (int r = 0; r < n; ++r) {
-                    quint8* dst = o->rows.data() + qint64(r) * planes * w;
-                    const quint8* src = from + qint64(r) * fromPlanes * w;
-                    if (o->from == Output::Coverage) {
-                        // A plate of an application separation: the cover all four make.
-                        for (int x = 0; x < w; ++x) {
-                            double open = 1.0;
-                            for (const int p : o->plates)
-                                open *= 1.0 - src[qint64(p) * w + x] / 255.0;
-                            dst[x] = quint8(std::lround((1.0 - open) * 255));
-                        }
-                        continue;
-                    }
-                    for (int i = 0; i < planes; ++i)
-                        memcpy(dst + qint64(i) * w, src + qint64(o->plates.at(i)) * w, size_t(w));
-                }
-                QString error;
-                if (!o->writer.write(o->rows.data(), n, &error))
-                    throw writeFailure(*o, error);
-            }
+            writer.post(b);
             const int percent = int(qint64(y + n) * 100 / h);
             if (percent != last) {
                 last = percent;
                 EnginePipe::progress(phase, 100, percent, pcut > 0 ? percent : 0, page);
             }
         }
+        writer.finish();
         geo.finish();
         if (!i_sPsd.isEmpty())
             QFile::remove(i_sPsd);
@@ -475,7 +617,7 @@ void runRip(const JobContext& job)
     if (!separation && !s.adjustSpecial.isEmpty())
         adjust.special = std::make_shared<SpecialAdjust>(SpecialAdjust::read(s.adjustSpecial));
     Ghostscript gs(job.config, job.limits, job.workDir);
-    const PageSurvey survey = surveyInput(job, gs, s.scanDpi * s.ratioScan / 100.0, s.feedDpi * s.ratioFeed / 100.0);
+    const PageSurvey survey = surveyInput(job, gs, s.scanDpi * s.ratioScan / 100.0, s.feedDpi * s.ratioFeed / 100.0, s.pages);
     if (!separation && !s.adjustColor.isEmpty())
         adjust.color = std::make_shared<ColorAdjust>(ColorAdjust::read(s.adjustColor, isImageFormat(survey.format)));
     for (const int page : s.pages) {

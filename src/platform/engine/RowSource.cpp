@@ -35,6 +35,113 @@ QString decodeName(const QByteArray& bytes)
 
 // ---------------------------------------------------------------------------------------------
 
+StreamPrefetch::StreamPrefetch(ChildProcess& child, qint64 pieceBytes, int pieces, Shape shape)
+    : i_child(child), i_nPiece(std::max<qint64>(pieceBytes, 1)), i_nPieces(std::max(pieces, 1)), i_fnShape(std::move(shape))
+{
+    i_thread = std::thread([this] { run(); });
+}
+
+StreamPrefetch::~StreamPrefetch()
+{
+    stop();
+}
+
+void StreamPrefetch::stop()
+{
+    {
+        std::lock_guard<std::mutex> l(i_lock);
+        i_bStop = true;
+    }
+    i_cond.notify_all();
+    if (i_thread.joinable())
+        i_thread.join();
+}
+
+void StreamPrefetch::run()
+{
+    QByteArray raw(i_nPiece, Qt::Uninitialized);
+    while (true) {
+        QByteArray piece;
+        {
+            std::unique_lock<std::mutex> l(i_lock);
+            // pieces in the queue and the one the engine reads stay within the count
+            i_cond.wait(l, [this] { return i_bStop || qsizetype(i_q.size()) < i_nPieces; });
+            if (i_bStop)
+                return;
+            if (!i_free.empty()) {
+                piece = std::move(i_free.front());
+                i_free.pop_front();
+            }
+        }
+        qint64 got = 0;
+        bool end = false;
+        while (got < i_nPiece) {
+            const qint64 n = i_child.read(raw.data() + got, i_nPiece - got, 100);
+            if (n < 0) {
+                end = true;
+                break;
+            }
+            got += n;
+            std::lock_guard<std::mutex> l(i_lock);
+            if (i_bStop)
+                return;
+        }
+        if (got > 0) {
+            if (got < i_nPiece)
+                raw.truncate(got);
+            if (i_fnShape) {
+                i_fnShape(raw, piece);
+            } else {
+                piece.resize(raw.size());
+                memcpy(piece.data(), raw.constData(), size_t(raw.size()));
+            }
+        }
+        std::lock_guard<std::mutex> l(i_lock);
+        if (got > 0)
+            i_q.push_back(std::move(piece));
+        i_bEnd = end;
+        i_cond.notify_all();
+        if (end)
+            return;
+    }
+}
+
+qint64 StreamPrefetch::take(char* data, qint64 size, const std::function<void()>& tick)
+{
+    qint64 done = 0;
+    while (done < size) {
+        if (i_nPos >= i_cur.size()) {
+            std::unique_lock<std::mutex> l(i_lock);
+            if (!i_cur.isNull())
+                i_free.push_back(std::move(i_cur));
+            i_cur = QByteArray();
+            while (i_q.empty() && !i_bEnd) {
+                i_cond.wait_for(l, std::chrono::milliseconds(100));
+                if (i_q.empty() && !i_bEnd && tick) {
+                    l.unlock();
+                    tick();
+                    l.lock();
+                }
+            }
+            if (i_q.empty())
+                break; // the end of the output
+            i_cur = std::move(i_q.front());
+            i_q.pop_front();
+            i_nPos = 0;
+            i_cond.notify_all();
+        }
+        const qint64 n = std::min(size - done, qint64(i_cur.size()) - i_nPos);
+        memcpy(data + done, i_cur.constData() + i_nPos, size_t(n));
+        i_nPos += n;
+        done += n;
+    }
+    if (tick)
+        tick();
+    return done;
+}
+
+// ---------------------------------------------------------------------------------------------
+
 PamSource::PamSource(const Ghostscript& gs, const QStringList& args, bool deviceValues, qint64 maxPixels)
     : i_gs(gs), i_bDevice(deviceValues)
 {
@@ -46,7 +153,8 @@ PamSource::PamSource(const Ghostscript& gs, const QStringList& args, bool device
 PamSource::~PamSource()
 {
     if (i_child.running())
-        i_child.kill();
+        i_child.kill(); // the reader sees the end of the output and stops
+    i_pre.reset();
 }
 
 void PamSource::readHeader(qint64 maxPixels)
@@ -96,6 +204,35 @@ void PamSource::readHeader(qint64 maxPixels)
                                          .arg(i_nW).arg(i_nH).arg(maxPixels));
     }
     i_bTags = isTagImage(tuple);
+    // Pieces of whole rows, turned plate-planar (or to their tags) on the reader's thread.
+    const int w = i_nW;
+    const bool tags = i_bTags;
+    const int rows = int(std::clamp<qint64>((qint64(4) << 20) / (qint64(w) * 4), 1, 256));
+    i_pre = std::make_unique<StreamPrefetch>(i_child, qint64(w) * 4 * rows, 6, [w, tags](const QByteArray& in, QByteArray& out) {
+        const qint64 n = in.size() / (qint64(w) * 4);
+        out.resize(tags ? n * w : n * w * 4);
+        const quint8* src = reinterpret_cast<const quint8*>(in.constData());
+        quint8* dst = reinterpret_cast<quint8*>(out.data());
+        for (qint64 r = 0; r < n; ++r) {
+            if (tags) {
+                for (int x = 0; x < w; ++x)
+                    dst[r * w + x] = src[x * 4];
+                src += qint64(w) * 4;
+                continue;
+            }
+            quint8* c = dst + r * w * 4;
+            quint8* m = c + w;
+            quint8* y = m + w;
+            quint8* k = y + w;
+            for (int x = 0; x < w; ++x) {
+                c[x] = src[0];
+                m[x] = src[1];
+                y[x] = src[2];
+                k[x] = src[3];
+                src += 4;
+            }
+        }
+    });
     if (i_bTags) {
         SourcePlate p;
         p.kind = SourcePlate::Tags;
@@ -107,33 +244,12 @@ void PamSource::readHeader(qint64 maxPixels)
 
 void PamSource::read(int count, quint8* out)
 {
-    const qint64 bytes = qint64(count) * i_nW * 4;
-    i_buf.resize(size_t(bytes));
-    const qint64 got = i_child.readFully(reinterpret_cast<char*>(i_buf.data()), bytes, [this] { i_gs.tick(i_child); });
+    const qint64 bytes = qint64(count) * i_nW * (i_bTags ? 1 : 4);
+    const qint64 got = i_pre->take(reinterpret_cast<char*>(out), bytes, [this] { i_gs.tick(i_child); });
     if (got != bytes) {
+        i_pre->stop();
         i_gs.finish(i_child, QStringLiteral("Rendering"));
         throw EngineError(ERR_RENDER, QStringLiteral("The interpreter's page ended after %1 of %2 rows").arg(i_nRow).arg(i_nH));
-    }
-    const int planes = i_plt_l.size();
-    for (int r = 0; r < count; ++r) {
-        const quint8* src = i_buf.data() + qint64(r) * i_nW * 4;
-        quint8* row = out + qint64(r) * planes * i_nW;
-        if (i_bTags) {
-            for (int x = 0; x < i_nW; ++x)
-                row[x] = src[x * 4];
-            continue;
-        }
-        quint8* c = row;
-        quint8* m = row + i_nW;
-        quint8* y = row + 2 * qint64(i_nW);
-        quint8* k = row + 3 * qint64(i_nW);
-        for (int x = 0; x < i_nW; ++x) {
-            c[x] = src[0];
-            m[x] = src[1];
-            y[x] = src[2];
-            k[x] = src[3];
-            src += 4;
-        }
     }
     i_nRow += count;
 }
@@ -142,8 +258,9 @@ void PamSource::finish()
 {
     // Whatever follows the page (the interpreter runs one page a time) is read and dropped.
     char sink[65536];
-    while (i_child.read(sink, sizeof sink, 100) >= 0)
-        i_gs.tick(i_child);
+    while (i_pre->take(sink, sizeof sink, [this] { i_gs.tick(i_child); }) == qint64(sizeof sink)) {
+    }
+    i_pre->stop();
     i_gs.finish(i_child, QStringLiteral("Rendering"));
 }
 

@@ -13,12 +13,50 @@
 #include <QString>
 #include <QStringList>
 
+#include <condition_variable>
+#include <deque>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 namespace platform::engine {
 
 class Ghostscript;
+
+// Reads a child's output ahead on a thread of its own, a few pieces at most, so the child
+// renders on while the engine works on the rows before. Each piece is read whole (the last
+// may be short) and may be reshaped on that thread before the engine takes it.
+class StreamPrefetch
+{
+public:
+    // shape turns a raw piece (in) into what take() hands out (out); none: as it came.
+    using Shape = std::function<void(const QByteArray& in, QByteArray& out)>;
+    StreamPrefetch(ChildProcess& child, qint64 pieceBytes, int pieces, Shape shape = Shape());
+    ~StreamPrefetch();
+    StreamPrefetch(const StreamPrefetch&) = delete;
+    StreamPrefetch& operator=(const StreamPrefetch&) = delete;
+    // Copies size bytes unless the output ends first; tick runs while it waits (it may throw).
+    qint64 take(char* data, qint64 size, const std::function<void()>& tick);
+    void stop();
+
+private:
+    void run();
+
+    ChildProcess& i_child;
+    qint64 i_nPiece;
+    int i_nPieces;
+    Shape i_fnShape;
+    std::mutex i_lock;
+    std::condition_variable i_cond;
+    std::deque<QByteArray> i_q;
+    std::deque<QByteArray> i_free;
+    bool i_bEnd = false;
+    bool i_bStop = false;
+    QByteArray i_cur;
+    qint64 i_nPos = 0;
+    std::thread i_thread;
+};
 
 struct SourcePlate
 {
@@ -72,7 +110,7 @@ private:
     bool i_bDevice;
     bool i_bTags = false;
     QList<SourcePlate> i_plt_l;
-    std::vector<quint8> i_buf;
+    std::unique_ptr<StreamPrefetch> i_pre;
 };
 
 // The separation file (Photoshop form) the interpreter writes for a page with spot colours:

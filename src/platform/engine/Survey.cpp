@@ -2,14 +2,44 @@
 #include "platform/engine/Ghostscript.h"
 #include "platform/engine/ImageSource.h"
 #include "platform/engine/Operations.h"
+#include "platform/engine/EngineTicket.h"
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform::engine {
 
-PageSurvey surveyInput(const JobContext& job, Ghostscript& gs, double checkDpiX, double checkDpiY)
+namespace {
+
+// Page sizes the ticket brings for every page asked; empty when one is missing.
+bool knownSizes(const JobContext& job, const QList<int>& pages, PageSurvey& s)
+{
+    if (pages.isEmpty())
+        return false;
+    const EngineTicket t(job.ticket);
+    const int last = *std::max_element(pages.begin(), pages.end());
+    QList<double> widths;
+    QList<double> heights;
+    for (int p = 1; p <= last; ++p) {
+        double w = 0, h = 0;
+        if (!t.doublePair(QStringLiteral("Input.PageSize.%1").arg(p), w, h)) {
+            if (pages.contains(p))
+                return false;
+            w = h = 1; // a page the RIP does not touch
+        }
+        widths.append(w);
+        heights.append(h);
+    }
+    s.widthPt = widths;
+    s.heightPt = heights;
+    return true;
+}
+
+} // namespace
+
+PageSurvey surveyInput(const JobContext& job, Ghostscript& gs, double checkDpiX, double checkDpiY, const QList<int>& knownPages)
 {
     const QFileInfo fi(job.input);
     if (!fi.exists())
@@ -40,6 +70,8 @@ PageSurvey surveyInput(const JobContext& job, Ghostscript& gs, double checkDpiX,
             s.widthPt.append(info.pixels.width() / info.dpiX * 72.0);
             s.heightPt.append(info.pixels.height() / info.dpiY * 72.0);
         }
+    } else if (knownSizes(job, knownPages, s)) {
+        EnginePipe::log("CONFIG", QStringLiteral("Page sizes from the ticket; no survey of the file"));
     } else {
         if (s.format != InputFormat::PDF)
             s.dsc = InputFile::scanDsc(job.input);

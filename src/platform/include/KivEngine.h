@@ -170,9 +170,9 @@ public:
     QString value(const QString& key) const { return i_mValue.value(key); }
     QStringList keys() const { return i_sKey_l; }
 
-    QByteArray toText() const
+    QByteArray toText(const char* header = "tovra engine ticket") const
     {
-        QByteArray out("# tovra engine ticket\n");
+        QByteArray out = QByteArray("# ") + header + '\n';
         for (const QString& key : i_sKey_l)
             out += (key + QLatin1Char('=') + kivEscape(i_mValue.value(key))).toUtf8() + '\n';
         return out;
@@ -201,12 +201,12 @@ public:
         return true;
     }
 
-    bool save(const QString& path) const
+    bool save(const QString& path, const char* header = "tovra engine ticket") const
     {
         QSaveFile f(path);
         if (!f.open(QIODevice::WriteOnly))
             return false;
-        f.write(toText());
+        f.write(toText(header));
         return f.commit();
     }
 

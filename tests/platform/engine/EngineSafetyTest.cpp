@@ -26,11 +26,20 @@ class EngineSafetyTest : public EngineTest
 protected:
     // Runs pre-RIP and RIP on the input and expects both to fail with that error, quickly,
     // with nothing written and nothing outside the job changed.
-    void expectRefused(const char* name, const QString& input, int error, const Keys& keys = {})
+    // knownSize: also a RIP that takes the page size from the ticket and skips the survey, as
+    // the RIP stand-in runs it after the analysis.
+    void expectRefused(const char* name, const QString& input, int error, const Keys& keys = {}, const QString& knownSize = QString())
     {
         const QMap<QString, QString> before = outsideState();
-        for (const char* op : {platform::kivop::PRE_RIP, platform::kivop::RIP}) {
-            KivTicket t = QLatin1String(op) == QLatin1String(platform::kivop::RIP) ? ripTicket(input, 720) : ticket(op, input);
+        QStringList ops{QLatin1String(platform::kivop::PRE_RIP), QLatin1String(platform::kivop::RIP)};
+        if (!knownSize.isEmpty())
+            ops.append(QStringLiteral("rip with the page size"));
+        for (const QString& opName : ops) {
+            const QByteArray opBytes = opName.toUtf8();
+            const char* op = opBytes.constData();
+            KivTicket t = opName.startsWith(QLatin1String(platform::kivop::RIP)) ? ripTicket(input, 720) : ticket(op, input);
+            if (opName != QLatin1String(platform::kivop::RIP) && opName.startsWith(QLatin1String(platform::kivop::RIP)))
+                t.set(QStringLiteral("Input.PageSize.1"), knownSize);
             t.set(QStringLiteral("Limits.CheckResolution"), QStringLiteral("720"));
             t.set(QStringLiteral("Limits.WallSeconds"), QStringLiteral("20"));
             for (const auto& kv : keys)
@@ -70,19 +79,21 @@ TEST_F(EngineSafetyTest, BadInputsFailClearlyAndTouchNothingElse)
         const char* name;
         QByteArray bytes;
         int error;
+        QString knownSize;
     };
     const QList<Case> cases = {
-        {"truncated.ps", good.left(good.indexOf("%%Page: 2")) + "1 0 0 0 setcmyk", ERR_DAMAGED},
-        {"cut mid-string.ps", "%!PS\n(never ends", ERR_RENDER},
-        {"random.ps", random, ERR_FORMAT},
-        {"empty.ps", QByteArray(), ERR_INPUT},
-        {"broken xref.pdf", pdfFile(144, 72, "0 0 1 0 k 0 0 72 72 re f", true), ERR_DAMAGED},
-        {"cut off.pdf", pdfFile(144, 72, "0 0 1 0 k 0 0 72 72 re f").left(120), ERR_DAMAGED},
-        {"outside.ps", evil, ERR_ACCESS},
-        {"huge.ps", postScript(283465, 283465, {QStringLiteral("0 setgray 0 0 100 100 rectfill")}), ERR_LIMIT},
+        {"truncated.ps", good.left(good.indexOf("%%Page: 2")) + "1 0 0 0 setcmyk", ERR_DAMAGED, {}},
+        {"cut mid-string.ps", "%!PS\n(never ends", ERR_RENDER, QStringLiteral("595x842")},
+        {"random.ps", random, ERR_FORMAT, QStringLiteral("144x72")},
+        {"empty.ps", QByteArray(), ERR_INPUT, QStringLiteral("144x72")},
+        {"broken xref.pdf", pdfFile(144, 72, "0 0 1 0 k 0 0 72 72 re f", true), ERR_DAMAGED, QStringLiteral("144x72")},
+        {"cut off.pdf", pdfFile(144, 72, "0 0 1 0 k 0 0 72 72 re f").left(120), ERR_DAMAGED, QStringLiteral("144x72")},
+        {"outside.ps", evil, ERR_ACCESS, QStringLiteral("595x842")},
+        {"huge.ps", postScript(283465, 283465, {QStringLiteral("0 setgray 0 0 100 100 rectfill")}), ERR_LIMIT,
+         QStringLiteral("283465x283465")},
     };
     for (const Case& c : cases)
-        expectRefused(c.name, writeInput(QLatin1String(c.name), c.bytes), c.error);
+        expectRefused(c.name, writeInput(QLatin1String(c.name), c.bytes), c.error, {}, c.knownSize);
     EXPECT_EQ(testsupport::readFile(outside + QStringLiteral("/sentinel.txt")), QByteArray("keep me"));
 }
 
