@@ -1,7 +1,8 @@
 // The RIP engine program on an A2 page: against the same interpreter command run alone (the
 // overhead of the engine: its page survey, the pipe, the pixel pipeline and the banded output),
-// and the time per page at 360, 720 and 1440 dpi with one and with all rendering threads.
-// Writes up to 3.2 GB per page at 1440 dpi into the temporary folder.
+// the time per page at 360, 720 and 1440 dpi with one and with all rendering threads, and the
+// engine's peak memory on a page of the widest media. Writes up to 3.2 GB per page into the
+// temporary folder.
 
 #include "platform/include/KivEngine.h"
 
@@ -14,6 +15,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+
+#include <algorithm>
 
 namespace {
 
@@ -146,8 +149,61 @@ void BM_EnginePerPage(benchmark::State& state)
     state.counters["threads"] = threads;
 }
 
+// Peak memory of a process so far (VmHWM), MB; 0 when it is gone.
+double peakMb(qint64 pid)
+{
+    QFile f(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : f.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return 0;
+}
+
+// A page of the widest media, 1.6 m x 0.5 m at 720 dpi (2.6 GB of raster): the engine's own
+// memory stays at its bands, whatever the page.
+void BM_WidePageMemory(benchmark::State& state)
+{
+    Job job;
+    QFile f(job.input);
+    f.open(QIODevice::WriteOnly);
+    f.write("%!PS-Adobe-3.0\n%%Pages: 1\n%%Page: 1 1\n<< /PageSize [4535 1417] >> setpagedevice\n"
+            "0 1 100 { dup 45 mul 0 moveto 0.01 mul 0.3 0.5 0 setcmykcolor 40 0 rlineto 0 1417 rlineto -40 0 rlineto fill } for\n"
+            "showpage\n%%EOF\n");
+    f.close();
+    for (auto _ : state) {
+        KivTicket t;
+        t.set(QStringLiteral("Operation"), platform::kivop::RIP);
+        t.set(QStringLiteral("Input"), job.input);
+        t.set(QStringLiteral("WorkDir"), job.work);
+        t.set(QStringLiteral("Resolution"), QStringLiteral("720"));
+        t.set(QStringLiteral("Output.1.Binary"), job.dir.filePath(QStringLiteral("Rip_001.bin")));
+        const QString ticket = job.dir.filePath(QStringLiteral("ticket.txt"));
+        t.save(ticket);
+        platform::KivEngineRun run;
+        double engine = 0;
+        double raster = 0;
+        const int status = run.run(engineProgram(), ticket, [&](const KivLine& l) {
+            engine = std::max(engine, peakMb(run.processId()));
+            if (l.kind == QLatin1String(platform::kivline::RESULT) && l.field(0) == QLatin1String("BinaryFileSize"))
+                raster = l.longField(2) / 1048576.0;
+            return false;
+        });
+        QFile::remove(job.dir.filePath(QStringLiteral("Rip_001.bin")));
+        if (status != 0) {
+            state.SkipWithError("the engine failed");
+            return;
+        }
+        state.counters["engine_peak_MB"] = engine;
+        state.counters["raster_MB"] = raster;
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_WidePageMemory)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_EngineAgainstGsAlone)->Iterations(5)->Unit(benchmark::kSecond);
 BENCHMARK(BM_EnginePerPage)
     ->Args({360, 1})->Args({360, 0})

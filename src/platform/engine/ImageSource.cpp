@@ -13,8 +13,39 @@ namespace platform::engine {
 
 namespace {
 
+// What the image readers complain of while one image is read: a reader that meets a cut-off or
+// damaged file often still hands out an image, grey where the data ended.
+QStringList* c_pComplaints = nullptr;
+QtMessageHandler c_fnPrevious = nullptr;
+
+void collectComplaint(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (c_pComplaints && type != QtDebugMsg && type != QtInfoMsg) {
+        c_pComplaints->append(text);
+        return;
+    }
+    if (c_fnPrevious)
+        c_fnPrevious(type, context, text);
+}
+
+struct ComplaintScope
+{
+    QStringList complaints;
+    ComplaintScope()
+    {
+        c_pComplaints = &complaints;
+        c_fnPrevious = qInstallMessageHandler(collectComplaint);
+    }
+    ~ComplaintScope()
+    {
+        qInstallMessageHandler(c_fnPrevious);
+        c_pComplaints = nullptr;
+    }
+};
+
 QImage readPage(const QString& path, int page, qint64 maxPixels)
 {
+    ComplaintScope scope;
     QImageReader r(path);
     r.setDecideFormatFromContent(true);
     r.setAutoTransform(false);
@@ -27,6 +58,8 @@ QImage readPage(const QString& path, int page, qint64 maxPixels)
     QImage img = r.read();
     if (img.isNull())
         throw EngineError(ERR_DAMAGED, QStringLiteral("The image cannot be read: %1").arg(r.errorString()));
+    if (!scope.complaints.isEmpty())
+        throw EngineError(ERR_DAMAGED, QStringLiteral("The image is damaged or cut off: %1").arg(scope.complaints.first()));
     if (qint64(img.width()) * img.height() > maxPixels)
         throw EngineError(ERR_LIMIT, QStringLiteral("An image of %1 x %2 pixels exceeds the engine's limit").arg(img.width()).arg(img.height()));
     return img;

@@ -7,6 +7,7 @@
 #include "support/TestSupport.h"
 
 #include <QDir>
+#include <QImage>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -75,6 +76,13 @@ TEST_F(EngineSafetyTest, BadInputsFailClearlyAndTouchNothingElse)
         "{ (%1/sentinel.txt) (w) file (gone) writestring } stopped pop\n"
         "{ (%2/x.txt) (w) file (x) writestring } stopped pop\n"
         "0 0 1 0 setcmykcolor 0 0 100 100 rectfill showpage\n").arg(outside, systemTempDir()).toLatin1();
+    QImage photo(200, 100, QImage::Format_RGB32);
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 200; ++x)
+            photo.setPixel(x, y, qRgb(x, y * 2, (x * y) % 256));
+    }
+    const QByteArray jpeg = testsupport::readFile(writeImage(QStringLiteral("whole.jpg"), photo, "JPEG"));
+    const QByteArray tiff = testsupport::readFile(writeImage(QStringLiteral("whole.tif"), photo, "TIFF"));
     struct Case {
         const char* name;
         QByteArray bytes;
@@ -89,6 +97,8 @@ TEST_F(EngineSafetyTest, BadInputsFailClearlyAndTouchNothingElse)
         {"broken xref.pdf", pdfFile(144, 72, "0 0 1 0 k 0 0 72 72 re f", true), ERR_DAMAGED, QStringLiteral("144x72")},
         {"cut off.pdf", pdfFile(144, 72, "0 0 1 0 k 0 0 72 72 re f").left(120), ERR_DAMAGED, QStringLiteral("144x72")},
         {"outside.ps", evil, ERR_ACCESS, QStringLiteral("595x842")},
+        {"truncated.jpg", jpeg.left(jpeg.size() / 2), ERR_DAMAGED, {}},
+        {"truncated.tif", tiff.left(tiff.size() / 2), ERR_DAMAGED, {}},
         {"huge.ps", postScript(283465, 283465, {QStringLiteral("0 setgray 0 0 100 100 rectfill")}), ERR_LIMIT,
          QStringLiteral("283465x283465")},
     };
