@@ -88,23 +88,19 @@ void progressRows(int page, int done, int total)
 
 // A page of PostScript or PDF: the separations at preview size, with the interpreter's object
 // tags telling raster from vector content.
-QSize previewFromInterpreter(const JobContext& job, Ghostscript& gs, ColorEngine& color, const PageSurvey& s, int page,
-                             double dpi, const QString& path, QStringList& spots)
+QString groupPreviewFile(const Ghostscript& gs, int index)
 {
-    const double renderDpi = std::max(dpi, MIN_RENDER_DPI);
-    const QString res = QStringLiteral("-r%1").arg(renderDpi, 0, 'f', 4);
-    const QStringList pageArgs{QStringLiteral("-dFirstPage=%1").arg(page), QStringLiteral("-dLastPage=%1").arg(page)};
-    const QString psd = QDir(gs.tempDir()).filePath(QStringLiteral("preview.psd"));
-    QFile::remove(psd);
-    QStringList sep = gs.baseArgs();
-    sep << QStringLiteral("-sDEVICE=psdcmyk") << res << pageArgs << (QStringLiteral("-sOutputFile=") + psd)
-        << color.interpreterArgs(false) << Ghostscript::inputArgs(job.input, s.format);
-    gs.run(sep, QStringLiteral("Preview of page %1").arg(page));
+    return QDir(gs.tempDir()).filePath(QStringLiteral("preview_%1.psd").arg(index, 3, 10, QLatin1Char('0')));
+}
+
+// A page of PostScript or PDF: the separations at preview size (a file of the interpreter's run
+// for the page's group), with the interpreter's object tags (the next page of the tag stream)
+// telling raster from vector content.
+QSize previewFromInterpreter(const QString& psd, const std::shared_ptr<PamStream>& tagStream, int page, double dpi,
+                             double renderDpi, const QString& path, QStringList& spots)
+{
     PsdSource colours(psd, false);
-    QStringList tagArgs = gs.baseArgs();
-    tagArgs << QStringLiteral("-sDEVICE=bitrgbtags") << res << pageArgs << QStringLiteral("-sOutputFile=-")
-            << Ghostscript::inputArgs(job.input, s.format);
-    PamSource tags(gs, tagArgs, false, job.limits.maxPagePixels);
+    PamSource tags(tagStream, false);
     const int sw = colours.width();
     const int sh = colours.height();
     const bool haveTags = tags.width() == sw && tags.height() == sh;
@@ -180,8 +176,7 @@ QSize previewFromInterpreter(const JobContext& job, Ghostscript& gs, ColorEngine
         }
         progressRows(page, y + n, sh);
     }
-    if (haveTags)
-        tags.finish();
+    tags.finish();
     out.close();
     QFile::remove(psd);
     return QSize(w, h);
@@ -256,14 +251,43 @@ void runPreRip(const JobContext& job)
     KivTicket info;
     info.set(QStringLiteral("Pages"), s.pages());
     EnginePipe::phase(KIV_PHASE_OUTPUT);
+    const auto pageDpi = [&](int page) {
+        const double side = std::max(s.widthPt.at(page - 1), s.heightPt.at(page - 1)) / 72.0;
+        return std::min(dpi, maxSide / side);
+    };
+    // Pages of one preview resolution are rendered by one run of the interpreter (and one run
+    // for their object tags), which read the file once.
+    std::shared_ptr<PamStream> tags;
+    int groupFirst = 0;
+    int groupLast = 0;
     for (int page = 1; page <= s.pages(); ++page) {
         EnginePipe::page(page);
-        const double side = std::max(s.widthPt.at(page - 1), s.heightPt.at(page - 1)) / 72.0;
-        const double pageDpi = std::min(dpi, maxSide / side);
+        const double pd = pageDpi(page);
+        const double renderDpi = std::max(pd, MIN_RENDER_DPI);
+        if (!isImageFormat(s.format) && page > groupLast) {
+            if (tags)
+                tags->finish();
+            groupFirst = page;
+            groupLast = page;
+            while (groupLast < s.pages() && pageDpi(groupLast + 1) == pd)
+                ++groupLast;
+            const QString res = QStringLiteral("-r%1").arg(renderDpi, 0, 'f', 4);
+            const QStringList range{QStringLiteral("-dFirstPage=%1").arg(groupFirst), QStringLiteral("-dLastPage=%1").arg(groupLast)};
+            QStringList sep = gs.baseArgs();
+            sep << QStringLiteral("-sDEVICE=psdcmyk") << res << range
+                << (QStringLiteral("-sOutputFile=") + QDir(gs.tempDir()).filePath(QStringLiteral("preview_%03d.psd")))
+                << color.interpreterArgs(false) << Ghostscript::inputArgs(job.input, s.format);
+            gs.run(sep, QStringLiteral("Preview of pages %1 to %2").arg(groupFirst).arg(groupLast));
+            QStringList tagArgs = gs.baseArgs();
+            tagArgs << QStringLiteral("-sDEVICE=bitrgbtags") << res << range << QStringLiteral("-sOutputFile=-")
+                    << Ghostscript::inputArgs(job.input, s.format);
+            tags = std::make_shared<PamStream>(gs, tagArgs, job.limits.maxPagePixels);
+        }
         const QString name = QStringLiteral("%1%2.ppx").arg(base).arg(page - 1, 3, 10, QLatin1Char('0'));
         const QString path = QDir(dir).filePath(name);
-        const QSize size = isImageFormat(s.format) ? previewFromImage(job, s, page, pageDpi, path)
-                                                   : previewFromInterpreter(job, gs, color, s, page, pageDpi, path, spots);
+        const QSize size = isImageFormat(s.format)
+                               ? previewFromImage(job, s, page, pd, path)
+                               : previewFromInterpreter(groupPreviewFile(gs, page - groupFirst + 1), tags, page, pd, renderDpi, path, spots);
         EnginePipe::result(QStringLiteral("Preview"), {QString::number(page), QString::number(size.width()),
                                                        QString::number(size.height())}, path);
         if (page == 1)
@@ -273,6 +297,8 @@ void runPreRip(const JobContext& job)
         info.set(key + QStringLiteral("Height"), size.height());
         info.set(key + QStringLiteral("File"), name);
     }
+    if (tags)
+        tags->finish();
     EnginePipe::result(QStringLiteral("Pages"), {QString::number(s.pages())});
     info.set(QStringLiteral("Spot.Count"), int(spots.size()));
     for (int i = 0; i < spots.size(); ++i) {

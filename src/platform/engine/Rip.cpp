@@ -337,32 +337,22 @@ class PageRip
 public:
     PageRip(const JobContext& job, const RipSettings& s, const PageSurvey& survey, Ghostscript& gs, ColorEngine& color,
             const PipelineAdjust& adjust, bool sourceMode)
-        : i_job(job), i_set(s), i_survey(survey), i_gs(gs), i_color(color), i_adj(adjust), i_bSourceMode(sourceMode)
+        : i_job(job), i_set(s), i_survey(survey), i_gs(gs), i_color(color), i_adj(adjust), i_bSourceMode(sourceMode),
+          i_pages(s.pages)
     {
     }
+
+    // Files this RIP has written so far.
+    const QStringList& written() const { return i_sWritten_l; }
 
     void run(int page, QMap<int, qint64>& inkUsed)
     {
         EnginePipe::page(page);
         EnginePipe::phase(KIV_PHASE_RENDER);
         EnginePipe::progress(KIV_PHASE_RENDER, 100, 0, 0, page);
-        const bool turned = i_set.geo.rotate == 90 || i_set.geo.rotate == 270;
-        const double wIn = i_survey.widthPt.at(page - 1) / 72.0;
-        const double hIn = i_survey.heightPt.at(page - 1) / 72.0;
-        // Resolution of the source axes: the output's scan axis is the source's width unless the
-        // page is turned by a quarter.
-        double rx = (turned ? i_set.feedDpi * i_set.ratioFeed : i_set.scanDpi * i_set.ratioScan) / 100.0;
-        double ry = (turned ? i_set.scanDpi * i_set.ratioScan : i_set.feedDpi * i_set.ratioFeed) / 100.0;
-        int sw = int(std::lround(wIn * rx));
-        int sh = int(std::lround(hIn * ry));
-        if (i_set.hasSize) {
-            sw = turned ? i_set.sizeFeed : i_set.sizeScan;
-            sh = turned ? i_set.sizeScan : i_set.sizeFeed;
-            rx = sw / wIn;
-            ry = sh / hIn;
-        }
-        sw = std::max(sw, 1);
-        sh = std::max(sh, 1);
+        const Plan plan = planOf(page);
+        const int sw = plan.sw;
+        const int sh = plan.sh;
         const qint64 pixels = qint64(sw) * sh;
         if (double(sw) * sh > double(i_job.limits.maxPagePixels))
             throw EngineError(ERR_LIMIT, QStringLiteral("Page %1 needs %2 x %3 pixels at %4 x %5 dpi, more than the engine's "
@@ -373,8 +363,7 @@ public:
         if (double(sw) * sh * leastPlates > double(i_job.limits.maxRasterBytes))
             throw EngineError(ERR_LIMIT, QStringLiteral("Page %1 needs more than %2 bytes of raster, more than the engine's limit of %3")
                                              .arg(page).arg(double(sw) * sh * leastPlates, 0, 'g', 3).arg(i_job.limits.maxRasterBytes));
-        const bool spots = !isImageFormat(i_survey.format) && PagePipeline::needsSpotPlates(i_set.plates, i_adj.replace.get());
-        std::unique_ptr<RowSource> source = openSource(page, sw, sh, rx, ry, spots);
+        std::unique_ptr<RowSource> source = openSource(page, plan);
         const bool image = isImageFormat(i_survey.format);
         const bool rgbImage = image && i_survey.imageSpace == 1;
         GeometrySource geo(std::move(source), i_set.geo, i_gs.tempDir());
@@ -416,30 +405,102 @@ public:
                 o->writer.discard();
                 throw writeFailure(*o, error);
             }
+            i_sWritten_l.append(o->path);
             EnginePipe::result(o->kind, {QString::number(o->number), QString::number(o->writer.size())});
         }
         report(page, pipe, w, h, inkUsed);
     }
 
+    // Ends the interpreter of the pages before: waits for it when all its pages were taken.
+    void endStream()
+    {
+        if (!i_stream)
+            return;
+        std::shared_ptr<PamStream> stream = std::move(i_stream);
+        if (i_nStreamNext > i_nStreamLast)
+            stream->finish();
+        else
+            stream->abandon();
+    }
+
 private:
-    std::unique_ptr<RowSource> openSource(int page, int sw, int sh, double rx, double ry, bool spots)
+    // How a page is rendered: its size in the source's orientation and the resolution that
+    // gives it.
+    struct Plan
+    {
+        int sw = 1;
+        int sh = 1;
+        double rx = 72;
+        double ry = 72;
+        bool spots = false;
+        bool operator==(const Plan& o) const { return sw == o.sw && sh == o.sh && rx == o.rx && ry == o.ry && spots == o.spots; }
+    };
+
+    Plan planOf(int page) const
+    {
+        Plan p;
+        const bool turned = i_set.geo.rotate == 90 || i_set.geo.rotate == 270;
+        const double wIn = i_survey.widthPt.at(page - 1) / 72.0;
+        const double hIn = i_survey.heightPt.at(page - 1) / 72.0;
+        // Resolution of the source axes: the output's scan axis is the source's width unless the
+        // page is turned by a quarter.
+        p.rx = (turned ? i_set.feedDpi * i_set.ratioFeed : i_set.scanDpi * i_set.ratioScan) / 100.0;
+        p.ry = (turned ? i_set.scanDpi * i_set.ratioScan : i_set.feedDpi * i_set.ratioFeed) / 100.0;
+        p.sw = int(std::lround(wIn * p.rx));
+        p.sh = int(std::lround(hIn * p.ry));
+        if (i_set.hasSize) {
+            p.sw = turned ? i_set.sizeFeed : i_set.sizeScan;
+            p.sh = turned ? i_set.sizeScan : i_set.sizeFeed;
+            p.rx = p.sw / wIn;
+            p.ry = p.sh / hIn;
+        }
+        p.sw = std::max(p.sw, 1);
+        p.sh = std::max(p.sh, 1);
+        p.spots = !isImageFormat(i_survey.format) && PagePipeline::needsSpotPlates(i_set.plates, i_adj.replace.get());
+        return p;
+    }
+
+    std::unique_ptr<RowSource> openSource(int page, const Plan& plan)
     {
         if (isImageFormat(i_survey.format))
-            return std::make_unique<ImageSource>(i_job.input, page, QSize(sw, sh), i_job.limits.maxPagePixels, i_color);
-        QStringList args = i_gs.baseArgs(i_set.threads);
-        args << QStringLiteral("-r%1x%2").arg(rx, 0, 'f', 6).arg(ry, 0, 'f', 6) << QStringLiteral("-g%1x%2").arg(sw).arg(sh)
-             << QStringLiteral("-dFIXEDMEDIA") << QStringLiteral("-dFirstPage=%1").arg(page) << QStringLiteral("-dLastPage=%1").arg(page);
-        args << i_color.interpreterArgs(i_bSourceMode);
+            return std::make_unique<ImageSource>(i_job.input, page, QSize(plan.sw, plan.sh), i_job.limits.maxPagePixels, i_color);
         const bool device = !i_bSourceMode;
-        if (!spots) {
-            args << QStringLiteral("-sDEVICE=pamcmyk32") << QStringLiteral("-sOutputFile=-") << Ghostscript::inputArgs(i_job.input, i_survey.format);
-            return std::make_unique<PamSource>(i_gs, args, device, i_job.limits.maxPagePixels);
+        const auto args = [&](int first, int last) {
+            QStringList a = i_gs.baseArgs(i_set.threads);
+            a << QStringLiteral("-r%1x%2").arg(plan.rx, 0, 'f', 6).arg(plan.ry, 0, 'f', 6)
+              << QStringLiteral("-g%1x%2").arg(plan.sw).arg(plan.sh) << QStringLiteral("-dFIXEDMEDIA")
+              << QStringLiteral("-dFirstPage=%1").arg(first) << QStringLiteral("-dLastPage=%1").arg(last);
+            a << i_color.interpreterArgs(i_bSourceMode);
+            return a;
+        };
+        if (!plan.spots) {
+            // Following pages rendered alike come from the same run of the interpreter, which
+            // reads the file once.
+            if (!i_stream || i_nStreamNext != page || !(i_streamPlan == plan)) {
+                endStream();
+                int last = page;
+                for (int i = int(i_pages.indexOf(page)) + 1; i < i_pages.size(); ++i) {
+                    if (i_pages.at(i) != last + 1 || !(planOf(i_pages.at(i)) == plan))
+                        break;
+                    last = i_pages.at(i);
+                }
+                QStringList a = args(page, last);
+                a << QStringLiteral("-sDEVICE=pamcmyk32") << QStringLiteral("-sOutputFile=-") << Ghostscript::inputArgs(i_job.input, i_survey.format);
+                i_stream = std::make_shared<PamStream>(i_gs, a, i_job.limits.maxPagePixels);
+                i_nStreamNext = page;
+                i_nStreamLast = last;
+                i_streamPlan = plan;
+            }
+            ++i_nStreamNext;
+            return std::make_unique<PamSource>(i_stream, device);
         }
+        endStream();
         const QString psd = QDir(i_gs.tempDir()).filePath(QStringLiteral("page%1.psd").arg(page, 3, 10, QLatin1Char('0')));
         i_sPsd = psd;
         QFile::remove(psd);
-        args << QStringLiteral("-sDEVICE=psdcmyk") << (QStringLiteral("-sOutputFile=") + psd) << Ghostscript::inputArgs(i_job.input, i_survey.format);
-        i_gs.run(args, QStringLiteral("Rendering of page %1").arg(page));
+        QStringList a = args(page, page);
+        a << QStringLiteral("-sDEVICE=psdcmyk") << (QStringLiteral("-sOutputFile=") + psd) << Ghostscript::inputArgs(i_job.input, i_survey.format);
+        i_gs.run(a, QStringLiteral("Rendering of page %1").arg(page));
         return std::make_unique<PsdSource>(psd, device);
     }
 
@@ -594,7 +655,13 @@ private:
     ColorEngine& i_color;
     const PipelineAdjust& i_adj;
     bool i_bSourceMode;
+    QList<int> i_pages;
+    QStringList i_sWritten_l;
     QString i_sPsd;
+    std::shared_ptr<PamStream> i_stream;
+    int i_nStreamNext = 0;
+    int i_nStreamLast = 0;
+    Plan i_streamPlan;
 };
 
 } // namespace
@@ -630,8 +697,16 @@ void runRip(const JobContext& job)
     const bool sourceMode = adjust.replace && adjust.replace->hasValueTables() && color.convertsCmyk();
     QMap<int, qint64> inkUsed;
     PageRip rip(job, s, survey, gs, color, adjust, sourceMode);
-    for (const int page : s.pages)
-        rip.run(page, inkUsed);
+    try {
+        for (const int page : s.pages)
+            rip.run(page, inkUsed);
+        rip.endStream();
+    } catch (...) {
+        // A RIP that fails, also at its end, leaves none of its output.
+        for (const QString& f : rip.written())
+            QFile::remove(f);
+        throw;
+    }
     for (auto it = inkUsed.cbegin(); it != inkUsed.cend(); ++it)
         EnginePipe::result(QStringLiteral("InkUsed"), {QString::number(it.key()), QString::number(it.value())});
 }

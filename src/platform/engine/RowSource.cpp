@@ -35,19 +35,206 @@ QString decodeName(const QByteArray& bytes)
 
 // ---------------------------------------------------------------------------------------------
 
-StreamPrefetch::StreamPrefetch(ChildProcess& child, qint64 pieceBytes, int pieces, Shape shape)
-    : i_child(child), i_nPiece(std::max<qint64>(pieceBytes, 1)), i_nPieces(std::max(pieces, 1)), i_fnShape(std::move(shape))
+namespace {
+
+constexpr int PIECES_AHEAD = 6;
+constexpr qint64 PIECE_BYTES = qint64(4) << 20;
+
+} // namespace
+
+PamStream::PamStream(const Ghostscript& gs, const QStringList& args, qint64 maxPixels) : i_gs(gs), i_nMaxPixels(maxPixels)
 {
+    i_child.setErrorLineHandler([](const QString& l) { EnginePipe::log("FINE", QStringLiteral("gs: ") + l); });
+    gs.start(i_child, args);
     i_thread = std::thread([this] { run(); });
 }
 
-StreamPrefetch::~StreamPrefetch()
+PamStream::~PamStream()
 {
-    stop();
+    abandon();
 }
 
-void StreamPrefetch::stop()
+void PamStream::abandon()
 {
+    {
+        std::lock_guard<std::mutex> l(i_lock);
+        i_bStop = true;
+    }
+    i_cond.notify_all();
+    if (i_child.running())
+        i_child.kill(); // the reader sees the end of the output
+    if (i_thread.joinable())
+        i_thread.join();
+}
+
+void PamStream::push(Item&& item)
+{
+    std::unique_lock<std::mutex> l(i_lock);
+    if (item.kind == Item::Rows) {
+        i_cond.wait(l, [this] { return i_bStop || i_nQueuedRows < PIECES_AHEAD; });
+        ++i_nQueuedRows;
+    }
+    i_q.push_back(std::move(item));
+    i_cond.notify_all();
+}
+
+bool PamStream::readHeader(Item* page)
+{
+    QByteArray header;
+    char ch = 0;
+    while (!header.endsWith("ENDHDR\n")) {
+        const qint64 n = i_child.read(&ch, 1, 100);
+        if (n < 0)
+            return !header.isEmpty() ? (page->kind = Item::Failure, page->error = ERR_RENDER,
+                                        page->text = QStringLiteral("The interpreter's output ended in a page header"), true)
+                                     : false;
+        if (n == 0) {
+            std::lock_guard<std::mutex> l(i_lock);
+            if (i_bStop)
+                return false;
+            continue;
+        }
+        header += ch;
+        if (header.size() > 512) {
+            page->kind = Item::Failure;
+            page->error = ERR_RENDER;
+            page->text = QStringLiteral("The interpreter's output is not a raster");
+            return true;
+        }
+    }
+    QByteArray tuple;
+    int maxval = 0;
+    int depth = 0;
+    for (const QByteArray& line : header.split('\n')) {
+        const QList<QByteArray> w = line.split(' ');
+        if (w.size() < 2)
+            continue;
+        if (w.at(0) == "WIDTH")
+            page->width = w.at(1).toInt();
+        else if (w.at(0) == "HEIGHT")
+            page->height = w.at(1).toInt();
+        else if (w.at(0) == "DEPTH")
+            depth = w.at(1).toInt();
+        else if (w.at(0) == "MAXVAL")
+            maxval = w.at(1).toInt();
+        else if (w.at(0) == "TUPLTYPE")
+            tuple = w.at(1);
+    }
+    page->kind = Item::Page;
+    page->tags = tuple == "RGB_TAG";
+    if (!header.startsWith("P7\n") || page->width <= 0 || page->height <= 0 || depth != 4 || maxval != 255) {
+        page->kind = Item::Failure;
+        page->error = ERR_RENDER;
+        page->text = QStringLiteral("The interpreter's output is not a CMYK raster");
+    } else if (qint64(page->width) * page->height > i_nMaxPixels) {
+        page->kind = Item::Failure;
+        page->error = ERR_LIMIT;
+        page->text = QStringLiteral("A page of %1 x %2 pixels exceeds the engine's limit of %3 pixels")
+                         .arg(page->width).arg(page->height).arg(i_nMaxPixels);
+    }
+    return true;
+}
+
+void PamStream::run()
+{
+    QByteArray raw;
+    while (true) {
+        Item page;
+        if (!readHeader(&page)) {
+            Item end;
+            end.kind = Item::End;
+            push(std::move(end));
+            return;
+        }
+        const bool failed = page.kind == Item::Failure;
+        const int w = page.width;
+        const int h = page.height;
+        const bool tags = page.tags;
+        push(std::move(page));
+        if (failed)
+            return;
+        const qint64 rowBytes = qint64(w) * 4;
+        const int step = int(std::clamp<qint64>(PIECE_BYTES / rowBytes, 1, 256));
+        for (int y = 0; y < h;) {
+            const int n = std::min(step, h - y);
+            raw.resize(rowBytes * n);
+            qint64 got = 0;
+            while (got < raw.size()) {
+                const qint64 r = i_child.read(raw.data() + got, raw.size() - got, 100);
+                if (r < 0)
+                    break;
+                got += r;
+                std::lock_guard<std::mutex> l(i_lock);
+                if (i_bStop)
+                    return;
+            }
+            if (got < raw.size()) {
+                Item f;
+                f.kind = Item::Failure;
+                f.error = ERR_RENDER;
+                f.text = QStringLiteral("The interpreter's page ended after %1 of %2 rows").arg(y).arg(h);
+                push(std::move(f));
+                return;
+            }
+            Item rows;
+            rows.rows = n;
+            {
+                std::lock_guard<std::mutex> l(i_lock);
+                if (!i_free.empty()) {
+                    rows.data = std::move(i_free.front());
+                    i_free.pop_front();
+                }
+            }
+            rows.data.resize(tags ? qint64(n) * w : qint64(n) * w * 4);
+            const quint8* src = reinterpret_cast<const quint8*>(raw.constData());
+            quint8* dst = reinterpret_cast<quint8*>(rows.data.data());
+            for (int r = 0; r < n; ++r) {
+                if (tags) {
+                    for (int x = 0; x < w; ++x)
+                        dst[qint64(r) * w + x] = src[x * 4];
+                    src += rowBytes;
+                    continue;
+                }
+                quint8* c = dst + qint64(r) * w * 4;
+                quint8* m = c + w;
+                quint8* yy = m + w;
+                quint8* k = yy + w;
+                for (int x = 0; x < w; ++x) {
+                    c[x] = src[0];
+                    m[x] = src[1];
+                    yy[x] = src[2];
+                    k[x] = src[3];
+                    src += 4;
+                }
+            }
+            push(std::move(rows));
+            y += n;
+        }
+    }
+}
+
+PamStream::Item PamStream::pop()
+{
+    std::unique_lock<std::mutex> l(i_lock);
+    while (i_q.empty()) {
+        i_cond.wait_for(l, std::chrono::milliseconds(100));
+        if (i_q.empty()) {
+            l.unlock();
+            i_gs.tick(i_child);
+            l.lock();
+        }
+    }
+    Item item = std::move(i_q.front());
+    i_q.pop_front();
+    if (item.kind == Item::Rows)
+        --i_nQueuedRows;
+    i_cond.notify_all();
+    return item;
+}
+
+void PamStream::fail(const Item& item)
+{
+    // The interpreter's own failure says more than a stream that stopped.
     {
         std::lock_guard<std::mutex> l(i_lock);
         i_bStop = true;
@@ -55,185 +242,92 @@ void StreamPrefetch::stop()
     i_cond.notify_all();
     if (i_thread.joinable())
         i_thread.join();
+    i_gs.finish(i_child, QStringLiteral("Rendering"));
+    throw EngineError(item.error, item.text);
 }
 
-void StreamPrefetch::run()
+bool PamStream::nextPage(int* width, int* height, bool* tags)
 {
-    QByteArray raw(i_nPiece, Qt::Uninitialized);
-    while (true) {
-        QByteArray piece;
-        {
-            std::unique_lock<std::mutex> l(i_lock);
-            // pieces in the queue and the one the engine reads stay within the count
-            i_cond.wait(l, [this] { return i_bStop || qsizetype(i_q.size()) < i_nPieces; });
-            if (i_bStop)
-                return;
-            if (!i_free.empty()) {
-                piece = std::move(i_free.front());
-                i_free.pop_front();
-            }
-        }
-        qint64 got = 0;
-        bool end = false;
-        while (got < i_nPiece) {
-            const qint64 n = i_child.read(raw.data() + got, i_nPiece - got, 100);
-            if (n < 0) {
-                end = true;
-                break;
-            }
-            got += n;
-            std::lock_guard<std::mutex> l(i_lock);
-            if (i_bStop)
-                return;
-        }
-        if (got > 0) {
-            if (got < i_nPiece)
-                raw.truncate(got);
-            if (i_fnShape) {
-                i_fnShape(raw, piece);
-            } else {
-                piece.resize(raw.size());
-                memcpy(piece.data(), raw.constData(), size_t(raw.size()));
-            }
-        }
-        std::lock_guard<std::mutex> l(i_lock);
-        if (got > 0)
-            i_q.push_back(std::move(piece));
-        i_bEnd = end;
-        i_cond.notify_all();
-        if (end)
-            return;
+    if (i_nLeft > 0)
+        skipPage();
+    const Item item = pop();
+    if (item.kind == Item::Failure)
+        fail(item);
+    if (item.kind == Item::End) {
+        i_bEnded = true;
+        return false;
     }
+    i_nW = item.width;
+    i_nLeft = item.height;
+    i_bTags = item.tags;
+    i_cur = Item();
+    i_nPos = 0;
+    *width = item.width;
+    *height = item.height;
+    *tags = item.tags;
+    return true;
 }
 
-qint64 StreamPrefetch::take(char* data, qint64 size, const std::function<void()>& tick)
+void PamStream::rows(int count, quint8* out)
 {
+    const qint64 rowBytes = qint64(i_nW) * (i_bTags ? 1 : 4);
+    if (count > i_nLeft)
+        throw EngineError(ERR_RENDER, QStringLiteral("Rows asked beyond the end of the page"));
+    qint64 want = rowBytes * count;
     qint64 done = 0;
-    while (done < size) {
-        if (i_nPos >= i_cur.size()) {
-            std::unique_lock<std::mutex> l(i_lock);
-            if (!i_cur.isNull())
-                i_free.push_back(std::move(i_cur));
-            i_cur = QByteArray();
-            while (i_q.empty() && !i_bEnd) {
-                i_cond.wait_for(l, std::chrono::milliseconds(100));
-                if (i_q.empty() && !i_bEnd && tick) {
-                    l.unlock();
-                    tick();
-                    l.lock();
-                }
+    while (done < want) {
+        if (i_nPos >= i_cur.data.size()) {
+            if (!i_cur.data.isNull()) {
+                std::lock_guard<std::mutex> l(i_lock);
+                i_free.push_back(std::move(i_cur.data));
             }
-            if (i_q.empty())
-                break; // the end of the output
-            i_cur = std::move(i_q.front());
-            i_q.pop_front();
+            i_cur = pop();
             i_nPos = 0;
-            i_cond.notify_all();
+            if (i_cur.kind == Item::Failure)
+                fail(i_cur);
+            if (i_cur.kind != Item::Rows)
+                throw EngineError(ERR_RENDER, QStringLiteral("The interpreter's page ended early"));
         }
-        const qint64 n = std::min(size - done, qint64(i_cur.size()) - i_nPos);
-        memcpy(data + done, i_cur.constData() + i_nPos, size_t(n));
+        const qint64 n = std::min(want - done, qint64(i_cur.data.size()) - i_nPos);
+        memcpy(out + done, i_cur.data.constData() + i_nPos, size_t(n));
         i_nPos += n;
         done += n;
     }
-    if (tick)
-        tick();
-    return done;
+    i_nLeft -= count;
+    i_gs.tick(i_child);
+}
+
+void PamStream::skipPage()
+{
+    std::vector<quint8> sink;
+    while (i_nLeft > 0) {
+        const int n = std::min(i_nLeft, 64);
+        sink.resize(size_t(qint64(n) * i_nW * (i_bTags ? 1 : 4)));
+        rows(n, sink.data());
+    }
+}
+
+void PamStream::finish()
+{
+    int w = 0, h = 0;
+    bool tags = false;
+    while (!i_bEnded && nextPage(&w, &h, &tags)) {
+    }
+    if (i_thread.joinable())
+        i_thread.join();
+    i_gs.finish(i_child, QStringLiteral("Rendering"));
 }
 
 // ---------------------------------------------------------------------------------------------
 
-PamSource::PamSource(const Ghostscript& gs, const QStringList& args, bool deviceValues, qint64 maxPixels)
-    : i_gs(gs), i_bDevice(deviceValues)
+PamSource::PamSource(std::shared_ptr<PamStream> stream, bool deviceValues) : i_stream(std::move(stream)), i_bDevice(deviceValues)
 {
-    i_child.setErrorLineHandler([](const QString& l) { EnginePipe::log("FINE", QStringLiteral("gs: ") + l); });
-    gs.start(i_child, args);
-    readHeader(maxPixels);
-}
-
-PamSource::~PamSource()
-{
-    if (i_child.running())
-        i_child.kill(); // the reader sees the end of the output and stops
-    i_pre.reset();
-}
-
-void PamSource::readHeader(qint64 maxPixels)
-{
-    QByteArray header;
-    char ch = 0;
-    while (!header.endsWith("ENDHDR\n")) {
-        const qint64 n = i_child.read(&ch, 1, 100);
-        if (n < 0) {
-            i_gs.finish(i_child, QStringLiteral("Rendering"));
-            throw EngineError(ERR_RENDER, QStringLiteral("The interpreter produced no page"));
-        }
-        if (n == 0) {
-            i_gs.tick(i_child);
-            continue;
-        }
-        header += ch;
-        if (header.size() > 512) {
-            i_child.kill();
-            throw EngineError(ERR_RENDER, QStringLiteral("The interpreter's output is not a raster"));
-        }
+    bool tags = false;
+    if (!i_stream->nextPage(&i_nW, &i_nH, &tags)) {
+        i_stream->finish(); // the interpreter's failure, when it failed
+        throw EngineError(ERR_RENDER, QStringLiteral("The interpreter produced no page"));
     }
-    QByteArray tuple;
-    int maxval = 0;
-    for (const QByteArray& line : header.split('\n')) {
-        const QList<QByteArray> w = line.split(' ');
-        if (w.size() < 2)
-            continue;
-        if (w.at(0) == "WIDTH")
-            i_nW = w.at(1).toInt();
-        else if (w.at(0) == "HEIGHT")
-            i_nH = w.at(1).toInt();
-        else if (w.at(0) == "DEPTH")
-            i_nDepth = w.at(1).toInt();
-        else if (w.at(0) == "MAXVAL")
-            maxval = w.at(1).toInt();
-        else if (w.at(0) == "TUPLTYPE")
-            tuple = w.at(1);
-    }
-    if (!header.startsWith("P7\n") || i_nW <= 0 || i_nH <= 0 || i_nDepth != 4 || maxval != 255) {
-        i_child.kill();
-        throw EngineError(ERR_RENDER, QStringLiteral("The interpreter's output is not a CMYK raster"));
-    }
-    if (qint64(i_nW) * i_nH > maxPixels) {
-        i_child.kill();
-        throw EngineError(ERR_LIMIT, QStringLiteral("A page of %1 x %2 pixels exceeds the engine's limit of %3 pixels")
-                                         .arg(i_nW).arg(i_nH).arg(maxPixels));
-    }
-    i_bTags = isTagImage(tuple);
-    // Pieces of whole rows, turned plate-planar (or to their tags) on the reader's thread.
-    const int w = i_nW;
-    const bool tags = i_bTags;
-    const int rows = int(std::clamp<qint64>((qint64(4) << 20) / (qint64(w) * 4), 1, 256));
-    i_pre = std::make_unique<StreamPrefetch>(i_child, qint64(w) * 4 * rows, 6, [w, tags](const QByteArray& in, QByteArray& out) {
-        const qint64 n = in.size() / (qint64(w) * 4);
-        out.resize(tags ? n * w : n * w * 4);
-        const quint8* src = reinterpret_cast<const quint8*>(in.constData());
-        quint8* dst = reinterpret_cast<quint8*>(out.data());
-        for (qint64 r = 0; r < n; ++r) {
-            if (tags) {
-                for (int x = 0; x < w; ++x)
-                    dst[r * w + x] = src[x * 4];
-                src += qint64(w) * 4;
-                continue;
-            }
-            quint8* c = dst + r * w * 4;
-            quint8* m = c + w;
-            quint8* y = m + w;
-            quint8* k = y + w;
-            for (int x = 0; x < w; ++x) {
-                c[x] = src[0];
-                m[x] = src[1];
-                y[x] = src[2];
-                k[x] = src[3];
-                src += 4;
-            }
-        }
-    });
-    if (i_bTags) {
+    if (tags) {
         SourcePlate p;
         p.kind = SourcePlate::Tags;
         i_plt_l.append(p);
@@ -244,24 +338,13 @@ void PamSource::readHeader(qint64 maxPixels)
 
 void PamSource::read(int count, quint8* out)
 {
-    const qint64 bytes = qint64(count) * i_nW * (i_bTags ? 1 : 4);
-    const qint64 got = i_pre->take(reinterpret_cast<char*>(out), bytes, [this] { i_gs.tick(i_child); });
-    if (got != bytes) {
-        i_pre->stop();
-        i_gs.finish(i_child, QStringLiteral("Rendering"));
-        throw EngineError(ERR_RENDER, QStringLiteral("The interpreter's page ended after %1 of %2 rows").arg(i_nRow).arg(i_nH));
-    }
+    i_stream->rows(count, out);
     i_nRow += count;
 }
 
 void PamSource::finish()
 {
-    // Whatever follows the page (the interpreter runs one page a time) is read and dropped.
-    char sink[65536];
-    while (i_pre->take(sink, sizeof sink, [this] { i_gs.tick(i_child); }) == qint64(sizeof sink)) {
-    }
-    i_pre->stop();
-    i_gs.finish(i_child, QStringLiteral("Rendering"));
+    i_stream->skipPage();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -24,40 +24,6 @@ namespace platform::engine {
 
 class Ghostscript;
 
-// Reads a child's output ahead on a thread of its own, a few pieces at most, so the child
-// renders on while the engine works on the rows before. Each piece is read whole (the last
-// may be short) and may be reshaped on that thread before the engine takes it.
-class StreamPrefetch
-{
-public:
-    // shape turns a raw piece (in) into what take() hands out (out); none: as it came.
-    using Shape = std::function<void(const QByteArray& in, QByteArray& out)>;
-    StreamPrefetch(ChildProcess& child, qint64 pieceBytes, int pieces, Shape shape = Shape());
-    ~StreamPrefetch();
-    StreamPrefetch(const StreamPrefetch&) = delete;
-    StreamPrefetch& operator=(const StreamPrefetch&) = delete;
-    // Copies size bytes unless the output ends first; tick runs while it waits (it may throw).
-    qint64 take(char* data, qint64 size, const std::function<void()>& tick);
-    void stop();
-
-private:
-    void run();
-
-    ChildProcess& i_child;
-    qint64 i_nPiece;
-    int i_nPieces;
-    Shape i_fnShape;
-    std::mutex i_lock;
-    std::condition_variable i_cond;
-    std::deque<QByteArray> i_q;
-    std::deque<QByteArray> i_free;
-    bool i_bEnd = false;
-    bool i_bStop = false;
-    QByteArray i_cur;
-    qint64 i_nPos = 0;
-    std::thread i_thread;
-};
-
 struct SourcePlate
 {
     enum Kind { Process, Spot, Tags };
@@ -81,36 +47,88 @@ public:
     virtual void finish() {}
 };
 
-// CMYK rows the interpreter writes to its standard output (a PAM image per page).
+// The interpreter's raster output: one PAM image a page (CMYK, or RGB with object tags),
+// read ahead on a thread of its own, a few pieces of rows at most, and turned plate-planar
+// there, so the interpreter renders on while the engine works on the rows before.
+class PamStream
+{
+public:
+    // Starts the interpreter with these arguments. maxPixels bounds what a page may announce;
+    // a larger page is refused before any of its rows is read.
+    PamStream(const Ghostscript& gs, const QStringList& args, qint64 maxPixels);
+    ~PamStream();
+    PamStream(const PamStream&) = delete;
+    PamStream& operator=(const PamStream&) = delete;
+
+    // The next page: false at the end of the output. Throws when the output is not a raster.
+    bool nextPage(int* width, int* height, bool* tags);
+    // The next rows of the current page (CMYK plate-planar, or the tags alone).
+    void rows(int count, quint8* out);
+    // Drops what is left of the current page.
+    void skipPage();
+    // Waits for the end of the interpreter; throws on its failure.
+    void finish();
+    // Ends the interpreter at once (pages that are not wanted any more).
+    void abandon();
+
+private:
+    struct Item
+    {
+        enum Kind { Page, Rows, End, Failure } kind = Rows;
+        int width = 0;
+        int height = 0;
+        bool tags = false;
+        int rows = 0;
+        QByteArray data;
+        int error = 0;
+        QString text;
+    };
+    void run();
+    bool readHeader(Item* page);
+    void push(Item&& item);
+    Item pop();
+    [[noreturn]] void fail(const Item& item);
+
+    const Ghostscript& i_gs;
+    ChildProcess i_child;
+    qint64 i_nMaxPixels;
+    std::mutex i_lock;
+    std::condition_variable i_cond;
+    std::deque<Item> i_q;
+    std::deque<QByteArray> i_free;
+    int i_nQueuedRows = 0;
+    bool i_bStop = false;
+    bool i_bEnded = false;
+    std::thread i_thread;
+    // the consumer's side
+    Item i_cur;
+    qint64 i_nPos = 0;
+    int i_nW = 0;
+    int i_nLeft = 0;     // rows of the current page not yet handed out
+    bool i_bTags = false;
+};
+
+// One page of the interpreter's raster output.
 class PamSource final : public RowSource
 {
 public:
-    // Starts the interpreter with these arguments and reads the image header. maxPixels bounds
-    // what the header may announce; a larger page is refused before any row is read.
-    PamSource(const Ghostscript& gs, const QStringList& args, bool deviceValues, qint64 maxPixels);
-    ~PamSource() override;
+    // Takes the stream's next page; throws when there is none.
+    PamSource(std::shared_ptr<PamStream> stream, bool deviceValues);
     int width() const override { return i_nW; }
     int height() const override { return i_nH; }
     const QList<SourcePlate>& plates() const override { return i_plt_l; }
     bool deviceValues() const override { return i_bDevice; }
     void read(int count, quint8* out) override;
+    // The page's rows are all read; the stream goes on with the next page.
     void finish() override;
-    // The tag or first channel of an RGB_TAG image (the interpreter's object tags).
-    static bool isTagImage(const QByteArray& tupleType) { return tupleType == "RGB_TAG"; }
 
 private:
-    void readHeader(qint64 maxPixels);
-
-    const Ghostscript& i_gs;
-    ChildProcess i_child;
+    std::shared_ptr<PamStream> i_stream;
     int i_nW = 0;
     int i_nH = 0;
-    int i_nDepth = 4;
     int i_nRow = 0;
     bool i_bDevice;
-    bool i_bTags = false;
     QList<SourcePlate> i_plt_l;
-    std::unique_ptr<StreamPrefetch> i_pre;
 };
 
 // The separation file (Photoshop form) the interpreter writes for a page with spot colours:

@@ -293,6 +293,43 @@ TEST_F(EngineRipTest, TwoRipsAtOnceKeepTheirOwnPages)
     EXPECT_EQ(sample(jobFile(QStringLiteral("B_001.bin")), QStringLiteral("Cyan"), 100, 100), 0);
 }
 
+TEST_F(EngineRipTest, PagesOfOneSizeComeFromOneInterpreterRun)
+{
+    // Three pages, each in another process colour; the second one larger.
+    QByteArray ps = postScript(144, 72, {QStringLiteral("1 0 0 0 setcmykcolor 0 0 144 72 rectfill"),
+                                         QStringLiteral("<< /PageSize [288 72] >> setpagedevice 0 1 0 0 setcmykcolor 0 0 288 72 rectfill"),
+                                         QStringLiteral("0 0 0 1 setcmykcolor 0 0 144 72 rectfill"),
+                                         QStringLiteral("0 0 1 0 setcmykcolor 0 0 144 72 rectfill")});
+    const QString in = writeInput(QStringLiteral("four.ps"), ps);
+    struct Case {
+        const char* name;
+        QString pages;
+        int runs;   // runs of the interpreter that render
+    };
+    const QList<Case> cases = {
+        {"in order", QStringLiteral("1,2,3,4"), 3},    // 1 | 2 (other size) | 3, 4
+        {"backwards", QStringLiteral("4,3"), 2},
+    };
+    const char* plates[4] = {"Cyan", "Magenta", "Black", "Yellow"};
+    for (const Case& c : cases) {
+        KivTicket t = ripTicket(in, 72);
+        t.set(QStringLiteral("Pages"), c.pages);
+        for (int p = 1; p <= 4; ++p)
+            t.set(QStringLiteral("Output.%1.Binary").arg(p), jobFile(QStringLiteral("Rip_%1.bin").arg(p, 3, 10, QLatin1Char('0'))));
+        const EngineResult r = run(t);
+        ASSERT_EQ(r.status, 0) << c.name << r.dump().toStdString();
+        int runs = 0;
+        for (const auto& l : r.lines)
+            runs += l.textFrom(1).startsWith(QLatin1String("gs\t")) && l.textFrom(1).contains(QLatin1String("pamcmyk32"));
+        EXPECT_EQ(runs, c.runs) << c.name;
+        for (const QString& p : c.pages.split(QLatin1Char(','))) {
+            const QString f = jobFile(QStringLiteral("Rip_%1.bin").arg(p.toInt(), 3, 10, QLatin1Char('0')));
+            EXPECT_EQ(sample(f, QLatin1String(plates[p.toInt() - 1]), 100, 30), 255) << c.name << " page " << p.toStdString();
+            EXPECT_EQ(rasterHeader(f).width, p == QLatin1String("2") ? 288 : 144) << c.name;
+        }
+    }
+}
+
 TEST_F(EngineRipTest, ProgressReportsPagesAndEndsAtHundred)
 {
     const QString in = writeInput(QStringLiteral("two.ps"), postScript(144, 72, {PATCH, PATCH}));
