@@ -3,6 +3,7 @@
 #include "platform/engine/EnginePipe.h"
 #include "platform/include/KivEngine.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -71,9 +72,15 @@ Ghostscript::Ghostscript(const EngineConfig& config, const EngineLimits& limits,
 
 QString Ghostscript::tempDir() const
 {
-    const QString dir = QDir(i_sWork).filePath(QLatin1String(KIV_ENGINE_TEMP_DIR));
+    const QString dir = engineTempDir(i_sWork);
     QDir().mkpath(dir);
     return dir;
+}
+
+QString engineTempDir(const QString& workDir)
+{
+    // One folder per engine, so that two engines on one job keep apart.
+    return QDir(workDir).filePath(QStringLiteral("%1/%2").arg(QLatin1String(KIV_ENGINE_TEMP_DIR)).arg(QCoreApplication::applicationPid()));
 }
 
 QStringList Ghostscript::environment() const

@@ -29,6 +29,9 @@ struct PdfInfo
     QString creator;
 };
 
+// The engine's temporary folder inside a work folder.
+QString engineTempDir(const QString& workDir);
+
 class Ghostscript
 {
 public:

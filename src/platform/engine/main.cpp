@@ -4,6 +4,7 @@
 #include "platform/engine/EngineConfig.h"
 #include "platform/engine/EnginePipe.h"
 #include "platform/engine/EngineTicket.h"
+#include "platform/engine/Ghostscript.h"
 #include "platform/engine/Operations.h"
 #include "platform/include/KivEngine.h"
 
@@ -28,9 +29,10 @@ void cleanTemp(const QString& workDir)
 {
     if (workDir.isEmpty())
         return;
-    QDir tmp(QDir(workDir).filePath(QLatin1String(KIV_ENGINE_TEMP_DIR)));
-    if (tmp.exists())
-        tmp.removeRecursively();
+    QDir mine(engineTempDir(workDir));
+    if (mine.exists())
+        mine.removeRecursively();
+    QDir(workDir).rmdir(QLatin1String(KIV_ENGINE_TEMP_DIR)); // when no other engine uses it
 }
 
 int runTicket(const QString& ticketPath, const QString& programDir)
