@@ -203,8 +203,9 @@ class BandWriter
 public:
     static constexpr int BANDS = 3;
 
-    BandWriter(QList<std::shared_ptr<Output>>& outs, int printPlates, int cutPlates, int width)
-        : i_outs(outs), i_nPrint(printPlates), i_nCut(cutPlates), i_nW(width)
+    // counter: a pipeline whose ink this thread counts (for rows that pass it unchanged).
+    BandWriter(QList<std::shared_ptr<Output>>& outs, int printPlates, int cutPlates, int width, PagePipeline* counter)
+        : i_outs(outs), i_nPrint(printPlates), i_nCut(cutPlates), i_nW(width), i_pCounter(counter)
     {
         for (Band& b : i_band)
             i_free.push_back(&b);
@@ -282,6 +283,8 @@ private:
     {
         const int n = b.rows;
         const int w = i_nW;
+        if (i_pCounter)
+            i_pCounter->count(b.print.data(), n, w);
         for (const auto& o : i_outs) {
             const int planes = int(o->header.size());
             bool whole = o->from == Output::Print && planes == i_nPrint;
@@ -321,6 +324,7 @@ private:
     int i_nPrint;
     int i_nCut;
     int i_nW;
+    PagePipeline* i_pCounter;
     Band i_band[BANDS];
     std::deque<Band*> i_free;
     std::deque<Band*> i_full;
@@ -597,8 +601,8 @@ private:
         int last = -1;
         bool output = false;
         const int phase = i_set.plates.cutOnly ? KIV_PHASE_CUT_DATA : KIV_PHASE_OUTPUT;
-        BandWriter writer(outs, pprint, pcut, w);
         const bool through = pipe.passesThrough();
+        BandWriter writer(outs, pprint, pcut, w, through ? &pipe : nullptr);
         for (int y = 0; y < h; y += band) {
             EnginePipe::checkStop();
             const int n = std::min(band, h - y);
@@ -608,7 +612,6 @@ private:
             b.cut.resize(size_t(qint64(n) * pcut * w));
             if (through) {
                 geo.read(n, b.print.data());
-                pipe.count(b.print.data(), n, w);
             } else {
                 in.resize(size_t(qint64(n) * pin * w));
                 geo.read(n, in.data());

@@ -37,7 +37,7 @@ QString decodeName(const QByteArray& bytes)
 
 namespace {
 
-constexpr int PIECES_AHEAD = 6;
+constexpr int PIECES_AHEAD = 16;
 constexpr qint64 PIECE_BYTES = qint64(4) << 20;
 
 } // namespace
