@@ -1,6 +1,7 @@
 #include "rip/db/AbDeviceProfileControler.h"
 
 #include "rip/db/DeviceProfile.h"
+#include "rip/db/HalftoneGroup.h"
 
 #include <QMutexLocker>
 
@@ -41,6 +42,19 @@ void AbDeviceProfileControler::setDeviceProfiles(const QMap<qint32, std::shared_
         i_propProf_m = profiles;
     }
     setProfiles(names);
+}
+
+std::shared_ptr<HalftoneGroup> AbDeviceProfileControler::getHalftoneGroup(const std::optional<qint32>& groupCode) const
+{
+    if (!groupCode) return nullptr;
+    QMutexLocker lock(&i_lockProf);
+    return i_infHalf_m.value(*groupCode);
+}
+
+void AbDeviceProfileControler::setHalftoneGroups(const QMap<qint32, std::shared_ptr<HalftoneGroup>>& groups)
+{
+    QMutexLocker lock(&i_lockProf);
+    i_infHalf_m = groups;
 }
 
 } // namespace rip

@@ -10,6 +10,7 @@
 namespace rip {
 
 class DeviceProfile;
+class HalftoneGroup;
 
 // Base of the device-profile controllers of one printer model (colour and separation methods):
 // the loaded device profiles by code and by name.
@@ -34,6 +35,16 @@ protected:
 private:
     mutable QMutex i_lockProf;
     QMap<qint32, std::shared_ptr<DeviceProfile>> i_propProf_m;
+
+public:
+    // The halftone group of that group code; null when none.
+    std::shared_ptr<HalftoneGroup> getHalftoneGroup(const std::optional<qint32>& groupCode) const;
+    // The halftone groups of the model by group code (built from the profile database; tests
+    // set them directly).
+    void setHalftoneGroups(const QMap<qint32, std::shared_ptr<HalftoneGroup>>& groups);
+
+private:
+    QMap<qint32, std::shared_ptr<HalftoneGroup>> i_infHalf_m;
 };
 
 } // namespace rip

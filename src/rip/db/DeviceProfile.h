@@ -57,6 +57,34 @@ private:
     SpecialInksets i_itmSpclInkset_a;
     QList<CalibrationItem> i_itmCalibration_a;
     std::optional<QList<cmn::INTEGER>> i_vlDotSize_a;
+
+public:
+    using Holder = std::optional<cmn::INTEGER>;
+
+    // "{0} {1}" of "InkTypeName" and "ColorsetName".
+    QString getInksetName() const;
+    // "OutputName" unless it is absent or empty; else "{0} x {1} {2}" of "ScanResolution",
+    // "FeedResolution" (numbers in the locale's format) and "DotTypeName".
+    QString getResolutionName() const;
+
+    // The device settings the database recommends; absent when the profile has none.
+    const Holder& getFeedCorrection() const { return i_vlFeedCorrection; }
+    void setFeedCorrection(const Holder& v) { i_vlFeedCorrection = v; }
+    const Holder& getPreHeaterTemp() const { return i_vlPreHeaterTemp; }
+    void setPreHeaterTemp(const Holder& v) { i_vlPreHeaterTemp = v; }
+    const Holder& getPrintHeaterTemp() const { return i_vlPrintHeaterTemp; }
+    void setPrintHeaterTemp(const Holder& v) { i_vlPrintHeaterTemp = v; }
+    const Holder& getAfterHeaterTemp() const { return i_vlAfterHeaterTemp; }
+    void setAfterHeaterTemp(const Holder& v) { i_vlAfterHeaterTemp = v; }
+    const Holder& getMediaFeedSpeed() const { return i_vlMediaFeedSpeed; }
+    void setMediaFeedSpeed(const Holder& v) { i_vlMediaFeedSpeed = v; }
+
+private:
+    Holder i_vlFeedCorrection;
+    Holder i_vlPreHeaterTemp;
+    Holder i_vlPrintHeaterTemp;
+    Holder i_vlAfterHeaterTemp;
+    Holder i_vlMediaFeedSpeed;
 };
 
 } // namespace rip

@@ -27,6 +27,16 @@ bool AbPropModel::isColorReplaceable() const
     return true;
 }
 
+bool AbPropModel::isVertical() const
+{
+    return getBoolean(QString::fromLatin1(IS_VERTICAL));
+}
+
+bool AbPropModel::isFlat() const
+{
+    return !isVertical();
+}
+
 QList<qint32> AbPropModel::_getIntList(const char* key) const
 {
     const QString text = getString(QString::fromLatin1(key));

@@ -44,6 +44,18 @@ protected:
     QList<qint32> _getIntList(const char* key) const;
 
     ModelItem i_itmModel;
+
+public:
+    static constexpr const char* IS_VERTICAL = "Is_Vertical";
+    static constexpr const char* D_FEED_CORRECTION = "D_FeedCorrection";
+    static constexpr const char* D_PRE_HEATER_TEMP = "D_PreHeaterTemp";
+    static constexpr const char* D_PRINT_HEATER_TEMP = "D_PrintHeaterTemp";
+    static constexpr const char* D_AFTER_HEATER_TEMP = "D_AfterHeaterTemp";
+    static constexpr const char* D_MEDIA_FEED_SPEED = "D_MediaFeedSpeed";
+
+    // Roll-fed models ("Is_Vertical"); every other model is a flatbed model.
+    virtual bool isVertical() const;
+    virtual bool isFlat() const;
 };
 
 } // namespace rip

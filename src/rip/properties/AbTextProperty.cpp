@@ -222,7 +222,23 @@ bool AbTextProperty::_initProperty()
     return true;
 }
 
+AbTextProperty::InitResult AbTextProperty::_initInMemory()
+{
+    cmn::BOOLEAN exists;
+    if (!_isExistProperty(exists))
+        return InitResult::NOT_TESTED;
+    if (exists.booleanValue())
+        return _loadProperty() ? InitResult::LOADED : InitResult::NOT_LOADED;
+    _setDefaults();
+    return InitResult::DEFAULTS;
+}
+
 // --- paths
+
+QString AbTextProperty::_filePath(const QString& folder, const QString& fileName)
+{
+    return cmn::MessageFormat::format(QStringLiteral("{0}{1}{2}"), folder, QString(QDir::separator()), fileName);
+}
 
 QString AbTextProperty::_bakPathOf(const QString& path)
 {
