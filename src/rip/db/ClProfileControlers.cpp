@@ -1,19 +1,42 @@
 #include "rip/db/ClProfileControlers.h"
 
-#include "rip/instance/ClassUtil.h"
+#include "rip/db/DeviceProfile.h"
+#include "rip/db/SpecialInksetItem.h"
 
 namespace rip {
 
-ClProfileControlers& ClProfileControlers::getInstance()
+std::shared_ptr<DeviceProfile> ClProfileControlers::getProfileInfo(const std::optional<qint32>& code) const
 {
-    static ClProfileControlers c_snglThis;
-    return c_snglThis;
+    return _first<DeviceProfile>([&](ClProfileControler& c) {
+        return c.isProfileInstalled(code) ? c.getProfileInfo(code) : nullptr;
+    });
 }
 
-AbDeviceProfileControler* ClProfileControlers::_getControler(int printerNo)
+std::shared_ptr<DeviceProfile> ClProfileControlers::getProfileInfo(const QString& name) const
 {
-    // The colour-method controller is the one the class factory hands out for method 0.
-    return ClassUtil::getDeviceProfileControlerInstance(printerNo, 0);
+    return _first<DeviceProfile>([&](ClProfileControler& c) {
+        return c.isProfileInstalled(name) ? c.getProfileInfo(name) : nullptr;
+    });
+}
+
+std::shared_ptr<SpecialInksetItem> ClProfileControlers::getSpecialInksetItem(const QString& inkCodes) const
+{
+    if (inkCodes.isEmpty())
+        return nullptr;
+    QMutexLocker lock(&i_lockSp);
+    for (const std::shared_ptr<SpecialInksetItem>& item : i_SpInkset_m)
+        if (item->getInkcodesString() == inkCodes)
+            return item;
+    return nullptr;
+}
+
+void ClProfileControlers::_registered(ClProfileControler& controler)
+{
+    QMutexLocker lock(&i_lockSp);
+    for (const std::shared_ptr<DeviceProfile>& profile : controler.getProfileIterator())
+        for (const std::shared_ptr<SpecialInksetItem>& item : profile->getSpecialInksets())
+            if (item && item->getCode() && !i_SpInkset_m.contains(*item->getCode()))
+                i_SpInkset_m.insert(*item->getCode(), item);
 }
 
 } // namespace rip

@@ -100,13 +100,9 @@ void AbPropLog::_upTo_1_03()
 
 void AbPropLog::_versionChange(const QString& storedVersion, const QString& currentVersion)
 {
-    bool ok = false;
-    const float stored = storedVersion.trimmed().toFloat(&ok);
-    if (!ok)
-        throw std::invalid_argument(("malformed version: " + storedVersion).toStdString());
-    if (stored < 1.02f)
+    if (_isOlder(storedVersion, "1.02"))
         set(QString::fromLatin1(LEVEL), QString::fromLatin1(LEVEL_INFO));
-    if (stored < 1.03f)
+    if (_isOlder(storedVersion, "1.03"))
         _upTo_1_03();
     AbTextProperty::_versionChange(storedVersion, currentVersion);
 }

@@ -11,6 +11,7 @@
 #include "rip/logging/FoundationEnv.h"
 #include "rip/io/FileOperation.h"
 #include "rip/notification/MsgIssue.h"
+#include "rip/properties/XmlEnv.h"
 
 #include <QDir>
 #include <QFile>
@@ -222,12 +223,37 @@ bool AbTextProperty::_initProperty()
     return true;
 }
 
-AbTextProperty::InitResult AbTextProperty::_initInMemory()
+bool AbTextProperty::_initFilled()
+{
+    const std::optional<bool> exists = _checkExistence();
+    if (!exists)
+        return false;
+    if (*exists)
+        _loadProperty();
+    _setDefaults();
+    return true;
+}
+
+std::optional<bool> AbTextProperty::_checkExistence()
 {
     cmn::BOOLEAN exists;
     if (!_isExistProperty(exists))
+        return std::nullopt;
+    return exists.booleanValue();
+}
+
+QString AbTextProperty::_envFilePath(const QString& name)
+{
+    const XmlEnv* env = XmlEnv::getInstance();
+    return env ? env->queryEnvDir_() + name : QString();
+}
+
+AbTextProperty::InitResult AbTextProperty::_initInMemory()
+{
+    const std::optional<bool> exists = _checkExistence();
+    if (!exists)
         return InitResult::NOT_TESTED;
-    if (exists.booleanValue())
+    if (*exists)
         return _loadProperty() ? InitResult::LOADED : InitResult::NOT_LOADED;
     _setDefaults();
     return InitResult::DEFAULTS;
@@ -390,6 +416,15 @@ bool AbTextProperty::_isNewerVersion(const QString& stored) const
 void AbTextProperty::_logNewerVersion(const QString& path, const QString& stored) const
 {
     logApp(cmn::MessageFormat::format(NEWER_VERSION_LOG, path, stored, i_sPropVersion));
+}
+
+bool AbTextProperty::_isOlder(const QString& storedVersion, const char* stepVersion)
+{
+    bool ok = false;
+    const float stored = storedVersion.trimmed().toFloat(&ok);
+    if (!ok)
+        throw std::invalid_argument(("malformed version: " + storedVersion).toStdString());
+    return stored < QString::fromLatin1(stepVersion).toFloat();
 }
 
 void AbTextProperty::_versionChange(const QString& /*storedVersion*/, const QString& /*currentVersion*/)

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace cmn {
 class AbExceptionHandler;
@@ -50,6 +51,8 @@ public:
     static constexpr const char* VERSION = "_VERSION";
     // The extension of a copy of an unreadable file kept aside.
     static constexpr const char* DAMAGED_EXTENSION = "damaged";
+    // Between a folder and a name in a path.
+    static constexpr const char* FILE_SEPARATOR = "/";
 
     // Message keys of the sequences.
     static constexpr const char* MSG_READ = "EJ1_FLE000_READ";
@@ -144,6 +147,17 @@ protected:
     // The constructor pattern: the existence check, then load, or defaults and a new file.
     // Returns false when the check failed (the table stays as it is).
     bool _initProperty();
+    // The construction of a file that is only read: the file (or its restored backup) is
+    // loaded and then its missing keys are filled; without a file the defaults fill the table
+    // in memory and nothing is written. False when the check failed (the table stays empty).
+    bool _initFilled();
+    // The existence check of the construction sequences: whether the file exists (or was just
+    // restored from its backup); none when the check failed.
+    std::optional<bool> _checkExistence();
+
+    // The path of a file of that name in the environment folder; a null text while the
+    // environment document is not loaded.
+    static QString _envFilePath(const QString& name);
 
     // The handler that failures go to (SimpleExceptionHandler; the log settings, read while the
     // logs are being set up, use StderrExceptionHandler).
@@ -160,6 +174,27 @@ protected:
 
     // The backup path of path ("{0}.{1}" with "bak").
     static QString _bakPathOf(const QString& path);
+
+    // A default: sets key to value only when the key is absent. Always the plain table setter,
+    // never an auto-saving one (the caller decides when to save). True when it set the key.
+    template <class T>
+    bool _setIfAbsent(const QString& key, const T& value)
+    {
+        if (containsKey(key))
+            return false;
+        AbTextProperty::set(key, value);
+        return true;
+    }
+    template <class T>
+    bool _setIfAbsent(const char* key, const T& value)
+    {
+        return _setIfAbsent(QString::fromLatin1(key), value);
+    }
+
+    // Whether a stored version (a decimal text, compared as a 32-bit float) is below an upgrade
+    // step's version; a stored version that is not a number raises std::invalid_argument (the
+    // load then treats the file as unreadable).
+    static bool _isOlder(const QString& storedVersion, const char* stepVersion);
 
     std::shared_ptr<cmn::SortedProperties> i_propThis;
     QString i_sHeader;

@@ -11,11 +11,11 @@
 #include "rip/adjust/DeviceAdjustControler.h"
 #include "rip/adjust/DeviceAdjustControlers.h"
 #include "rip/db/AbDeviceProfileControler.h"
-#include "rip/db/ClProfileControlers.h"
 #include "rip/db/DeviceProfile.h"
 #include "rip/db/HalftoneGroup.h"
 #include "rip/dir/JobDir.h"
 #include "rip/instance/ClassUtil.h"
+#include "rip/literal/MethodLiteral.h"
 #include "rip/localize/LiteralLocalizer.h"
 #include "rip/model/PrinterEnv.h"
 #include "rip/properties/AbPropModel.h"
@@ -241,7 +241,9 @@ void XmlEdit::_createPrintModeLabel1(const XmlPrint& print, JobDir& dir, const P
     const std::shared_ptr<DeviceProfile> profile = _labelProfile(print, dir);
     const int printerNo = dir.getPrinterNo();
     const qint32 groupCode = profile->getInteger(QString::fromLatin1(HALFTONE_GROUP_CODE));
-    AbDeviceProfileControler* colorProfiles = ClProfileControlers::getInstance()._getControler(printerNo);
+    // The colour-method profile controller of the printer, whose halftone groups the method's
+    // profiles share (the class factory's method-0 controller, from the colour-method registry).
+    AbDeviceProfileControler* colorProfiles = ClassUtil::getDeviceProfileControlerInstance(printerNo, MethodLiteral::IDX_COLOR);
     const std::shared_ptr<HalftoneGroup> group = colorProfiles ? colorProfiles->getHalftoneGroup(groupCode) : nullptr;
     if (!group) fail(NO_HALFTONE, groupCode, printerNo);
 

@@ -5,7 +5,11 @@
 // temporary installation with the environment document as the singleton, and a fresh folder.
 
 #include "rip/adjust/PrintAreaControler.h"
+#include "rip/db/CmykProfileControler.h"
+#include "rip/db/RgbProfileControler.h"
+#include "rip/instance/Controlers.h"
 #include "rip/logging/LogCapture.h"
+#include "rip/model/AbModelControler.h"
 #include "rip/model/PrinterEnv.h"
 #include "rip/printer/AbPrnStat.h"
 #include "rip/printer/AbPrnStatControler.h"
@@ -69,12 +73,30 @@ public:
     }
 };
 
+// The registered printers and their models.
+class TestModels final : public rip::AbModelControler {
+public:
+    void add(int printerNo, std::shared_ptr<rip::PrinterEnv> printer, std::shared_ptr<rip::AbPropModel> model)
+    {
+        QMutexLocker lock(&i_lock);
+        i_envPrn_m.insert(printerNo, printer);
+        i_propModel_m.insert(_getModelKey(printer->getCode(), printer->getSubCode()), std::move(model));
+    }
+};
+
 class JobDocsTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
         static QTemporaryDir c_logs;
         testlog::installFoundation(c_logs.path());
+        // The input-profile controllers read the installation's profile database when first
+        // asked (an edit document asks when it is loaded); made while there is no installation
+        // they stay empty, as the installations here have no database.
+        if (!rip::XmlEnv::getInstance()) {
+            rip::RgbProfileControler::getInstance();
+            rip::CmykProfileControler::getInstance();
+        }
     }
 
     void SetUp() override
@@ -94,6 +116,13 @@ protected:
                                                         QStringLiteral("Roll"), QStringLiteral("Roll"));
         rollPrinter->setPrinterName(QStringLiteral("Roll 1"));
         rollPrinter->setPropModel(rollModel);
+        flatPrinter = std::make_shared<rip::PrinterEnv>(QStringLiteral("0302"), QStringLiteral("01"), QStringLiteral("00"),
+                                                        QStringLiteral("Flat"), QStringLiteral("Flat"));
+        flatPrinter->setPrinterName(QStringLiteral("Flat 2"));
+        flatPrinter->setPropModel(flatModel);
+        models.add(ROLL, rollPrinter, rollModel);
+        models.add(FLAT, flatPrinter, flatModel);
+        rip::Controlers::setModelControler(&models);
         setup = std::make_shared<TestSetup>(i_dir.filePath("setup"), *rollPrinter);
         stat.setSetup(setup);
         areaStore = std::make_unique<rip::PrintAreaControler>(i_dir.filePath("area"), QStringLiteral("Standard"));
@@ -114,6 +143,7 @@ protected:
     void TearDown() override
     {
         rip::AbPrnDependXmlProperty::setPrinterBinder({});
+        rip::Controlers::setModelControler(nullptr);
         i_env.reset();
         rip::XmlEnv::setInstallDirSource({});
         rip::XmlEnv::setWindowsDirSource({});
@@ -183,6 +213,8 @@ protected:
     std::shared_ptr<TestModel> rollModel = std::make_shared<TestModel>(QStringLiteral("0102"), true);
     std::shared_ptr<TestModel> flatModel = std::make_shared<TestModel>(QStringLiteral("0302"), false);
     std::shared_ptr<rip::PrinterEnv> rollPrinter;
+    std::shared_ptr<rip::PrinterEnv> flatPrinter;
+    TestModels models;
     std::shared_ptr<TestSetup> setup;
     TestStat stat;
     std::unique_ptr<rip::PrintAreaControler> areaStore;

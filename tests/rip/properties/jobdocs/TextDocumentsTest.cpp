@@ -1,7 +1,5 @@
 #include "JobDocsTestSupport.h"
 
-#include "rip/model/AbModelControler.h"
-#include "rip/instance/Controlers.h"
 #include "rip/notification/MsgIssue.h"
 #include "rip/notification/ScriptedMsgPresenter.h"
 #include "rip/properties/PropBackupJob.h"
@@ -338,19 +336,6 @@ TEST_F(TextDocumentsTest, ConditionDocumentsAreLoadedOnceAndMadeWhenMissing)
 
 TEST_F(TextDocumentsTest, ConditionAreaDocumentIsTheKindOfThePrintersModel)
 {
-    class Models final : public rip::AbModelControler {
-    public:
-        void add(int printerNo, std::shared_ptr<rip::PrinterEnv> printer, std::shared_ptr<rip::AbPropModel> model)
-        {
-            i_envPrn_m.insert(printerNo, printer);
-            i_propModel_m.insert(_getModelKey(printer->getCode(), printer->getSubCode()), std::move(model));
-        }
-    } models;
-    auto flatPrinter = std::make_shared<rip::PrinterEnv>(QStringLiteral("0302"), QStringLiteral("01"), QStringLiteral("00"),
-                                                         QStringLiteral("Flat"), QStringLiteral("Flat"));
-    models.add(jobdocs::ROLL, rollPrinter, rollModel);
-    models.add(jobdocs::FLAT, flatPrinter, flatModel);
-    rip::Controlers::setModelControler(&models);
     addPreset(QStringLiteral("Standard"), 0, 0, 600, 400);
 
     PropCondition roll(jobdocs::ROLL, path("Cnd/Roll"));
@@ -361,7 +346,6 @@ TEST_F(TextDocumentsTest, ConditionAreaDocumentIsTheKindOfThePrintersModel)
     ASSERT_TRUE(flatArea);
     EXPECT_EQ(flatArea->getPrintAreaName(), QStringLiteral("Standard"));
     EXPECT_FALSE(unknown.createAreaParam());
-    rip::Controlers::setModelControler(nullptr);
 
     // Saved and loaded as the same kind, bound to the condition's printer.
     ASSERT_TRUE(flat.saveAreaParam());

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "rip/properties/AbPropPrnSetup.h"
+
+namespace rip {
+
+// The setup of one model class ("PropSetup" + model key) with its model's defaults. Built
+// through AbPropPrnSetup::newInstance.
+class PropSetup final : public AbPropPrnSetup {
+public:
+    // Loads or creates the setup at once (see AbPropPrnSetup).
+    PropSetup(const QString& folder, PrinterEnv& printer, const QString& modelKey);
+
+    // Whether a model key has a setup class.
+    static bool isModelClass(const QString& modelKey);
+
+    QString getModelKey() const { return i_sModelKey; }
+
+    std::unique_ptr<AbTextProperty> clone() const override;
+
+protected:
+    // Each key of the model's defaults that is absent; the inner model code "02" of model
+    // 070101 takes the colour set 2, any other 1.
+    void _setDefaults() override;
+
+private:
+    PropSetup(const PropSetup& other) = default;
+
+    QString i_sModelKey;
+};
+
+} // namespace rip
