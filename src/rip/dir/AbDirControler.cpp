@@ -29,9 +29,15 @@ std::shared_ptr<JobDir> AbDirControler::_getJobDir(const QString& key)
                 cmn::MessageFormat::format(QStringLiteral("Not a job folder name [{0}]"), key));
         const XmlEnv* env = XmlEnv::getInstance();
         if (!env) cmn::ExceptionUtil::abnormalReturn(QStringLiteral("No environment for the job folders"));
+        {
+            QMutexLocker lock(&i_lock);
+            if (const std::shared_ptr<JobDir> dir = i_jobDir_m.value(key)) return dir;
+        }
+        // Made without the lock: reading the folder's attributes may ask the operator.
+        auto made = std::make_shared<JobDir>(env->getOrgDir_(i_idxMethod) + key, i_idxMethod);
         QMutexLocker lock(&i_lock);
         std::shared_ptr<JobDir>& dir = i_jobDir_m[key];
-        if (!dir) dir = std::make_shared<JobDir>(env->getOrgDir_(i_idxMethod) + key, i_idxMethod);
+        if (!dir) dir = std::move(made);
         return dir;
     } catch (...) {
         SimpleExceptionHandler::getInstance().handleCurrentException();

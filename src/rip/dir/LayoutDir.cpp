@@ -64,14 +64,20 @@ int LayoutDir::getPrinterNo()
 template <class T>
 std::shared_ptr<T> LayoutDir::_getParam(std::shared_ptr<T>& held, const QString& fileName, bool forPrinter)
 {
-    QMutexLocker lock(&i_lock);
-    if (held) return held;
+    {
+        QMutexLocker lock(&i_lock);
+        if (held) return held;
+    }
+    // Loaded without the lock: a load may ask the operator, and the window thread asks for
+    // documents too.
     const QString path = _path(fileName);
     const std::shared_ptr<AbXmlProperty> doc =
         forPrinter ? AccessXml::loadProperty(path, getPrinterNo()) : AccessXml::loadProperty(path);
     if (!doc) return nullptr;
-    held = std::dynamic_pointer_cast<T>(doc);
-    if (!held) throw cmn::InternalError(QStringLiteral("BUG(Not a layout document: %1)").arg(path));
+    std::shared_ptr<T> loaded = std::dynamic_pointer_cast<T>(doc);
+    if (!loaded) throw cmn::InternalError(QStringLiteral("BUG(Not a layout document: %1)").arg(path));
+    QMutexLocker lock(&i_lock);
+    if (!held) held = std::move(loaded);
     return held;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QRecursiveMutex>
+#include <QMutex>
 #include <QString>
 
 #include <memory>
@@ -76,8 +76,8 @@ private:
     std::shared_ptr<XmlLayout> i_prmLayout;
     std::shared_ptr<XmlPrint> i_prmPrint;
     std::shared_ptr<AbXmlArea> i_prmArea;
-    // Guards the lazily loaded documents.
-    QRecursiveMutex i_lock;
+    // Guards the held documents (never held while one is loaded).
+    QMutex i_lock;
 };
 
 } // namespace rip
