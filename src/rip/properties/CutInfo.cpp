@@ -62,7 +62,7 @@ CutInfo::CutInfo(std::shared_ptr<LayoutDir> layout, std::shared_ptr<JobDir> job,
             i_propPlotter = printer->getPropPlotter();
     }
     if (!i_dirJob || !i_propPlotter) return;
-    for (const QString& name : PropCutObject::getInstance()._getCutColorName()) i_sCutSpotName_a.append(name);
+    for (const QString& name : PropCutObject::getInstance().getCutColorName()) i_sCutSpotName_a.append(name);
     i_sJobCutSpotName_a = _getJobCutSpotName(printerNo);
 }
 

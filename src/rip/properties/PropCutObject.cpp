@@ -36,9 +36,9 @@ QString PropCutObject::_key(qint32 index) const
     return cmn::MessageFormat::format(L(INDEXED_KEY), L(CUT_COLOR_NAME), index);
 }
 
-PropCutObject::NameSet PropCutObject::_getCutColorName() const
+PropCutObject::Names PropCutObject::getCutColorName() const
 {
-    NameSet names;
+    Names names;
     const qint32 count = getInteger(L(CUT_COLOR_NAME_COUNT));
     for (qint32 i = 0; i < count; ++i) {
         const QString name = getString(_key(i));
@@ -47,7 +47,7 @@ PropCutObject::NameSet PropCutObject::_getCutColorName() const
     return names;
 }
 
-void PropCutObject::_setCutColorName(const NameSet& names)
+void PropCutObject::setCutColorName(const Names& names)
 {
     const qint32 oldCount = getInteger(L(CUT_COLOR_NAME_COUNT));
     qint32 index = 0;

@@ -14,7 +14,7 @@ namespace rip {
 // a missing file is written with no names.
 class PropCutObject final : public AbTextProperty {
 public:
-    using NameSet = std::set<QString>;
+    using Names = std::set<QString>;
 
     static constexpr const char* MY_FILE_NAME = "CutObject.properties";
     static constexpr const char* MY_VERSION = "2.00";
@@ -24,15 +24,13 @@ public:
     static constexpr const char* INDEXED_KEY = "{0}_{1,number,####0000}";
 
     static PropCutObject& getInstance() { return PropSingleton<PropCutObject>::getInstance(); }
+    static void disposeInstance() { PropSingleton<PropCutObject>::disposeInstance(); }
     static QString getFileName() { return QString::fromLatin1(MY_FILE_NAME); }
 
     // A new ordered set of the names, read from the entries at each call.
-    NameSet getCutColorName() const { return _getCutColorName(); }
+    Names getCutColorName() const;
     // Writes the names as entries (in the set's order) and drops stale entries; not saved.
-    void setCutColorName(const NameSet& names) { _setCutColorName(names); }
-
-    NameSet _getCutColorName() const;
-    void _setCutColorName(const NameSet& names);
+    void setCutColorName(const Names& names);
 
 protected:
     void _setDefaults() override;
