@@ -2,6 +2,7 @@
 // encode to a temporary file renamed over the file, read-back check, backup refresh) against a
 // plain write of the same bytes, and the encode and decode alone.
 
+#include "rip/instance/FoundationServices.h"
 #include "rip/logging/FoundationEnv.h"
 #include "rip/properties/AccessXml.h"
 #include "rip/properties/XmlClassRegistry.h"
@@ -92,6 +93,7 @@ BENCHMARK(BM_Decode)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    rip::FoundationServices::install();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -119,9 +119,7 @@ inline std::shared_ptr<RecordingHandler> appLog()
 // The source tree's localisation bundles.
 inline QString sourceLocalizeDir()
 {
-    return QDir::cleanPath(QFileInfo(QStringLiteral(__FILE__)).absolutePath()
-                           + QStringLiteral("/../../../resources/localize"))
-           + QLatin1Char('/');
+    return QDir::cleanPath(QStringLiteral(TOVRA_SOURCE_DIR) + QStringLiteral("/resources/localize")) + QLatin1Char('/');
 }
 
 // Installs the test environment once per process; logDir receives program-wide log files.
