@@ -13,6 +13,7 @@
 #include "rip/properties/XmlCodec.h"
 #include "rip/properties/XmlExceptionHandler.h"
 #include "rip/properties/XmlFileSteps.h"
+#include "rip/properties/XmlPropertyCompare.h"
 #include "cmn/lang/BOOLEAN.h"
 #include "rip/io/FileOperation.h"
 
@@ -191,20 +192,7 @@ std::shared_ptr<AbXmlProperty> AbXmlProperty::clone() const
 
 bool AbXmlProperty::equals(const AbXmlProperty* other) const
 {
-    if (other == this) return true;
-    if (!other || &other->xmlClass() != &xmlClass()) return false;
-    const XmlClass& cls = xmlClass();
-    for (const QString& name : cls.propertyNames()) {
-        if (!cls.get(*this, name).equals(cls.get(*other, name))) {
-            try {
-                cmn::ExceptionUtil::abnormalReturn(cls.simpleName() + L(".") + name);
-            } catch (...) {
-                SimpleExceptionHandler::getInstance().handleCurrentException();
-            }
-            return false;
-        }
-    }
-    return true;
+    return XmlPropertyCompare::equals(xmlClass(), this, other, {});
 }
 
 QString AbXmlProperty::getPreVersion() const { QMutexLocker l(&i_lock); return i_sPreVersion; }

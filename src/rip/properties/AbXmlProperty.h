@@ -78,8 +78,9 @@ public:
     // A field-by-field copy of the same class with its own mutable members; "BUG(Clone)" when
     // the object cannot be cloned.
     virtual std::shared_ptr<AbXmlProperty> clone() const;
-    // Same object: true; null or another class: false; else every stored property compared
-    // null-safely (floats by their bits). A difference is logged at FINE level.
+    // Same object: true; null or another class: false; else every stored property but the
+    // stored version ("_VERSION") compared null-safely (floats by their bits). A difference is
+    // logged at FINE level.
     virtual bool equals(const AbXmlProperty* other) const;
 
     // --- fields

@@ -243,6 +243,8 @@ TEST_F(XmlCodecTest, CopyCloneAndEqualsFollowTheTable)
     ASSERT_TRUE(c);
     EXPECT_TRUE(d.equals(c.get()));
     EXPECT_NE(c->i_rcArea.get(), d.i_rcArea.get());   // a clone has its own records
+    c->set_VERSION(QStringLiteral("1.00"));   // the stored version is no part of the content
+    EXPECT_TRUE(d.equals(c.get()));
     c->i_rcArea->setX(5.0);
     EXPECT_FALSE(d.equals(c.get()));
 
