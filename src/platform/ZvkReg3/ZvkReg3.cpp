@@ -18,6 +18,8 @@ namespace {
 using platform::IfNativeCallback;
 
 constexpr int ERR_STORE = 0x101;     // the store file cannot be written
+constexpr int ERR_DAMAGED = 0x102;   // the store file cannot be read (text: the file)
+constexpr int ERR_KEPT = 0x103;      // a damaged store was kept aside (text: where) and a new one begun
 
 QStringList splitKey(const QString& key)
 {
@@ -120,17 +122,17 @@ public:
         });
     }
 
-    int getDwordEntry(IfNativeCallback&, int hive, const QString& key, const QString& name) override
+    int getDwordEntry(IfNativeCallback& cb, int hive, const QString& key, const QString& name) override
     {
-        const QJsonObject v = value(hive, key, name);
+        const QJsonObject v = value(cb, hive, key, name);
         if (v.value(QStringLiteral("type")).toString() != QLatin1String("dword"))
             return 0;
         return static_cast<int>(static_cast<qint64>(v.value(QStringLiteral("data")).toDouble()));
     }
 
-    QString getSzEntry(IfNativeCallback&, int hive, const QString& key, const QString& name) override
+    QString getSzEntry(IfNativeCallback& cb, int hive, const QString& key, const QString& name) override
     {
-        const QJsonObject v = value(hive, key, name);
+        const QJsonObject v = value(cb, hive, key, name);
         if (v.value(QStringLiteral("type")).toString() != QLatin1String("sz"))
             return QString();
         QString s = v.value(QStringLiteral("data")).toString();
@@ -139,15 +141,14 @@ public:
         return s;
     }
 
-    bool isExistEntry(IfNativeCallback&, int hive, const QString& key, const QString& name) override
+    bool isExistEntry(IfNativeCallback& cb, int hive, const QString& key, const QString& name) override
     {
-        return !value(hive, key, name).isEmpty();
+        return !value(cb, hive, key, name).isEmpty();
     }
 
-    bool isExistKey(IfNativeCallback&, int hive, const QString& key) override
+    bool isExistKey(IfNativeCallback& cb, int hive, const QString& key) override
     {
-        QMutexLocker lock(&i_lock);
-        return findNode(hiveNode(i_store.read(), hive), splitKey(key)).has_value();
+        return findNode(hiveNode(readStore(cb), hive), splitKey(key)).has_value();
     }
 
     int setDwordEntry(IfNativeCallback& cb, int hive, const QString& key, const QString& name, int data) override
@@ -170,10 +171,24 @@ private:
         return root.value(hiveName(hive)).toObject();
     }
 
-    QJsonObject value(int hive, const QString& key, const QString& name)
+    // The whole tree; a store that cannot be read is reported and reads as empty, so a lookup
+    // in it finds nothing.
+    QJsonObject readStore(IfNativeCallback& cb)
     {
         QMutexLocker lock(&i_lock);
-        const auto node = findNode(hiveNode(i_store.read(), hive), splitKey(key));
+        platform::StoreState state = platform::StoreState::Ok;
+        const QJsonObject root = i_store.read(&state);
+        if (state == platform::StoreState::Damaged) {
+            const QString file = i_store.path();
+            lock.unlock();
+            cb.notifyError(platform::zvkOwnId(ERR_DAMAGED), 0, file, QStringLiteral(__FILE__), __LINE__);
+        }
+        return root;
+    }
+
+    QJsonObject value(IfNativeCallback& cb, int hive, const QString& key, const QString& name)
+    {
+        const auto node = findNode(hiveNode(readStore(cb), hive), splitKey(key));
         if (!node)
             return {};
         return node->value(QStringLiteral("values")).toObject().value(fold(name)).toObject();
@@ -195,22 +210,29 @@ private:
     }
 
     // Runs a change on one key; the status is failure when the key or value to change is
-    // missing or the store cannot be written (the latter is reported).
+    // missing or the store cannot be written (the latter is reported). A damaged store is kept
+    // aside (reported with its new name) and the change begins a new one.
     int change(IfNativeCallback& cb, int hive, const QString& key, bool create,
                const std::function<bool(QJsonObject&)>& fn)
     {
         QMutexLocker lock(&i_lock);
         bool done = false;
-        const bool written = i_store.modify([&](QJsonObject& root) {
-            QJsonObject h = hiveNode(root, hive);
-            done = changeNode(h, splitKey(key), 0, create, fn);
-            if (done)
-                root.insert(hiveName(hive), h);
-            return done;
-        });
+        QString kept;
+        const bool written = i_store.modify(
+            [&](QJsonObject& root) {
+                QJsonObject h = hiveNode(root, hive);
+                done = changeNode(h, splitKey(key), 0, create, fn);
+                if (done)
+                    root.insert(hiveName(hive), h);
+                return done;
+            },
+            &kept);
+        const QString file = i_store.path();
+        lock.unlock();
+        if (!kept.isNull())
+            cb.notifyError(platform::zvkOwnId(ERR_KEPT), 0, kept, QStringLiteral(__FILE__), __LINE__);
         if (!written) {
-            lock.unlock();
-            cb.notifyError(platform::zvkOwnId(ERR_STORE), 0, i_store.path(), QStringLiteral(__FILE__), __LINE__);
+            cb.notifyError(platform::zvkOwnId(ERR_STORE), 0, file, QStringLiteral(__FILE__), __LINE__);
             return platform::ZVK_FAILED;
         }
         return done ? platform::ZVK_SUCCESS : platform::ZVK_FAILED;

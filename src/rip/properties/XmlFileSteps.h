@@ -26,14 +26,19 @@ inline bool isThere(const QString& path)
     return b.booleanValue();
 }
 
-// An information line of the application log; a log that cannot be written is no reason to
-// stop a save or load.
-inline void logInfo(const char* pattern, const QVariantList& params)
+// A line of the application log; a log that cannot be written is no reason to stop a save or
+// load.
+inline void logAt(const cmn::Level& level, const char* pattern, const QVariantList& params)
 {
     try {
-        if (auto log = AppLogger::getLogger()) log->log(cmn::Level::INFO, QString::fromLatin1(pattern), params);
+        if (auto log = AppLogger::getLogger()) log->log(level, QString::fromLatin1(pattern), params);
     } catch (...) {
     }
+}
+
+inline void logInfo(const char* pattern, const QVariantList& params)
+{
+    logAt(cmn::Level::INFO, pattern, params);
 }
 
 // Runs f with the XML lock of this locker released and takes it again afterwards, so that an
