@@ -9,13 +9,13 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLockFile>
 #include <QRandomGenerator>
 #include <QStandardPaths>
 
 #include <cerrno>
 #include <fcntl.h>
 #include <functional>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -92,21 +92,41 @@ inline bool replaceFile(const QString& path, const QByteArray& bytes)
     return finishBeside(fd, tmp, path, writeAll(fd, bytes.constData(), bytes.size()));
 }
 
-// Holds the lock file beside path ("<path>.lock") that every process changing path takes; at
-// most waitMs long. A lock left by a crashed process is taken over after 10 s.
+// Holds the lock every process takes before it changes the file at path: an exclusive lock
+// (flock) on the file "<path>.lock" beside it, waited for at most waitMs. The system releases
+// the lock of a process that ends or crashes, so a lock is never left behind.
 class FileLock
 {
 public:
-    explicit FileLock(const QString& path, int waitMs = 5000) : i_lock(path + QStringLiteral(".lock"))
+    explicit FileLock(const QString& path, int waitMs = 5000)
     {
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        i_lock.setStaleLockTime(10000);
-        i_bLocked = i_lock.tryLock(waitMs);
+        const QString lockPath = path + QStringLiteral(".lock");
+        QDir().mkpath(QFileInfo(lockPath).absolutePath());
+        i_fd = ::open(QFile::encodeName(lockPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        if (i_fd < 0)
+            return;
+        for (int waited = 0;; ++waited) {
+            if (::flock(i_fd, LOCK_EX | LOCK_NB) == 0) {
+                i_bLocked = true;
+                return;
+            }
+            if ((errno != EWOULDBLOCK && errno != EINTR) || waited >= waitMs)
+                return;
+            ::usleep(1000);
+        }
     }
+    ~FileLock()
+    {
+        if (i_fd >= 0)
+            ::close(i_fd);   // releases the lock
+    }
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
     bool isLocked() const { return i_bLocked; }
 
 private:
-    QLockFile i_lock;
+    int i_fd = -1;
     bool i_bLocked = false;
 };
 
