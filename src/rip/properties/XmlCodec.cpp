@@ -362,7 +362,7 @@ private:
     {
         Depth depth(i_nDepth);
         if (tooDeep()) return {};
-        const QString clsName = i_r.attributes().value(L(CLASS)).toString();
+        const QString clsName = i_r.attributes().value(QLatin1StringView(CLASS)).toString();
         const XmlClass* cls = XmlClassRegistry::findByFullName(clsName);
         if (!cls) {
             fail(XmlCodecException::Kind::ClassNotFound, QStringLiteral("unknown class \"%1\"").arg(clsName));
@@ -383,12 +383,12 @@ private:
         if (!o) { fail(XmlCodecException::Kind::ClassNotFound, QStringLiteral("cannot create \"%1\"").arg(clsName)); return {}; }
 
         while (readNextElement()) {
-            if (i_r.name() != L(PROPERTY)) {
+            if (i_r.name() != QLatin1StringView(PROPERTY)) {
                 fail(XmlCodecException::Kind::Malformed,
                      QStringLiteral("unexpected element <%1> in object").arg(i_r.name().toString()));
                 return {};
             }
-            const QString name = i_r.attributes().value(L(NAME)).toString();
+            const QString name = i_r.attributes().value(QLatin1StringView(NAME)).toString();
             if (!readNextElement()) {
                 if (!i_bFailed)
                     fail(XmlCodecException::Kind::Malformed, QStringLiteral("property \"%1\" has no value").arg(name));
@@ -441,45 +441,45 @@ private:
             return false;
         };
         QString s;
-        if (tag == L(XmlValue::typeName(T::Null))) {
+        if (tag == QLatin1StringView(XmlValue::typeName(T::Null))) {
             if (!text(s)) return false;
             out = XmlValue();
-        } else if (tag == L(XmlValue::typeName(T::Boolean))) {
+        } else if (tag == QLatin1StringView(XmlValue::typeName(T::Boolean))) {
             if (!text(s)) return false;
-            if (s == L("true")) out = XmlValue::ofBoolean(true);
-            else if (s == L("false")) out = XmlValue::ofBoolean(false);
+            if (s == QLatin1StringView("true")) out = XmlValue::ofBoolean(true);
+            else if (s == QLatin1StringView("false")) out = XmlValue::ofBoolean(false);
             else return bad(s);
-        } else if (tag == L(XmlValue::typeName(T::Int))) {
+        } else if (tag == QLatin1StringView(XmlValue::typeName(T::Int))) {
             if (!text(s)) return false;
             bool ok = false;
             const qint32 v = s.toInt(&ok, 10);
             if (!ok || !isDecimal(s)) return bad(s);
             out = XmlValue::ofInt(v);
-        } else if (tag == L(XmlValue::typeName(T::Long))) {
+        } else if (tag == QLatin1StringView(XmlValue::typeName(T::Long))) {
             if (!text(s)) return false;
             bool ok = false;
             const qint64 v = s.toLongLong(&ok, 10);
             if (!ok || !isDecimal(s)) return bad(s);
             out = XmlValue::ofLong(v);
-        } else if (tag == L(XmlValue::typeName(T::Float))) {
+        } else if (tag == QLatin1StringView(XmlValue::typeName(T::Float))) {
             if (!text(s)) return false;
             float v = 0;
             if (!XmlCodec::parseFloat(s, v)) return bad(s);
             out = XmlValue::ofFloat(v);
-        } else if (tag == L(XmlValue::typeName(T::Double))) {
+        } else if (tag == QLatin1StringView(XmlValue::typeName(T::Double))) {
             if (!text(s)) return false;
             double v = 0;
             if (!XmlCodec::parseDouble(s, v)) return bad(s);
             out = XmlValue::ofDouble(v);
-        } else if (tag == L(XmlValue::typeName(T::Date))) {
+        } else if (tag == QLatin1StringView(XmlValue::typeName(T::Date))) {
             if (!text(s)) return false;
             bool ok = false;
             const qint64 ms = s.toLongLong(&ok, 10);
             const QDateTime d = ok && isDecimal(s) ? QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC) : QDateTime();
             if (!d.isValid()) return bad(s);
             out = XmlValue::ofDate(d);
-        } else if (tag == L(XmlValue::typeName(T::String))) {
-            const bool escaped = i_r.attributes().value(L(ESCAPED)) == L("true");
+        } else if (tag == QLatin1StringView(XmlValue::typeName(T::String))) {
+            const bool escaped = i_r.attributes().value(QLatin1StringView(ESCAPED)) == QLatin1StringView("true");
             if (!text(s)) return false;
             if (s.isNull()) s = QLatin1String("");
             if (escaped) {
@@ -491,11 +491,11 @@ private:
                 s = u.isNull() ? QString(QLatin1String("")) : u;
             }
             out = XmlValue::ofString(s);
-        } else if (tag == L(OBJECT)) {
+        } else if (tag == QLatin1StringView(OBJECT)) {
             std::shared_ptr<XmlObject> o = readObject(false, false);
             if (!o) return false;
             out = XmlValue::ofObject(o);
-        } else if (tag == L(XmlValue::typeName(T::List))) {
+        } else if (tag == QLatin1StringView(XmlValue::typeName(T::List))) {
             QList<XmlValue> l;
             while (readNextElement()) {
                 XmlValue e;
@@ -504,10 +504,10 @@ private:
             }
             if (i_bFailed) return false;
             out = XmlValue::ofList(std::move(l));
-        } else if (tag == L(XmlValue::typeName(T::Map))) {
+        } else if (tag == QLatin1StringView(XmlValue::typeName(T::Map))) {
             QList<XmlValue::Entry> l;
             while (readNextElement()) {
-                if (i_r.name() != L(ENTRY)) {
+                if (i_r.name() != QLatin1StringView(ENTRY)) {
                     fail(XmlCodecException::Kind::Malformed, QStringLiteral("unexpected element <%1> in map").arg(i_r.name().toString()));
                     return false;
                 }
