@@ -79,11 +79,17 @@ bool RegularFile::replace(const QString& path, const QByteArray& bytes, QString*
     const QByteArray finalName = QFile::encodeName(target);
     const QFileInfo info(target);
     const QByteArray stem = QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName()) + '.';
+    auto nextName = [&stem] {
+        return stem + QByteArray::number(QRandomGenerator::global()->generate64(), 36) + '~';
+    };
 
+    // The new content goes to a file without a name first (where the file system has them), so
+    // a writer killed on the way leaves nothing behind; it is named just before the rename.
     QByteArray tmp;
-    int fd = -1;
+    int fd = ::open(QFile::encodeName(info.absolutePath()).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    const bool unnamed = fd >= 0;
     for (int attempt = 0; fd < 0; ++attempt) {
-        tmp = stem + QByteArray::number(QRandomGenerator::global()->generate64(), 36) + '~';
+        tmp = nextName();
         fd = ::open(tmp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && (errno != EEXIST || attempt >= TEMP_NAME_TRIES))
             return tell(why, QStringLiteral("cannot create a file beside %1: %2").arg(target, errnoText(errno)));
@@ -91,18 +97,34 @@ bool RegularFile::replace(const QString& path, const QByteArray& bytes, QString*
     if (exists)
         ::fchmod(fd, st.st_mode & 07777);
     QFile out;
-    bool ok = out.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle);
-    if (!ok)
-        ::close(fd);
-    ok = ok && out.write(bytes) == bytes.size() && out.flush();
+    bool ok = out.open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle)
+           && out.write(bytes) == bytes.size() && out.flush();
     QString error = out.errorString();
     out.close();
-    ok = ok && out.error() == QFileDevice::NoError;
+    if (ok && unnamed) {
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+        for (int attempt = 0;; ++attempt) {
+            tmp = nextName();
+            if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, tmp.constData(), AT_SYMLINK_FOLLOW) == 0)
+                break;
+            if (errno != EEXIST || attempt >= TEMP_NAME_TRIES) {
+                ok = false;
+                error = errnoText(errno);
+                tmp.clear();
+                break;
+            }
+        }
+    }
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = errnoText(errno);
+    }
     if (ok && ::rename(tmp.constData(), finalName.constData()) == 0)
         return true;
     if (ok)
         error = errnoText(errno);
-    ::unlink(tmp.constData());
+    if (!tmp.isEmpty())
+        ::unlink(tmp.constData());
     return tell(why, QStringLiteral("cannot write %1: %2").arg(target, error));
 }
 

@@ -23,9 +23,10 @@ public:
     // read.
     static bool isSameContent(const QString& a, const QString& b);
 
-    // Writes bytes to a new file of a name of its own beside path and renames it over path, so
-    // readers and other writers see the old or the new content and never a part of either; the
-    // old file stays whole when anything fails. A file already there keeps its permissions (a
+    // Writes bytes to a new file of its own beside path (without a name until it is complete,
+    // where the file system allows, so a writer killed on the way leaves nothing behind) and
+    // renames it over path, so readers and other writers see the old or the new content and
+    // never a part of either; the old file stays whole when anything fails. A file already there keeps its permissions (a
     // link: the file it points to is replaced). Replacing a file by renaming over it is what
     // makes the file system (ext4, btrfs) write the new data out before the rename is committed,
     // so no flush of its own is forced here. False, with the reason in why, on failure.
