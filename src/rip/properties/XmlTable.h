@@ -40,10 +40,11 @@
 // absent; only as list elements or always-present members); std::optional<R> and
 // std::shared_ptr<R> of a record class R [nullopt / null]; QList<E>, std::optional<QList<E>>,
 // std::shared_ptr<QList<E>>, std::shared_ptr<std::set<E>> [empty / nullopt / null / null] with E
-// any of the above (lists of lists included); QMap<K, V> and
-// std::optional<QMap<K, V>>. A record class R is a class with a table: either R derives from
-// XmlObject and has a static R::xmlTable(), or XmlRecordTable<R> is specialised for it (records
-// of the foundation such as the geometry records, see XmlRecords.h). For anything else,
+// any of the above (lists of lists included); QMap<K, V>, std::optional<QMap<K, V>> and
+// std::shared_ptr<QMap<K, V>> (values may again be held by reference). A record class R is a
+// class with a table: either R derives from XmlObject and has a static R::xmlTable(), or
+// XmlRecordTable<R> is specialised for it (records of the foundation such as the geometry
+// records, see XmlRecords.h). For anything else,
 // property(name, getter, setter) takes a getter and a setter of XmlValue.
 
 #include "rip/properties/XmlObject.h"
@@ -106,6 +107,8 @@ template <class V> struct IsShared : std::false_type {};
 template <class V> struct IsShared<std::shared_ptr<V>> : std::true_type {};
 template <class V> struct IsList : std::false_type {};
 template <class E> struct IsList<QList<E>> : std::true_type {};
+template <class V> struct IsMap : std::false_type {};
+template <class K, class V> struct IsMap<QMap<K, V>> : std::true_type {};
 
 template <> struct Traits<bool> {
     static XmlValue toValue(bool v) { return XmlValue::ofBoolean(v); }
@@ -173,7 +176,7 @@ template <class R>
 constexpr bool isRecord()
 {
     return !std::is_arithmetic_v<R> && !std::is_same_v<R, QString> && !std::is_same_v<R, QDateTime> &&
-           !IsList<R>::value;
+           !IsList<R>::value && !IsMap<R>::value && !IsShared<R>::value;
 }
 
 template <class R>
@@ -409,6 +412,23 @@ template <class K, class V> struct Traits<std::optional<QMap<K, V>>> {
     static void cleanup(std::optional<QMap<K, V>>& v) { v.reset(); }
 };
 
+// A map held by reference: handed out and changed in place, shared by copy(). A clone gets a
+// map of its own holding the same entries (values held by reference stay shared).
+template <class K, class V> struct Traits<std::shared_ptr<QMap<K, V>>> {
+    using S = std::shared_ptr<QMap<K, V>>;
+    static XmlValue toValue(const S& v) { return v ? Traits<QMap<K, V>>::toValue(*v) : XmlValue(); }
+    static bool fromValue(const XmlValue& x, S& out)
+    {
+        if (x.isNull()) { out.reset(); return true; }
+        QMap<K, V> m;
+        if (!Traits<QMap<K, V>>::fromValue(x, m)) return false;
+        out = std::make_shared<QMap<K, V>>(std::move(m));
+        return true;
+    }
+    static void deepen(S& v) { if (v) v = std::make_shared<QMap<K, V>>(*v); }
+    static void cleanup(S& v) { v.reset(); }
+};
+
 // Field types that count as absent (defaults fill only these).
 template <class V> bool isAbsent(const V& v)
 {
@@ -483,6 +503,15 @@ public:
     {
         for (Entry& e : i_entries)
             if (e.name == name) e.shareOnClone = true;
+        return *this;
+    }
+
+    // The named property is left out of copyProperties (a value derived from others, or one that
+    // a copy leaves with the target).
+    XmlTable& notCopied(const QString& name)
+    {
+        for (Entry& e : i_entries)
+            if (e.name == name) e.copied = false;
         return *this;
     }
 
@@ -571,7 +600,8 @@ public:
         const T* f = unwrap(from);
         T* t = unwrap(to);
         if (!f || !t || f == t) return;
-        for (const Entry& e : i_entries) e.copy(*f, *t);
+        for (const Entry& e : i_entries)
+            if (e.copied) e.copy(*f, *t);
     }
     bool equalProperties(const XmlObject& a, const XmlObject& b) const override
     {
@@ -621,7 +651,7 @@ public:
         return true;
     }
     void copyProperties(const T& from, T& to) const
-    { if (&from != &to) for (const Entry& e : i_entries) e.copy(from, to); }
+    { if (&from != &to) for (const Entry& e : i_entries) if (e.copied) e.copy(from, to); }
 
 private:
     struct Entry {
@@ -635,6 +665,7 @@ private:
         std::function<XmlValue()> defaultValue;   // empty: no default
         bool shareOnClone = false;
         std::function<bool(const XmlValue&)> refuses;   // empty: every value of the type is taken
+        bool copied = true;
     };
 
     template <class V>
