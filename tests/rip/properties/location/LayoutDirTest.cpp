@@ -72,12 +72,17 @@ TEST_F(LayoutDirTest, PrinterNumberAndDocumentsComeFromTheFolders)
 
 TEST_F(LayoutDirTest, AJobNameThatLeavesTheJobRootIsRefused)
 {
-    const Job job{QStringLiteral("../../Elsewhere")};
-    saveLayout({job}, {}, 0);
+    auto doc = std::make_shared<rip::XmlLayout>();
+    doc->setDefaults();
+    doc->addJob(QStringLiteral("../../Elsewhere"));
     auto dir = std::make_shared<rip::LayoutDir>(layoutFolder(), 0);
+    dir->setLayoutParam(doc);
+    dir->setPrintParam(newPrint());
+    dir->setAreaParam(newArea({}));
     EXPECT_EQ(dir->getPrinterNo(), 0);
     EXPECT_FALSE(dir->createLocationPages());
     EXPECT_FALSE(dirs[0]->getJobDir(QStringLiteral("../../Elsewhere")));
+    EXPECT_FALSE(dirs[0]->getJobDir(QStringLiteral("/etc")));
     EXPECT_FALSE(dirs[0]->getJobDir(QString()));
 }
 
