@@ -2,19 +2,47 @@
 
 #include "rip/adjust/AbAdjustControler.h"
 
+#include <QSet>
+
 namespace rip {
 
-// The store of the device adjustment sets of one printer model (one level: "<name>.properties"
-// in the store folder), with the name of the printer's default set.
+class PropDeviceAdjust;
+
+// The store of the device adjustment sets of one printer model: "<name>.properties" in the
+// model's folder of "Adjust/Device". Two read-only default sets always exist, named by the
+// literal texts "v016" (every item from the printer's panel; the default set) and "v017" (every
+// item from the device profile); they are created and saved when the store is made and they are
+// missing. A language whose texts differ gets two more default sets under its names.
 class DeviceAdjustControler final : public AbAdjustControler {
 public:
-    DeviceAdjustControler(const QString& storeFolder, const QString& defaultName)
-        : AbAdjustControler(storeFolder), i_sPropDefault(defaultName) {}
+    static constexpr const char* DEFAULT_NAME_PANEL = "v016";
+    static constexpr const char* DEFAULT_NAME_PROFILE = "v017";
 
-    // The default set's name; null while the store has none.
-    QString getDefaultPropertyName() const { return i_sPropDefault; }
+    static std::shared_ptr<DeviceAdjustControler> newInstance(const ModelItem& model,
+                                                             std::optional<int> printerNo = std::nullopt);
+
+    // The loaded set, or the set built now (a removable set taking the panel's values when it
+    // has no file) and registered.
+    std::shared_ptr<PropDeviceAdjust> getProperty(const QString& name);
+    // A new removable set whose items all take the panel's values (its file loaded when it
+    // exists), registered in place of a loaded one.
+    std::shared_ptr<PropDeviceAdjust> newProperty(const QString& name);
+    // Whether the name is exactly one of the default names.
+    bool isReadonlyProperty(const QString& name) const;
+    // The first default name.
+    QString getDefaultPropertyName() const override;
+
+protected:
+    void _initConcrete() override;
 
 private:
+    explicit DeviceAdjustControler(const ModelItem& model) : AbAdjustControler(model) {}
+    friend class AbAdjustControler;
+
+    // Creates and saves a missing default set; the name becomes read-only.
+    void _checkDefaultProperty(const QString& name, qint32 source);
+
+    QSet<QString> i_sReadonly_s;
     QString i_sPropDefault;
 };
 

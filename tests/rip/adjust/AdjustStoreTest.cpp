@@ -1,0 +1,305 @@
+// The store every kind of adjustment set shares (shown on the cut store, the simplest kind), the
+// per-model registries, and the two stores with read-only default sets.
+
+#include "AdjustFixture.h"
+
+#include "cmn/lang/STRING.h"
+#include "rip/adjust/CutControlers.h"
+#include "rip/adjust/DeviceAdjustControlers.h"
+#include "rip/adjust/PrintAreaControlers.h"
+#include "rip/literal/LiteralText.h"
+#include "rip/localize/LiteralLocalizer.h"
+#include "rip/properties/AbPropArea.h"
+#include "rip/properties/PropCut.h"
+#include "rip/properties/PropDeviceAdjust.h"
+
+#include <QThread>
+#include <QWaitCondition>
+
+#include <atomic>
+#include <functional>
+#include <thread>
+
+using namespace rip;
+using adjusttest::AdjustFixture;
+
+namespace {
+
+class AdjustStoreTest : public AdjustFixture {
+protected:
+    CutControler& cuts()
+    {
+        CutControler* c = CutControlers::getInstance().getControler(1);
+        EXPECT_TRUE(c);
+        return *c;
+    }
+    QString cutFile(const QString& file) const { return store(QStringLiteral("Cut")) + u'/' + file; }
+};
+
+} // namespace
+
+// Each row starts from an empty store folder holding the row's files, lists it, runs the
+// row's step and looks at the names listed and the files left.
+TEST_F(AdjustStoreTest, StoreCases)
+{
+    const QByteArray set = "#Cut setting\nColorNameCutCount=0\nCutMode=0\n_VERSION=2.00\n";
+    struct Case {
+        const char* what;
+        QStringList files;
+        std::function<void(CutControler&)> step;
+        QStringList listed;
+        QStringList present;
+        QStringList absent;
+    };
+    const Case cases[] = {
+        {"a set and its backup in other case are one set", {"Fine.properties", "fine.properties.bak"}, {}, {"Fine"}, {}, {}},
+        {"a lone backup is listed and put back when asked for", {"Lost.properties.bak"},
+         [](CutControler& c) { EXPECT_TRUE(c.isExistProperty("Lost")); }, {"Lost"}, {"Lost.properties"}, {}},
+        {"a name keeps its dots", {"my.set.properties", "b.properties"}, {}, {"b", "my.set"}, {}, {}},
+        {"other files are not sets", {"a.txt", "x.properties.legacy", "y.PROPERTIES"}, {}, {"y"}, {}, {}},
+        {"a name registered in another case replaces the listed one", {"abc.properties"},
+         [](CutControler& c) { c.newProperty("ABC"); }, {"ABC"}, {}, {}},
+        {"forgetting an unlisted name adds nothing", {}, [](CutControler& c) { c.disposeProperty("Ghost"); }, {}, {}, {}},
+        {"removing a set that was never loaded deletes its file and backup", {"Old.properties", "Old.properties.bak", "Keep.properties"},
+         [](CutControler& c) {
+             EXPECT_TRUE(c.removeProperty("Old"));
+             EXPECT_TRUE(c.listupProperties());
+         },
+         {"Keep"}, {"Keep.properties"}, {"Old.properties", "Old.properties.bak"}},
+        {"removing a loaded set deletes its files", {"Old.properties", "Old.properties.bak"},
+         [](CutControler& c) {
+             ASSERT_TRUE(c.getProperty("Old"));
+             EXPECT_TRUE(c.removeProperty("old"));
+         },
+         {}, {}, {"Old.properties", "Old.properties.bak"}},
+        {"a name that is not a file name removes nothing", {"Old.properties"},
+         [](CutControler& c) { EXPECT_FALSE(c.removeProperty("../Cut/Old")); }, {"Old"}, {"Old.properties"}, {}},
+    };
+    CutControler& c = cuts();
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        QDir(store("Cut")).removeRecursively();
+        QDir().mkpath(store("Cut"));
+        for (const QString& f : k.files)
+            ASSERT_TRUE(write(cutFile(f), set));
+        ASSERT_TRUE(c.listupProperties());
+        if (k.step)
+            k.step(c);
+        EXPECT_EQ(c.getPropertyIterator(), k.listed);
+        for (const QString& f : k.present)
+            EXPECT_TRUE(exists(cutFile(f))) << f.toStdString();
+        for (const QString& f : k.absent)
+            EXPECT_FALSE(exists(cutFile(f))) << f.toStdString();
+    }
+}
+
+TEST_F(AdjustStoreTest, ThreeHundredSetsOfAKindAtMost)
+{
+    CutControler& c = cuts();
+    for (int i = 0; i < 299; ++i)
+        ASSERT_TRUE(write(cutFile(QStringLiteral("Set%1.properties").arg(i)), "_VERSION=2.00\n"));
+    ASSERT_TRUE(c.listupProperties());
+    EXPECT_TRUE(c.checkPropertyCount());
+    c.newProperty("One more");
+    EXPECT_FALSE(c.checkPropertyCount());
+}
+
+TEST_F(AdjustStoreTest, NameChecks)
+{
+    ASSERT_TRUE(write(cutFile("Fine.properties"), "_VERSION=2.00\n"));
+    CutControler& c = cuts();
+    struct Case {
+        QString name;
+        QString message;   // null: the name passes
+    };
+    const Case cases[] = {
+        {"Fine", QString()},   // an existing name passes: existence is a check of its own
+        {"a/b:c", msg("EJ1_PRP002_INVALID_CHAR", "/:")},
+        {"a;b", msg("EJ1_PRP002_INVALID_CHAR", ";")},   // could not be read back from a job
+        {"x|y;z*", msg("EJ1_PRP002_INVALID_CHAR", "*|;")},
+        {"", msg("EJ0_PRP000_NO_NAME")},
+        {QString(), msg("EJ0_PRP000_NO_NAME")},
+        {QString(300, u'n'), msg("EJ0_PRP001_TOO_LONG")},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name.toStdString());
+        cmn::STRING message(QStringLiteral("untouched"));
+        EXPECT_EQ(c.checkPropertyName(k.name, message), k.message.isNull());
+        EXPECT_EQ(message.getString(), k.message.isNull() ? QStringLiteral("untouched") : k.message);
+    }
+    // The length counts the folder.
+    const QString longest = QString(260 - c.getPropertyDir().size() - 1 - int(sizeof(".properties") - 1), u'n');
+    cmn::STRING message;
+    EXPECT_TRUE(c.checkPropertyName(longest, message));
+    EXPECT_FALSE(c.checkPropertyName(longest + u'n', message));
+}
+
+TEST_F(AdjustStoreTest, ABackupThatCannotBeCopiedBackIsNoSet)
+{
+    // A folder in the backup's place: it exists, but nothing can be copied from it.
+    ASSERT_TRUE(QDir().mkpath(cutFile("Broken.properties.bak")));
+    CutControler& c = cuts();
+    EXPECT_FALSE(c.isExistProperty("Broken"));
+    EXPECT_FALSE(exists(cutFile("Broken.properties")));
+    EXPECT_FALSE(c.isExistProperty("None"));
+}
+
+TEST_F(AdjustStoreTest, LoadedSetsAreKeptUntilForgotten)
+{
+    ASSERT_TRUE(write(cutFile("Vinyl.properties"),
+                      "ColorNameCutCount=1\nColorNameCut_0000=Red;1;CT1;-1;-1;-1.0\nCutMode=2\n_VERSION=2.00\n"));
+    CutControler& c = cuts();
+    const std::shared_ptr<PropCut> first = c.getProperty("Vinyl");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(c.getProperty("vinyl"), first);
+    EXPECT_EQ(first->getCutMode(), 2);
+    EXPECT_EQ(c.getPropertyName(*first), "Vinyl");
+    c.disposeProperty("Vinyl");
+    EXPECT_NE(c.getProperty("Vinyl"), first);
+    EXPECT_EQ(c.getPropertyIterator(), QStringList{"Vinyl"});
+}
+
+TEST_F(AdjustStoreTest, PrintersOfOneModelShareOneStore)
+{
+    DeviceAdjustControlers& registry = DeviceAdjustControlers::getInstance();
+    DeviceAdjustControler* one = registry.getControler(1);
+    ASSERT_TRUE(one);
+    EXPECT_EQ(registry.getControler(2), one);
+    EXPECT_EQ(registry.getControler(ModelItem("0102", "01", "RS1300")), one);
+    EXPECT_EQ(one->getPropertyDir(), store("Device"));
+    DeviceAdjustControler* other = registry.getControler(3);
+    ASSERT_TRUE(other);
+    EXPECT_NE(other, one);
+    EXPECT_EQ(other->getPropertyDir(), store("Device", adjusttest::MODEL_RT));
+    EXPECT_EQ(other->getEnv()->getModelCode(), "0133");
+    EXPECT_FALSE(registry.getControler(9)) << "no printer 9";
+}
+
+namespace {
+
+// Holds the first question until the test lets it go.
+class HeldPresenter final : public IfMsgPresenter {
+public:
+    void showMessage(QWidget*, const QString&, MsgKind, const QString&) override {}
+    int showConfirm(QWidget*, const QString&, MsgKind, const QString&) override
+    {
+        QMutexLocker lock(&i_lock);
+        ++i_nAsked;
+        i_cond.wakeAll();
+        while (!i_bReleased)
+            i_cond.wait(&i_lock);
+        return 0;
+    }
+    bool waitAsked(int ms)
+    {
+        QMutexLocker lock(&i_lock);
+        return i_nAsked > 0 || (i_cond.wait(&i_lock, ms) && i_nAsked > 0);
+    }
+    void release()
+    {
+        QMutexLocker lock(&i_lock);
+        i_bReleased = true;
+        i_cond.wakeAll();
+    }
+    int asked()
+    {
+        QMutexLocker lock(&i_lock);
+        return i_nAsked;
+    }
+
+private:
+    QMutex i_lock;
+    QWaitCondition i_cond;
+    int i_nAsked = 0;
+    bool i_bReleased = false;
+};
+
+} // namespace
+
+TEST_F(AdjustStoreTest, AModelsStoreIsBuiltOnceWhileOtherThreadsWait)
+{
+    // A set of an older version whose move asks the operator keeps the first build busy.
+    const QString folder = store("Color") + u'/' + adjusttest::RS_V2;
+    const QByteArray old = "#Color adjust setting (~v2)\nProfileCode=1011\nProfileName=" + adjusttest::RS_V2.toLatin1() +
+                           "\ng_TotalDensity=5\n_VERSION=2.00\n";
+    ASSERT_TRUE(write(store("Color") + QStringLiteral("/Bright.properties"), old));
+    ASSERT_TRUE(write(folder + QStringLiteral("/Bright.properties"), QByteArray(old).replace("=5", "=7")));
+    auto held = std::make_shared<HeldPresenter>();
+    MsgIssue::setPresenter(held);
+
+    std::atomic<ClColorAdjustControler*> first{nullptr};
+    std::atomic<ClColorAdjustControler*> second{nullptr};
+    std::thread builder([&] { first = ClColorAdjustControlers::getInstance().getControler(1); });
+    ASSERT_TRUE(held->waitAsked(10000));
+    std::thread waiter([&] { second = ClColorAdjustControlers::getInstance().getControler(2); });
+    QThread::msleep(100);
+    EXPECT_FALSE(second) << "the second request waits for the first build";
+    held->release();
+    builder.join();
+    waiter.join();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(second.load(), first.load());
+    EXPECT_EQ(held->asked(), 1);
+    EXPECT_EQ(table(folder + QStringLiteral("/Bright.properties")).value("g_TotalDensity"), "5");
+}
+
+TEST_F(AdjustStoreTest, DeviceStoreKeepsTwoReadOnlyDefaultSets)
+{
+    DeviceAdjustControler* c = DeviceAdjustControlers::getInstance().getControler(1);
+    ASSERT_TRUE(c);
+    const QString panel = LiteralText::get("v016");
+    const QString profile = LiteralText::get("v017");
+    EXPECT_EQ(c->getDefaultPropertyName(), panel);
+    EXPECT_EQ(c->getPropertyIterator(), (QStringList{profile, panel}));
+    const QString prefix = QStringLiteral("FeedAdjust[WhichUse]=%1\nFeedAdjust[Value]=0\nHeater1[Value]=0\nHeater1[WhichUse]=%1\n"
+                                          "Heater2[Value]=0\nHeater2[WhichUse]=%1\nHeater3[Value]=0\nHeater3[WhichUse]=%1\n"
+                                          "MediaFeedSpeed[Value]=0\nMediaFeedSpeed[WhichUse]=%1\nRemovable=false\n_VERSION=2.00\n");
+    const auto expected = [&](int source) {
+        cmn::SortedProperties p;
+        p.loadText(prefix.arg(source));
+        return p.entries();
+    };
+    EXPECT_EQ(table(store("Device") + u'/' + panel + ".properties"), expected(PropDeviceAdjust::TYPE_OPNL));
+    EXPECT_EQ(table(store("Device") + u'/' + profile + ".properties"), expected(PropDeviceAdjust::TYPE_PROF));
+    EXPECT_TRUE(c->isReadonlyProperty(panel));
+    EXPECT_TRUE(c->isReadonlyProperty(profile));
+    EXPECT_FALSE(c->isReadonlyProperty(panel.toUpper()));
+    EXPECT_FALSE(c->isReadonlyProperty("Mine"));
+
+    // A set the operator makes takes the panel's values and may be removed.
+    const std::shared_ptr<PropDeviceAdjust> mine = c->newProperty("Mine");
+    EXPECT_TRUE(mine->getBoolean(PropDeviceAdjust::REMOVABLE));
+    EXPECT_EQ(mine->getHeaterMethod(3), PropDeviceAdjust::TYPE_OPNL);
+    EXPECT_FALSE(exists(store("Device") + "/Mine.properties"));
+
+    // Another language names its defaults otherwise: they are made beside the old ones.
+    QTemporaryDir bundles;
+    ASSERT_TRUE(write(bundles.filePath("Literal.properties"), "v016=Panneau\nv017=Profil\n"));
+    FoundationEnv::setLocalizeDir(bundles.path() + u'/');
+    LiteralLocalizer::disposeInstance();
+    adjusttest::disposeStores();
+    c = DeviceAdjustControlers::getInstance().getControler(1);
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->getDefaultPropertyName(), "Panneau");
+    EXPECT_EQ(c->getPropertyIterator(), (QStringList{"Panneau", "Profil", profile, panel}));
+    EXPECT_FALSE(c->isReadonlyProperty(panel)) << "only the names of this language are read-only";
+}
+
+TEST_F(AdjustStoreTest, PrintAreaStoreNeedsAFlatbedModel)
+{
+    EXPECT_FALSE(PrintAreaControlers::getInstance().getControler(1)) << "a roll model has no presets";
+    EXPECT_FALSE(exists(store("Area") + "/Standard.properties"));
+
+    printer(4, QStringLiteral("040201"));
+    PrintAreaControler* c = PrintAreaControlers::getInstance().getControler(4);
+    ASSERT_TRUE(c);
+    const QString name = LiteralText::get("v006");
+    EXPECT_EQ(c->getDefaultPropertyName(), name);
+    EXPECT_TRUE(c->isReadonlyProperty(name));
+    const QMap<QString, QString> preset = table(store("Area", "040201") + u'/' + name + ".properties");
+    EXPECT_EQ(preset.value("Removable"), "false");
+    const std::shared_ptr<AbPropArea> mine = c->getProperty("Mine");
+    ASSERT_TRUE(mine);
+    EXPECT_EQ(mine->getBoolean("Removable"), true);
+    EXPECT_EQ(c->getProperty("mine"), mine);
+}
