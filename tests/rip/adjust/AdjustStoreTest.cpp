@@ -4,11 +4,13 @@
 #include "AdjustFixture.h"
 
 #include "cmn/lang/STRING.h"
+#include "rip/adjust/AdjustClasses.h"
 #include "rip/adjust/CutControlers.h"
 #include "rip/adjust/DeviceAdjustControlers.h"
 #include "rip/adjust/PrintAreaControlers.h"
 #include "rip/literal/LiteralText.h"
 #include "rip/localize/LiteralLocalizer.h"
+#include "rip/instance/ClassUtil.h"
 #include "rip/properties/AbPropArea.h"
 #include "rip/properties/PropCut.h"
 #include "rip/properties/PropDeviceAdjust.h"
@@ -38,11 +40,38 @@ protected:
 
 } // namespace
 
+namespace {
+
+// A step that checks a name: a null message means that the name passes.
+std::function<void(CutControler&)> nameCheck(const QString& name, const QString& message)
+{
+    return [name, message](CutControler& c) {
+        cmn::STRING holder(QStringLiteral("untouched"));
+        EXPECT_EQ(c.checkPropertyName(name, holder), message.isNull()) << name.toStdString();
+        EXPECT_EQ(holder.getString(), message.isNull() ? QStringLiteral("untouched") : message) << name.toStdString();
+    };
+}
+
+QStringList numbered(int n)
+{
+    QStringList files;
+    for (int i = 0; i < n; ++i)
+        files << QStringLiteral("Set%1.properties").arg(i, 3, 10, QChar(u'0'));
+    return files;
+}
+
+} // namespace
+
 // Each row starts from an empty store folder holding the row's files, lists it, runs the
-// row's step and looks at the names listed and the files left.
+// row's step and looks at the names listed (unless the row lists none to look at, "*") and
+// the files left.
 TEST_F(AdjustStoreTest, StoreCases)
 {
     const QByteArray set = "#Cut setting\nColorNameCutCount=0\nCutMode=0\n_VERSION=2.00\n";
+    const QStringList any{"*"};
+    // The longest name the folder leaves room for: folder, separator, name and ".properties"
+    // make 260 characters.
+    const QString longest = QString(260 - store("Cut").size() - 1 - int(sizeof(".properties") - 1), u'n');
     struct Case {
         const char* what;
         QStringList files;
@@ -55,11 +84,33 @@ TEST_F(AdjustStoreTest, StoreCases)
         {"a set and its backup in other case are one set", {"Fine.properties", "fine.properties.bak"}, {}, {"Fine"}, {}, {}},
         {"a lone backup is listed and put back when asked for", {"Lost.properties.bak"},
          [](CutControler& c) { EXPECT_TRUE(c.isExistProperty("Lost")); }, {"Lost"}, {"Lost.properties"}, {}},
+        {"a backup that cannot be copied back is no set", {},
+         [this](CutControler& c) {
+             ASSERT_TRUE(QDir().mkpath(cutFile("Broken.properties.bak")));   // a folder: nothing to copy
+             EXPECT_FALSE(c.isExistProperty("Broken"));
+             EXPECT_FALSE(c.isExistProperty("None"));
+         },
+         {}, {}, {"Broken.properties"}},
         {"a name keeps its dots", {"my.set.properties", "b.properties"}, {}, {"b", "my.set"}, {}, {}},
         {"other files are not sets", {"a.txt", "x.properties.legacy", "y.PROPERTIES"}, {}, {"y"}, {}, {}},
         {"a name registered in another case replaces the listed one", {"abc.properties"},
          [](CutControler& c) { c.newProperty("ABC"); }, {"ABC"}, {}, {}},
         {"forgetting an unlisted name adds nothing", {}, [](CutControler& c) { c.disposeProperty("Ghost"); }, {}, {}, {}},
+        {"299 sets take one more, 300 do not", numbered(299),
+         [](CutControler& c) {
+             EXPECT_TRUE(c.checkPropertyCount());
+             c.newProperty("One more");
+             EXPECT_FALSE(c.checkPropertyCount());
+         },
+         any, {}, {}},
+        {"an existing name passes the name check", {"Fine.properties"}, nameCheck("Fine", QString()), {"Fine"}, {}, {}},
+        {"characters a file name cannot hold, in the order of the list", {},
+         nameCheck("a/b:c", msg("EJ1_PRP002_INVALID_CHAR", "/:")), {}, {}, {}},
+        {"';' could not be read back from a job", {}, nameCheck("x|y;z*", msg("EJ1_PRP002_INVALID_CHAR", "*|;")), {}, {}, {}},
+        {"the empty name", {}, nameCheck("", msg("EJ0_PRP000_NO_NAME")), {}, {}, {}},
+        {"no name", {}, nameCheck(QString(), msg("EJ0_PRP000_NO_NAME")), {}, {}, {}},
+        {"the longest name", {}, nameCheck(longest, QString()), {}, {}, {}},
+        {"a name one longer", {}, nameCheck(longest + u'n', msg("EJ0_PRP001_TOO_LONG")), {}, {}, {}},
         {"removing a set that was never loaded deletes its file and backup", {"Old.properties", "Old.properties.bak", "Keep.properties"},
          [](CutControler& c) {
              EXPECT_TRUE(c.removeProperty("Old"));
@@ -85,63 +136,14 @@ TEST_F(AdjustStoreTest, StoreCases)
         ASSERT_TRUE(c.listupProperties());
         if (k.step)
             k.step(c);
-        EXPECT_EQ(c.getPropertyIterator(), k.listed);
+        if (k.listed != any) {
+            EXPECT_EQ(c.getPropertyIterator(), k.listed);
+        }
         for (const QString& f : k.present)
             EXPECT_TRUE(exists(cutFile(f))) << f.toStdString();
         for (const QString& f : k.absent)
             EXPECT_FALSE(exists(cutFile(f))) << f.toStdString();
     }
-}
-
-TEST_F(AdjustStoreTest, ThreeHundredSetsOfAKindAtMost)
-{
-    CutControler& c = cuts();
-    for (int i = 0; i < 299; ++i)
-        ASSERT_TRUE(write(cutFile(QStringLiteral("Set%1.properties").arg(i)), "_VERSION=2.00\n"));
-    ASSERT_TRUE(c.listupProperties());
-    EXPECT_TRUE(c.checkPropertyCount());
-    c.newProperty("One more");
-    EXPECT_FALSE(c.checkPropertyCount());
-}
-
-TEST_F(AdjustStoreTest, NameChecks)
-{
-    ASSERT_TRUE(write(cutFile("Fine.properties"), "_VERSION=2.00\n"));
-    CutControler& c = cuts();
-    struct Case {
-        QString name;
-        QString message;   // null: the name passes
-    };
-    const Case cases[] = {
-        {"Fine", QString()},   // an existing name passes: existence is a check of its own
-        {"a/b:c", msg("EJ1_PRP002_INVALID_CHAR", "/:")},
-        {"a;b", msg("EJ1_PRP002_INVALID_CHAR", ";")},   // could not be read back from a job
-        {"x|y;z*", msg("EJ1_PRP002_INVALID_CHAR", "*|;")},
-        {"", msg("EJ0_PRP000_NO_NAME")},
-        {QString(), msg("EJ0_PRP000_NO_NAME")},
-        {QString(300, u'n'), msg("EJ0_PRP001_TOO_LONG")},
-    };
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.name.toStdString());
-        cmn::STRING message(QStringLiteral("untouched"));
-        EXPECT_EQ(c.checkPropertyName(k.name, message), k.message.isNull());
-        EXPECT_EQ(message.getString(), k.message.isNull() ? QStringLiteral("untouched") : k.message);
-    }
-    // The length counts the folder.
-    const QString longest = QString(260 - c.getPropertyDir().size() - 1 - int(sizeof(".properties") - 1), u'n');
-    cmn::STRING message;
-    EXPECT_TRUE(c.checkPropertyName(longest, message));
-    EXPECT_FALSE(c.checkPropertyName(longest + u'n', message));
-}
-
-TEST_F(AdjustStoreTest, ABackupThatCannotBeCopiedBackIsNoSet)
-{
-    // A folder in the backup's place: it exists, but nothing can be copied from it.
-    ASSERT_TRUE(QDir().mkpath(cutFile("Broken.properties.bak")));
-    CutControler& c = cuts();
-    EXPECT_FALSE(c.isExistProperty("Broken"));
-    EXPECT_FALSE(exists(cutFile("Broken.properties")));
-    EXPECT_FALSE(c.isExistProperty("None"));
 }
 
 TEST_F(AdjustStoreTest, LoadedSetsAreKeptUntilForgotten)
@@ -173,6 +175,16 @@ TEST_F(AdjustStoreTest, PrintersOfOneModelShareOneStore)
     EXPECT_EQ(other->getPropertyDir(), store("Device", adjusttest::MODEL_RT));
     EXPECT_EQ(other->getEnv()->getModelCode(), "0133");
     EXPECT_FALSE(registry.getControler(9)) << "no printer 9";
+}
+
+TEST_F(AdjustStoreTest, ColourStoresByMethod)
+{
+    AdjustClasses::registerClasses();
+    EXPECT_EQ(ClassUtil::getColorAdjustControlerInstance(1, 0), ClColorAdjustControlers::getInstance().getControler(1));
+    EXPECT_EQ(ClassUtil::getColorAdjustControlerInstance(2, 1), SpColorAdjustControlers::getInstance().getControler(1));
+    EXPECT_EQ(ClassUtil::getColorAdjustControlerInstance(1, 2), SpColorAdjustControlers::getInstance().getControler(1));
+    EXPECT_FALSE(ClassUtil::getColorAdjustControlerInstance(1, 3)) << "printer-data files have no colour sets";
+    ClassUtil::setColorAdjustControlerSources({}, {});
 }
 
 namespace {
