@@ -76,6 +76,11 @@ void AbAdjustControler::_addProperty(const QString& name, PropertyPtr property)
     i_propAdj_m.insert_or_assign(name, std::move(property));
 }
 
+bool AbAdjustControler::_isUsableName(const QString& name)
+{
+    return (name.isEmpty() && !name.isNull()) || FileOperation::isPlainName(name);
+}
+
 AbAdjustControler::PropertyPtr AbAdjustControler::_getLoadedProperty(const QString& name) const
 {
     QMutexLocker lock(&i_lock);

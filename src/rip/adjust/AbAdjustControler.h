@@ -157,6 +157,11 @@ protected:
     // result is not used: a missing folder lists as empty), _listupProperties.
     void init();
 
+    // Whether a name can name a set file in its folder: a plain file name, or the empty name
+    // (the empty set of a kind whose default name is ""). The stores make no set object for
+    // any other name, so a name from a document never reaches a file outside the folder.
+    static bool _isUsableName(const QString& name);
+
     // The loaded object of a name, or null (also for an unlisted name).
     PropertyPtr _getLoadedProperty(const QString& name) const;
     // Whether the name is listed.

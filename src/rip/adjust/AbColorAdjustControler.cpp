@@ -2,6 +2,7 @@
 
 #include "rip/db/DeviceProfile.h"
 #include "rip/db/ProfileUtil.h"
+#include "rip/io/FileOperation.h"
 #include "rip/properties/AbPropCurve.h"
 
 namespace rip {
@@ -50,7 +51,7 @@ bool AbColorAdjustControler::_listupProperties()
 
 AbColorAdjustControler::CurvePtr AbColorAdjustControler::getProperty(const ProfilePtr& profile, const QString& name)
 {
-    if (!profile)
+    if (!profile || !FileOperation::isPlainName(profile->getName()) || !_isUsableName(name))
         return nullptr;
     const QString group = profile->getName();
     if (!i_oProp_mm.hasGroup(group))
@@ -65,7 +66,7 @@ AbColorAdjustControler::CurvePtr AbColorAdjustControler::getProperty(const Profi
 
 AbColorAdjustControler::CurvePtr AbColorAdjustControler::newProperty(const QString& name, const ProfilePtr& profile)
 {
-    if (!profile)
+    if (!profile || !FileOperation::isPlainName(profile->getName()) || !_isUsableName(name))
         return nullptr;
     CurvePtr set = _newProperty(name, profile);
     if (set && set->isComplete())

@@ -38,8 +38,9 @@ public:
     virtual CurvePtr _newProperty(const QString& name, const ProfilePtr& profile) = 0;
     // Forgets the object in the first group that holds this very object.
     virtual void disposeProperty(const AbPropCurve* set);
-    // None when the store has no group of the profile's name (or no profile is given); the
-    // loaded set when there is one; otherwise the set loaded now and registered.
+    // None when the store has no group of the profile's name (or no profile is given, or the
+    // name cannot name a set file); the loaded set when there is one; otherwise the set loaded
+    // now and registered.
     virtual CurvePtr getProperty(const ProfilePtr& profile, const QString& name);
     // The names of the profile's group in table order; empty for an unknown group.
     virtual QStringList getPropertyIterator(const QString& profileName) const;

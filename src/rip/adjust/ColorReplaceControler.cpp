@@ -5,6 +5,7 @@
 #include "rip/db/DeviceProfile.h"
 #include "rip/db/ProfileUtil.h"
 #include "rip/db/SpecialInksetItem.h"
+#include "rip/io/FileOperation.h"
 #include "rip/properties/PropColorReplace.h"
 #include "rip/properties/XmlEnv.h"
 
@@ -95,7 +96,7 @@ ColorReplaceControler::SetPtr ColorReplaceControler::getProperty(const QString& 
                                                                   const SpecialInksetItem* inkset, const QString& name)
 {
     const QString group = getGroup(profileName, codeOf(inkset));
-    if (!i_oProp_mm.hasGroup(group))
+    if (!FileOperation::isPlainName(profileName) || !_isUsableName(name) || !i_oProp_mm.hasGroup(group))
         return nullptr;
     if (auto loaded = std::dynamic_pointer_cast<PropColorReplace>(i_oProp_mm.getLoaded(group, name)))
         return loaded;
@@ -108,7 +109,7 @@ ColorReplaceControler::SetPtr ColorReplaceControler::newProperty(const QString& 
                                                                   const std::shared_ptr<DeviceProfile>& profile,
                                                                   const SpecialInksetItem* inkset)
 {
-    if (!profile)
+    if (!profile || !FileOperation::isPlainName(profile->getName()) || !_isUsableName(name))
         return nullptr;
     auto set = std::make_shared<PropColorReplace>(*this, name, profile, inkset);
     _addProperty(profile->getName(), inkset, name, set);

@@ -25,6 +25,8 @@ std::shared_ptr<PropCut> CutControler::getProperty(const QString& name)
 
 std::shared_ptr<PropCut> CutControler::newProperty(const QString& name)
 {
+    if (!_isUsableName(name))
+        return nullptr;
     auto set = std::make_shared<PropCut>(*this, name);
     _addProperty(name, set);
     return set;

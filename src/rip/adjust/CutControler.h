@@ -13,7 +13,8 @@ public:
     static std::shared_ptr<CutControler> newInstance(const ModelItem& model,
                                                              std::optional<int> printerNo = std::nullopt);
 
-    // The loaded set, or the set built now (its file loaded when it exists) and registered.
+    // The loaded set, or the set built now (its file loaded when it exists) and registered;
+    // null for a name that cannot name a set file (see _isUsableName).
     std::shared_ptr<PropCut> getProperty(const QString& name);
     // A fresh set object (its file loaded when it exists) registered in place of a loaded one.
     std::shared_ptr<PropCut> newProperty(const QString& name);

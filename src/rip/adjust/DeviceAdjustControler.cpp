@@ -44,6 +44,8 @@ std::shared_ptr<PropDeviceAdjust> DeviceAdjustControler::getProperty(const QStri
 
 std::shared_ptr<PropDeviceAdjust> DeviceAdjustControler::newProperty(const QString& name)
 {
+    if (!_isUsableName(name))
+        return nullptr;
     auto set = std::make_shared<PropDeviceAdjust>(*this, name, PropDeviceAdjust::TYPE_OPNL, true);
     _addProperty(name, set);
     return set;

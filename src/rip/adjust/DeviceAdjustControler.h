@@ -22,7 +22,7 @@ public:
                                                              std::optional<int> printerNo = std::nullopt);
 
     // The loaded set, or the set built now (a removable set taking the panel's values when it
-    // has no file) and registered.
+    // has no file) and registered; null for a name that cannot name a set file.
     std::shared_ptr<PropDeviceAdjust> getProperty(const QString& name);
     // A new removable set whose items all take the panel's values (its file loaded when it
     // exists), registered in place of a loaded one.

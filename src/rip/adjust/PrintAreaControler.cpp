@@ -38,6 +38,8 @@ void PrintAreaControler::_checkDefaultProperty()
 
 std::shared_ptr<AbPropArea> PrintAreaControler::_newProperty(const QString& name, bool removable)
 {
+    if (!_isUsableName(name))
+        return nullptr;
     try {
         std::shared_ptr<AbPropArea> preset = AbPropArea::newInstance(*this, name, removable, i_itmModel);
         _addProperty(name, preset);

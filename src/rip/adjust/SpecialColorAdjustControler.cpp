@@ -53,7 +53,7 @@ SpecialColorAdjustControler::SetPtr SpecialColorAdjustControler::getProperty(con
                                                                               const QString& name)
 {
     const QString group = getGroup(getInksetCode(inkset));
-    if (!i_oProp_mm.hasGroup(group))
+    if (!_isUsableName(name) || !i_oProp_mm.hasGroup(group))
         return nullptr;
     if (auto loaded = std::dynamic_pointer_cast<PropSpecialColorAdjust>(i_oProp_mm.getLoaded(group, name)))
         return loaded;
@@ -102,6 +102,8 @@ bool SpecialColorAdjustControler::isExistProperty(const XmlPrint& print, const Q
 SpecialColorAdjustControler::SetPtr SpecialColorAdjustControler::newProperty(const SpecialInksetItem* inkset,
                                                                               const QString& name)
 {
+    if (!_isUsableName(name))
+        return nullptr;
     auto set = std::make_shared<PropSpecialColorAdjust>(*this, name, inkset, true);
     i_oProp_mm.add(getGroup(getInksetCode(inkset)), name, set);
     return set;

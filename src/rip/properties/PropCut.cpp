@@ -31,7 +31,7 @@ double toDouble(const QString& field, const QString& row)
 
 } // namespace
 
-PropCut::PropCut(AbAdjustControler& store, const QString& name) : i_ctlrAdj(&store), i_sCut(name)
+PropCut::PropCut(const AbAdjustControler& store, const QString& name) : i_ctlrAdj(&store), i_sCut(name)
 {
     i_sHeader = L(HEADER);
     i_sPropVersion = L(MY_VERSION);

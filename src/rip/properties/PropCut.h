@@ -48,7 +48,7 @@ public:
 
     // Loads the set's file (restoring it from its backup), or fills the defaults in memory when
     // there is none; a failed existence test leaves the set empty.
-    PropCut(AbAdjustControler& store, const QString& name);
+    PropCut(const AbAdjustControler& store, const QString& name);
     ~PropCut() override;
 
     // The entry of a colour, read from the keys at each call.
@@ -65,7 +65,7 @@ public:
     // All entries, read from the keys.
     Entries getColorNameCuts() const;
 
-    AbAdjustControler* getAdjustControler() const { return i_ctlrAdj; }
+    const AbAdjustControler* getAdjustControler() const { return i_ctlrAdj; }
     QString getName() const { return i_sCut; }
 
     std::unique_ptr<AbTextProperty> clone() const override;
@@ -78,7 +78,7 @@ private:
 
     void _setColorNameCuts(const Entries& entries);
 
-    AbAdjustControler* i_ctlrAdj;
+    const AbAdjustControler* i_ctlrAdj;
     QString i_sCut;
 };
 

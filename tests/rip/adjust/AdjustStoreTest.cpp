@@ -123,8 +123,14 @@ TEST_F(AdjustStoreTest, StoreCases)
              EXPECT_TRUE(c.removeProperty("old"));
          },
          {}, {}, {"Old.properties", "Old.properties.bak"}},
-        {"a name that is not a file name removes nothing", {"Old.properties"},
-         [](CutControler& c) { EXPECT_FALSE(c.removeProperty("../Cut/Old")); }, {"Old"}, {"Old.properties"}, {}},
+        {"a name that is not a file name reaches no file", {"Old.properties"},
+         [](CutControler& c) {
+             EXPECT_FALSE(c.removeProperty("../Cut/Old"));
+             EXPECT_FALSE(c.getProperty("../Cut/Old"));
+             EXPECT_FALSE(c.newProperty("sub/x"));
+             EXPECT_TRUE(c.getProperty("")) << "the empty set of the default name";
+         },
+         {"", "Old"}, {"Old.properties"}, {}},
     };
     CutControler& c = cuts();
     for (const Case& k : cases) {

@@ -86,6 +86,9 @@ TEST_F(GroupedStoreTest, SetsAreMadeFoundAndRemovedInTheirGroup)
     EXPECT_EQ(c->getPropertyPath(RS_V2, "Bright"), made->getPath());
     c->newProperty("Dark", v2);
 
+    EXPECT_FALSE(c->getProperty(v2, "../Bright"));
+    EXPECT_FALSE(c->newProperty("a/b", v2));
+
     // Forgetting by name reaches every group; the next request loads the file.
     c->disposeProperty("Bright");
     const std::shared_ptr<AbPropCurve> loaded = c->getProperty(v2, "Bright");
