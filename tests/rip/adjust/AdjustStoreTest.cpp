@@ -268,7 +268,7 @@ TEST_F(AdjustStoreTest, DeviceStoreKeepsTwoReadOnlyDefaultSets)
     const QString panel = LiteralText::get("v016");
     const QString profile = LiteralText::get("v017");
     EXPECT_EQ(c->getDefaultPropertyName(), panel);
-    EXPECT_EQ(c->getPropertyIterator(), (QStringList{profile, panel}));
+    EXPECT_EQ(c->getPropertyIterator(), (QStringList{panel, profile}));   // "Printer setting", "Profile setting"
     const QString prefix = QStringLiteral("FeedAdjust[WhichUse]=%1\nFeedAdjust[Value]=0\nHeater1[Value]=0\nHeater1[WhichUse]=%1\n"
                                           "Heater2[Value]=0\nHeater2[WhichUse]=%1\nHeater3[Value]=0\nHeater3[WhichUse]=%1\n"
                                           "MediaFeedSpeed[Value]=0\nMediaFeedSpeed[WhichUse]=%1\nRemovable=false\n_VERSION=2.00\n");
@@ -299,7 +299,7 @@ TEST_F(AdjustStoreTest, DeviceStoreKeepsTwoReadOnlyDefaultSets)
     c = DeviceAdjustControlers::getInstance().getControler(1);
     ASSERT_TRUE(c);
     EXPECT_EQ(c->getDefaultPropertyName(), "Panneau");
-    EXPECT_EQ(c->getPropertyIterator(), (QStringList{"Panneau", "Profil", profile, panel}));
+    EXPECT_EQ(c->getPropertyIterator(), (QStringList{"Panneau", panel, "Profil", profile}));
     EXPECT_FALSE(c->isReadonlyProperty(panel)) << "only the names of this language are read-only";
 }
 
