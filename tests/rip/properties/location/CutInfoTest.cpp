@@ -35,9 +35,12 @@ protected:
         setCutting(true);
 
         rip::PropCutObject::getInstance().setCutColorName({"CutContour", "Kiss", "Thru"});
-        auto store = std::make_shared<rip::CutControler>(i_dir.filePath(QStringLiteral("Adjust/Cut/010201")));
-        rip::CutControlers::getInstance().setControler(PRINTER, store);
+        // The cut store of printer 1's model, in this test's installation.
+        rip::CutControlers::disposeInstance();
+        rip::CutControler* store = rip::CutControlers::getInstance().getControler(PRINTER);
+        ASSERT_TRUE(store);
         std::shared_ptr<rip::PropCut> vinyl = store->getProperty(QStringLiteral("Vinyl"));
+        ASSERT_TRUE(vinyl);
         const char* entries[] = {"CutContour;1;CT1;-1;-1;-1.0", "Kiss;0;CT2;-1;-1;-1.0", "Thru;2;CT3;10;20;0.5",
                                  "Other;1;CT1;-1;-1;-1.0", "Broken;1;CT1"};
         qint32 i = 0;
@@ -48,8 +51,8 @@ protected:
 
     void TearDown() override
     {
-        rip::CutControlers::getInstance().setControler(PRINTER, nullptr);
-        rip::PropCutObject::getInstance().setCutColorName({});
+        rip::CutControlers::disposeInstance();
+        rip::PropCutObject::disposeInstance();
         LocationTest::TearDown();
     }
 
