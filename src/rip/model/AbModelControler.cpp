@@ -30,6 +30,12 @@ std::shared_ptr<AbPropModel> AbModelControler::getModelProperty(const PrinterEnv
     return getModelProperty(printer.getCode(), printer.getSubCode());
 }
 
+QList<int> AbModelControler::getPrinterNoIterator() const
+{
+    QMutexLocker lock(&i_lock);
+    return i_envPrn_m.keys();
+}
+
 QString AbModelControler::_getModelKey(const QString& code, const QString& subCode) const
 {
     return cmn::MessageFormat::format(QStringLiteral("{0}{1}"), code, subCode);

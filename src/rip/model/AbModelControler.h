@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QMap>
 #include <QMutex>
 #include <QString>
@@ -30,6 +31,9 @@ public:
     // The model set of a registered printer's model; null for an unknown printer.
     virtual std::shared_ptr<AbPropModel> getModelProperty(int printerNo) const;
     virtual std::shared_ptr<AbPropModel> getModelProperty(const PrinterEnv& printer) const;
+
+    // The registered printer numbers in ascending order (a snapshot).
+    virtual QList<int> getPrinterNoIterator() const;
 
 protected:
     AbModelControler() = default;
