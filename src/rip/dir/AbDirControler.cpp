@@ -52,15 +52,15 @@ QDateTime now()
     return clock ? clock() : QDateTime::currentDateTime();
 }
 
-const XmlEnv& env()
+} // namespace
+
+const XmlEnv& AbDirControler::_env()
 {
     const XmlEnv* e = XmlEnv::getInstance();
-    if (!e)
-        cmn::ExceptionUtil::abnormalReturn(QStringLiteral("no environment document"));
+    if (!e || e->getJobRootDirectory().isEmpty())
+        fail(QStringLiteral("no job root"));
     return *e;
 }
-
-} // namespace
 
 AbDirControler::AbDirControler(int method)
     : i_idxMethod(method)
@@ -105,12 +105,12 @@ bool AbDirControler::_handle()
 
 QString AbDirControler::_getOrgDir_() const
 {
-    return env().getOrgDir_(i_idxMethod);
+    return _env().getOrgDir_(i_idxMethod);
 }
 
 QString AbDirControler::_getErrDir_() const
 {
-    return env().getErrDir_(i_idxMethod);
+    return _env().getErrDir_(i_idxMethod);
 }
 
 QString AbDirControler::_getJobPath(const QString& key) const
@@ -370,7 +370,7 @@ void AbDirControler::_releaseKey(const QString& key)
 bool AbDirControler::_listupJobDir()
 {
     try {
-        const std::optional<QStringList> names = FileOperation::getDateDirList(env().getOrgDir(i_idxMethod), handler());
+        const std::optional<QStringList> names = FileOperation::getDateDirList(_env().getOrgDir(i_idxMethod), handler());
         if (!names)
             return false;
         for (const QString& key : *names) {
@@ -439,7 +439,7 @@ bool AbDirControler::_placeInputFile(JobDir& job, const QString& path, bool copy
     const QFileInfo input(path);
     const QString fileName = input.fileName();
     PropJobDir& prop = *job.getPropDir();
-    if (FileOperation::isInside(path, env().queryHotRootDir())) {
+    if (FileOperation::isInside(path, _env().queryHotRootDir())) {
         prop.set(QString::fromLatin1(PropJobDir::THROUGH_HOT), true);
         prop.set(QString::fromLatin1(PropJobDir::THROUGH_HOT_DIR), input.absolutePath());
         bool dropped = false;
@@ -475,7 +475,7 @@ void AbDirControler::_discardNewJobFolder(const QString& folder, const QString& 
         }
         // The operator's only copy of the input lies in the folder: keep it.
         const QString key = folder.mid(folder.lastIndexOf(QLatin1Char('/')) + 1);
-        if (FileOperation::makeDirs(env().getErrDir(i_idxMethod), handler())
+        if (FileOperation::makeDirs(_env().getErrDir(i_idxMethod), handler())
             && FileOperation::moveDirs(folder, _getErrDir_() + key, handler()))
             return;
         if (FileOperation::moveFile(movedTo, movedFrom))
@@ -521,7 +521,7 @@ bool AbDirControler::_moveToErrDir(const QString& key)
             cmn::ExceptionUtil::abnormalReturn(QStringLiteral("not a job key: %1").arg(key));
         const QString path = job->getDir();
         _disposeJobDir(key);
-        ok = FileOperation::makeDirsRetry(env().getErrDir(i_idxMethod), handler())
+        ok = FileOperation::makeDirsRetry(_env().getErrDir(i_idxMethod), handler())
             && FileOperation::moveDirsRetry(path, _getErrDir_() + key, handler());
     } catch (...) {
         ok = _handle();

@@ -19,6 +19,7 @@ namespace rip {
 
 class IfJobTabler;
 class JobDir;
+class XmlEnv;
 
 // The job store of one method (one process-wide controller per method): owns every job folder
 // of the method for all printers, hands out the JobDir handles, keeps each job's status word in
@@ -118,6 +119,9 @@ public:
 protected:
     explicit AbDirControler(int method);
 
+    // The environment document with a job root (fails with an abnormal return without one: no
+    // folder is ever made relative to the working folder).
+    static const XmlEnv& _env();
     // The method's job root with a trailing separator.
     QString _getOrgDir_() const;
     // The method's error folder with a trailing separator.

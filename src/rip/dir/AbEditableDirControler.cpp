@@ -37,14 +37,6 @@ using store::handler;
 
 namespace {
 
-const XmlEnv& env()
-{
-    const XmlEnv* e = XmlEnv::getInstance();
-    if (!e)
-        fail(QStringLiteral("no environment document"));
-    return *e;
-}
-
 // A copy of a condition's document for one job: the job's changes never reach the condition.
 template <class D>
 std::shared_ptr<D> cloneOf(const std::shared_ptr<D>& doc, const char* what)
@@ -68,7 +60,7 @@ AbEditableDirControler::AbEditableDirControler(int method)
 
 QString AbEditableDirControler::_getLayoutPath(const QString& layoutKey) const
 {
-    return env().getLayoutDir_(i_idxMethod) + layoutKey;
+    return _env().getLayoutDir_(i_idxMethod) + layoutKey;
 }
 
 std::optional<bool> AbEditableDirControler::_isKeyTaken(const QString& key)
@@ -148,7 +140,7 @@ QStringList AbEditableDirControler::getLayoutKeySet()
 bool AbEditableDirControler::_listupLayoutDir()
 {
     try {
-        const std::optional<QStringList> names = FileOperation::getDateDirList(env().getLayoutDir(i_idxMethod), handler());
+        const std::optional<QStringList> names = FileOperation::getDateDirList(_env().getLayoutDir(i_idxMethod), handler());
         if (!names)
             return false;
         QMutexLocker lock(&i_lockLayDir);
@@ -492,9 +484,17 @@ bool AbEditableDirControler::compositeJob(const QString& key, const QString& lay
             job->setLayoutDir(old);
             return false;
         }
-        if (!FileOperation::isPlainName(old) || _isLayoutReferenced(old, key))
+        if (!FileOperation::isPlainName(old))
             return true;
-        return _removeLayoutFolder(old);
+        if (!_isLayoutReferenced(old, key))
+            return _removeLayoutFolder(old);
+        // Other jobs stay in the old layout: it keeps them, without this one.
+        const std::shared_ptr<LayoutDir> layout = _getLayoutDir(old);
+        const std::shared_ptr<XmlLayout> doc = layout ? layout->getLayoutParam() : nullptr;
+        if (!doc || doc->getJobIndex(key) < 0)
+            return true;
+        doc->removeJob(key);
+        return layout->saveLayoutParam();
     } catch (...) {
         return _handle();
     }

@@ -75,7 +75,7 @@ public:
     std::optional<QStringList> importJob(int printerNo, const QString& layoutPath, const QStringList& jobPaths);
     using AbDirControler::importJob;
     // Moves a job into another layout. The old layout is removed only when no job of the store
-    // records it any more.
+    // records it any more; otherwise the job is taken out of its document.
     bool compositeJob(const QString& key, const QString& layoutKey);
     // Moves a job into another layout; an old layout left empty is removed.
     bool changeJobsParent(const QString& key, const QString& layoutKey);

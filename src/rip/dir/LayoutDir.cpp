@@ -50,8 +50,8 @@ int LayoutDir::getPrinterNo()
         if (!FileOperation::isPlainName(first))
             cmn::ExceptionUtil::abnormalReturn(QStringLiteral("no job in the layout %1").arg(i_sThisDir));
         const XmlEnv* env = XmlEnv::getInstance();
-        if (!env)
-            cmn::ExceptionUtil::abnormalReturn(QStringLiteral("no environment document"));
+        if (!env || env->getJobRootDirectory().isEmpty())
+            cmn::ExceptionUtil::abnormalReturn(QStringLiteral("no job root"));
         const JobDir job(env->getOrgDir_(i_idxMethod) + first, i_idxMethod);
         return job.getPrinterNo();
     } catch (...) {
