@@ -74,12 +74,13 @@ struct XmlRecordTable {
     static const XmlTable<R>& get() { return R::xmlTable(); }
 };
 
-// True when a stored name can be joined to a folder without leaving it: not empty of meaning
-// (the empty text is allowed), no "/" or "\\", no "..", no NUL, no leading "/".
+// True when a stored name can be joined to a folder without leaving it or naming the folder
+// itself: no "/" or "\\" (so no leading "/" either), no "..", no NUL, and not "." (the empty
+// text is allowed).
 inline bool isSafeStoredName(const QString& s)
 {
     return !s.contains(QLatin1Char('/')) && !s.contains(QLatin1Char('\\')) &&
-           !s.contains(QLatin1String("..")) && !s.contains(QChar(0));
+           !s.contains(QLatin1String("..")) && !s.contains(QChar(0)) && s != QLatin1String(".");
 }
 
 // A record kept by value inside the codec's value tree.
@@ -482,21 +483,17 @@ public:
     }
 
     // A stored text that code joins to a folder as a file or folder name. The decoder refuses a
-    // value with a separator ("/" or "\\"), "..", NUL or a leading "/" (reported as a value of the
-    // wrong type, so the property is skipped and stays absent). defaults as for field().
+    // value that would leave the folder (see isSafeStoredName): the file fails to load, as a
+    // damaged one does, and never points outside its folder. defaults as for field().
     template <class C, class... D>
     XmlTable& nameField(const QString& name, QString C::*member, D... defaultValue)
     {
         field(name, member, defaultValue...);
         for (Entry& e : i_entries)
-            if (e.name == name) {
-                auto inner = e.set;
-                e.set = [inner](T& o, const XmlValue& v) {
-                    if (v.type() == XmlValue::Type::String && !isSafeStoredName(v.toString()))
-                        return false;
-                    return inner(o, v);
+            if (e.name == name)
+                e.refuses = [](const XmlValue& v) {
+                    return v.type() == XmlValue::Type::String && !isSafeStoredName(v.toString());
                 };
-            }
         return *this;
     }
 
@@ -587,6 +584,7 @@ public:
         const Entry* e = find(name);
         T* t = unwrap(o);
         if (!e || !t) return SetResult::NoSuchProperty;
+        if (e->refuses && e->refuses(v)) return SetResult::Refused;
         QRecursiveMutex* m = o.propertyLock();
         bool ok = false;
         if (m) {
@@ -666,6 +664,7 @@ private:
         std::function<void(T&)> fillDefault;   // empty: no default
         std::function<XmlValue()> defaultValue;   // empty: no default
         bool shareOnClone = false;
+        std::function<bool(const XmlValue&)> refuses;   // empty: every value of the type is taken
         bool copied = true;
     };
 
