@@ -104,8 +104,9 @@ void AbConditionControler::_loadConditions()
 
 bool AbConditionControler::_addConditionFolder(const QString& name, const std::function<bool(const QString&)>& fill)
 {
+    cmn::STRING refused;
     const QString folder = _getConditionDir(name);
-    if (folder.isNull())
+    if (folder.isNull() || !checkConditionName(name, refused))
         return false;
     cmn::BOOLEAN exists;
     if (!FileOperation::isExistRetry(folder, exists, handler()))

@@ -2,6 +2,7 @@
 
 #include "cmn/exception/ExceptionUtil.h"
 #include "cmn/lang/BOOLEAN.h"
+#include "cmn/lang/STRING.h"
 #include "cmn/util/MessageFormat.h"
 #include "rip/condition/ConditionMessages.h"
 #include "rip/condition/IfConditionWindow.h"
@@ -147,9 +148,10 @@ bool AbEditableConditionControler::setDefaultPrintParam(XmlPrint& print, const D
 
 bool AbEditableConditionControler::copyCondition(const QString& source, const QString& target, QWidget*)
 {
+    cmn::STRING refused;
     const QString to = _getConditionDir(target);
     const std::shared_ptr<PropCondition> from = getProperty(source);
-    if (to.isNull() || !from)
+    if (to.isNull() || !from || !checkConditionName(target, refused))
         return false;
     bool made = false;
     bool ok = false;

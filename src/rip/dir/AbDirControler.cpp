@@ -374,12 +374,16 @@ bool AbDirControler::_listupJobDir()
         if (!names)
             return false;
         for (const QString& key : *names) {
+            bool known;
             {
                 QMutexLocker map(&i_lockJobDir);
-                if (!i_jobDir_m.contains(key))
+                known = i_jobDir_m.contains(key);
+                if (!known)
                     i_jobDir_m.insert(key, nullptr);
             }
-            _addJobStatus(key);
+            // A job listed again keeps the state it is in.
+            if (!known)
+                _addJobStatus(key);
         }
         return true;
     } catch (...) {
