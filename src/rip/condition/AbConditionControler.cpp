@@ -248,17 +248,26 @@ std::shared_ptr<PropCondition> AbConditionControler::getProperty(const QString& 
         const QString folder = _getConditionDir(name);
         if (folder.isNull())
             return nullptr;
-        QMutexLocker lock(&i_lockCnd);
-        const auto it = i_propCnd_m.find(name);
-        if (it != i_propCnd_m.end() && it->second)
-            return it->second;
-        const QString known = it != i_propCnd_m.end() ? it->first : name;
+        QString known = name;
+        {
+            QMutexLocker lock(&i_lockCnd);
+            const auto it = i_propCnd_m.find(name);
+            if (it != i_propCnd_m.end()) {
+                if (it->second)
+                    return it->second;
+                known = it->first;
+            }
+        }
         const QString path = FileOperation::child(_getConditionRootDir(), known);
         if (!QFileInfo(path).isDir())
             return nullptr;
-        auto condition = std::make_shared<PropCondition>(i_nmPrn, path);
-        _putProperty(known, condition);
-        return condition;
+        // Loaded without the lock: reading the settings may ask the operator.
+        auto loaded = std::make_shared<PropCondition>(i_nmPrn, path);
+        QMutexLocker lock(&i_lockCnd);
+        std::shared_ptr<PropCondition>& slot = i_propCnd_m[known];
+        if (!slot)
+            slot = std::move(loaded);
+        return slot;
     } catch (...) {
         _handle();
         return nullptr;

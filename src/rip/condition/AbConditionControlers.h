@@ -16,8 +16,8 @@ class AbEditableConditionControler;
 
 // The registry of one method's condition stores: one store of class C per printer, keyed by
 // the printer number with at least two digits ("{0,number,##00}": printer 3 is "03"), made on
-// the first request under the registry's lock (so two threads asking at once get one store)
-// and kept while the program runs. Process-wide: each registry class R derives from
+// the first request (two threads asking at once get the same store) and kept while the
+// program runs. Process-wide: each registry class R derives from
 // AbConditionControlers<C> and gets its instance through getInstance().
 template <class C>
 class AbConditionControlers {
@@ -31,14 +31,21 @@ public:
     {
         try {
             const QString key = getKey(printerNo);
+            {
+                QMutexLocker lock(&i_lock);
+                if (const std::shared_ptr<C> store = i_ctlrCond_m.value(key))
+                    return store.get();
+            }
+            // Made without the lock (loading the conditions may ask the operator, and the
+            // window thread asks for stores too); when two threads make one at once, the first
+            // entered is the only one handed out.
+            auto made = std::make_shared<C>(printerNo);
+            made->_loadConditions();
+            _afterLoad(*made);
             QMutexLocker lock(&i_lock);
             std::shared_ptr<C>& slot = i_ctlrCond_m[key];
-            if (!slot) {
-                auto made = std::make_shared<C>(printerNo);
-                made->_loadConditions();
-                _afterLoad(*made);
+            if (!slot)
                 slot = std::move(made);
-            }
             return slot.get();
         } catch (...) {
             SimpleExceptionHandler::getInstance().handleCurrentException();

@@ -124,10 +124,17 @@ std::shared_ptr<JobDir> AbDirControler::_getJobDir(const QString& key)
 {
     if (!FileOperation::isPlainName(key))
         return nullptr;
+    {
+        QMutexLocker lock(&i_lockJobDir);
+        if (const std::shared_ptr<JobDir> job = i_jobDir_m.value(key))
+            return job;
+    }
+    // Made without the lock: reading the attributes may ask the operator.
+    auto made = std::make_shared<JobDir>(_getJobPath(key), i_idxMethod);
     QMutexLocker lock(&i_lockJobDir);
     std::shared_ptr<JobDir>& slot = i_jobDir_m[key];
     if (!slot)
-        slot = std::make_shared<JobDir>(_getJobPath(key), i_idxMethod);
+        slot = std::move(made);
     return slot;
 }
 
@@ -197,23 +204,22 @@ bool AbDirControler::checkJobCount()
     return getJobCount() < LimitLiteral::MAX_JOB_EVERY_METHOD;
 }
 
-bool AbDirControler::_checkCreationCount()
+bool AbDirControler::_hasRoomFor(int jobs)
 {
     QMutexLocker lock(&i_lock);
-    if (getJobCount() + int(i_sReserved_s.size()) < LimitLiteral::MAX_JOB_EVERY_METHOD)
-        return true;
-    dirmessages::advice(dirmessages::MAX_OVER);
-    return false;
+    return getJobCount() + int(i_sReserved_s.size()) + jobs <= LimitLiteral::MAX_JOB_EVERY_METHOD;
 }
 
 void AbDirControler::_registerJob(const QString& key, std::shared_ptr<JobDir> job)
 {
-    QMutexLocker lock(&i_lock);
     {
-        QMutexLocker map(&i_lockJobDir);
-        i_jobDir_m.insert(key, std::move(job));
+        QMutexLocker lock(&i_lock);
+        {
+            QMutexLocker map(&i_lockJobDir);
+            i_jobDir_m.insert(key, std::move(job));
+        }
+        i_sReserved_s.remove(key);
     }
-    i_sReserved_s.remove(key);
     _addJobStatus(key);
 }
 
@@ -232,8 +238,10 @@ void AbDirControler::_forgetJob(const QString& key)
 
 void AbDirControler::_addJobStatus(const QString& key)
 {
+    // Judged without the lock: reading the documents may ask the operator.
+    const qint32 state = _isPrinted(key) ? JobStatLiteral::IDX_JOB_PRINTED : JobStatLiteral::IDX_JOB_STANDBY;
     QMutexLocker lock(&i_lock);
-    i_jobStat_m.insert(key, _isPrinted(key) ? JobStatLiteral::IDX_JOB_PRINTED : JobStatLiteral::IDX_JOB_STANDBY);
+    i_jobStat_m.insert(key, state);
 }
 
 qint32 AbDirControler::_getJobStatus(const QString& key)
@@ -255,11 +263,12 @@ void AbDirControler::_removeJobStatus(const QString& key)
 
 void AbDirControler::_setJobStatus(const QString& key, qint32 state)
 {
-    QMutexLocker lock(&i_lock);
-    const qint32 second = JobStatLiteral::getSecondIndex(i_jobStat_m.value(key));
     qint32 first = JobStatLiteral::getFirstIndex(state);
+    // Judged without the lock: reading the documents may ask the operator.
     if (first == JobStatLiteral::IDX_JOB_STANDBY && _isPrinted(key))
         first = JobStatLiteral::IDX_JOB_PRINTED;
+    QMutexLocker lock(&i_lock);
+    const qint32 second = JobStatLiteral::getSecondIndex(i_jobStat_m.value(key));
     i_jobStat_m.insert(key, JobStatLiteral::getMixedIndex(first, second));
 }
 
@@ -351,12 +360,33 @@ QString AbDirControler::_reserveNewKey()
     return key;
 }
 
+QStringList AbDirControler::_reserveCreationKeys(int count)
+{
+    QStringList keys;
+    {
+        QMutexLocker lock(&i_lock);
+        if (_hasRoomFor(count)) {
+            for (int i = 0; i < count; ++i) {
+                const QString key = _reserveNewKey();
+                if (key.isNull()) {
+                    for (const QString& reserved : keys)
+                        i_sReserved_s.remove(reserved);
+                    return {};
+                }
+                keys.append(key);
+            }
+            return keys;
+        }
+    }
+    // Shown without the lock.
+    dirmessages::advice(dirmessages::MAX_OVER);
+    return {};
+}
+
 QString AbDirControler::_reserveCreationKey()
 {
-    QMutexLocker lock(&i_lock);
-    if (!_checkCreationCount())
-        return QString();
-    return _reserveNewKey();
+    const QStringList keys = _reserveCreationKeys(1);
+    return keys.isEmpty() ? QString() : keys.first();
 }
 
 void AbDirControler::_releaseKey(const QString& key)
@@ -442,7 +472,7 @@ bool AbDirControler::_placeInputFile(JobDir& job, const QString& path, bool copy
     moved = false;
     const QFileInfo input(path);
     const QString fileName = input.fileName();
-    PropJobDir& prop = *job.getPropDir();
+    PropJobDir& prop = job.getPropDir();
     if (FileOperation::isInside(path, _env().queryHotRootDir())) {
         prop.set(QString::fromLatin1(PropJobDir::THROUGH_HOT), true);
         prop.set(QString::fromLatin1(PropJobDir::THROUGH_HOT_DIR), input.absolutePath());

@@ -139,6 +139,8 @@ protected:
     // limit check, so that two creations at 199 jobs cannot both pass; null when the limit is
     // reached (advice "AJ0_JOB423_MAX_OVER" shown) or no key can be made.
     QString _reserveCreationKey();
+    // The same for several jobs at once (all or none).
+    QStringList _reserveCreationKeys(int count);
     // Registers a key (with its handle, when given) and its status, and releases the
     // reservation.
     void _registerJob(const QString& key, std::shared_ptr<JobDir> job);
@@ -160,9 +162,8 @@ protected:
     // that is a whole number ("report.ps.12" gives "report.ps"); other names unchanged.
     static QString _dropQueueNumber(const QString& fileName, bool* dropped = nullptr);
 
-    // Reserved and registered jobs together below the limit; otherwise the advice
-    // "AJ0_JOB423_MAX_OVER" is shown and false answered. Under the controller lock.
-    bool _checkCreationCount();
+    // Whether that many more jobs fit beside the registered and the reserved ones.
+    bool _hasRoomFor(int jobs);
 
     // A boolean operation's catch-all: the handler's verdict.
     static bool _handle();

@@ -16,7 +16,6 @@
 #include "rip/instance/ClassUtil.h"
 #include "rip/io/FileOperation.h"
 #include "rip/literal/JobStatLiteral.h"
-#include "rip/literal/LimitLiteral.h"
 #include "rip/properties/AbXmlArea.h"
 #include "rip/properties/PropCondition.h"
 #include "rip/properties/XmlEdit.h"
@@ -199,7 +198,7 @@ bool AbEditableDirControler::_isLayoutReferenced(const QString& layoutKey, const
         if (key == exceptKey)
             continue;
         const std::shared_ptr<JobDir> job = _getJobDir(key);
-        if (job && job->getPropDir() && job->getLayoutDir() == layoutKey)
+        if (job && !job->isDisposed() && job->getLayoutDir() == layoutKey)
             return true;
     }
     return false;
@@ -388,24 +387,10 @@ std::optional<QStringList> AbEditableDirControler::importJob(int printerNo, cons
     if (jobPaths.isEmpty())
         return std::nullopt;
     QStringList madeFolders;
-    QStringList newKeys;
-    {
-        // The limit and the keys of all jobs at once; the layout takes the first job's key.
-        QMutexLocker lock(&i_lock);
-        if (getJobCount() + int(i_sReserved_s.size()) + int(jobPaths.size()) > LimitLiteral::MAX_JOB_EVERY_METHOD) {
-            dirmessages::advice(dirmessages::MAX_OVER);
-            return std::nullopt;
-        }
-        for (qsizetype i = 0; i < jobPaths.size(); ++i) {
-            const QString key = _reserveNewKey();
-            if (key.isNull()) {
-                for (const QString& reserved : newKeys)
-                    _releaseKey(reserved);
-                return std::nullopt;
-            }
-            newKeys.append(key);
-        }
-    }
+    // The limit and the keys of all jobs at once; the layout takes the first job's key.
+    const QStringList newKeys = _reserveCreationKeys(int(jobPaths.size()));
+    if (newKeys.isEmpty())
+        return std::nullopt;
     const QString layoutKey = newKeys.first();
     bool ok = false;
     try {
@@ -614,7 +599,7 @@ bool AbEditableDirControler::removeIncompleteJob(const QString& key)
     bool layoutOk = true;
     try {
         const std::shared_ptr<JobDir> job = _getJobDir(key);
-        const QString layoutKey = job && job->getPropDir() ? job->getLayoutDir() : QString();
+        const QString layoutKey = job && !job->isDisposed() ? job->getLayoutDir() : QString();
         if (FileOperation::isPlainName(layoutKey))
             layoutOk = _leaveLayout(*job, layoutKey);
     } catch (...) {

@@ -76,8 +76,10 @@ public:
     // The folder's last path element: the job key.
     QString getSubDir() const;
     QString getWrkDir() const;
-    // Null after disposeAll.
-    PropJobDir* getPropDir() const { return i_propDir.get(); }
+    // The attribute file; the handle must not be used once disposeAll has released it.
+    PropJobDir& getPropDir() const { return *i_propDir; }
+    // Whether disposeAll has released the handle.
+    bool isDisposed() const { return !i_propDir; }
     // "InputFile".
     QString getFileName() const;
     // The input file's full path: the job folder's when "InputDir" is empty, else "InputDir"'s.

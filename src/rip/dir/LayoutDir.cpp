@@ -8,9 +8,16 @@
 #include "rip/io/FileOperation.h"
 #include "rip/logging/CutLogger.h"
 #include "rip/logging/LoggerUtil.h"
+#include "rip/literal/MethodLiteral.h"
 #include "rip/logging/PrintLogger.h"
 #include "rip/properties/AbXmlArea.h"
 #include "rip/properties/AccessXml.h"
+#include "rip/properties/LocationJobs.h"
+#include "rip/properties/LocationPanel.h"
+#include "rip/properties/LocationRipPages.h"
+#include "rip/properties/LocationSpecials.h"
+#include "rip/properties/LocationTiles.h"
+#include "rip/properties/LocationWhites.h"
 #include "rip/properties/XmlEnv.h"
 #include "rip/properties/XmlLayout.h"
 #include "rip/properties/XmlPrint.h"
@@ -60,52 +67,94 @@ int LayoutDir::getPrinterNo()
     }
 }
 
+template <class T>
+std::shared_ptr<T> LayoutDir::_held(const std::shared_ptr<T>& held)
+{
+    QMutexLocker lock(&i_lock);
+    return held;
+}
+
+template <class T>
+void LayoutDir::_hold(std::shared_ptr<T>& held, std::shared_ptr<T> doc)
+{
+    QMutexLocker lock(&i_lock);
+    held = std::move(doc);
+}
+
+template <class T>
+std::shared_ptr<T> LayoutDir::_getParam(std::shared_ptr<T>& held, const QString& fileName, bool forPrinter)
+{
+    if (std::shared_ptr<T> doc = _held(held))
+        return doc;
+    std::shared_ptr<T> loaded = dirdocument::load<T>(_path(fileName), forPrinter ? getPrinterNo() : 0);
+    if (!loaded)
+        return nullptr;
+    QMutexLocker lock(&i_lock);
+    if (!held)
+        held = std::move(loaded);
+    return held;
+}
+
 std::shared_ptr<XmlLayout> LayoutDir::getLayoutParam()
 {
-    if (!i_prmLayout)
-        i_prmLayout = dirdocument::load<XmlLayout>(_path(XmlLayout::getFileName()), 0);
-    return i_prmLayout;
+    return _getParam(i_prmLayout, XmlLayout::getFileName(), false);
 }
 
 std::shared_ptr<XmlPrint> LayoutDir::getPrintParam()
 {
-    if (!i_prmPrint)
-        i_prmPrint = dirdocument::load<XmlPrint>(_path(XmlPrint::getFileName()), getPrinterNo());
-    return i_prmPrint;
+    return _getParam(i_prmPrint, XmlPrint::getFileName(), true);
 }
 
 std::shared_ptr<AbXmlArea> LayoutDir::getAreaParam()
 {
-    if (!i_prmArea)
-        i_prmArea = dirdocument::load<AbXmlArea>(_path(AbXmlArea::getFileName()), getPrinterNo());
-    return i_prmArea;
+    return _getParam(i_prmArea, AbXmlArea::getFileName(), true);
+}
+
+void LayoutDir::setLayoutParam(std::shared_ptr<XmlLayout> doc)
+{
+    _hold(i_prmLayout, std::move(doc));
+}
+
+void LayoutDir::setPrintParam(std::shared_ptr<XmlPrint> doc)
+{
+    _hold(i_prmPrint, std::move(doc));
+}
+
+void LayoutDir::setAreaParam(std::shared_ptr<AbXmlArea> doc)
+{
+    _hold(i_prmArea, std::move(doc));
 }
 
 std::shared_ptr<XmlLayout> LayoutDir::createLayoutParam()
 {
-    i_prmLayout = dirdocument::create<XmlLayout>("XmlLayout");
-    return i_prmLayout;
+    auto doc = dirdocument::create<XmlLayout>("XmlLayout");
+    _hold(i_prmLayout, doc);
+    return doc;
 }
 
 std::shared_ptr<XmlPrint> LayoutDir::createPrintParam()
 {
-    i_prmPrint = dirdocument::create<XmlPrint>("XmlPrint", getPrinterNo());
-    return i_prmPrint;
+    auto doc = dirdocument::create<XmlPrint>("XmlPrint", getPrinterNo());
+    _hold(i_prmPrint, doc);
+    return doc;
 }
 
 bool LayoutDir::saveLayoutParam()
 {
-    return i_prmLayout && i_prmLayout->saveProperty(_path(XmlLayout::getFileName()));
+    const auto doc = _held(i_prmLayout);
+    return doc && doc->saveProperty(_path(XmlLayout::getFileName()));
 }
 
 bool LayoutDir::savePrintParam()
 {
-    return i_prmPrint && i_prmPrint->saveProperty(_path(XmlPrint::getFileName()));
+    const auto doc = _held(i_prmPrint);
+    return doc && doc->saveProperty(_path(XmlPrint::getFileName()));
 }
 
 bool LayoutDir::saveAreaParam()
 {
-    return i_prmArea && i_prmArea->saveProperty(_path(AbXmlArea::getFileName()));
+    const auto doc = _held(i_prmArea);
+    return doc && doc->saveProperty(_path(AbXmlArea::getFileName()));
 }
 
 bool LayoutDir::saveLayoutParam(std::shared_ptr<XmlLayout> doc)
@@ -154,17 +203,17 @@ bool LayoutDir::isExistAreaParam() const
 
 void LayoutDir::disposeLayoutParam()
 {
-    i_prmLayout.reset();
+    _hold(i_prmLayout, std::shared_ptr<XmlLayout>());
 }
 
 void LayoutDir::disposePrintParam()
 {
-    i_prmPrint.reset();
+    _hold(i_prmPrint, std::shared_ptr<XmlPrint>());
 }
 
 void LayoutDir::disposeAreaParam()
 {
-    i_prmArea.reset();
+    _hold(i_prmArea, std::shared_ptr<AbXmlArea>());
 }
 
 std::shared_ptr<PrintLogger> LayoutDir::getPrintLogger()
@@ -206,6 +255,56 @@ void LayoutDir::disposeAll()
     disposePrintParam();
     disposeAreaParam();
     disposeLayoutParam();
+}
+
+// ----- geometry -----
+
+template <class L, class... A>
+std::shared_ptr<L> LayoutDir::_create(A... args)
+{
+    try {
+        return std::make_shared<L>(shared_from_this(), args...);
+    } catch (...) {
+        SimpleExceptionHandler::getInstance().handleCurrentException();
+        return nullptr;
+    }
+}
+
+std::shared_ptr<LocationJobs> LayoutDir::createLocationJobs()
+{
+    return _create<LocationJobs>();
+}
+
+std::shared_ptr<LocationPages> LayoutDir::createLocationPages(int page)
+{
+    if (i_idxMethod == MethodLiteral::IDX_RIP_SEP)
+        return _create<LocationRipPages>();
+    return _create<LocationPages>(page);
+}
+
+std::shared_ptr<LocationPages> LayoutDir::createLocationPages()
+{
+    return createLocationPages(0);
+}
+
+std::shared_ptr<LocationPanel> LayoutDir::createLocationPanel()
+{
+    return _create<LocationPanel>();
+}
+
+std::shared_ptr<LocationSpecials> LayoutDir::createLocationSpecials()
+{
+    return _create<LocationSpecials>();
+}
+
+std::shared_ptr<LocationTiles> LayoutDir::createLocationTiles()
+{
+    return _create<LocationTiles>();
+}
+
+std::shared_ptr<LocationWhites> LayoutDir::createLocationWhites()
+{
+    return _create<LocationWhites>();
 }
 
 } // namespace rip

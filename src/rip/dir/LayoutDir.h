@@ -9,6 +9,12 @@ namespace rip {
 
 class AbXmlArea;
 class CutLogger;
+class LocationJobs;
+class LocationPages;
+class LocationPanel;
+class LocationSpecials;
+class LocationTiles;
+class LocationWhites;
 class PrintLogger;
 class XmlLayout;
 class XmlPrint;
@@ -21,7 +27,9 @@ class XmlPrint;
 //   Print.log, Cut.log, and the engines' work folder "wrk".
 // The handle loads the three documents on first use, saves them on request, opens the two logs
 // and makes the geometry objects the engines are given. It does no folder management: the
-// editable job store creates, copies and removes layout folders and keeps the handles.
+// editable job store creates, copies and removes layout folders and keeps the handles. The
+// held documents may be asked for from several threads; every document locks its own
+// accessors.
 //
 // Always held by a shared pointer (the geometry objects keep the layout).
 class LayoutDir final : public std::enable_shared_from_this<LayoutDir> {
@@ -55,9 +63,9 @@ public:
     std::shared_ptr<XmlLayout> createLayoutParam();
     std::shared_ptr<XmlPrint> createPrintParam();
 
-    void setLayoutParam(std::shared_ptr<XmlLayout> doc) { i_prmLayout = std::move(doc); }
-    void setPrintParam(std::shared_ptr<XmlPrint> doc) { i_prmPrint = std::move(doc); }
-    void setAreaParam(std::shared_ptr<AbXmlArea> doc) { i_prmArea = std::move(doc); }
+    void setLayoutParam(std::shared_ptr<XmlLayout> doc);
+    void setPrintParam(std::shared_ptr<XmlPrint> doc);
+    void setAreaParam(std::shared_ptr<AbXmlArea> doc);
 
     // Write the held document into the folder (false when none is held or the save fails);
     // the forms with a document hold it first.
@@ -88,8 +96,30 @@ public:
     // Print logger, cut logger, print, area and layout documents, in this order.
     void disposeAll();
 
+    // The location objects of this layout. Null (after the program-wide handler was told) when
+    // a document they need cannot be read or names no job.
+    std::shared_ptr<LocationJobs> createLocationJobs();
+    // A RIP-separation layout gets its plate pages whatever the index; any other the pages of
+    // the job at that index.
+    std::shared_ptr<LocationPages> createLocationPages(int page);
+    std::shared_ptr<LocationPages> createLocationPages();
+    std::shared_ptr<LocationPanel> createLocationPanel();
+    std::shared_ptr<LocationSpecials> createLocationSpecials();
+    std::shared_ptr<LocationTiles> createLocationTiles();
+    std::shared_ptr<LocationWhites> createLocationWhites();
+
 private:
     QString _path(const QString& fileName) const;
+    // The held document, else loaded without the lock (a load may ask the operator, and the
+    // window thread asks for documents too) and held unless another thread was quicker.
+    template <class T>
+    std::shared_ptr<T> _getParam(std::shared_ptr<T>& held, const QString& fileName, bool forPrinter);
+    template <class T>
+    std::shared_ptr<T> _held(const std::shared_ptr<T>& held);
+    template <class T>
+    void _hold(std::shared_ptr<T>& held, std::shared_ptr<T> doc);
+    template <class L, class... A>
+    std::shared_ptr<L> _create(A... args);
     bool _isExist(const QString& fileName) const;
 
     QString i_sThisDir;
@@ -97,6 +127,8 @@ private:
     std::shared_ptr<XmlLayout> i_prmLayout;
     std::shared_ptr<XmlPrint> i_prmPrint;
     std::shared_ptr<AbXmlArea> i_prmArea;
+    // Guards the held documents (never held while one is loaded or saved).
+    mutable QMutex i_lock;
     QMutex i_lockLogger;
     std::shared_ptr<PrintLogger> i_lgrPrint;
     std::shared_ptr<CutLogger> i_lgrCut;

@@ -99,7 +99,7 @@ TEST_F(EditableStoreTest, CreationPlacesTheInputByTheNameTable)
         const QString key = create(cl(), input, c.copy);
         ASSERT_FALSE(key.isNull());
         const auto job = cl().getJobDir(key);
-        const rip::PropJobDir& prop = *job->getPropDir();
+        const rip::PropJobDir& prop = job->getPropDir();
         EXPECT_EQ(job->getFileName(), c.stored);
         EXPECT_EQ(prop.getBoolean("ThroughPrinterDriver"), c.throughDriver);
         EXPECT_EQ(prop.getBoolean("ThroughHot"), c.hot);

@@ -53,7 +53,7 @@ TEST_F(JobDirTest, InputPathsInsideAndOutsideTheFolder)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
         job.setInputFilePath(c.path);
-        EXPECT_EQ(job.getPropDir()->getString(rip::PropJobDir::INPUT_DIR), c.dir);
+        EXPECT_EQ(job.getPropDir().getString(rip::PropJobDir::INPUT_DIR), c.dir);
         EXPECT_EQ(job.isDirectReadedJob(), !c.dir.isEmpty());
         EXPECT_EQ(job.getInputFilePath(), (c.dir.isEmpty() ? folder() : c.dir) + "/" + QFileInfo(c.path).fileName());
     }
@@ -76,9 +76,9 @@ TEST_F(JobDirTest, TheOldInputPathIsSplitOnFolderBoundaries)
         ASSERT_TRUE(write(folder() + "/JobDir.properties", "_VERSION=1.00\nInputPath=" + c.inputPath.toLatin1() + "\nPrinterNo=1\n"));
         QFile::remove(folder() + "/JobDir.properties.bak");
         JobDir job(folder(), 0);
-        EXPECT_EQ(job.getPropDir()->getString(rip::PropJobDir::INPUT_DIR), c.dir);
+        EXPECT_EQ(job.getPropDir().getString(rip::PropJobDir::INPUT_DIR), c.dir);
         EXPECT_EQ(job.getFileName(), "poster.ps");
-        EXPECT_FALSE(job.getPropDir()->containsKey(rip::PropJobDir::INPUT_PATH));
+        EXPECT_FALSE(job.getPropDir().containsKey(rip::PropJobDir::INPUT_PATH));
     }
 }
 
@@ -133,7 +133,7 @@ TEST_F(JobDirTest, DocumentsAndTheirBackups)
 
     // After disposeAll the handle has no attributes left; the store makes a new handle.
     job.disposeAll();
-    EXPECT_EQ(job.getPropDir(), nullptr);
+    EXPECT_TRUE(job.isDisposed());
 }
 
 TEST_F(JobDirTest, TileDocuments)
@@ -164,14 +164,14 @@ TEST_F(JobDirTest, BindingToAPrinter)
     JobDir job(folder(), 0);
     job.setPrinterNo(jobdocs::FLAT);
     EXPECT_EQ(job.getPrinterNo(), jobdocs::FLAT);
-    EXPECT_EQ(job.getPropDir()->getString(rip::PropJobDir::MODEL_CODE), "0302");
+    EXPECT_EQ(job.getPropDir().getString(rip::PropJobDir::MODEL_CODE), "0302");
     EXPECT_TRUE(job.isRegisteredPrinterDir());
     EXPECT_TRUE(job.isRegisteredModelDir());
 
     // An unknown printer: the number is taken, the model codes stay.
     job.setPrinterNo(9);
     EXPECT_EQ(job.getPrinterNo(), 9);
-    EXPECT_EQ(job.getPropDir()->getString(rip::PropJobDir::MODEL_CODE), "0302");
+    EXPECT_EQ(job.getPropDir().getString(rip::PropJobDir::MODEL_CODE), "0302");
     EXPECT_FALSE(job.isRegisteredPrinterDir());
     EXPECT_TRUE(job.isRegisteredModelDir());
 }

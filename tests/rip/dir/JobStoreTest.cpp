@@ -118,8 +118,8 @@ TEST_F(JobStoreTest, PrinterDataInputIsMovedCopiedOrReadInPlace)
     EXPECT_FALSE(QFileInfo::exists(hot));
     EXPECT_EQ(m->getInputFilePath(), jobPath(3, moved) + "/from-hot.vxl");
     EXPECT_FALSE(m->isDirectReadedJob());
-    EXPECT_TRUE(m->getPropDir()->getBoolean(rip::PropJobDir::THROUGH_HOT));
-    EXPECT_EQ(m->getPropDir()->getString(rip::PropJobDir::THROUGH_HOT_DIR), hotDir());
+    EXPECT_TRUE(m->getPropDir().getBoolean(rip::PropJobDir::THROUGH_HOT));
+    EXPECT_EQ(m->getPropDir().getString(rip::PropJobDir::THROUGH_HOT_DIR), hotDir());
     EXPECT_EQ(m->getVxlInfo()->getVxlFileSize(), 4);
 
     const QString outside = outsideFile("outside.vxl", "VXL22");
@@ -128,7 +128,7 @@ TEST_F(JobStoreTest, PrinterDataInputIsMovedCopiedOrReadInPlace)
     EXPECT_TRUE(QFileInfo::exists(outside));
     EXPECT_EQ(c->getInputFilePath(), jobPath(3, copied) + "/outside.vxl");
     EXPECT_EQ(read(c->getInputFilePath()), "VXL22");
-    EXPECT_FALSE(c->getPropDir()->getBoolean(rip::PropJobDir::THROUGH_HOT));
+    EXPECT_FALSE(c->getPropDir().getBoolean(rip::PropJobDir::THROUGH_HOT));
 
     const QString inPlace = createVx(outside, false);
     const std::shared_ptr<rip::JobDir> p = vx().getJobDir(inPlace);
@@ -154,7 +154,7 @@ TEST_F(JobStoreTest, HotRootIsComparedAtFolderBoundariesAndInCase)
         ASSERT_FALSE(key.isNull());
         EXPECT_TRUE(QFileInfo::exists(input));
         EXPECT_TRUE(vx().getJobDir(key)->isDirectReadedJob());
-        EXPECT_FALSE(vx().getJobDir(key)->getPropDir()->getBoolean(rip::PropJobDir::THROUGH_HOT));
+        EXPECT_FALSE(vx().getJobDir(key)->getPropDir().getBoolean(rip::PropJobDir::THROUGH_HOT));
     }
 }
 
@@ -222,7 +222,7 @@ TEST_F(JobStoreTest, DuplicationAndImportOfPrinterDataJobs)
     const std::shared_ptr<rip::JobDir> job = vx().getJobDir(imported);
     EXPECT_TRUE(QFileInfo(job->getWrkDir()).isDir());
     EXPECT_EQ(job->getPrinterNo(), ROLL);
-    EXPECT_EQ(job->getPropDir()->getString(rip::PropJobDir::MODEL_CODE), "0102");
+    EXPECT_EQ(job->getPropDir().getString(rip::PropJobDir::MODEL_CODE), "0102");
     EXPECT_EQ(vx().getJobCount(), 3);
 }
 
