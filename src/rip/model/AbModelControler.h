@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rip/model/ModelItem.h"
+
 #include <QList>
 #include <QMap>
 #include <QMutex>
@@ -7,6 +9,7 @@
 #include <QtGlobal>
 
 #include <memory>
+#include <optional>
 
 namespace rip {
 
@@ -34,6 +37,10 @@ public:
 
     // The registered printer numbers in ascending order (a snapshot).
     virtual QList<int> getPrinterNoIterator() const;
+
+    // The model item (code, sub code, name) of a registered printer; none for a number without
+    // a printer.
+    virtual std::optional<ModelItem> getModelItem(int printerNo) const;
 
 protected:
     AbModelControler() = default;

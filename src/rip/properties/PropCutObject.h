@@ -3,33 +3,33 @@
 #include "rip/properties/AbTextProperty.h"
 #include "rip/properties/PropSingleton.h"
 
-#include <QString>
-
 #include <set>
 
 namespace rip {
 
 // "CutObject.properties" in the Env folder: the spot-colour names that are always cut lines,
-// as the entries "CutColorName_0000" ... of "CutColorNameCount". One list per program run;
-// a missing file is written with no names.
+// edited in the option dialog. One object per program run; a missing file is created with the
+// defaults at once.
+//
+//   CutColorNameCount=2
+//   CutColorName_0000=CutContour
+//   CutColorName_0001=Thru-cut
 class PropCutObject final : public AbTextProperty {
 public:
-    using Names = std::set<QString>;
-
     static constexpr const char* MY_FILE_NAME = "CutObject.properties";
     static constexpr const char* MY_VERSION = "2.00";
     static constexpr const char* HEADER = "Cut object setting";
     static constexpr const char* CUT_COLOR_NAME_COUNT = "CutColorNameCount";
     static constexpr const char* CUT_COLOR_NAME = "CutColorName";
-    static constexpr const char* INDEXED_KEY = "{0}_{1,number,####0000}";
+
+    using Names = std::set<QString>;
 
     static PropCutObject& getInstance() { return PropSingleton<PropCutObject>::getInstance(); }
     static void disposeInstance() { PropSingleton<PropCutObject>::disposeInstance(); }
-    static QString getFileName() { return QString::fromLatin1(MY_FILE_NAME); }
 
-    // A new ordered set of the names, read from the entries at each call.
+    // The names, read from the keys at each call (a name listed twice counts once).
     Names getCutColorName() const;
-    // Writes the names as entries (in the set's order) and drops stale entries; not saved.
+    // Writes the names as entries in their order; the caller saves the file.
     void setCutColorName(const Names& names);
 
 protected:
@@ -38,7 +38,6 @@ protected:
 private:
     PropCutObject();
     void _initInstance();
-    QString _key(qint32 index) const;
 
     friend class PropSingleton<PropCutObject>;
 };

@@ -35,8 +35,10 @@ protected:
         setCutting(true);
 
         rip::PropCutObject::getInstance().setCutColorName({"CutContour", "Kiss", "Thru"});
-        auto store = std::make_shared<rip::CutControler>(i_dir.filePath(QStringLiteral("Adjust/Cut/010201")));
-        rip::CutControlers::getInstance().setControler(PRINTER, store);
+        // The printer's cut store, made in the installation's Adjust folder.
+        rip::CutControlers::disposeInstance();
+        rip::CutControler* store = rip::CutControlers::getInstance().getControler(PRINTER);
+        ASSERT_TRUE(store);
         std::shared_ptr<rip::PropCut> vinyl = store->getProperty(QStringLiteral("Vinyl"));
         const char* entries[] = {"CutContour;1;CT1;-1;-1;-1.0", "Kiss;0;CT2;-1;-1;-1.0", "Thru;2;CT3;10;20;0.5",
                                  "Other;1;CT1;-1;-1;-1.0", "Broken;1;CT1"};
@@ -48,7 +50,7 @@ protected:
 
     void TearDown() override
     {
-        rip::CutControlers::getInstance().setControler(PRINTER, nullptr);
+        rip::CutControlers::disposeInstance();
         rip::PropCutObject::getInstance().setCutColorName({});
         LocationTest::TearDown();
     }
