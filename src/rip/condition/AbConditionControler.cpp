@@ -3,6 +3,7 @@
 #include "cmn/exception/ExceptionUtil.h"
 #include "cmn/lang/BOOLEAN.h"
 #include "cmn/lang/STRING.h"
+#include "cmn/util/MessageFormat.h"
 #include "cmn/util/NameCheck.h"
 #include "rip/condition/ConditionMessages.h"
 #include "rip/exception/SimpleExceptionHandler.h"
@@ -213,7 +214,7 @@ bool AbConditionControler::checkConditionName(const QString& name, cmn::STRING& 
             message.setString(conditionmessages::text(conditionmessages::INVALID_CHAR, invalid));
         return false;
     };
-    const QString fileName = name + QLatin1Char('.') + QStringLiteral("properties");
+    const QString fileName = cmn::MessageFormat::format(QStringLiteral("{0}.{1}"), name, QString::fromLatin1(AbTextProperty::FILE_EXTENSION));
     int result = cmn::NameCheck::checkPathName(fileName, _getConditionRootDir(), invalid);
     if (result == cmn::NameCheck::ERR_MAX_OVER || result == cmn::NameCheck::ERR_INVALID_CHAR)
         return refuse(result);

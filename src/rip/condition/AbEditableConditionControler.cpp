@@ -14,6 +14,7 @@
 #include "rip/hot/AbHotControler.h"
 #include "rip/instance/ClassUtil.h"
 #include "rip/io/FileOperation.h"
+#include "rip/properties/AbTextProperty.h"
 #include "rip/properties/PropCondition.h"
 #include "rip/properties/PropHotFolder.h"
 #include "rip/properties/XmlEdit.h"
@@ -165,7 +166,9 @@ bool AbEditableConditionControler::copyCondition(const QString& source, const QS
         // The copy's own settings start afresh: neither the file nor its backup copy may bring
         // the source's back.
         const QString settings = FileOperation::child(to, PropCondition::getFileName());
-        for (const QString& path : {settings, settings + QStringLiteral(".bak")}) {
+        const QString backup = cmn::MessageFormat::format(QStringLiteral("{0}.{1}"), settings,
+                                                          QString::fromLatin1(AbTextProperty::BACK_EXTENSION));
+        for (const QString& path : {settings, backup}) {
             if (!FileOperation::isExist(path, exists, handler()))
                 fail(QStringLiteral("%1 not checked").arg(path));
             if (exists.booleanValue() && !FileOperation::removePathsGcRetry(path, handler()))
