@@ -15,6 +15,16 @@ QString binDir()
     return QCoreApplication::applicationDirPath();
 }
 
+QString sourceDir()
+{
+    return QStringLiteral(TOVRA_SOURCE_DIR);
+}
+
+QString profileDataDir()
+{
+    return QStringLiteral(TOVRA_TEST_PROFILE_DIR);
+}
+
 bool writeFile(const QString& path, const QByteArray& bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());

@@ -8,6 +8,13 @@ namespace testsupport {
 // folder of the running test).
 QString binDir();
 
+// The source tree (for the shipped resources).
+QString sourceDir();
+
+// The profile folder the build made from the seed (Profile.mdb with the Device and Input ICC
+// files).
+QString profileDataDir();
+
 // Writes text to a file, creating its folder; returns false when it cannot.
 bool writeFile(const QString& path, const QByteArray& bytes);
 

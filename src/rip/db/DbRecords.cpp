@@ -1,25 +1,70 @@
 #include "rip/db/DbRecords.h"
 
+#include <QDateTime>
+
 #include <stdexcept>
 
 namespace rip {
 
+void DbRecords::removeRecord(const DbRecord& record)
+{
+    for (qsizetype i = 0; i < i_rcrdDb_l.size(); ++i)
+        if (i_rcrdDb_l.at(i) == record) {
+            i_rcrdDb_l.removeAt(i);
+            return;
+        }
+}
+
 DbRecord& DbRecords::_last()
 {
-    if (i_rcrdDb_l.isEmpty()) throw std::out_of_range("DbRecords: set without a row");
+    if (i_rcrdDb_l.isEmpty())
+        throw std::out_of_range("DbRecords.set before addRecord");
     return i_rcrdDb_l.last();
 }
 
-void DbRecords::set(const QString& column, qint32 value) { _last().putInteger(column, value); }
-void DbRecords::set(const QString& column, qint64 value) { _last().putLong(column, value); }
-void DbRecords::set(const QString& column, float value) { _last().putFloat(column, value); }
-void DbRecords::set(const QString& column, double value) { _last().putDouble(column, value); }
-void DbRecords::set(const QString& column, bool value) { _last().putBoolean(column, value); }
-void DbRecords::set(const QString& column, const QString& value) { _last().putString(column, value); }
+void DbRecords::set(const QString& column, qint32 value)
+{
+    _last().put(column, QVariant::fromValue(value));
+}
+
+void DbRecords::set(const QString& column, qint64 value)
+{
+    _last().put(column, QVariant::fromValue(static_cast<qlonglong>(value)));
+}
+
+void DbRecords::set(const QString& column, float value)
+{
+    _last().put(column, QVariant::fromValue(value));
+}
+
+void DbRecords::set(const QString& column, double value)
+{
+    _last().put(column, QVariant::fromValue(value));
+}
+
+void DbRecords::set(const QString& column, bool value)
+{
+    _last().put(column, QVariant::fromValue(value));
+}
+
+void DbRecords::set(const QString& column, const QString& value)
+{
+    _last().put(column, QVariant::fromValue(value.isNull() ? QString(QLatin1String("")) : value));
+}
+
+void DbRecords::set(const QString& column, int year, int month, int day, int hour, int minute, int second)
+{
+    DbRecord& row = _last();
+    const QDateTime d(QDate(year, month, day), QTime(hour, minute, second), Qt::LocalTime);
+    if (!d.isValid())
+        throw std::invalid_argument("DbRecords.set: no such date");
+    row.put(column, QVariant::fromValue(d));
+}
 
 const DbRecord& DbRecords::getRecord(int index) const
 {
-    if (index < 0 || index >= i_rcrdDb_l.size()) throw std::out_of_range("DbRecords: no such row");
+    if (index < 0 || index >= i_rcrdDb_l.size())
+        throw std::out_of_range("DbRecords.getRecord: no such row");
     return i_rcrdDb_l.at(index);
 }
 

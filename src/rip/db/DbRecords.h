@@ -14,6 +14,8 @@ public:
 
     void addRecord() { i_rcrdDb_l.append(DbRecord()); }
     void addRecord(const DbRecord& record) { i_rcrdDb_l.append(record); }
+    // Removes the first row equal to record.
+    void removeRecord(const DbRecord& record);
 
     // Stores the value under the column in the last row; std::out_of_range on an empty list.
     void set(const QString& column, qint32 value);
@@ -23,6 +25,9 @@ public:
     void set(const QString& column, bool value);
     void set(const QString& column, const QString& value);
     void set(const QString& column, const char* value) { set(column, QString::fromUtf8(value)); }
+    // A date from its fields in the local time zone, the month counted from 1; fields that make
+    // no date are std::invalid_argument.
+    void set(const QString& column, int year, int month, int day, int hour, int minute, int second);
 
     // The row at the index (the first row); std::out_of_range outside the list.
     const DbRecord& getRecord(int index) const;

@@ -1,19 +1,47 @@
 #pragma once
 
+#include <QMap>
+#include <QMutex>
 #include <QString>
+#include <QtGlobal>
+
+#include <memory>
 
 namespace rip {
 
 class AbPropModel;
+class PrinterEnv;
 
-// The process-wide registry of printer models and registered printers (Controlers holds it).
+// The process-wide registry of printer models and registered printers: one model capability
+// set per model key (model code and sub code, "{0}{1}") and one printer description per
+// printer number. Reached through Controlers::getModelControler().
 class AbModelControler {
 public:
     virtual ~AbModelControler() = default;
 
-    // The capability set of a model (four-digit code, two-digit sub code); null for a model
-    // without a set. The sets live as long as the controller.
-    virtual AbPropModel* getModelProperty(const QString& code, const QString& subCode) = 0;
+    AbModelControler(const AbModelControler&) = delete;
+    AbModelControler& operator=(const AbModelControler&) = delete;
+
+    // The registered printer of that number, or null.
+    virtual std::shared_ptr<PrinterEnv> getPrinter(int printerNo) const;
+
+    // The model set of a model key; null for a key without a set.
+    virtual std::shared_ptr<AbPropModel> getModelProperty(const QString& code, const QString& subCode) const;
+    // The model set of a registered printer's model; null for an unknown printer.
+    virtual std::shared_ptr<AbPropModel> getModelProperty(int printerNo) const;
+    virtual std::shared_ptr<AbPropModel> getModelProperty(const PrinterEnv& printer) const;
+
+protected:
+    AbModelControler() = default;
+
+    // "{0}{1}" of model code and sub code.
+    virtual QString _getModelKey(const QString& code, const QString& subCode) const;
+
+    mutable QMutex i_lock;
+    // Printer number to its description, sorted by number.
+    QMap<int, std::shared_ptr<PrinterEnv>> i_envPrn_m;
+    // Model key to the model's capability set.
+    QMap<QString, std::shared_ptr<AbPropModel>> i_propModel_m;
 };
 
 } // namespace rip

@@ -1,12 +1,18 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
+
+#include <memory>
 
 namespace rip {
 
-// One registered printer: its model (code, sub code, inner code and their names) and the name
-// the operator gave it.
-class PrinterEnv {
+class AbPropModel;
+class XmlEnv;
+
+// One registered printer: its model (code, sub code, inner model), the operator's name for it,
+// the port kind it prints through and its model capability set.
+class PrinterEnv final {
 public:
     PrinterEnv() = default;
     PrinterEnv(const QString& code, const QString& subCode, const QString& innerCode, const QString& model,
@@ -18,13 +24,22 @@ public:
     QString getModel() const { return i_sModel; }
     QString getInnerModel() const { return i_sInnerModel; }
     QString getPrinterName() const { return i_sPrinter; }
+    qint32 getPortCode() const { return i_cdPort; }
+    std::shared_ptr<AbPropModel> getPropModel() const { return i_propModel; }
 
-    void setCode(const QString& code) { i_sCode = code; }
-    void setSubCode(const QString& subCode) { i_sSubCode = subCode; }
-    void setInnerCode(const QString& innerCode) { i_sInnerCode = innerCode; }
-    void setModel(const QString& model) { i_sModel = model; }
-    void setInnerModel(const QString& innerModel) { i_sInnerModel = innerModel; }
-    void setPrinterName(const QString& name) { i_sPrinter = name; }
+    void setCode(const QString& v) { i_sCode = v; }
+    void setSubCode(const QString& v) { i_sSubCode = v; }
+    void setInnerCode(const QString& v) { i_sInnerCode = v; }
+    void setModel(const QString& v) { i_sModel = v; }
+    void setInnerModel(const QString& v) { i_sInnerModel = v; }
+    void setPrinterName(const QString& v) { i_sPrinter = v; }
+    void setPortCode(qint32 v) { i_cdPort = v; }
+    void setPropModel(std::shared_ptr<AbPropModel> v) { i_propModel = std::move(v); }
+
+    // A copy of the application's environment document switched to this printer's model and
+    // port, handed to the native libraries for every call made for this printer. Null while
+    // there is no environment document.
+    std::shared_ptr<XmlEnv> getAppEnvClone() const;
 
 private:
     QString i_sCode;
@@ -33,6 +48,8 @@ private:
     QString i_sModel;
     QString i_sInnerModel;
     QString i_sPrinter;
+    std::shared_ptr<AbPropModel> i_propModel;
+    qint32 i_cdPort = 0;
 };
 
 } // namespace rip

@@ -49,7 +49,7 @@ public:
 
     AbAdjustControler* getAdjustControler() const { return i_ctlrAdj; }
     const ModelItem& getModelItem() const { return i_itmModel; }
-    AbPropModel* getPropModel() const { return i_propModel; }
+    AbPropModel* getPropModel() const { return i_propModel.get(); }
 
 protected:
     AbPropArea(AbAdjustControler& store, const QString& name, const ModelItem& item, const QString& version);
@@ -69,7 +69,7 @@ protected:
 
     AbAdjustControler* i_ctlrAdj;
     ModelItem i_itmModel;
-    AbPropModel* i_propModel = nullptr;
+    std::shared_ptr<AbPropModel> i_propModel;
 };
 
 } // namespace rip

@@ -77,10 +77,11 @@ public:
     {
         i_sets.insert(key, AbPropModel::newInstance(ModelItem(key.left(4), key.mid(4, 2), "M")));
     }
-    AbPropModel* getModelProperty(const QString& code, const QString& subCode) override
+    std::shared_ptr<AbPropModel> getModelProperty(const QString& code, const QString& subCode) const override
     {
-        return i_sets.value(code + subCode).get();
+        return i_sets.value(code + subCode);
     }
+    using AbModelControler::getModelProperty;
     QMap<QString, std::shared_ptr<AbPropModel>> i_sets;
 };
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "cmn/widgets/IfStoppableListener.h"
+#include "cmn/widgets/ListenerGate.h"
+
+#include <QComboBox>
+
+namespace cmn {
+
+// A combo box whose item listeners are recorded and started as a group. A change of the
+// selected entry reports the entry that was selected before as deselected, then the new one as
+// selected (an empty box has no selected entry).
+class StoppableComboBox : public QComboBox, public IfStoppableListener
+{
+public:
+    explicit StoppableComboBox(QWidget* parent = nullptr);
+
+    void addItemListener(const EventListenerPtr& listener) { i_lstnrItem_l.add(listener); }
+    void removeItemListener(const EventListenerPtr& listener) { i_lstnrItem_l.remove(listener); }
+    void startListener() override { i_lstnrItem_l.start(); }
+    void stopListener() override { i_lstnrItem_l.stop(); }
+
+private:
+    void _selectionChanged(int index);
+
+    ListenerGate i_lstnrItem_l;
+    QVariant i_oLastItem;
+    bool i_bHadItem = false;
+};
+
+} // namespace cmn

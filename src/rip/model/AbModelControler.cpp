@@ -1,0 +1,38 @@
+#include "rip/model/AbModelControler.h"
+
+#include "cmn/util/MessageFormat.h"
+#include "rip/model/PrinterEnv.h"
+#include "rip/properties/AbPropModel.h"
+
+namespace rip {
+
+std::shared_ptr<PrinterEnv> AbModelControler::getPrinter(int printerNo) const
+{
+    QMutexLocker lock(&i_lock);
+    return i_envPrn_m.value(printerNo);
+}
+
+std::shared_ptr<AbPropModel> AbModelControler::getModelProperty(const QString& code, const QString& subCode) const
+{
+    const QString key = _getModelKey(code, subCode);
+    QMutexLocker lock(&i_lock);
+    return i_propModel_m.value(key);
+}
+
+std::shared_ptr<AbPropModel> AbModelControler::getModelProperty(int printerNo) const
+{
+    const std::shared_ptr<PrinterEnv> printer = getPrinter(printerNo);
+    return printer ? getModelProperty(*printer) : nullptr;
+}
+
+std::shared_ptr<AbPropModel> AbModelControler::getModelProperty(const PrinterEnv& printer) const
+{
+    return getModelProperty(printer.getCode(), printer.getSubCode());
+}
+
+QString AbModelControler::_getModelKey(const QString& code, const QString& subCode) const
+{
+    return cmn::MessageFormat::format(QStringLiteral("{0}{1}"), code, subCode);
+}
+
+} // namespace rip

@@ -1,0 +1,51 @@
+#include "rip/ui/AbMappableFrame.h"
+
+#include "rip/spool/HardCopyEventListener.h"
+#include "rip/ui/AbMappablePanel.h"
+
+namespace rip {
+
+AbMappableFrame::AbMappableFrame(QWidget* parent)
+    : QMainWindow(parent)
+{
+}
+
+void AbMappableFrame::build()
+{
+    if (i_bBuilt)
+        return;
+    i_bBuilt = true;
+    _buildFrame();
+}
+
+void AbMappableFrame::_buildFrame()
+{
+    _createComponents();
+    i_mprCmp.localize();
+    _layoutComponents();
+    _loadProperty();
+    _addListeners();
+    show();
+}
+
+void AbMappableFrame::_addListeners()
+{
+    HardCopyEventListener::install(this);
+}
+
+void AbMappableFrame::_loadProperty()
+{
+    AbMappablePanel::loadPanels(i_mprCmp);
+}
+
+bool AbMappableFrame::updateProperty()
+{
+    AbMappablePanel::updatePanels(i_mprCmp);
+    return true;
+}
+
+void AbMappableFrame::update(QObject*, const cmn::ComponentEvent&)
+{
+}
+
+} // namespace rip

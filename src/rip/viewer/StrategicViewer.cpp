@@ -1,0 +1,298 @@
+#include "rip/viewer/StrategicViewer.h"
+
+#include "rip/exception/SimpleExceptionHandler.h"
+#include "rip/viewer/AbStrategicViewerPainter.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <stdexcept>
+
+namespace rip {
+
+namespace {
+constexpr double MM_PER_INCH = 25.4;
+} // namespace
+
+const cmn::DimDouble& StrategicViewer::_resolution() const
+{
+    if (!i_dmDpi)
+        throw std::logic_error("the viewer has no resolution to convert with");
+    return *i_dmDpi;
+}
+
+StrategicViewer::StrategicViewer(QWidget* parent)
+    : QWidget(parent)
+{
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    setPalette(palette);
+    setAutoFillBackground(true);
+    setFocusPolicy(Qt::ClickFocus);
+    i_lsnrKey_l.start();
+    i_lsnrMouse_l.start();
+    i_lsnrMotion_l.start();
+}
+
+QColor StrategicViewer::_background() const
+{
+    return palette().color(QPalette::Window);
+}
+
+void StrategicViewer::addPainter(const QList<AbStrategicViewerPainter*>& painters)
+{
+    for (AbStrategicViewerPainter* painter : painters)
+        addPainter(painter);
+}
+
+void StrategicViewer::addPainter(AbStrategicViewerPainter* painter)
+{
+    if (painter != nullptr)
+        i_viewPainter_l.append(painter);
+}
+
+void StrategicViewer::removePainter(AbStrategicViewerPainter* painter)
+{
+    i_viewPainter_l.removeOne(painter);
+}
+
+void StrategicViewer::clearPainter()
+{
+    i_viewPainter_l.clear();
+}
+
+void StrategicViewer::addKeyListener(const cmn::EventListenerPtr& listener)
+{
+    i_lsnrKey_l.add(listener);
+    i_lsnrKey_l.start();
+}
+
+void StrategicViewer::addMouseListener(const cmn::EventListenerPtr& listener)
+{
+    i_lsnrMouse_l.add(listener);
+    i_lsnrMouse_l.start();
+}
+
+void StrategicViewer::addMouseMotionListener(const cmn::EventListenerPtr& listener)
+{
+    i_lsnrMotion_l.add(listener);
+    i_lsnrMotion_l.start();
+}
+
+void StrategicViewer::clearKeyListener()
+{
+    for (const cmn::EventListenerPtr& listener : i_lsnrKey_l.getRecorded())
+        i_lsnrKey_l.remove(listener);
+}
+
+void StrategicViewer::clearMouseListener()
+{
+    for (const cmn::EventListenerPtr& listener : i_lsnrMouse_l.getRecorded())
+        i_lsnrMouse_l.remove(listener);
+}
+
+void StrategicViewer::clearMouseMotionListener()
+{
+    for (const cmn::EventListenerPtr& listener : i_lsnrMotion_l.getRecorded())
+        i_lsnrMotion_l.remove(listener);
+}
+
+void StrategicViewer::keyPressEvent(QKeyEvent* event)
+{
+    i_lsnrKey_l.dispatch(cmn::ComponentEvent::fromInput(this, event));
+    QWidget::keyPressEvent(event);
+}
+
+void StrategicViewer::keyReleaseEvent(QKeyEvent* event)
+{
+    i_lsnrKey_l.dispatch(cmn::ComponentEvent::fromInput(this, event));
+    QWidget::keyReleaseEvent(event);
+}
+
+void StrategicViewer::mousePressEvent(QMouseEvent* event)
+{
+    i_lsnrMouse_l.dispatch(cmn::ComponentEvent::fromInput(this, event));
+}
+
+void StrategicViewer::mouseReleaseEvent(QMouseEvent* event)
+{
+    i_lsnrMouse_l.dispatch(cmn::ComponentEvent::fromInput(this, event));
+}
+
+void StrategicViewer::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    i_lsnrMouse_l.dispatch(cmn::ComponentEvent::fromInput(this, event));
+}
+
+void StrategicViewer::mouseMoveEvent(QMouseEvent* event)
+{
+    i_lsnrMotion_l.dispatch(cmn::ComponentEvent::fromInput(this, event));
+}
+
+void StrategicViewer::setBorderColor(const std::optional<QColor>& color)
+{
+    i_colBorder = color;
+}
+
+double StrategicViewer::convDoubleXToDot(double mm) const
+{
+    const double dots = width() - mm * _resolution().getWidth() / MM_PER_INCH;
+    return i_bUseClip ? dots - i_rctDraw.x() : dots;
+}
+
+double StrategicViewer::convDoubleYToDot(double mm) const
+{
+    const double dots = height() - mm * _resolution().getHeight() / MM_PER_INCH;
+    return i_bUseClip ? dots - i_rctDraw.y() : dots;
+}
+
+cmn::PtDouble StrategicViewer::convPointToDot(const cmn::PtDouble& mm) const
+{
+    return cmn::PtDouble(convDoubleXToDot(mm.getX()), convDoubleYToDot(mm.getY()));
+}
+
+cmn::RectDouble StrategicViewer::convRectToDot(const cmn::RectDouble& mm) const
+{
+    const double dpiX = _resolution().getWidth();
+    const double dpiY = _resolution().getHeight();
+    double x = width() - (mm.getX() + mm.getWidth()) * dpiX / MM_PER_INCH;
+    double y = height() - (mm.getY() + mm.getHeight()) * dpiY / MM_PER_INCH;
+    if (i_bUseClip) {
+        x -= i_rctDraw.x();
+        y -= i_rctDraw.y();
+    }
+    return cmn::RectDouble(x, y, mm.getWidth() * dpiX / MM_PER_INCH, mm.getHeight() * dpiY / MM_PER_INCH);
+}
+
+int StrategicViewer::getScrollableUnitIncrement(const QRect& visible, Qt::Orientation orientation) const
+{
+    return orientation == Qt::Vertical ? visible.height() / 10 : visible.width() / 10;
+}
+
+int StrategicViewer::getScrollableBlockIncrement(const QRect& visible, Qt::Orientation orientation) const
+{
+    return orientation == Qt::Vertical ? visible.height() : visible.width();
+}
+
+bool StrategicViewer::getScrollableTracksViewportWidth(int viewportWidth) const
+{
+    return viewportWidth > sizeHint().width();
+}
+
+bool StrategicViewer::getScrollableTracksViewportHeight(int viewportHeight) const
+{
+    return viewportHeight > sizeHint().height();
+}
+
+void StrategicViewer::setPreferredSize(const QSize& size)
+{
+    i_dmPreferred = size;
+    setMinimumSize(size);
+    updateGeometry();
+}
+
+QSize StrategicViewer::sizeHint() const
+{
+    return i_dmPreferred.isValid() ? i_dmPreferred : QWidget::sizeHint();
+}
+
+void StrategicViewer::_ensureScreen()
+{
+    if (i_imgScreen.size() != size()) {
+        QImage screen(size(), QImage::Format_RGB32);
+        screen.fill(_background());
+        if (!i_imgScreen.isNull()) {
+            QPainter copy(&screen);
+            copy.drawImage(0, 0, i_imgScreen);
+        }
+        i_imgScreen = screen;
+    }
+}
+
+bool StrategicViewer::_render(const QRect& area, const QList<AbStrategicViewerPainter*>& painters, bool border)
+{
+    i_rctDraw = area;
+    if (i_imgOffscreen.isNull() || i_imgOffscreen.size() != area.size())
+        i_imgOffscreen = QImage(area.size(), QImage::Format_RGB32);
+    try {
+        QPainter g(&i_imgOffscreen);
+        g.fillRect(QRect(QPoint(0, 0), area.size()), _background());
+        if (border && i_colBorder) {
+            g.setPen(*i_colBorder);
+            g.setBrush(Qt::NoBrush);
+            g.drawRect(QRect(-area.x(), -area.y(), width() - 1, height() - 1));
+        }
+        for (AbStrategicViewerPainter* painter : painters) {
+            g.save();
+            painter->paint(this, g);
+            g.restore();
+        }
+    } catch (...) {
+        SimpleExceptionHandler::getInstance().handleCurrentException();
+        return false;
+    }
+    _ensureScreen();
+    return true;
+}
+
+void StrategicViewer::paintEvent(QPaintEvent* event)
+{
+    if (i_bShowScreen) {
+        QPainter screen(this);
+        screen.drawImage(event->rect(), i_imgScreen, event->rect());
+        return;
+    }
+    const QRect area = i_bUseClip ? event->rect().adjusted(-1, -1, 1, 1) : rect();
+    if (area.width() <= 0 || area.height() <= 0 || !_render(area, i_viewPainter_l, true))
+        return;
+    {
+        QPainter copy(&i_imgScreen);
+        copy.drawImage(area.topLeft(), i_imgOffscreen);
+    }
+    QPainter screen(this);
+    screen.drawImage(area.topLeft(), i_imgOffscreen);
+}
+
+void StrategicViewer::paintPainter(AbStrategicViewerPainter* painter)
+{
+    if (painter != nullptr)
+        _paintXor({painter});
+}
+
+void StrategicViewer::paintPainter()
+{
+    _paintXor(i_viewPainter_l);
+}
+
+void StrategicViewer::_paintXor(const QList<AbStrategicViewerPainter*>& painters)
+{
+    if (width() <= 0 || height() <= 0 || !_render(rect(), painters, false))
+        return;
+    // Pixels at the background leave the screen as it is; painted ones invert it.
+    const QRgb alternation = _background().rgb() & 0x00FFFFFF;
+    for (int y = 0; y < height(); ++y) {
+        const auto* source = reinterpret_cast<const QRgb*>(i_imgOffscreen.constScanLine(y));
+        auto* target = reinterpret_cast<QRgb*>(i_imgScreen.scanLine(y));
+        for (int x = 0; x < width(); ++x)
+            target[x] = 0xFF000000u | ((target[x] ^ source[x] ^ alternation) & 0x00FFFFFFu);
+    }
+    _showScreen();
+}
+
+void StrategicViewer::clear()
+{
+    _ensureScreen();
+    i_imgScreen.fill(_background());
+    _showScreen();
+}
+
+void StrategicViewer::_showScreen()
+{
+    i_bShowScreen = true;
+    repaint();
+    i_bShowScreen = false;
+}
+
+} // namespace rip
