@@ -9,9 +9,6 @@ namespace platform {
 
 namespace {
 
-constexpr int RASTER_FIXED = 56;
-constexpr int RASTER_PLATE = 64;
-constexpr int RASTER_NAME = 56;
 constexpr int MAX_PLATES = 64;
 constexpr int BAND_HEAD = 8;
 constexpr int END_PAYLOAD = 16;
@@ -296,66 +293,6 @@ bool VxlReader::handle(const QByteArray& tag, const QByteArray& payload)
         return true;
     }
     return fail(QStringLiteral("unknown record %1").arg(QString::fromLatin1(tag.toHex())));
-}
-
-// ---- raster files
-
-bool RasterFile::open(const QString& path, QString* error)
-{
-    i_file.close();
-    i_file.setFileName(path);
-    if (!i_file.open(QIODevice::ReadOnly)) {
-        *error = path + QStringLiteral(" : ") + i_file.errorString();
-        return false;
-    }
-    const QByteArray fixed = i_file.read(RASTER_FIXED);
-    if (fixed.size() < RASTER_FIXED || !fixed.startsWith(RASTER_MAGIC)) {
-        *error = path + QStringLiteral(" : not a raster file");
-        return false;
-    }
-    const char* p = fixed.constData();
-    RasterInfo info;
-    info.headerBytes = getU32(p + 12);
-    info.width = static_cast<qint32>(getU32(p + 16));
-    info.height = static_cast<qint32>(getU32(p + 20));
-    const qint32 plates = static_cast<qint32>(getU32(p + 24));
-    info.bandHeight = static_cast<qint32>(getU32(p + 28));
-    info.scanDpi = static_cast<qint32>(getU32(p + 32));
-    info.feedDpi = static_cast<qint32>(getU32(p + 36));
-    info.originX = static_cast<qint32>(getU32(p + 40));
-    info.originY = static_cast<qint32>(getU32(p + 44));
-    if (info.width <= 0 || info.height <= 0 || plates <= 0 || plates > MAX_PLATES || info.scanDpi <= 0 ||
-        info.feedDpi <= 0 || info.headerBytes != RASTER_FIXED + qint64(plates) * RASTER_PLATE) {
-        *error = path + QStringLiteral(" : damaged raster header");
-        return false;
-    }
-    const QByteArray table = i_file.read(qint64(plates) * RASTER_PLATE);
-    if (table.size() != plates * RASTER_PLATE) {
-        *error = path + QStringLiteral(" : damaged raster header");
-        return false;
-    }
-    for (int i = 0; i < plates; ++i) {
-        const char* e = table.constData() + i * RASTER_PLATE;
-        const QByteArray name(e + 8, RASTER_NAME);
-        info.plates.append({static_cast<qint32>(getU32(e)), QString::fromUtf8(name.left(name.indexOf('\0')))});
-    }
-    if (i_file.size() < info.headerBytes + info.rowBytes() * info.height) {
-        *error = path + QStringLiteral(" : the raster file is shorter than its rows");
-        return false;
-    }
-    i_info = info;
-    return true;
-}
-
-bool RasterFile::readRows(int y, int count, quint8* out, QString* error)
-{
-    const qint64 bytes = i_info.rowBytes() * count;
-    if (y < 0 || count < 0 || y + count > i_info.height || !i_file.seek(i_info.headerBytes + i_info.rowBytes() * y) ||
-        i_file.read(reinterpret_cast<char*>(out), bytes) != bytes) {
-        *error = i_file.fileName() + QStringLiteral(" : ") + i_file.errorString();
-        return false;
-    }
-    return true;
 }
 
 // ---- cut stream

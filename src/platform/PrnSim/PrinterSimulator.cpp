@@ -27,6 +27,7 @@ constexpr int MAX_PICTURE = 1200;    // largest side of a rendered page
 constexpr int DRAIN_MS = 300;        // how long a refused stream is still read before closing
 constexpr int READ_BUFFER = 4 << 20; // bytes a connection holds before it stops reading
 constexpr int HISTORY = 4;
+constexpr int SLOW_ANSWER_MS = 600; // how long a slow printer takes to answer a request
 constexpr double MM_PER_INCH = 25.4;
 
 // Engine states (the same values as the status pages show).
@@ -262,8 +263,23 @@ public:
                 feed(rest.constData(), rest.size());
             return;
         }
-        dev->write(sim->handleRequest(line, this));
-        close();
+        const QByteArray reply = sim->handleRequest(line, this);
+        if (sim->answerDelay() <= 0) {
+            dev->write(reply);
+            close();
+            return;
+        }
+        // A slow printer: the answer comes later, unless the asker has gone by then.
+        phase = Closing;
+        QTimer::singleShot(sim->answerDelay(), sim, [d = QPointer<QIODevice>(dev), reply] {
+            if (!d)
+                return;
+            d->write(reply);
+            if (auto* s = qobject_cast<QLocalSocket*>(d.data()))
+                s->disconnectFromServer();
+            else if (auto* t = qobject_cast<QTcpSocket*>(d.data()))
+                t->disconnectFromHost();
+        });
     }
 
     // The connection went away.
@@ -634,6 +650,7 @@ void PrinterSimulator::recordError(const QString& text)
 
 bool PrinterSimulator::acceptData(Session* session, QByteArray* refusal)
 {
+    ++i_requests[QString::fromLatin1(wire::DATA)];
     int number = 0;
     QString why;
     if (i_powerOff) {
@@ -769,6 +786,7 @@ QByteArray PrinterSimulator::handleRequest(const QByteArray& line, Session*)
 {
     const QList<QByteArray> words = line.split(' ');
     const QByteArray& verb = words.first();
+    ++i_requests[QString::fromLatin1(verb)];
     if (verb == wire::STATUS)
         return QByteArray(wire::OK) + ' ' + QJsonDocument(statusObject()).toJson(QJsonDocument::Compact) + '\n';
     if (verb == wire::MODEL) {
@@ -929,6 +947,10 @@ QJsonObject PrinterSimulator::stateObject()
     o.insert(QStringLiteral("inks"), inks);
     o.insert(QStringLiteral("mediaResidual"), double(i_mediaResidual));
     o.insert(QStringLiteral("disconnected"), i_disconnected);
+    QJsonObject requests;
+    for (auto it = i_requests.cbegin(); it != i_requests.cend(); ++it)
+        requests.insert(it.key(), it.value());
+    o.insert(QStringLiteral("requests"), requests);
     return o;
 }
 
@@ -988,6 +1010,8 @@ QByteArray PrinterSimulator::control(const QByteArray& line)
             recordError(QStringLiteral("ink end"));
     } else if (what == "busy") {
         i_busy = on;
+    } else if (what == "slow") {
+        i_nAnswerDelay = on ? SLOW_ANSWER_MS : 0;
     } else if (what == "disconnect") {
         if (on && !i_disconnected) {
             i_disconnected = true;

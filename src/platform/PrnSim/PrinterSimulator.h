@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QJsonObject>
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -83,6 +84,8 @@ public:
     void dataEnded(Session* session);
     qint64 bufferBytes() const { return i_cfg.bufferBytes; }
     bool hasCutter() const { return i_cfg.cutter; }
+    // How long the printer takes to answer a request (the "slow" fault); 0 at once.
+    int answerDelay() const { return i_nAnswerDelay; }
     const Config& config() const { return i_cfg; }
 
     QJsonObject statusObject();
@@ -144,6 +147,8 @@ private:
     bool i_busy = false;
     bool i_disconnected = false;
     bool i_powerOff = false;
+    int i_nAnswerDelay = 0;
+    QMap<QString, int> i_requests; // requests taken, by kind
     int i_powerOffMinutes = -1;
     QTimer i_powerTimer;
 };

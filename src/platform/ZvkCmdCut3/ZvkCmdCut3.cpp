@@ -2,6 +2,7 @@
 // lines) are traced into outlines, which the plotter cuts as pen-down moves joined by pen-up
 // moves.
 
+#include "platform/engine/RasterFile.h"
 #include "platform/include/PrinterData.h"
 #include "platform/include/ZvkCmdCut3.h"
 
@@ -37,27 +38,28 @@ public:
         for (int i = 0; i < count; ++i) {
             const ZvkPrintItem item = source.queryItem(i);
             const bool own = !item.cutPath.isEmpty();
-            RasterFile f;
+            engine::RasterReader f;
             QString error;
-            if (!f.open(own ? item.cutPath : item.rasterPath, &error)) {
-                reportOwnError(cb, zvkerr::RIP_DATA, error, __FILE__, __LINE__);
+            const QString path = own ? item.cutPath : item.rasterPath;
+            if (!f.open(path, &error)) {
+                reportOwnError(cb, zvkerr::RIP_DATA, path + QStringLiteral(" : ") + error, __FILE__, __LINE__);
                 return ZVK_FAILED;
             }
-            const RasterInfo& info = f.info();
+            const engine::RasterHeader& info = f.header();
             QList<int> plates;
             for (int p = 0; p < info.plates.size(); ++p) {
                 if (own || source.isCutName(info.plates.at(p).name))
                     plates.append(p);
             }
-            if (plates.isEmpty())
+            if (plates.isEmpty() || info.width <= 0 || info.height <= 0)
                 continue;
             ContourTracer tracer(info.width, CUT_THRESHOLD);
             std::vector<quint8> rows(static_cast<size_t>(info.rowBytes() * TRACE_ROWS));
             std::vector<quint8> merged(static_cast<size_t>(info.width));
             for (int y = 0; y < info.height; y += TRACE_ROWS) {
                 const int n = qMin(TRACE_ROWS, info.height - y);
-                if (!f.readRows(y, n, rows.data(), &error)) {
-                    reportOwnError(cb, zvkerr::RIP_DATA, error, __FILE__, __LINE__);
+                if (!f.readRows(y, n, rows.data())) {
+                    reportOwnError(cb, zvkerr::RIP_DATA, path + QStringLiteral(" : the rows cannot be read"), __FILE__, __LINE__);
                     return ZVK_FAILED;
                 }
                 for (int r = 0; r < n; ++r) {

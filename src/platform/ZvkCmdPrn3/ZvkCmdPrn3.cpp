@@ -1,6 +1,7 @@
 // Print-command stand-in: the rasters of a print become one printer-data stream, which goes
 // out through the port as it is made.
 
+#include "platform/engine/RasterFile.h"
 #include "platform/include/PrinterData.h"
 #include "platform/include/ZvkCmdPrn3.h"
 
@@ -21,7 +22,7 @@ constexpr qint64 FILE_PIECE = 1 << 20;
 struct Item
 {
     ZvkPrintItem at;
-    RasterInfo info;
+    engine::RasterHeader info;
 };
 
 class Printer final : public ZvkCmdPrn3
@@ -38,13 +39,17 @@ public:
         const int count = source.queryItemCount();
         for (int i = 0; i < count; ++i) {
             Item item{source.queryItem(i), {}};
-            RasterFile f;
+            engine::RasterReader f;
             QString error;
             if (!f.open(item.at.rasterPath, &error)) {
-                reportOwnError(cb, zvkerr::RIP_DATA, error, __FILE__, __LINE__);
+                reportOwnError(cb, zvkerr::RIP_DATA, item.at.rasterPath + QStringLiteral(" : ") + error, __FILE__, __LINE__);
                 return ZVK_FAILED;
             }
-            item.info = f.info();
+            item.info = f.header();
+            if (item.info.rowBytes() <= 0 || item.info.height <= 0) {
+                reportOwnError(cb, zvkerr::RIP_DATA, item.at.rasterPath + QStringLiteral(" : an empty raster"), __FILE__, __LINE__);
+                return ZVK_FAILED;
+            }
             totalRows += item.info.height;
             items.append(item);
         }
@@ -63,13 +68,13 @@ public:
                 return false;
             qint64 done = 0;
             for (const Item& item : items) {
-                RasterFile f;
+                engine::RasterReader f;
                 QString error;
                 if (!f.open(item.at.rasterPath, &error)) {
-                    reportOwnError(cb, zvkerr::RIP_DATA, error, __FILE__, __LINE__);
+                    reportOwnError(cb, zvkerr::RIP_DATA, item.at.rasterPath + QStringLiteral(" : ") + error, __FILE__, __LINE__);
                     return false;
                 }
-                const RasterInfo& info = f.info();
+                const engine::RasterHeader& info = f.header();
                 const VxlPage page{item.at.page, item.at.x + info.originX, item.at.y + info.originY, info.width,
                                    info.height, info.plates};
                 if (!w.beginPage(page))
@@ -78,8 +83,9 @@ public:
                 std::vector<quint8> rows(static_cast<size_t>(info.rowBytes() * band));
                 for (int y = 0; y < info.height; y += band) {
                     const int n = qMin(band, info.height - y);
-                    if (!f.readRows(y, n, rows.data(), &error)) {
-                        reportOwnError(cb, zvkerr::RIP_DATA, error, __FILE__, __LINE__);
+                    if (!f.readRows(y, n, rows.data())) {
+                        reportOwnError(cb, zvkerr::RIP_DATA, item.at.rasterPath + QStringLiteral(" : the rows cannot be read"),
+                                       __FILE__, __LINE__);
                         return false;
                     }
                     if (!w.band(y, n, rows.data()))

@@ -3,13 +3,13 @@
 // The data that travel to a printer or plotter, and the raster files they are made from:
 // - the printer-data stream "TVXL": a header with model, resolution and pass, then per page its
 //   placement and plates and the rows in bands, then an end record with a count and a checksum;
-// - the cut stream "TVCUT": pen-up and pen-down moves of the plotter, one per line;
-// - the raster files the RIP engine writes ("TVRASTER": size, resolution, placement, plates,
-//   then the rows, each holding one run of width bytes per plate).
+// - the cut stream "TVCUT": pen-up and pen-down moves of the plotter, one per line.
+// They are made from the raster files of the RIP engine (platform/engine/RasterFile.h).
 // docs/printer-data.md gives the byte layout.
 
+#include "platform/engine/RasterFile.h"
+
 #include <QByteArray>
-#include <QFile>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -51,11 +51,8 @@ inline constexpr const char* HEIGHT = "Height";
 inline constexpr const char* PLATE = "Plate"; // one line per plate: "<ink code>:<name>"
 } // namespace vxlkey
 
-struct Plate
-{
-    int ink = 0;
-    QString name;
-};
+// A plate: its ink code and its name, as the raster files have them.
+using Plate = engine::RasterPlate;
 
 struct VxlHeader
 {
@@ -126,7 +123,7 @@ public:
 
     // False once the stream is found faulty.
     bool feed(const char* data, qint64 size);
-    bool isComplete() const { return i_bDone; }
+    bool isComplete() const { return i_bDone && i_sError.isEmpty(); }
     bool isFaulty() const { return !i_sError.isEmpty(); }
     QString error() const { return i_sError; }
     qint64 bandBytes() const { return i_nBandBytes; }
@@ -155,39 +152,6 @@ private:
 // "Key=Value" lines, and back.
 QByteArray textRecord(const QList<QPair<QString, QString>>& lines);
 QList<QPair<QString, QString>> parseTextRecord(const QByteArray& payload);
-
-// ---- raster files of the RIP engine
-
-inline constexpr const char* RASTER_MAGIC = "TVRASTER";
-
-struct RasterInfo
-{
-    int width = 0;
-    int height = 0;
-    int scanDpi = 0;
-    int feedDpi = 0;
-    int originX = 0;
-    int originY = 0;
-    int bandHeight = 0;
-    QList<Plate> plates;
-    qint64 headerBytes = 0;
-
-    qint64 rowBytes() const { return qint64(width) * plates.size(); }
-};
-
-class RasterFile
-{
-public:
-    // False with a reason when the file is missing, short or not a raster file.
-    bool open(const QString& path, QString* error);
-    const RasterInfo& info() const { return i_info; }
-    // count rows from row y on into out (count x rowBytes).
-    bool readRows(int y, int count, quint8* out, QString* error);
-
-private:
-    QFile i_file;
-    RasterInfo i_info;
-};
 
 // ---- the cut stream
 
