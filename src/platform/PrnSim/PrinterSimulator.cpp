@@ -17,6 +17,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace platform::sim {
@@ -62,6 +63,28 @@ void abortDevice(QIODevice* device)
         s->abort();
     else if (auto* t = qobject_cast<QTcpSocket*>(device))
         t->abort();
+}
+
+// The sum of a plate's samples, eight at a time: the bytes of a word are added in four 16-bit
+// lanes, which are folded into the total before they can overflow.
+quint64 coverage(const quint8* samples, int count)
+{
+    constexpr quint64 EVEN = 0x00FF00FF00FF00FFull;
+    constexpr int WORDS_PER_FOLD = 128; // 128 x 2 x 255 stays below 65536
+    quint64 total = 0;
+    int x = 0;
+    while (x + 8 <= count) {
+        quint64 lanes = 0;
+        for (int w = 0; w < WORDS_PER_FOLD && x + 8 <= count; ++w, x += 8) {
+            quint64 word;
+            std::memcpy(&word, samples + x, sizeof word);
+            lanes += (word & EVEN) + ((word >> 8) & EVEN);
+        }
+        total += (lanes & 0xFFFF) + ((lanes >> 16) & 0xFFFF) + ((lanes >> 32) & 0xFFFF) + (lanes >> 48);
+    }
+    for (; x < count; ++x)
+        total += samples[x];
+    return total;
 }
 
 QRgb colourOf(const QString& plate)
@@ -408,13 +431,8 @@ public:
         const int plates = int(p.plates.size());
         for (int r = 0; r < count; ++r) {
             const quint8* row = rows + rowBytes * r;
-            for (int k = 0; k < plates; ++k) {
-                const quint8* plate = row + qint64(p.width) * k;
-                quint64 sum = 0;
-                for (int x = 0; x < p.width; ++x)
-                    sum += plate[x];
-                inkSums[size_t(k)] += sum;
-            }
+            for (int k = 0; k < plates; ++k)
+                inkSums[size_t(k)] += coverage(row + qint64(p.width) * k, p.width);
             if (picture.isNull() || (y + r) % scale != 0)
                 continue;
             QRgb* line = reinterpret_cast<QRgb*>(picture.scanLine((y + r) / scale));

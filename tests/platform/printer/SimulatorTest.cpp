@@ -83,15 +83,16 @@ protected:
 
 TEST_F(SimulatorTest, PrintsAStreamIntoAPictureUsingInkAndMedia)
 {
-    startPrinter({"--print-rate", "4000"});
+    // 3000 x 30 dots of full Cyan: 90000 full dots, 0.045 cc at 0.5 cc a million.
+    const QByteArray stream = squarePage(3000, 30);
+    startPrinter({"--print-rate", QString::number(stream.size() * 2), "--cc-per-mdot", "0.5"});
     const QJsonObject before = i_sim.state();
-    const QByteArray stream = squarePage();
     const Reply r = send(wire::DATA, stream);
     ASSERT_EQ(r.kind, Reply::Ok) << r.text.toStdString();
     EXPECT_EQ(r.body.toLongLong(), stream.size());
 
     const QJsonObject after = i_sim.state();
-    EXPECT_TRUE(after.value("printing").toBool()); // about 600 ms at 4000 bytes a second
+    EXPECT_TRUE(after.value("printing").toBool()); // for about half a second
     EXPECT_EQ(after.value("jobs").toInt(), 1);
     QFile kept(after.value("lastJob").toString());
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
@@ -100,14 +101,14 @@ TEST_F(SimulatorTest, PrintsAStreamIntoAPictureUsingInkAndMedia)
     const QJsonArray pictures = after.value("lastPictures").toArray();
     ASSERT_EQ(pictures.size(), 1);
     const QImage png(pictures.at(0).toString());
-    ASSERT_EQ(png.size(), QSize(40, 30));
-    const QColor c = png.pixelColor(20, 15);
+    ASSERT_EQ(png.size(), QSize(1000, 10)); // drawn at a third
+    const QColor c = png.pixelColor(500, 5);
     EXPECT_LT(c.red(), 30);
     EXPECT_GT(c.blue(), 200);
 
     const auto cc = [](const QJsonObject& s, int slot) { return s.value("inks").toArray().at(slot).toObject().value("cc").toDouble(); };
-    EXPECT_LT(cc(after, 0), cc(before, 0));                  // Cyan used
-    EXPECT_DOUBLE_EQ(cc(after, 3), cc(before, 3));           // Black not
+    EXPECT_NEAR(cc(before, 0) - cc(after, 0), 0.045, 1e-9); // Cyan used
+    EXPECT_DOUBLE_EQ(cc(after, 3), cc(before, 3));            // Black not
     EXPECT_LT(after.value("mediaResidual").toDouble(), before.value("mediaResidual").toDouble());
     EXPECT_TRUE(i_sim.waitForState([](const QJsonObject& s) { return !s.value("printing").toBool(); }, 3000));
 }
