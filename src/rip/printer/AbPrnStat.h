@@ -112,7 +112,7 @@ protected:
     qint32 i_mmOrg = 0;
     qint32 i_mmValidAreaR = 0;
     qint32 i_mmOrgPosL = 0;
-    qint64 i_mmResidual = 0;
+    qint64 i_mmResidual = -1;
 
     QList<qint32> i_tmpHeater_a;
     QList<qint32> i_statHeater_a;

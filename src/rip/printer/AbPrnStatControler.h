@@ -12,6 +12,7 @@ namespace rip {
 
 class AbPrnStat;
 class AbPropOutPort;
+class AbPropPrnSetup;
 class DbRecords;
 class PrnStatIo;
 
@@ -32,7 +33,9 @@ protected:
     AbPrnStatControler& operator=(const AbPrnStatControler&) = delete;
 
 public:
-    // The last status read from the printer (null until the record is made).
+    // The printer's setup set (null while the printer has none) and the last status read from
+    // the printer (null until one was read).
+    virtual AbPropPrnSetup* getSetupProperty() const { return i_propSetup.get(); }
     virtual AbPrnStat* getStatus() const { return i_statPrn.get(); }
     // The ink slots and the inksets of the printer's model (0 while unknown).
     virtual int getInkSlotCount() { return 0; }
@@ -59,6 +62,7 @@ protected:
     mutable QRecursiveMutex i_lock;
     qint32 i_nmPrn = -1;
     std::unique_ptr<PrnStatIo> i_procIo;
+    std::shared_ptr<AbPropPrnSetup> i_propSetup;
     std::shared_ptr<AbPrnStat> i_statPrn;
     bool i_bPrinting = false;
 };
