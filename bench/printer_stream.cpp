@@ -5,7 +5,7 @@
 // the temporary folder.
 
 #include "cmn/dll/NativeLibraryLoader.h"
-#include "platform/engine/RasterFile.h"
+#include "platform/include/RasterFile.h"
 #include "platform/include/PrinterLink.h"
 #include "platform/include/ZvkCmdPrn3.h"
 #include "rip/dll/AbRipNativeParent.h"

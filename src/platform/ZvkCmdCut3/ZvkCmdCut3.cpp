@@ -2,7 +2,7 @@
 // lines) are traced into outlines, which the plotter cuts as pen-down moves joined by pen-up
 // moves.
 
-#include "platform/engine/RasterFile.h"
+#include "platform/include/RasterFile.h"
 #include "platform/include/PrinterData.h"
 #include "platform/include/ZvkCmdCut3.h"
 

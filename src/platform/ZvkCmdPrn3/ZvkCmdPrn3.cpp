@@ -1,7 +1,7 @@
 // Print-command stand-in: the rasters of a print become one printer-data stream, which goes
 // out through the port as it is made.
 
-#include "platform/engine/RasterFile.h"
+#include "platform/include/RasterFile.h"
 #include "platform/include/PrinterData.h"
 #include "platform/include/ZvkCmdPrn3.h"
 

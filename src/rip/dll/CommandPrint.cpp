@@ -1,11 +1,9 @@
 #include "rip/dll/CommandPrint.h"
 
-#include "cmn/logging/Logger.h"
 #include "platform/include/ZvkCmdPrn3.h"
 #include "rip/dll/NativeLibrary.h"
 #include "rip/dll/OutPortQuery.h"
 #include "rip/dll/PrintSource.h"
-#include "rip/model/PrinterEnv.h"
 #include "rip/properties/XmlEnv.h"
 #include "rip/properties/XmlVxl.h"
 
@@ -19,12 +17,8 @@ platform::ZvkCmdPrn3* CommandPrint::_api()
 
 CommandPrint::CommandPrint(const QString& folder, const QString& workFolder, std::shared_ptr<cmn::Logger> logger,
                            std::shared_ptr<const PrinterEnv> printer)
-    : i_envPrn(printer), i_printer(printer)
+    : AbCommandParent(folder, workFolder, std::move(logger), std::move(printer))
 {
-    i_sJobDir = folder;
-    i_sJobWorkDir = workFolder;
-    i_oLogger = std::move(logger);
-    setTarget(&i_printer);
 }
 
 CommandPrint::~CommandPrint() = default;

@@ -1,13 +1,8 @@
 #pragma once
 
-#include "rip/dll/AbRipNativeParent.h"
-#include "rip/dll/PrinterTarget.h"
+#include "rip/dll/AbCommandParent.h"
 
 #include <memory>
-
-namespace cmn {
-class Logger;
-}
 
 namespace platform {
 class ZvkCmdPrn3;
@@ -24,7 +19,7 @@ class XmlVxl;
 // Binding of the print-command library for one print request: the library makes the
 // printer-data stream of the layout's (or printer-data file's) data and sends it through the
 // job port. Driver errors carry the printer's name.
-class CommandPrint final : public AbRipNativeParent
+class CommandPrint final : public AbCommandParent
 {
 public:
     static constexpr const char* DLL_NAME = "ZvkCmdPrn3";
@@ -44,9 +39,6 @@ public:
 private:
     int _print(const char* operation, PrintSource& source, AbPropOutPort& port);
     static platform::ZvkCmdPrn3* _api();
-
-    std::shared_ptr<const PrinterEnv> i_envPrn;
-    PrinterTarget i_printer;
 };
 
 } // namespace rip

@@ -3,7 +3,7 @@
 #include "cmn/logging/Handler.h"
 #include "cmn/logging/LogRecord.h"
 #include "cmn/logging/Logger.h"
-#include "platform/engine/RasterFile.h"
+#include "platform/include/RasterFile.h"
 #include "platform/include/PrinterLink.h"
 #include "rip/dll/AbRipNativeParent.h"
 #include "rip/localize/MsgLocalizer.h"
