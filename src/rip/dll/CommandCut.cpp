@@ -4,6 +4,8 @@
 #include "rip/dll/NativeLibrary.h"
 #include "rip/dll/OutPortQuery.h"
 #include "rip/dll/PrintSource.h"
+#include "rip/properties/LocationJobs.h"
+#include "rip/properties/LocationPages.h"
 
 namespace rip {
 
@@ -31,6 +33,20 @@ void CommandCut::cleaning()
 {
     if (auto* api = _api())
         api->cleaning();
+}
+
+int CommandCut::anywhereCut(const XmlEnv& env, XmlLayout&, XmlPrint& print, LocationJobs& location, CutInfo& cut,
+                            AbPropOutPort& port)
+{
+    PrintSource source = PrintSource::ofJobs(env, print, location, &cut);
+    return _cut("anywhereCut", source, port);
+}
+
+int CommandCut::colorPagesCut(const XmlEnv& env, XmlLayout&, XmlPrint& print, LocationPages& location, CutInfo& cut,
+                              AbPropOutPort& port)
+{
+    PrintSource source = PrintSource::ofPages(env, print, location, &cut);
+    return _cut("colorPagesCut", source, port);
 }
 
 int CommandCut::_cut(const char* operation, PrintSource& source, AbPropOutPort& port)

@@ -11,8 +11,14 @@ class ZvkCmdCut3;
 namespace rip {
 
 class AbPropOutPort;
+class CutInfo;
+class LocationJobs;
+class LocationPages;
 class PrintSource;
 class PrinterEnv;
+class XmlEnv;
+class XmlLayout;
+class XmlPrint;
 
 // Binding of the cut-command library for one cut request: the library traces the layout's cut
 // lines and sends them to the cutting device through the job port. Driver errors carry the
@@ -29,6 +35,15 @@ public:
 
     static void initialize();
     static void cleaning();
+
+    // One copy of the layout's cut lines through the job port; each answers the library's
+    // status (0 success, -1 failure, -2 cancelled, -3 retries used up).
+    // Jobs placed anywhere on the media.
+    int anywhereCut(const XmlEnv& env, XmlLayout& layout, XmlPrint& print, LocationJobs& location, CutInfo& cut,
+                    AbPropOutPort& port);
+    // The pages of a colour layout.
+    int colorPagesCut(const XmlEnv& env, XmlLayout& layout, XmlPrint& print, LocationPages& location, CutInfo& cut,
+                      AbPropOutPort& port);
 
 private:
     int _cut(const char* operation, PrintSource& source, AbPropOutPort& port);

@@ -11,9 +11,16 @@ class ZvkCmdPrn3;
 namespace rip {
 
 class AbPropOutPort;
+class CutInfo;
+class LocationJobs;
+class LocationPages;
+class LocationPanel;
+class LocationTiles;
 class PrintSource;
 class PrinterEnv;
 class XmlEnv;
+class XmlLayout;
+class XmlPrint;
 class XmlVxl;
 
 // Binding of the print-command library for one print request: the library makes the
@@ -33,8 +40,30 @@ public:
     static void initialize();
     static void cleaning();
 
+    // One copy of the layout's rasters through the job port; each answers the library's
+    // status (0 success, -1 failure, -2 cancelled, -3 retries used up).
+    // Jobs placed anywhere on the media.
+    int anywherePrint(const XmlEnv& env, XmlLayout& layout, XmlPrint& print, LocationJobs& location, CutInfo& cut,
+                      AbPropOutPort& port);
+    // The pages of an application-separation job.
+    int appPagesPrint(const XmlEnv& env, XmlLayout& layout, XmlPrint& print, LocationPages& location, AbPropOutPort& port);
+    // The pages of a colour layout.
+    int colorPagesPrint(const XmlEnv& env, XmlLayout& layout, XmlPrint& print, LocationPages& location, CutInfo& cut,
+                        AbPropOutPort& port);
+    int jobLayerPrint(const XmlEnv& env, XmlLayout& layout, XmlPrint& print, LocationJobs& location, CutInfo& cut,
+                      AbPropOutPort& port);
     // A printer-data file, sent unchanged.
     int vxlPrint(const XmlEnv& env, const XmlVxl& vxl, AbPropOutPort& port);
+    int pageLayerPrint(const XmlEnv& env, XmlLayout& layout, XmlPrint& print, LocationPages& location, CutInfo& cut,
+                       AbPropOutPort& port);
+    int panelPrint(const XmlEnv& env, XmlLayout& layout, XmlPrint& print, LocationPanel& location, AbPropOutPort& port);
+    // The pages of a RIP-separation job.
+    int ripPagesPrint(const XmlEnv& env, XmlLayout& layout, XmlPrint& print, LocationPages& location, AbPropOutPort& port);
+    // Tiles placed anywhere, and one tile (its column and row).
+    int tileAnywherePrint(const XmlEnv& env, XmlLayout& layout, XmlPrint& print, LocationTiles& location, CutInfo& cut,
+                          AbPropOutPort& port);
+    int tilePrint(const XmlEnv& env, XmlLayout& layout, XmlPrint& print, LocationTiles& location, CutInfo& cut,
+                  AbPropOutPort& port, int x, int y);
 
 private:
     int _print(const char* operation, PrintSource& source, AbPropOutPort& port);

@@ -63,7 +63,7 @@ protected:
     {
         rip::PrintSource source(QStringLiteral("0102"), QStringLiteral("01"), 8, QStringLiteral("job"));
         for (int i = 0; i < rasters.size(); ++i)
-            source.addItem({path(rasters.at(i)), QString(), i + 1, 0, 0});
+            source.addItem({path(rasters.at(i)), QString(), i + 1});
         rip::OutPortQuery query(port);
         return i_print->print(run, QStringLiteral("colorPagesPrint"), source, query);
     }
@@ -410,7 +410,7 @@ TEST_F(PrintTest, CutLinesBecomePenMovesOfTheirOutlines)
     auto sim = startPrinter("cut", {"--port", "psvr", "--cutter"});
     auto port = tcpPort(sim->tcpPort());
     rip::PrintSource source(QStringLiteral("0102"), QStringLiteral("01"), 8, QStringLiteral("sticker"));
-    source.addItem({path("cut.bin"), QString(), 1, 0, 0});
+    source.addItem({path("cut.bin"), QString(), 1});
     source.setCutNames([](const QString& plate) { return plate == "CutContour"; });
     rip::OutPortQuery query(*port);
     PrintRun run(path("wrk"));
