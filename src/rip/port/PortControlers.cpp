@@ -5,6 +5,7 @@
 #include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/literal/OutPortLiteral.h"
 #include "rip/port/PortControler.h"
+#include "rip/port/PortUtil.h"
 
 #include <QMutexLocker>
 
@@ -59,15 +60,16 @@ QString PortControlers::_key(int printerNo)
     return cmn::MessageFormat::format(QString::fromLatin1(KEY_PATTERN), printerNo);
 }
 
-std::shared_ptr<PortControler> PortControlers::getControler(int printerNo)
+PortControler* PortControlers::getControler(int printerNo)
 {
     try {
         const QString key = _key(printerNo);
         QMutexLocker lock(&i_lock);
-        std::shared_ptr<PortControler>& controler = i_ctlrPort_m[key];
-        if (!controler)
-            controler = std::make_shared<PortControler>(printerNo);
-        return controler;
+        if (const auto it = i_ctlrPort_m.constFind(key); it != i_ctlrPort_m.constEnd())
+            return it->get();
+        auto controler = std::make_shared<PortControler>(printerNo);
+        i_ctlrPort_m.insert(key, controler);
+        return controler.get();
     } catch (...) {
         SimpleExceptionHandler::getInstance().handleCurrentException();
         return nullptr;
@@ -83,7 +85,8 @@ bool PortControlers::isExistControler(int printerNo) const
 void PortControlers::disposeControler(int printerNo)
 {
     QMutexLocker lock(&i_lock);
-    i_ctlrPort_m.remove(_key(printerNo));
+    if (std::shared_ptr<PortControler> gone = i_ctlrPort_m.take(_key(printerNo)))
+        i_ctlrRetired_l.append(std::move(gone));
 }
 
 bool PortControlers::refreshPorts()
@@ -96,7 +99,7 @@ bool PortControlers::refreshPorts()
     auto found = std::make_shared<PortRecords>();
     bool ok = false;
     try {
-        ok = enumerator && enumerator(*found);
+        ok = enumerator ? enumerator(*found) : PortUtil::enumPrinterPorts(*found);
     } catch (...) {
         ok = SimpleExceptionHandler::getInstance().handleCurrentException();
     }

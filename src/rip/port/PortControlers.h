@@ -2,6 +2,7 @@
 
 #include "rip/port/PortRecords.h"
 
+#include <QList>
 #include <QMap>
 #include <QMutex>
 #include <QString>
@@ -19,8 +20,8 @@ class PortControlers final {
 public:
     static constexpr const char* KEY_PATTERN = "{0,number,##00}";
 
-    // The listing of the printer ports (the port manager's); installed by printer management.
-    // Until then refreshPorts fails.
+    // The listing of the printer ports; by default the port manager's (PortUtil). Tests put
+    // their own in place; an empty function restores the default.
     using PortEnumerator = std::function<bool(PortRecords& records)>;
     static void setPortEnumerator(PortEnumerator enumerator);
     // The chooser of the output file of a file-output job for a printer: the chosen file's
@@ -34,8 +35,8 @@ public:
     static void disposeInstance();
 
     // The printer's port controller, made and registered on first request; null when it
-    // cannot be made.
-    std::shared_ptr<PortControler> getControler(int printerNo);
+    // cannot be made. It stays valid until disposeInstance (disposeControler only forgets it).
+    PortControler* getControler(int printerNo);
     bool isExistControler(int printerNo) const;
     void disposeControler(int printerNo);
 
@@ -58,6 +59,8 @@ private:
     mutable QMutex i_lock;
     std::shared_ptr<const PortRecords> i_rcrdsPort = std::make_shared<PortRecords>();
     QMap<QString, std::shared_ptr<PortControler>> i_ctlrPort_m;
+    // Controllers forgotten by disposeControler, kept for callers that still hold them.
+    QList<std::shared_ptr<PortControler>> i_ctlrRetired_l;
 };
 
 } // namespace rip
