@@ -5,9 +5,11 @@
 #include "cmn/util/MessageFormat.h"
 #include "cmn/util/NameCheck.h"
 #include "cmn/util/ObjectUtil.h"
+#include "rip/condition/AbConditionControler.h"
 #include "rip/db/DbRecords.h"
 #include "rip/dll/ProfileDbAccess.h"
 #include "rip/exception/SimpleExceptionHandler.h"
+#include "rip/io/FileOperation.h"
 #include "rip/literal/OutPortLiteral.h"
 #include "rip/localize/MsgLocalizer.h"
 #include "rip/model/PrinterEnv.h"
@@ -30,7 +32,6 @@
 #include "rip/resource/ResourceLoader.h"
 #include "rip/stat/AppStat.h"
 
-#include <QDir>
 #include <QMutexLocker>
 
 namespace rip {
@@ -72,31 +73,6 @@ void storePortProperty(PrinterEnv& printer, qint32 portCode, const std::shared_p
     default:
         break;
     }
-}
-
-// A printer name also names condition folders, hot folders, shares and queues: control
-// characters and names of only dots or blanks are refused (the offending characters, or the
-// name itself, go into invalid), and the name joined to the folder must stay inside it.
-bool isFolderName(const QString& name, const QString& folder, QString& invalid)
-{
-    invalid.clear();
-    bool onlyDotsOrBlanks = true;
-    for (const QChar c : name) {
-        if (c.category() == QChar::Other_Control && !invalid.contains(c))
-            invalid.append(c);
-        if (c != QLatin1Char('.') && !c.isSpace())
-            onlyDotsOrBlanks = false;
-    }
-    if (!invalid.isEmpty())
-        return false;
-    const QString root = QDir::cleanPath(folder.isEmpty() ? QStringLiteral("/") : folder);
-    const QString prefix = root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/');
-    const QString joined = QDir::cleanPath(prefix + name);
-    if (onlyDotsOrBlanks || !joined.startsWith(prefix) || joined.size() <= prefix.size()) {
-        invalid = name;
-        return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -457,9 +433,11 @@ bool AbModelControler::checkPrinterName(const QString& name, cmn::STRING& text) 
         default:
             break;
         }
-        // The name becomes the name of condition folders, hot folders, shares and queues.
-        if (!isFolderName(name, folder, invalid)) {
-            text.setString(message(MSG_INVALID_CHAR, invalid));
+        // The name becomes the name of condition folders, hot folders, shares and queues: no
+        // control characters, no name of dots or blanks only, and nothing outside the folder.
+        if (!AbConditionControler::isUsableName(name, invalid) ||
+            (!folder.isEmpty() && !FileOperation::isInside(FileOperation::child(folder, name), folder))) {
+            text.setString(message(MSG_INVALID_CHAR, invalid.isEmpty() ? name : invalid));
             return false;
         }
         if (getPrinterNo(name) >= 0) {
@@ -598,7 +576,7 @@ bool AbModelControler::_createPrinterProperties(int printerNo, PrinterEnv& print
 {
     try {
         const QString folder = _getPrinterEnvDir(printerNo);
-        if (folder.isEmpty())
+        if (folder.isEmpty() || !FileOperation::makeDirsRetry(folder, SimpleExceptionHandler::getInstance()))
             return false;
         std::shared_ptr<AbPropPrnSetup> setup = AbPropPrnSetup::newInstance(folder, printer);
         if (!setup)
