@@ -133,6 +133,10 @@ AbPrnStat::AbPrnStat(const AbPrnStat& other)
     i_mmP2y = other.i_mmP2y;
     i_DuplexMode = other.i_DuplexMode;
     i_mmDuplexScan = other.i_mmDuplexScan;
+    // Qt's lists share their storage until written: a copy must hold ink slots of its own, so
+    // that comparing it with the original compares two slots (an undefined remaining cc then
+    // differs), not one slot with itself.
+    i_statInk_a.detach();
 }
 
 AbPrnStat::~AbPrnStat() = default;
