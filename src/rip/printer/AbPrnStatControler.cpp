@@ -394,26 +394,26 @@ bool AbPrnStatControler::saveSetupProperty()
     return i_propSetup ? i_propSetup->saveProperty() : true;
 }
 
-qint32 AbPrnStatControler::getValidColorset(qint32 inkset)
+qint32 AbPrnStatControler::_getValidInkset(qint32 inkset, qint32 (AbPrnStat::*reported)(int) const,
+                                           qint32 (AbPropPrnSetup::*chosen)(int) const)
 {
     if (!i_propSetup)
         return 0;
     if (i_propSetup->getBoolean(L(AbPropPrnSetup::AUTO_INKSET))) {
         AbPrnStat* status = getStatus();
-        return status ? status->getColorsetCode(inkset) : 0;
+        return status ? (status->*reported)(inkset) : 0;
     }
-    return i_propSetup->getColorset(inkset);
+    return (i_propSetup.get()->*chosen)(inkset);
+}
+
+qint32 AbPrnStatControler::getValidColorset(qint32 inkset)
+{
+    return _getValidInkset(inkset, &AbPrnStat::getColorsetCode, &AbPropPrnSetup::getColorset);
 }
 
 qint32 AbPrnStatControler::getValidInktype(qint32 inkset)
 {
-    if (!i_propSetup)
-        return 0;
-    if (i_propSetup->getBoolean(L(AbPropPrnSetup::AUTO_INKSET))) {
-        AbPrnStat* status = getStatus();
-        return status ? status->getInktypeCode(inkset) : 0;
-    }
-    return i_propSetup->getInktype(inkset);
+    return _getValidInkset(inkset, &AbPrnStat::getInktypeCode, &AbPropPrnSetup::getInktype);
 }
 
 double AbPrnStatControler::getValidFeed()

@@ -196,6 +196,9 @@ protected:
     // The same, true only when the reading succeeded.
     bool _readStatus(QWidget* component, const QString& modelCode, AbPropOutPort& port, bool heaters,
                      bool ledPointer, int inkSlots, int maxInksets, int heaterCount);
+    // The printer's report with "AutoInkset" on, else the setup's value.
+    qint32 _getValidInkset(qint32 inkset, qint32 (AbPrnStat::*reported)(int) const,
+                           qint32 (AbPropPrnSetup::*chosen)(int) const);
     // Both side margins 0 for a twin-roll model with automatic media width and two media.
     void _processTwinRoll();
     // Calls the listeners, newest first.
