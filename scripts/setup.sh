@@ -13,6 +13,9 @@ PACKAGES=(
   libsqlite3-dev                                # the profile database (Profile.mdb) and its stand-in
   icc-profiles-free libgs-common                # ICC files of the profile folder (RGB; CMYK)
   xvfb xauth                                    # a display server for the gallery's screenshots (xvfb-run)
+  ghostscript                                   # the RIP engine renders PostScript, EPS and PDF with gs
+  liblcms2-dev                                  # colour conversion of the RIP engine (ICC profiles)
+  qt6-image-formats-plugins                     # TIFF input of the RIP engine (Qt's TIFF reader)
 )
 
 missing=()

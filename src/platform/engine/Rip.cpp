@@ -1,0 +1,717 @@
+// RIP: every page the ticket names, at its resolution, scale, turn and crop, through the pixel
+// pipeline into the raster files it names, band by band.
+
+#include "platform/engine/ColorEngine.h"
+#include "platform/engine/EnginePipe.h"
+#include "platform/engine/EngineTicket.h"
+#include "platform/engine/Ghostscript.h"
+#include "platform/engine/ImageSource.h"
+#include "platform/engine/Operations.h"
+#include "platform/engine/PageGeometry.h"
+#include "platform/engine/PagePipeline.h"
+#include "platform/include/KivEngine.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+
+#include <algorithm>
+#include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include <sys/statvfs.h>
+
+namespace platform::engine {
+
+namespace {
+
+enum class Separation { None, Application, Rip };
+
+// Largest buffer of one band (each of source, print, cut and output rows).
+constexpr qint64 MAX_BAND_BYTES = 32 * 1024 * 1024;
+
+struct RipSettings
+{
+    QList<int> pages;
+    double scanDpi = 0;
+    double feedDpi = 0;
+    double ratioScan = 100;
+    double ratioFeed = 100;
+    bool hasSize = false;
+    int sizeScan = 0;
+    int sizeFeed = 0;
+    Geometry geo;
+    int placeX = 0;
+    int placeY = 0;
+    int band = EngineConfig::DEFAULT_BAND_HEIGHT;
+    int threads = 0;
+    Separation sep = Separation::None;
+    int sepInk = 4;
+    QList<int> sepPlates{1, 2, 3, 4};
+    PlateSettings plates;
+    int cutMode = 0;
+    QString adjustColor;
+    QString adjustSeparation;
+    QString adjustReplace;
+    QString adjustSpecial;
+};
+
+RipSettings readSettings(const JobContext& job)
+{
+    const EngineTicket t(job.ticket);
+    RipSettings s;
+    s.pages = t.intList(QStringLiteral("Pages"));
+    if (s.pages.isEmpty())
+        s.pages = {1};
+    if (!t.doublePair(QStringLiteral("Resolution"), s.scanDpi, s.feedDpi))
+        throw EngineError(ERR_TICKET, QStringLiteral("Ticket key Resolution is missing"));
+    if (!(s.scanDpi > 0) || !(s.feedDpi > 0) || s.scanDpi > 10000 || s.feedDpi > 10000)
+        throw EngineError(ERR_TICKET, QStringLiteral("The resolution %1 x %2 dpi is out of range").arg(s.scanDpi).arg(s.feedDpi));
+    t.doublePair(QStringLiteral("Scale.Ratio"), s.ratioScan, s.ratioFeed);
+    if (!(s.ratioScan > 0) || !(s.ratioFeed > 0))
+        throw EngineError(ERR_TICKET, QStringLiteral("The scale must be above 0 %"));
+    double w = 0, h = 0;
+    if (t.doublePair(QStringLiteral("Scale.Size"), w, h)) {
+        s.hasSize = true;
+        s.sizeScan = int(std::lround(w));
+        s.sizeFeed = int(std::lround(h));
+        if (s.sizeScan < 1 || s.sizeFeed < 1)
+            throw EngineError(ERR_TICKET, QStringLiteral("The output size must be at least one dot"));
+    }
+    s.geo.rotate = t.intValue(QStringLiteral("Rotate"), 0);
+    if (s.geo.rotate != 0 && s.geo.rotate != 90 && s.geo.rotate != 180 && s.geo.rotate != 270)
+        throw EngineError(ERR_TICKET, QStringLiteral("A page turns by 0, 90, 180 or 270 degrees, not %1").arg(s.geo.rotate));
+    s.geo.mirror = t.boolValue(QStringLiteral("Mirror"), false);
+    const QList<int> trim = t.intList(QStringLiteral("Trim"));
+    if (!trim.isEmpty()) {
+        if (trim.size() != 4 || *std::min_element(trim.begin(), trim.end()) < 0)
+            throw EngineError(ERR_TICKET, QStringLiteral("Trim takes four dot counts: left, top, right, bottom"));
+        s.geo.trimLeft = trim.at(0);
+        s.geo.trimTop = trim.at(1);
+        s.geo.trimRight = trim.at(2);
+        s.geo.trimBottom = trim.at(3);
+    }
+    const QList<int> region = t.intList(QStringLiteral("Region"));
+    if (!region.isEmpty()) {
+        if (region.size() != 4 || region.at(2) < 1 || region.at(3) < 1)
+            throw EngineError(ERR_TICKET, QStringLiteral("Region takes x, y, width and height in dots"));
+        s.geo.region = QRect(region.at(0), region.at(1), region.at(2), region.at(3));
+    }
+    const QList<int> place = t.intList(QStringLiteral("Placement"));
+    if (place.size() == 2) {
+        s.placeX = place.at(0);
+        s.placeY = place.at(1);
+    }
+    s.band = std::clamp(t.intValue(QStringLiteral("BandHeight"), job.config.bandHeight()), 1, 65536);
+    s.threads = t.intValue(QStringLiteral("Render.Threads"), 0);
+    if (s.threads <= 0)
+        s.threads = job.config.renderThreads();
+    const QString sep = t.text(QStringLiteral("Separation")).trimmed();
+    if (sep == QLatin1String("application"))
+        s.sep = Separation::Application;
+    else if (sep == QLatin1String("rip"))
+        s.sep = Separation::Rip;
+    else if (!sep.isEmpty() && sep != QLatin1String("none"))
+        throw EngineError(ERR_TICKET, QStringLiteral("Separation is none, application or rip, not %1").arg(sep));
+    s.sepInk = t.intValue(QStringLiteral("Separation.Ink"), 4);
+    if (t.has(QStringLiteral("Separation.Plates")))
+        s.sepPlates = t.intList(QStringLiteral("Separation.Plates"));
+
+    PlateSettings& p = s.plates;
+    const QList<int> process = t.intList(QStringLiteral("Ink.Process"));
+    if (!process.isEmpty()) {
+        if (process.size() != 4)
+            throw EngineError(ERR_TICKET, QStringLiteral("Ink.Process names the inks of cyan, magenta, yellow and black"));
+        p.processInks = process;
+    }
+    p.specialInks = t.intList(QStringLiteral("Special.Inks"));
+    p.white = t.intValue(QStringLiteral("Special.White"), 0);
+    p.whiteInk = t.intValue(QStringLiteral("Special.WhiteInk"), INK_SPECIAL);
+    p.composition = t.boolValue(QStringLiteral("Special.Composition"), false);
+    p.compositionArea = t.intValue(QStringLiteral("Special.CompositionArea"), 1);
+    p.compositionDensity = t.intList(QStringLiteral("Special.CompositionDensity"));
+    p.clear = t.boolValue(QStringLiteral("Special.Clear"), false);
+    p.clearArea = t.intValue(QStringLiteral("Special.ClearArea"), 1);
+    p.platesOnly = t.text(QStringLiteral("Content")).trimmed() == QLatin1String("plates");
+    const QString spotMode = t.text(QStringLiteral("Spot.Mode")).trimmed();
+    if (!spotMode.isEmpty() && spotMode != QLatin1String("composite") && spotMode != QLatin1String("separate"))
+        throw EngineError(ERR_TICKET, QStringLiteral("Spot.Mode is composite or separate, not %1").arg(spotMode));
+    p.spotSeparate = spotMode == QLatin1String("separate");
+    for (int i = 1; t.has(QStringLiteral("Spot.%1.Name").arg(i)); ++i)
+        p.spotInks.append(SpotRule{t.text(QStringLiteral("Spot.%1.Name").arg(i)), t.intValue(QStringLiteral("Spot.%1.Ink").arg(i), 0)});
+    s.cutMode = t.intValue(QStringLiteral("Cut.Mode"), 0);
+    if (s.cutMode != 0) {
+        for (int i = 1; t.has(QStringLiteral("Cut.%1.Name").arg(i)); ++i)
+            p.cutSpots.append(t.text(QStringLiteral("Cut.%1.Name").arg(i)));
+    }
+    p.cutOnly = s.cutMode == 2;
+    s.adjustColor = t.path(QStringLiteral("Adjust.Color"));
+    s.adjustSeparation = t.path(QStringLiteral("Adjust.Separation"));
+    s.adjustReplace = t.path(QStringLiteral("Adjust.Replace"));
+    s.adjustSpecial = t.path(QStringLiteral("Adjust.SpecialColor"));
+    return s;
+}
+
+// One output file and the plates of the pipeline it takes.
+struct Output
+{
+    enum From { Print, Cut, Coverage };
+    QString path;
+    QString kind;          // CmykFileSize, BinaryFileSize, CutFileSize
+    int number = 0;        // page, or plate of a RIP-separated page
+    From from = Print;
+    QList<int> plates;     // indexes in the pipeline's print or cut plates
+    QList<RasterPlate> header;
+    RasterWriter writer;
+    std::vector<quint8> rows;
+};
+
+EngineError writeFailure(const Output& o, const QString& error)
+{
+    if (o.writer.diskFull())
+        return EngineError(ERR_DISK, QStringLiteral("No room for %1").arg(o.path), -3);
+    return EngineError(ERR_OUTPUT, QStringLiteral("%1 cannot be written: %2").arg(o.path, error));
+}
+
+qint64 freeBytes(const QString& dir)
+{
+    struct statvfs st {};
+    if (::statvfs(QFile::encodeName(dir).constData(), &st) != 0)
+        return -1;
+    return qint64(st.f_bavail) * qint64(st.f_frsize);
+}
+
+// The rows of one band as the pipeline makes them.
+struct Band
+{
+    int rows = 0;
+    std::vector<quint8> print;
+    std::vector<quint8> cut;
+};
+
+// Writes bands into the output files on a thread of its own, so the pipeline works on the
+// next band meanwhile. A few bands go round; a failure of the writing is thrown to the
+// pipeline's thread at its next band.
+class BandWriter
+{
+public:
+    static constexpr int BANDS = 3;
+
+    // counter: a pipeline whose ink this thread counts (for rows that pass it unchanged).
+    BandWriter(QList<std::shared_ptr<Output>>& outs, int printPlates, int cutPlates, int width, PagePipeline* counter)
+        : i_outs(outs), i_nPrint(printPlates), i_nCut(cutPlates), i_nW(width), i_pCounter(counter)
+    {
+        for (Band& b : i_band)
+            i_free.push_back(&b);
+        i_thread = std::thread([this] { run(); });
+    }
+    ~BandWriter()
+    {
+        {
+            std::lock_guard<std::mutex> l(i_lock);
+            i_bStop = true;
+        }
+        i_cond.notify_all();
+        i_thread.join();
+    }
+
+    Band& freeBand()
+    {
+        std::unique_lock<std::mutex> l(i_lock);
+        i_cond.wait(l, [this] { return !i_free.empty() || i_error; });
+        rethrow();
+        Band* b = i_free.front();
+        i_free.pop_front();
+        return *b;
+    }
+    void post(Band& b)
+    {
+        std::lock_guard<std::mutex> l(i_lock);
+        i_full.push_back(&b);
+        i_cond.notify_all();
+    }
+    // Waits until every band posted is written.
+    void finish()
+    {
+        std::unique_lock<std::mutex> l(i_lock);
+        i_cond.wait(l, [this] { return (i_full.empty() && !i_bBusy) || i_error; });
+        rethrow();
+    }
+
+private:
+    void rethrow()
+    {
+        if (i_error)
+            std::rethrow_exception(i_error);
+    }
+
+    void run()
+    {
+        while (true) {
+            Band* b = nullptr;
+            {
+                std::unique_lock<std::mutex> l(i_lock);
+                i_cond.wait(l, [this] { return i_bStop || !i_full.empty(); });
+                if (i_full.empty())
+                    return;
+                b = i_full.front();
+                i_full.pop_front();
+                i_bBusy = true;
+            }
+            std::exception_ptr error;
+            try {
+                write(*b);
+            } catch (...) {
+                error = std::current_exception();
+            }
+            std::lock_guard<std::mutex> l(i_lock);
+            i_bBusy = false;
+            i_free.push_back(b);
+            if (error && !i_error)
+                i_error = error;
+            i_cond.notify_all();
+        }
+    }
+
+    void write(Band& b)
+    {
+        const int n = b.rows;
+        const int w = i_nW;
+        if (i_pCounter)
+            i_pCounter->count(b.print.data(), n, w);
+        for (const auto& o : i_outs) {
+            const int planes = int(o->header.size());
+            bool whole = o->from == Output::Print && planes == i_nPrint;
+            for (int i = 0; i < planes && whole; ++i)
+                whole = o->plates.at(i) == i;
+            QString error;
+            if (whole) { // the print rows are this file's rows
+                if (!o->writer.write(b.print.data(), n, &error))
+                    throw writeFailure(*o, error);
+                continue;
+            }
+            o->rows.resize(size_t(qint64(n) * planes * w));
+            const quint8* from = o->from == Output::Cut ? b.cut.data() : b.print.data();
+            const int fromPlanes = o->from == Output::Cut ? i_nCut : i_nPrint;
+            for (int r = 0; r < n; ++r) {
+                quint8* dst = o->rows.data() + qint64(r) * planes * w;
+                const quint8* src = from + qint64(r) * fromPlanes * w;
+                if (o->from == Output::Coverage) {
+                    // A plate of an application separation: the cover all four make.
+                    for (int x = 0; x < w; ++x) {
+                        double open = 1.0;
+                        for (const int p : o->plates)
+                            open *= 1.0 - src[qint64(p) * w + x] / 255.0;
+                        dst[x] = quint8(std::lround((1.0 - open) * 255));
+                    }
+                    continue;
+                }
+                for (int i = 0; i < planes; ++i)
+                    memcpy(dst + qint64(i) * w, src + qint64(o->plates.at(i)) * w, size_t(w));
+            }
+            if (!o->writer.write(o->rows.data(), n, &error))
+                throw writeFailure(*o, error);
+        }
+    }
+
+    QList<std::shared_ptr<Output>>& i_outs;
+    int i_nPrint;
+    int i_nCut;
+    int i_nW;
+    PagePipeline* i_pCounter;
+    Band i_band[BANDS];
+    std::deque<Band*> i_free;
+    std::deque<Band*> i_full;
+    bool i_bBusy = false;
+    bool i_bStop = false;
+    std::exception_ptr i_error;
+    std::mutex i_lock;
+    std::condition_variable i_cond;
+    std::thread i_thread;
+};
+
+class PageRip
+{
+public:
+    PageRip(const JobContext& job, const RipSettings& s, const PageSurvey& survey, Ghostscript& gs, ColorEngine& color,
+            const PipelineAdjust& adjust, bool sourceMode)
+        : i_job(job), i_set(s), i_survey(survey), i_gs(gs), i_color(color), i_adj(adjust), i_bSourceMode(sourceMode),
+          i_pages(s.pages)
+    {
+    }
+
+    // Files this RIP has written so far.
+    const QStringList& written() const { return i_sWritten_l; }
+
+    void run(int page, QMap<int, qint64>& inkUsed)
+    {
+        EnginePipe::page(page);
+        EnginePipe::phase(KIV_PHASE_RENDER);
+        EnginePipe::progress(KIV_PHASE_RENDER, 100, 0, 0, page);
+        const Plan plan = planOf(page);
+        const int sw = plan.sw;
+        const int sh = plan.sh;
+        const qint64 pixels = qint64(sw) * sh;
+        if (double(sw) * sh > double(i_job.limits.maxPagePixels))
+            throw EngineError(ERR_LIMIT, QStringLiteral("Page %1 needs %2 x %3 pixels at %4 x %5 dpi, more than the engine's "
+                                                        "limit of %6 pixels")
+                                             .arg(page).arg(sw).arg(sh).arg(i_set.scanDpi).arg(i_set.feedDpi)
+                                             .arg(i_job.limits.maxPagePixels));
+        const int leastPlates = i_set.sep == Separation::None && !i_set.plates.platesOnly ? 4 : 1;
+        if (double(sw) * sh * leastPlates > double(i_job.limits.maxRasterBytes))
+            throw EngineError(ERR_LIMIT, QStringLiteral("Page %1 needs more than %2 bytes of raster, more than the engine's limit of %3")
+                                             .arg(page).arg(double(sw) * sh * leastPlates, 0, 'g', 3).arg(i_job.limits.maxRasterBytes));
+        std::unique_ptr<RowSource> source = openSource(page, plan);
+        const bool image = isImageFormat(i_survey.format);
+        const bool rgbImage = image && i_survey.imageSpace == 1;
+        GeometrySource geo(std::move(source), i_set.geo, i_gs.tempDir());
+        PagePipeline pipe(i_set.plates, i_color, i_adj, geo.plates(), geo.deviceValues(), image, !rgbImage);
+        const int w = geo.width();
+        const int h = geo.height();
+        QList<std::shared_ptr<Output>> outs = makeOutputs(page, pipe, w, h);
+        qint64 bytes = 0;
+        for (const auto& o : outs)
+            bytes = std::max(bytes, qint64(o->header.size()) * w * h);
+        if (double(bytes) > double(i_job.limits.maxRasterBytes))
+            throw EngineError(ERR_LIMIT, QStringLiteral("Page %1 needs %2 bytes of raster, more than the engine's limit of %3")
+                                             .arg(page).arg(bytes).arg(i_job.limits.maxRasterBytes));
+        checkRoom(outs, w, h, pixels);
+        for (const auto& o : outs) {
+            RasterHeader hdr;
+            hdr.width = w;
+            hdr.height = h;
+            hdr.scanDpi = int(std::lround(i_set.scanDpi));
+            hdr.feedDpi = int(std::lround(i_set.feedDpi));
+            hdr.originX = i_set.placeX;
+            hdr.originY = i_set.placeY;
+            hdr.bandHeight = i_set.band;
+            hdr.plates = o->header;
+            QString error;
+            if (!o->writer.open(o->path, hdr, &error))
+                throw writeFailure(*o, error);
+        }
+        try {
+            pump(page, geo, pipe, outs, w, h);
+        } catch (...) {
+            for (const auto& o : outs)
+                o->writer.discard();
+            throw;
+        }
+        for (const auto& o : outs) {
+            QString error;
+            if (!o->writer.close(&error)) {
+                o->writer.discard();
+                throw writeFailure(*o, error);
+            }
+            i_sWritten_l.append(o->path);
+            EnginePipe::result(o->kind, {QString::number(o->number), QString::number(o->writer.size())});
+        }
+        report(page, pipe, w, h, inkUsed);
+    }
+
+    // Ends the interpreter of the pages before: waits for it when all its pages were taken.
+    void endStream()
+    {
+        if (!i_stream)
+            return;
+        std::shared_ptr<PamStream> stream = std::move(i_stream);
+        if (i_nStreamNext > i_nStreamLast)
+            stream->finish();
+        else
+            stream->abandon();
+    }
+
+private:
+    // How a page is rendered: its size in the source's orientation and the resolution that
+    // gives it.
+    struct Plan
+    {
+        int sw = 1;
+        int sh = 1;
+        double rx = 72;
+        double ry = 72;
+        bool spots = false;
+        bool operator==(const Plan& o) const { return sw == o.sw && sh == o.sh && rx == o.rx && ry == o.ry && spots == o.spots; }
+    };
+
+    Plan planOf(int page) const
+    {
+        Plan p;
+        const bool turned = i_set.geo.rotate == 90 || i_set.geo.rotate == 270;
+        const double wIn = i_survey.widthPt.at(page - 1) / 72.0;
+        const double hIn = i_survey.heightPt.at(page - 1) / 72.0;
+        // Resolution of the source axes: the output's scan axis is the source's width unless the
+        // page is turned by a quarter.
+        p.rx = (turned ? i_set.feedDpi * i_set.ratioFeed : i_set.scanDpi * i_set.ratioScan) / 100.0;
+        p.ry = (turned ? i_set.scanDpi * i_set.ratioScan : i_set.feedDpi * i_set.ratioFeed) / 100.0;
+        p.sw = int(std::lround(wIn * p.rx));
+        p.sh = int(std::lround(hIn * p.ry));
+        if (i_set.hasSize) {
+            p.sw = turned ? i_set.sizeFeed : i_set.sizeScan;
+            p.sh = turned ? i_set.sizeScan : i_set.sizeFeed;
+            p.rx = p.sw / wIn;
+            p.ry = p.sh / hIn;
+        }
+        p.sw = std::max(p.sw, 1);
+        p.sh = std::max(p.sh, 1);
+        p.spots = !isImageFormat(i_survey.format) && PagePipeline::needsSpotPlates(i_set.plates, i_adj.replace.get());
+        return p;
+    }
+
+    std::unique_ptr<RowSource> openSource(int page, const Plan& plan)
+    {
+        if (isImageFormat(i_survey.format))
+            return std::make_unique<ImageSource>(i_job.input, page, QSize(plan.sw, plan.sh), i_job.limits.maxPagePixels, i_color);
+        const bool device = !i_bSourceMode;
+        const auto args = [&](int first, int last) {
+            QStringList a = i_gs.baseArgs(i_set.threads);
+            a << QStringLiteral("-r%1x%2").arg(plan.rx, 0, 'f', 6).arg(plan.ry, 0, 'f', 6)
+              << QStringLiteral("-g%1x%2").arg(plan.sw).arg(plan.sh) << QStringLiteral("-dFIXEDMEDIA")
+              << QStringLiteral("-dFirstPage=%1").arg(first) << QStringLiteral("-dLastPage=%1").arg(last);
+            a << i_color.interpreterArgs(i_bSourceMode);
+            return a;
+        };
+        if (!plan.spots) {
+            // Following pages rendered alike come from the same run of the interpreter, which
+            // reads the file once.
+            if (!i_stream || i_nStreamNext != page || !(i_streamPlan == plan)) {
+                endStream();
+                int last = page;
+                for (int i = int(i_pages.indexOf(page)) + 1; i < i_pages.size(); ++i) {
+                    if (i_pages.at(i) != last + 1 || !(planOf(i_pages.at(i)) == plan))
+                        break;
+                    last = i_pages.at(i);
+                }
+                QStringList a = args(page, last);
+                a << QStringLiteral("-sDEVICE=pamcmyk32") << QStringLiteral("-sOutputFile=-") << Ghostscript::inputArgs(i_job.input, i_survey.format);
+                i_stream = std::make_shared<PamStream>(i_gs, a, i_job.limits.maxPagePixels);
+                i_nStreamNext = page;
+                i_nStreamLast = last;
+                i_streamPlan = plan;
+            }
+            ++i_nStreamNext;
+            return std::make_unique<PamSource>(i_stream, device);
+        }
+        endStream();
+        const QString psd = QDir(i_gs.tempDir()).filePath(QStringLiteral("page%1.psd").arg(page, 3, 10, QLatin1Char('0')));
+        i_sPsd = psd;
+        QFile::remove(psd);
+        QStringList a = args(page, page);
+        a << QStringLiteral("-sDEVICE=psdcmyk") << (QStringLiteral("-sOutputFile=") + psd) << Ghostscript::inputArgs(i_job.input, i_survey.format);
+        i_gs.run(a, QStringLiteral("Rendering of page %1").arg(page));
+        return std::make_unique<PsdSource>(psd, device);
+    }
+
+    static QString plateName(int n)
+    {
+        static const char* const names[4] = {"Cyan", "Magenta", "Yellow", "Black"};
+        return QLatin1String(names[std::clamp(n, 1, 4) - 1]);
+    }
+
+    QList<std::shared_ptr<Output>> makeOutputs(int page, const PagePipeline& pipe, int, int)
+    {
+        const EngineTicket t(i_job.ticket);
+        QList<std::shared_ptr<Output>> outs;
+        const auto add = [&](const QString& key, const QString& kind, int number, Output::From from, QList<int> plates,
+                             QList<RasterPlate> header) {
+            const QString path = t.path(key);
+            if (path.isEmpty())
+                return;
+            if (!QFileInfo(path).absoluteDir().exists())
+                throw EngineError(ERR_OUTPUT, QStringLiteral("The folder of %1 does not exist").arg(path));
+            auto o = std::make_shared<Output>();
+            o->path = path;
+            o->kind = kind;
+            o->number = number;
+            o->from = from;
+            o->plates = std::move(plates);
+            o->header = std::move(header);
+            outs.append(o);
+        };
+        const QList<RasterPlate>& print = pipe.printPlates();
+        const int processOut = (i_set.plates.platesOnly || i_set.plates.cutOnly) ? 0 : 4;
+        const QString key = QStringLiteral("Output.%1.").arg(page);
+        if (i_set.sep == Separation::Rip) {
+            // One file per printed plate; the plates are numbered 1 cyan to 4 black.
+            for (const int n : i_set.sepPlates) {
+                if (n < 1 || n > 4 || processOut == 0)
+                    continue;
+                const QString pk = QStringLiteral("Output.%1.").arg(n);
+                add(pk + QStringLiteral("Binary"), QStringLiteral("BinaryFileSize"), n, Output::Print, {n - 1},
+                    {RasterPlate{i_set.sepInk, plateName(n)}});
+                add(pk + QStringLiteral("Cmyk"), QStringLiteral("CmykFileSize"), n, Output::Print, {n - 1},
+                    {RasterPlate{i_set.sepInk, plateName(n)}});
+            }
+            return outs;
+        }
+        if (i_set.sep == Separation::Application) {
+            add(key + QStringLiteral("Binary"), QStringLiteral("BinaryFileSize"), page, Output::Coverage, {0, 1, 2, 3},
+                {RasterPlate{i_set.sepInk, QStringLiteral("Plate")}});
+            add(key + QStringLiteral("Cmyk"), QStringLiteral("CmykFileSize"), page, Output::Coverage, {0, 1, 2, 3},
+                {RasterPlate{i_set.sepInk, QStringLiteral("Plate")}});
+            return outs;
+        }
+        if (!print.isEmpty()) {
+            QList<int> all;
+            for (int p = 0; p < print.size(); ++p)
+                all.append(p);
+            add(key + QStringLiteral("Binary"), QStringLiteral("BinaryFileSize"), page, Output::Print, all, print);
+            if (processOut)
+                add(key + QStringLiteral("Cmyk"), QStringLiteral("CmykFileSize"), page, Output::Print, {0, 1, 2, 3}, print.mid(0, 4));
+        }
+        if (!pipe.cutPlates().isEmpty()) {
+            QList<int> all;
+            for (int p = 0; p < pipe.cutPlates().size(); ++p)
+                all.append(p);
+            add(key + QStringLiteral("Cut"), QStringLiteral("CutFileSize"), page, Output::Cut, all, pipe.cutPlates());
+        }
+        return outs;
+    }
+
+    void checkRoom(const QList<std::shared_ptr<Output>>& outs, int w, int h, qint64 pixels)
+    {
+        QMap<QString, qint64> need;
+        for (const auto& o : outs)
+            need[QFileInfo(o->path).absolutePath()] += qint64(o->header.size()) * w * h;
+        if (i_set.geo.turns())
+            need[i_gs.tempDir()] += pixels * 4;
+        for (auto it = need.cbegin(); it != need.cend(); ++it) {
+            const qint64 free = freeBytes(it.key());
+            if (free >= 0 && free < it.value())
+                throw EngineError(ERR_DISK, QStringLiteral("%1 needs %2 MB for the raster; %3 MB are free")
+                                                .arg(it.key()).arg(it.value() >> 20).arg(free >> 20), -3);
+        }
+    }
+
+    void pump(int page, GeometrySource& geo, PagePipeline& pipe, QList<std::shared_ptr<Output>>& outs, int w, int h)
+    {
+        const int pin = int(geo.plates().size());
+        const int pprint = int(pipe.printPlates().size());
+        const int pcut = int(pipe.cutPlates().size());
+        // A band of a very wide page holds fewer rows, so that no buffer grows past its share.
+        const int planes = std::max({pin, pprint, pcut, 1});
+        const int band = int(std::clamp<qint64>(MAX_BAND_BYTES / (qint64(w) * planes), 1, i_set.band));
+        std::vector<quint8> in;
+        int last = -1;
+        bool output = false;
+        const int phase = i_set.plates.cutOnly ? KIV_PHASE_CUT_DATA : KIV_PHASE_OUTPUT;
+        const bool through = pipe.passesThrough();
+        BandWriter writer(outs, pprint, pcut, w, through ? &pipe : nullptr);
+        for (int y = 0; y < h; y += band) {
+            EnginePipe::checkStop();
+            const int n = std::min(band, h - y);
+            Band& b = writer.freeBand();
+            b.rows = n;
+            b.print.resize(size_t(qint64(n) * pprint * w));
+            b.cut.resize(size_t(qint64(n) * pcut * w));
+            if (through) {
+                geo.read(n, b.print.data());
+            } else {
+                in.resize(size_t(qint64(n) * pin * w));
+                geo.read(n, in.data());
+                pipe.process(in.data(), n, w, b.print.data(), b.cut.data());
+            }
+            if (!output) {
+                output = true;
+                EnginePipe::phase(phase);
+            }
+            writer.post(b);
+            const int percent = int(qint64(y + n) * 100 / h);
+            if (percent != last) {
+                last = percent;
+                EnginePipe::progress(phase, 100, percent, pcut > 0 ? percent : 0, page);
+            }
+        }
+        writer.finish();
+        geo.finish();
+        if (!i_sPsd.isEmpty())
+            QFile::remove(i_sPsd);
+    }
+
+    void report(int page, const PagePipeline& pipe, int w, int h, QMap<int, qint64>& inkUsed)
+    {
+        EnginePipe::result(QStringLiteral("EditedSize"), {QString::number(page), QString::number(w), QString::number(h)});
+        EnginePipe::result(QStringLiteral("ExpandOffset"), {QString::number(page), QStringLiteral("0"), QStringLiteral("0")});
+        const QList<RasterPlate>& plates = pipe.printPlates();
+        // Ink: square millimetres at full ink.
+        const double mm2 = (25.4 / i_set.scanDpi) * (25.4 / i_set.feedDpi) / 255.0;
+        for (int p = 0; p < plates.size(); ++p) {
+            const int ink = plates.at(p).ink;
+            if (ink == 0)
+                continue;
+            const qint64 sum = pipe.inkSums().at(size_t(p));
+            inkUsed[ink] += qint64(std::llround(sum * mm2));
+            EnginePipe::result(QStringLiteral("PrintPlate"), {QString::number(page), QString::number(ink), sum > 0 ? QStringLiteral("1") : QStringLiteral("0")});
+        }
+    }
+
+    const JobContext& i_job;
+    const RipSettings& i_set;
+    const PageSurvey& i_survey;
+    Ghostscript& i_gs;
+    ColorEngine& i_color;
+    const PipelineAdjust& i_adj;
+    bool i_bSourceMode;
+    QList<int> i_pages;
+    QStringList i_sWritten_l;
+    QString i_sPsd;
+    std::shared_ptr<PamStream> i_stream;
+    int i_nStreamNext = 0;
+    int i_nStreamLast = 0;
+    Plan i_streamPlan;
+};
+
+} // namespace
+
+void runRip(const JobContext& job)
+{
+    const RipSettings s = readSettings(job);
+    EnginePipe::phase(KIV_PHASE_READ);
+    ColorEngine color(ColorSettings::fromTicket(job.ticket), job.config);
+    PipelineAdjust adjust;
+    const bool separation = s.sep != Separation::None;
+    if (separation && !s.adjustSeparation.isEmpty())
+        adjust.color = std::make_shared<ColorAdjust>(ColorAdjust::readSeparation(s.adjustSeparation));
+    if (!separation && !s.adjustReplace.isEmpty()) {
+        adjust.replace = std::make_shared<ColorReplace>(ColorReplace::read(s.adjustReplace, [&color](float L, float a, float b) {
+            const LabResult r = color.labToDevice(L, a, b, false);
+            return QList<quint8>{quint8(r.c), quint8(r.m), quint8(r.y), quint8(r.k)};
+        }));
+    }
+    if (!separation && !s.adjustSpecial.isEmpty())
+        adjust.special = std::make_shared<SpecialAdjust>(SpecialAdjust::read(s.adjustSpecial));
+    Ghostscript gs(job.config, job.limits, job.workDir);
+    const PageSurvey survey = surveyInput(job, gs, s.scanDpi * s.ratioScan / 100.0, s.feedDpi * s.ratioFeed / 100.0, s.pages);
+    if (!separation && !s.adjustColor.isEmpty())
+        adjust.color = std::make_shared<ColorAdjust>(ColorAdjust::read(s.adjustColor, isImageFormat(survey.format)));
+    for (const int page : s.pages) {
+        if (page < 1 || page > survey.pages())
+            throw EngineError(ERR_TICKET, QStringLiteral("The file has no page %1 (it has %2)").arg(page).arg(survey.pages()));
+    }
+    EnginePipe::progress(KIV_PHASE_READ, 100, 0, 0, s.pages.first());
+    // Colour values are replaced as the file gives them: the interpreter then leaves CMYK
+    // unconverted and the engine converts it after the replacement.
+    const bool sourceMode = adjust.replace && adjust.replace->hasValueTables() && color.convertsCmyk();
+    QMap<int, qint64> inkUsed;
+    PageRip rip(job, s, survey, gs, color, adjust, sourceMode);
+    try {
+        for (const int page : s.pages)
+            rip.run(page, inkUsed);
+        rip.endStream();
+    } catch (...) {
+        // A RIP that fails, also at its end, leaves none of its output.
+        for (const QString& f : rip.written())
+            QFile::remove(f);
+        throw;
+    }
+    for (auto it = inkUsed.cbegin(); it != inkUsed.cend(); ++it)
+        EnginePipe::result(QStringLiteral("InkUsed"), {QString::number(it.key()), QString::number(it.value())});
+}
+
+} // namespace platform::engine

@@ -1,0 +1,241 @@
+// Colour: the Lab and profile conversions, and the adjustment files applied in the RIP.
+
+#include "EngineTestSupport.h"
+
+#include "platform/engine/AdjustSets.h"
+#include "platform/engine/EnginePipe.h"
+#include "support/TestSupport.h"
+
+#include <QFileInfo>
+
+using namespace enginetest;
+using namespace platform::engine;
+using platform::KivTicket;
+
+namespace {
+
+// Profiles of Debian's ghostscript package, which the set-up installs.
+const QString DEVICE_ICC = QStringLiteral("/usr/share/color/icc/ghostscript/default_cmyk.icc");
+const QString OTHER_CMYK_ICC = QStringLiteral("/usr/share/color/icc/ghostscript/ps_cmyk.icc");
+
+// Five regions of 36 x 72 pt: pure cyan, half cyan, a cyan gradation marker (C 128 with the
+// others at 3), the spot Gold, pure black. Sampled in their middles at 72 dpi.
+const QStringList REGIONS = {QStringLiteral("1 0 0 0"), QStringLiteral("0.5 0 0 0"),
+                             QStringLiteral("0.50196 0.011765 0.011765 0.011765"), QString(), QStringLiteral("0 0 0 1")};
+const int X[5] = {18, 54, 90, 126, 162};
+
+QByteArray regionsPage()
+{
+    QString body;
+    for (int i = 0; i < REGIONS.size(); ++i) {
+        if (REGIONS.at(i).isEmpty())
+            body += QStringLiteral("[/Separation (Gold) /DeviceCMYK {dup 0 mul exch dup 0.2 mul exch dup 0.8 mul exch 0.1 mul}] "
+                                   "setcolorspace 1 setcolor %1 0 36 72 rectfill\n").arg(i * 36);
+        else
+            body += QStringLiteral("%1 setcmykcolor %2 0 36 72 rectfill\n").arg(REGIONS.at(i)).arg(i * 36);
+    }
+    return postScript(180, 72, {body});
+}
+
+QString ramp(int outMax, double factor)
+{
+    QStringList v;
+    for (int i = 0; i < 256; ++i)
+        v.append(QString::number(qRound(i * outMax / 255.0 * factor)));
+    return v.join(QLatin1Char(','));
+}
+
+class EngineColorTest : public EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (!QFileInfo::exists(DEVICE_ICC) || !QFileInfo::exists(OTHER_CMYK_ICC))
+            GTEST_SKIP() << "the ghostscript profiles are not installed";
+    }
+
+    KivTicket conversion(const char* op) const
+    {
+        KivTicket t = ticket(op);
+        t.set(QStringLiteral("Color.Matching"), QStringLiteral("1"));
+        t.set(QStringLiteral("Color.DeviceProfile"), DEVICE_ICC);
+        t.set(QStringLiteral("Color.IllustIntent"), QStringLiteral("3"));
+        return t;
+    }
+};
+
+TEST_F(EngineColorTest, LabConversionsGiveInkAndTheRemainingDifference)
+{
+    KivTicket one = conversion(platform::kivop::LAB_TO_CMYK);
+    one.set(QStringLiteral("Conv.1.Lab"), QStringLiteral("50,0,0"));
+    EngineResult r = run(one);
+    ASSERT_EQ(r.status, 0) << r.dump().toStdString();
+    const auto grey = r.result(QStringLiteral("Cmyk"), QStringLiteral("1"));
+    EXPECT_GT(grey.intField(2) + grey.intField(3) + grey.intField(4) + grey.intField(5), 100);
+    EXPECT_LT(r.result(QStringLiteral("Difference"), QStringLiteral("1")).doubleField(2), 2.0);
+    EXPECT_EQ(r.result(QStringLiteral("InGamut"), QStringLiteral("1")).intField(2), 1);
+
+    // The list form converts several; one far outside the printable colours keeps a difference.
+    KivTicket list = conversion(platform::kivop::LABS_TO_CMYKS);
+    list.set(QStringLiteral("Conv.Count"), QStringLiteral("2"));
+    list.set(QStringLiteral("Conv.1.Lab"), QStringLiteral("100,0,0"));
+    list.set(QStringLiteral("Conv.2.Lab"), QStringLiteral("60,-120,120"));
+    r = run(list);
+    ASSERT_EQ(r.status, 0) << r.dump().toStdString();
+    EXPECT_EQ(r.result(QStringLiteral("Cmyk"), QStringLiteral("1")).fields.mid(2), (QStringList{"0", "0", "0", "0"}));
+    EXPECT_GE(r.result(QStringLiteral("Difference"), QStringLiteral("2")).doubleField(2), 5.0);
+    EXPECT_EQ(r.result(QStringLiteral("InGamut"), QStringLiteral("2")).intField(2), 0);
+
+    // The single form takes exactly one colour; no device profile, no conversion.
+    one.set(QStringLiteral("Conv.Count"), QStringLiteral("2"));
+    EXPECT_EQ(run(one).errorNumber(), ERR_TICKET);
+    KivTicket none = ticket(platform::kivop::LAB_TO_CMYK);
+    none.set(QStringLiteral("Conv.1.Lab"), QStringLiteral("50,0,0"));
+    EXPECT_EQ(run(none).errorNumber(), ERR_PROFILE);
+}
+
+TEST_F(EngineColorTest, ProfileConversionFollowsTheJobsMatching)
+{
+    const QString adjust = jobFile(QStringLiteral("half.properties"));
+    testsupport::writeFile(adjust, ("#Color adjust setting (~v2)\nLimitCurve_0001=" + ramp(255, 0.5) + "\n").toLatin1());
+    struct Case {
+        const char* name;
+        Keys keys;
+        bool same;       // the colour comes back as it went
+        int cyan;        // -1: not checked
+    };
+    const QList<Case> cases = {
+        {"matching off", {{"Color.Matching", "0"}}, true, -1},
+        {"no CMYK input profile", {}, true, -1},
+        {"input and device profile", {{"Color.CmykProfile", OTHER_CMYK_ICC}}, false, -1},
+        {"with the colour adjustment", {{"Adjust.Color", adjust}}, false, 100},
+    };
+    for (const Case& c : cases) {
+        KivTicket t = conversion(platform::kivop::PROFILE_CMYKS);
+        t.set(QStringLiteral("Conv.Count"), QStringLiteral("2"));
+        t.set(QStringLiteral("Conv.1.Cmyk"), QStringLiteral("200,100,50,20"));
+        t.set(QStringLiteral("Conv.2.Cmyk"), QStringLiteral("0,0,0,0"));
+        for (const auto& kv : c.keys)
+            t.set(kv.first, kv.second);
+        const EngineResult r = run(t);
+        ASSERT_EQ(r.status, 0) << c.name << r.dump().toStdString();
+        const QStringList v = r.result(QStringLiteral("Cmyk"), QStringLiteral("1")).fields.mid(2);
+        EXPECT_EQ(v == (QStringList{"200", "100", "50", "20"}), c.same) << c.name << " " << v.join(',').toStdString();
+        if (c.cyan >= 0) {
+            EXPECT_NEAR(v.value(0).toInt(), c.cyan, 1) << c.name;
+        }
+        EXPECT_EQ(r.result(QStringLiteral("Cmyk"), QStringLiteral("2")).fields.mid(2), (QStringList{"0", "0", "0", "0"})) << c.name;
+    }
+}
+
+TEST_F(EngineColorTest, AdjustmentFilesChangeTheRaster)
+{
+    const QString in = writeInput(QStringLiteral("regions.ps"), regionsPage());
+    const QString header = QStringLiteral("#Color replace setting\nMultiColorInk=1,2,3,4,140\nMultiColorInkCount=5\n");
+    struct Expect {
+        const char* plate;
+        int region;
+        int value;
+    };
+    struct Case {
+        const char* name;
+        const char* kind;  // ticket key after "Adjust."
+        QString text;
+        Keys keys;
+        QList<Expect> expect;
+    };
+    const QList<Case> cases = {
+        {"ink limit, sets before v3", "Color", QStringLiteral("#Color adjust setting (~v2)\nLimitCurve_0001=") + ramp(255, 0.5), {},
+         {{"Cyan", 0, 128}, {"Cyan", 1, 64}, {"Black", 4, 255}}},
+        {"ink limit and linearization, v3 sets", "Color",
+         QStringLiteral("#Color adjust setting (v3~)\nLimitCurve_01_0004=") + ramp(65535, 0.5) + QStringLiteral("\nLinearCurve_0004=") + ramp(65535, 0.5),
+         {}, {{"Black", 4, 64}, {"Cyan", 0, 255}}},
+        {"density of the middle tones", "Color", QStringLiteral("g_TotalDensity=100\n"), {}, {{"Cyan", 1, 192}, {"Cyan", 0, 255}}},
+        {"replacement by colour value", "Replace", header + QStringLiteral("ColorValueToInkCount=1\nColorValueToInk_0000=0,255,0,0;0,0,0,0,200;\n"), {},
+         {{"Cyan", 0, 0}, {"Ink 140", 0, 200}, {"Cyan", 1, 128}, {"Ink 140", 1, 0}}},
+        {"replacement of a gradation", "Replace",
+         header + QStringLiteral("GradationValueToInkCount=1\nGradationValueToInk_0000=3,255,3,3;0,0,0,0,255;0,0,0,0,0\n"), {},
+         {{"Ink 140", 2, 128}, {"Cyan", 2, 0}, {"Cyan", 0, 255}}},
+        {"replacement of a spot colour", "Replace", header + QStringLiteral("ColorNameToInkCount=1\nColorNameToInk_0000=Gold;0,0,0,100,0;\n"), {},
+         {{"Black", 3, 100}, {"Magenta", 3, 0}, {"Yellow", 3, 0}}},
+        {"one ink printed with two", "Replace", header + QStringLiteral("ReplaceMode=1\nMonoColorSrc=4\nMonoColorDst=4,140\nMonoColorDstCount=2\n"), {},
+         {{"Black", 4, 255}, {"Ink 140", 4, 255}, {"Ink 140", 0, 0}}},
+        {"limit of a special ink", "SpecialColor", QStringLiteral("SpecialInk=131\nSpecialInkCount=1\nLimitCurve_0131=") + ramp(65535, 0.5),
+         {{"Special.White", "1"}, {"Special.WhiteInk", "131"}}, {{"White", 0, 128}, {"White", 2, 128}}},
+        {"separation limit", "Separation", QStringLiteral("LimitCurve_0004=") + ramp(255, 0.5), {{"Separation", "rip"}},
+         {{"Cyan", 0, 128}}},
+    };
+    for (const Case& c : cases) {
+        const QString set = jobFile(QStringLiteral("set.properties"));
+        ASSERT_TRUE(testsupport::writeFile(set, c.text.toLatin1()));
+        KivTicket t = ripTicket(in, 72, c.keys);
+        t.set(QStringLiteral("Adjust.") + QLatin1String(c.kind), set);
+        const EngineResult r = run(t);
+        ASSERT_EQ(r.status, 0) << c.name << r.dump().toStdString();
+        for (const Expect& e : c.expect)
+            EXPECT_NEAR(sample(jobFile(QStringLiteral("Rip_001.bin")), QLatin1String(e.plate), X[e.region], 36), e.value, 1)
+                << c.name << ": " << e.plate << " in region " << e.region;
+    }
+}
+
+TEST_F(EngineColorTest, ValuesAreReplacedBeforeTheDeviceConversion)
+{
+    // With CMYK matching on, pure cyan is replaced by its value as the file gives it, while
+    // the half cyan beside it goes through the conversion.
+    const QString in = writeInput(QStringLiteral("regions.ps"), regionsPage());
+    const QString set = jobFile(QStringLiteral("replace.properties"));
+    testsupport::writeFile(set, "MultiColorInk=1,2,3,4\nMultiColorInkCount=4\nColorValueToInkCount=1\n"
+                                "ColorValueToInk_0000=0,255,0,0;0,0,0,77;\n");
+    KivTicket t = ripTicket(in, 72);
+    t.set(QStringLiteral("Color.Matching"), QStringLiteral("1"));
+    t.set(QStringLiteral("Color.DeviceProfile"), DEVICE_ICC);
+    t.set(QStringLiteral("Color.CmykProfile"), OTHER_CMYK_ICC);
+    t.set(QStringLiteral("Adjust.Replace"), set);
+    const EngineResult r = run(t);
+    ASSERT_EQ(r.status, 0) << r.dump().toStdString();
+    const QString bin = jobFile(QStringLiteral("Rip_001.bin"));
+    EXPECT_EQ(sample(bin, QStringLiteral("Black"), X[0], 36), 77);
+    EXPECT_EQ(sample(bin, QStringLiteral("Cyan"), X[0], 36), 0);
+    // what the conversion makes of half cyan, as the profile conversion tells it
+    KivTicket conv = conversion(platform::kivop::PROFILE_CMYKS);
+    conv.set(QStringLiteral("Color.CmykProfile"), OTHER_CMYK_ICC);
+    conv.set(QStringLiteral("Color.IllustIntent"), QStringLiteral("2"));
+    conv.set(QStringLiteral("Conv.Count"), QStringLiteral("1"));
+    conv.set(QStringLiteral("Conv.1.Cmyk"), QStringLiteral("128,0,0,0"));
+    const EngineResult c = run(conv);
+    ASSERT_EQ(c.status, 0) << c.dump().toStdString();
+    const auto want = c.result(QStringLiteral("Cmyk"), QStringLiteral("1"));
+    EXPECT_NE(want.fields.mid(2), (QStringList{"128", "0", "0", "0"}));
+    const char* plates[4] = {"Cyan", "Magenta", "Yellow", "Black"};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(sample(bin, QLatin1String(plates[i]), X[1], 36), want.intField(2 + i), 2) << plates[i];
+}
+
+TEST(AdjustSetsTest, PropertyFilesReadAsTheWorkstationWritesThem)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("set.properties"));
+    testsupport::writeFile(path, "#Special color adjust setting\n#Mon Jan 01\n"
+                                 "Name=Gr\\u00fcn \\\n   Leaf\nKey\\ With\\:Marks = value\n! comment\nEmpty=\nSpecialInk=136,137\n");
+    const PropertyFile f = PropertyFile::read(path);
+    EXPECT_EQ(f.header(), QStringLiteral("Special color adjust setting"));
+    EXPECT_EQ(f.value(QStringLiteral("Name")), QStringLiteral("Gr\u00fcn Leaf"));
+    EXPECT_EQ(f.value(QStringLiteral("Key With:Marks")), QStringLiteral("value"));
+    EXPECT_TRUE(f.contains(QStringLiteral("Empty")));
+    EXPECT_EQ(f.intList(QStringLiteral("SpecialInk")), (QList<int>{136, 137}));
+    EXPECT_EQ(inkKey(QStringLiteral("LimitCurve"), 4), QStringLiteral("LimitCurve_0004"));
+    EXPECT_EQ(inkKey(QStringLiteral("LimitCtrl"), 2, 4), QStringLiteral("LimitCtrl_02_0004"));
+
+    // A curve that is not numbers makes the file unusable; one of another length is resampled.
+    testsupport::writeFile(path, "LimitCurve_0001=0,x,255\nLimitCurve_0002=0,255\n");
+    const PropertyFile bad = PropertyFile::read(path);
+    Lut lut{};
+    EXPECT_THROW(readCurve(bad, QStringLiteral("LimitCurve_0001"), 255, lut), EngineError);
+    ASSERT_TRUE(readCurve(bad, QStringLiteral("LimitCurve_0002"), 255, lut));
+    EXPECT_EQ(lut[0], 0);
+    EXPECT_EQ(lut[255], 255);
+    EXPECT_THROW(PropertyFile::read(dir.filePath(QStringLiteral("missing.properties"))), EngineError);
+}
+
+} // namespace

@@ -1,0 +1,358 @@
+// The RIP of the engine program: what lands where in the raster files.
+
+#include "EngineTestSupport.h"
+
+#include "support/TestSupport.h"
+
+#include <QFileInfo>
+#include <QImage>
+
+#include <thread>
+
+using namespace enginetest;
+using platform::KivTicket;
+
+namespace {
+
+// A 144 x 72 pt page, white but for a patch of C 0.1 M 0.2 Y 0.3 K 0.4 at 72..108 x 36..72 pt
+// (from the top: columns 72..107, rows 0..35 at 72 dpi).
+const QString PATCH = QStringLiteral("0.1 0.2 0.3 0.4 setcmykcolor 72 36 36 36 rectfill");
+// A spot colour "Gold" (alternate C 0 M 0.2 Y 0.8 K 0.1) over the left half.
+const QString GOLD = QStringLiteral("[/Separation (Gold) /DeviceCMYK {dup 0 mul exch dup 0.2 mul exch dup 0.8 mul exch 0.1 mul}] "
+                                    "setcolorspace 1 setcolor 0 0 72 72 rectfill");
+
+class EngineRipTest : public EngineTest
+{
+};
+
+TEST_F(EngineRipTest, CmykPatchKeepsItsValuesAtItsPlace)
+{
+    const QString in = writeInput(QStringLiteral("patch.ps"), postScript(144, 72, {PATCH}));
+    KivTicket t = ripTicket(in, 72);
+    t.set(QStringLiteral("Output.1.Cmyk"), jobFile(QStringLiteral("Rip_001.cmyk")));
+    t.set(QStringLiteral("Placement"), QStringLiteral("100,250"));
+    const EngineResult r = run(t);
+    ASSERT_EQ(r.status, 0) << r.dump().toStdString();
+    const QString bin = jobFile(QStringLiteral("Rip_001.bin"));
+    const QString cmyk = jobFile(QStringLiteral("Rip_001.cmyk"));
+    const auto hdr = rasterHeader(bin);
+    EXPECT_EQ(hdr.width, 144);
+    EXPECT_EQ(hdr.height, 72);
+    EXPECT_EQ(hdr.originX, 100);
+    EXPECT_EQ(hdr.originY, 250);
+    EXPECT_EQ(r.result(QStringLiteral("EditedSize"), QStringLiteral("1")).fields.mid(2), (QStringList{"144", "72"}));
+    EXPECT_EQ(r.result(QStringLiteral("BinaryFileSize"), QStringLiteral("1")).longField(2), QFileInfo(bin).size());
+    EXPECT_EQ(r.result(QStringLiteral("CmykFileSize"), QStringLiteral("1")).longField(2), QFileInfo(cmyk).size());
+    // 0.1 .. 0.4 of 255, inside the patch, in both files; nothing beside it.
+    const int want[4] = {26, 51, 77, 102};
+    const char* names[4] = {"Cyan", "Magenta", "Yellow", "Black"};
+    for (int i = 0; i < 4; ++i) {
+        for (const QString& f : {bin, cmyk}) {
+            EXPECT_NEAR(sample(f, QLatin1String(names[i]), 90, 18), want[i], 1) << names[i];
+            EXPECT_NEAR(sample(f, QLatin1String(names[i]), 73, 1), want[i], 1) << names[i];
+            EXPECT_EQ(sample(f, QLatin1String(names[i]), 70, 18), 0) << names[i];
+            EXPECT_EQ(sample(f, QLatin1String(names[i]), 90, 40), 0) << names[i];
+        }
+    }
+    QStringList plates;
+    for (const auto& l : r.results(QStringLiteral("PrintPlate"), QStringLiteral("1")))
+        plates.append(l.field(2) + QLatin1Char(':') + l.field(3));
+    EXPECT_EQ(plates, (QStringList{"1:1", "2:1", "3:1", "4:1"}));
+}
+
+TEST_F(EngineRipTest, SpotColourGetsItsPlateOrItsProcessColour)
+{
+    const QString in = writeInput(QStringLiteral("spot.ps"), postScript(144, 72, {GOLD + QLatin1Char('\n') + PATCH}));
+    struct Case {
+        const char* name;
+        Keys keys;
+        int plateInk;        // ink of the Gold plate, -1: no plate
+        int magentaInGold;   // magenta where only Gold is
+    };
+    const QList<Case> cases = {
+        {"separate plate", {{"Spot.Mode", "separate"}}, 0, 0},
+        {"printed with an ink", {{"Spot.1.Name", "Gold"}, {"Spot.1.Ink", "131"}}, 131, 0},
+        {"composite", {}, -1, 51},
+    };
+    for (const Case& c : cases) {
+        const EngineResult r = run(ripTicket(in, 72, c.keys));
+        ASSERT_EQ(r.status, 0) << c.name << r.dump().toStdString();
+        const QString bin = jobFile(QStringLiteral("Rip_001.bin"));
+        const auto hdr = rasterHeader(bin);
+        int plate = -1;
+        for (int p = 0; p < hdr.plates.size(); ++p) {
+            if (hdr.plates.at(p).name == QLatin1String("Gold"))
+                plate = p;
+        }
+        if (c.plateInk < 0) {
+            EXPECT_EQ(plate, -1) << c.name;
+        } else {
+            ASSERT_GE(plate, 0) << c.name;
+            EXPECT_EQ(hdr.plates.at(plate).ink, c.plateInk) << c.name;
+            EXPECT_EQ(sample(bin, QStringLiteral("Gold"), 20, 20), 255) << c.name;
+            EXPECT_EQ(sample(bin, QStringLiteral("Gold"), 100, 60), 0) << c.name;
+        }
+        EXPECT_NEAR(sample(bin, QStringLiteral("Magenta"), 20, 20), c.magentaInGold, 1) << c.name;
+        EXPECT_NEAR(sample(bin, QStringLiteral("Black"), 90, 18), 102, 1) << c.name; // the patch stays
+    }
+}
+
+TEST_F(EngineRipTest, ImagesFromTheImageReaders)
+{
+    // Left half white, right half the colour; 40 x 20 pixels at 20 dpi (2 x 1 inch).
+    const auto image = [](QImage::Format format, QColor colour) {
+        QImage img(40, 20, format);
+        img.fill(Qt::white);
+        for (int y = 0; y < 20; ++y) {
+            for (int x = 20; x < 40; ++x)
+                img.setPixelColor(x, y, colour);
+        }
+        img.setDotsPerMeterX(int(20 / 0.0254 + 0.5));
+        img.setDotsPerMeterY(int(20 / 0.0254 + 0.5));
+        return img;
+    };
+    struct Case {
+        const char* file;
+        const char* format;
+        QImage img;
+        const char* plate;
+        int low, high;  // expected range of that plate in the coloured half
+    };
+    const QList<Case> cases = {
+        {"gray.tif", "TIFF", image(QImage::Format_Grayscale8, QColor(64, 64, 64)), "Black", 190, 192},
+        {"gray.bmp", "BMP", image(QImage::Format_Grayscale8, QColor(64, 64, 64)), "Black", 190, 192},
+        {"red.jpg", "JPEG", image(QImage::Format_RGB32, QColor(255, 0, 0)), "Magenta", 200, 255},
+        {"blue.tif", "TIFF", image(QImage::Format_RGB32, QColor(0, 0, 255)), "Cyan", 200, 255},
+    };
+    for (const Case& c : cases) {
+        const QString in = writeImage(QLatin1String(c.file), c.img, c.format);
+        const EngineResult r = run(ripTicket(in, 40)); // twice the image's resolution
+        ASSERT_EQ(r.status, 0) << c.file << r.dump().toStdString();
+        const QString bin = jobFile(QStringLiteral("Rip_001.bin"));
+        const auto hdr = rasterHeader(bin);
+        EXPECT_EQ(hdr.width, 80) << c.file;
+        EXPECT_EQ(hdr.height, 40) << c.file;
+        const int v = sample(bin, QLatin1String(c.plate), 60, 20);
+        EXPECT_GE(v, c.low) << c.file;
+        EXPECT_LE(v, c.high) << c.file;
+        for (const char* p : {"Cyan", "Magenta", "Yellow", "Black"})
+            EXPECT_LE(sample(bin, QLatin1String(p), 10, 20), 2) << c.file << " " << p; // white stays white
+    }
+}
+
+TEST_F(EngineRipTest, TurnMirrorTrimAndScalePlaceThePatch)
+{
+    // A black square at the top left corner of a 144 x 72 pt page: columns 0..17, rows 0..17.
+    const QString in = writeInput(QStringLiteral("corner.ps"), postScript(144, 72, {QStringLiteral("0 0 0 1 setcmykcolor 0 54 18 18 rectfill")}));
+    struct Case {
+        const char* name;
+        Keys keys;
+        int w, h;
+        QPoint inside, outside;
+    };
+    const QList<Case> cases = {
+        {"as it is", {}, 144, 72, {5, 5}, {30, 5}},
+        {"turned 90", {{"Rotate", "90"}}, 72, 144, {66, 5}, {5, 5}},
+        {"turned 180", {{"Rotate", "180"}}, 144, 72, {138, 66}, {5, 5}},
+        {"turned 270", {{"Rotate", "270"}}, 72, 144, {5, 138}, {5, 5}},
+        {"mirrored", {{"Mirror", "1"}}, 144, 72, {138, 5}, {5, 5}},
+        {"mirrored and turned 90", {{"Mirror", "1"}, {"Rotate", "90"}}, 72, 144, {66, 138}, {66, 5}},
+        {"trimmed", {{"Trim", "10,10,20,0"}}, 114, 62, {2, 2}, {20, 2}},
+        {"region of a tile", {{"Region", "0,0,20,20"}}, 20, 20, {10, 10}, {19, 19}},
+        {"half scale", {{"Scale.Ratio", "50x50"}}, 72, 36, {4, 4}, {12, 4}},
+        {"fixed size", {{"Scale.Size", "288x36"}}, 288, 36, {30, 4}, {40, 4}},
+    };
+    for (const Case& c : cases) {
+        const EngineResult r = run(ripTicket(in, 72, c.keys));
+        ASSERT_EQ(r.status, 0) << c.name << r.dump().toStdString();
+        const QString bin = jobFile(QStringLiteral("Rip_001.bin"));
+        const auto hdr = rasterHeader(bin);
+        EXPECT_EQ(hdr.width, c.w) << c.name;
+        EXPECT_EQ(hdr.height, c.h) << c.name;
+        EXPECT_EQ(sample(bin, QStringLiteral("Black"), c.inside.x(), c.inside.y()), 255) << c.name;
+        EXPECT_EQ(sample(bin, QStringLiteral("Black"), c.outside.x(), c.outside.y()), 0) << c.name;
+    }
+}
+
+TEST_F(EngineRipTest, BandsOfAnyHeightGiveTheSameRaster)
+{
+    const QString in = writeInput(QStringLiteral("patch.ps"), postScript(144, 72, {PATCH}));
+    QByteArray first;
+    for (const char* band : {"1", "7", "256"}) {
+        KivTicket t = ripTicket(in, 72);
+        t.set(QStringLiteral("BandHeight"), band);
+        t.set(QStringLiteral("Rotate"), QStringLiteral("90"));
+        const EngineResult r = run(t);
+        ASSERT_EQ(r.status, 0) << band << r.dump().toStdString();
+        const QByteArray bytes = testsupport::readFile(jobFile(QStringLiteral("Rip_001.bin")));
+        // the header records the band height; the rows must agree
+        const QByteArray rows = bytes.mid(56 + 4 * 64);
+        if (first.isEmpty())
+            first = rows;
+        EXPECT_EQ(rows, first) << band;
+    }
+}
+
+TEST_F(EngineRipTest, SeparationJobsWriteOnePlatePerFile)
+{
+    const QString in = writeInput(QStringLiteral("patch.ps"), postScript(144, 72, {PATCH}));
+    KivTicket t = ripTicket(in, 72);
+    t.remove(QStringLiteral("Output.1.Binary"));
+    t.set(QStringLiteral("Separation"), QStringLiteral("rip"));
+    t.set(QStringLiteral("Separation.Plates"), QStringLiteral("1,4"));
+    t.set(QStringLiteral("Separation.Ink"), QStringLiteral("4"));
+    for (int n = 1; n <= 4; ++n)
+        t.set(QStringLiteral("Output.%1.Binary").arg(n), jobFile(QStringLiteral("Rip_%1.bin").arg(n, 3, 10, QLatin1Char('0'))));
+    EngineResult r = run(t);
+    ASSERT_EQ(r.status, 0) << r.dump().toStdString();
+    EXPECT_NEAR(sample(jobFile(QStringLiteral("Rip_001.bin")), QStringLiteral("Cyan"), 90, 18), 26, 1);
+    EXPECT_NEAR(sample(jobFile(QStringLiteral("Rip_004.bin")), QStringLiteral("Black"), 90, 18), 102, 1);
+    EXPECT_EQ(rasterHeader(jobFile(QStringLiteral("Rip_004.bin"))).plates.size(), 1);
+    EXPECT_FALSE(QFileInfo::exists(jobFile(QStringLiteral("Rip_002.bin")))); // not printed
+
+    KivTicket a = ripTicket(in, 72);
+    a.set(QStringLiteral("Separation"), QStringLiteral("application"));
+    r = run(a);
+    ASSERT_EQ(r.status, 0) << r.dump().toStdString();
+    const auto hdr = rasterHeader(jobFile(QStringLiteral("Rip_001.bin")));
+    ASSERT_EQ(hdr.plates.size(), 1);
+    EXPECT_EQ(hdr.plates.first().ink, 4);
+    // the cover of C .1, M .2, Y .3, K .4: 1 - .9 x .8 x .7 x .6
+    EXPECT_NEAR(sample(jobFile(QStringLiteral("Rip_001.bin")), QStringLiteral("Plate"), 90, 18), 178, 2);
+}
+
+TEST_F(EngineRipTest, GeneratedWhiteSpecialAndClearPlates)
+{
+    const QString in = writeInput(QStringLiteral("patch.ps"), postScript(144, 72, {PATCH}));
+    KivTicket t = ripTicket(in, 72);
+    t.set(QStringLiteral("Special.Inks"), QStringLiteral("131,144,136"));
+    t.set(QStringLiteral("Special.White"), QStringLiteral("2"));      // where there is ink
+    t.set(QStringLiteral("Special.WhiteInk"), QStringLiteral("131"));
+    t.set(QStringLiteral("Special.Composition"), QStringLiteral("1"));
+    t.set(QStringLiteral("Special.CompositionArea"), QStringLiteral("1")); // whole image
+    t.set(QStringLiteral("Special.CompositionDensity"), QStringLiteral("255,100,200"));
+    t.set(QStringLiteral("Special.Clear"), QStringLiteral("1"));
+    t.set(QStringLiteral("Special.ClearArea"), QStringLiteral("2"));
+    t.set(QStringLiteral("Content"), QStringLiteral("plates"));
+    const EngineResult r = run(t);
+    ASSERT_EQ(r.status, 0) << r.dump().toStdString();
+    const QString bin = jobFile(QStringLiteral("Rip_001.bin"));
+    const auto hdr = rasterHeader(bin);
+    QList<int> inks;
+    for (const auto& p : hdr.plates)
+        inks.append(p.ink);
+    EXPECT_EQ(inks, (QList<int>{131, 144, 136})); // no process plates
+    EXPECT_EQ(sample(bin, QStringLiteral("White"), 90, 18), 255);
+    EXPECT_EQ(sample(bin, QStringLiteral("White"), 10, 18), 0);
+    EXPECT_EQ(sample(bin, QStringLiteral("Special 144"), 10, 18), 100);
+    EXPECT_EQ(sample(bin, QStringLiteral("Clear"), 90, 18), 200);
+    EXPECT_EQ(sample(bin, QStringLiteral("Clear"), 10, 18), 0);
+    QStringList plates;
+    for (const auto& l : r.results(QStringLiteral("PrintPlate"), QStringLiteral("1")))
+        plates.append(l.field(2) + QLatin1Char(':') + l.field(3));
+    EXPECT_EQ(plates, (QStringList{"131:1", "144:1", "136:1"}));
+}
+
+TEST_F(EngineRipTest, CutSpotsGoToTheCutDataNotToThePrint)
+{
+    const QString in = writeInput(QStringLiteral("cut.ps"), postScript(144, 72, {
+        QStringLiteral("[/Separation (CutContour) /DeviceCMYK {dup 1 mul exch dup 0 mul exch dup 0 mul exch 0 mul}] setcolorspace 1 setcolor "
+                       "2 setlinewidth 10 10 50 50 rectstroke\n") + PATCH}));
+    KivTicket t = ripTicket(in, 72);
+    t.set(QStringLiteral("Cut.Mode"), QStringLiteral("1"));
+    t.set(QStringLiteral("Cut.1.Name"), QStringLiteral("CutContour"));
+    t.set(QStringLiteral("Output.1.Cut"), jobFile(QStringLiteral("Cut_001.bin")));
+    const EngineResult r = run(t);
+    ASSERT_EQ(r.status, 0) << r.dump().toStdString();
+    const QString cut = jobFile(QStringLiteral("Cut_001.bin"));
+    // the frame's top edge lies at 60 pt, row 12 from the top
+    EXPECT_EQ(sample(cut, QStringLiteral("CutContour"), 35, 12), 255);
+    EXPECT_EQ(sample(cut, QStringLiteral("CutContour"), 35, 37), 0);
+    EXPECT_EQ(sample(jobFile(QStringLiteral("Rip_001.bin")), QStringLiteral("Cyan"), 35, 12), 0); // not printed
+    EXPECT_EQ(r.result(QStringLiteral("CutFileSize"), QStringLiteral("1")).longField(2), QFileInfo(cut).size());
+}
+
+TEST_F(EngineRipTest, TwoRipsAtOnceKeepTheirOwnPages)
+{
+    const QString a = writeInput(QStringLiteral("a.ps"), postScript(144, 72, {QStringLiteral("1 0 0 0 setcmykcolor 0 0 144 72 rectfill")}));
+    const QString b = writeInput(QStringLiteral("b.ps"), postScript(144, 72, {QStringLiteral("0 0 0 1 setcmykcolor 0 0 144 72 rectfill")}));
+    KivTicket ta = ripTicket(a, 144);
+    ta.set(QStringLiteral("Output.1.Binary"), jobFile(QStringLiteral("A_001.bin")));
+    KivTicket tb = ripTicket(b, 144);
+    tb.set(QStringLiteral("Output.1.Binary"), jobFile(QStringLiteral("B_001.bin")));
+    EngineResult ra;
+    EngineResult rb;
+    std::thread other([&] { rb = run(tb); });
+    ra = run(ta);
+    other.join();
+    ASSERT_EQ(ra.status, 0) << ra.dump().toStdString();
+    ASSERT_EQ(rb.status, 0) << rb.dump().toStdString();
+    EXPECT_EQ(sample(jobFile(QStringLiteral("A_001.bin")), QStringLiteral("Cyan"), 100, 100), 255);
+    EXPECT_EQ(sample(jobFile(QStringLiteral("A_001.bin")), QStringLiteral("Black"), 100, 100), 0);
+    EXPECT_EQ(sample(jobFile(QStringLiteral("B_001.bin")), QStringLiteral("Black"), 100, 100), 255);
+    EXPECT_EQ(sample(jobFile(QStringLiteral("B_001.bin")), QStringLiteral("Cyan"), 100, 100), 0);
+}
+
+TEST_F(EngineRipTest, PagesOfOneSizeComeFromOneInterpreterRun)
+{
+    // Three pages, each in another process colour; the second one larger.
+    QByteArray ps = postScript(144, 72, {QStringLiteral("1 0 0 0 setcmykcolor 0 0 144 72 rectfill"),
+                                         QStringLiteral("<< /PageSize [288 72] >> setpagedevice 0 1 0 0 setcmykcolor 0 0 288 72 rectfill"),
+                                         QStringLiteral("0 0 0 1 setcmykcolor 0 0 144 72 rectfill"),
+                                         QStringLiteral("0 0 1 0 setcmykcolor 0 0 144 72 rectfill")});
+    const QString in = writeInput(QStringLiteral("four.ps"), ps);
+    struct Case {
+        const char* name;
+        QString pages;
+        int runs;   // runs of the interpreter that render
+    };
+    const QList<Case> cases = {
+        {"in order", QStringLiteral("1,2,3,4"), 3},    // 1 | 2 (other size) | 3, 4
+        {"backwards", QStringLiteral("4,3"), 2},
+    };
+    const char* plates[4] = {"Cyan", "Magenta", "Black", "Yellow"};
+    for (const Case& c : cases) {
+        KivTicket t = ripTicket(in, 72);
+        t.set(QStringLiteral("Pages"), c.pages);
+        for (int p = 1; p <= 4; ++p)
+            t.set(QStringLiteral("Output.%1.Binary").arg(p), jobFile(QStringLiteral("Rip_%1.bin").arg(p, 3, 10, QLatin1Char('0'))));
+        const EngineResult r = run(t);
+        ASSERT_EQ(r.status, 0) << c.name << r.dump().toStdString();
+        int runs = 0;
+        for (const auto& l : r.lines)
+            runs += l.textFrom(1).startsWith(QLatin1String("gs\t")) && l.textFrom(1).contains(QLatin1String("pamcmyk32"));
+        EXPECT_EQ(runs, c.runs) << c.name;
+        for (const QString& p : c.pages.split(QLatin1Char(','))) {
+            const QString f = jobFile(QStringLiteral("Rip_%1.bin").arg(p.toInt(), 3, 10, QLatin1Char('0')));
+            EXPECT_EQ(sample(f, QLatin1String(plates[p.toInt() - 1]), 100, 30), 255) << c.name << " page " << p.toStdString();
+            EXPECT_EQ(rasterHeader(f).width, p == QLatin1String("2") ? 288 : 144) << c.name;
+        }
+    }
+}
+
+TEST_F(EngineRipTest, ProgressReportsPagesAndEndsAtHundred)
+{
+    const QString in = writeInput(QStringLiteral("two.ps"), postScript(144, 72, {PATCH, PATCH}));
+    KivTicket t = ripTicket(in, 144);
+    t.set(QStringLiteral("Pages"), QStringLiteral("1,2"));
+    t.set(QStringLiteral("BandHeight"), QStringLiteral("16"));
+    t.set(QStringLiteral("Output.2.Binary"), jobFile(QStringLiteral("Rip_002.bin")));
+    const EngineResult r = run(t);
+    ASSERT_EQ(r.status, 0) << r.dump().toStdString();
+    QList<int> pages;
+    QMap<int, QList<int>> percents;
+    for (const auto& l : r.lines) {
+        if (l.kind == QLatin1String(platform::kivline::PAGE))
+            pages.append(l.intField(0));
+        if (l.kind == QLatin1String(platform::kivline::PROGRESS) && l.intField(0) == platform::KIV_PHASE_OUTPUT)
+            percents[l.intField(4)].append(l.intField(2));
+    }
+    EXPECT_EQ(pages, (QList<int>{1, 2}));
+    for (const int p : {1, 2}) {
+        ASSERT_GT(percents[p].size(), 2) << p;
+        EXPECT_TRUE(std::is_sorted(percents[p].begin(), percents[p].end())) << p;
+        EXPECT_EQ(percents[p].last(), 100) << p;
+    }
+}
+
+} // namespace

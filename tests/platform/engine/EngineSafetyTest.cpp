@@ -1,0 +1,208 @@
+// Bad input, limits and stopping: every one a clear failure in bounded time, nothing outside
+// the job touched, no child left behind.
+
+#include "EngineTestSupport.h"
+
+#include "platform/engine/EnginePipe.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QImage>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QThread>
+
+#include <csignal>
+
+using namespace enginetest;
+using namespace platform::engine;
+using platform::KivLine;
+using platform::KivTicket;
+
+namespace {
+
+class EngineSafetyTest : public EngineTest
+{
+protected:
+    // Runs pre-RIP and RIP on the input and expects both to fail with that error, quickly,
+    // with nothing written and nothing outside the job changed.
+    // knownSize: also a RIP that takes the page size from the ticket and skips the survey, as
+    // the RIP stand-in runs it after the analysis.
+    void expectRefused(const char* name, const QString& input, int error, const Keys& keys = {}, const QString& knownSize = QString())
+    {
+        const QMap<QString, QString> before = outsideState();
+        QStringList ops{QLatin1String(platform::kivop::PRE_RIP), QLatin1String(platform::kivop::RIP)};
+        if (!knownSize.isEmpty())
+            ops.append(QStringLiteral("rip with the page size"));
+        for (const QString& opName : ops) {
+            const QByteArray opBytes = opName.toUtf8();
+            const char* op = opBytes.constData();
+            KivTicket t = opName.startsWith(QLatin1String(platform::kivop::RIP)) ? ripTicket(input, 720) : ticket(op, input);
+            if (opName != QLatin1String(platform::kivop::RIP) && opName.startsWith(QLatin1String(platform::kivop::RIP)))
+                t.set(QStringLiteral("Input.PageSize.1"), knownSize);
+            t.set(QStringLiteral("Limits.CheckResolution"), QStringLiteral("720"));
+            t.set(QStringLiteral("Limits.WallSeconds"), QStringLiteral("20"));
+            for (const auto& kv : keys)
+                t.set(kv.first, kv.second);
+            const EngineResult r = run(t);
+            EXPECT_EQ(r.status, -1) << name << " " << op << "\n" << r.dump().toStdString();
+            EXPECT_EQ(r.errorNumber(), error) << name << " " << op << "\n" << r.dump().toStdString();
+            EXPECT_FALSE(r.errorText().isEmpty()) << name;
+            EXPECT_LT(r.ms, 20000) << name << " " << op;
+            EXPECT_FALSE(QFileInfo::exists(jobFile(QStringLiteral("Rip_001.bin")))) << name << " " << op;
+            EXPECT_FALSE(QFileInfo::exists(workDir() + QStringLiteral("/page000.ppx"))) << name << " " << op;
+            EXPECT_FALSE(QFileInfo::exists(workDir() + QLatin1Char('/') + QLatin1String(platform::KIV_ENGINE_TEMP_DIR))) << name;
+        }
+        EXPECT_EQ(outsideState(), before) << name;
+    }
+};
+
+TEST_F(EngineSafetyTest, BadInputsFailClearlyAndTouchNothingElse)
+{
+    const QString outside = outsideDir();
+    QByteArray random(4096, '\0');
+    QRandomGenerator gen(7);
+    for (auto& b : random)
+        b = char(gen.bounded(256));
+    random[0] = 'x'; // whatever the dice say, not the start of a known format
+    const QByteArray good = postScript(144, 72, {QStringLiteral("0 0 0 1 setcmykcolor 0 0 72 72 rectfill"),
+                                                 QStringLiteral("1 0 0 0 setcmykcolor 0 0 72 72 rectfill")});
+    const QByteArray evil = QStringLiteral(
+        "%!PS\n"
+        "{ (%1/sentinel.txt) deletefile } stopped pop\n"
+        "{ (%1/new.txt) (w) file (x) writestring } stopped pop\n"
+        "{ (%1/sentinel.txt) (%1/moved.txt) renamefile } stopped pop\n"
+        "{ (%1/sentinel.txt) (w) file (gone) writestring } stopped pop\n"
+        "{ (%2/x.txt) (w) file (x) writestring } stopped pop\n"
+        "0 0 1 0 setcmykcolor 0 0 100 100 rectfill showpage\n").arg(outside, systemTempDir()).toLatin1();
+    QImage photo(200, 100, QImage::Format_RGB32);
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 200; ++x)
+            photo.setPixel(x, y, qRgb(x, y * 2, (x * y) % 256));
+    }
+    const QByteArray jpeg = testsupport::readFile(writeImage(QStringLiteral("whole.jpg"), photo, "JPEG"));
+    const QByteArray tiff = testsupport::readFile(writeImage(QStringLiteral("whole.tif"), photo, "TIFF"));
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        int error;
+        QString knownSize;
+    };
+    const QList<Case> cases = {
+        {"truncated.ps", good.left(good.indexOf("%%Page: 2")) + "1 0 0 0 setcmyk", ERR_DAMAGED, {}},
+        {"cut mid-string.ps", "%!PS\n(never ends", ERR_RENDER, QStringLiteral("595x842")},
+        {"random.ps", random, ERR_FORMAT, QStringLiteral("144x72")},
+        {"empty.ps", QByteArray(), ERR_INPUT, QStringLiteral("144x72")},
+        {"broken xref.pdf", pdfFile(144, 72, "0 0 1 0 k 0 0 72 72 re f", true), ERR_DAMAGED, QStringLiteral("144x72")},
+        {"cut off.pdf", pdfFile(144, 72, "0 0 1 0 k 0 0 72 72 re f").left(120), ERR_DAMAGED, QStringLiteral("144x72")},
+        {"outside.ps", evil, ERR_ACCESS, QStringLiteral("595x842")},
+        {"truncated.jpg", jpeg.left(jpeg.size() / 2), ERR_DAMAGED, {}},
+        {"truncated.tif", tiff.left(tiff.size() / 2), ERR_DAMAGED, {}},
+        {"huge.ps", postScript(283465, 283465, {QStringLiteral("0 setgray 0 0 100 100 rectfill")}), ERR_LIMIT,
+         QStringLiteral("283465x283465")},
+    };
+    for (const Case& c : cases)
+        expectRefused(c.name, writeInput(QLatin1String(c.name), c.bytes), c.error, {}, c.knownSize);
+    EXPECT_EQ(testsupport::readFile(outside + QStringLiteral("/sentinel.txt")), QByteArray("keep me"));
+}
+
+TEST_F(EngineSafetyTest, LimitsOfTheInterpreterEndItInTime)
+{
+    struct Case {
+        const char* name;
+        QByteArray ps;
+        Keys keys;
+        int error;
+    };
+    const QList<Case> cases = {
+        {"endless loop, wall time", "%!PS\n{ } loop\n", {{"Limits.WallSeconds", "2"}}, ERR_TIME},
+        {"endless loop, processor time", "%!PS\n{ } loop\n", {{"Limits.CpuSeconds", "1"}}, ERR_TIME},
+        {"memory", "%!PS\n/a [ 0 1 200 { pop 10000000 string } for ] def showpage\n", {{"Limits.MemoryMb", "300"}}, ERR_MEMORY},
+        {"pixels", postScript(144, 72, {QStringLiteral("0 setgray 0 0 9 9 rectfill")}), {{"Limits.MaxPagePixels", "1000"}}, ERR_LIMIT},
+    };
+    for (const Case& c : cases) {
+        QElapsedTimer t;
+        t.start();
+        expectRefused(c.name, writeInput(QStringLiteral("limit.ps"), c.ps), c.error, c.keys);
+        EXPECT_LT(t.elapsed(), 15000) << c.name;
+    }
+}
+
+TEST_F(EngineSafetyTest, StopEndsEngineAndInterpreterWithinTwoSeconds)
+{
+    const QString in = writeInput(QStringLiteral("loop.ps"), "%!PS\n%%Pages: 1\n%%Page: 1 1\n{ } loop\n");
+    enum Way { StopLine, Terminate, Kill };
+    for (const Way way : {StopLine, Terminate, Kill}) {
+        KivTicket t = ripTicket(in, 72);
+        QElapsedTimer sinceStop;
+        qint64 interpreter = 0;
+        bool stopped = false;
+        QElapsedTimer started;
+        started.start();
+        const EngineResult r = run(t, {}, [&]() {
+            if (stopped || i_nLastPid == 0 || started.elapsed() < 800)
+                return false;
+            const QList<qint64> kids = childrenOf(i_nLastPid);
+            if (kids.isEmpty())
+                return false;
+            interpreter = kids.first();
+            stopped = true;
+            sinceStop.start();
+            if (way == Terminate)
+                ::kill(pid_t(i_nLastPid), SIGTERM);
+            if (way == Kill)
+                ::kill(pid_t(i_nLastPid), SIGKILL);
+            return way == StopLine;
+        });
+        ASSERT_TRUE(stopped) << way << r.dump().toStdString();
+        EXPECT_LT(sinceStop.elapsed(), 2000) << way;
+        if (way == Kill)
+            EXPECT_EQ(r.status, -1) << way; // the engine is gone without a word
+        else
+            EXPECT_EQ(r.status, -2) << way << r.dump().toStdString();
+        // the interpreter is gone too
+        QElapsedTimer wait;
+        wait.start();
+        while (processAlive(interpreter) && wait.elapsed() < 2000)
+            QThread::msleep(20);
+        EXPECT_FALSE(processAlive(interpreter)) << way;
+        EXPECT_FALSE(QFileInfo::exists(jobFile(QStringLiteral("Rip_001.bin")))) << way;
+    }
+}
+
+TEST_F(EngineSafetyTest, BadTicketsAreRefusedBeforeAnyWork)
+{
+    const QString in = writeInput(QStringLiteral("ok.ps"), postScript(144, 72, {QStringLiteral("0 setgray 0 0 9 9 rectfill")}));
+    struct Case {
+        const char* name;
+        QString key;
+        QString value;
+    };
+    const QList<Case> cases = {
+        {"no resolution", QStringLiteral("Resolution"), QString()},
+        {"odd turn", QStringLiteral("Rotate"), QStringLiteral("45")},
+        {"page beyond the file", QStringLiteral("Pages"), QStringLiteral("3")},
+        {"relative output", QStringLiteral("Output.1.Binary"), QStringLiteral("Rip_001.bin")},
+        {"not a number", QStringLiteral("BandHeight"), QStringLiteral("many")},
+        {"unknown operation", QStringLiteral("Operation"), QStringLiteral("format")},
+        {"trim eats the page", QStringLiteral("Trim"), QStringLiteral("100,0,100,0")},
+    };
+    for (const Case& c : cases) {
+        KivTicket t = ripTicket(in, 72);
+        if (c.value.isNull())
+            t.remove(c.key);
+        else
+            t.set(c.key, c.value);
+        const EngineResult r = run(t);
+        EXPECT_EQ(r.status, -1) << c.name;
+        EXPECT_EQ(r.errorNumber(), ERR_TICKET) << c.name << "\n" << r.dump().toStdString();
+    }
+    // a missing profile is the profile's error
+    KivTicket t = ripTicket(in, 72);
+    t.set(QStringLiteral("Color.Matching"), QStringLiteral("1"));
+    t.set(QStringLiteral("Color.DeviceProfile"), jobFile(QStringLiteral("missing.icc")));
+    EXPECT_EQ(run(t).errorNumber(), ERR_PROFILE);
+}
+
+} // namespace
