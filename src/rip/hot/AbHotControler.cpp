@@ -4,12 +4,16 @@
 #include "cmn/lang/BOOLEAN.h"
 #include "cmn/logging/Level.h"
 #include "cmn/logging/Logger.h"
+#include "cmn/util/MessageFormat.h"
+#include "rip/dll/AbPsDriver.h"
+#include "rip/dll/RegistryAccess.h"
 #include "rip/dll/NativeFileIo.h"
 #include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/hot/HotFolderObserver.h"
 #include "rip/instance/ClassUtil.h"
 #include "rip/io/FileOperation.h"
 #include "rip/literal/MethodLiteral.h"
+#include "rip/literal/RegistryLiteral.h"
 #include "rip/localize/MsgLocalizer.h"
 #include "rip/logging/AppLogger.h"
 #include "rip/notification/MsgIssue.h"
@@ -324,6 +328,8 @@ bool AbHotControler::setMethod(qint32 hotNo, qint32 method)
 
 QWidget* AbHotControler::_getMessageComponent() const
 {
+    if (i_procDrv)
+        return i_procDrv->getMessageComponent();
     QMutexLocker guard(&i_lock);
     return i_cmpMsg;
 }
@@ -339,6 +345,8 @@ void AbHotControler::setMessageComponent(QWidget* component)
         QMutexLocker guard(&i_lock);
         i_cmpMsg = component;
     }
+    if (i_procDrv)
+        i_procDrv->setMessageComponent(component);
     PcMaclanControler::getInstance().setMessageComponent(component);
 }
 
@@ -472,19 +480,115 @@ bool AbHotControler::removeShareFolder(qint32 hotNo)
 
 bool AbHotControler::renameFolder(qint32 hotNo, const QString& newName)
 {
-    Q_UNUSED(hotNo);
-    Q_UNUSED(newName);
-    return false;
+    return _onFolder(hotNo, [&](PropHotFolder& p) {
+        XmlEnv* env = XmlEnv::getInstance();
+        if (!env)
+            return false;
+        const QString oldDir = p.queryHotFolderName();
+        const QString oldName = oldDir.section(u'/', -1);
+        const QString newDir = env->queryHotRootDir_() + newName;
+        const QString share = p.queryHotShareName();
+        const QString comment = p.queryComment();
+        const bool watched = isMonitoring() && _takeWatcher(hotNo) != nullptr;
+        bool unshared = false;
+        bool macUnshared = false;
+        // Until the folder has moved, a failure puts back what was undone.
+        const auto restore = [&]() {
+            if (unshared)
+                _shareFolder(oldDir, share, comment);
+            if (macUnshared)
+                _maclan()->addShareFolder(p);
+            if (watched)
+                _startFolder(hotNo);
+            return false;
+        };
+        if (!FileOperation::isPlainName(newName)) {
+            _warning(_msg(ERR_RENAME, oldName, newName));
+            return restore();
+        }
+        const std::optional<bool> taken = exists(newDir);
+        if (!taken)
+            return restore();
+        if (*taken) {
+            MsgIssue::info(_getMessageComponent(), _msg(MSG_EXIST, newDir));
+            return restore();
+        }
+        if (!share.isEmpty()) {
+            cmn::BOOLEAN shared;
+            if (NativeFileIo::getInstance().isSharing(env, share, shared) != NativeFileIo::NATIVE_SUCCESS)
+                return restore();
+            if (shared.booleanValue()) {
+                if (!_unshareFolder(oldDir, share))
+                    return restore();
+                unshared = true;
+            }
+        }
+        if (_isMaclanFolder(p)) {
+            if (!_maclan()->removeShareFolder(p))
+                return restore();
+            macUnshared = true;
+        }
+        if (!FileOperation::renameRetry(env->queryHotRootDir(), oldName, newName, handler())) {
+            _warning(_msg(ERR_RENAME, oldName, newName));
+            return restore();
+        }
+        // The folder has moved: its settings follow it whatever comes next, and so does the watch.
+        p.set(L(PropHotFolder::HOT_DIR), newDir);
+        const auto moved = [&](bool ok) {
+            const bool saved = p.saveProperty();
+            if (watched || (ok && isMonitoring()))
+                _startFolder(hotNo);
+            return ok && saved;
+        };
+        if (!share.isEmpty() && !_shareFolder(newDir, share, comment))
+            return moved(false);
+        if (_isMaclanFolder(p) && !_maclan()->addShareFolder(p))
+            return moved(false);
+        if (hotNo >= 0) {
+            while (!i_procDrv || i_procDrv->changeHotFolder(env, p) != AbPsDriver::NATIVE_SUCCESS) {
+                if (!_askRetry(_msg(ASK_CHANGE, p.queryPortName())))
+                    return moved(false);
+            }
+        }
+        return moved(true);
+    });
 }
 
 bool AbHotControler::renamePrinter(qint32 hotNo, const QString& comment, const QString& printerName,
                                    const QString& sharedPrinter)
 {
-    Q_UNUSED(hotNo);
-    Q_UNUSED(comment);
-    Q_UNUSED(printerName);
-    Q_UNUSED(sharedPrinter);
-    return false;
+    return _onFolder(hotNo, [&](PropHotFolder& p) {
+        const XmlEnv* env = XmlEnv::getInstance();
+        const QString oldComment = p.queryComment();
+        const QString oldShared = p.querySharedPrinterName();
+        p.backupPrinterName();
+        const QString last = p.queryLastPrinterName();
+        p.set(L(PropHotFolder::COMMENT), comment);
+        p.set(L(PropHotFolder::PRINTER_NAME), printerName);
+        p.set(L(PropHotFolder::SHARED_PRINTER), sharedPrinter);
+        while (!i_procDrv || i_procDrv->changePrinterName(env, p) != AbPsDriver::NATIVE_SUCCESS) {
+            if (!_askRetry(_msg(ASK_RENAME, last, printerName))) {
+                // The queue keeps its name, and so do the settings.
+                p.set(L(PropHotFolder::COMMENT), oldComment);
+                p.set(L(PropHotFolder::PRINTER_NAME), last);
+                p.set(L(PropHotFolder::SHARED_PRINTER), oldShared);
+                return false;
+            }
+        }
+        _removeDriverKey(last);
+        return p.saveProperty();
+    });
+}
+
+void AbHotControler::_removeDriverKey(const QString& printerName) const
+{
+    RegistryAccess* reg = RegistryAccess::getInstance();
+    if (!reg || printerName.isEmpty())
+        return;
+    const QString key = cmn::MessageFormat::format(L(PTN_DRIVER_KEY), L(RegistryLiteral::RKEY_PRINTER_), printerName);
+    const int hive = RegistryLiteral::HKEY_LOCAL_MACHINE;
+    if (reg->isExistKey(hive, key) && reg->delKey(hive, key) != RegistryAccess::NATIVE_SUCCESS)
+        _warning(_msg(ERR_REG_REMOVE, key));
 }
 
 // ------------------------------------------------------------------ printer queues

@@ -44,6 +44,8 @@ public:
     // Numbers of the folders with a printer queue.
     static constexpr qint32 MIN_PORT = 1;
     static constexpr qint32 MAX_PORT = 29;
+    // A registry key of the printer drivers: the key of all drivers and the printer name.
+    static constexpr const char* PTN_DRIVER_KEY = "{0}{1}";
 
     static constexpr const char* MSG_CREATE = "IJ1_HOT006_CREATE";
     static constexpr const char* MSG_REMOVE = "IJ1_HOT007_REMOVE";
@@ -164,6 +166,9 @@ protected:
     // Runs step on the folder's settings: false for an unknown number, and what the step throws
     // goes to the program-wide handler, whose verdict is the answer.
     bool _onFolder(qint32 hotNo, const std::function<bool(PropHotFolder&)>& step);
+    // Deletes the driver's registry key of the printer name when it is there (a warning when it
+    // cannot be deleted).
+    void _removeDriverKey(const QString& printerName) const;
     // Starts or stops the print spooler service; the warning on failure.
     bool _serviceStep(bool start);
     // Makes the folder when it is missing, with its messages; false when that failed.

@@ -284,6 +284,13 @@ protected:
         return out;
     }
 
+    // Forgets what was shown so far (the watchers' messages included).
+    void clearMessages()
+    {
+        rip::HotMessageQueue::flush(5000);
+        i_presenter->clear();
+    }
+
     static QString msg(const char* key, const QString& a)
     {
         return rip::MsgLocalizer::getInstance().getFormatString(QString::fromLatin1(key), a);
