@@ -250,7 +250,7 @@ bool AbHotControler::_isExistPort(qint32 hotNo) const
     return i_propHot_m.contains(hotNo);
 }
 
-bool AbHotControler::isExistPort(qint32 hotNo) const
+bool AbHotControler::isExistPort(qint32 hotNo)
 {
     return _isExistPort(hotNo);
 }
@@ -287,7 +287,7 @@ qint32 AbHotControler::getMethod(qint32 hotNo) const
     return p ? p->getInteger(L(PropHotFolder::METHOD)) : 0;
 }
 
-std::optional<qint32> AbHotControler::getNewPort() const
+std::optional<qint32> AbHotControler::getNewPort()
 {
     QMutexLocker guard(&i_lockProp);
     for (qint32 n = MIN_PORT; n <= MAX_PORT; ++n) {
@@ -297,7 +297,7 @@ std::optional<qint32> AbHotControler::getNewPort() const
     return std::nullopt;
 }
 
-std::optional<qint32> AbHotControler::getNewVxlPort() const
+std::optional<qint32> AbHotControler::getNewVxlPort()
 {
     const qint32 max = AppStat::getInstance().getMaxPrinter();
     QMutexLocker guard(&i_lockProp);
@@ -334,7 +334,7 @@ QWidget* AbHotControler::_getMessageComponent() const
     return i_cmpMsg;
 }
 
-QWidget* AbHotControler::getMessageComponent() const
+QWidget* AbHotControler::getMessageComponent()
 {
     return _getMessageComponent();
 }

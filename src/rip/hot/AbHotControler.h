@@ -103,19 +103,19 @@ public:
     virtual bool addSharePpdFolder();
     // The recorded condition name; null for an unknown number.
     virtual QString getCondition(qint32 hotNo) const;
-    virtual QWidget* getMessageComponent() const;
+    virtual QWidget* getMessageComponent();
     // The recorded method; 0 for an unknown number.
     virtual qint32 getMethod(qint32 hotNo) const;
     // The first free printer-data-file number from -1 down to minus the maximum printer count.
-    virtual std::optional<qint32> getNewVxlPort() const;
+    virtual std::optional<qint32> getNewVxlPort();
     // The lowest free number from 1 to 29.
-    virtual std::optional<qint32> getNewPort() const;
+    virtual std::optional<qint32> getNewPort();
     // The settings of the hot folder of that number; null for an unknown number.
     virtual std::shared_ptr<PropHotFolder> getProperty(qint32 hotNo);
     // Has every watcher look at its folder again, each on a thread of its own (the caller does
     // not wait for the passes).
     virtual void inspectAllFolder();
-    virtual bool isExistPort(qint32 hotNo) const;
+    virtual bool isExistPort(qint32 hotNo);
     virtual bool isMonitoring() const;
     virtual bool removeAllPrinter();
     // Stops watching the folder and empties it; a failure starts the watch again.

@@ -1,20 +1,23 @@
 #include "rip/stat/DiskStatControler.h"
 
-#include "rip/dll/NativeFileIo.h"
 #include "rip/properties/XmlEnv.h"
+
+#include <QStorageInfo>
 
 #include <memory>
 
 namespace rip {
 
 namespace {
+
 QMutex c_lock;
 std::unique_ptr<DiskStatControler> c_snglThis;
+
 } // namespace
 
 DiskStatControler& DiskStatControler::getInstance()
 {
-    QMutexLocker guard(&c_lock);
+    QMutexLocker lock(&c_lock);
     if (!c_snglThis)
         c_snglThis.reset(new DiskStatControler());
     return *c_snglThis;
@@ -22,40 +25,45 @@ DiskStatControler& DiskStatControler::getInstance()
 
 void DiskStatControler::disposeInstance()
 {
-    QMutexLocker guard(&c_lock);
+    QMutexLocker lock(&c_lock);
     c_snglThis.reset();
 }
 
-void DiskStatControler::refreshStatus()
+void DiskStatControler::_refreshStatus()
 {
-    const QDateTime now = QDateTime::currentDateTimeUtc();
-    {
-        QMutexLocker guard(&i_lock);
-        if (i_dtLastRefresh.isValid() && i_dtLastRefresh.msecsTo(now) >= 0
-            && i_dtLastRefresh.msecsTo(now) < MIN_REFRESH_INTVL_MSEC)
-            return;
+    qint64 free = 0;
+    qint64 total = 0;
+    if (const XmlEnv* env = XmlEnv::getInstance()) {
+        const QStorageInfo drive(env->getJobRootDirectory_());
+        if (drive.isValid()) {
+            free = drive.bytesAvailable();
+            total = drive.bytesTotal();
+        }
     }
-    const XmlEnv* env = XmlEnv::getInstance();
-    const QString root = env ? env->getJobRootDirectory_() : QString();
-    const qint64 free = root.isEmpty() ? -1 : NativeFileIo::getInstance().getDiskFreeSpace(root);
-    QMutexLocker guard(&i_lock);
-    i_vlFree = free;
-    i_dtLastRefresh = now;
+    QMutexLocker lock(&i_lock);
+    i_zFree = free;
+    i_zTotal = total;
+}
+
+qint64 DiskStatControler::getFreeBytes() const
+{
+    QMutexLocker lock(&i_lock);
+    return i_zFree;
+}
+
+qint64 DiskStatControler::getTotalBytes() const
+{
+    QMutexLocker lock(&i_lock);
+    return i_zTotal;
 }
 
 bool DiskStatControler::isNoMoreWorkSpace()
 {
-    refreshStatus();
+    _refreshStatus();
     const XmlEnv* env = XmlEnv::getInstance();
     const qint64 keep = env ? env->queryDiskKeepByte() : 0;
-    QMutexLocker guard(&i_lock);
-    return i_vlFree >= 0 && i_vlFree < keep;
-}
-
-qint64 DiskStatControler::getFreeSpace() const
-{
-    QMutexLocker guard(&i_lock);
-    return i_vlFree;
+    QMutexLocker lock(&i_lock);
+    return i_zTotal > 0 && i_zFree < keep;
 }
 
 } // namespace rip

@@ -180,6 +180,7 @@ protected:
         SettingsTest::SetUp();
         i_env->setDefaults();
         ASSERT_TRUE(QDir().mkpath(i_env->queryHotRootDir()));
+        ASSERT_TRUE(QDir().mkpath(i_env->getJobRootDirectory_()));
         rip::FoundationEnv::setLocalizeDir(testsupport::sourceDir() + QStringLiteral("/resources/localize/"));
         rip::MsgLocalizer::disposeInstance();
         i_presenter = std::make_shared<rip::ScriptedMsgPresenter>();
