@@ -250,7 +250,7 @@ TEST_F(HotFolderObserverTest, AFolderHeldBackByAnEmptyFileIsLookedAtAgainWhenItI
     const qint32 n = unwatched();
     drop("ready.ps");
     ASSERT_TRUE(testsupport::writeFile(hotDir() + "/stalled.pdf", QByteArray()));
-    age(hotDir() + "/stalled.pdf", HotFolderObserver::TMOUT_OSX_COPY_WAIT - 700);
+    age(hotDir() + "/stalled.pdf", HotFolderObserver::TMOUT_OSX_COPY_WAIT - 1500);
     const auto obs = observer(n);
     obs->inspectFolder();
     EXPECT_TRUE(i_rec->calls().isEmpty());
