@@ -595,7 +595,11 @@ void AbHotControler::_removeDriverKey(const QString& printerName) const
 
 bool AbHotControler::addPrinter(qint32 hotNo)
 {
-    return _addPrinter(hotNo);
+    if (!_addPrinter(hotNo))
+        return false;
+    // The end of a folder's binding: the names given to it live on in its settings file also
+    // when the queue was there already.
+    return _onFolder(hotNo, [](PropHotFolder& p) { return p.saveProperty(); });
 }
 
 bool AbHotControler::removePrinter(qint32 hotNo)

@@ -98,6 +98,7 @@ public:
     virtual bool addAllPrinter();
     virtual bool addFolder(qint32 printerNo, qint32 hotNo, qint32 method, const QString& condition,
                            const QString& comment);
+    // Installs the folder's printer queue (_addPrinter) and saves its settings.
     virtual bool addPrinter(qint32 hotNo);
     virtual bool addShareFolder(qint32 hotNo, const QString& shareName);
     virtual bool addSharePpdFolder();

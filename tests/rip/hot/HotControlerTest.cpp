@@ -296,7 +296,7 @@ TEST_F(HotControlerTest, AQueueIsInstalledLayerByLayerAndSaved)
     const qint32 n = addHot();
     ASSERT_TRUE(QFile::remove(settingsPath(n)));
     clearMessages();
-    ASSERT_TRUE(ctlr().addPrinter(n));
+    ASSERT_TRUE(ctlr()._addPrinter(n));
     EXPECT_EQ(quiet(), (QStringList{text("IJ1_MON006_CREATE", "ZVK QNP Port"), text("IJ1_PRT008_CREATE", "QNP_MON01"),
                                     text("IJ1_DRV007_CREATE", "ZVK_01"), text("IJ1_PRN009_CREATE", "ZVK_01")}));
     EXPECT_EQ(layer("monitors"), QStringList{"ZVK QNP Port"});
@@ -309,9 +309,18 @@ TEST_F(HotControlerTest, AQueueIsInstalledLayerByLayerAndSaved)
     // Everything there: nothing made, nothing saved.
     ASSERT_TRUE(QFile::remove(settingsPath(n)));
     clearMessages();
-    ASSERT_TRUE(ctlr().addPrinter(n));
+    ASSERT_TRUE(ctlr()._addPrinter(n));
     EXPECT_TRUE(quiet().isEmpty());
     EXPECT_FALSE(QFileInfo::exists(settingsPath(n)));
+}
+
+TEST_F(HotControlerTest, ABindingKeepsTheNamesItGaveAlsoWhenTheQueueWasThere)
+{
+    const qint32 n = addHot();
+    ASSERT_TRUE(ctlr().addPrinter(n));
+    ctlr().getProperty(n)->set(QString("SharedPrinter"), QString("$Posters"));
+    ASSERT_TRUE(ctlr().addPrinter(n));
+    EXPECT_EQ(PropHotFolder(n).getString("SharedPrinter"), "$Posters") << "the name lived only in memory";
 }
 
 TEST_F(HotControlerTest, AQueueIsRemovedInReverseAndTheMonitorStays)
