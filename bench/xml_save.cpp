@@ -1,7 +1,9 @@
 // The cost of a safe document save: the full save of the environment document (backup copy,
-// encode to a temporary file renamed over the file, read-back check, backup refresh) against a
-// plain write of the same bytes, and the encode and decode alone.
+// encode to a temporary file renamed over the file, read-back check, backup refresh) of an
+// unchanged and of a changed document, against a plain write of the same bytes, and the encode
+// and decode alone.
 
+#include "rip/instance/FoundationServices.h"
 #include "rip/logging/FoundationEnv.h"
 #include "rip/properties/AccessXml.h"
 #include "rip/properties/XmlClassRegistry.h"
@@ -55,6 +57,22 @@ void BM_FullSave(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * f.bytes.size());
 }
 
+// The usual save: the document has changed since it was last saved, so the backup refresh
+// after the write copies the file.
+void BM_FullSaveChanged(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    qint32 keep = 5;
+    for (auto _ : state) {
+        keep = keep == 5 ? 6 : 5;
+        f.env->setDiskKeepGb(keep);
+        benchmark::DoNotOptimize(f.env->saveProperty(f.path));
+    }
+    f.env->setDiskKeepGb(5);
+    f.env->saveProperty(f.path);
+    state.SetBytesProcessed(state.iterations() * f.bytes.size());
+}
+
 void BM_PlainWrite(benchmark::State& state)
 {
     Fixture& f = fixture();
@@ -83,6 +101,7 @@ void BM_Decode(benchmark::State& state)
 }
 
 BENCHMARK(BM_FullSave)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullSaveChanged)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Encode)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Decode)->Unit(benchmark::kMicrosecond);
@@ -92,6 +111,7 @@ BENCHMARK(BM_Decode)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    rip::FoundationServices::install();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -11,7 +11,12 @@ namespace update {
 class UpdaterRegistry
 {
 public:
-    explicit UpdaterRegistry(const QString& file = platform::RegistryStore::defaultPath()) : i_store(file) {}
+    // The updater never begins a new registry file over one it cannot read: that would lose
+    // the installation's other values, and its commit must then fail so the update rolls back.
+    explicit UpdaterRegistry(const QString& file = platform::RegistryStore::defaultPath()) : i_store(file)
+    {
+        i_store.setReplaceDamaged(false);
+    }
 
     QString getFile() const { return i_store.path(); }
     void setLockTimeout(int ms) { i_store.setLockTimeout(ms); }

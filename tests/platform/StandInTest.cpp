@@ -4,6 +4,8 @@
 #include "cmn/lang/INTEGER.h"
 #include "cmn/lang/LONG.h"
 #include "platform/include/ZvkScuCtrl3.h"
+#include "platform/include/ZvkNative.h"
+#include "rip/dll/AbRipNativeParent.h"
 #include "rip/dll/IniAccess.h"
 #include "rip/dll/NativeFileIo.h"
 #include "rip/dll/NativeProcess.h"
@@ -18,13 +20,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <atomic>
+#include <functional>
 #include <thread>
+
+#include <unistd.h>
 
 using rip::RegistryAccess;
 
@@ -336,4 +342,259 @@ TEST_F(StandInTest, AccountRightsFollowTheInstallationFolder)
     EXPECT_FALSE(scu->checkImpersonateAccount(cb, path("missing")));
     EXPECT_FALSE(scu->checkImpersonateUser(cb, QString()));
     EXPECT_TRUE(QDir(i_dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty()); // the probe is gone
+}
+
+namespace {
+
+// The warnings the bindings show (to the main window's guidance line) while it lives.
+class ShownWarnings
+{
+public:
+    ShownWarnings()
+    {
+        rip::AbRipNativeParent::setMainWindowSink([this](rip::AbRipNativeParent::ShowKind kind, const QString& text) {
+            QMutexLocker lock(&i_lock);
+            if (kind == rip::AbRipNativeParent::ShowKind::Warning)
+                i_texts.append(text);
+            return true;
+        });
+    }
+    ~ShownWarnings() { rip::AbRipNativeParent::setMainWindowSink({}); }
+
+    // Whether a warning shows the library error (its identifier, and the text when one is given).
+    bool has(int errorId, const QString& text = QString()) const
+    {
+        const QString id = QStringLiteral("( 0x%1 )").arg(static_cast<quint32>(errorId), 8, 16, QLatin1Char('0'));
+        QMutexLocker lock(&i_lock);
+        for (const QString& t : i_texts)
+            if (t.contains(id) && (text.isNull() || t.contains(text)))
+                return true;
+        return false;
+    }
+    void clear()
+    {
+        QMutexLocker lock(&i_lock);
+        i_texts.clear();
+    }
+
+private:
+    mutable QMutex i_lock;
+    QStringList i_texts;
+};
+
+// Ways a store file gets damaged; each returns the damaged bytes, or a null array when the
+// damage cannot be made here (a file unreadable to root).
+struct Damage
+{
+    const char* what;
+    std::function<QByteArray(const QString& file)> apply;
+};
+
+const Damage c_damages[] = {
+    {"truncated", [](const QString& f) { const QByteArray b = testsupport::readFile(f).left(testsupport::readFile(f).size() / 2); testsupport::writeFile(f, b); return b; }},
+    {"one byte changed", [](const QString& f) { QByteArray b = testsupport::readFile(f); b[b.indexOf('"')] = '}'; testsupport::writeFile(f, b); return b; }},
+    {"empty", [](const QString& f) { testsupport::writeFile(f, QByteArray()); return QByteArray(""); }},
+    {"not an object", [](const QString& f) { const QByteArray b("[\"80000002\"]\n"); testsupport::writeFile(f, b); return b; }},
+    {"unreadable", [](const QString& f) {
+         if (::geteuid() == 0)
+             return QByteArray();   // root reads any file
+         QFile::setPermissions(f, QFileDevice::WriteOwner);
+         return QByteArray("unreadable");
+     }},
+};
+
+} // namespace
+
+// A store that cannot be read says so, and a write never replaces it: it is kept aside with
+// everything in it, reported, and only then a new store is begun.
+TEST_F(StandInTest, DamagedRegistryIsReportedAndKeptAsideBeforeANewOne)
+{
+    RegistryAccess& reg = registry();
+    const QString key = QStringLiteral("Software\\Zorvik\\VuzadIziriRIZ");
+    int n = 0;
+    for (const Damage& d : c_damages) {
+        const QString store = path(QStringLiteral("reg%1.json").arg(n++));
+        RegistryAccess::setStoreFile(store);
+        ASSERT_EQ(reg.setSzEntry(HKLM, key, "InstallDir", "/opt/tovra"), 0);
+        ASSERT_EQ(reg.setDwordEntry(HKLM, key, "Count", 7), 0);
+        const QByteArray damaged = d.apply(store);
+        if (damaged.isNull())
+            continue;
+        ShownWarnings shown;
+
+        EXPECT_TRUE(reg.getSzEntry(HKLM, key, "InstallDir").isNull()) << d.what;
+        EXPECT_TRUE(shown.has(platform::zvkOwnId(0x102), store)) << d.what;
+        shown.clear();
+        EXPECT_FALSE(reg.isExistKey(HKLM, key)) << d.what;
+        EXPECT_TRUE(shown.has(platform::zvkOwnId(0x102))) << d.what;
+
+        EXPECT_EQ(reg.setSzEntry(HKLM, key, "Version", "2.0"), 0) << d.what;
+        const QString kept = store + QStringLiteral(".damaged");
+        EXPECT_TRUE(shown.has(platform::zvkOwnId(0x103), kept)) << d.what;
+        QFile::setPermissions(kept, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        if (damaged != "unreadable") {
+            EXPECT_EQ(testsupport::readFile(kept), damaged) << d.what;
+        }
+        EXPECT_EQ(reg.getSzEntry(HKLM, key, "Version"), "2.0") << d.what;   // the new store
+        EXPECT_TRUE(reg.getSzEntry(HKLM, key, "InstallDir").isNull()) << d.what;
+
+        // Damaged once more: the name already taken, the next copy gets a time stamp.
+        testsupport::writeFile(store, "{");
+        shown.clear();
+        EXPECT_EQ(reg.setDwordEntry(HKLM, key, "Count", 8), 0) << d.what;
+        const QStringList copies = QDir(i_dir.path()).entryList({QFileInfo(store).fileName() + ".damaged_*"});
+        ASSERT_EQ(copies.size(), 1) << d.what;
+        EXPECT_EQ(testsupport::readFile(i_dir.filePath(copies.at(0))), QByteArray("{")) << d.what;
+        EXPECT_TRUE(shown.has(platform::zvkOwnId(0x103), copies.at(0))) << d.what;
+    }
+}
+
+TEST_F(StandInTest, DamagedServiceAndShareTablesAreNotEmptyTables)
+{
+    ASSERT_TRUE(testsupport::writeFile(path("services.json"), R"({"Spooler": {"displayName": "Print Spooler", "runn)"));
+    rip::ScmAccess::setServiceFile(path("services.json"));
+    rip::NativeFileIo::setShareFile(path("shares.json"));
+    rip::NativeFileIo& io = rip::NativeFileIo::getInstance();
+    ASSERT_EQ(io.addShareFolder(nullptr, i_dir.path(), "HotA", "hot folder"), 0);
+    ASSERT_TRUE(testsupport::writeFile(path("shares.json"), testsupport::readFile(path("shares.json")).left(20)));
+    ShownWarnings shown;
+
+    cmn::BOOLEAN exists;
+    EXPECT_NE(rip::ScmAccess::getInstance().isExistService(nullptr, "Spooler", exists), 0);
+    EXPECT_TRUE(shown.has(platform::zvkOwnId(0x504), path("services.json")));
+    EXPECT_TRUE(rip::ScmAccess::getInstance().getServiceDisplayName("Spooler").isNull());
+    EXPECT_NE(rip::ScmAccess::getInstance().startService(nullptr, "Spooler", 500, 1000), 0);
+    EXPECT_TRUE(shown.has(platform::zvkOwnId(0x505), path("services.json.damaged")));
+
+    cmn::BOOLEAN shared;
+    EXPECT_NE(io.isSharing(nullptr, "HotA", shared), 0);
+    EXPECT_TRUE(shown.has(platform::zvkErrnoId(0x307), path("shares.json")));
+    EXPECT_EQ(io.addShareFolder(nullptr, i_dir.path(), "HotB", ""), 0);
+    EXPECT_TRUE(shown.has(platform::zvkErrnoId(0x308), path("shares.json.damaged")));
+    EXPECT_TRUE(QFileInfo::exists(path("shares.json.damaged")));
+}
+
+TEST_F(StandInTest, IniRefusesWhatWouldChangeTheFilesLines)
+{
+    rip::IniAccess::setIniFile(path("refuse.ini"));
+    rip::IniAccess& ini = rip::IniAccess::getInstance();
+    ASSERT_EQ(ini.setWinIniString("kivrip", "Location", "/opt/tovra/Bin"), 0);
+    const QByteArray before = testsupport::readFile(path("refuse.ini"));
+    ShownWarnings shown;
+    struct Row { const char* section; const char* key; const char* value; };
+    const Row refused[] = {
+        {"kivrip", "Location", "x\r\n[windows]\r\nload=evil.exe"},
+        {"kivrip", "Location", "x\ny"},
+        {"kivrip", "a=b", "1"},
+        {"kivrip", "[windows]", "1"},
+        {"kivrip", "a]", "1"},
+        {"kivrip", "a\nb", "1"},
+        {"kivrip", "", "1"},
+        {"kiv]\r\n[rip", "Location", "1"},
+    };
+    for (const Row& r : refused) {
+        EXPECT_NE(ini.setWinIniString(r.section, r.key, r.value), 0) << r.key << " " << r.value;
+        EXPECT_EQ(testsupport::readFile(path("refuse.ini")), before) << r.key;
+    }
+    EXPECT_TRUE(shown.has(platform::zvkOwnId(0x402)));
+    EXPECT_TRUE(ini.getWinIniString("windows", "load", QString()).isNull());
+
+    // What a line holds as it is: "=" and blanks inside a value, blanks inside a key.
+    EXPECT_EQ(ini.setWinIniString("kivrip", "Option Set", "a=b c"), 0);
+    EXPECT_EQ(ini.getWinIniString("kivrip", "Option Set", QString()), "a=b c");
+}
+
+// Writes many values or copies onto one file from a child process (see the tests below).
+TEST(StandInChild, DISABLED_WritesIniValues)
+{
+    rip::IniAccess& ini = rip::IniAccess::getInstance();
+    const QString prefix = qEnvironmentVariable("ZVK_TEST_PREFIX");
+    int failed = 0;
+    for (int i = 0; i < 300; ++i)
+        failed += ini.setWinIniString("values", prefix + QString::number(i), QString::number(i)) != 0;
+    std::printf("FAILED=%d\n", failed);
+    std::fflush(stdout);
+}
+
+TEST(StandInChild, DISABLED_CopiesOntoOneFile)
+{
+    rip::NativeFileIo& io = rip::NativeFileIo::getInstance();
+    const QString src = qEnvironmentVariable("ZVK_TEST_SRC");
+    const QString dst = qEnvironmentVariable("ZVK_TEST_DST");
+    int failed = 0;
+    for (int i = 0; i < 200; ++i)
+        failed += io.copyFile(src, dst, true) != 0;
+    std::printf("FAILED=%d\n", failed);
+    std::fflush(stdout);
+}
+
+namespace {
+
+// Starts this test program as a child running one of the StandInChild tests.
+void startChild(QProcess& child, const char* test, const QMap<QString, QString>& env)
+{
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    for (auto it = env.cbegin(); it != env.cend(); ++it)
+        e.insert(it.key(), it.value());
+    child.setProcessEnvironment(e);
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--gtest_also_run_disabled_tests", QStringLiteral("--gtest_filter=StandInChild.DISABLED_") + test});
+}
+
+// The number of failed calls a finished child reported, -1 when it did not finish.
+int childFailures(QProcess& child)
+{
+    if (child.state() != QProcess::NotRunning && !child.waitForFinished(60000)) {
+        child.kill();
+        child.waitForFinished();
+        return -1;
+    }
+    const QString out = QString::fromLocal8Bit(child.readAllStandardOutput());
+    const qsizetype at = out.indexOf(QLatin1String("FAILED="));
+    return at < 0 ? -1 : out.mid(at + 7).section(QLatin1Char('\n'), 0, 0).toInt();
+}
+
+} // namespace
+
+TEST_F(StandInTest, IniKeepsEveryValueOfTwoProcessesWritingAtOnce)
+{
+    const QString file = path("shared.ini");
+    QProcess a, b;
+    startChild(a, "WritesIniValues", {{"TOVRA_WININI_FILE", file}, {"ZVK_TEST_PREFIX", "a"}});
+    startChild(b, "WritesIniValues", {{"TOVRA_WININI_FILE", file}, {"ZVK_TEST_PREFIX", "b"}});
+    EXPECT_EQ(childFailures(a), 0);
+    EXPECT_EQ(childFailures(b), 0);
+
+    rip::IniAccess::setIniFile(file);
+    rip::IniAccess& ini = rip::IniAccess::getInstance();
+    int missing = 0;
+    for (const char* prefix : {"a", "b"})
+        for (int i = 0; i < 300; ++i)
+            missing += ini.getWinIniString("values", prefix + QString::number(i), QString()) != QString::number(i);
+    EXPECT_EQ(missing, 0);
+    EXPECT_EQ(QDir(i_dir.path()).entryList({"*~"}, QDir::Files | QDir::Hidden).size(), 0);   // no file left beside
+}
+
+TEST_F(StandInTest, CopiesOntoOneFileFromTwoProcessesAreAlwaysWhole)
+{
+    const QByteArray first(64 * 1024, 'a');
+    const QByteArray second(96 * 1024, 'b');
+    ASSERT_TRUE(testsupport::writeFile(path("first.dat"), first));
+    ASSERT_TRUE(testsupport::writeFile(path("second.dat"), second));
+    const QString dst = path("target.dat");
+    ASSERT_TRUE(testsupport::writeFile(dst, first));
+    QProcess a, b;
+    startChild(a, "CopiesOntoOneFile", {{"ZVK_TEST_SRC", path("first.dat")}, {"ZVK_TEST_DST", dst}});
+    startChild(b, "CopiesOntoOneFile", {{"ZVK_TEST_SRC", path("second.dat")}, {"ZVK_TEST_DST", dst}});
+    int torn = 0;
+    while (a.state() != QProcess::NotRunning || b.state() != QProcess::NotRunning) {
+        const QByteArray seen = testsupport::readFile(dst);
+        torn += seen != first && seen != second;
+        a.waitForFinished(1);
+        b.waitForFinished(1);
+    }
+    EXPECT_EQ(childFailures(a), 0);
+    EXPECT_EQ(childFailures(b), 0);
+    EXPECT_EQ(torn, 0);
+    EXPECT_EQ(QDir(i_dir.path()).entryList({"*~"}, QDir::Files | QDir::Hidden).size(), 0);
 }

@@ -1,3 +1,5 @@
+#include "rip/instance/FoundationServices.h"
+
 #include <gtest/gtest.h>
 
 #include <QLocale>
@@ -20,6 +22,7 @@ int main(int argc, char** argv)
     if (!qEnvironmentVariableIsSet("TOVRA_BIN_DIR"))
         qputenv("TOVRA_BIN_DIR", TOVRA_TEST_BIN_DIR);
     TestApplication app(argc, argv);
+    rip::FoundationServices::install();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -67,15 +67,15 @@ TEST(UpdaterRegistryTest, WriteWaitsForTheLockAndFailsWhenItStaysTaken)
     UpdaterRegistry reg(file);
     reg.setLockTimeout(200);
 
-    QLockFile other(file + ".lock");
-    ASSERT_TRUE(other.tryLock(0));
+    auto other = std::make_unique<platform::FileLock>(file, 0);
+    ASSERT_TRUE(other->isLocked());
     EXPECT_FALSE(reg.writeString(HKLM, KEY, "Version", "3.30.0000"));
     EXPECT_EQ(testsupport::readFile(file), SCRIPT_FILE);
 
     reg.setLockTimeout(5000);
     std::thread release([&] {
         QThread::msleep(100);
-        other.unlock();
+        other.reset();
     });
     EXPECT_TRUE(reg.writeString(HKLM, KEY, "Version", "3.30.0000"));
     release.join();

@@ -3,7 +3,7 @@
 #include "cmn/action/ActionEvent.h"
 #include "cmn/action/IfActionObserver.h"
 #include "cmn/action/IfEnableChecker.h"
-#include "rip/notification/SoundIssue.h"
+#include "cmn/audio/IfNoticeSound.h"
 
 #include <QIcon>
 #include <QKeySequence>
@@ -90,7 +90,7 @@ void ObservableAction::actionPerformed(const cmn::ActionEvent* event)
         if (i_obsvrAct != nullptr)
             i_obsvrAct->update(event != nullptr ? event->getActionCommand() : getActionCommandKey(), event);
     } else {
-        rip::SoundIssue::warning();
+        IfNoticeSound::playWarning();
     }
 }
 
@@ -100,7 +100,7 @@ void ObservableAction::forceAction()
         if (i_obsvrAct != nullptr)
             i_obsvrAct->update(getActionCommandKey(), nullptr);
     } else {
-        rip::SoundIssue::warning();
+        IfNoticeSound::playWarning();
     }
 }
 

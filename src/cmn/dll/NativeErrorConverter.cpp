@@ -3,11 +3,11 @@
 #include "cmn/dll/IfNativeTarget.h"
 #include "cmn/dll/NativeErrorLiteral.h"
 #include "cmn/dll/NativeMessage.h"
+#include "cmn/logging/IfAppLog.h"
 #include "cmn/logging/Level.h"
 #include "cmn/logging/Logger.h"
+#include "cmn/util/IfMessageText.h"
 #include "cmn/util/MessageFormat.h"
-#include "rip/localize/MsgLocalizer.h"
-#include "rip/logging/AppLogger.h"
 
 namespace cmn {
 
@@ -43,9 +43,9 @@ QString key(const char* pattern, const QString& a, const QString& b = QString())
 QString NativeErrorConverter::buildMessage(qint32 id, qint32 code, const QString& info, const IfNativeTarget* context)
 {
     try {
-        rip::AppLogger::getLogger()->log(
-            Level::FINE, MessageFormat::format(QString::fromLatin1(LOG_NATIVE_ERROR), QString::number(id),
-                                               QString::number(code), info.isNull() ? QStringLiteral("") : info));
+        if (const std::shared_ptr<Logger> log = IfAppLog::getAppLogger())
+            log->log(Level::FINE, MessageFormat::format(QString::fromLatin1(LOG_NATIVE_ERROR), QString::number(id),
+                                                        QString::number(code), info.isNull() ? QStringLiteral("") : info));
     } catch (...) {
         // The log line is a convenience; the operator text is built regardless.
     }
@@ -53,7 +53,7 @@ QString NativeErrorConverter::buildMessage(qint32 id, qint32 code, const QString
     if (id == SUBST_ID && code == SUBST_FROM)
         code = SUBST_TO;
 
-    const rip::MsgLocalizer& msg = rip::MsgLocalizer::getInstance();
+    const std::shared_ptr<IfMessageText> msg = IfMessageText::getTexts();
     const QString tag = NativeErrorLiteral::getErrorDescString(id);
     QString text;
     if (NativeErrorLiteral::getErrorDesc(id) == NativeErrorLiteral::DRV_ERR && context) {
@@ -62,7 +62,7 @@ QString NativeErrorConverter::buildMessage(qint32 id, qint32 code, const QString
             text += printer + QStringLiteral(" : ");
     }
     const QString number = QStringLiteral("%1").arg(NativeErrorLiteral::getErrorNumber(id), 3, 16, QLatin1Char('0'));
-    text += msg.getString(key(KEY_MAIN, tag, number));
+    text += msg->getString(key(KEY_MAIN, tag, number));
     text += QStringLiteral("  ");
 
     if (NativeErrorLiteral::getErrorCodeKind(id) != NativeErrorLiteral::CD_NONE) {
@@ -84,7 +84,7 @@ QString NativeErrorConverter::buildMessage(qint32 id, qint32 code, const QString
 
 QString NativeErrorConverter::_detailText(qint32 id, qint32 code)
 {
-    const rip::MsgLocalizer& msg = rip::MsgLocalizer::getInstance();
+    const std::shared_ptr<IfMessageText> msg = IfMessageText::getTexts();
     const qint32 kind = NativeErrorLiteral::getErrorCodeKind(id);
     const quint32 ucode = static_cast<quint32>(code);
     if (kind == NativeErrorLiteral::CD_ORG) {
@@ -92,9 +92,9 @@ QString NativeErrorConverter::_detailText(qint32 id, qint32 code)
             return QStringLiteral("");
         const QString tag = NativeErrorLiteral::getErrorDescString(id);
         if ((ucode & FWPORT_MASK) == FWPORT_MASK && ucode != FWPORT_EXCEPT)
-            return msg.getString(key(KEY_FWPORT, tag, hex8Upper(code)));
+            return msg->getString(key(KEY_FWPORT, tag, hex8Upper(code)));
         if ((ucode & ZVUSB_MASK) == ZVUSB_MASK && ucode != ZVUSB_EXCEPT)
-            return msg.getString(key(KEY_ZVUSB, tag, hex8Upper(code)));
+            return msg->getString(key(KEY_ZVUSB, tag, hex8Upper(code)));
         return QStringLiteral("");
     }
     if (kind != NativeErrorLiteral::CD_ERRNO && kind != NativeErrorLiteral::CD_W32)
@@ -113,8 +113,8 @@ QString NativeErrorConverter::_detailText(qint32 id, qint32 code)
     // No system text: the bundle's text for the code, else the code itself.
     const QString hex = QString::number(ucode, 16).toUpper();
     const QString excp = MessageFormat::format(QString::fromLatin1(KEY_EXCP), hex);
-    if (msg.IsDefined(excp))
-        return msg.getFormatString(excp, QVariant(hex));
+    if (msg->isDefined(excp))
+        return msg->getFormatString(excp, QVariant(hex));
     return hex8Upper(code);
 }
 
@@ -124,9 +124,9 @@ QString NativeErrorConverter::createAdviceMessage(qint32 id, qint32)
         return QString();
     const qint32 n = NativeErrorLiteral::getErrorNumber(id);
     if (n == DRV_ADVICE_DISCONNECT)
-        return rip::MsgLocalizer::getInstance().getString(QString::fromLatin1(KEY_DISCONNECT));
+        return IfMessageText::getTexts()->getString(QString::fromLatin1(KEY_DISCONNECT));
     if (n == DRV_ADVICE_USING)
-        return rip::MsgLocalizer::getInstance().getString(QString::fromLatin1(KEY_USING_CANT_EXEC));
+        return IfMessageText::getTexts()->getString(QString::fromLatin1(KEY_USING_CANT_EXEC));
     return QString();
 }
 

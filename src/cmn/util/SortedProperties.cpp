@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QIODevice>
 #include <QMutexLocker>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 namespace cmn {
@@ -57,6 +58,7 @@ QStringList logicalLines(const QString& text)
             continue;
         }
         QString line;
+        bool continued = false;
         for (;;) {
             const qsizetype start = i;
             while (i < n && !isLineEnd(text.at(i)))
@@ -76,6 +78,7 @@ QStringList logicalLines(const QString& text)
             if (slashes % 2 == 1) {
                 part.chop(1);
                 line += part;
+                continued = true;
                 if (i >= n)
                     break;
                 while (i < n && isBlank(text.at(i)))
@@ -85,6 +88,9 @@ QStringList logicalLines(const QString& text)
             line += part;
             break;
         }
+        // A continuation that ends in an empty line holds nothing: no entry (not even "").
+        if (continued && line.isEmpty())
+            continue;
         lines.append(line);
     }
     return lines;
@@ -372,9 +378,14 @@ QByteArray SortedProperties::toBytes(const QString& header) const
     const QString separator = QString::fromLatin1(LINE_SEPARATOR);
     QString text;
     if (!header.isNull()) {
-        text += u'#';
-        text += latin1Header(header);
-        text += separator;
+        // Each line of the header is a comment line of its own: a line break in it never
+        // starts an entry.
+        const QStringList headerLines = latin1Header(header).split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+        for (const QString& line : headerLines) {
+            text += u'#';
+            text += line;
+            text += separator;
+        }
     }
     {
         QMutexLocker lock(&i_lock);

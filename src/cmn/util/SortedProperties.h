@@ -22,7 +22,8 @@ public:
 // the one reader and writer of the properties text format in the system.
 //
 // File form (ISO-8859-1, so every file is plain ASCII):
-//   - an optional first line "#" + header (no date line, no other comment);
+//   - an optional header: "#" + each of its lines (one line for the usual one-line header; no
+//     date line, no other comment);
 //   - one line per key, "key=value", keys in ascending UTF-16 code-unit order
 //     ("PrinterNo" < "ThroughHot" < "_VERSION" < "height");
 //   - escapes: "\\" for a backslash, \t \n \r \f, \uXXXX (upper-case hex) for every other
@@ -33,8 +34,8 @@ public:
 //
 // Reading takes the whole properties syntax: blank lines, comment lines whose first non-blank
 // character is '#' or '!', continuation lines (a line ending in an odd number of backslashes
-// goes on with the next line, whose leading blanks are skipped), '=', ':' or blanks between key
-// and value, and the escapes above.
+// goes on with the next line, whose leading blanks are skipped; one that comes to nothing makes
+// no entry), '=', ':' or blanks between key and value, and the escapes above.
 //
 // Every operation holds the table's lock, so one table may be shared by threads; store()
 // writes a consistent snapshot.
@@ -78,7 +79,8 @@ public:
     void loadText(const QString& text);
 
     // Writes the table in the file form above. A null header writes no header line; an empty
-    // one writes "#". Characters of the header outside ISO-8859-1 become '?'. Throws
+    // one writes "#"; every line of a header with line breaks becomes a comment line of its
+    // own. Characters of the header outside ISO-8859-1 become '?'. Throws
     // PropertiesException when the device fails. The device stays open.
     void store(QIODevice& out, const QString& header) const;
     QByteArray toBytes(const QString& header) const;

@@ -14,8 +14,10 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -29,6 +31,8 @@ constexpr int ERR_DISK = 0x303;
 constexpr int ERR_SHARE = 0x304;
 constexpr int ERR_WATCH = 0x305;
 constexpr int ERR_EXISTS = 0x306;
+constexpr int ERR_SHARES_DAMAGED = 0x307;   // the share table cannot be read (text: the file)
+constexpr int ERR_SHARES_KEPT = 0x308;      // a damaged share table was kept aside (text: where)
 
 constexpr int WATCH_POLL_MS = 100;
 
@@ -51,55 +55,55 @@ QByteArray existingAncestor(const QString& path)
     return QFile::encodeName(p);
 }
 
-// Copies the bytes of src to dst through a temporary file beside dst, then gives dst the
-// modification time and permissions of src. errno-like code in err on failure.
+// Copies the bytes of src to dst through a file of its own beside dst (several copies onto one
+// destination, from any process, never share one), gives it the modification time and
+// permissions of src and renames it over dst: readers see the old or the new file, never a
+// part. A source that is no regular file (a folder, a named pipe) is not copied. errno-like
+// code in err on failure.
 bool copyKeepingTime(const QString& src, const QString& dst, bool overwrite, int& err)
 {
-    QFileInfo si(src);
-    if (!si.isFile()) {
+    const int in = ::open(QFile::encodeName(src).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (in < 0) {
+        err = errno == ENOENT ? ENOENT : EACCES;
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(in);
         err = ENOENT;
         return false;
     }
     if (!overwrite && QFileInfo::exists(dst)) {
+        ::close(in);
         err = EEXIST;
         return false;
     }
-    QFile in(src);
-    if (!in.open(QIODevice::ReadOnly)) {
+    QByteArray tmp;
+    const int out = platform::createBeside(dst, tmp);
+    if (out < 0) {
+        ::close(in);
         err = EACCES;
         return false;
     }
-    const QString tmp = dst + QStringLiteral(".zvkcopy~");
-    QFile::remove(tmp);
-    QFile out(tmp);
-    if (!out.open(QIODevice::WriteOnly)) {
-        err = EACCES;
-        return false;
-    }
-    QByteArray buf(1 << 20, Qt::Uninitialized);
-    while (true) {
-        const qint64 n = in.read(buf.data(), buf.size());
-        if (n < 0 || (n > 0 && out.write(buf.constData(), n) != n)) {
-            out.close();
-            QFile::remove(tmp);
-            err = ENOSPC;
-            return false;
-        }
+    QByteArray buf(static_cast<qsizetype>(qBound(qint64(4096), qint64(st.st_size) + 1, qint64(1) << 20)),
+                   Qt::Uninitialized);
+    bool written = true;
+    while (written) {
+        const ssize_t n = ::read(in, buf.data(), static_cast<size_t>(buf.size()));
+        if (n < 0 && errno == EINTR)
+            continue;
         if (n == 0)
             break;
+        written = n > 0 && platform::writeAll(out, buf.constData(), n);
     }
-    if (!out.flush()) {
-        out.close();
-        QFile::remove(tmp);
-        err = ENOSPC;
-        return false;
+    ::close(in);
+    if (written) {
+        ::fchmod(out, st.st_mode & 07777);
+        const struct timespec times[2] = {{0, UTIME_OMIT}, st.st_mtim};
+        ::futimens(out, times);
     }
-    out.setPermissions(in.permissions());
-    out.setFileTime(si.lastModified(), QFileDevice::FileModificationTime);
-    out.close();
-    if (::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(dst).constData()) != 0) {
-        err = errno;
-        QFile::remove(tmp);
+    if (!platform::finishBeside(out, tmp, dst, written)) {
+        err = written ? errno : ENOSPC;
         return false;
     }
     return true;
@@ -136,6 +140,7 @@ public:
             return platform::ZVK_FAILED;
         }
         QMutexLocker lock(&i_lock);
+        QString kept;
         const bool ok = i_shares.modify([&](QJsonObject& root) {
             QJsonObject s;
             s.insert(QStringLiteral("name"), shareName);
@@ -143,8 +148,9 @@ public:
             s.insert(QStringLiteral("comment"), comment);
             root.insert(shareName.toLower(), s);
             return true;
-        });
+        }, &kept);
         lock.unlock();
+        reportKept(cb, kept);
         if (!ok) {
             reportErrno(cb, ERR_SHARE, EACCES, shareName, __LINE__);
             return platform::ZVK_FAILED;
@@ -152,10 +158,18 @@ public:
         return platform::ZVK_SUCCESS;
     }
 
-    int isSharing(IfNativeCallback&, const QString& shareName, bool& shared) override
+    int isSharing(IfNativeCallback& cb, const QString& shareName, bool& shared) override
     {
         QMutexLocker lock(&i_lock);
-        shared = i_shares.read().contains(shareName.toLower());
+        platform::StoreState state = platform::StoreState::Ok;
+        const QJsonObject root = i_shares.read(&state);
+        if (state == platform::StoreState::Damaged) {
+            const QString file = i_shares.path();
+            lock.unlock();
+            reportErrno(cb, ERR_SHARES_DAMAGED, EIO, file, __LINE__);
+            return platform::ZVK_FAILED;
+        }
+        shared = root.contains(shareName.toLower());
         return platform::ZVK_SUCCESS;
     }
 
@@ -163,12 +177,14 @@ public:
     {
         QMutexLocker lock(&i_lock);
         bool found = false;
+        QString kept;
         const bool ok = i_shares.modify([&](QJsonObject& root) {
             found = root.contains(shareName.toLower());
             root.remove(shareName.toLower());
             return found;
-        });
+        }, &kept);
         lock.unlock();
+        reportKept(cb, kept);
         if (!ok || !found) {
             reportErrno(cb, ERR_SHARE, ok ? ENOENT : EACCES, shareName, __LINE__);
             return platform::ZVK_FAILED;
@@ -340,6 +356,12 @@ public:
     }
 
 private:
+    static void reportKept(IfNativeCallback& cb, const QString& kept)
+    {
+        if (!kept.isNull())
+            reportErrno(cb, ERR_SHARES_KEPT, EIO, kept, __LINE__);
+    }
+
     QMutex i_lock;
     platform::JsonStore i_shares;
     QString i_sWindowsDir;

@@ -5,7 +5,6 @@
 
 #include <QFile>
 #include <QMutex>
-#include <QSaveFile>
 #include <QStringList>
 
 #include <cerrno>
@@ -15,6 +14,23 @@ namespace {
 using platform::IfNativeCallback;
 
 constexpr int ERR_WRITE = 0x401;
+constexpr int ERR_REFUSED = 0x402;   // a section, key or value the file cannot hold (text: which)
+
+// What a line of the file cannot hold without changing its meaning: a line break anywhere; in
+// a key also "=" (it would end the key) and the brackets of a section line; in a section name
+// the closing bracket.
+bool isRefused(const QString& section, const QString& key, const QString& value)
+{
+    static const QString breaks = QStringLiteral("\r\n");
+    auto holds = [](const QString& text, const QString& chars) {
+        for (const QChar c : chars)
+            if (text.contains(c))
+                return true;
+        return false;
+    };
+    return holds(section, breaks + QStringLiteral("]")) || key.trimmed().isEmpty()
+        || holds(key, breaks + QStringLiteral("=[]")) || holds(value, breaks);
+}
 
 QString defaultIniFile()
 {
@@ -60,7 +76,21 @@ public:
 
     int setWinIniString(IfNativeCallback& cb, const QString& section, const QString& key, const QString& value) override
     {
+        if (isRefused(section, key, value)) {
+            cb.notifyError(platform::zvkOwnId(ERR_REFUSED), 0, QStringLiteral("[%1] %2").arg(section, key),
+                           QStringLiteral(__FILE__), __LINE__);
+            return platform::ZVK_FAILED;
+        }
         QMutexLocker lock(&i_lock);
+        const QString file = path();
+        // Read, change and write under the lock every process takes, through a file of its own
+        // renamed into place: no other writer's value is lost, no reader sees half a file.
+        platform::FileLock fileLock(file);
+        if (!fileLock.isLocked()) {
+            lock.unlock();
+            cb.notifyError(platform::zvkErrnoId(ERR_WRITE), EBUSY, file, QStringLiteral(__FILE__), __LINE__);
+            return platform::ZVK_FAILED;
+        }
         QStringList lines = readLines();
         const QString entry = key + QLatin1Char('=') + value;
         int sectionAt = -1;
@@ -92,14 +122,8 @@ public:
                 lines.insert(endAt, entry);
             }
         }
-        const QString file = path();
-        QDir().mkpath(QFileInfo(file).absolutePath());
-        QSaveFile out(file);
-        if (out.open(QIODevice::WriteOnly)) {
-            out.write(lines.join(QStringLiteral("\r\n")).toUtf8() + "\r\n");
-            if (out.commit())
-                return platform::ZVK_SUCCESS;
-        }
+        if (platform::replaceFile(file, lines.join(QStringLiteral("\r\n")).toUtf8() + "\r\n"))
+            return platform::ZVK_SUCCESS;
         lock.unlock();
         cb.notifyError(platform::zvkErrnoId(ERR_WRITE), EACCES, file, QStringLiteral(__FILE__), __LINE__);
         return platform::ZVK_FAILED;

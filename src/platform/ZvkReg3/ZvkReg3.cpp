@@ -6,12 +6,17 @@
 
 #include <QMutex>
 
+#include <type_traits>
+
 namespace {
 
 using platform::IfNativeCallback;
 using platform::RegistryStore;
+using platform::StoreState;
 
 constexpr int ERR_STORE = 0x101;     // the store file cannot be written
+constexpr int ERR_DAMAGED = 0x102;   // the store file cannot be read (text: the file)
+constexpr int ERR_KEPT = 0x103;      // a damaged store was kept aside (text: where) and a new one begun
 
 class Registry final : public platform::ZvkReg3
 {
@@ -39,58 +44,74 @@ public:
 
     int delEntry(IfNativeCallback& cb, int hive, const QString& key, const QString& name) override
     {
-        return change(cb, [&] { return i_store.delEntry(hive, key, name); });
+        return change(cb, [&](QString* kept) { return i_store.delEntry(hive, key, name, kept); });
     }
 
     int delKey(IfNativeCallback& cb, int hive, const QString& key) override
     {
-        return change(cb, [&] { return i_store.delKey(hive, key); });
+        return change(cb, [&](QString* kept) { return i_store.delKey(hive, key, kept); });
     }
 
-    int getDwordEntry(IfNativeCallback&, int hive, const QString& key, const QString& name) override
+    int getDwordEntry(IfNativeCallback& cb, int hive, const QString& key, const QString& name) override
     {
-        QMutexLocker lock(&i_lock);
-        return i_store.getDword(hive, key, name);
+        return read(cb, [&](StoreState* state) { return i_store.getDword(hive, key, name, state); });
     }
 
-    QString getSzEntry(IfNativeCallback&, int hive, const QString& key, const QString& name) override
+    QString getSzEntry(IfNativeCallback& cb, int hive, const QString& key, const QString& name) override
     {
-        QMutexLocker lock(&i_lock);
-        return i_store.getSz(hive, key, name);
+        return read(cb, [&](StoreState* state) { return i_store.getSz(hive, key, name, state); });
     }
 
-    bool isExistEntry(IfNativeCallback&, int hive, const QString& key, const QString& name) override
+    bool isExistEntry(IfNativeCallback& cb, int hive, const QString& key, const QString& name) override
     {
-        QMutexLocker lock(&i_lock);
-        return !i_store.value(hive, key, name).isEmpty();
+        return read(cb, [&](StoreState* state) { return !i_store.value(hive, key, name, state).isEmpty(); });
     }
 
-    bool isExistKey(IfNativeCallback&, int hive, const QString& key) override
+    bool isExistKey(IfNativeCallback& cb, int hive, const QString& key) override
     {
-        QMutexLocker lock(&i_lock);
-        return i_store.isExistKey(hive, key);
+        return read(cb, [&](StoreState* state) { return i_store.isExistKey(hive, key, state); });
     }
 
     int setDwordEntry(IfNativeCallback& cb, int hive, const QString& key, const QString& name, int data) override
     {
-        return change(cb, [&] { return i_store.setDword(hive, key, name, data); });
+        return change(cb, [&](QString* kept) { return i_store.setDword(hive, key, name, data, kept); });
     }
 
     int setSzEntry(IfNativeCallback& cb, int hive, const QString& key, const QString& name, const QString& data) override
     {
-        return change(cb, [&] { return i_store.setSz(hive, key, name, data); });
+        return change(cb, [&](QString* kept) { return i_store.setSz(hive, key, name, data, kept); });
     }
 
 private:
-    // Runs a change; the status is failure when the key or value to change is missing or the
-    // store cannot be written (the latter is reported).
-    int change(IfNativeCallback& cb, const std::function<RegistryStore::Change()>& fn)
+    // Runs a look-up; a store that cannot be read is reported and reads as empty, so the
+    // look-up finds nothing.
+    template <class F>
+    std::invoke_result_t<F, StoreState*> read(IfNativeCallback& cb, F fn)
     {
         QMutexLocker lock(&i_lock);
-        const RegistryStore::Change result = fn();
-        if (result == RegistryStore::Change::Unwritable) {
-            const QString path = i_store.path();
+        StoreState state = StoreState::Ok;
+        auto result = fn(&state);
+        if (state == StoreState::Damaged) {
+            const QString file = i_store.path();
             lock.unlock();
+            cb.notifyError(platform::zvkOwnId(ERR_DAMAGED), 0, file, QStringLiteral(__FILE__), __LINE__);
+        }
+        return result;
+    }
+
+    // Runs a change; the status is failure when the key or value to change is missing or the
+    // store cannot be written (the latter is reported). A damaged store is kept aside (reported
+    // with its new name) and the change begins a new one.
+    int change(IfNativeCallback& cb, const std::function<RegistryStore::Change(QString*)>& fn)
+    {
+        QMutexLocker lock(&i_lock);
+        QString kept;
+        const RegistryStore::Change result = fn(&kept);
+        const QString path = i_store.path();
+        lock.unlock();
+        if (!kept.isNull())
+            cb.notifyError(platform::zvkOwnId(ERR_KEPT), 0, kept, QStringLiteral(__FILE__), __LINE__);
+        if (result == RegistryStore::Change::Unwritable) {
             cb.notifyError(platform::zvkOwnId(ERR_STORE), 0, path, QStringLiteral(__FILE__), __LINE__);
             return platform::ZVK_FAILED;
         }

@@ -12,6 +12,8 @@ using platform::IfNativeCallback;
 constexpr int ERR_NO_SERVICE = 0x501;
 constexpr int ERR_START = 0x502;
 constexpr int ERR_STOP = 0x503;
+constexpr int ERR_DAMAGED = 0x504;   // the table cannot be read (text: the file)
+constexpr int ERR_KEPT = 0x505;      // a damaged table was kept aside (text: where)
 
 class Scm final : public platform::ZvkScmAccs3
 {
@@ -27,19 +29,20 @@ public:
         i_store.setPath(path);
     }
 
-    QString getServiceDisplayName(IfNativeCallback&, const QString& name) override
+    QString getServiceDisplayName(IfNativeCallback& cb, const QString& name) override
     {
-        QMutexLocker lock(&i_lock);
-        const QJsonObject root = i_store.read();
-        if (!root.contains(name))
+        QJsonObject root;
+        if (!readTable(cb, root) || !root.contains(name))
             return QString();
         return root.value(name).toObject().value(QStringLiteral("displayName")).toString(name);
     }
 
-    int isExistService(IfNativeCallback&, const QString& name, bool& exists) override
+    int isExistService(IfNativeCallback& cb, const QString& name, bool& exists) override
     {
-        QMutexLocker lock(&i_lock);
-        exists = i_store.read().contains(name);
+        QJsonObject root;
+        if (!readTable(cb, root))
+            return platform::ZVK_FAILED;
+        exists = root.contains(name);
         return platform::ZVK_SUCCESS;
     }
 
@@ -54,6 +57,20 @@ public:
     }
 
 private:
+    // The table; false (reported) when it cannot be read: a damaged table is not "no services".
+    bool readTable(IfNativeCallback& cb, QJsonObject& root)
+    {
+        QMutexLocker lock(&i_lock);
+        platform::StoreState state = platform::StoreState::Ok;
+        root = i_store.read(&state);
+        if (state != platform::StoreState::Damaged)
+            return true;
+        const QString file = i_store.path();
+        lock.unlock();
+        cb.notifyError(platform::zvkOwnId(ERR_DAMAGED), 0, file, QStringLiteral(__FILE__), __LINE__);
+        return false;
+    }
+
     // Brings the service into the wanted state, unless it is set to refuse this request.
     int request(IfNativeCallback& cb, const QString& name, bool run)
     {
@@ -61,6 +78,7 @@ private:
         const QString failures = run ? QStringLiteral("startFailures") : QStringLiteral("stopFailures");
         int result = platform::ZVK_SUCCESS;
         int number = 0;
+        QString kept;
         const bool written = i_store.modify([&](QJsonObject& root) {
             if (!root.contains(name)) {
                 result = platform::ZVK_FAILED;
@@ -78,8 +96,10 @@ private:
             }
             root.insert(name, s);
             return true;
-        });
+        }, &kept);
         lock.unlock();
+        if (!kept.isNull())
+            cb.notifyError(platform::zvkOwnId(ERR_KEPT), 0, kept, QStringLiteral(__FILE__), __LINE__);
         if (!written && result == platform::ZVK_SUCCESS) {
             result = platform::ZVK_FAILED;
             number = run ? ERR_START : ERR_STOP;

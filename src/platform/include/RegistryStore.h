@@ -40,6 +40,7 @@ public:
     void setPath(const QString& path) { i_store.setPath(path); }
     QString path() const { return i_store.path(); }
     void setLockTimeout(int ms) { i_store.setLockTimeout(ms); }
+    void setReplaceDamaged(bool replace) { i_store.setReplaceDamaged(replace); }
 
     static QStringList splitKey(const QString& key)
     {
@@ -50,24 +51,26 @@ public:
         return parts;
     }
 
-    bool isExistKey(int hive, const QString& key) const
+    // The readers below fill state, when given, with how the file read: a damaged file reads as
+    // an empty tree, and the caller reports it.
+    bool isExistKey(int hive, const QString& key, StoreState* state = nullptr) const
     {
-        return findNode(hiveNode(i_store.read(), hive), splitKey(key)).has_value();
+        return findNode(hiveNode(i_store.read(state), hive), splitKey(key)).has_value();
     }
 
     // The value object, empty when the key or value is missing.
-    QJsonObject value(int hive, const QString& key, const QString& name) const
+    QJsonObject value(int hive, const QString& key, const QString& name, StoreState* state = nullptr) const
     {
-        const auto node = findNode(hiveNode(i_store.read(), hive), splitKey(key));
+        const auto node = findNode(hiveNode(i_store.read(state), hive), splitKey(key));
         if (!node)
             return {};
         return node->value(QStringLiteral("values")).toObject().value(fold(name)).toObject();
     }
 
     // The text of a string value; a null text when it is missing or not a string.
-    QString getSz(int hive, const QString& key, const QString& name) const
+    QString getSz(int hive, const QString& key, const QString& name, StoreState* state = nullptr) const
     {
-        const QJsonObject v = value(hive, key, name);
+        const QJsonObject v = value(hive, key, name, state);
         if (v.value(QStringLiteral("type")).toString() != QLatin1String(TYPE_SZ))
             return QString();
         QString s = v.value(QStringLiteral("data")).toString();
@@ -77,28 +80,31 @@ public:
     }
 
     // A 32-bit value; 0 when it is missing or not a number.
-    int getDword(int hive, const QString& key, const QString& name) const
+    int getDword(int hive, const QString& key, const QString& name, StoreState* state = nullptr) const
     {
-        const QJsonObject v = value(hive, key, name);
+        const QJsonObject v = value(hive, key, name, state);
         if (v.value(QStringLiteral("type")).toString() != QLatin1String(TYPE_DWORD))
             return 0;
         return static_cast<int>(static_cast<qint64>(v.value(QStringLiteral("data")).toDouble()));
     }
 
+    // The changes below write a new file when the old one is damaged: the damaged file is first
+    // kept aside, and its new name goes to keptAside when given.
     // Creates the key with its parents when missing.
-    Change setSz(int hive, const QString& key, const QString& name, const QString& data)
+    Change setSz(int hive, const QString& key, const QString& name, const QString& data, QString* keptAside = nullptr)
     {
-        return setValue(hive, key, name, QLatin1String(TYPE_SZ), QJsonValue(data.isNull() ? QStringLiteral("") : data));
+        return setValue(hive, key, name, QLatin1String(TYPE_SZ), QJsonValue(data.isNull() ? QStringLiteral("") : data),
+                        keptAside);
     }
 
-    Change setDword(int hive, const QString& key, const QString& name, int data)
+    Change setDword(int hive, const QString& key, const QString& name, int data, QString* keptAside = nullptr)
     {
-        return setValue(hive, key, name, QLatin1String(TYPE_DWORD), QJsonValue(static_cast<qint64>(data)));
+        return setValue(hive, key, name, QLatin1String(TYPE_DWORD), QJsonValue(static_cast<qint64>(data)), keptAside);
     }
 
-    Change delEntry(int hive, const QString& key, const QString& name)
+    Change delEntry(int hive, const QString& key, const QString& name, QString* keptAside = nullptr)
     {
-        return change(hive, key, false, [&](QJsonObject& node) {
+        return change(hive, key, false, keptAside, [&](QJsonObject& node) {
             QJsonObject values = node.value(QStringLiteral("values")).toObject();
             if (!values.contains(fold(name)))
                 return false;
@@ -108,13 +114,13 @@ public:
         });
     }
 
-    Change delKey(int hive, const QString& key)
+    Change delKey(int hive, const QString& key, QString* keptAside = nullptr)
     {
         QStringList parts = splitKey(key);
         if (parts.isEmpty())
             return Change::Missing;
         const QString last = parts.takeLast();
-        return change(hive, parts.join(QLatin1Char('\\')), false, [&](QJsonObject& node) {
+        return change(hive, parts.join(QLatin1Char('\\')), false, keptAside, [&](QJsonObject& node) {
             QJsonObject keys = node.value(QStringLiteral("keys")).toObject();
             if (!keys.contains(fold(last)))
                 return false;
@@ -167,9 +173,10 @@ private:
         return true;
     }
 
-    Change setValue(int hive, const QString& key, const QString& name, const QString& type, const QJsonValue& data)
+    Change setValue(int hive, const QString& key, const QString& name, const QString& type, const QJsonValue& data,
+                    QString* keptAside)
     {
-        return change(hive, key, true, [&](QJsonObject& node) {
+        return change(hive, key, true, keptAside, [&](QJsonObject& node) {
             QJsonObject values = node.value(QStringLiteral("values")).toObject();
             QJsonObject v;
             v.insert(QStringLiteral("name"), name);
@@ -181,16 +188,19 @@ private:
         });
     }
 
-    Change change(int hive, const QString& key, bool create, const std::function<bool(QJsonObject&)>& fn)
+    Change change(int hive, const QString& key, bool create, QString* keptAside,
+                  const std::function<bool(QJsonObject&)>& fn)
     {
         bool done = false;
-        const bool written = i_store.modify([&](QJsonObject& root) {
-            QJsonObject h = hiveNode(root, hive);
-            done = changeNode(h, splitKey(key), 0, create, fn);
-            if (done)
-                root.insert(hiveName(hive), h);
-            return done;
-        });
+        const bool written = i_store.modify(
+            [&](QJsonObject& root) {
+                QJsonObject h = hiveNode(root, hive);
+                done = changeNode(h, splitKey(key), 0, create, fn);
+                if (done)
+                    root.insert(hiveName(hive), h);
+                return done;
+            },
+            keptAside);
         if (!written)
             return Change::Unwritable;
         return done ? Change::Done : Change::Missing;

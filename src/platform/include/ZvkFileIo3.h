@@ -26,12 +26,16 @@ public:
     virtual void initialize() = 0;
     virtual void cleaning() = 0;
 
-    // The share table (TOVRA_SHARE_FILE, else "shares.json" in the platform data folder).
+    // The share table (TOVRA_SHARE_FILE, else "shares.json" in the platform data folder). A
+    // table that cannot be read is reported (error 0x307); a change keeps it aside as the
+    // registry store does (error 0x308).
     virtual void setShareFile(const QString& path) = 0;
     // The system folder (TOVRA_WINDOWS_DIR, else "Windows" in the platform data folder).
     virtual void setWindowsDir(const QString& path) = 0;
 
     virtual int addShareFolder(IfNativeCallback& cb, const QString& folder, const QString& shareName, const QString& comment) = 0;
+    // Copies a regular file through a file of its own beside dst renamed over it: several
+    // copies onto one destination, from any process, each arrive whole.
     virtual int copyFile(IfNativeCallback& cb, const QString& src, const QString& dst, bool overwrite) = 0;
     // Returns when the watch ends (the observer answered true to queryStop, or the folder
     // went away), after notifyStop.

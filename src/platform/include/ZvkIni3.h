@@ -17,6 +17,9 @@ public:
 
     // Section and key ignore case; the default (which may be null) when the key is missing.
     virtual QString getWinIniString(IfNativeCallback& cb, const QString& section, const QString& key, const QString& dflt) = 0;
+    // Changes the file under a lock every process takes ("<file>.lock"), writing it through a
+    // file of its own renamed into place. Refuses (error 0x402) a line break anywhere, an empty
+    // key, "=", "[" or "]" in the key and "]" in the section: they would change the file's lines.
     virtual int setWinIniString(IfNativeCallback& cb, const QString& section, const QString& key, const QString& value) = 0;
 
 protected:

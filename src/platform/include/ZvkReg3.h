@@ -23,7 +23,10 @@ public:
 
     // Where the key tree is kept. Without a call: the environment variable TOVRA_REGISTRY_FILE,
     // else "registry.json" in the platform data folder (TOVRA_PLATFORM_DIR, else the user's
-    // data folder).
+    // data folder). A store that cannot be read (damaged, empty, unreadable) is reported as
+    // error 0x102 by every operation that reads it, which then finds nothing; a change never
+    // writes over it: the store is moved aside as "<file>.damaged" (or with a time stamp),
+    // reported as error 0x103 with that name, and a new store is begun.
     virtual void setStoreFile(const QString& path) = 0;
     virtual QString getStoreFile() = 0;
 

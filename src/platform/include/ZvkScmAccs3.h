@@ -16,7 +16,9 @@ public:
     virtual void initialize() = 0;
     virtual void cleaning() = 0;
 
-    // The table (TOVRA_SERVICE_FILE, else "services.json" in the platform data folder).
+    // The table (TOVRA_SERVICE_FILE, else "services.json" in the platform data folder). A table
+    // that cannot be read is reported (error 0x504) and is no table of no services; a change
+    // keeps it aside as the registry store does (error 0x505).
     virtual void setServiceFile(const QString& path) = 0;
 
     virtual QString getServiceDisplayName(IfNativeCallback& cb, const QString& name) = 0;

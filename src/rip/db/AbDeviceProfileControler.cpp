@@ -105,6 +105,12 @@ std::shared_ptr<HalftoneGroup> AbDeviceProfileControler::getHalftoneGroup(const 
     return i_infHalf_m.value(*groupCode);
 }
 
+void AbDeviceProfileControler::setHalftoneGroups(const QMap<qint32, std::shared_ptr<HalftoneGroup>>& groups)
+{
+    QMutexLocker lock(&i_lockDev);
+    i_infHalf_m = groups;
+}
+
 void AbDeviceProfileControler::setDeviceProfiles(const QMap<qint32, std::shared_ptr<DeviceProfile>>& profiles)
 {
     Records records;

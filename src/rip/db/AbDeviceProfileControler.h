@@ -58,6 +58,8 @@ public:
 
     // For tests: the loaded profiles; their names become the controller's names.
     void setDeviceProfiles(const QMap<qint32, std::shared_ptr<DeviceProfile>>& profiles);
+    // For tests: the halftone groups by group code.
+    void setHalftoneGroups(const QMap<qint32, std::shared_ptr<HalftoneGroup>>& groups);
 
 protected:
     AbDeviceProfileControler();

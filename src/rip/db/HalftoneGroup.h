@@ -19,6 +19,9 @@ public:
     // Loads the group with the printer's environment copy. A database failure shows
     // "EJ0_PRF000_NATIVE", requests the abnormal end and throws ProfileLoadException.
     HalftoneGroup(std::optional<qint32> groupCode, std::shared_ptr<XmlEnv> env);
+    // A group of the given halftones, codes and names in parallel (tests; no database).
+    HalftoneGroup(std::optional<qint32> groupCode, const QList<qint32>& codes, const QStringList& names)
+        : i_cdGroup(groupCode), i_cdHalf_a(codes), i_sHalf_a(names) {}
     // The same, or null when the database failed.
     static std::shared_ptr<HalftoneGroup> load(std::optional<qint32> groupCode, std::shared_ptr<XmlEnv> env);
 

@@ -4,6 +4,7 @@
 #include "cmn/exception/AbExceptionHandler.h"
 #include "cmn/exception/ExceptionUtil.h"
 #include "cmn/io/IfFilenameFilter.h"
+#include "cmn/io/RegularFile.h"
 #include "cmn/lang/BOOLEAN.h"
 #include "cmn/time/TimeCalc.h"
 #include "rip/dll/NativeFileIo.h"
@@ -170,11 +171,12 @@ bool FileOperation::isMovable(const QString& path)
 
 bool FileOperation::compareFile(const QString& a, const QString& b, cmn::BOOLEAN& same, Handler& h)
 {
-    QFile fa(a);
-    QFile fb(b);
+    QFile fa;
+    QFile fb;
     bool result;
     try {
-        if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly))
+        // Regular files only: opening a named pipe would wait for a writer.
+        if (!cmn::RegularFile::openForRead(fa, a) || !cmn::RegularFile::openForRead(fb, b))
             cmn::ExceptionUtil::abnormalReturn(QStringLiteral("Cannot open [%1] or [%2].").arg(a, b));
         bool equal = fa.size() == fb.size();
         if (equal) {

@@ -248,7 +248,23 @@ QString AbTextProperty::_envFilePath(const QString& name)
     return env ? env->queryEnvDir_() + name : QString();
 }
 
+AbTextProperty::InitResult AbTextProperty::_initInMemory()
+{
+    const std::optional<bool> exists = _checkExistence();
+    if (!exists)
+        return InitResult::NOT_TESTED;
+    if (*exists)
+        return _loadProperty() ? InitResult::LOADED : InitResult::NOT_LOADED;
+    _setDefaults();
+    return InitResult::DEFAULTS;
+}
+
 // --- paths
+
+QString AbTextProperty::_filePath(const QString& folder, const QString& fileName)
+{
+    return cmn::MessageFormat::format(QStringLiteral("{0}{1}{2}"), folder, QString(QDir::separator()), fileName);
+}
 
 QString AbTextProperty::_bakPathOf(const QString& path)
 {

@@ -137,6 +137,13 @@ protected:
     AbTextProperty(const AbTextProperty& other);
     AbTextProperty& operator=(const AbTextProperty&) = delete;
 
+    // What the construction of a file its owner saves found.
+    enum class InitResult { LOADED, NOT_LOADED, DEFAULTS, NOT_TESTED };
+    // That construction: the file (or its restored backup) is loaded (NOT_LOADED when the load
+    // failed); without one the defaults fill the table in memory and nothing is written
+    // (DEFAULTS); NOT_TESTED, and nothing done, when the existence test itself failed.
+    InitResult _initInMemory();
+
     // The constructor pattern: the existence check, then load, or defaults and a new file.
     // Returns false when the check failed (the table stays as it is).
     bool _initProperty();
@@ -160,6 +167,10 @@ protected:
     // The class that keeps the product name (the version settings) overrides it to answer from
     // its own table: the lookup would otherwise ask for that very object while it is loading.
     virtual QString _getProductNameForMessage() const;
+
+    // The path of a file in a folder: "{0}{1}{2}" of the folder, the platform's separator and the
+    // file name.
+    static QString _filePath(const QString& folder, const QString& fileName);
 
     // The backup path of path ("{0}.{1}" with "bak").
     static QString _bakPathOf(const QString& path);

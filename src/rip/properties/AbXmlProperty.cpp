@@ -1,6 +1,7 @@
 #include "rip/properties/AbXmlProperty.h"
 
 #include "cmn/exception/ExceptionUtil.h"
+#include "cmn/io/RegularFile.h"
 #include "cmn/lang/InternalError.h"
 #include "cmn/logging/Level.h"
 #include "cmn/logging/Logger.h"
@@ -13,12 +14,12 @@
 #include "rip/properties/XmlCodec.h"
 #include "rip/properties/XmlExceptionHandler.h"
 #include "rip/properties/XmlFileSteps.h"
+#include "rip/properties/XmlPropertyCompare.h"
 #include "cmn/lang/BOOLEAN.h"
 #include "rip/io/FileOperation.h"
 
 #include <QFileInfo>
 #include <QMutexLocker>
-#include <QSaveFile>
 
 namespace rip {
 
@@ -27,6 +28,7 @@ QString L(const char* s) { return QString::fromLatin1(s); }
 
 using xmlfile::handler;
 using xmlfile::isThere;
+using xmlfile::logAt;
 using xmlfile::logInfo;
 
 using xmlfile::withoutXmlLock;
@@ -52,8 +54,12 @@ bool AbXmlProperty::_backupProperty(const QString& path)
     try {
         if (path.isEmpty()) cmn::ExceptionUtil::abnormalReturn(L("no path"));
         if (!isThere(path)) return true;
+        const QString bak = backupPathOf(path);
+        // After every save and load the backup holds the file's bytes already: then it is the
+        // copy, and writing it again would only cost time.
+        if (cmn::RegularFile::isSameContent(path, bak)) return true;
         // A failed backup fails: the file is not touched while its backup is not known good.
-        if (!FileOperation::copyFile(path, backupPathOf(path)))
+        if (!FileOperation::copyFile(path, bak))
             cmn::ExceptionUtil::abnormalReturn(L("backup failed"));
         return true;
     } catch (...) {
@@ -80,15 +86,11 @@ bool AbXmlProperty::_saveProperty(const QString& path)
                 handler.clearException();
                 bool ok = false;
                 try {
-                    QSaveFile out(path);
-                    if (!out.open(QIODevice::WriteOnly))
-                        throw std::runtime_error(("cannot open " + path + ": " + out.errorString()).toStdString());
-                    XmlCodec::encode(*this, out, handler);
-                    if (handler.getException()) {
-                        out.cancelWriting();
-                    } else if (!out.commit()) {
-                        throw std::runtime_error(("cannot write " + path + ": " + out.errorString()).toStdString());
-                    } else {
+                    // Encoded in memory first: the file is replaced only by a complete document.
+                    const QByteArray bytes = XmlCodec::encode(*this, handler);
+                    if (!handler.getException()) {
+                        QString why;
+                        if (!cmn::RegularFile::replace(path, bytes, &why)) throw std::runtime_error(why.toStdString());
                         ok = true;
                     }
                 } catch (...) {
@@ -116,7 +118,10 @@ bool AbXmlProperty::_saveProperty(const QString& path)
             cmn::ExceptionUtil::abnormalReturn(L("read-back differs"));
         }
 
-        if (!_backupProperty(path)) cmn::ExceptionUtil::abnormalReturn(L("backup failed"));
+        // The new document is on disk and verified: the save has succeeded whatever happens to
+        // the backup now. One that cannot be refreshed (a full disk) still holds the previous
+        // document; the next load refreshes it.
+        if (!_backupProperty(path)) logAt(cmn::Level::WARNING, LOG_STALE_BACKUP, {path});
         return true;
     } catch (...) {
         if (SimpleExceptionHandler::getInstance().handleCurrentException()) return true;
@@ -191,20 +196,7 @@ std::shared_ptr<AbXmlProperty> AbXmlProperty::clone() const
 
 bool AbXmlProperty::equals(const AbXmlProperty* other) const
 {
-    if (other == this) return true;
-    if (!other || &other->xmlClass() != &xmlClass()) return false;
-    const XmlClass& cls = xmlClass();
-    for (const QString& name : cls.propertyNames()) {
-        if (!cls.get(*this, name).equals(cls.get(*other, name))) {
-            try {
-                cmn::ExceptionUtil::abnormalReturn(cls.simpleName() + L(".") + name);
-            } catch (...) {
-                SimpleExceptionHandler::getInstance().handleCurrentException();
-            }
-            return false;
-        }
-    }
-    return true;
+    return XmlPropertyCompare::equals(xmlClass(), this, other, {});
 }
 
 QString AbXmlProperty::getPreVersion() const { QMutexLocker l(&i_lock); return i_sPreVersion; }

@@ -45,17 +45,23 @@ public:
     static constexpr const char* MSG_RETRY = "CJ0_MSC001_RETRY";
     static constexpr const char* LOG_SAVE_RETRY = "XML save retry ({0}) [{1}].";
     static constexpr const char* LOG_LOAD_RETRY = "XML load retry ({0}) [{1}].";
+    static constexpr const char* LOG_STALE_BACKUP =
+        "XML backup not refreshed; it holds the previous document [{0}].";
     static constexpr const char* LOG_NEWER_VERSION =
         "XML document of a newer version ({0}) read as version {1}, not saved [{2}].";
 
     ~AbXmlProperty() override = default;
 
     // --- persistence
-    // Copies an existing file at path to its ".bak" file; true when there was none or the copy
-    // worked (a failed copy fails: the save never touches a file whose backup failed).
+    // Copies an existing file at path to its ".bak" file; true when there was none, the ".bak"
+    // file holds its bytes already or the copy worked (a failed copy fails: the save never
+    // touches a file whose backup failed).
     virtual bool _backupProperty(const QString& path);
-    // The save: folder, backup, encode to a temporary file renamed over the file (retries and
-    // prompt under the XML lock), read-back check with restore, backup refresh.
+    // The save: folder, backup, encode and write to a new file renamed over the file (retries
+    // and prompt under the XML lock), read-back check with restore, backup refresh. Its answer
+    // is what is on disk: true once the new document is in place and reads back equal (a
+    // backup that cannot be refreshed then is logged, not failed), false with the previous file
+    // back in place (or none).
     virtual bool _saveProperty(const QString& path);
     bool backupProperty(const QString& path) { return _backupProperty(path); }
     bool backupProperty() { return _backupProperty(_getXmlPath()); }
@@ -78,8 +84,9 @@ public:
     // A field-by-field copy of the same class with its own mutable members; "BUG(Clone)" when
     // the object cannot be cloned.
     virtual std::shared_ptr<AbXmlProperty> clone() const;
-    // Same object: true; null or another class: false; else every stored property compared
-    // null-safely (floats by their bits). A difference is logged at FINE level.
+    // Same object: true; null or another class: false; else every stored property but the
+    // stored version ("_VERSION") compared null-safely (floats by their bits). A difference is
+    // logged at FINE level.
     virtual bool equals(const AbXmlProperty* other) const;
 
     // --- fields

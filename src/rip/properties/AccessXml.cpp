@@ -1,6 +1,7 @@
 #include "rip/properties/AccessXml.h"
 
 #include "cmn/exception/ExceptionUtil.h"
+#include "cmn/io/RegularFile.h"
 #include "cmn/lang/BOOLEAN.h"
 #include "cmn/logging/Level.h"
 #include "cmn/logging/Logger.h"
@@ -43,10 +44,12 @@ std::shared_ptr<AbXmlProperty> decodeOnce(const QString& path)
     XmlExceptionHandler& handler = XmlExceptionHandler::getInstance();
     handler.clearException();
     try {
-        QFile in(path);
-        if (!in.open(QIODevice::ReadOnly))
-            throw XmlCodecException(XmlCodecException::Kind::Io,
-                                    QStringLiteral("cannot open %1: %2").arg(path, in.errorString()));
+        // Only a regular file of a document's size is opened: a named pipe without a writer
+        // would otherwise hold the XML lock, and with it every load and save, for good.
+        QFile in;
+        QString why;
+        if (!cmn::RegularFile::openForRead(in, path, AccessXml::MAX_FILE_SIZE, &why))
+            throw XmlCodecException(XmlCodecException::Kind::Io, why);
         std::shared_ptr<XmlObject> o = XmlCodec::decode(in, handler, true);
         auto doc = std::dynamic_pointer_cast<AbXmlProperty>(o);
         if (handler.getException()) return nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 #include <memory>
 
@@ -20,10 +21,14 @@ class AbXmlProperty;
 class AccessXml final {
 public:
     static constexpr int MAX_LOAD_RETRY = 10;
+    // The largest file read as a document; a larger one fails to decode like a damaged one.
+    static constexpr qint64 MAX_FILE_SIZE = qint64(16) << 20;
 
     AccessXml() = delete;
 
-    // Load with silent restore of a missing file from ".bak", up to 10 decode attempts, recovery
+    // Load with silent restore of a missing file from ".bak", up to 10 decode attempts (of a
+    // regular file of at most MAX_FILE_SIZE bytes: anything else, a named pipe for one, fails
+    // at once without waiting), recovery
     // from ".bak" or an operator prompt, printer binding, upgrade, conversion, re-save of a changed
     // document and backup refresh. Null when nothing could be read ("EJ1_FLE000_READ" shown).
     static std::shared_ptr<AbXmlProperty> loadProperty(const QString& path, int printerNo);

@@ -2,12 +2,15 @@
 
 #include "rip/properties/PositionJob.h"
 #include "rip/properties/PositionTile.h"
+#include "rip/properties/XmlAreaF.h"
+#include "rip/properties/XmlAreaV.h"
 #include "rip/properties/XmlClassRegistry.h"
 #include "rip/properties/XmlEdit.h"
 #include "rip/properties/XmlLayout.h"
 #include "rip/properties/XmlPlatformRecords.h"
 #include "rip/properties/XmlPrint.h"
 #include "rip/properties/XmlRecords.h"
+#include "rip/properties/XmlRip.h"
 #include "rip/properties/XmlSpool.h"
 #include "rip/properties/XmlVxl.h"
 
@@ -25,6 +28,9 @@ void JobDocumentClasses::registerClasses()
     XmlClassRegistry::add(XmlSpool::xmlTable());
     XmlClassRegistry::add(XmlPrint::xmlTable());
     XmlClassRegistry::add(XmlEdit::xmlTable());
+    XmlClassRegistry::add(XmlRip::xmlTable());
+    XmlClassRegistry::add(XmlAreaF::xmlTable());
+    XmlClassRegistry::add(XmlAreaV::xmlTable());
 }
 
 } // namespace rip

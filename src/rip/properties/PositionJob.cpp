@@ -207,7 +207,7 @@ const XmlTable<PositionJob>& PositionJob::xmlTable()
 {
     static const XmlTable<PositionJob> t = [] {
         XmlTable<PositionJob> t(QStringLiteral("PositionJob"), false);
-        t.field(QStringLiteral("subDir"), &PositionJob::i_sJobSubDir);
+        t.nameField(QStringLiteral("subDir"), &PositionJob::i_sJobSubDir);
         t.field(QStringLiteral("offset"), &PositionJob::i_ptOffsetMm);
         t.field(QStringLiteral("ZOrder"), &PositionJob::i_zOrder);
         t.field(QStringLiteral("positions"), &PositionJob::i_posTile_v);

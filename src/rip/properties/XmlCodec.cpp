@@ -22,6 +22,7 @@ namespace {
 // Element and attribute names of the format (docs/xml-format.md).
 constexpr const char* ROOT = "tovra-xml";
 constexpr const char* ROOT_VERSION = "1.0";
+constexpr const char* VERSION = "version";
 constexpr const char* OBJECT = "object";
 constexpr const char* CLASS = "class";
 constexpr const char* PROPERTY = "property";
@@ -39,6 +40,28 @@ QString L(const char* s) { return QString::fromLatin1(s); }
 void report(cmn::AbExceptionHandler& listener, XmlCodecException::Kind kind, const QString& text)
 {
     listener.exceptionThrown(std::make_exception_ptr(XmlCodecException(kind, text)));
+}
+
+// The text of an integer as the format writes it: an optional "-" and decimal digits, nothing
+// else (no "+", no blanks).
+bool isDecimal(QStringView s)
+{
+    if (s.startsWith(QLatin1Char('-'))) s = s.mid(1);
+    if (s.isEmpty()) return false;
+    for (const QChar c : s)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+    return true;
+}
+
+// At least one hexadecimal digit and nothing else.
+bool isHex(QStringView s)
+{
+    if (s.isEmpty()) return false;
+    for (const QChar c : s)
+        if (!((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f')) ||
+              (c >= QLatin1Char('A') && c <= QLatin1Char('F'))))
+            return false;
+    return true;
 }
 
 // Characters that XML 1.0 cannot carry as they are, or that readers change (CR).
@@ -92,11 +115,10 @@ bool unescape(const QString& s, QString& out)
         const QChar c = s.at(i);
         if (c != QLatin1Char('\\')) { out.append(c); continue; }
         if (i + 1 < s.size() && s.at(i + 1) == QLatin1Char('\\')) { out.append(c); ++i; continue; }
-        if (i + 5 < s.size() + 0 && s.at(i + 1) == QLatin1Char('u')) {
-            bool ok = false;
-            const uint u = s.mid(i + 2, 4).toUInt(&ok, 16);
-            if (!ok || s.mid(i + 2, 4).size() != 4) return false;
-            out.append(QChar(char16_t(u)));
+        if (i + 5 < s.size() && s.at(i + 1) == QLatin1Char('u')) {
+            const QStringView digits = QStringView(s).mid(i + 2, 4);
+            if (!isHex(digits)) return false;
+            out.append(QChar(char16_t(digits.toUInt(nullptr, 16))));
             i += 5;
             continue;
         }
@@ -132,8 +154,10 @@ bool parseFloating(const QString& s, F& out)
     if (s == L(NEG_INF_TEXT)) { out = -std::numeric_limits<F>::infinity(); return true; }
     const QString nanBits = L(NAN_TEXT) + QStringLiteral(":0x");
     if (s.startsWith(nanBits)) {
+        const QStringView digits = QStringView(s).mid(nanBits.size());
+        if (!isHex(digits) || digits.size() > 16) return false;
         bool ok = false;
-        const qulonglong bits = s.mid(nanBits.size()).toULongLong(&ok, 16);
+        const qulonglong bits = digits.toULongLong(&ok, 16);
         if (!ok || bits > std::numeric_limits<B>::max()) return false;
         out = fromBits<F, B>(B(bits));
         return std::isnan(out);
@@ -245,26 +269,69 @@ public:
             if (t == QXmlStreamReader::StartElement || t == QXmlStreamReader::Invalid) break;
         }
         if (!i_r.isStartElement()) { malformed(QStringLiteral("no root element")); return {}; }
-        if (i_r.name() != L(ROOT)) {
+        if (i_r.name() != QLatin1StringView(ROOT)) {
             fail(XmlCodecException::Kind::Malformed,
                  QStringLiteral("unexpected root element <%1>").arg(i_r.name().toString()));
             return {};
         }
-        if (!i_r.readNextStartElement()) { malformed(QStringLiteral("no object")); return {}; }
-        if (i_r.name() != L(OBJECT)) {
+        if (i_r.attributes().value(QLatin1StringView(VERSION)) != QLatin1StringView(ROOT_VERSION)) {
+            fail(XmlCodecException::Kind::Malformed,
+                 QStringLiteral("format version \"%1\" is not %2")
+                     .arg(i_r.attributes().value(QLatin1StringView(VERSION)).toString(), L(ROOT_VERSION)));
+            return {};
+        }
+        if (!readNextElement()) { if (!i_bFailed) malformed(QStringLiteral("no object")); return {}; }
+        if (i_r.name() != QLatin1StringView(OBJECT)) {
             fail(XmlCodecException::Kind::Malformed,
                  QStringLiteral("unexpected element <%1>").arg(i_r.name().toString()));
             return {};
         }
         std::shared_ptr<XmlObject> o = readObject(requireDocument, true);
         if (i_bFailed) return {};
-        // The rest of the document must be well formed too (a truncated file fails).
-        while (!i_r.atEnd()) i_r.readNext();
+        // The root holds the document and nothing else.
+        if (readNextElement()) {
+            fail(XmlCodecException::Kind::Malformed,
+                 QStringLiteral("unexpected element <%1> after the document").arg(i_r.name().toString()));
+            return {};
+        }
+        if (i_bFailed) return {};
+        // The rest of the file must be well formed too (a truncated file fails).
+        while (!i_r.atEnd()) {
+            if (i_r.readNext() == QXmlStreamReader::StartElement) {
+                fail(XmlCodecException::Kind::Malformed, QStringLiteral("a second root element"));
+                return {};
+            }
+        }
         if (i_r.hasError()) { malformed(i_r.errorString()); return {}; }
         return o;
     }
 
 private:
+    // readNextStartElement that also refuses text between the elements: true at the next start
+    // element inside the current one, false at its end (or on an error, which is reported).
+    bool readNextElement()
+    {
+        while (!i_r.atEnd()) {
+            switch (i_r.readNext()) {
+            case QXmlStreamReader::StartElement:
+                return true;
+            case QXmlStreamReader::EndElement:
+                return false;
+            case QXmlStreamReader::Characters:
+                if (!i_r.isWhitespace()) {
+                    fail(XmlCodecException::Kind::Malformed,
+                         QStringLiteral("text \"%1\" between elements").arg(i_r.text().left(32).toString()));
+                    return false;
+                }
+                break;
+            default:
+                break;
+            }
+        }
+        if (i_r.hasError()) malformed(QString());
+        return false;
+    }
+
     void fail(XmlCodecException::Kind kind, const QString& text)
     {
         i_bFailed = true;
@@ -295,7 +362,7 @@ private:
     {
         Depth depth(i_nDepth);
         if (tooDeep()) return {};
-        const QString clsName = i_r.attributes().value(L(CLASS)).toString();
+        const QString clsName = i_r.attributes().value(QLatin1StringView(CLASS)).toString();
         const XmlClass* cls = XmlClassRegistry::findByFullName(clsName);
         if (!cls) {
             fail(XmlCodecException::Kind::ClassNotFound, QStringLiteral("unknown class \"%1\"").arg(clsName));
@@ -315,26 +382,26 @@ private:
         }
         if (!o) { fail(XmlCodecException::Kind::ClassNotFound, QStringLiteral("cannot create \"%1\"").arg(clsName)); return {}; }
 
-        while (i_r.readNextStartElement()) {
-            if (i_r.name() != L(PROPERTY)) {
+        while (readNextElement()) {
+            if (i_r.name() != QLatin1StringView(PROPERTY)) {
                 fail(XmlCodecException::Kind::Malformed,
                      QStringLiteral("unexpected element <%1> in object").arg(i_r.name().toString()));
                 return {};
             }
-            const QString name = i_r.attributes().value(L(NAME)).toString();
-            if (!i_r.readNextStartElement()) {
-                if (i_r.hasError()) malformed(QString());
-                else fail(XmlCodecException::Kind::Malformed, QStringLiteral("property \"%1\" has no value").arg(name));
+            const QString name = i_r.attributes().value(QLatin1StringView(NAME)).toString();
+            if (!readNextElement()) {
+                if (!i_bFailed)
+                    fail(XmlCodecException::Kind::Malformed, QStringLiteral("property \"%1\" has no value").arg(name));
                 return {};
             }
             XmlValue v;
             if (!readValue(v)) return {};
             // exactly one value per property
-            if (i_r.readNextStartElement()) {
+            if (readNextElement()) {
                 fail(XmlCodecException::Kind::Malformed, QStringLiteral("property \"%1\" has more than one value").arg(name));
                 return {};
             }
-            if (i_r.hasError()) { malformed(QString()); return {}; }
+            if (i_bFailed) return {};
             switch (cls->set(*o, name, v)) {
             case XmlClass::SetResult::Ok: break;
             case XmlClass::SetResult::NoSuchProperty:
@@ -346,9 +413,14 @@ private:
                        QStringLiteral("%1 has no setter of \"%2\" for a value of type %3")
                            .arg(cls->simpleName(), name, L(XmlValue::typeName(v.type()))));
                 break;
+            case XmlClass::SetResult::Refused:
+                fail(XmlCodecException::Kind::BadName,
+                     QStringLiteral("%1.%2 \"%3\" would leave its folder")
+                         .arg(cls->simpleName(), name, v.toString().left(64)));
+                return {};
             }
         }
-        if (i_r.hasError()) { malformed(QString()); return {}; }
+        if (i_bFailed) return {};
         return o;
     }
 
@@ -369,45 +441,45 @@ private:
             return false;
         };
         QString s;
-        if (tag == L(XmlValue::typeName(T::Null))) {
+        if (tag == QLatin1StringView(XmlValue::typeName(T::Null))) {
             if (!text(s)) return false;
             out = XmlValue();
-        } else if (tag == L(XmlValue::typeName(T::Boolean))) {
+        } else if (tag == QLatin1StringView(XmlValue::typeName(T::Boolean))) {
             if (!text(s)) return false;
-            if (s == L("true")) out = XmlValue::ofBoolean(true);
-            else if (s == L("false")) out = XmlValue::ofBoolean(false);
+            if (s == QLatin1StringView("true")) out = XmlValue::ofBoolean(true);
+            else if (s == QLatin1StringView("false")) out = XmlValue::ofBoolean(false);
             else return bad(s);
-        } else if (tag == L(XmlValue::typeName(T::Int))) {
+        } else if (tag == QLatin1StringView(XmlValue::typeName(T::Int))) {
             if (!text(s)) return false;
             bool ok = false;
             const qint32 v = s.toInt(&ok, 10);
-            if (!ok) return bad(s);
+            if (!ok || !isDecimal(s)) return bad(s);
             out = XmlValue::ofInt(v);
-        } else if (tag == L(XmlValue::typeName(T::Long))) {
+        } else if (tag == QLatin1StringView(XmlValue::typeName(T::Long))) {
             if (!text(s)) return false;
             bool ok = false;
             const qint64 v = s.toLongLong(&ok, 10);
-            if (!ok) return bad(s);
+            if (!ok || !isDecimal(s)) return bad(s);
             out = XmlValue::ofLong(v);
-        } else if (tag == L(XmlValue::typeName(T::Float))) {
+        } else if (tag == QLatin1StringView(XmlValue::typeName(T::Float))) {
             if (!text(s)) return false;
             float v = 0;
             if (!XmlCodec::parseFloat(s, v)) return bad(s);
             out = XmlValue::ofFloat(v);
-        } else if (tag == L(XmlValue::typeName(T::Double))) {
+        } else if (tag == QLatin1StringView(XmlValue::typeName(T::Double))) {
             if (!text(s)) return false;
             double v = 0;
             if (!XmlCodec::parseDouble(s, v)) return bad(s);
             out = XmlValue::ofDouble(v);
-        } else if (tag == L(XmlValue::typeName(T::Date))) {
+        } else if (tag == QLatin1StringView(XmlValue::typeName(T::Date))) {
             if (!text(s)) return false;
             bool ok = false;
             const qint64 ms = s.toLongLong(&ok, 10);
-            const QDateTime d = ok ? QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC) : QDateTime();
+            const QDateTime d = ok && isDecimal(s) ? QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC) : QDateTime();
             if (!d.isValid()) return bad(s);
             out = XmlValue::ofDate(d);
-        } else if (tag == L(XmlValue::typeName(T::String))) {
-            const bool escaped = i_r.attributes().value(L(ESCAPED)) == L("true");
+        } else if (tag == QLatin1StringView(XmlValue::typeName(T::String))) {
+            const bool escaped = i_r.attributes().value(QLatin1StringView(ESCAPED)) == QLatin1StringView("true");
             if (!text(s)) return false;
             if (s.isNull()) s = QLatin1String("");
             if (escaped) {
@@ -419,38 +491,39 @@ private:
                 s = u.isNull() ? QString(QLatin1String("")) : u;
             }
             out = XmlValue::ofString(s);
-        } else if (tag == L(OBJECT)) {
+        } else if (tag == QLatin1StringView(OBJECT)) {
             std::shared_ptr<XmlObject> o = readObject(false, false);
             if (!o) return false;
             out = XmlValue::ofObject(o);
-        } else if (tag == L(XmlValue::typeName(T::List))) {
+        } else if (tag == QLatin1StringView(XmlValue::typeName(T::List))) {
             QList<XmlValue> l;
-            while (i_r.readNextStartElement()) {
+            while (readNextElement()) {
                 XmlValue e;
                 if (!readValue(e)) return false;
                 l.append(e);
             }
-            if (i_r.hasError()) { malformed(QString()); return false; }
+            if (i_bFailed) return false;
             out = XmlValue::ofList(std::move(l));
-        } else if (tag == L(XmlValue::typeName(T::Map))) {
+        } else if (tag == QLatin1StringView(XmlValue::typeName(T::Map))) {
             QList<XmlValue::Entry> l;
-            while (i_r.readNextStartElement()) {
-                if (i_r.name() != L(ENTRY)) {
+            while (readNextElement()) {
+                if (i_r.name() != QLatin1StringView(ENTRY)) {
                     fail(XmlCodecException::Kind::Malformed, QStringLiteral("unexpected element <%1> in map").arg(i_r.name().toString()));
                     return false;
                 }
                 XmlValue k, v;
-                if (!i_r.readNextStartElement() || !readValue(k) || !i_r.readNextStartElement() || !readValue(v)) {
+                if (!readNextElement() || !readValue(k) || !readNextElement() || !readValue(v)) {
                     if (!i_bFailed) malformed(QStringLiteral("incomplete map entry"));
                     return false;
                 }
-                if (i_r.readNextStartElement()) {
+                if (readNextElement()) {
                     fail(XmlCodecException::Kind::Malformed, QStringLiteral("map entry with more than two values"));
                     return false;
                 }
+                if (i_bFailed) return false;
                 l.append({k, v});
             }
-            if (i_r.hasError()) { malformed(QString()); return false; }
+            if (i_bFailed) return false;
             out = XmlValue::ofMap(std::move(l));
         } else {
             fail(XmlCodecException::Kind::Malformed, QStringLiteral("unknown value element <%1>").arg(tag));
@@ -474,7 +547,7 @@ bool XmlCodec::encode(const XmlObject& object, QIODevice& out, cmn::AbExceptionH
     w.setAutoFormattingIndent(1);
     w.writeStartDocument();
     w.writeStartElement(L(ROOT));
-    w.writeAttribute(QStringLiteral("version"), L(ROOT_VERSION));
+    w.writeAttribute(L(VERSION), L(ROOT_VERSION));
     try {
         Encoder(w, listener).writeObject(object);
     } catch (...) {

@@ -18,6 +18,7 @@ public:
                         // document is expected)
         Malformed,      // not well-formed XML, truncated, unexpected element
         BadNumber,      // a number that does not parse or does not fit its type
+        BadName,        // a stored name that would leave the folder it is joined to
         Io              // the file could not be opened, written or closed
     };
 

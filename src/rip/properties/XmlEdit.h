@@ -8,6 +8,7 @@
 #include <QList>
 #include <QPoint>
 #include <QSet>
+#include <QStringList>
 #include <QString>
 
 #include <functional>
@@ -17,6 +18,10 @@
 
 namespace rip {
 
+class AbPropModel;
+class DeviceProfile;
+class JobDir;
+class PrinterEnv;
 class XmlPrint;
 
 // The edit parameter document "EditParam.xml" of a job folder or a print condition: what the
@@ -668,6 +673,13 @@ public:
     void setPrintLabelStringLine(const OptInt& v);
     void setPrintLabelString(const StringArrayRef& v);
 
+    // Builds the label lines from this document's label settings, the layout's print document,
+    // the job folder and the job's printer, stores them and their count and has dir save the
+    // edit document. Nothing changes while the job is paneled or its label is off. A failed
+    // look-up (device profile, halftone group, device-adjustment set) throws before anything is
+    // stored (cmn::AbnormalReturnException).
+    void createLabelPrintInfo(const XmlPrint& print, JobDir& dir, const PrinterEnv& printer);
+
     qint32 queryIsPrintLabelString() const;
     double queryPrintLabelCharacterScan() const;
     double queryPrintLabelCharacterFeed() const;
@@ -683,6 +695,32 @@ protected:
     void _versionChange(const QString& oldVersion, const QString& newVersion) override;
 
 private:
+    // The label lines in the order added, each distinct text once.
+    using LabelLines = QStringList;
+    void _createBasicLabel(const XmlPrint& print, const PrinterEnv& printer, LabelLines& set) const;
+    void _createPrintDateLabel(LabelLines& set) const;
+    void _createFileNameLabel(JobDir& dir, LabelLines& set) const;
+    void _createImageEditParmLabel(LabelLines& set) const;
+    void _createPrintModeLabel1(const XmlPrint& print, JobDir& dir, const PrinterEnv& printer, LabelLines& set) const;
+    void _createPrintModeLabel2(const XmlPrint& print, JobDir& dir, const PrinterEnv& printer, LabelLines& set) const;
+    void _createDeviceAdjustParmLabel(const XmlPrint& print, JobDir& dir, const PrinterEnv& printer,
+                                      LabelLines& set) const;
+    void _createColorMatchingBasicParmLabel(LabelLines& set) const;
+    void _createColorMatchingIllustParmLabel(LabelLines& set) const;
+    void _createColorMatchingImageParmLabel(LabelLines& set) const;
+    void _createColorAdjustNameLabel(LabelLines& set) const;
+    void _createColorReplaceNameLabel(LabelLines& set) const;
+    void _createSpecialColorNameLabel(LabelLines& set) const;
+    void _createRecitalLabel(LabelLines& set) const;
+    static void _createLabel(LabelLines& set, const QString& line);
+    // The illustration or image colour-matching line of a matching method, intent and
+    // preserved colours.
+    static QString _colorMatchingObjectLine(const char* caption, qint32 matching, qint32 intent, qint32 saveColor);
+    // The device profile of the print document's code for the job's printer; throws when none.
+    static std::shared_ptr<DeviceProfile> _labelProfile(const XmlPrint& print, JobDir& dir);
+    // The printer's model set; throws when it has none.
+    static const AbPropModel& _labelModel(const PrinterEnv& printer);
+
     enum Side { TOP, LEFT, BOTTOM, RIGHT };
 
     // Upgrade steps; _upTo_1_07 answers false when an input-profile name cannot be derived,

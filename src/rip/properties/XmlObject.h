@@ -29,7 +29,8 @@ public:
 // classes use; the encoder, the decoder, copy, clone and equals all go through it.
 class XmlClass {
 public:
-    enum class SetResult { Ok, NoSuchProperty, WrongType };
+    // Refused: a value the property never takes (a stored name that would leave its folder).
+    enum class SetResult { Ok, NoSuchProperty, WrongType, Refused };
 
     virtual ~XmlClass() = default;
 
@@ -47,7 +48,8 @@ public:
     virtual bool hasProperty(const QString& name) const = 0;
     // The stored value of a property (Null when absent or unknown).
     virtual XmlValue get(const XmlObject& o, const QString& name) const = 0;
-    // Sets a property from a decoded value; reports an unknown name or a value of the wrong type.
+    // Sets a property from a decoded value; reports an unknown name, a value of the wrong type
+    // or a refused value (then nothing is set).
     virtual SetResult set(XmlObject& o, const QString& name, const XmlValue& v) const = 0;
 
     // Copies every stored property of from into to (both of this class); mutable members are

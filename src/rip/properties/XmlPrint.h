@@ -3,6 +3,7 @@
 #include "cmn/util/NameItem.h"
 #include "rip/properties/AbPrnDependXmlProperty.h"
 #include "rip/properties/IfProfileCodeConverter.h"
+#include "rip/properties/XmlLockedValue.h"
 
 #include <QList>
 #include <QMutexLocker>
@@ -413,17 +414,9 @@ protected:
 
 private:
     template <class V>
-    V _get(const V& field) const
-    {
-        QMutexLocker lock(&getLock());
-        return field;
-    }
+    V _get(const V& field) const { return lockedValue(*this, field); }
     template <class V>
-    void _set(V& field, const V& value)
-    {
-        QMutexLocker lock(&getLock());
-        field = value;
-    }
+    void _set(V& field, const V& value) { setLockedValue(*this, field, value); }
 
     // A stored property's value, or its default while it is absent (logged when asked), or
     // Null when it has none.

@@ -33,6 +33,7 @@ bool XmlPropertyCompare::equals(const XmlClass& cls, const XmlObject* a, const X
     if (!a || !b) return false;
     if (&a->xmlClass() != &cls || &b->xmlClass() != &cls) return false;
     for (const QString& name : cls.propertyNames()) {
+        if (name == QLatin1String(STORED_VERSION)) continue;
         if (!sameValue(cls.get(*a, name), cls.get(*b, name), ignoreCase.contains(name))) {
             reportDifference(cls, name);
             return false;

@@ -10,10 +10,16 @@ namespace rip {
 // properties compare without regard to case (file base names, file paths).
 class XmlPropertyCompare final {
 public:
+    // The stored version of a document. It tells which version wrote the file, not what the
+    // document holds: a document loaded from an older file and upgraded in memory equals the
+    // same document made new.
+    static constexpr const char* STORED_VERSION = "_VERSION";
+
     XmlPropertyCompare() = delete;
 
     // Same object: true; null or another class than cls: false; otherwise every stored property
-    // of cls compared null-safely, those named in ignoreCase as texts ignoring case.
+    // of cls but the stored version compared null-safely, those named in ignoreCase as texts
+    // ignoring case. The first difference is logged at FINE level.
     static bool equals(const XmlClass& cls, const XmlObject* a, const XmlObject* b,
                        const QStringList& ignoreCase);
 

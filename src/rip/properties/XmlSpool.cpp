@@ -569,9 +569,9 @@ const XmlTable<XmlSpool>& XmlSpool::xmlTable()
         t.field(QStringLiteral("feedDpi"), &XmlSpool::i_dFeedDpi, 0.0);
         t.field(QStringLiteral("pages"), &XmlSpool::i_nPages, qint32(1));
         t.field(QStringLiteral("bmfFileBaseName"), &XmlSpool::i_sBmfFileBase, QString::fromLatin1(BMF_FILE_BASE));
-        t.field(QStringLiteral("previewFileBaseName"), &XmlSpool::i_sPrevFileBase, QStringLiteral("Preview"));
-        t.field(QStringLiteral("thumbnailFileBaseName"), &XmlSpool::i_sThumbnailFileBase, QStringLiteral("Thumbnail"));
-        t.field(QStringLiteral("preSeparationFileBaseName"), &XmlSpool::i_sPreSepFileBase, QStringLiteral("PreSep"));
+        t.nameField(QStringLiteral("previewFileBaseName"), &XmlSpool::i_sPrevFileBase, QStringLiteral("Preview"));
+        t.nameField(QStringLiteral("thumbnailFileBaseName"), &XmlSpool::i_sThumbnailFileBase, QStringLiteral("Thumbnail"));
+        t.nameField(QStringLiteral("preSeparationFileBaseName"), &XmlSpool::i_sPreSepFileBase, QStringLiteral("PreSep"));
         t.field(QStringLiteral("previewSize"), &XmlSpool::i_dmPreview, QSize(1, 1));
         t.field(QStringLiteral("paperSize"), &XmlSpool::i_dmPaper, QSize(1, 1));
         t.field(QStringLiteral("rgbVector"), &XmlSpool::i_bRgbVector);

@@ -40,10 +40,11 @@
 // absent; only as list elements or always-present members); std::optional<R> and
 // std::shared_ptr<R> of a record class R [nullopt / null]; QList<E>, std::optional<QList<E>>,
 // std::shared_ptr<QList<E>>, std::shared_ptr<std::set<E>> [empty / nullopt / null / null] with E
-// any of the above (lists of lists included); QMap<K, V> and
-// std::optional<QMap<K, V>>. A record class R is a class with a table: either R derives from
-// XmlObject and has a static R::xmlTable(), or XmlRecordTable<R> is specialised for it (records
-// of the foundation such as the geometry records, see XmlRecords.h). For anything else,
+// any of the above (lists of lists included); QMap<K, V>, std::optional<QMap<K, V>> and
+// std::shared_ptr<QMap<K, V>> (values may again be held by reference). A record class R is a
+// class with a table: either R derives from XmlObject and has a static R::xmlTable(), or
+// XmlRecordTable<R> is specialised for it (records of the foundation such as the geometry
+// records, see XmlRecords.h). For anything else,
 // property(name, getter, setter) takes a getter and a setter of XmlValue.
 
 #include "rip/properties/XmlObject.h"
@@ -73,12 +74,13 @@ struct XmlRecordTable {
     static const XmlTable<R>& get() { return R::xmlTable(); }
 };
 
-// True when a stored name can be joined to a folder without leaving it: not empty of meaning
-// (the empty text is allowed), no "/" or "\\", no "..", no NUL, no leading "/".
+// True when a stored name can be joined to a folder without leaving it or naming the folder
+// itself: no "/" or "\\" (so no leading "/" either), no "..", no NUL, and not "." (the empty
+// text is allowed).
 inline bool isSafeStoredName(const QString& s)
 {
     return !s.contains(QLatin1Char('/')) && !s.contains(QLatin1Char('\\')) &&
-           !s.contains(QLatin1String("..")) && !s.contains(QChar(0));
+           !s.contains(QLatin1String("..")) && !s.contains(QChar(0)) && s != QLatin1String(".");
 }
 
 // A record kept by value inside the codec's value tree.
@@ -105,6 +107,8 @@ template <class V> struct IsShared : std::false_type {};
 template <class V> struct IsShared<std::shared_ptr<V>> : std::true_type {};
 template <class V> struct IsList : std::false_type {};
 template <class E> struct IsList<QList<E>> : std::true_type {};
+template <class V> struct IsMap : std::false_type {};
+template <class K, class V> struct IsMap<QMap<K, V>> : std::true_type {};
 
 template <> struct Traits<bool> {
     static XmlValue toValue(bool v) { return XmlValue::ofBoolean(v); }
@@ -172,7 +176,7 @@ template <class R>
 constexpr bool isRecord()
 {
     return !std::is_arithmetic_v<R> && !std::is_same_v<R, QString> && !std::is_same_v<R, QDateTime> &&
-           !IsList<R>::value;
+           !IsList<R>::value && !IsMap<R>::value && !IsShared<R>::value;
 }
 
 template <class R>
@@ -408,6 +412,23 @@ template <class K, class V> struct Traits<std::optional<QMap<K, V>>> {
     static void cleanup(std::optional<QMap<K, V>>& v) { v.reset(); }
 };
 
+// A map held by reference: handed out and changed in place, shared by copy(). A clone gets a
+// map of its own holding the same entries (values held by reference stay shared).
+template <class K, class V> struct Traits<std::shared_ptr<QMap<K, V>>> {
+    using S = std::shared_ptr<QMap<K, V>>;
+    static XmlValue toValue(const S& v) { return v ? Traits<QMap<K, V>>::toValue(*v) : XmlValue(); }
+    static bool fromValue(const XmlValue& x, S& out)
+    {
+        if (x.isNull()) { out.reset(); return true; }
+        QMap<K, V> m;
+        if (!Traits<QMap<K, V>>::fromValue(x, m)) return false;
+        out = std::make_shared<QMap<K, V>>(std::move(m));
+        return true;
+    }
+    static void deepen(S& v) { if (v) v = std::make_shared<QMap<K, V>>(*v); }
+    static void cleanup(S& v) { v.reset(); }
+};
+
 // Field types that count as absent (defaults fill only these).
 template <class V> bool isAbsent(const V& v)
 {
@@ -462,21 +483,17 @@ public:
     }
 
     // A stored text that code joins to a folder as a file or folder name. The decoder refuses a
-    // value with a separator ("/" or "\\"), "..", NUL or a leading "/" (reported as a value of the
-    // wrong type, so the property is skipped and stays absent). defaults as for field().
+    // value that would leave the folder (see isSafeStoredName): the file fails to load, as a
+    // damaged one does, and never points outside its folder. defaults as for field().
     template <class C, class... D>
     XmlTable& nameField(const QString& name, QString C::*member, D... defaultValue)
     {
         field(name, member, defaultValue...);
         for (Entry& e : i_entries)
-            if (e.name == name) {
-                auto inner = e.set;
-                e.set = [inner](T& o, const XmlValue& v) {
-                    if (v.type() == XmlValue::Type::String && !isSafeStoredName(v.toString()))
-                        return false;
-                    return inner(o, v);
+            if (e.name == name)
+                e.refuses = [](const XmlValue& v) {
+                    return v.type() == XmlValue::Type::String && !isSafeStoredName(v.toString());
                 };
-            }
         return *this;
     }
 
@@ -486,6 +503,15 @@ public:
     {
         for (Entry& e : i_entries)
             if (e.name == name) e.shareOnClone = true;
+        return *this;
+    }
+
+    // The named property is left out of copyProperties (a value derived from others, or one that
+    // a copy leaves with the target).
+    XmlTable& notCopied(const QString& name)
+    {
+        for (Entry& e : i_entries)
+            if (e.name == name) e.copied = false;
         return *this;
     }
 
@@ -558,6 +584,7 @@ public:
         const Entry* e = find(name);
         T* t = unwrap(o);
         if (!e || !t) return SetResult::NoSuchProperty;
+        if (e->refuses && e->refuses(v)) return SetResult::Refused;
         QRecursiveMutex* m = o.propertyLock();
         bool ok = false;
         if (m) {
@@ -573,7 +600,8 @@ public:
         const T* f = unwrap(from);
         T* t = unwrap(to);
         if (!f || !t || f == t) return;
-        for (const Entry& e : i_entries) e.copy(*f, *t);
+        for (const Entry& e : i_entries)
+            if (e.copied) e.copy(*f, *t);
     }
     bool equalProperties(const XmlObject& a, const XmlObject& b) const override
     {
@@ -623,7 +651,7 @@ public:
         return true;
     }
     void copyProperties(const T& from, T& to) const
-    { if (&from != &to) for (const Entry& e : i_entries) e.copy(from, to); }
+    { if (&from != &to) for (const Entry& e : i_entries) if (e.copied) e.copy(from, to); }
 
 private:
     struct Entry {
@@ -636,6 +664,8 @@ private:
         std::function<void(T&)> fillDefault;   // empty: no default
         std::function<XmlValue()> defaultValue;   // empty: no default
         bool shareOnClone = false;
+        std::function<bool(const XmlValue&)> refuses;   // empty: every value of the type is taken
+        bool copied = true;
     };
 
     template <class V>

@@ -68,6 +68,24 @@ void dosDateTime(QDateTime t, quint16& time, quint16& date)
     time = quint16((c.hour() << 11) | (c.minute() << 5) | (c.second() / 2));
 }
 
+// A name that UTF-8 carries unchanged and every reader sees whole.
+bool isWritableName(const QString& name)
+{
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const QChar c = name.at(i);
+        if (c.isNull())
+            return false;
+        if (c.isHighSurrogate()) {
+            if (i + 1 >= name.size() || !name.at(i + 1).isLowSurrogate())
+                return false;
+            ++i;
+        } else if (c.isLowSurrogate()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 ZipOutputStream::ZipOutputStream(QIODevice* out)
@@ -150,6 +168,11 @@ void ZipOutputStream::putNextEntry(const ZipEntry& entry)
         closeEntry();
     if (entry.getName().isEmpty())
         throw ZipException(QStringLiteral("entry without a name"));
+    // Names are written in UTF-8: a NUL would cut the name for every reader, and a surrogate
+    // without its pair has no UTF-8 form (it would silently become '?').
+    if (!isWritableName(entry.getName()))
+        throw ZipException(QStringLiteral("entry name with a NUL or an unpaired surrogate: %1")
+                               .arg(QString(entry.getName()).replace(QChar(0), QLatin1Char('?'))));
 
     EntryRecord e;
     e.name = entry.getName().toUtf8();

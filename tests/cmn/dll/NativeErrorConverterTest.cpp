@@ -2,6 +2,10 @@
 #include "cmn/dll/NativeErrorConverter.h"
 #include "cmn/dll/NativeErrorLiteral.h"
 #include "cmn/dll/NativeMessage.h"
+#include "cmn/lang/Installed.h"
+#include "cmn/logging/IfAppLog.h"
+#include "cmn/util/IfMessageText.h"
+#include "rip/instance/FoundationServices.h"
 #include "rip/localize/MsgLocalizer.h"
 #include "rip/logging/FoundationEnv.h"
 #include "support/TestSupport.h"
@@ -138,4 +142,19 @@ TEST(NativeMessageTest, GivesSystemTextsOfKnownCodes)
     EXPECT_EQ(nm.getNativeMsg(2).trimmed(), QString::fromLocal8Bit(std::strerror(2)) + QLatin1Char('.'));
     EXPECT_EQ(nm.getAnsiMsg(13), QString::fromLocal8Bit(std::strerror(13)));
     EXPECT_TRUE(nm.getNativeMsg(999999).isNull());
+}
+
+// Without the application's services the foundation still builds the operator text: the keys
+// stand for their texts and nothing is logged.
+TEST_F(NativeErrorConverterTest, WithoutTheApplicationsServicesKeysStandForTheirTexts)
+{
+    cmn::Installed<cmn::IfAppLog>::install(nullptr);
+    cmn::Installed<cmn::IfMessageText>::install(nullptr);
+    const QString text = NativeErrorConverter::buildMessage(ZVK | NativeErrorLiteral::CD_ORG | 5, 9, QString(), nullptr);
+    const QString advice = NativeErrorConverter::createAdviceMessage(DRV | 0x101, 0);
+    rip::FoundationServices::install();
+
+    EXPECT_EQ(text, QStringLiteral("EN0_ZVK_005  < { 9 } > - ( 0x08010005 )"));
+    EXPECT_EQ(advice, QStringLiteral("AJ0_PRN000_DISCONNECT"));
+    EXPECT_TRUE(NativeErrorConverter::buildMessage(ZVK | 5, 0, QString(), nullptr).startsWith("Library failure."));
 }

@@ -34,6 +34,40 @@ TEST(SortedPropertiesTest, EmptyTableWritesOnlyTheHeader)
     EXPECT_EQ(p.toBytes(QString()), QByteArray());
 }
 
+// A header with line breaks is written as comment lines, one per line of it: what follows a
+// break never reads back as an entry.
+TEST(SortedPropertiesTest, HeaderLinesNeverBecomeEntries)
+{
+    SortedProperties p;
+    p.setProperty("k", "v");
+    for (const char* header : {"a\ninjected=1", "a\r\ninjected=1", "a\rinjected=1"}) {
+        const QByteArray bytes = p.toBytes(header);
+        EXPECT_EQ(bytes, lines({"#a", "#injected=1", "k=v"})) << header;
+        SortedProperties q;
+        q.load(bytes);
+        EXPECT_EQ(q.entries(), p.entries()) << header;
+    }
+    EXPECT_EQ(p.toBytes("two\n\nbreaks"), lines({"#two", "#", "#breaks", "k=v"}));
+}
+
+// A continuation that comes to nothing (a line of a lone backslash followed by an empty line,
+// or at the end of the file) makes no entry, not even an empty key.
+TEST(SortedPropertiesTest, ContinuationOfNothingMakesNoEntry)
+{
+    const struct { const char* text; QMap<QString, QString> entries; } rows[] = {
+        {"a=1\n\\\n\nb=2\n", {{"a", "1"}, {"b", "2"}}},
+        {"a=1\n  \\\n   \n", {{"a", "1"}}},
+        {"a=1\n\\", {{"a", "1"}}},
+        {"\\\nb=2\n", {{"b", "2"}}},          // continued onto an entry: that entry
+        {"a=1\n=empty key\n", {{"a", "1"}, {"", "empty key"}}},
+    };
+    for (const auto& r : rows) {
+        SortedProperties p;
+        p.load(QByteArray(r.text));
+        EXPECT_EQ(p.entries(), r.entries) << r.text;
+    }
+}
+
 TEST(SortedPropertiesTest, KeysInCodeUnitOrderAndEscapes)
 {
     SortedProperties p;

@@ -243,6 +243,8 @@ TEST_F(XmlCodecTest, CopyCloneAndEqualsFollowTheTable)
     ASSERT_TRUE(c);
     EXPECT_TRUE(d.equals(c.get()));
     EXPECT_NE(c->i_rcArea.get(), d.i_rcArea.get());   // a clone has its own records
+    c->set_VERSION(QStringLiteral("1.00"));   // the stored version is no part of the content
+    EXPECT_TRUE(d.equals(c.get()));
     c->i_rcArea->setX(5.0);
     EXPECT_FALSE(d.equals(c.get()));
 
@@ -297,9 +299,32 @@ TEST_F(XmlCodecTest, MalformedInputTable)
         {"record instead of document", doc("", "zorvik.cmn.math.PtDouble"), false, K::NotDocument},
         {"unknown nested class", doc("<property name=\"area\"><object class=\"zorvik.Evil\"/></property>"), false, K::ClassNotFound},
         {"record of the wrong class", doc("<property name=\"area\"><object class=\"zorvik.cmn.math.PtDouble\"/></property>"), true, K::NoSuchMethod},
-        {"name leaving its folder", doc("<property name=\"subDir\"><string>../../etc</string></property>"), true, K::NoSuchMethod},
-        {"absolute name", doc("<property name=\"subDir\"><string>/etc/passwd</string></property>"), true, K::NoSuchMethod},
-        {"name with a NUL", doc("<property name=\"subDir\"><string escaped=\"true\">a\\u0000b</string></property>"), true, K::NoSuchMethod},
+        {"name leaving its folder", doc("<property name=\"subDir\"><string>../../etc</string></property>"), false, K::BadName},
+        {"absolute name", doc("<property name=\"subDir\"><string>/etc/passwd</string></property>"), false, K::BadName},
+        {"name with a NUL", doc("<property name=\"subDir\"><string escaped=\"true\">a\\u0000b</string></property>"), false, K::BadName},
+        {"name of the folder itself", doc("<property name=\"subDir\"><string>.</string></property>"), false, K::BadName},
+        {"plain name", doc("<property name=\"subDir\"><string>20240101_120000_000</string></property>"), true, std::nullopt},
+        {"second object after the document",
+         head + "<object class=\"zorvik.rip.properties.XmlSample\"/><object class=\"zorvik.rip.properties.XmlSample\"/>" + tail,
+         false, K::Malformed},
+        {"stray element after the document", doc("") .replace(tail, "<evil/>" + tail), false, K::Malformed},
+        {"text after the document", doc("").replace(tail, "junk" + tail), false, K::Malformed},
+        {"root of another version", doc("").replace("version=\"1.0\">", "version=\"2.0\">"), false, K::Malformed},
+        {"root without a version", doc("").replace(" version=\"1.0\">", ">"), false, K::Malformed},
+        {"int with a plus sign", doc("<property name=\"pages\"><int>+5</int></property>"), false, K::BadNumber},
+        {"int with blanks", doc("<property name=\"pages\"><int> 5 </int></property>"), false, K::BadNumber},
+        {"long with a plus sign", doc("<property name=\"size\"><long>+5</long></property>"), false, K::BadNumber},
+        {"date with blanks", doc("<property name=\"date\"><date> 5</date></property>"), false, K::BadNumber},
+        {"negative int", doc("<property name=\"pages\"><int>-5</int></property>"), true, std::nullopt},
+        {"escape with a blank", doc("<property name=\"title\"><string escaped=\"true\">\\u 41a</string></property>"), false,
+         K::Malformed},
+        {"escape with a sign", doc("<property name=\"title\"><string escaped=\"true\">\\u+041</string></property>"), false,
+         K::Malformed},
+        {"NaN form with a blank", doc("<property name=\"scale\"><float>NaN:0x 7fc00001</float></property>"), false,
+         K::BadNumber},
+        {"NaN form with a sign", doc("<property name=\"scale\"><float>NaN:0x+7fc00001</float></property>"), false,
+         K::BadNumber},
+        {"NaN form", doc("<property name=\"scale\"><float>NaN:0x7fc00001</float></property>"), true, std::nullopt},
         {"property without value", doc("<property name=\"pages\"></property>"), false, K::Malformed},
         {"two values", doc("<property name=\"pages\"><int>1</int><int>2</int></property>"), false, K::Malformed},
         {"bad boolean", doc("<property name=\"flag\"><boolean>yes</boolean></property>"), false, K::BadNumber},
@@ -329,17 +354,17 @@ TEST_F(XmlCodecTest, SkippedPropertiesLeaveTheRestIntact)
     const QByteArray bytes =
         "<tovra-xml version=\"1.0\"><object class=\"zorvik.rip.properties.XmlSample\">"
         "<property name=\"colour\"><object class=\"zorvik.cmn.math.PtDouble\"/></property>"
-        "<property name=\"subDir\"><string>..</string></property>"
+        "<property name=\"pages\"><string>five</string></property>"
         "<property name=\"title\"><string></string></property>"
-        "<property name=\"pages\"><int>5</int></property>"
+        "<property name=\"ZOrder\"><int>5</int></property>"
         "</object></tovra-xml>";
     RecordingListener l;
     auto d = std::dynamic_pointer_cast<XmlSample>(XmlCodec::decode(bytes, l));
     ASSERT_TRUE(d);
     EXPECT_EQ(l.kinds.size(), 2);
-    EXPECT_TRUE(d->i_sSubDir.isNull());
+    EXPECT_FALSE(d->i_nPages.has_value());
     EXPECT_TRUE(d->i_sTitle.isEmpty() && !d->i_sTitle.isNull());
-    EXPECT_EQ(d->i_nPages, 5);
+    EXPECT_EQ(d->i_nZOrder, 5);
 }
 
 TEST_F(XmlCodecTest, HandlerIgnoresOnlyMissingMethods)

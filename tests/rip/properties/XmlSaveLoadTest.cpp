@@ -17,7 +17,12 @@
 #include <QThread>
 
 #include <atomic>
+#include <future>
 #include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace rip;
 using namespace xmltest;
@@ -124,6 +129,82 @@ TEST_F(XmlSaveLoadTest, FailedBackupFailsTheSaveAndKeepsTheFile)
     EXPECT_FALSE(d.saveProperty(p));
     EXPECT_EQ(readFile(p), before);
     EXPECT_TRUE(anyContains(shown(MsgKind::Warning), AbXmlProperty::MSG_SAVE));
+}
+
+// What a save answers is what is on disk: once the new document is in place and reads back
+// equal, a backup refresh that no longer fits leaves the save successful (the backup holds the
+// previous document until the next load refreshes it); a backup that fails before the write
+// fails the save with the old file kept.
+TEST_F(XmlSaveLoadTest, SaveAnswersWhatIsOnDiskWhenTheBackupNoLongerFits)
+{
+    const QString p = path(QStringLiteral("full.xml"));
+    XmlBackupLimited d;
+    d.setDefaults();
+    d.i_nCount = 1;
+    ASSERT_TRUE(d.saveProperty(p));
+    const QByteArray first = readFile(p);
+
+    struct Case { int backupsLeft; bool saved; };
+    for (const Case c : {Case{1, true}, Case{0, false}}) {
+        i_presenter->clear();
+        d.i_nCount = *d.i_nCount + 1;
+        XmlBackupLimited::backupsLeft = c.backupsLeft;
+        const bool saved = d.saveProperty(p);
+        XmlBackupLimited::backupsLeft = -1;
+        EXPECT_EQ(saved, c.saved) << c.backupsLeft;
+        auto onDisk = std::dynamic_pointer_cast<XmlBackupLimited>(AccessXml::decodeFile(p));
+        ASSERT_TRUE(onDisk);
+        EXPECT_EQ(onDisk->equals(&d), c.saved) << c.backupsLeft;
+        EXPECT_EQ(anyContains(shown(MsgKind::Warning), AbXmlProperty::MSG_SAVE), !c.saved) << c.backupsLeft;
+        EXPECT_EQ(readFile(bak(p)), first) << c.backupsLeft;   // the previous document either way
+    }
+    // The next load brings the backup up to date.
+    ASSERT_TRUE(AccessXml::loadProperty(p));
+    EXPECT_EQ(readFile(bak(p)), readFile(p));
+}
+
+// Only a regular file of a document's size is read: a named pipe nobody writes to (which would
+// block the loader, holding the XML lock and with it every other load and save) or a huge file
+// fails at once like a damaged file, and the backup is used.
+TEST_F(XmlSaveLoadTest, PipeOrHugeFileInPlaceOfADocumentFailsAtOnce)
+{
+    const XmlSample good = sample();
+    struct Case {
+        const char* what;
+        std::function<bool(const QString&)> put;
+    };
+    const Case cases[] = {
+        {"named pipe", [](const QString& p) { return ::mkfifo(QFile::encodeName(p).constData(), 0600) == 0; }},
+        {"huge file",   // the document itself, with blanks after it beyond the limit
+         [&good](const QString& p) {
+             QByteArray bytes = XmlCodec::encode(good, XmlExceptionHandler::getInstance());
+             bytes.append(QByteArray(AccessXml::MAX_FILE_SIZE + 1 - bytes.size(), ' '));
+             return writeFile(p, bytes);
+         }},
+    };
+    for (const Case& c : cases) {
+        const QString p = path(QString::fromLatin1(c.what).replace(QLatin1Char(' '), QLatin1Char('_')) + ".xml");
+        XmlSample d = good;
+        ASSERT_TRUE(d.saveProperty(p));
+        ASSERT_TRUE(QFile::remove(p));
+        ASSERT_TRUE(c.put(p)) << c.what;
+        i_presenter->clear();
+
+        auto loading = std::async(std::launch::async, [p] { return load(p); });
+        const bool returned = loading.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+        EXPECT_TRUE(returned) << c.what;
+        if (!returned) {
+            // Let the blocked open of the pipe go on, with a document in its place.
+            const int w = ::open(QFile::encodeName(p).constData(), O_WRONLY | O_NONBLOCK);
+            QFile::remove(p);
+            QFile::copy(bak(p), p);
+            if (w >= 0) ::close(w);
+        }
+        auto loaded = loading.get();
+        ASSERT_TRUE(loaded) << c.what;
+        EXPECT_TRUE(loaded->equals(&good)) << c.what;
+        EXPECT_TRUE(anyContains(shown(MsgKind::Info), AbXmlProperty::MSG_RECOVER)) << c.what;
+    }
 }
 
 TEST_F(XmlSaveLoadTest, TenFailedEncodesAskTheOperatorUntilNo)

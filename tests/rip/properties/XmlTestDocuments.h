@@ -168,6 +168,36 @@ protected:
     void _setDefaults() override { _fillTableDefaults(); }
 };
 
+// A document whose backups start failing once backupsLeft of them have been made, as on a disk
+// that fills up while the document is saved (-1: no limit).
+class XmlBackupLimited final : public AbXmlProperty {
+public:
+    static inline std::atomic<int> backupsLeft{-1};
+    XmlBackupLimited() { i_sPropVersion = QStringLiteral("2.00"); }
+    XmlBackupLimited(const XmlBackupLimited&) = default;
+    const XmlClass& xmlClass() const override { return xmlTable(); }
+    static const XmlTable<XmlBackupLimited>& xmlTable()
+    {
+        static const XmlTable<XmlBackupLimited> t = [] {
+            XmlTable<XmlBackupLimited> t(QStringLiteral("XmlBackupLimited"));
+            addBaseProperties(t);
+            t.field(QStringLiteral("count"), &XmlBackupLimited::i_nCount, 0);
+            return t;
+        }();
+        return t;
+    }
+    bool _backupProperty(const QString& path) override
+    {
+        if (backupsLeft.load() == 0) return false;
+        if (backupsLeft.load() > 0) --backupsLeft;
+        return AbXmlProperty::_backupProperty(path);
+    }
+    std::optional<qint32> i_nCount;
+
+protected:
+    void _setDefaults() override { _fillTableDefaults(); }
+};
+
 // A printer-bound document that corrects a stored code after loading.
 class XmlBound final : public AbPrnDependXmlProperty, public IfProfileCodeConverter {
 public:
@@ -209,6 +239,7 @@ inline void registerTestClasses()
     XmlClassRegistry::add(XmlDrifting::xmlTable());
     XmlClassRegistry::add(XmlFaulty::xmlTable());
     XmlClassRegistry::add(XmlBound::xmlTable());
+    XmlClassRegistry::add(XmlBackupLimited::xmlTable());
 }
 
 } // namespace xmltest

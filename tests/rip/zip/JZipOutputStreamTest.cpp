@@ -162,6 +162,25 @@ TEST(JZipOutputStreamTest, MisuseIsRefusedWithAZipFailure)
     EXPECT_THROW(zip.closeEntry(), ZipException);
 }
 
+// A name UTF-8 cannot carry whole (a NUL, which readers take as its end; a surrogate without
+// its pair, which would become '?') is refused; a character beyond 16 bits is written as it is.
+TEST(JZipOutputStreamTest, NamesThatUtf8CannotCarryAreRefused)
+{
+    QBuffer buf;
+    buf.open(QIODevice::WriteOnly);
+    JZipOutputStream zip(&buf);
+    for (const QString& name : {QStringLiteral("a") + QChar(0) + QStringLiteral("b.txt"),
+                                QStringLiteral("x") + QChar(0xD83D) + QStringLiteral(".txt"),
+                                QChar(0xDE00) + QStringLiteral("y.txt"), QStringLiteral("end") + QChar(0xD83D)})
+        EXPECT_THROW(zip.putNextEntry(ZipEntry(name)), ZipException) << name.toUtf8().toHex().constData();
+    const QString smile = QStringLiteral("smile \U0001F600.txt");
+    ASSERT_NO_THROW(zip.putNextEntry(ZipEntry(smile)));
+    zip.write(QByteArray("x"));
+    zip.close();
+    EXPECT_TRUE(buf.data().contains(smile.toUtf8()));
+    EXPECT_FALSE(buf.data().contains(QByteArray("smile ?")));
+}
+
 TEST(JZipOutputStreamTest, HalfWrittenArchiveNeverReplacesTheOldFile)
 {
     QTemporaryDir dir;

@@ -228,6 +228,34 @@ TEST_F(XmlLayoutTest, UpgradeFrom102KeepsGroupKind)
     EXPECT_EQ(back->get_VERSION(), "2.00");
 }
 
+// The stored version tells which version wrote the file, not what the layout holds: a layout
+// read from an older file equals the same layout made new, and differs from it as soon as a
+// property does.
+TEST_F(XmlLayoutTest, EqualityLeavesTheStoredVersionOut)
+{
+    XmlLayout old;
+    old.set_VERSION("1.01");
+    old.addJob("A", PtDouble(1, 2), 1);
+    old.addJob("B", PtDouble(3, 4), 2);
+    old.setDuplexPrint(0);
+    old.setPrintArea(RectDouble(0, 0, 100, -1));
+    ASSERT_TRUE(old.saveProperty(path("old.xml")));
+    auto read = std::dynamic_pointer_cast<XmlLayout>(rip::AccessXml::decodeFile(path("old.xml")));
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->get_VERSION(), "1.01");
+
+    auto made = newLayout();
+    made->addJob("A", PtDouble(1, 2), 1);
+    made->addJob("B", PtDouble(3, 4), 2);
+    made->setPrintArea(RectDouble(0, 0, 100, -1));
+    ASSERT_EQ(made->get_VERSION(), "2.00");
+    EXPECT_TRUE(made->equals(read.get()));
+    EXPECT_TRUE(read->equals(made.get()));
+
+    made->setDuplexPrint(1);
+    EXPECT_FALSE(made->equals(read.get()));
+}
+
 TEST_F(XmlLayoutTest, CloneIsDeepAndCopySharesNothingBack)
 {
     auto l = newLayout();

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class QFile;
+
+namespace cmn {
+
+// Reading and replacing the program's own files (documents, their backups) so that neither a
+// named pipe or device put in a file's place nor a second writer can stall or tear them.
+class RegularFile final
+{
+public:
+    RegularFile() = delete;
+
+    // Opens path for reading when it is a regular file (links followed) of at most maxSize
+    // bytes (-1: any size). Never waits: a named pipe without a writer, a device or a folder is
+    // refused like a missing file. False, with the reason in why, when the file is not opened.
+    static bool openForRead(QFile& file, const QString& path, qint64 maxSize = -1, QString* why = nullptr);
+
+    // Whether the two paths are regular files with the same bytes; false when either cannot be
+    // read.
+    static bool isSameContent(const QString& a, const QString& b);
+
+    // Writes bytes to a new file of its own beside path (without a name until it is complete,
+    // where the file system allows, so a writer killed on the way leaves nothing behind) and
+    // renames it over path, so readers and other writers see the old or the new content and
+    // never a part of either; the old file stays whole when anything fails. A file already there keeps its permissions (a
+    // link: the file it points to is replaced). Replacing a file by renaming over it is what
+    // makes the file system (ext4, btrfs) write the new data out before the rename is committed,
+    // so no flush of its own is forced here. False, with the reason in why, on failure.
+    static bool replace(const QString& path, const QByteArray& bytes, QString* why = nullptr);
+};
+
+} // namespace cmn

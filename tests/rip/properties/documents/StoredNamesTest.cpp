@@ -1,0 +1,105 @@
+#include "DocumentTestSupport.h"
+
+#include "rip/notification/MsgIssue.h"
+#include "rip/notification/ScriptedMsgPresenter.h"
+#include "rip/properties/XmlCodec.h"
+#include "rip/properties/XmlExceptionHandler.h"
+#include "rip/properties/XmlLayout.h"
+#include "rip/properties/XmlSpool.h"
+#include "support/TestSupport.h"
+
+#include <functional>
+
+using rip::AbXmlProperty;
+using rip::XmlLayout;
+using rip::XmlSpool;
+
+namespace {
+
+// Every stored name that the documents' file-name queries join to a folder.
+struct NamedDocument
+{
+    const char* what;
+    std::function<std::shared_ptr<AbXmlProperty>(const QString& name)> make;
+};
+
+std::shared_ptr<XmlSpool> spool()
+{
+    auto s = std::make_shared<XmlSpool>();
+    s->setDefaults();
+    return s;
+}
+
+const NamedDocument c_named[] = {
+    {"preview base name", [](const QString& n) { auto s = spool(); s->setPreviewFileBaseName(n); return s; }},
+    {"thumbnail base name", [](const QString& n) { auto s = spool(); s->setThumbnailFileBaseName(n); return s; }},
+    {"pre-separation base name", [](const QString& n) { auto s = spool(); s->setPreSeparationFileBaseName(n); return s; }},
+    {"job sub-directory of a layout",
+     [](const QString& n) {
+         auto l = std::make_shared<XmlLayout>();
+         l->setDefaults();
+         l->addJob(QStringLiteral("20240101_120000_000"));
+         l->addJob(n);
+         return l;
+     }},
+};
+
+class StoredNamesTest : public DocumentTest
+{
+protected:
+    void SetUp() override
+    {
+        DocumentTest::SetUp();
+        i_presenter = std::make_shared<rip::ScriptedMsgPresenter>(1);
+        i_old = rip::MsgIssue::setPresenter(i_presenter);
+    }
+    void TearDown() override { rip::MsgIssue::setPresenter(i_old); }
+
+    bool shown(rip::MsgKind kind, const char* key) const
+    {
+        for (const auto& m : i_presenter->messages())
+            if (m.kind == kind && m.text.contains(QLatin1String(key))) return true;
+        return false;
+    }
+
+    std::shared_ptr<rip::ScriptedMsgPresenter> i_presenter;
+    std::shared_ptr<rip::IfMsgPresenter> i_old;
+};
+
+} // namespace
+
+// A document file holding a name that would leave the job folder (written by hand or by
+// another program) fails to load like a damaged file: its backup is used, and nothing of the
+// document ever points outside the folder.
+TEST_F(StoredNamesTest, NameLeavingItsFolderFailsTheLoadAndTheBackupIsUsed)
+{
+    const char* const bad[] = {"../../../etc", "/etc/cron.d/x", "..", ".", "a\\b"};
+    int n = 0;
+    for (const NamedDocument& d : c_named) {
+        for (const char* name : bad) {
+            const QString p = path(QStringLiteral("doc%1.xml").arg(n++));
+            const std::shared_ptr<AbXmlProperty> good = d.make(QStringLiteral("Good"));
+            ASSERT_TRUE(good->saveProperty(p));
+            const QByteArray evil = rip::XmlCodec::encode(*d.make(QString::fromLatin1(name)),
+                                                          rip::XmlExceptionHandler::getInstance());
+            ASSERT_TRUE(testsupport::writeFile(p, evil));
+            i_presenter->clear();
+
+            const std::shared_ptr<AbXmlProperty> loaded = rip::AccessXml::loadProperty(p);
+            ASSERT_TRUE(loaded) << d.what << " " << name;
+            EXPECT_TRUE(loaded->equals(good.get())) << d.what << " " << name;
+            EXPECT_TRUE(shown(rip::MsgKind::Info, AbXmlProperty::MSG_RECOVER)) << d.what << " " << name;
+            EXPECT_EQ(testsupport::readFile(p), testsupport::readFile(p + QStringLiteral(".bak")));
+        }
+    }
+}
+
+TEST_F(StoredNamesTest, NameLeavingItsFolderWithoutBackupLoadsNothing)
+{
+    const QString p = path(QStringLiteral("SpoolInfo.xml"));
+    const QByteArray evil = rip::XmlCodec::encode(*c_named[0].make(QStringLiteral("../../x")),
+                                                  rip::XmlExceptionHandler::getInstance());
+    ASSERT_TRUE(testsupport::writeFile(p, evil));
+    EXPECT_FALSE(rip::AccessXml::loadProperty(p));
+    EXPECT_TRUE(shown(rip::MsgKind::Warning, AbXmlProperty::MSG_READ));
+}
