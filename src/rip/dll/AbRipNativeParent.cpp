@@ -209,13 +209,15 @@ void AbRipNativeParent::notifyPhaseChanged(int phase)
 {
     IfProgressObserver* observer;
     {
+        // The phase is kept also without an observer: the RIP binding pauses by it.
         QMutexLocker lock(&i_lockState);
         observer = i_ovsvrProgress;
-        if (!observer || phase == i_idxLastPhase)
+        if (phase == i_idxLastPhase)
             return;
         i_idxLastPhase = phase;
     }
-    observer->notifyPhaseChanged(phase);
+    if (observer)
+        observer->notifyPhaseChanged(phase);
 }
 
 void AbRipNativeParent::notifyPageChanged(int page)
