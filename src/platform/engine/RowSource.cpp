@@ -2,6 +2,7 @@
 
 #include "platform/engine/EnginePipe.h"
 #include "platform/engine/Ghostscript.h"
+#include "platform/engine/PixelKernels.h"
 
 #include <QStringDecoder>
 #include <QtEndian>
@@ -196,16 +197,8 @@ void PamStream::run()
                     continue;
                 }
                 quint8* c = dst + qint64(r) * w * 4;
-                quint8* m = c + w;
-                quint8* yy = m + w;
-                quint8* k = yy + w;
-                for (int x = 0; x < w; ++x) {
-                    c[x] = src[0];
-                    m[x] = src[1];
-                    yy[x] = src[2];
-                    k[x] = src[3];
-                    src += 4;
-                }
+                deinterleaveCmyk(src, w, c, c + w, c + 2 * qint64(w), c + 3 * qint64(w));
+                src += rowBytes;
             }
             push(std::move(rows));
             y += n;
