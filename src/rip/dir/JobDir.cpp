@@ -6,8 +6,11 @@
 #include "rip/literal/MethodLiteral.h"
 #include "rip/literal/SpoolLiteral.h"
 #include "rip/properties/AccessXml.h"
+#include "rip/io/FileOperation.h"
 #include "rip/properties/PropJobDir.h"
+#include "rip/properties/PropSpotInput.h"
 #include "rip/properties/XmlEdit.h"
+#include "rip/properties/XmlRip.h"
 #include "rip/properties/XmlSpool.h"
 
 #include <QDir>
@@ -81,6 +84,51 @@ bool JobDir::saveEditParam(std::shared_ptr<XmlEdit> doc)
 bool JobDir::saveEditParam()
 {
     return i_prmEdit && i_prmEdit->saveProperty(_path(XmlEdit::getFileName()));
+}
+
+QString JobDir::getSubDir() const
+{
+    return i_sThisDir.mid(i_sThisDir.lastIndexOf(QDir::separator()) + 1);
+}
+
+QString JobDir::getWrkDir() const
+{
+    return _path(L(WRK_DIR));
+}
+
+std::shared_ptr<XmlRip> JobDir::getRipInfo()
+{
+    if (!i_infRip) i_infRip = std::dynamic_pointer_cast<XmlRip>(AccessXml::loadProperty(_path(XmlRip::getFileName())));
+    return i_infRip;
+}
+
+std::shared_ptr<PropSpotInput> JobDir::getSpotInfo()
+{
+    if (!i_propSpot) i_propSpot = std::make_shared<PropSpotInput>(i_sThisDir);
+    return i_propSpot;
+}
+
+std::shared_ptr<XmlRip> JobDir::createTileInfo(int x, int y)
+{
+    auto tile = std::dynamic_pointer_cast<XmlRip>(AccessXml::newProperty(L("XmlRip")));
+    if (!tile) return nullptr;
+    tile->setTileNumber(std::make_shared<QPoint>(x, y));
+    if (!i_infTile_m) i_infTile_m.emplace();
+    i_infTile_m->insert(XmlRip::getFileName(x, y), tile);
+    return tile;
+}
+
+std::shared_ptr<XmlRip> JobDir::getTileInfo(int x, int y)
+{
+    const QString name = XmlRip::getFileName(x, y);
+    if (!i_infTile_m) i_infTile_m.emplace();
+    if (const auto it = i_infTile_m->constFind(name); it != i_infTile_m->cend()) return it.value();
+    cmn::BOOLEAN exists;
+    if (!FileOperation::isExist(_path(name), exists, SimpleExceptionHandler::getInstance())) return nullptr;
+    if (!exists.booleanValue()) return createTileInfo(x, y);
+    auto tile = std::dynamic_pointer_cast<XmlRip>(AccessXml::loadProperty(_path(name)));
+    if (tile) i_infTile_m->insert(name, tile);
+    return tile;
 }
 
 } // namespace rip

@@ -1,13 +1,17 @@
 #pragma once
 
+#include <QMap>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace rip {
 
 class PropJobDir;
+class PropSpotInput;
 class XmlEdit;
+class XmlRip;
 class XmlSpool;
 
 // The handle of one job folder: its path and method, its attribute file (read when the handle
@@ -45,6 +49,22 @@ public:
     // "SpoolInfo.xml" exists (its backup copy is put back when only that exists).
     bool isExistSpoolInfo() const;
 
+    // The folder's own name (the job key) and its work folder.
+    QString getSubDir() const;
+    QString getWrkDir() const;
+    // The RIP result document, loaded on first use from "RipInfo.xml"; null while it cannot be
+    // read.
+    std::shared_ptr<XmlRip> getRipInfo();
+    void setRipInfo(std::shared_ptr<XmlRip> doc) { i_infRip = std::move(doc); }
+    // The spot input table of the folder, made on first use.
+    std::shared_ptr<PropSpotInput> getSpotInfo();
+    void setSpotInfo(std::shared_ptr<PropSpotInput> table) { i_propSpot = std::move(table); }
+    // A new RIP result document of tile (x, y) (1-based), kept under its file name; not saved.
+    std::shared_ptr<XmlRip> createTileInfo(int x, int y);
+    // The document of tile (x, y): the kept one, else the loaded file, else a new one
+    // (createTileInfo); null when the existence test fails or the file cannot be read.
+    std::shared_ptr<XmlRip> getTileInfo(int x, int y);
+
 private:
     QString _path(const QString& fileName) const;
 
@@ -53,6 +73,9 @@ private:
     std::unique_ptr<PropJobDir> i_propDir;
     std::shared_ptr<XmlSpool> i_infSpool;
     std::shared_ptr<XmlEdit> i_prmEdit;
+    std::shared_ptr<XmlRip> i_infRip;
+    std::shared_ptr<PropSpotInput> i_propSpot;
+    std::optional<QMap<QString, std::shared_ptr<XmlRip>>> i_infTile_m;
 };
 
 } // namespace rip
