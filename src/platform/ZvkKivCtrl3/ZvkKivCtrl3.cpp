@@ -361,11 +361,15 @@ public:
         KivTicket t = ripTicket(cb, sd, fd, edit);
         const QList<int> pages{FIRST_PAGE};
         t.setList(QStringLiteral("Pages"), pages);
-        t.set(QStringLiteral("Scale.Size"), pair(tiles.queryScaleScan(sd), tiles.queryScaleFeed(fd)));
-        trim(t, tiles.queryTrimLeft(sd), tiles.queryTrimTop(fd), tiles.queryTrimRight(sd), tiles.queryTrimBottom(fd));
+        // The whole output image turned as the tile is, and the tile's part of it (the edit
+        // document measures it from the right and the bottom).
         const int c0 = c - 1, r0 = r - 1;
-        t.setList(QStringLiteral("Region"), {tiles.queryTileScanPosition(c0, r0, sd), tiles.queryTileFeedPosition(c0, r0, fd),
-                                             tiles.queryTileScanSize(c0, r0, sd), tiles.queryTileFeedSize(c0, r0, fd)});
+        t.set(QStringLiteral("Rotate"), edit.queryTileFinalRotate(c0, r0));
+        const int w = tiles.queryTileRotatedScaleScan(c0, r0, sd), h = tiles.queryTileRotatedScaleFeed(c0, r0, fd);
+        t.set(QStringLiteral("Scale.Size"), pair(w, h));
+        const int tw = tiles.queryTileScanSize(c0, r0, sd), th = tiles.queryTileFeedSize(c0, r0, fd);
+        t.setList(QStringLiteral("Region"), {w - tiles.queryTileScanPosition(c0, r0, sd) - tw,
+                                             h - tiles.queryTileFeedPosition(c0, r0, fd) - th, tw, th});
         t.setList(QStringLiteral("Placement"), {tiles.queryTileBoundX(sd, fd, c, r), tiles.queryTileBoundY(sd, fd, c, r)});
         rip.pageSizeHint(t, spool, pages);
         if (!rip.color(t, print, edit))
@@ -456,10 +460,12 @@ private:
         return t;
     }
 
+    // Left, top, right and bottom amounts cut away (none below 0).
     static void trim(KivTicket& t, int left, int top, int right, int bottom)
     {
-        if (left || top || right || bottom)
-            t.setList(QStringLiteral("Trim"), {left, top, right, bottom});
+        const QList<int> cut{std::max(0, left), std::max(0, top), std::max(0, right), std::max(0, bottom)};
+        if (cut != QList<int>{0, 0, 0, 0})
+            t.setList(QStringLiteral("Trim"), cut);
     }
 
     static void colorAdjustments(Rip& rip, KivTicket& t, const IfZvkKivPrint& print, const IfZvkKivEdit& edit)
@@ -491,7 +497,8 @@ private:
             t.set(QStringLiteral("Scale.Size"), pair(ws, hs));
         else
             t.set(QStringLiteral("Scale.Ratio"), QStringLiteral("%1x%2").arg(pages.queryScaleScanRatio()).arg(pages.queryScaleFeedRatio()));
-        trim(t, pages.queryTrimLeft(sd), pages.queryTrimTop(fd), pages.queryTrimRight(sd), pages.queryTrimBottom(fd));
+        if (ws > 0 && hs > 0)
+            trim(t, ws - edit.queryTrimLeft(sd), hs - edit.queryTrimTop(fd), edit.queryTrimRight(sd), edit.queryTrimBottom(fd));
         t.setList(QStringLiteral("Placement"), {pages.queryBoundX(sd, fd), pages.queryBoundY(sd, fd)});
         rip.pageSizeHint(t, spool, input);
         if (!rip.color(t, print, edit))

@@ -96,6 +96,13 @@ class IfZvkKivEdit
 public:
     virtual qint32 queryRotate() const = 0;
     virtual qint32 queryMirror() const = 0;
+    // The trims as the edit document gives them to the engines: the right and bottom trims,
+    // and the far edges of what stays measured from the right and the bottom (the output
+    // width less the left trim, the output height less the top trim).
+    virtual qint32 queryTrimLeft(qint32 dpi) const = 0;
+    virtual qint32 queryTrimTop(qint32 dpi) const = 0;
+    virtual qint32 queryTrimRight(qint32 dpi) const = 0;
+    virtual qint32 queryTrimBottom(qint32 dpi) const = 0;
     virtual qint32 queryColorMaching() const = 0;
     virtual qint32 queryIllustIntent() const = 0;
     virtual qint32 queryImageIntent() const = 0;
@@ -114,6 +121,8 @@ public:
     virtual QList<qint32> querySpecialColorCompositionDensity() const = 0;
     virtual qint32 queryClearComposition() const = 0;
     virtual qint32 queryClearCompositionArea() const = 0;
+    // The turn of a tile's output: the job's and the tile's own together (0-based column, row).
+    virtual qint32 queryTileFinalRotate(qint32 c0, qint32 r0) const = 0;
 
 protected:
     ~IfZvkKivEdit() = default;
@@ -133,10 +142,6 @@ public:
     virtual qint32 queryPageRippedFeedSize(qint32 dpi) const = 0;
     virtual double queryScaleScanRatio() const = 0;
     virtual double queryScaleFeedRatio() const = 0;
-    virtual qint32 queryTrimLeft(qint32 dpi) const = 0;
-    virtual qint32 queryTrimTop(qint32 dpi) const = 0;
-    virtual qint32 queryTrimRight(qint32 dpi) const = 0;
-    virtual qint32 queryTrimBottom(qint32 dpi) const = 0;
     virtual QString queryPageBinaryFilePath(qint32 page) const = 0;
     virtual QString queryPageCmykFilePath(qint32 page) const = 0;
     virtual QString queryPageCutFilePath(qint32 page) const = 0;
@@ -155,18 +160,15 @@ protected:
 };
 
 // The tile location of a tiled job; c0 and r0 are the 0-based column and row of the edit
-// document's tile queries.
+// document's tile queries, whose tile rectangles are measured from the right and the bottom of
+// the turned output image.
 class IfZvkKivTiles
 {
 public:
     virtual qint32 queryTileBoundX(qint32 scanDpi, qint32 feedDpi, qint32 c, qint32 r) = 0;
     virtual qint32 queryTileBoundY(qint32 scanDpi, qint32 feedDpi, qint32 c, qint32 r) = 0;
-    virtual qint32 queryScaleScan(qint32 dpi) const = 0;
-    virtual qint32 queryScaleFeed(qint32 dpi) const = 0;
-    virtual qint32 queryTrimLeft(qint32 dpi) const = 0;
-    virtual qint32 queryTrimTop(qint32 dpi) const = 0;
-    virtual qint32 queryTrimRight(qint32 dpi) const = 0;
-    virtual qint32 queryTrimBottom(qint32 dpi) const = 0;
+    virtual qint32 queryTileRotatedScaleScan(qint32 c0, qint32 r0, qint32 dpi) const = 0;
+    virtual qint32 queryTileRotatedScaleFeed(qint32 c0, qint32 r0, qint32 dpi) const = 0;
     virtual qint32 queryTileScanPosition(qint32 c0, qint32 r0, qint32 dpi) const = 0;
     virtual qint32 queryTileFeedPosition(qint32 c0, qint32 r0, qint32 dpi) const = 0;
     virtual qint32 queryTileScanSize(qint32 c0, qint32 r0, qint32 dpi) const = 0;

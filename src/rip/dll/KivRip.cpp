@@ -6,9 +6,14 @@
 #include "cmn/lang/BOOLEAN.h"
 #include "cmn/lang/DOUBLE.h"
 #include "cmn/util/NameItem.h"
+#include "platform/include/KivEngineCall.h"
 #include "rip/dll/NativeLibrary.h"
 #include "rip/job/IfProgressObserver.h"
 #include "rip/model/PrinterEnv.h"
+#include "rip/properties/AbLocation.h"
+#include "rip/properties/CutInfo.h"
+#include "rip/properties/LocationPages.h"
+#include "rip/properties/LocationTiles.h"
 #include "rip/properties/XmlEdit.h"
 #include "rip/properties/XmlEnv.h"
 #include "rip/properties/XmlPrint.h"
@@ -41,22 +46,37 @@ private:
     const XmlEnv& i_env;
 };
 
+// The spool document; a RIP only reads it.
 class SpoolAdapter final : public platform::IfZvkKivSpool
 {
 public:
     explicit SpoolAdapter(XmlSpool& spool) : i_spool(spool) {}
+    explicit SpoolAdapter(const XmlSpool& spool) : i_spool(const_cast<XmlSpool&>(spool)), i_bReadOnly(true) {}
     qint32 queryPages() const override { return i_spool.queryPages(); }
     qint32 queryPaperScan() const override { return i_spool.queryPaperScan(); }
     qint32 queryPaperFeed() const override { return i_spool.queryPaperFeed(); }
     double queryScanResolution() const override { return i_spool.queryScanResolution(); }
     double queryFeedResolution() const override { return i_spool.queryFeedResolution(); }
     QString queryBmfFileBase() const override { return i_spool.queryBmfFileBase(); }
-    void notifyPages(qint32 count) override { i_spool.notifyPages(count); }
-    void notifyPreviewSizes(qint32 scan, qint32 feed) override { i_spool.notifyPreviewSizes(scan, feed); }
-    void notifyBmfFileBase(const QString& base) override { i_spool.notifyBmfFileBase(base); }
+    void notifyPages(qint32 count) override
+    {
+        if (!i_bReadOnly)
+            i_spool.notifyPages(count);
+    }
+    void notifyPreviewSizes(qint32 scan, qint32 feed) override
+    {
+        if (!i_bReadOnly)
+            i_spool.notifyPreviewSizes(scan, feed);
+    }
+    void notifyBmfFileBase(const QString& base) override
+    {
+        if (!i_bReadOnly)
+            i_spool.notifyBmfFileBase(base);
+    }
 
 private:
     XmlSpool& i_spool;
+    bool i_bReadOnly = false;
 };
 
 class PrintAdapter final : public platform::IfZvkKivPrint
@@ -94,6 +114,10 @@ public:
     explicit EditAdapter(const XmlEdit& edit) : i_edit(edit) {}
     qint32 queryRotate() const override { return i_edit.queryRotate(); }
     qint32 queryMirror() const override { return i_edit.queryMirror(); }
+    qint32 queryTrimLeft(qint32 dpi) const override { return i_edit.queryTrimLeft(dpi); }
+    qint32 queryTrimTop(qint32 dpi) const override { return i_edit.queryTrimTop(dpi); }
+    qint32 queryTrimRight(qint32 dpi) const override { return i_edit.queryTrimRight(dpi); }
+    qint32 queryTrimBottom(qint32 dpi) const override { return i_edit.queryTrimBottom(dpi); }
     qint32 queryColorMaching() const override { return i_edit.queryColorMaching(); }
     qint32 queryIllustIntent() const override { return i_edit.queryIllustIntent(); }
     qint32 queryImageIntent() const override { return i_edit.queryImageIntent(); }
@@ -118,9 +142,107 @@ public:
     QList<qint32> querySpecialColorCompositionDensity() const override { return i_edit.querySpecialColorCompositionDensity(); }
     qint32 queryClearComposition() const override { return i_edit.queryClearComposition(); }
     qint32 queryClearCompositionArea() const override { return i_edit.queryClearCompositionArea(); }
+    qint32 queryTileFinalRotate(qint32 c0, qint32 r0) const override { return i_edit.queryTileFinalRotate(c0, r0); }
 
 private:
     const XmlEdit& i_edit;
+};
+
+class PagesAdapter final : public platform::IfZvkKivPages
+{
+public:
+    explicit PagesAdapter(LocationPages& pages) : i_loc(pages) {}
+    QList<qint32> queryPages() const override { return i_loc.queryPages(); }
+    qint32 queryBoundX(qint32 scanDpi, qint32 feedDpi) override { return i_loc.queryBoundX(scanDpi, feedDpi); }
+    qint32 queryBoundY(qint32 scanDpi, qint32 feedDpi) override { return i_loc.queryBoundY(scanDpi, feedDpi); }
+    qint32 queryOverPrint() override { return i_loc.queryOverPrint(); }
+    qint32 queryClearPrint() override { return i_loc.queryClearPrint(); }
+    qint32 queryPageRippedScanSize(qint32 dpi) const override { return i_loc.queryPageRippedScanSize(dpi); }
+    qint32 queryPageRippedFeedSize(qint32 dpi) const override { return i_loc.queryPageRippedFeedSize(dpi); }
+    double queryScaleScanRatio() const override { return i_loc.queryScaleScanRatio(); }
+    double queryScaleFeedRatio() const override { return i_loc.queryScaleFeedRatio(); }
+    QString queryPageBinaryFilePath(qint32 page) const override { return i_loc.queryPageBinaryFilePath(page); }
+    QString queryPageCmykFilePath(qint32 page) const override { return i_loc.queryPageCmykFilePath(page); }
+    QString queryPageCutFilePath(qint32 page) const override { return i_loc.queryPageCutFilePath(page); }
+    void notifyPageBinaryFileSize(qint64 size) override { i_loc.notifyPageBinaryFileSize(size); }
+    void notifyPageCmykFileSize(qint64 size) override { i_loc.notifyPageCmykFileSize(size); }
+    void notifyPageCutFileSize(qint64 size) override { i_loc.notifyPageCutFileSize(size); }
+    void notifyPageEditedScanSize(qint32 size) override { i_loc.notifyPageEditedScanSize(size); }
+    void notifyPageEditedFeedSize(qint32 size) override { i_loc.notifyPageEditedFeedSize(size); }
+    void notifyPageExpandOffsetScanSize(qint32 size) override { i_loc.notifyPageExpandOffsetScanSize(size); }
+    void notifyPageExpandOffsetFeedSize(qint32 size) override { i_loc.notifyPageExpandOffsetFeedSize(size); }
+    void notifyInkUsed(qint32 inkCode, qint32 amount) override { i_loc.notifyInkUsed(inkCode, amount); }
+    void notifyPagePrintPlate(qint32 page, qint32 inkCode, bool printed) override
+    {
+        i_loc.notifyPagePrintPlate(page, inkCode, printed);
+    }
+
+private:
+    LocationPages& i_loc;
+};
+
+class TilesAdapter final : public platform::IfZvkKivTiles
+{
+public:
+    explicit TilesAdapter(LocationTiles& tiles) : i_loc(tiles) {}
+    qint32 queryTileBoundX(qint32 scanDpi, qint32 feedDpi, qint32 c, qint32 r) override
+    {
+        return i_loc.queryTileBoundX(scanDpi, feedDpi, c, r);
+    }
+    qint32 queryTileBoundY(qint32 scanDpi, qint32 feedDpi, qint32 c, qint32 r) override
+    {
+        return i_loc.queryTileBoundY(scanDpi, feedDpi, c, r);
+    }
+    qint32 queryTileRotatedScaleScan(qint32 c0, qint32 r0, qint32 dpi) const override
+    {
+        return i_loc.queryTileRotatedScaleScan(c0, r0, dpi);
+    }
+    qint32 queryTileRotatedScaleFeed(qint32 c0, qint32 r0, qint32 dpi) const override
+    {
+        return i_loc.queryTileRotatedScaleFeed(c0, r0, dpi);
+    }
+    qint32 queryTileScanPosition(qint32 c0, qint32 r0, qint32 dpi) const override { return i_loc.queryTileScanPosition(c0, r0, dpi); }
+    qint32 queryTileFeedPosition(qint32 c0, qint32 r0, qint32 dpi) const override { return i_loc.queryTileFeedPosition(c0, r0, dpi); }
+    qint32 queryTileScanSize(qint32 c0, qint32 r0, qint32 dpi) const override { return i_loc.queryTileScanSize(c0, r0, dpi); }
+    qint32 queryTileFeedSize(qint32 c0, qint32 r0, qint32 dpi) const override { return i_loc.queryTileFeedSize(c0, r0, dpi); }
+    QString queryTileBinaryFilePath(qint32 c, qint32 r) const override { return i_loc.queryTileBinaryFilePath(c, r); }
+    QString queryTileCmykFilePath(qint32 c, qint32 r) const override { return i_loc.queryTileCmykFilePath(c, r); }
+    QString queryTileCutFilePath(qint32 c, qint32 r) const override { return i_loc.queryTileCutFilePath(c, r); }
+    void notifyTileBinaryFileSize(qint32 c, qint32 r, qint64 size) override { i_loc.notifyTileBinaryFileSize(c, r, size); }
+    void notifyTileCmykFileSize(qint32 c, qint32 r, qint64 size) override { i_loc.notifyTileCmykFileSize(c, r, size); }
+    void notifyTileCutFileSize(qint32 c, qint32 r, qint64 size) override { i_loc.notifyTileCutFileSize(c, r, size); }
+    void notifyTileEditedScanSize(qint32 c, qint32 r, qint32 size) override { i_loc.notifyTileEditedScanSize(c, r, size); }
+    void notifyTileEditedFeedSize(qint32 c, qint32 r, qint32 size) override { i_loc.notifyTileEditedFeedSize(c, r, size); }
+    void notifyTileExpandOffsetScanSize(qint32 c, qint32 r, qint32 size) override
+    {
+        i_loc.notifyTileExpandOffsetScanSize(c, r, size);
+    }
+    void notifyTileExpandOffsetFeedSize(qint32 c, qint32 r, qint32 size) override
+    {
+        i_loc.notifyTileExpandOffsetFeedSize(c, r, size);
+    }
+    void notifyTileInkUsed(qint32 c, qint32 r, qint32 inkCode, qint32 amount) override
+    {
+        i_loc.notifyTileInkUsed(c, r, inkCode, amount);
+    }
+    void notifyTilePrintPlate(qint32 c, qint32 r, qint32 inkCode, bool printed) override
+    {
+        i_loc.notifyTilePrintPlate(c, r, inkCode, printed);
+    }
+
+private:
+    LocationTiles& i_loc;
+};
+
+class CutAdapter final : public platform::IfZvkKivCut
+{
+public:
+    explicit CutAdapter(CutInfo& cut) : i_cut(cut) {}
+    qint32 queryCut() const override { return i_cut.queryCut(); }
+    QStringList queryJobCutSpotName() const override { return i_cut.queryJobCutSpotName(); }
+
+private:
+    CutInfo& i_cut;
 };
 
 qint16 deviceStep(int v)
@@ -240,6 +362,77 @@ int KivRip::preRip(const XmlEnv& env, XmlSpool& spool)
     const EnvAdapter e(env);
     SpoolAdapter s(spool);
     return normalizeStatus(api->preRip(*this, e, s));
+}
+
+// What every RIP operation hands the library: the environment and the job's documents.
+struct KivRip::Docs
+{
+    Docs(const XmlEnv& env, const XmlSpool& spool, const XmlPrint& print, const XmlEdit& edit)
+        : e(env), s(spool), p(print), d(edit)
+    {
+    }
+    const EnvAdapter e;
+    const SpoolAdapter s;
+    const PrintAdapter p;
+    const EditAdapter d;
+};
+
+template <class Call>
+int KivRip::_rip(const Docs& docs, Call call)
+{
+    auto* api = _api();
+    return api ? normalizeStatus(call(*api, docs)) : NATIVE_FAILED;
+}
+
+int KivRip::appRip(const XmlEnv& env, const XmlSpool& spool, XmlRip&, XmlLayout&, XmlPrint& print, const XmlEdit& edit,
+                   LocationPages& pages)
+{
+    PagesAdapter l(pages);
+    return _rip(Docs(env, spool, print, edit),
+                [&](platform::ZvkKivCtrl3& api, const Docs& x) { return api.appRip(*this, x.e, x.s, x.p, x.d, l); });
+}
+
+int KivRip::colorRip(const XmlEnv& env, const XmlSpool& spool, XmlRip&, XmlLayout&, XmlPrint& print, const XmlEdit& edit,
+                     AbLocation& location, CutInfo& cut)
+{
+    auto* pages = dynamic_cast<LocationPages*>(&location);
+    if (!pages) {
+        // Only the pages of one job are ripped; a composed layout is printed from its jobs' RIPs.
+        notifyError(platform::kivErrorId(platform::KIV_ERR_TICKET), platform::KIV_ERR_TICKET,
+                    QString::fromLatin1(NOT_A_PAGE_LOCATION), QString::fromLatin1(__FILE__), __LINE__);
+        return NATIVE_FAILED;
+    }
+    PagesAdapter l(*pages);
+    const CutAdapter c(cut);
+    return _rip(Docs(env, spool, print, edit),
+                [&](platform::ZvkKivCtrl3& api, const Docs& x) { return api.colorRip(*this, x.e, x.s, x.p, x.d, l, c); });
+}
+
+int KivRip::ripRip(const XmlEnv& env, const XmlSpool& spool, XmlRip&, XmlLayout&, XmlPrint& print, const XmlEdit& edit,
+                   LocationPages& pages)
+{
+    PagesAdapter l(pages);
+    return _rip(Docs(env, spool, print, edit),
+                [&](platform::ZvkKivCtrl3& api, const Docs& x) { return api.ripRip(*this, x.e, x.s, x.p, x.d, l); });
+}
+
+int KivRip::tileRip(const XmlEnv& env, const XmlSpool& spool, XmlRip&, XmlLayout&, XmlPrint& print, const XmlEdit& edit,
+                    LocationTiles& tiles, CutInfo& cut, int x, int y)
+{
+    TilesAdapter l(tiles);
+    const CutAdapter c(cut);
+    return _rip(Docs(env, spool, print, edit), [&](platform::ZvkKivCtrl3& api, const Docs& docs) {
+        return api.tileRip(*this, docs.e, docs.s, docs.p, docs.d, l, c, x, y);
+    });
+}
+
+int KivRip::whiteGenerateRip(const XmlEnv& env, const XmlSpool& spool, XmlRip&, XmlLayout&, XmlPrint& print,
+                             const XmlEdit& edit, LocationPages& pages, CutInfo& cut)
+{
+    PagesAdapter l(pages);
+    const CutAdapter c(cut);
+    return _rip(Docs(env, spool, print, edit),
+                [&](platform::ZvkKivCtrl3& api, const Docs& x) { return api.whiteGenerateRip(*this, x.e, x.s, x.p, x.d, l, c); });
 }
 
 int KivRip::convLabToCmyk(const XmlEnv& env, const XmlPrint& print, const XmlEdit& edit, bool replaceIcc, const cmn::Lab& lab,

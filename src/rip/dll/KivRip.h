@@ -17,10 +17,16 @@ class Logger;
 
 namespace rip {
 
+class AbLocation;
+class CutInfo;
+class LocationPages;
+class LocationTiles;
 class PrinterEnv;
 class XmlEdit;
 class XmlEnv;
+class XmlLayout;
 class XmlPrint;
+class XmlRip;
 class XmlSpool;
 
 // Binding of the RIP-engine control library for one run: the pre-RIP of a new job, the RIP of
@@ -37,6 +43,7 @@ public:
     static constexpr const char* DLL_NAMES[] = {"ZvkKivCtrl3"};
     // The phase in which the binding pauses the engine's thread after each report.
     static constexpr int PHASE_NOTIFY_SLEEP = 4;
+    static constexpr const char* NOT_A_PAGE_LOCATION = "Only the pages of one job can be ripped";
 
     // The printer is the subject of the binding's messages (may be null). The pause of phase 4
     // comes from the environment document's "ripNotifySleep".
@@ -53,6 +60,13 @@ public:
     static void setLibraryForTest(platform::ZvkKivCtrl3* library);
 
     // --- native operations
+    // The RIP operations store their results through the location's notify callbacks, and
+    // only when the run succeeded; the output files are those the location names.
+    int appRip(const XmlEnv& env, const XmlSpool& spool, XmlRip& rip, XmlLayout& layout, XmlPrint& print,
+               const XmlEdit& edit, LocationPages& pages);
+    // The location is a page location of the job (its pages, or its panel).
+    int colorRip(const XmlEnv& env, const XmlSpool& spool, XmlRip& rip, XmlLayout& layout, XmlPrint& print,
+                 const XmlEdit& edit, AbLocation& location, CutInfo& cut);
     // Lab to the device's CMYK (device steps 0 to 255), the remaining difference and whether
     // the colour is in gamut; the outputs are filled only on success.
     int convLabToCmyk(const XmlEnv& env, const XmlPrint& print, const XmlEdit& edit, bool replaceIcc, const cmn::Lab& lab,
@@ -66,6 +80,14 @@ public:
     int convProfileCmyks(const XmlEnv& env, const XmlPrint& print, const XmlEdit& edit, const QList<cmn::Cmyk>& in,
                          QList<cmn::Cmyk>& out, int count);
     int preRip(const XmlEnv& env, XmlSpool& spool);
+    int ripRip(const XmlEnv& env, const XmlSpool& spool, XmlRip& rip, XmlLayout& layout, XmlPrint& print,
+               const XmlEdit& edit, LocationPages& pages);
+    // Tile (x, y): its column and row as the tile placements number them.
+    int tileRip(const XmlEnv& env, const XmlSpool& spool, XmlRip& rip, XmlLayout& layout, XmlPrint& print,
+                const XmlEdit& edit, LocationTiles& tiles, CutInfo& cut, int x, int y);
+    // The location is the job's white or special-colour location; its pages are the layers.
+    int whiteGenerateRip(const XmlEnv& env, const XmlSpool& spool, XmlRip& rip, XmlLayout& layout, XmlPrint& print,
+                         const XmlEdit& edit, LocationPages& pages, CutInfo& cut);
 
     // --- callbacks of the library
     bool notifyRipProgress(int phase, int readPercent, int percent, int cutPercent, int page) override;
@@ -76,7 +98,10 @@ public:
 
 private:
     class Target;
+    struct Docs;
 
+    template <class Call>
+    int _rip(const Docs& docs, Call call);
     platform::IfNativeCallback& callback() override { return *this; }
     static platform::ZvkKivCtrl3* _api();
     void _sleepInPhase4(int phase) const;

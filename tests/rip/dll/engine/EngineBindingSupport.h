@@ -51,20 +51,25 @@ private:
     QStringList i_calls;
 };
 
-class EngineBindingTest : public testsupport::InstallationFixture
+// What the bindings of the engine need beside an installation (Base: a fixture with i_dir, the
+// installation folder, and i_env, its environment document).
+template <class Base>
+class EngineBinding : public Base
 {
 protected:
     void SetUp() override
     {
-        InstallationFixture::SetUp();
+        Base::SetUp();
+        rip::FoundationEnv::setLocalizeDir(testsupport::sourceDir() + QStringLiteral("/resources/localize/"));
+        rip::MsgLocalizer::disposeInstance();
         ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("Kiv"))));
         ASSERT_TRUE(QFile::link(testsupport::binDir() + QLatin1Char('/') + QLatin1String(platform::KIV_ENGINE_PROGRAM),
                                 path(QStringLiteral("Kiv/")) + QLatin1String(platform::KIV_ENGINE_PROGRAM)));
         ASSERT_TRUE(QFile::link(testsupport::profileDataDir(), path(QStringLiteral("Profile"))));
-        ASSERT_TRUE(QDir().mkpath(workDir()));
+        setJobDir(path(QStringLiteral("Jobs/Org/Cl/20240101_120000_000")));
         ASSERT_TRUE(QDir().mkpath(outsideDir()));
         ASSERT_TRUE(testsupport::writeFile(outsideDir() + QStringLiteral("/sentinel.txt"), "keep me"));
-        i_log = testsupport::RecordingLog::make(QStringLiteral("prerip"));
+        i_log = testsupport::RecordingLog::make(QStringLiteral("engine"));
         rip::AbRipNativeParent::setMainWindowSink([this](rip::AbRipNativeParent::ShowKind kind, const QString& text) {
             QMutexLocker lock(&i_lockShown);
             if (kind == rip::AbRipNativeParent::ShowKind::Warning)
@@ -76,10 +81,21 @@ protected:
     void TearDown() override
     {
         rip::AbRipNativeParent::setMainWindowSink({});
-        InstallationFixture::TearDown();
+        rip::AbRipNativeParent::setWorkSpaceChecker({});
+        rip::MsgLocalizer::disposeInstance();
+        Base::TearDown();
     }
 
-    QString jobDir() const { return path(QStringLiteral("Jobs/Org/Cl/20240101_120000_000")); }
+    QString root() const { return this->i_dir.path(); }
+    QString path(const QString& relative) const { return this->i_dir.filePath(relative); }
+
+    // The job folder the tests work in (its work folder is made).
+    void setJobDir(const QString& dir)
+    {
+        i_sJobDir = dir;
+        EXPECT_TRUE(QDir().mkpath(workDir()));
+    }
+    QString jobDir() const { return i_sJobDir; }
     QString workDir() const { return jobDir() + QStringLiteral("/wrk"); }
     QString jobFile(const QString& name) const { return jobDir() + QLatin1Char('/') + name; }
     QString outsideDir() const { return path(QStringLiteral("outside")); }
@@ -97,6 +113,7 @@ protected:
         QMutexLocker lock(&i_lockShown);
         return i_shown;
     }
+    QString lastShown() const { return shown().isEmpty() ? QString() : shown().last(); }
 
     // Every file below the installation but the job folder, with size and time.
     QMap<QString, QString> outsideState() const
@@ -134,6 +151,7 @@ protected:
         return {status, end - cancelledAt.load()};
     }
 
+    // Binds the binding to the test's request and starts its progress, as a request does.
     template <class Binding>
     void start(Binding& binding)
     {
@@ -142,11 +160,14 @@ protected:
         binding.startProgress();
     }
 
+    QString i_sJobDir;
     testsupport::RecordingLog i_log;
     RecordingObserver i_observer;
     mutable QMutex i_lockShown;
     QStringList i_shown;
 };
+
+using EngineBindingTest = EngineBinding<testsupport::InstallationFixture>;
 
 // A page of w x h points filled with one CMYK colour and a patch of another at (x, y, size).
 inline QByteArray patchPage(double w, double h, const QString& ground, const QString& patch, double x, double y, double size)
