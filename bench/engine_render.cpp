@@ -6,6 +6,7 @@
 // ticket and runs the engine, the results go back into the RIP result document. Writes up to
 // 3.2 GB per page into the temporary folder.
 
+#include "cmn/lang/STRING.h"
 #include "cmn/logging/Handler.h"
 #include "cmn/logging/LogRecord.h"
 #include "cmn/logging/Logger.h"
@@ -267,6 +268,9 @@ class BenchDirs final : public rip::AbDirControler
 {
 public:
     BenchDirs() : rip::AbDirControler(0) {}
+    bool _isPrinted(const QString&) override { return false; }
+    bool duplicateJob(const QString&, cmn::STRING&, bool) override { return false; }
+    bool resetJobCondition(const QString&) override { return false; }
 };
 
 class BenchProfiles final : public rip::AbDeviceProfileControler
