@@ -2,6 +2,7 @@
 // stand-in and the engine, and the statuses the library may answer.
 
 #include "EngineBindingSupport.h"
+#include "FixedKiv.h"
 
 #include "cmn/color/Cmyk.h"
 #include "cmn/color/Lab.h"
@@ -204,53 +205,6 @@ TEST_F(KivRipTest, ProfileConversionFollowsTheJobsColourMatching)
     unsafe.setCmykProfileName(QStringLiteral("../../Profile.mdb"));
     EXPECT_EQ(b->convProfileCmyks(*i_env, print(), unsafe, in, out, 3), -1) << "a profile name is a file of the profile folder";
 }
-
-// Answers every operation with a status a test sets.
-class FixedKiv final : public platform::ZvkKivCtrl3
-{
-public:
-    int status = 0;
-    void initialize() override {}
-    void cleaning() override {}
-    using Cb = platform::IfZvkKivCallback;
-    using Env = platform::IfZvkKivEnv;
-    using Spool = platform::IfZvkKivSpool;
-    using Print = platform::IfZvkKivPrint;
-    using Edit = platform::IfZvkKivEdit;
-    int appRip(Cb&, const Env&, const Spool&, const Print&, const Edit&, platform::IfZvkKivPages&) override { return status; }
-    int colorRip(Cb&, const Env&, const Spool&, const Print&, const Edit&, platform::IfZvkKivPages&, const platform::IfZvkKivCut&) override
-    {
-        return status;
-    }
-    int convLabToCmyk(Cb&, const Env&, const Print&, const Edit&, bool, const platform::ZvkKivLab&, platform::ZvkKivLabResult& r) override
-    {
-        r.cmyk = {300, -5, 7, 8};
-        r.difference = 6;
-        return status;
-    }
-    int convLabsToCmyks(Cb&, const Env&, const Print&, const Edit&, bool, const QList<platform::ZvkKivLab>&,
-                        QList<platform::ZvkKivLabResult>&) override
-    {
-        return status;
-    }
-    int convProfileCmyks(Cb&, const Env&, const Print&, const Edit&, const QList<platform::ZvkKivCmyk>&,
-                         QList<platform::ZvkKivCmyk>&) override
-    {
-        return status;
-    }
-    int preRip(Cb&, const Env&, Spool&) override { return status; }
-    int ripRip(Cb&, const Env&, const Spool&, const Print&, const Edit&, platform::IfZvkKivPages&) override { return status; }
-    int tileRip(Cb&, const Env&, const Spool&, const Print&, const Edit&, platform::IfZvkKivTiles&, const platform::IfZvkKivCut&,
-                qint32, qint32) override
-    {
-        return status;
-    }
-    int whiteGenerateRip(Cb&, const Env&, const Spool&, const Print&, const Edit&, platform::IfZvkKivPages&,
-                         const platform::IfZvkKivCut&) override
-    {
-        return status;
-    }
-};
 
 TEST_F(KivRipTest, StatusesOfTheLibraryReachTheRequestAsTheFourKnownOnes)
 {
