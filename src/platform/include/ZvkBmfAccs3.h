@@ -12,10 +12,10 @@
 namespace platform {
 
 // Error numbers (source ZVK, a code of the library's own, a text).
-inline constexpr int ZVK_BMF_ERR_INFO = 0x801;    // the pre-RIP's description of its previews is missing or damaged
-inline constexpr int ZVK_BMF_ERR_PAGE = 0x802;    // a preview file is missing, damaged or of the wrong size
-inline constexpr int ZVK_BMF_ERR_TAKEN = 0x803;   // the raster-preview file object refused what it was handed
-inline constexpr int ZVK_BMF_ERR_PAGES = 0x804;   // the previews do not match the job's page count
+inline constexpr int ZVK_BMF_ERR_INFO = 0xB01;    // the pre-RIP's description of its previews is missing or damaged
+inline constexpr int ZVK_BMF_ERR_PAGE = 0xB02;    // a preview file is missing, damaged or of the wrong size
+inline constexpr int ZVK_BMF_ERR_TAKEN = 0xB03;   // the raster-preview file object refused what it was handed
+inline constexpr int ZVK_BMF_ERR_PAGES = 0xB04;   // the previews do not match the job's page count
 
 // Largest preview side the library hands over.
 inline constexpr int ZVK_BMF_MAX_SIDE = 65535;

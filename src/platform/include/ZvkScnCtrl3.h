@@ -27,11 +27,11 @@ inline constexpr const char* ZVK_SCN_DEFAULT_NAME = "Simulated scanner";
 inline constexpr const char* ZVK_SCN_NAME_KEY = "ScannerName";
 
 // Error numbers (source ZVK, a code of the library's own, a text).
-inline constexpr int ZVK_SCN_ERR_NO_SCANNER = 0x701;  // no scanner chosen or connected
-inline constexpr int ZVK_SCN_ERR_CHART = 0x702;       // the chart cannot be read
-inline constexpr int ZVK_SCN_ERR_NOT_SCANNED = 0x703; // nothing was scanned yet
-inline constexpr int ZVK_SCN_ERR_AREA = 0x704;        // a point or area off the sheet
-inline constexpr int ZVK_SCN_ERR_SIMULATED = 0x705;   // a failure the simulation was told to make
+inline constexpr int ZVK_SCN_ERR_NO_SCANNER = 0xA01;  // no scanner chosen or connected
+inline constexpr int ZVK_SCN_ERR_CHART = 0xA02;       // the chart cannot be read
+inline constexpr int ZVK_SCN_ERR_NOT_SCANNED = 0xA03; // nothing was scanned yet
+inline constexpr int ZVK_SCN_ERR_AREA = 0xA04;        // a point or area off the sheet
+inline constexpr int ZVK_SCN_ERR_SIMULATED = 0xA05;   // a failure the simulation was told to make
 
 // What the library reads of the environment document.
 class IfZvkScnEnv

@@ -177,7 +177,7 @@ TEST_F(ScannerTest, FaultsOfTheScannerFailWithoutFillingTheOutputs)
     }
     ScannerImage image;
     EXPECT_EQ(sc.getScannerImage(100, cmn::RectDouble(500, 500, 10, 10), image), -1) << "a trim area off the sheet";
-    EXPECT_TRUE(i_log.handler->contains(QStringLiteral("( 0x08018704 )"))) << i_log.handler->lines().join('\n').toStdString();
+    EXPECT_TRUE(i_log.handler->contains(QStringLiteral("( 0x08018a04 )"))) << i_log.handler->lines().join('\n').toStdString();
 
     // The chart is gone: the scan fails, and so does everything after it.
     QFile::remove(simulation() + QStringLiteral("/ColorChart.png"));

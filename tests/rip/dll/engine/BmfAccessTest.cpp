@@ -135,16 +135,16 @@ TEST_F(BmfAccessTest, FaultsOfThePreviewsOrOfTheObjectFailTheInspection)
         const char* id;     // what the operator is shown
         bool handsOver;     // whether anything reached the object
     } cases[] = {
-        {"no description", [&] { QFile::remove(info); }, 2, {}, "( 0x08018801 )", false},
-        {"a description of garbage", [&] { testsupport::writeFile(info, "\x01\x02 no keys"); }, 2, {}, "( 0x08018801 )", false},
-        {"previews of another page count", [] {}, 3, {}, "( 0x08018804 )", false},
+        {"no description", [&] { QFile::remove(info); }, 2, {}, "( 0x08018b01 )", false},
+        {"a description of garbage", [&] { testsupport::writeFile(info, "\x01\x02 no keys"); }, 2, {}, "( 0x08018b01 )", false},
+        {"previews of another page count", [] {}, 3, {}, "( 0x08018b04 )", false},
         {"a preview cut off", [&] { testsupport::writeFile(workDir() + QStringLiteral("/page001.ppx"), goodPage.left(500)); }, 2, {},
-         "( 0x08018802 )", false},
+         "( 0x08018b02 )", false},
         {"a preview file outside the work folder",
          [&] { testsupport::writeFile(info, QByteArray(goodInfo).replace("page001.ppx", "../../outside.ppx")); }, 2, {},
-         "( 0x08018802 )", false},
-        {"the object refuses a page", [] {}, 2, QStringLiteral("open 2"), "( 0x08018803 )", true},
-        {"the object refuses a row", [] {}, 2, QStringLiteral("row 1 0 7"), "( 0x08018803 )", true},
+         "( 0x08018b02 )", false},
+        {"the object refuses a page", [] {}, 2, QStringLiteral("open 2"), "( 0x08018b03 )", true},
+        {"the object refuses a row", [] {}, 2, QStringLiteral("row 1 0 7"), "( 0x08018b03 )", true},
     };
     for (const Case& c : cases) {
         testsupport::writeFile(info, goodInfo);
