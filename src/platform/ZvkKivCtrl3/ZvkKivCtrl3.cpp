@@ -173,8 +173,9 @@ public:
               QStringLiteral("%1x%2").arg(spool.queryPaperScan() / sx * 72.0, 0, 'g', 10).arg(spool.queryPaperFeed() / sy * 72.0, 0, 'g', 10));
     }
 
-    // Runs a RIP ticket; results reach the target only after the run succeeded.
-    int run(KivTicket& t, const PageTarget& target)
+    // Runs a RIP ticket; results reach the target only after the run succeeded. binaryStays:
+    // the printer data are kept after the run (a RIP and print may take them away).
+    int run(KivTicket& t, const PageTarget& target, bool binaryStays = true)
     {
         Results results;
         qint64 sizes[3] = {0, 0, 0};
@@ -210,7 +211,7 @@ public:
             });
         if (status != ZVK_SUCCESS)
             return status;
-        target.sizes(sizes[0], sizes[1], sizes[2]);
+        target.sizes(binaryStays ? sizes[0] : 0, sizes[1], sizes[2]);
         results.apply();
         return status;
     }
@@ -222,6 +223,30 @@ private:
     const IfZvkKivEnv& i_env;
     KivEngineCall i_call;
 };
+
+// The printer-data files a RIP ticket names.
+QStringList binaryOutputs(const KivTicket& t)
+{
+    QStringList out;
+    for (const QString& key : t.keys()) {
+        if (key.startsWith(QLatin1String("Output.")) && key.endsWith(QLatin1String(".Binary")))
+            out.append(t.value(key));
+    }
+    return out;
+}
+
+// RIP and print: what the RIP wrote goes to the printer; the printer data go afterwards unless
+// the environment keeps them.
+int printRipped(IfZvkKivCallback& cb, const IfZvkKivEnv& env, const ZvkKivPrinter& printer, const char* operation,
+                const QStringList& binaries)
+{
+    const int status = printer.library.print(cb.callback(), QString::fromLatin1(operation), printer.source, printer.port);
+    if (env.queryRipAndPrintBinaryFileCreate() == 0) {
+        for (const QString& f : binaries)
+            QFile::remove(f);
+    }
+    return status;
+}
 
 int clampInt(qint64 v)
 {
@@ -305,6 +330,12 @@ public:
         return ripPages(cb, env, spool, print, edit, pages, &cut, Kind::Color);
     }
 
+    int colorRipPrint(IfZvkKivCallback& cb, const IfZvkKivEnv& env, const IfZvkKivSpool& spool, const IfZvkKivPrint& print,
+                      const IfZvkKivEdit& edit, IfZvkKivPages& pages, const IfZvkKivCut& cut, const ZvkKivPrinter& printer) override
+    {
+        return ripPages(cb, env, spool, print, edit, pages, &cut, Kind::Color, 0, Layer::Color, &printer);
+    }
+
     int ripRip(IfZvkKivCallback& cb, const IfZvkKivEnv& env, const IfZvkKivSpool& spool, const IfZvkKivPrint& print,
                const IfZvkKivEdit& edit, IfZvkKivPages& pages) override
     {
@@ -313,6 +344,19 @@ public:
 
     int whiteGenerateRip(IfZvkKivCallback& cb, const IfZvkKivEnv& env, const IfZvkKivSpool& spool, const IfZvkKivPrint& print,
                          const IfZvkKivEdit& edit, IfZvkKivPages& pages, const IfZvkKivCut& cut) override
+    {
+        return generateLayers(cb, env, spool, print, edit, pages, cut, nullptr);
+    }
+
+    int whiteGenerateRipPrint(IfZvkKivCallback& cb, const IfZvkKivEnv& env, const IfZvkKivSpool& spool,
+                              const IfZvkKivPrint& print, const IfZvkKivEdit& edit, IfZvkKivPages& pages,
+                              const IfZvkKivCut& cut, const ZvkKivPrinter& printer) override
+    {
+        return generateLayers(cb, env, spool, print, edit, pages, cut, &printer);
+    }
+
+    int generateLayers(IfZvkKivCallback& cb, const IfZvkKivEnv& env, const IfZvkKivSpool& spool, const IfZvkKivPrint& print,
+                       const IfZvkKivEdit& edit, IfZvkKivPages& pages, const IfZvkKivCut& cut, const ZvkKivPrinter* printer)
     {
         // The location's pages are layers of the job's first page: a generated white plate
         // below or above the colour, or the colour, the special colours printed over it and a
@@ -336,7 +380,8 @@ public:
                 what = Layer::Special;
             else if (layer >= 2)
                 what = Layer::Clear;
-            const int status = ripPages(cb, env, spool, print, edit, pages, layer == 1 ? &cut : nullptr, Kind::Layer, layer, what);
+            const int status = ripPages(cb, env, spool, print, edit, pages, layer == 1 ? &cut : nullptr, Kind::Layer, layer, what,
+                                        printer, false);
             if (status != ZVK_SUCCESS) {
                 // The layers already made go with the failed run.
                 for (const int done : layers) {
@@ -348,11 +393,30 @@ public:
                 return status;
             }
         }
-        return ZVK_SUCCESS;
+        if (!printer)
+            return ZVK_SUCCESS;
+        QStringList binaries;
+        for (const int layer : layers)
+            binaries.append(pages.queryPageBinaryFilePath(layer));
+        return printRipped(cb, env, *printer, "whiteGenerateRipPrint", binaries);
     }
 
     int tileRip(IfZvkKivCallback& cb, const IfZvkKivEnv& env, const IfZvkKivSpool& spool, const IfZvkKivPrint& print,
                 const IfZvkKivEdit& edit, IfZvkKivTiles& tiles, const IfZvkKivCut& cut, qint32 c, qint32 r) override
+    {
+        return ripTile(cb, env, spool, print, edit, tiles, cut, c, r, nullptr);
+    }
+
+    int tileRipPrint(IfZvkKivCallback& cb, const IfZvkKivEnv& env, const IfZvkKivSpool& spool, const IfZvkKivPrint& print,
+                     const IfZvkKivEdit& edit, IfZvkKivTiles& tiles, const IfZvkKivCut& cut, qint32 c, qint32 r,
+                     const ZvkKivPrinter& printer) override
+    {
+        return ripTile(cb, env, spool, print, edit, tiles, cut, c, r, &printer);
+    }
+
+    int ripTile(IfZvkKivCallback& cb, const IfZvkKivEnv& env, const IfZvkKivSpool& spool, const IfZvkKivPrint& print,
+                const IfZvkKivEdit& edit, IfZvkKivTiles& tiles, const IfZvkKivCut& cut, qint32 c, qint32 r,
+                const ZvkKivPrinter* printer)
     {
         Rip rip(cb, env);
         int sd = 0, fd = 0;
@@ -379,6 +443,8 @@ public:
         rip.cut(t, cut);
         if (cut.queryCut() != 2)
             t.set(QStringLiteral("Output.1.Binary"), tiles.queryTileBinaryFilePath(c, r));
+        if (printer && env.queryRipAndPrintCmykFileCreate() != 0)
+            t.set(QStringLiteral("Output.1.Cmyk"), tiles.queryTileCmykFilePath(c, r));
         if (cut.queryCut() != 0)
             t.set(QStringLiteral("Output.1.Cut"), tiles.queryTileCutFilePath(c, r));
         PageTarget target;
@@ -397,7 +463,11 @@ public:
         };
         target.plate = [&tiles, c, r](int, int ink, bool printed) { tiles.notifyTilePrintPlate(c, r, ink, printed); };
         target.ink = [&tiles, c, r](int ink, qint64 mm2) { tiles.notifyTileInkUsed(c, r, ink, clampInt(mm2)); };
-        return rip.run(t, target);
+        const bool binaryStays = !printer || env.queryRipAndPrintBinaryFileCreate() != 0;
+        const int status = rip.run(t, target, binaryStays);
+        if (status != ZVK_SUCCESS || !printer)
+            return status;
+        return printRipped(cb, env, *printer, "tileRipPrint", binaryOutputs(t));
     }
 
     int convLabToCmyk(IfZvkKivCallback& cb, const IfZvkKivEnv& env, const IfZvkKivPrint& print, const IfZvkKivEdit& edit,
@@ -478,7 +548,7 @@ private:
 
     int ripPages(IfZvkKivCallback& cb, const IfZvkKivEnv& env, const IfZvkKivSpool& spool, const IfZvkKivPrint& print,
                  const IfZvkKivEdit& edit, IfZvkKivPages& pages, const IfZvkKivCut* cut, Kind kind, int layer = 0,
-                 Layer what = Layer::Color)
+                 Layer what = Layer::Color, const ZvkKivPrinter* printer = nullptr, bool printNow = true)
     {
         Rip rip(cb, env);
         int sd = 0, fd = 0;
@@ -547,9 +617,15 @@ private:
                     t.set(QStringLiteral("Output.%1.Binary").arg(p), pages.queryPageBinaryFilePath(at));
                 if (cutMode != 0)
                     t.set(QStringLiteral("Output.%1.Cut").arg(p), pages.queryPageCutFilePath(at));
+                if (printer && env.queryRipAndPrintCmykFileCreate() != 0 && what == Layer::Color)
+                    t.set(QStringLiteral("Output.%1.Cmyk").arg(p), pages.queryPageCmykFilePath(at));
             }
         }
-        return rip.run(t, target);
+        const bool binaryStays = !printer || env.queryRipAndPrintBinaryFileCreate() != 0;
+        const int status = rip.run(t, target, binaryStays);
+        if (status != ZVK_SUCCESS || !printer || !printNow)
+            return status;
+        return printRipped(cb, env, *printer, "colorRipPrint", binaryOutputs(t));
     }
 
     int convLab(IfZvkKivCallback& cb, const IfZvkKivEnv& env, const IfZvkKivPrint& print, const IfZvkKivEdit& edit,

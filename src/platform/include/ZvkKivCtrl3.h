@@ -12,6 +12,7 @@
 // Page numbers count from 1; tile numbers (column, row) as the tile placements give them,
 // from 1; lengths are dots at the resolution passed.
 
+#include "platform/include/ZvkCmdPrn3.h"
 #include "platform/include/ZvkNative.h"
 
 #include <QList>
@@ -45,6 +46,10 @@ public:
     virtual QString queryInputProfileDir() const = 0;
     // Longest side of a preview in pixels (0: the engine's own).
     virtual qint32 queryLongEdgePreviewSize() const = 0;
+    // RIP and print: whether the printer data (binary) and the CMYK raster stay in the job
+    // folder after the print (1) or go with it (0).
+    virtual qint32 queryRipAndPrintBinaryFileCreate() const = 0;
+    virtual qint32 queryRipAndPrintCmykFileCreate() const = 0;
 
 protected:
     ~IfZvkKivEnv() = default;
@@ -223,6 +228,15 @@ struct ZvkKivLabResult
     bool inGamut = false;
 };
 
+// Where RIP and print sends what it ripped: the print-command library, what the print reads
+// of the layout (the rasters the RIP writes and where they go) and the job port.
+struct ZvkKivPrinter
+{
+    ZvkCmdPrn3& library;
+    IfZvkPrintSource& source;
+    IfZvkPortQuery& port;
+};
+
 class ZvkKivCtrl3
 {
 public:
@@ -235,6 +249,11 @@ public:
     // The pages of a colour job, with cut data as the cut information asks.
     virtual int colorRip(IfZvkKivCallback& cb, const IfZvkKivEnv& env, const IfZvkKivSpool& spool, const IfZvkKivPrint& print,
                          const IfZvkKivEdit& edit, IfZvkKivPages& pages, const IfZvkKivCut& cut) = 0;
+    // RIP and print in one pass: the pages RIP'd as colorRip does, then sent to the printer;
+    // the printer data and the CMYK raster stay only as the environment asks.
+    virtual int colorRipPrint(IfZvkKivCallback& cb, const IfZvkKivEnv& env, const IfZvkKivSpool& spool,
+                              const IfZvkKivPrint& print, const IfZvkKivEdit& edit, IfZvkKivPages& pages,
+                              const IfZvkKivCut& cut, const ZvkKivPrinter& printer) = 0;
     // Measured colours into the device's ink; the results are filled only on success.
     virtual int convLabToCmyk(IfZvkKivCallback& cb, const IfZvkKivEnv& env, const IfZvkKivPrint& print,
                               const IfZvkKivEdit& edit, bool replaceIcc, const ZvkKivLab& lab, ZvkKivLabResult& result) = 0;
@@ -252,10 +271,18 @@ public:
     // One tile of a tiled job.
     virtual int tileRip(IfZvkKivCallback& cb, const IfZvkKivEnv& env, const IfZvkKivSpool& spool, const IfZvkKivPrint& print,
                         const IfZvkKivEdit& edit, IfZvkKivTiles& tiles, const IfZvkKivCut& cut, qint32 c, qint32 r) = 0;
+    // One tile RIP'd and printed.
+    virtual int tileRipPrint(IfZvkKivCallback& cb, const IfZvkKivEnv& env, const IfZvkKivSpool& spool,
+                             const IfZvkKivPrint& print, const IfZvkKivEdit& edit, IfZvkKivTiles& tiles,
+                             const IfZvkKivCut& cut, qint32 c, qint32 r, const ZvkKivPrinter& printer) = 0;
     // The generated white and special-colour plates of a job.
     virtual int whiteGenerateRip(IfZvkKivCallback& cb, const IfZvkKivEnv& env, const IfZvkKivSpool& spool,
                                  const IfZvkKivPrint& print, const IfZvkKivEdit& edit, IfZvkKivPages& pages,
                                  const IfZvkKivCut& cut) = 0;
+    // The layers generated and printed.
+    virtual int whiteGenerateRipPrint(IfZvkKivCallback& cb, const IfZvkKivEnv& env, const IfZvkKivSpool& spool,
+                                      const IfZvkKivPrint& print, const IfZvkKivEdit& edit, IfZvkKivPages& pages,
+                                      const IfZvkKivCut& cut, const ZvkKivPrinter& printer) = 0;
 
 protected:
     ~ZvkKivCtrl3() = default;

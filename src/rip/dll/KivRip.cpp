@@ -2,12 +2,15 @@
 
 #include "cmn/color/Cmyk.h"
 #include "cmn/color/Lab.h"
-#include "cmn/dll/IfNativeTarget.h"
 #include "cmn/lang/BOOLEAN.h"
 #include "cmn/lang/DOUBLE.h"
 #include "cmn/util/NameItem.h"
 #include "platform/include/KivEngineCall.h"
+#include "rip/dll/CommandPrint.h"
 #include "rip/dll/NativeLibrary.h"
+#include "rip/dll/OutPortQuery.h"
+#include "rip/dll/PrintSource.h"
+#include "rip/dll/PrinterTarget.h"
 #include "rip/job/IfProgressObserver.h"
 #include "rip/model/PrinterEnv.h"
 #include "rip/properties/AbLocation.h"
@@ -41,6 +44,8 @@ public:
     QString queryDeviceProfileDir() const override { return i_env.queryDeviceProfileDir(); }
     QString queryInputProfileDir() const override { return i_env.queryInputProfileDir(); }
     qint32 queryLongEdgePreviewSize() const override { return i_env.queryLongEdgePreviewSize(); }
+    qint32 queryRipAndPrintBinaryFileCreate() const override { return i_env.queryRipAndPrintBinaryFileCreate(); }
+    qint32 queryRipAndPrintCmykFileCreate() const override { return i_env.queryRipAndPrintCmykFileCreate(); }
 
 private:
     const XmlEnv& i_env;
@@ -257,17 +262,6 @@ cmn::Cmyk toCmyk(const platform::ZvkKivCmyk& c)
 
 } // namespace
 
-// The printer as the subject of the binding's messages.
-class KivRip::Target final : public cmn::IfNativeTarget
-{
-public:
-    explicit Target(std::shared_ptr<PrinterEnv> printer) : i_printer(std::move(printer)) {}
-    QString getPrinterName() const override { return i_printer ? i_printer->getPrinterName() : QString(); }
-
-private:
-    std::shared_ptr<PrinterEnv> i_printer;
-};
-
 KivRip::KivRip(const QString& sourcePath, const QString& jobDir, const QString& jobWorkDir,
                std::shared_ptr<cmn::Logger> logger, std::shared_ptr<PrinterEnv> printerEnv)
     : i_envPrinter(std::move(printerEnv))
@@ -277,7 +271,7 @@ KivRip::KivRip(const QString& sourcePath, const QString& jobDir, const QString& 
     i_sJobWorkDir = jobWorkDir;
     i_oLogger = std::move(logger);
     if (i_envPrinter) {
-        i_target = std::make_unique<Target>(i_envPrinter);
+        i_target = std::make_unique<PrinterTarget>(i_envPrinter);
         setTarget(i_target.get());
     }
     if (const XmlEnv* env = XmlEnv::getInstance())
@@ -289,6 +283,12 @@ KivRip::~KivRip() = default;
 platform::ZvkKivCtrl3* KivRip::_api()
 {
     return library().get();
+}
+
+platform::ZvkCmdPrn3* KivRip::_printer()
+{
+    static NativeLibrary<platform::ZvkCmdPrn3> lib(CommandPrint::DLL_NAME, platform::ZVKCMDPRN3_FACTORY, false);
+    return lib.get();
 }
 
 platform::ZvkKivCtrl3* KivRip::getLibrary()
@@ -433,6 +433,50 @@ int KivRip::whiteGenerateRip(const XmlEnv& env, const XmlSpool& spool, XmlRip&, 
     const CutAdapter c(cut);
     return _rip(Docs(env, spool, print, edit),
                 [&](platform::ZvkKivCtrl3& api, const Docs& x) { return api.whiteGenerateRip(*this, x.e, x.s, x.p, x.d, l, c); });
+}
+
+template <class Call>
+int KivRip::_ripPrint(const Docs& docs, PrintSource source, AbPropOutPort& port, Call call)
+{
+    platform::ZvkCmdPrn3* printer = _printer();
+    if (!printer)
+        return NATIVE_FAILED;
+    OutPortQuery query(port);
+    const platform::ZvkKivPrinter to{*printer, source, query};
+    return _rip(docs, [&](platform::ZvkKivCtrl3& api, const Docs& x) { return call(api, x, to); });
+}
+
+int KivRip::colorRipPrint(const XmlEnv& env, const XmlSpool& spool, XmlLayout&, XmlPrint& print, const XmlEdit& edit,
+                          LocationPages& pages, CutInfo& cut, AbPropOutPort& port)
+{
+    PagesAdapter l(pages);
+    const CutAdapter c(cut);
+    return _ripPrint(Docs(env, spool, print, edit), PrintSource::ofPages(env, print, pages, &cut), port,
+                     [&](platform::ZvkKivCtrl3& api, const Docs& x, const platform::ZvkKivPrinter& to) {
+                         return api.colorRipPrint(*this, x.e, x.s, x.p, x.d, l, c, to);
+                     });
+}
+
+int KivRip::tileRipPrint(const XmlEnv& env, const XmlSpool& spool, XmlLayout&, XmlPrint& print, const XmlEdit& edit,
+                         LocationTiles& tiles, CutInfo& cut, AbPropOutPort& port, int x, int y)
+{
+    TilesAdapter l(tiles);
+    const CutAdapter c(cut);
+    return _ripPrint(Docs(env, spool, print, edit), PrintSource::ofTile(env, print, tiles, &cut, x, y), port,
+                     [&](platform::ZvkKivCtrl3& api, const Docs& docs, const platform::ZvkKivPrinter& to) {
+                         return api.tileRipPrint(*this, docs.e, docs.s, docs.p, docs.d, l, c, x, y, to);
+                     });
+}
+
+int KivRip::whiteGenerateRipPrint(const XmlEnv& env, const XmlSpool& spool, XmlLayout&, XmlPrint& print,
+                                  const XmlEdit& edit, LocationPages& pages, CutInfo& cut, AbPropOutPort& port)
+{
+    PagesAdapter l(pages);
+    const CutAdapter c(cut);
+    return _ripPrint(Docs(env, spool, print, edit), PrintSource::ofPages(env, print, pages, &cut), port,
+                     [&](platform::ZvkKivCtrl3& api, const Docs& x, const platform::ZvkKivPrinter& to) {
+                         return api.whiteGenerateRipPrint(*this, x.e, x.s, x.p, x.d, l, c, to);
+                     });
 }
 
 int KivRip::convLabToCmyk(const XmlEnv& env, const XmlPrint& print, const XmlEdit& edit, bool replaceIcc, const cmn::Lab& lab,

@@ -18,10 +18,13 @@ class Logger;
 namespace rip {
 
 class AbLocation;
+class AbPropOutPort;
 class CutInfo;
 class LocationPages;
 class LocationTiles;
 class PrinterEnv;
+class PrintSource;
+class PrinterTarget;
 class XmlEdit;
 class XmlEnv;
 class XmlLayout;
@@ -67,6 +70,11 @@ public:
     // The location is a page location of the job (its pages, or its panel).
     int colorRip(const XmlEnv& env, const XmlSpool& spool, XmlRip& rip, XmlLayout& layout, XmlPrint& print,
                  const XmlEdit& edit, AbLocation& location, CutInfo& cut);
+    // RIP and print in one pass: the RIP of colorRip, then the print-command library sends the
+    // rasters to the job port; the printer data and the CMYK raster stay in the job folder only
+    // as the environment's "ripPrintCreateBinary" and "ripPrintCreateCmyk" ask.
+    int colorRipPrint(const XmlEnv& env, const XmlSpool& spool, XmlLayout& layout, XmlPrint& print, const XmlEdit& edit,
+                      LocationPages& pages, CutInfo& cut, AbPropOutPort& port);
     // Lab to the device's CMYK (device steps 0 to 255), the remaining difference and whether
     // the colour is in gamut; the outputs are filled only on success.
     int convLabToCmyk(const XmlEnv& env, const XmlPrint& print, const XmlEdit& edit, bool replaceIcc, const cmn::Lab& lab,
@@ -85,9 +93,13 @@ public:
     // Tile (x, y): its column and row as the tile placements number them.
     int tileRip(const XmlEnv& env, const XmlSpool& spool, XmlRip& rip, XmlLayout& layout, XmlPrint& print,
                 const XmlEdit& edit, LocationTiles& tiles, CutInfo& cut, int x, int y);
+    int tileRipPrint(const XmlEnv& env, const XmlSpool& spool, XmlLayout& layout, XmlPrint& print, const XmlEdit& edit,
+                     LocationTiles& tiles, CutInfo& cut, AbPropOutPort& port, int x, int y);
     // The location is the job's white or special-colour location; its pages are the layers.
     int whiteGenerateRip(const XmlEnv& env, const XmlSpool& spool, XmlRip& rip, XmlLayout& layout, XmlPrint& print,
                          const XmlEdit& edit, LocationPages& pages, CutInfo& cut);
+    int whiteGenerateRipPrint(const XmlEnv& env, const XmlSpool& spool, XmlLayout& layout, XmlPrint& print,
+                              const XmlEdit& edit, LocationPages& pages, CutInfo& cut, AbPropOutPort& port);
 
     // --- callbacks of the library
     bool notifyRipProgress(int phase, int readPercent, int percent, int cutPercent, int page) override;
@@ -97,20 +109,23 @@ public:
     int getNotifySleep() const { return i_tmNotifySleep; }
 
 private:
-    class Target;
     struct Docs;
 
     template <class Call>
     int _rip(const Docs& docs, Call call);
+    template <class Call>
+    int _ripPrint(const Docs& docs, PrintSource source, AbPropOutPort& port, Call call);
     platform::IfNativeCallback& callback() override { return *this; }
     static platform::ZvkKivCtrl3* _api();
+    // The print-command library RIP and print sends through (null when it cannot be loaded).
+    static platform::ZvkCmdPrn3* _printer();
     void _sleepInPhase4(int phase) const;
 
     int i_vlLastReadPercent = -1;
     int i_vlLastCutDataPercent = -1;
     int i_tmNotifySleep = 0;
     std::shared_ptr<PrinterEnv> i_envPrinter;
-    std::unique_ptr<Target> i_target;
+    std::unique_ptr<PrinterTarget> i_target;
 };
 
 } // namespace rip

@@ -36,6 +36,21 @@ public:
     {
         return status;
     }
+    int colorRipPrint(Cb&, const Env&, const Spool&, const Print&, const Edit&, platform::IfZvkKivPages&,
+                      const platform::IfZvkKivCut&, const platform::ZvkKivPrinter&) override
+    {
+        return status;
+    }
+    int tileRipPrint(Cb&, const Env&, const Spool&, const Print&, const Edit&, platform::IfZvkKivTiles&,
+                     const platform::IfZvkKivCut&, qint32, qint32, const platform::ZvkKivPrinter&) override
+    {
+        return status;
+    }
+    int whiteGenerateRipPrint(Cb&, const Env&, const Spool&, const Print&, const Edit&, platform::IfZvkKivPages&,
+                              const platform::IfZvkKivCut&, const platform::ZvkKivPrinter&) override
+    {
+        return status;
+    }
     int convLabToCmyk(Cb&, const Env&, const Print&, const Edit&, bool, const platform::ZvkKivLab&, platform::ZvkKivLabResult& r) override
     {
         r.cmyk = {300, -5, 7, 8};

@@ -192,27 +192,7 @@ TEST_F(RipTest, WhiteGenerationWritesTheLayersInTheirOrder)
 
 TEST_F(RipTest, TileRipCutsTheTileOutOfTheTurnedImage)
 {
-    // An image of two tiles side by side, 72 x 72 points each; column 1 (the right one) is cyan,
-    // column 2 magenta.
-    const QByteArray page = enginetest::postScript(144, 72, {QStringLiteral("0 1 0 0 setcmykcolor 0 0 72 72 rectfill "
-                                                                            "1 0 0 0 setcmykcolor 72 0 72 72 rectfill")});
-    auto dir = ripLayout(page, 144, 72, [](rip::XmlEdit& e) {
-        e.setTiling(true);
-        e.setTileScanDivision(2);
-        e.setTileFeedDivision(1);
-        auto columns = loctest::shared(rip::XmlEdit::DoubleArray(rip::XmlEdit::MAX_TILE_DIV));
-        (*columns)[0] = 72 * MM_PER_POINT;
-        (*columns)[1] = 72 * MM_PER_POINT;
-        auto rows = loctest::shared(rip::XmlEdit::DoubleArray(rip::XmlEdit::MAX_TILE_DIV));
-        (*rows)[0] = 72 * MM_PER_POINT;
-        e.setTileScanPositions(columns);
-        e.setTileFeedPositions(rows);
-        e.setTileWorkSize(loctest::shared(cmn::RectDouble(0.0, 0.0, 144 * MM_PER_POINT, 72 * MM_PER_POINT)));
-        e.setTileRotates(loctest::shared(rip::XmlEdit::TileRotateTable{{0}, {0}}));
-    });
-    rip::PositionJob& position = dir->getLayoutParam()->getPosition(0);
-    position.addTile(QPoint(1, 1), cmn::PtDouble(0.0, 0.0));
-    position.addTile(QPoint(2, 1), cmn::PtDouble(100.0, 0.0));
+    auto dir = tiledLayout(QStringLiteral("J1"));
     auto job = dirs[0]->getJobDir(QStringLiteral("J1"));
     auto tiles = dir->createLocationTiles();
     rip::CutInfo cut(job, tiles, 0);

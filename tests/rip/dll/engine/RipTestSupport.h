@@ -74,6 +74,32 @@ protected:
         return dir;
     }
 
+    // A job of two tiles side by side, 72 x 72 points each, of a 144 x 72 point page whose right
+    // half (column 1) is cyan and left half (column 2) magenta; column 2 is placed 100 mm across.
+    std::shared_ptr<rip::LayoutDir> tiledLayout(const QString& job)
+    {
+        const QByteArray page = enginetest::postScript(144, 72, {QStringLiteral("0 1 0 0 setcmykcolor 0 0 72 72 rectfill "
+                                                                                "1 0 0 0 setcmykcolor 72 0 72 72 rectfill")});
+        auto dir = ripLayout(page, 144, 72, [](rip::XmlEdit& e) {
+            e.setTiling(true);
+            e.setTileScanDivision(2);
+            e.setTileFeedDivision(1);
+            auto columns = loctest::shared(rip::XmlEdit::DoubleArray(rip::XmlEdit::MAX_TILE_DIV));
+            (*columns)[0] = 72 * MM_PER_POINT;
+            (*columns)[1] = 72 * MM_PER_POINT;
+            auto rows = loctest::shared(rip::XmlEdit::DoubleArray(rip::XmlEdit::MAX_TILE_DIV));
+            (*rows)[0] = 72 * MM_PER_POINT;
+            e.setTileScanPositions(columns);
+            e.setTileFeedPositions(rows);
+            e.setTileWorkSize(loctest::shared(cmn::RectDouble(0.0, 0.0, 144 * MM_PER_POINT, 72 * MM_PER_POINT)));
+            e.setTileRotates(loctest::shared(rip::XmlEdit::TileRotateTable{{0}, {0}}));
+        }, {}, 0, job);
+        rip::PositionJob& position = dir->getLayoutParam()->getPosition(0);
+        position.addTile(QPoint(1, 1), cmn::PtDouble(0.0, 0.0));
+        position.addTile(QPoint(2, 1), cmn::PtDouble(100.0, 0.0));
+        return dir;
+    }
+
     rip::XmlSpool spool() const
     {
         rip::XmlSpool s;
