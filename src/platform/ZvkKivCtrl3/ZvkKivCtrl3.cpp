@@ -56,7 +56,6 @@ private:
 // What one RIP run is told about its pages and where their results go.
 struct PageTarget
 {
-    QList<int> inputPages;                 // the input pages rendered
     std::function<int(int)> pageOf;        // input page (or plate) -> page of the location
     std::function<void(qint64, qint64, qint64)> sizes;   // binary, cmyk, cut bytes in all
     std::function<void(int, int, int, int)> edited;      // scan, feed size; expand offset x, y
@@ -254,10 +253,9 @@ int clampInt(qint64 v)
 }
 
 // Where the results of a page location go.
-PageTarget pagesTarget(IfZvkKivPages& pages, const QList<int>& inputPages)
+PageTarget pagesTarget(IfZvkKivPages& pages)
 {
     PageTarget t;
-    t.inputPages = inputPages;
     t.pageOf = [](int p) { return p; };
     t.sizes = [&pages](qint64 bin, qint64 cmyk, qint64 cut) {
         pages.notifyPageBinaryFileSize(bin);
@@ -388,6 +386,7 @@ public:
                     if (done == layer)
                         break;
                     QFile::remove(pages.queryPageBinaryFilePath(done));
+                    QFile::remove(pages.queryPageCmykFilePath(done));
                     QFile::remove(pages.queryPageCutFilePath(done));
                 }
                 return status;
@@ -448,7 +447,6 @@ public:
         if (cut.queryCut() != 0)
             t.set(QStringLiteral("Output.1.Cut"), tiles.queryTileCutFilePath(c, r));
         PageTarget target;
-        target.inputPages = pages;
         target.pageOf = [](int p) { return p; };
         target.sizes = [&tiles, c, r](qint64 bin, qint64 cmyk, qint64 cutBytes) {
             tiles.notifyTileBinaryFileSize(c, r, bin);
@@ -574,7 +572,7 @@ private:
         if (!rip.color(t, print, edit))
             return ZVK_FAILED;
         const int cutMode = cut ? cut->queryCut() : 0;
-        PageTarget target = pagesTarget(pages, input);
+        PageTarget target = pagesTarget(pages);
         switch (kind) {
         case Kind::Application:
             t.set(QStringLiteral("Separation"), QStringLiteral("application"));

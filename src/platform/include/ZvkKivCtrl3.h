@@ -86,10 +86,6 @@ public:
     virtual QStringList querySpecialColorsetInkName() const = 0;
     virtual qint32 queryAppSepInkCode() const = 0;
     virtual qint32 queryRipSepInkCode() const = 0;
-    virtual qint32 queryRipSepPrintCyan() const = 0;
-    virtual qint32 queryRipSepPrintMagenta() const = 0;
-    virtual qint32 queryRipSepPrintYellow() const = 0;
-    virtual qint32 queryRipSepPrintBlack() const = 0;
 
 protected:
     ~IfZvkKivPrint() = default;
@@ -140,9 +136,8 @@ public:
     virtual QList<qint32> queryPages() const = 0;
     virtual qint32 queryBoundX(qint32 scanDpi, qint32 feedDpi) = 0;
     virtual qint32 queryBoundY(qint32 scanDpi, qint32 feedDpi) = 0;
-    // The layers of a generated plate: special colours printed over, a clear layer.
+    // The layers of a generated plate: special colours printed over the colour.
     virtual qint32 queryOverPrint() = 0;
-    virtual qint32 queryClearPrint() = 0;
     virtual qint32 queryPageRippedScanSize(qint32 dpi) const = 0;
     virtual qint32 queryPageRippedFeedSize(qint32 dpi) const = 0;
     virtual double queryScaleScanRatio() const = 0;

@@ -104,10 +104,6 @@ public:
     }
     qint32 queryAppSepInkCode() const override { return i_print.queryAppSepInkCode(); }
     qint32 queryRipSepInkCode() const override { return i_print.queryRipSepInkCode(); }
-    qint32 queryRipSepPrintCyan() const override { return i_print.queryRipSepPrintCyan(); }
-    qint32 queryRipSepPrintMagenta() const override { return i_print.queryRipSepPrintMagenta(); }
-    qint32 queryRipSepPrintYellow() const override { return i_print.queryRipSepPrintYellow(); }
-    qint32 queryRipSepPrintBlack() const override { return i_print.queryRipSepPrintBlack(); }
 
 private:
     const XmlPrint& i_print;
@@ -161,7 +157,6 @@ public:
     qint32 queryBoundX(qint32 scanDpi, qint32 feedDpi) override { return i_loc.queryBoundX(scanDpi, feedDpi); }
     qint32 queryBoundY(qint32 scanDpi, qint32 feedDpi) override { return i_loc.queryBoundY(scanDpi, feedDpi); }
     qint32 queryOverPrint() override { return i_loc.queryOverPrint(); }
-    qint32 queryClearPrint() override { return i_loc.queryClearPrint(); }
     qint32 queryPageRippedScanSize(qint32 dpi) const override { return i_loc.queryPageRippedScanSize(dpi); }
     qint32 queryPageRippedFeedSize(qint32 dpi) const override { return i_loc.queryPageRippedFeedSize(dpi); }
     double queryScaleScanRatio() const override { return i_loc.queryScaleScanRatio(); }
