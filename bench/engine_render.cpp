@@ -48,6 +48,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -145,6 +146,34 @@ double runAlone(const QString& work, QStringList args)
     return gs.exitCode() == 0 ? s : -1;
 }
 
+// Runs the interpreter alone and the path against it by turns and reports the means and the
+// overhead: of the means, the median of the pairs (a pair runs under about the same load of the
+// machine) and of the fastest runs of each.
+void compareWithAlone(benchmark::State& state, const char* name, const std::function<double()>& alone,
+                      const std::function<double()>& path)
+{
+    QList<double> a;
+    QList<double> p;
+    for (auto _ : state) {
+        a.append(alone());
+        p.append(path());
+    }
+    double sa = 0;
+    double sp = 0;
+    QList<double> ratio;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        sa += a.at(i);
+        sp += p.at(i);
+        ratio.append(p.at(i) / a.at(i));
+    }
+    std::sort(ratio.begin(), ratio.end());
+    state.counters["gs_alone_s"] = sa / double(a.size());
+    state.counters[name] = sp / double(p.size());
+    state.counters["overhead_pct"] = (sp / sa - 1.0) * 100.0;
+    state.counters["overhead_median_pct"] = (ratio.at(ratio.size() / 2) - 1.0) * 100.0;
+    state.counters["overhead_fastest_pct"] = (*std::min_element(p.begin(), p.end()) / *std::min_element(a.begin(), a.end()) - 1.0) * 100.0;
+}
+
 void BM_EngineAgainstGsAlone(benchmark::State& state)
 {
     Job job;
@@ -153,15 +182,7 @@ void BM_EngineAgainstGsAlone(benchmark::State& state)
         state.SkipWithError("the engine failed");
         return;
     }
-    double engine = 0;
-    double alone = 0;
-    for (auto _ : state) {
-        alone += runAlone(job.work, args);
-        engine += runEngine(job, 720, 0, nullptr);
-    }
-    state.counters["gs_alone_s"] = alone / double(state.iterations());
-    state.counters["engine_s"] = engine / double(state.iterations());
-    state.counters["overhead_pct"] = (engine / alone - 1.0) * 100.0;
+    compareWithAlone(state, "engine_s", [&] { return runAlone(job.work, args); }, [&] { return runEngine(job, 720, 0, nullptr); });
 }
 
 void BM_EnginePerPage(benchmark::State& state)
@@ -439,15 +460,7 @@ void BM_BindingAgainstGsAlone(benchmark::State& state)
         state.SkipWithError("the RIP through the binding failed");
         return;
     }
-    double binding = 0;
-    double alone = 0;
-    for (auto _ : state) {
-        alone += inst.alone();
-        binding += inst.rip();
-    }
-    state.counters["gs_alone_s"] = alone / double(state.iterations());
-    state.counters["binding_s"] = binding / double(state.iterations());
-    state.counters["overhead_pct"] = (binding / alone - 1.0) * 100.0;
+    compareWithAlone(state, "binding_s", [&] { return inst.alone(); }, [&] { return inst.rip(); });
 }
 
 // Pages at a resolution with one (1) or all (0) rendering threads: the engine's configuration
@@ -481,14 +494,14 @@ void BM_BindingPerPage(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_WidePageMemory)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK(BM_EngineAgainstGsAlone)->Iterations(5)->Unit(benchmark::kSecond);
+BENCHMARK(BM_EngineAgainstGsAlone)->Iterations(9)->Unit(benchmark::kSecond);
 BENCHMARK(BM_EnginePerPage)
     ->Args({360, 1})->Args({360, 0})
     ->Args({720, 1})->Args({720, 0})
     ->Args({1440, 1})->Args({1440, 0})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
-BENCHMARK(BM_BindingAgainstGsAlone)->Iterations(5)->Unit(benchmark::kSecond);
+BENCHMARK(BM_BindingAgainstGsAlone)->Iterations(9)->Unit(benchmark::kSecond);
 BENCHMARK(BM_BindingPerPage)
     ->Args({360, 1})->Args({360, 0})
     ->Args({720, 1})->Args({720, 0})
