@@ -4,6 +4,7 @@
 #include "rip/instance/ClassUtil.h"
 #include "rip/literal/AppStatLiteral.h"
 #include "rip/printer/PrnStatControlers.h"
+#include "tovra/printer/AbPrnStatPanel.h"
 #include "tovra/printer/PrnStatControler.h"
 
 #include <mutex>
@@ -17,6 +18,7 @@ void TovraClasses::registerClasses()
         const QString package = QString::fromLatin1(rip::AppStatLiteral::S_PKG_TOVRA);
         rip::ClassUtil::registerClass<rip::AbPrnStatControler, PrnStatControler, int>(cmn::MessageFormat::format(
             QString::fromLatin1(rip::PrnStatControlers::PTN_CONTROLER), package));
+        AbPrnStatPanel::registerClasses(package);
     });
 }
 
