@@ -1,0 +1,235 @@
+#include "rip/job/AbMethodRequest.h"
+
+#include "rip/instance/Controlers.h"
+#include "rip/job/AbJobStructure.h"
+#include "rip/job/IfProgressRow.h"
+#include "rip/model/AbModelControler.h"
+#include "rip/model/PrinterEnv.h"
+#include "rip/properties/XmlEnv.h"
+#include "rip/stat/MemStatControler.h"
+
+namespace rip {
+
+namespace {
+QMutex c_lockPrinting;
+std::function<void(int, bool)> c_fnPrinting;
+} // namespace
+
+AbMethodRequest::AbMethodRequest(int printerNo, const std::shared_ptr<AbJobStructure>& structure,
+                                 std::shared_ptr<AbMethodRequest> previous)
+    : i_nmPrn(printerNo)
+    , i_ovsrFinish(structure)
+    , i_reqPrev(std::move(previous))
+{
+}
+
+AbMethodRequest::~AbMethodRequest() = default;
+
+std::shared_ptr<AbJobStructure> AbMethodRequest::getStructure() const
+{
+    return i_ovsrFinish.lock();
+}
+
+std::shared_ptr<AbMethodRequest> AbMethodRequest::getPreviousRequest() const
+{
+    QMutexLocker guard(&i_lockFlag);
+    return i_reqPrev;
+}
+
+AbMethodRequest::Rows AbMethodRequest::getProgressContents() const
+{
+    QMutexLocker guard(&i_lockFlag);
+    return i_ctntPrgrs_a;
+}
+
+QString AbMethodRequest::getProgressKey() const
+{
+    return _getProgressKey();
+}
+
+std::optional<qint64> AbMethodRequest::getTime() const
+{
+    QMutexLocker guard(&i_lockFlag);
+    return i_tmExec;
+}
+
+void AbMethodRequest::indicateCancel()
+{
+    QMutexLocker guard(&i_lock);
+    {
+        QMutexLocker flags(&i_lockFlag);
+        i_bCancel = true;
+        i_condFlag.wakeAll();
+    }
+    _onCancel();
+}
+
+bool AbMethodRequest::isCancel() const
+{
+    QMutexLocker guard(&i_lockFlag);
+    return i_bCancel;
+}
+
+bool AbMethodRequest::isFinish() const
+{
+    QMutexLocker guard(&i_lockFlag);
+    return i_bFinish;
+}
+
+bool AbMethodRequest::isStarted() const
+{
+    QMutexLocker guard(&i_lockFlag);
+    return i_bStarted;
+}
+
+bool AbMethodRequest::isPrevFinish() const
+{
+    const std::shared_ptr<AbMethodRequest> prev = getPreviousRequest();
+    return !prev || prev->isFinish();
+}
+
+bool AbMethodRequest::isFirstPrintRequest(int printerNo) const
+{
+    const std::shared_ptr<AbJobStructure> structure = getStructure();
+    return !structure || structure->isFirstPrintJobStructure(printerNo);
+}
+
+bool AbMethodRequest::isFirstPrintRequest() const
+{
+    const std::shared_ptr<AbJobStructure> structure = getStructure();
+    return !structure || structure->isFirstPrintJobStructure();
+}
+
+bool AbMethodRequest::waitPrevFinish(const std::function<bool()>& giveUp) const
+{
+    const std::shared_ptr<AbMethodRequest> prev = getPreviousRequest();
+    if (!prev)
+        return true;
+    for (;;) {
+        {
+            QMutexLocker guard(&prev->i_lockFlag);
+            if (prev->i_bFinish || prev->i_bCancel)
+                return true;
+            // The previous request wakes its waiters when it finishes or is cancelled; the
+            // timeout keeps the look-every-PREV_WAIT rhythm whatever happens.
+            prev->i_condFlag.wait(&prev->i_lockFlag, PREV_WAIT);
+            if (prev->i_bFinish || prev->i_bCancel)
+                return true;
+        }
+        if (giveUp && giveUp())
+            return false;
+    }
+}
+
+bool AbMethodRequest::_setStart()
+{
+    const std::shared_ptr<AbJobStructure> structure = getStructure();
+    if (!structure)
+        return false;
+    // The printer's status controller is told before the structure's lock is taken (its lock
+    // may be held while the printer's status is read), and told again when the start is refused.
+    if (i_bReqPrint)
+        _setPrinting(true);
+    bool admitted = false;
+    {
+        // The structure's lock makes admission and the start notification one step towards a
+        // cancel: either the cancel comes first (the request is refused here), or the structure
+        // counts this request as executing before the cancel looks.
+        QMutexLocker structureGuard(&structure->monitor());
+        if (!structure->_isDisposed()) {
+            QMutexLocker guard(&i_lock);
+            {
+                QMutexLocker flags(&i_lockFlag);
+                if (!i_bCancel && !i_bStarted) {
+                    i_bStarted = true;
+                    i_dtStart = QDateTime::currentDateTime();
+                    admitted = true;
+                }
+            }
+            if (admitted)
+                _onStart();
+        }
+        if (admitted)
+            structure->update(*this, std::nullopt);
+    }
+    if (!admitted && i_bReqPrint)
+        _setPrinting(false);
+    return admitted;
+}
+
+void AbMethodRequest::_setFinish(int result)
+{
+    {
+        QMutexLocker flags(&i_lockFlag);
+        i_tmExec = i_dtStart.isValid() ? i_dtStart.msecsTo(QDateTime::currentDateTime()) : 0;
+    }
+    if (i_bReqPrint)
+        _setPrinting(false);
+    {
+        // What only the execution needed.
+        QMutexLocker flags(&i_lockFlag);
+        i_reqPrev.reset();
+        i_dtStart = QDateTime();
+        i_ctntPrgrs_a.clear();
+        i_bFinish = true;
+        i_condFlag.wakeAll();
+    }
+    if (const std::shared_ptr<AbJobStructure> structure = getStructure())
+        structure->update(*this, result);
+    MemStatControler::getInstance().invokeGc();
+}
+
+void AbMethodRequest::_finishAfterFault()
+{
+    if (isStarted() && !isFinish())
+        _setFinish(METHOD_FAILED);
+}
+
+std::shared_ptr<XmlEnv> AbMethodRequest::_getAppEnvClone() const
+{
+    AbModelControler* models = Controlers::getModelControler();
+    if (!models)
+        return nullptr;
+    const std::shared_ptr<PrinterEnv> printer = models->getPrinter(i_nmPrn);
+    return printer ? printer->getAppEnvClone() : nullptr;
+}
+
+QString AbMethodRequest::_getProgressKey() const
+{
+    return QString();
+}
+
+void AbMethodRequest::_initProgressContents()
+{
+}
+
+void AbMethodRequest::notifyCancelDetected()
+{
+    if (const std::shared_ptr<AbJobStructure> structure = getStructure())
+        structure->cancelDetected(*this);
+}
+
+void AbMethodRequest::notifyCutDataPercentChanged(int) {}
+void AbMethodRequest::notifyPageChanged(int) {}
+void AbMethodRequest::notifyPercentChanged(int) {}
+void AbMethodRequest::notifyPhaseChanged(int) {}
+void AbMethodRequest::notifyReadPercentChanged(int) {}
+
+void AbMethodRequest::setPrintingFlagSink(std::function<void(int, bool)> sink)
+{
+    QMutexLocker guard(&c_lockPrinting);
+    c_fnPrinting = std::move(sink);
+}
+
+void AbMethodRequest::_setPrinting(bool printing)
+{
+    std::function<void(int, bool)> sink;
+    {
+        QMutexLocker guard(&c_lockPrinting);
+        sink = c_fnPrinting;
+    }
+    if (sink)
+        sink(i_nmPrn, printing);
+}
+
+} // namespace rip
