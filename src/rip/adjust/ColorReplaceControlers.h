@@ -5,11 +5,13 @@
 
 namespace rip {
 
-// The process-wide registry of the ColorReplaceControler stores.
+// The process-wide registry of the ColorReplaceControler stores, one per printer model.
 class ColorReplaceControlers final : public AbAdjustControlers<ColorReplaceControler> {
 public:
     // The registry, created on the first call.
     static ColorReplaceControlers& getInstance();
+    // Forgets the stores made so far (tests).
+    static void disposeInstance() { getInstance()._clear(); }
 
 private:
     ColorReplaceControlers() = default;

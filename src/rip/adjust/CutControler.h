@@ -4,11 +4,29 @@
 
 namespace rip {
 
-// The store of the cut-line sets of one printer model (one level: "<name>.properties" in the
-// store folder).
+class PropCut;
+
+// The store of the cut sets of one printer model: "<name>.properties" in the model's folder of
+// "Adjust/Cut". Its default set name is "" (an empty set).
 class CutControler final : public AbAdjustControler {
 public:
-    explicit CutControler(const QString& storeFolder) : AbAdjustControler(storeFolder) {}
+    static std::shared_ptr<CutControler> newInstance(const ModelItem& model,
+                                                             std::optional<int> printerNo = std::nullopt);
+
+    // The loaded set, or the set built now (its file loaded when it exists) and registered;
+    // null for a name that cannot name a set file (see _isUsableName).
+    std::shared_ptr<PropCut> getProperty(const QString& name);
+    // A fresh set object (its file loaded when it exists) registered in place of a loaded one.
+    std::shared_ptr<PropCut> newProperty(const QString& name);
+
+    QString getDefaultPropertyName() const override { return QString(""); }
+
+protected:
+    void _initConcrete() override;
+
+private:
+    explicit CutControler(const ModelItem& model) : AbAdjustControler(model) {}
+    friend class AbAdjustControler;
 };
 
 } // namespace rip

@@ -2,36 +2,48 @@
 
 #include "rip/adjust/AbAdjustControler.h"
 
-#include <QMap>
-#include <QMutex>
-
-#include <memory>
+#include <QSet>
 
 namespace rip {
 
 class PropDeviceAdjust;
 
-// The store of the device adjustment sets of one printer model (one level: "<name>.properties"
-// in the store folder), with the name of the printer's default set.
+// The store of the device adjustment sets of one printer model: "<name>.properties" in the
+// model's folder of "Adjust/Device". Two read-only default sets always exist, named by the
+// literal texts "v016" (every item from the printer's panel; the default set) and "v017" (every
+// item from the device profile); they are created and saved when the store is made and they are
+// missing. A language whose texts differ gets two more default sets under its names.
 class DeviceAdjustControler final : public AbAdjustControler {
 public:
-    DeviceAdjustControler(const QString& storeFolder, const QString& defaultName)
-        : AbAdjustControler(storeFolder), i_sPropDefault(defaultName) {}
+    static constexpr const char* DEFAULT_NAME_PANEL = "v016";
+    static constexpr const char* DEFAULT_NAME_PROFILE = "v017";
 
-    // The default set's name; null while the store has none.
-    QString getDefaultPropertyName() const { return i_sPropDefault; }
+    static std::shared_ptr<DeviceAdjustControler> newInstance(const ModelItem& model,
+                                                             std::optional<int> printerNo = std::nullopt);
 
-private:
-    QString i_sPropDefault;
-
-public:
-    // The named set: loaded from its file on first request and kept; null when the store has
-    // no such set or the name cannot be a file name.
+    // The loaded set, or the set built now (a removable set taking the panel's values when it
+    // has no file) and registered; null for a name that cannot name a set file.
     std::shared_ptr<PropDeviceAdjust> getProperty(const QString& name);
+    // A new removable set whose items all take the panel's values (its file loaded when it
+    // exists), registered in place of a loaded one.
+    std::shared_ptr<PropDeviceAdjust> newProperty(const QString& name);
+    // Whether the name is exactly one of the default names.
+    bool isReadonlyProperty(const QString& name) const;
+    // The first default name.
+    QString getDefaultPropertyName() const override;
+
+protected:
+    void _initConcrete() override;
 
 private:
-    QMutex i_lockProp;
-    QMap<QString, std::shared_ptr<PropDeviceAdjust>> i_prop_m;
+    explicit DeviceAdjustControler(const ModelItem& model) : AbAdjustControler(model) {}
+    friend class AbAdjustControler;
+
+    // Creates and saves a missing default set; the name becomes read-only.
+    void _checkDefaultProperty(const QString& name, qint32 source);
+
+    QSet<QString> i_sReadonly_s;
+    QString i_sPropDefault;
 };
 
 } // namespace rip

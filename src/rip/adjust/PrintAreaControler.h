@@ -2,35 +2,47 @@
 
 #include "rip/adjust/AbAdjustControler.h"
 
-#include <QMap>
-#include <QMutex>
-
-#include <memory>
+#include <QSet>
 
 namespace rip {
 
 class AbPropArea;
 
-// The store of the print-area presets of one flatbed model (one level: "<name>.properties" in
-// the store folder), with the name of the printer's default preset.
+// The store of the print-area presets of one flatbed printer model: "<name>.properties" in the
+// model's folder of "Adjust/Area". The presets are the model's own preset class
+// (AbPropArea::newInstance). The read-only default preset, named by the literal text "v006", is
+// created and saved when the store is made and it is missing; a model without a preset class
+// cannot have one, and so has no store.
 class PrintAreaControler final : public AbAdjustControler {
 public:
-    PrintAreaControler(const QString& storeFolder, const QString& defaultName)
-        : AbAdjustControler(storeFolder), i_sPropDefault(defaultName) {}
+    static constexpr const char* DEFAULT_NAME = "v006";
 
-    // The default preset's name; null while the store has none.
-    QString getDefaultPropertyName() const { return i_sPropDefault; }
+    static std::shared_ptr<PrintAreaControler> newInstance(const ModelItem& model,
+                                                             std::optional<int> printerNo = std::nullopt);
 
-    // The registered preset of that name; null when the store has none.
-    std::shared_ptr<AbPropArea> getProperty(const QString& name) const;
-    // Registers a preset under its name (the store's listing and the preset factory do this;
-    // null forgets the name).
-    void setProperty(const QString& name, std::shared_ptr<AbPropArea> preset);
+    // The loaded preset, or a removable one made now and registered; null when it cannot be
+    // made.
+    std::shared_ptr<AbPropArea> getProperty(const QString& name);
+    // A new removable preset registered in place of a loaded one; null as above.
+    std::shared_ptr<AbPropArea> newProperty(const QString& name);
+    // Whether the name is exactly the default name.
+    bool isReadonlyProperty(const QString& name) const;
+    QString getDefaultPropertyName() const override;
+
+protected:
+    void _initConcrete() override;
 
 private:
+    explicit PrintAreaControler(const ModelItem& model) : AbAdjustControler(model) {}
+    friend class AbAdjustControler;
+
+    // The model's preset, registered under the name; null (handed to the program-wide handler)
+    // when it cannot be made.
+    std::shared_ptr<AbPropArea> _newProperty(const QString& name, bool removable);
+    void _checkDefaultProperty();
+
+    QSet<QString> i_sReadonly_s;
     QString i_sPropDefault;
-    mutable QMutex i_lock;
-    QMap<QString, std::shared_ptr<AbPropArea>> i_prop_m;
 };
 
 } // namespace rip

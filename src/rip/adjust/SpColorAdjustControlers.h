@@ -5,11 +5,13 @@
 
 namespace rip {
 
-// The process-wide registry of the SpColorAdjustControler stores.
+// The process-wide registry of the SpColorAdjustControler stores, one per printer model.
 class SpColorAdjustControlers final : public AbAdjustControlers<SpColorAdjustControler> {
 public:
     // The registry, created on the first call.
     static SpColorAdjustControlers& getInstance();
+    // Forgets the stores made so far (tests).
+    static void disposeInstance() { getInstance()._clear(); }
 
 private:
     SpColorAdjustControlers() = default;

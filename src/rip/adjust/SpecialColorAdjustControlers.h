@@ -5,11 +5,13 @@
 
 namespace rip {
 
-// The process-wide registry of the SpecialColorAdjustControler stores.
+// The process-wide registry of the SpecialColorAdjustControler stores, one per printer model.
 class SpecialColorAdjustControlers final : public AbAdjustControlers<SpecialColorAdjustControler> {
 public:
     // The registry, created on the first call.
     static SpecialColorAdjustControlers& getInstance();
+    // Forgets the stores made so far (tests).
+    static void disposeInstance() { getInstance()._clear(); }
 
 private:
     SpecialColorAdjustControlers() = default;

@@ -30,6 +30,20 @@ std::shared_ptr<AbPropModel> AbModelControler::getModelProperty(const PrinterEnv
     return getModelProperty(printer.getCode(), printer.getSubCode());
 }
 
+QList<int> AbModelControler::getPrinterNoIterator() const
+{
+    QMutexLocker lock(&i_lock);
+    return i_envPrn_m.keys();
+}
+
+std::optional<ModelItem> AbModelControler::getModelItem(int printerNo) const
+{
+    const std::shared_ptr<PrinterEnv> printer = getPrinter(printerNo);
+    if (!printer)
+        return std::nullopt;
+    return ModelItem(printer->getCode(), printer->getSubCode(), printer->getModel());
+}
+
 QString AbModelControler::_getModelKey(const QString& code, const QString& subCode) const
 {
     return cmn::MessageFormat::format(QStringLiteral("{0}{1}"), code, subCode);

@@ -8,6 +8,7 @@
 namespace rip {
 
 class AbPropModel;
+class PropPlotter;
 class XmlEnv;
 
 // One registered printer: its model (code, sub code, inner model), the operator's name for it,
@@ -41,6 +42,10 @@ public:
     // there is no environment document.
     std::shared_ptr<XmlEnv> getAppEnvClone() const;
 
+    // The printer's cutting-plotter settings; null for a printer without a cutting plotter.
+    std::shared_ptr<PropPlotter> getPropPlotter() const { return i_propPlotter; }
+    void setPropPlotter(std::shared_ptr<PropPlotter> v) { i_propPlotter = std::move(v); }
+
 private:
     QString i_sCode;
     QString i_sSubCode;
@@ -50,6 +55,7 @@ private:
     QString i_sPrinter;
     std::shared_ptr<AbPropModel> i_propModel;
     qint32 i_cdPort = 0;
+    std::shared_ptr<PropPlotter> i_propPlotter;
 };
 
 } // namespace rip

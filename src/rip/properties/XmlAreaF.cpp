@@ -52,7 +52,10 @@ bool XmlAreaF::isExistPrintAreaFile() const
 std::shared_ptr<AbPropArea> XmlAreaF::_getArea() const
 {
     QMutexLocker lock(&getLock());
-    if (i_sAreaName.isNull() || !i_ctlrArea) return nullptr;
+    // Only a preset whose file exists: the store would make a new one for any other name.
+    if (i_sAreaName.isNull() || !i_ctlrArea || !isSafeStoredName(i_sAreaName) ||
+        !i_ctlrArea->isExistProperty(i_sAreaName))
+        return nullptr;
     return i_ctlrArea->getProperty(i_sAreaName);
 }
 

@@ -1235,9 +1235,14 @@ bool XmlEdit::_isExistSet(const QString& member, const QString& group,
 QString XmlEdit::_setPath(const QString& member, const QString& group,
                           const std::function<QString(const QString& name)>& path) const
 {
-    QMutexLocker lock(&getLock());
-    const QString name = _held(member);
-    if (name.isEmpty() || !_isUsableFileName(member, name, group)) return QString();
+    QString name;
+    {
+        QMutexLocker lock(&getLock());
+        name = _held(member);
+        if (name.isEmpty() || !_isUsableFileName(member, name, group)) return QString();
+    }
+    // Not under the document's lock: the first look-up makes the printer's store, which may
+    // ask the operator.
     return path(name);
 }
 
@@ -1312,7 +1317,7 @@ qint32 XmlEdit::queryRenderingMode() const { return _int(i_nRenderingMode); }
 QString XmlEdit::queryColorAdjustFilePath(const QString& deviceProfileName) const
 {
     return _setPath(i_sColorAdjustFile, deviceProfileName, [&](const QString& name) {
-        const ClColorAdjustControler* c = ClColorAdjustControlers::getInstance().getControler(i_nmPrn);
+        const ClColorAdjustControler* c = ClColorAdjustControlers::getInstance().getControler(getPrinterNo());
         return c ? c->getPropertyPath(deviceProfileName, name) : QString();
     });
 }
@@ -1320,7 +1325,7 @@ QString XmlEdit::queryColorAdjustFilePath(const QString& deviceProfileName) cons
 QString XmlEdit::querySeparationAdjustFilePath(const QString& deviceProfileName) const
 {
     return _setPath(i_sSeparationAdjustFile, deviceProfileName, [&](const QString& name) {
-        const SpColorAdjustControler* c = SpColorAdjustControlers::getInstance().getControler(i_nmPrn);
+        const SpColorAdjustControler* c = SpColorAdjustControlers::getInstance().getControler(getPrinterNo());
         return c ? c->getPropertyPath(deviceProfileName, name) : QString();
     });
 }
@@ -1328,7 +1333,7 @@ QString XmlEdit::querySeparationAdjustFilePath(const QString& deviceProfileName)
 QString XmlEdit::queryColorReplaceFilePath(const QString& deviceProfileName, qint32 specialInksetCode) const
 {
     return _setPath(i_sColorReplaceFile, deviceProfileName, [&](const QString& name) {
-        const ColorReplaceControler* c = ColorReplaceControlers::getInstance().getControler(i_nmPrn);
+        const ColorReplaceControler* c = ColorReplaceControlers::getInstance().getControler(getPrinterNo());
         return c ? c->getPropertyPath(deviceProfileName, specialInksetCode, name) : QString();
     });
 }
@@ -1337,7 +1342,7 @@ QString XmlEdit::querySpecialColorAdjustFilePath(qint32 specialColorsetCode) con
 {
     if (specialColorsetCode == 0) return QString();
     return _setPath(i_sSpecialColorAdjustFile, QString(), [&](const QString& name) {
-        const SpecialColorAdjustControler* c = SpecialColorAdjustControlers::getInstance().getControler(i_nmPrn);
+        const SpecialColorAdjustControler* c = SpecialColorAdjustControlers::getInstance().getControler(getPrinterNo());
         return c ? c->getPropertyPath(specialColorsetCode, name) : QString();
     });
 }
@@ -1372,7 +1377,7 @@ qint32 XmlEdit::queryPrintCutline() const { return _flag(i_bPrintCutline); }
 QString XmlEdit::queryCutFilePath() const
 {
     return _setPath(i_sCutFile, QString(), [&](const QString& name) {
-        const CutControler* c = CutControlers::getInstance().getControler(i_nmPrn);
+        const CutControler* c = CutControlers::getInstance().getControler(getPrinterNo());
         return c ? c->getPropertyPath(name) : QString();
     });
 }

@@ -340,7 +340,8 @@ void XmlEdit::_createDeviceAdjustParmLabel(const XmlPrint& print, JobDir& dir, c
             const int printerNo = dir.getPrinterNo();
             const QString name = print.getDeviceAdjustSet();
             DeviceAdjustControler* store = DeviceAdjustControlers::getInstance().getControler(printerNo);
-            adjust = store ? store->getProperty(name) : nullptr;
+            // Only a set whose file exists: the store would make a new one for any other name.
+            adjust = store && store->isExistProperty(name) ? store->getProperty(name) : nullptr;
             if (!adjust) fail(NO_ADJUST_SET, name, printerNo);
         }
         const qint32 source = row.source(*adjust);

@@ -6,11 +6,7 @@
 #include "cmn/logging/Level.h"
 #include "cmn/logging/LogRecord.h"
 #include "cmn/logging/Logger.h"
-#include "rip/adjust/ClColorAdjustControlers.h"
-#include "rip/adjust/ColorReplaceControlers.h"
-#include "rip/adjust/CutControlers.h"
-#include "rip/adjust/SpColorAdjustControlers.h"
-#include "rip/adjust/SpecialColorAdjustControlers.h"
+#include "rip/adjust/AdjustStoreScope.h"
 #include "rip/db/CmykProfileControler.h"
 #include "rip/db/RgbProfileControler.h"
 #include "rip/logging/AppLogger.h"
@@ -58,16 +54,15 @@ protected:
         rip::CmykProfileControler::getInstance().setProfiles({{5, "Coated CMYK"}});
         rip::RgbProfileControler::getInstance().setProfileFolder(folder("Profile/Input"));
         rip::CmykProfileControler::getInstance().setProfileFolder(folder("Profile/Input"));
-        rip::ClColorAdjustControlers::getInstance().setControler(
-            PRINTER, std::make_shared<rip::ClColorAdjustControler>(folder("Adjust/Color/010201")));
-        rip::SpColorAdjustControlers::getInstance().setControler(
-            PRINTER, std::make_shared<rip::SpColorAdjustControler>(folder("Adjust/Separation/010201")));
-        rip::ColorReplaceControlers::getInstance().setControler(
-            PRINTER, std::make_shared<rip::ColorReplaceControler>(folder("Adjust/Replace/010201")));
-        rip::SpecialColorAdjustControlers::getInstance().setControler(
-            PRINTER, std::make_shared<rip::SpecialColorAdjustControler>(folder("Adjust/SpecialColor/010201")));
-        rip::CutControlers::getInstance().setControler(
-            PRINTER, std::make_shared<rip::CutControler>(folder("Adjust/Cut/010201")));
+        // The stores of printer 1 (model 010201) under the test folder, made before a test
+        // writes set files.
+        i_stores = std::make_unique<adjusttest::AdjustStoreScope>(i_dir.path());
+        i_stores->printers().addPrinter(PRINTER, QStringLiteral("010201"));
+        ASSERT_TRUE(rip::ClColorAdjustControlers::getInstance().getControler(PRINTER));
+        ASSERT_TRUE(rip::SpColorAdjustControlers::getInstance().getControler(PRINTER));
+        ASSERT_TRUE(rip::ColorReplaceControlers::getInstance().getControler(PRINTER));
+        ASSERT_TRUE(rip::SpecialColorAdjustControlers::getInstance().getControler(PRINTER));
+        ASSERT_TRUE(rip::CutControlers::getInstance().getControler(PRINTER));
         i_log = rip::AppLogger::getLogger();
         ASSERT_TRUE(i_log);
         i_level = i_log->getLevel();
@@ -81,11 +76,7 @@ protected:
         i_log->setLevel(i_level);
         rip::RgbProfileControler::getInstance().setProfiles({});
         rip::CmykProfileControler::getInstance().setProfiles({});
-        rip::ClColorAdjustControlers::getInstance().setControler(PRINTER, nullptr);
-        rip::SpColorAdjustControlers::getInstance().setControler(PRINTER, nullptr);
-        rip::ColorReplaceControlers::getInstance().setControler(PRINTER, nullptr);
-        rip::SpecialColorAdjustControlers::getInstance().setControler(PRINTER, nullptr);
-        rip::CutControlers::getInstance().setControler(PRINTER, nullptr);
+        i_stores.reset();
     }
 
     // A folder below the test folder (its path; the folder is not made).
@@ -100,6 +91,7 @@ protected:
         return e;
     }
 
+    std::unique_ptr<adjusttest::AdjustStoreScope> i_stores;
     std::shared_ptr<cmn::Logger> i_log;
     std::optional<cmn::Level> i_level;
     std::shared_ptr<Warnings> i_warnings = std::make_shared<Warnings>();

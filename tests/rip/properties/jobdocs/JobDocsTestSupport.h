@@ -5,6 +5,7 @@
 // temporary installation with the environment document as the singleton, and a fresh folder.
 
 #include "rip/adjust/PrintAreaControler.h"
+#include "rip/adjust/PrintAreaControlers.h"
 #include "rip/db/CmykProfileControler.h"
 #include "rip/db/RgbProfileControler.h"
 #include "rip/instance/Controlers.h"
@@ -125,7 +126,10 @@ protected:
         rip::Controlers::setModelControler(&models);
         setup = std::make_shared<TestSetup>(i_dir.filePath("setup"), *rollPrinter);
         stat.setSetup(setup);
-        areaStore = std::make_unique<rip::PrintAreaControler>(i_dir.filePath("area"), QStringLiteral("Standard"));
+        // The flatbed printer's print-area store under the installation (with its default preset).
+        rip::PrintAreaControlers::disposeInstance();
+        areaStore = rip::PrintAreaControlers::getInstance().getControler(FLAT);
+        ASSERT_TRUE(areaStore);
 
         rip::AbPrnDependXmlProperty::setPrinterBinder([this](int printerNo) {
             rip::AbPrnDependXmlProperty::Binding b;
@@ -134,7 +138,7 @@ protected:
                 b.stat = &stat;
             } else if (printerNo == FLAT) {
                 b.model = flatModel.get();
-                b.area = areaStore.get();
+                b.area = areaStore;
             }
             return b;
         });
@@ -143,6 +147,7 @@ protected:
     void TearDown() override
     {
         rip::AbPrnDependXmlProperty::setPrinterBinder({});
+        rip::PrintAreaControlers::disposeInstance();
         rip::Controlers::setModelControler(nullptr);
         i_env.reset();
         rip::XmlEnv::setInstallDirSource({});
@@ -159,8 +164,8 @@ protected:
         return d;
     }
 
-    // A print-area preset of the flatbed store, written to its file and registered.
-    std::shared_ptr<TestPreset> addPreset(const QString& name, double x, double y, double scan, double feed)
+    // A print-area preset of the flatbed store, written to its file; the store's object of it.
+    std::shared_ptr<rip::AbPropArea> addPreset(const QString& name, double x, double y, double scan, double feed)
     {
         auto p = std::make_shared<TestPreset>(*areaStore, name);
         p->set(QString::fromLatin1(rip::AbPropArea::AREA_X), x);
@@ -172,8 +177,8 @@ protected:
         p->set(QString::fromLatin1(rip::AbPropArea::PLCY_SCAN), qint32(0));
         p->set(QString::fromLatin1(rip::AbPropArea::PLCY_FEED), qint32(0));
         EXPECT_TRUE(p->saveProperty());
-        areaStore->setProperty(name, p);
-        return p;
+        areaStore->disposeProperty(name);
+        return areaStore->getProperty(name);
     }
 
     // The roll printer's setup: the operator's media width or the width the printer reports.
@@ -217,7 +222,7 @@ protected:
     TestModels models;
     std::shared_ptr<TestSetup> setup;
     TestStat stat;
-    std::unique_ptr<rip::PrintAreaControler> areaStore;
+    rip::PrintAreaControler* areaStore = nullptr;
 };
 
 } // namespace jobdocs

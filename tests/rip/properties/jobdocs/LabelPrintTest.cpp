@@ -84,8 +84,9 @@ protected:
             [](rip::AbDeviceProfileControler* c, std::optional<qint32> code) { return !c->getProfileName(code).isEmpty(); },
             [](rip::AbDeviceProfileControler* c, const QString& name) { return c->isProfileInstalled(name); });
 
-        auto store = std::make_shared<rip::DeviceAdjustControler>(path("adjust"), QStringLiteral("Standard"));
-        rip::DeviceAdjustControlers::getInstance().setControler(jobdocs::ROLL, store);
+        rip::DeviceAdjustControlers::disposeInstance();
+        rip::DeviceAdjustControler* store = rip::DeviceAdjustControlers::getInstance().getControler(jobdocs::ROLL);
+        ASSERT_TRUE(store);
         {
             rip::PropDeviceAdjust fast(*store, QStringLiteral("Fast"), rip::PropDeviceAdjust::TYPE_USER, true);
             fast.set(L(rip::PropDeviceAdjust::FEED_ADJUST_VALUE), qint32(12));
@@ -132,7 +133,7 @@ protected:
     void TearDown() override
     {
         rip::ClassUtil::setDeviceProfileControlerSources({}, {}, {}, {});
-        rip::DeviceAdjustControlers::getInstance().setControler(jobdocs::ROLL, nullptr);
+        rip::DeviceAdjustControlers::disposeInstance();
         rip::PropVersion::disposeInstance();
         rip::AppStat::getInstance().setSubTitle(QString());
         rip::FoundationEnv::setLocalizeDir(testlog::sourceLocalizeDir());

@@ -4,7 +4,7 @@
 // its printer status, its colour and separation profile controllers and its device-adjustment
 // store, all in memory, and a fresh folder.
 
-#include "rip/adjust/DeviceAdjustControlers.h"
+#include "rip/adjust/AdjustStoreScope.h"
 #include "rip/db/AbDeviceProfileControler.h"
 #include "rip/db/DeviceProfile.h"
 #include "rip/db/DbRecords.h"
@@ -118,15 +118,16 @@ protected:
             [this](qint32) -> rip::AbDeviceProfileControler* { return &separationProfiles; },
             [](rip::AbDeviceProfileControler* c, std::optional<qint32> code) { return !c->getProfileName(code).isEmpty(); },
             [](rip::AbDeviceProfileControler* c, const QString& name) { return c->isProfileInstalled(name); });
-        rip::DeviceAdjustControlers::getInstance().setControler(
-            PRINTER, std::make_shared<rip::DeviceAdjustControler>(i_dir.path(), QStringLiteral("Standard")));
+        // The device-adjustment store of printer 1 (model 010201) under the test folder.
+        i_stores = std::make_unique<adjusttest::AdjustStoreScope>(i_dir.path());
+        i_stores->printers().addPrinter(PRINTER, QStringLiteral("010201"));
     }
 
     void TearDown() override
     {
         rip::AbPrnDependXmlProperty::setPrinterBinder({});
         rip::ClassUtil::setDeviceProfileControlerSources({}, {}, {}, {});
-        rip::DeviceAdjustControlers::getInstance().setControler(PRINTER, nullptr);
+        i_stores.reset();
     }
 
     // A document of printer 1 with its defaults.
@@ -140,6 +141,8 @@ protected:
     }
 
     QString path(const QString& name) const { return i_dir.filePath(name); }
+    // A file of the device-adjustment store of printer 1.
+    QString deviceSet(const QString& name) const { return i_dir.filePath(QStringLiteral("Adjust/Device/010201/") + name); }
 
     // Whether a warning of the application log holds the text.
     static bool logged(const QString& part)
@@ -155,6 +158,7 @@ protected:
     TestProfiles separationProfiles;
     std::shared_ptr<rip::DeviceProfile> glossy;
     QTemporaryDir i_dir;
+    std::unique_ptr<adjusttest::AdjustStoreScope> i_stores;
 };
 
 } // namespace printtest

@@ -190,9 +190,9 @@ TEST_F(XmlPrintQueryTest, TheChosenSpecialInkSet)
 
 TEST_F(XmlPrintQueryTest, DeviceAdjustmentSetNamesNeverLeaveTheStoreFolder)
 {
-    ASSERT_TRUE(testsupport::writeFile(path(QStringLiteral("Fine.properties")), "a=1\n"));
-    ASSERT_TRUE(testsupport::writeFile(path(QStringLiteral("Lost.properties.bak")), "a=1\n"));
-    ASSERT_TRUE(testsupport::writeFile(path(QStringLiteral("x.properties")), "a=1\n"));
+    ASSERT_TRUE(testsupport::writeFile(deviceSet(QStringLiteral("Fine.properties")), "a=1\n"));
+    ASSERT_TRUE(testsupport::writeFile(deviceSet(QStringLiteral("Lost.properties.bak")), "a=1\n"));
+    ASSERT_TRUE(testsupport::writeFile(deviceSet(QStringLiteral("x.properties")), "a=1\n"));
     struct Case { QString name; QString file; bool exists; };
     const Case cases[] = {
         {QStringLiteral("Fine"), QStringLiteral("Fine.properties"), true},
@@ -214,7 +214,7 @@ TEST_F(XmlPrintQueryTest, DeviceAdjustmentSetNamesNeverLeaveTheStoreFolder)
         EXPECT_EQ(p->queryDeviceAdjustFile().isNull(), c.file.isNull());
         EXPECT_EQ(p->isExistDeviceAdjustFile(), c.exists);
     }
-    EXPECT_TRUE(QFile::exists(path(QStringLiteral("Lost.properties"))));
+    EXPECT_TRUE(QFile::exists(deviceSet(QStringLiteral("Lost.properties"))));
 
     // Without a store for the printer no set exists.
     XmlPrint unbound;

@@ -1,5 +1,7 @@
 #include "PrintTestSupport.h"
 
+#include "rip/literal/LiteralText.h"
+
 #include "rip/properties/XmlValue.h"
 #include "support/TestSupport.h"
 
@@ -243,7 +245,7 @@ TEST_F(XmlPrintTest, DefaultsThatDependOnTheModelTheStoreAndTheInkSet)
          [](const XmlPrint& p) { EXPECT_FALSE(p.getClearUvIllumination()); }},
         {"the printer's default device adjustment set",
          [](auto&, auto&) {},
-         [](const XmlPrint& p) { EXPECT_EQ(p.getDeviceAdjustSet(), "Standard"); }},
+         [](const XmlPrint& p) { EXPECT_EQ(p.getDeviceAdjustSet(), rip::LiteralText::get("v016")); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -375,7 +377,7 @@ TEST_F(XmlPrintTest, NamesCompareIgnoringCaseAndCodesDecideOnlyWithoutAName)
     auto stored = newPrint();
     auto edited = std::dynamic_pointer_cast<XmlPrint>(stored->clone());
     edited->setDeviceProfileName(QStringLiteral("GLOSSY"));
-    edited->setDeviceAdjustSet(QStringLiteral("STANDARD"));
+    edited->setDeviceAdjustSet(rip::LiteralText::get("v016").toUpper());
     EXPECT_TRUE(edited->equals(stored.get()));
     EXPECT_FALSE(edited->shouldRemoveRippedFile(*stored));
 
@@ -534,6 +536,6 @@ TEST_F(XmlPrintTest, DocumentsAreCreatedByTheirClassName)
     auto p = std::dynamic_pointer_cast<XmlPrint>(rip::AccessXml::newProperty(QStringLiteral("XmlPrint"), PRINTER));
     ASSERT_TRUE(p);
     EXPECT_EQ(p->getPrinterNo(), PRINTER);
-    EXPECT_EQ(p->getDeviceAdjustSet(), "Standard");
+    EXPECT_EQ(p->getDeviceAdjustSet(), rip::LiteralText::get("v016"));
     EXPECT_EQ(p->get_VERSION(), "2.03");
 }

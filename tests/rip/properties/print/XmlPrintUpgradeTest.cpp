@@ -1,5 +1,7 @@
 #include "PrintTestSupport.h"
 
+#include "rip/literal/LiteralText.h"
+
 #include "support/TestSupport.h"
 
 using namespace printtest;
@@ -129,7 +131,7 @@ TEST_F(XmlPrintUpgradeTest, EachStoredVersionRunsItsSteps)
         if (c.upgraded) {
             ASSERT_TRUE(p->getOverPrintColor());
             EXPECT_EQ(*p->getOverPrintColor(), QList<bool>({true, true, true}));
-            EXPECT_EQ(p->getDeviceAdjustSet(), "Standard");
+            EXPECT_EQ(p->getDeviceAdjustSet(), rip::LiteralText::get("v016"));
         } else {
             EXPECT_FALSE(p->getOverPrintColor());
         }

@@ -1,7 +1,7 @@
 #include "PrinterSettingsTestSupport.h"
 
 #include "cmn/exception/AbnormalReturnException.h"
-#include "rip/adjust/AbAdjustControler.h"
+#include "rip/adjust/PrintAreaControler.h"
 #include "rip/instance/ClassUtil.h"
 #include "rip/instance/Controlers.h"
 #include "rip/model/AbModelControler.h"
@@ -83,11 +83,6 @@ public:
     }
     using AbModelControler::getModelProperty;
     QMap<QString, std::shared_ptr<AbPropModel>> i_sets;
-};
-
-class TestAreaStore final : public AbAdjustControler {
-public:
-    explicit TestAreaStore(const QString& dir) : AbAdjustControler(dir) {}
 };
 
 } // namespace
@@ -217,8 +212,8 @@ protected:
             i_models->add(key);
         Controlers::setModelControler(i_models.get());
         i_sStore = i_dir.filePath("install/Adjust/Area/040201");
-        ASSERT_TRUE(QDir().mkpath(i_sStore));
-        i_store = std::make_unique<TestAreaStore>(i_sStore);
+        i_store = rip::PrintAreaControler::newInstance(ModelItem("0402", "01", "M"));
+        ASSERT_EQ(i_store->getPropertyDir(), i_sStore);
     }
     void TearDown() override
     {
@@ -231,7 +226,7 @@ protected:
     }
 
     std::unique_ptr<TestModels> i_models;
-    std::unique_ptr<TestAreaStore> i_store;
+    std::shared_ptr<rip::PrintAreaControler> i_store;
     QString i_sStore;
 };
 
