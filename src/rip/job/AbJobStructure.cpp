@@ -10,7 +10,13 @@
 #include "rip/job/JobSinks.h"
 #include "rip/job/KivJobChanneler.h"
 #include "rip/job/ProgressViewModel.h"
+#include "rip/dir/AbEditableDirControler.h"
+#include "rip/dir/JobDir.h"
+#include "rip/dir/LayoutDir.h"
+#include "rip/instance/ClassUtil.h"
+#include "rip/literal/JobStatLiteral.h"
 #include "rip/localize/LiteralLocalizer.h"
+#include "rip/properties/XmlEnv.h"
 
 namespace rip {
 
@@ -51,13 +57,13 @@ void AbJobStructure::_setKey(const Key& key)
 
 std::optional<int> AbJobStructure::getReturnCode() const
 {
-    QMutexLocker guard(&i_lock);
+    Guard guard(i_lock);
     return i_retStrc;
 }
 
 AbJobStructure::Rows AbJobStructure::getProgressContents(const QString& key) const
 {
-    QMutexLocker guard(&i_lock);
+    Guard guard(i_lock);
     return i_ctntPrgrs_m.value(key);
 }
 
@@ -88,7 +94,7 @@ bool AbJobStructure::isFirstPrintJobStructure() const
 
 bool AbJobStructure::isEnded() const
 {
-    QMutexLocker guard(&i_lock);
+    Guard guard(i_lock);
     return i_bChanged;
 }
 
@@ -100,7 +106,7 @@ bool AbJobStructure::_isDisposed() const
 
 void AbJobStructure::requestMethods()
 {
-    QMutexLocker guard(&i_lock);
+    Guard guard(i_lock);
     // Every request must have a channel before the first one is queued.
     const QList<std::shared_ptr<AbMethodRequest>> requests = getMethods();
     QList<AbMethodChannel*> channels;
@@ -111,6 +117,7 @@ void AbJobStructure::requestMethods()
         channels.append(channel);
     }
     for (qsizetype i = 0; i < requests.size(); ++i) {
+        _fileHeadingRows(*requests.at(i));
         _fileProgressContents(*requests.at(i));
         channels.at(i)->putRequest(requests.at(i));
     }
@@ -126,7 +133,7 @@ void AbJobStructure::_fileProgressContents(const AbMethodRequest& request)
 void AbJobStructure::_addProgressRows(const QString& key, const Rows& rows)
 {
     {
-        QMutexLocker guard(&i_lock);
+        Guard guard(i_lock);
         i_ctntPrgrs_m.insert(key, rows);
     }
     i_pnlPrgss->addContents(rows);
@@ -134,8 +141,9 @@ void AbJobStructure::_addProgressRows(const QString& key, const Rows& rows)
 
 void AbJobStructure::update(AbMethodRequest& request, std::optional<int> code)
 {
-    QMutexLocker guard(&i_lock);
-    if (_isDisposed())
+    Guard guard(i_lock);
+    // Nothing follows the end.
+    if (_isDisposed() || i_bChanged)
         return;
     const bool last = _isLastMethod(request);
     std::optional<int> result;
@@ -199,29 +207,125 @@ void AbJobStructure::_endProcess(int, AbMethodRequest&)
 
 int AbJobStructure::_succeed()
 {
-    QMutexLocker guard(&i_lock);
+    Guard guard(i_lock);
     i_bCanceling = false;
     return JOB_SUCCESS;
 }
 
 int AbJobStructure::_failed()
 {
+    _changeJobsStatus(JobStatLiteral::IDX_FAILED);
     return JOB_FAILED;
 }
 
 int AbJobStructure::_canceled()
 {
+    _changeJobsStatus(JobStatLiteral::IDX_CANCEL);
     return JOB_CANCEL;
 }
 
 int AbJobStructure::_retryOver()
 {
+    // A retry error is a failure of the job (a structure never ends "cancelling").
+    _changeJobsStatus(JobStatLiteral::IDX_FAILED);
     return JOB_RETRY_ERROR;
+}
+
+QList<std::shared_ptr<JobDir>> AbJobStructure::_getJobs() const
+{
+    return {};
+}
+
+QVariantList AbJobStructure::_getMessageArgs() const
+{
+    return {};
+}
+
+const char* AbJobStructure::_getCancelDetectKey() const
+{
+    return JobMessages::CANCEL_DETECT;
+}
+
+void AbJobStructure::_showInfo(const char* key) const
+{
+    JobSinks::showQuietInfo(QString::fromLatin1(key), _getMessageArgs());
+}
+
+void AbJobStructure::_showWarning(const char* key) const
+{
+    JobSinks::showWarning(QString::fromLatin1(key), _getMessageArgs());
+}
+
+void AbJobStructure::_changeJobsStatus(int status)
+{
+    Guard guard(i_lock);
+    for (const auto& job : _getJobs())
+        writeJobStatus(*job, status);
+}
+
+void AbJobStructure::_listJobs(int status, Listing listing)
+{
+    Guard guard(i_lock);
+    const std::shared_ptr<IfJobListSink> list = JobSinks::getJobListSink();
+    for (const auto& job : _getJobs()) {
+        writeJobStatus(*job, status);
+        if (listing == Listing::Spool)
+            list->addSpoolJob(*job, getKey());
+        else if (listing == Listing::Vxl)
+            list->addVxlJob(*job, getKey());
+        else
+            list->addRipJob(*job, getKey());
+        list->changeJobStatus(*job);
+    }
+}
+
+void AbJobStructure::_releaseJobs(bool applyDeleteFlags)
+{
+    Guard guard(i_lock);
+    for (const auto& job : _getJobs()) {
+        if (applyDeleteFlags && applyJobDeleteFlags(*job))
+            continue; // removed, with its handle
+        if (AbDirControler* store = ClassUtil::getDirControlerInstance(job->getMethod()))
+            store->disposeJobDir(job->getSubDir());
+    }
+}
+
+void AbJobStructure::_releaseLayout(std::shared_ptr<LayoutDir>& layout)
+{
+    if (!layout)
+        return;
+    if (auto* editable = dynamic_cast<AbEditableDirControler*>(ClassUtil::getDirControlerInstance(layout->getMethod())))
+        editable->disposeLayoutDir(layout->getSubDir());
+    layout.reset();
+}
+
+bool AbJobStructure::cancelMethods()
+{
+    Guard guard(i_lock);
+    if (_isDisposed())
+        return false;
+    _showInfo(_getCancelDetectKey());
+    return _cancelMethods();
+}
+
+void AbJobStructure::_setCancelingStatus()
+{
+    _changeJobsStatus(JobStatLiteral::IDX_CANCELING);
+}
+
+void AbJobStructure::_removed()
+{
+    Guard guard(i_lock);
+    _removeJob();
+    const bool started = _getStartedCount() > 0 || _getExecutingCount() > 0;
+    _changeJobsStatus(started ? JobStatLiteral::IDX_CANCEL : JobStatLiteral::IDX_JOB_STANDBY);
+    _showInfo(JobMessages::REMOVED);
+    _reportEnd();
 }
 
 bool AbJobStructure::_cancelMethods()
 {
-    QMutexLocker guard(&i_lock);
+    Guard guard(i_lock);
     if (i_bChanged || i_bCanceling || _isDisposed())
         return false;
     _setCancelingStatus();
@@ -262,6 +366,35 @@ QString AbJobStructure::processNameKey(const AbMethodRequest& request)
     return QString();
 }
 
+void AbJobStructure::writeJobStatus(JobDir& job, int status)
+{
+    if (AbDirControler* store = ClassUtil::getDirControlerInstance(job.getMethod()))
+        store->setJobStatus(job.getSubDir(), status);
+    JobSinks::getJobListSink()->changeJobStatus(job);
+}
+
+bool AbJobStructure::applyJobDeleteFlags(JobDir& job)
+{
+    const XmlEnv* env = XmlEnv::getInstance();
+    const qint32 flags = env ? env->getJobDeleteFlags().value_or(0) : 0;
+    AbDirControler* store = ClassUtil::getDirControlerInstance(job.getMethod());
+    if (!store || flags == 0)
+        return false;
+    const QString key = job.getSubDir();
+    if (flags & DELETE_JOB) {
+        store->removeJob(key);
+        return true;
+    }
+    if (auto* editable = dynamic_cast<AbEditableDirControler*>(store)) {
+        if (flags & DELETE_CMYK)
+            editable->removeCmykData(key);
+        if (flags & DELETE_BINARY)
+            editable->removeBinaryData(key);
+    }
+    JobSinks::getJobListSink()->changeJobStatus(job);
+    return false;
+}
+
 bool AbJobStructure::_isFirstMethod(const AbMethodRequest& request) const
 {
     QMutexLocker guard(&i_lockList);
@@ -287,39 +420,43 @@ void AbJobStructure::_removeMethod(const AbMethodRequest& request)
 
 bool AbJobStructure::_isCanceled() const
 {
-    QMutexLocker guard(&i_lock);
+    Guard guard(i_lock);
     return i_bCanceling;
 }
 
 void AbJobStructure::_setMethodStart()
 {
-    QMutexLocker guard(&i_lock);
+    Guard guard(i_lock);
     ++i_cntExecMethod;
     ++i_nmMethod;
 }
 
 void AbJobStructure::_setMethodFinish()
 {
-    QMutexLocker guard(&i_lock);
+    Guard guard(i_lock);
     if (i_cntExecMethod > 0)
         --i_cntExecMethod;
 }
 
 int AbJobStructure::_getExecutingCount() const
 {
-    QMutexLocker guard(&i_lock);
+    Guard guard(i_lock);
     return i_cntExecMethod;
 }
 
 int AbJobStructure::_getStartedCount() const
 {
-    QMutexLocker guard(&i_lock);
+    Guard guard(i_lock);
     return i_nmMethod;
 }
 
 void AbJobStructure::_removeJob()
 {
-    JobSinks::getJobListSink()->clearProgressView(i_nmPrn);
+    Guard guard(i_lock);
+    const std::shared_ptr<IfJobListSink> list = JobSinks::getJobListSink();
+    for (const auto& job : _getJobs())
+        list->removeExecJob(*job);
+    list->clearProgressView(i_nmPrn);
 }
 
 void AbJobStructure::_disposeJob()
@@ -338,7 +475,7 @@ void AbJobStructure::_reportEnd()
 {
     bool first = false;
     {
-        QMutexLocker guard(&i_lock);
+        Guard guard(i_lock);
         first = !i_bChanged;
         i_bChanged = true;
     }

@@ -4,16 +4,20 @@
 #include <QList>
 #include <QMap>
 #include <QMutex>
-#include <QRecursiveMutex>
 #include <QString>
+#include <QVariantList>
 
 #include <memory>
+#include <mutex>
 #include <optional>
 
 namespace rip {
 
+class AbDirControler;
 class AbJobChanneler;
 class AbMethodRequest;
+class JobDir;
+class LayoutDir;
 class IfProgressRow;
 class ProgressViewModel;
 
@@ -49,7 +53,15 @@ public:
     static constexpr int JOB_CANCEL = -2;
     static constexpr int JOB_RETRY_ERROR = -3;
 
+    // The job delete flags of the environment document.
+    static constexpr qint32 DELETE_JOB = 1;
+    static constexpr qint32 DELETE_CMYK = 4;
+    static constexpr qint32 DELETE_BINARY = 8;
+
     using Key = QDateTime;
+    // The structure's lock (re-entrant).
+    using Lock = std::recursive_mutex;
+    using Guard = std::lock_guard<Lock>;
     using Rows = QList<std::shared_ptr<IfProgressRow>>;
 
     virtual ~AbJobStructure();
@@ -60,8 +72,9 @@ public:
     void addMethod(std::shared_ptr<AbMethodRequest> request);
     // Files every request's progress rows and puts every request on its channel.
     virtual void requestMethods();
-    // False when there was nothing to cancel (ended, disposed, or a cancel under way).
-    virtual bool cancelMethods() = 0;
+    // Shows that the cancel was seen (the family's cancel-detect message) and cancels; false
+    // when there was nothing to cancel (ended, disposed, or a cancel under way).
+    virtual bool cancelMethods();
     // A request's notification: no code for its start, the result code for its end.
     void update(AbMethodRequest& request, std::optional<int> code);
     // The request saw the cancel: "IJ1_JOB035_CANCELING" with the request's process name.
@@ -87,7 +100,7 @@ public:
     bool isEnded() const;
 
     // The structure's lock. Requests hold it to make their start one step with a cancel.
-    QRecursiveMutex& monitor() const { return i_lock; }
+    Lock& monitor() const { return i_lock; }
     // Disposed: the request list was emptied at the end; every notification is ignored.
     bool _isDisposed() const;
 
@@ -97,23 +110,53 @@ public:
     // The literal key of a request's process name shown while it cancels ("" for none).
     static QString processNameKey(const AbMethodRequest& request);
 
+    // Writes a job's status through its method's store and has its rows shown again.
+    static void writeJobStatus(JobDir& job, int status);
+    // The job delete flags of the environment document applied to a job after a successful
+    // print: 1 removes the job (true answered), otherwise 4 removes its CMYK data and 8 its
+    // print data, and its rows are shown again.
+    static bool applyJobDeleteFlags(JobDir& job);
+
 protected:
     AbJobStructure(int printerNo, const Key& key);
+
+    // --- the jobs the structure works on (the families answer theirs; none here)
+    virtual QList<std::shared_ptr<JobDir>> _getJobs() const;
+    // The arguments of the family's messages (the job's name; with the copy for printing).
+    virtual QVariantList _getMessageArgs() const;
+    // "IJ1_JOB030_CANCEL_DETECT" ("IJ2_JOB032_CANCEL_DETECT" where copies are printed).
+    virtual const char* _getCancelDetectKey() const;
+    void _showInfo(const char* key) const;
+    void _showWarning(const char* key) const;
+    // Writes the status of every job.
+    void _changeJobsStatus(int status);
+    // How a job enters its printer's execution list.
+    enum class Listing { Spool, Rip, Vxl };
+    // The jobs get the status and enter the execution list under the key.
+    void _listJobs(int status, Listing listing);
+    // Lets go of the jobs' handles; after a success with the job delete flags applied.
+    void _releaseJobs(bool applyDeleteFlags);
+    // Lets go of the layout's handle (and of the pointer).
+    static void _releaseLayout(std::shared_ptr<LayoutDir>& layout);
 
     // --- cancel
     // The base cancel (see the class comment); false when ended or already cancelling.
     virtual bool _cancelMethods();
-    // The family marks its job(s) as cancelling (status 2), before the requests are cancelled.
-    virtual void _setCancelingStatus() {}
-    // Nothing is executing: the structure ends without a result of its own.
-    virtual void _removed() = 0;
+    // Marks the jobs as cancelling (status 2), before the requests are cancelled.
+    virtual void _setCancelingStatus();
+    // Nothing is executing: the structure ends without a result of its own. Its jobs leave
+    // the execution list and get status 3 when a step had started, else 20;
+    // "IJ1_JOB034_REMOVED" is shown.
+    virtual void _removed();
 
     // --- the steps of the update protocol
     virtual bool _startHook(AbMethodRequest& request);
     virtual bool _finishHook(AbMethodRequest& request);
     // Runs once a result is set: the family's outcome message, data removal, release.
     virtual void _endProcess(int result, AbMethodRequest& request);
+    // Clears a cancel under way (0).
     virtual int _succeed();
+    // Status 1 (-1), status 3 (-2), status 1 (-3) on the jobs.
     virtual int _failed();
     virtual int _canceled();
     virtual int _retryOver();
@@ -127,14 +170,15 @@ protected:
     void _setMethodFinish();
     int _getExecutingCount() const;
     int _getStartedCount() const;
-    // Clears the printer's progress panel (the families also take their jobs out of the
-    // execution list).
+    // Takes the jobs out of the execution list and clears the printer's progress panel.
     virtual void _removeJob();
     // Empties the request list (the families first release their folders).
     virtual void _disposeJob();
     // Reports the end to the job controller once.
     void _reportEnd();
     void _fileProgressContents(const AbMethodRequest& request);
+    // Heading rows a class files before a request's own rows when it queues (none here).
+    virtual void _fileHeadingRows(const AbMethodRequest&) {}
     void _addProgressRows(const QString& key, const Rows& rows);
 
     const int i_nmPrn;
@@ -144,7 +188,7 @@ protected:
     int i_cntExecMethod = 0;
     int i_nmMethod = 0;
 
-    mutable QRecursiveMutex i_lock;
+    mutable Lock i_lock;
 
 private:
     Key i_oKey;

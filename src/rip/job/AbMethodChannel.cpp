@@ -4,8 +4,6 @@
 #include "rip/job/AbMethodWorker.h"
 #include "rip/job/JobControler.h"
 
-#include <QDeadlineTimer>
-
 namespace rip {
 
 AbMethodChannel::AbMethodChannel(const QString& name)
@@ -23,32 +21,31 @@ AbMethodChannel::~AbMethodChannel()
 
 void AbMethodChannel::putRequest(std::shared_ptr<AbMethodRequest> request)
 {
-    QMutexLocker guard(&i_lock);
+    std::lock_guard guard(i_lock);
     i_queMethod.append(std::move(request));
-    i_cond.wakeAll();
+    i_cond.notify_all();
 }
 
 std::shared_ptr<AbMethodRequest> AbMethodChannel::takeRequest()
 {
-    QMutexLocker guard(&i_lock);
-    while (i_queMethod.isEmpty() && !i_bStop)
-        i_cond.wait(&i_lock);
+    std::unique_lock guard(i_lock);
+    i_cond.wait(guard, [this] { return !i_queMethod.isEmpty() || i_bStop; });
     if (i_bStop)
         return nullptr;
     std::shared_ptr<AbMethodRequest> request = i_queMethod.takeFirst();
-    i_cond.wakeAll();
+    i_cond.notify_all();
     return request;
 }
 
 bool AbMethodChannel::cancelRequest(const std::shared_ptr<AbMethodRequest>& request)
 {
-    QMutexLocker guard(&i_lock);
+    std::lock_guard guard(i_lock);
     return i_queMethod.removeOne(request);
 }
 
 bool AbMethodChannel::isRemove(const AbMethodRequest& request) const
 {
-    QMutexLocker guard(&i_lock);
+    std::lock_guard guard(i_lock);
     for (const auto& queued : i_queMethod) {
         if (queued.get() == &request)
             return true;
@@ -58,70 +55,64 @@ bool AbMethodChannel::isRemove(const AbMethodRequest& request) const
 
 qsizetype AbMethodChannel::getQueueLength() const
 {
-    QMutexLocker guard(&i_lock);
+    std::lock_guard guard(i_lock);
     return i_queMethod.size();
 }
 
 void AbMethodChannel::suspendWorkers()
 {
-    QMutexLocker guard(&i_lock);
+    std::lock_guard guard(i_lock);
     i_bSuspend = true;
 }
 
 void AbMethodChannel::resumeWorkers()
 {
-    QMutexLocker guard(&i_lock);
+    std::lock_guard guard(i_lock);
     i_bSuspend = false;
-    i_cond.wakeAll();
+    i_cond.notify_all();
 }
 
 bool AbMethodChannel::isSuspend() const
 {
-    QMutexLocker guard(&i_lock);
+    std::lock_guard guard(i_lock);
     return i_bSuspend;
 }
 
 void AbMethodChannel::stopWorkers()
 {
-    QMutexLocker guard(&i_lock);
+    std::lock_guard guard(i_lock);
     i_bStop = true;
-    for (const auto& worker : i_wkrMethod_a)
-        worker->requestInterruption();
-    i_cond.wakeAll();
+    i_cond.notify_all();
 }
 
 bool AbMethodChannel::isStop() const
 {
-    QMutexLocker guard(&i_lock);
+    std::lock_guard guard(i_lock);
     return i_bStop;
 }
 
 void AbMethodChannel::joinWorkers()
 {
     for (const auto& worker : i_wkrMethod_a)
-        worker->wait();
+        worker->join();
 }
 
 bool AbMethodChannel::_waitWhileSuspended()
 {
-    QMutexLocker guard(&i_lock);
-    while (i_bSuspend && !i_bStop)
-        i_cond.wait(&i_lock);
+    std::unique_lock guard(i_lock);
+    i_cond.wait(guard, [this] { return !i_bSuspend || i_bStop; });
     return !i_bStop;
 }
 
 bool AbMethodChannel::_sleep(int ms)
 {
-    QMutexLocker guard(&i_lock);
-    QDeadlineTimer deadline(ms);
-    while (!i_bStop && !deadline.hasExpired())
-        i_cond.wait(&i_lock, deadline);
-    return i_bStop;
+    std::unique_lock guard(i_lock);
+    return i_cond.wait_for(guard, std::chrono::milliseconds(ms), [this] { return i_bStop; });
 }
 
 void AbMethodChannel::_addWorker(std::unique_ptr<AbMethodWorker> worker)
 {
-    QMutexLocker guard(&i_lock);
+    std::lock_guard guard(i_lock);
     i_wkrMethod_a.push_back(std::move(worker));
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QList>
-#include <QMutex>
 #include <QString>
-#include <QWaitCondition>
 
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace rip {
@@ -65,8 +65,8 @@ protected:
 
 private:
     const QString i_sName;
-    mutable QMutex i_lock;
-    QWaitCondition i_cond;
+    mutable std::mutex i_lock;
+    std::condition_variable i_cond;
     QList<std::shared_ptr<AbMethodRequest>> i_queMethod;
     std::vector<std::unique_ptr<AbMethodWorker>> i_wkrMethod_a;
     bool i_bSuspend = false;

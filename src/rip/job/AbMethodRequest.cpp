@@ -32,13 +32,13 @@ std::shared_ptr<AbJobStructure> AbMethodRequest::getStructure() const
 
 std::shared_ptr<AbMethodRequest> AbMethodRequest::getPreviousRequest() const
 {
-    QMutexLocker guard(&i_lockFlag);
+    std::lock_guard guard(i_lockFlag);
     return i_reqPrev;
 }
 
 AbMethodRequest::Rows AbMethodRequest::getProgressContents() const
 {
-    QMutexLocker guard(&i_lockFlag);
+    std::lock_guard guard(i_lockFlag);
     return i_ctntPrgrs_a;
 }
 
@@ -49,7 +49,7 @@ QString AbMethodRequest::getProgressKey() const
 
 std::optional<qint64> AbMethodRequest::getTime() const
 {
-    QMutexLocker guard(&i_lockFlag);
+    std::lock_guard guard(i_lockFlag);
     return i_tmExec;
 }
 
@@ -57,28 +57,28 @@ void AbMethodRequest::indicateCancel()
 {
     QMutexLocker guard(&i_lock);
     {
-        QMutexLocker flags(&i_lockFlag);
+        std::lock_guard flags(i_lockFlag);
         i_bCancel = true;
-        i_condFlag.wakeAll();
+        i_condFlag.notify_all();
     }
     _onCancel();
 }
 
 bool AbMethodRequest::isCancel() const
 {
-    QMutexLocker guard(&i_lockFlag);
+    std::lock_guard guard(i_lockFlag);
     return i_bCancel;
 }
 
 bool AbMethodRequest::isFinish() const
 {
-    QMutexLocker guard(&i_lockFlag);
+    std::lock_guard guard(i_lockFlag);
     return i_bFinish;
 }
 
 bool AbMethodRequest::isStarted() const
 {
-    QMutexLocker guard(&i_lockFlag);
+    std::lock_guard guard(i_lockFlag);
     return i_bStarted;
 }
 
@@ -107,13 +107,11 @@ bool AbMethodRequest::waitPrevFinish(const std::function<bool()>& giveUp) const
         return true;
     for (;;) {
         {
-            QMutexLocker guard(&prev->i_lockFlag);
-            if (prev->i_bFinish || prev->i_bCancel)
-                return true;
+            std::unique_lock guard(prev->i_lockFlag);
             // The previous request wakes its waiters when it finishes or is cancelled; the
             // timeout keeps the look-every-PREV_WAIT rhythm whatever happens.
-            prev->i_condFlag.wait(&prev->i_lockFlag, PREV_WAIT);
-            if (prev->i_bFinish || prev->i_bCancel)
+            if (prev->i_condFlag.wait_for(guard, std::chrono::milliseconds(PREV_WAIT),
+                                          [&prev] { return prev->i_bFinish || prev->i_bCancel; }))
                 return true;
         }
         if (giveUp && giveUp())
@@ -135,11 +133,11 @@ bool AbMethodRequest::_setStart()
         // The structure's lock makes admission and the start notification one step towards a
         // cancel: either the cancel comes first (the request is refused here), or the structure
         // counts this request as executing before the cancel looks.
-        QMutexLocker structureGuard(&structure->monitor());
-        if (!structure->_isDisposed()) {
+        AbJobStructure::Guard structureGuard(structure->monitor());
+        if (!structure->_isDisposed() && !structure->isEnded()) {
             QMutexLocker guard(&i_lock);
             {
-                QMutexLocker flags(&i_lockFlag);
+                std::lock_guard flags(i_lockFlag);
                 if (!i_bCancel && !i_bStarted) {
                     i_bStarted = true;
                     i_dtStart = QDateTime::currentDateTime();
@@ -160,22 +158,28 @@ bool AbMethodRequest::_setStart()
 void AbMethodRequest::_setFinish(int result)
 {
     {
-        QMutexLocker flags(&i_lockFlag);
+        std::lock_guard flags(i_lockFlag);
         i_tmExec = i_dtStart.isValid() ? i_dtStart.msecsTo(QDateTime::currentDateTime()) : 0;
     }
     if (i_bReqPrint)
         _setPrinting(false);
     {
         // What only the execution needed.
-        QMutexLocker flags(&i_lockFlag);
+        std::lock_guard flags(i_lockFlag);
         i_reqPrev.reset();
         i_dtStart = QDateTime();
         i_ctntPrgrs_a.clear();
-        i_bFinish = true;
-        i_condFlag.wakeAll();
     }
+    // The structure learns the end before the request counts as finished, so the next step
+    // of the chain starts only after the structure has handled this one's result (after a
+    // failure it has cancelled the rest by then).
     if (const std::shared_ptr<AbJobStructure> structure = getStructure())
         structure->update(*this, result);
+    {
+        std::lock_guard flags(i_lockFlag);
+        i_bFinish = true;
+        i_condFlag.notify_all();
+    }
     MemStatControler::getInstance().invokeGc();
 }
 

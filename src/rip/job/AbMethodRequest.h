@@ -7,10 +7,11 @@
 #include <QList>
 #include <QMutex>
 #include <QString>
-#include <QWaitCondition>
 
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 namespace rip {
@@ -37,7 +38,7 @@ class XmlEnv;
 //
 // _setStart() tells the structure of the start (it answers false, and nothing is started or
 // told, when the request was cancelled or its structure has ended, also when that happened an
-// instant before); _setFinish() marks the request finished and tells the structure the result.
+// instant before); _setFinish() tells the structure the result, then marks the request finished.
 //
 // Locks: the structure's lock (taken by _setStart to make the start atomic with a cancel),
 // then the request's lock, then its flag lock and a binding's monitor; each held briefly.
@@ -141,8 +142,8 @@ private:
     QDateTime i_dtStart;
     std::optional<qint64> i_tmExec;
 
-    mutable QMutex i_lockFlag;
-    mutable QWaitCondition i_condFlag;
+    mutable std::mutex i_lockFlag;
+    mutable std::condition_variable i_condFlag;
     bool i_bFinish = false;
     bool i_bCancel = false;
     bool i_bStarted = false;

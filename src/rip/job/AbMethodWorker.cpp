@@ -5,15 +5,37 @@
 #include "rip/job/AbMethodChannel.h"
 #include "rip/job/AbMethodRequest.h"
 
+#include <pthread.h>
+
 namespace rip {
 
 AbMethodWorker::AbMethodWorker(const QString& name, AbMethodChannel& channel)
     : i_cnlMethod(channel)
+    , i_sName(name)
 {
-    setObjectName(name);
 }
 
-AbMethodWorker::~AbMethodWorker() = default;
+AbMethodWorker::~AbMethodWorker()
+{
+    join();
+}
+
+void AbMethodWorker::start()
+{
+    if (i_thread.joinable())
+        return;
+    i_thread = std::thread([this] {
+        // The system keeps 15 characters of a thread's name.
+        pthread_setname_np(pthread_self(), i_sName.left(15).toLatin1().constData());
+        run();
+    });
+}
+
+void AbMethodWorker::join()
+{
+    if (i_thread.joinable() && i_thread.get_id() != std::this_thread::get_id())
+        i_thread.join();
+}
 
 void AbMethodWorker::run()
 {

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QThread>
+#include <QString>
 
 #include <memory>
+#include <thread>
 
 namespace rip {
 
@@ -20,17 +21,26 @@ class AbMethodRequest;
 // A request cancelled while the worker waits for it is dropped at the next look. A worker
 // survives every failure of a request; a request that started and ended by an exception is
 // finished as failed, so that its structure always learns its end.
-class AbMethodWorker : public QThread
+class AbMethodWorker
 {
 public:
-    ~AbMethodWorker() override;
+    virtual ~AbMethodWorker();
+    AbMethodWorker(const AbMethodWorker&) = delete;
+    AbMethodWorker& operator=(const AbMethodWorker&) = delete;
 
     AbMethodChannel& getChannel() const { return i_cnlMethod; }
+    // The channel class's name and the worker's index ("ChannelMpRip0").
+    const QString& getName() const { return i_sName; }
+
+    // Starts the thread (once).
+    void start();
+    // Waits until the thread has ended (stop the channel first).
+    void join();
 
 protected:
     AbMethodWorker(const QString& name, AbMethodChannel& channel);
 
-    void run() override;
+    virtual void run();
 
     // Step 4; false drops the request (cancelled, or the channel stopped) after everything
     // taken so far was given back.
@@ -45,6 +55,9 @@ protected:
 
 private:
     void _process(const std::shared_ptr<AbMethodRequest>& request);
+
+    const QString i_sName;
+    std::thread i_thread;
 };
 
 } // namespace rip

@@ -1,6 +1,7 @@
 #include "rip/job/AbMpMethodWorker.h"
 
 #include "cmn/util/OrderedSemaphore.h"
+#include "rip/job/AbMethodChannel.h"
 #include "rip/job/AbMethodRequest.h"
 
 namespace rip {
@@ -14,7 +15,15 @@ AbMpMethodWorker::AbMpMethodWorker(const QString& name, AbMethodChannel& channel
 
 bool AbMpMethodWorker::_lockSemaphore(cmn::OrderedSemaphore& semaphore, const AbMethodRequest& request)
 {
-    return semaphore.lockRetry(this, [this, &request] { return _isGivenUp(request); });
+    // Asks, and while refused sleeps the semaphore's time on the channel (a stop wakes it).
+    while (!semaphore.lock(this)) {
+        if (_isGivenUp(request) || i_cnlMethod._sleep(semaphore.getSleepTime()) || _isGivenUp(request)) {
+            // A requester that stops asking leaves the line, so it holds back nobody.
+            semaphore.withdraw(this);
+            return false;
+        }
+    }
+    return true;
 }
 
 bool AbMpMethodWorker::_acquire(AbMethodRequest& request)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rip/dir/IfJobTabler.h"
 #include "rip/job/IfJobListSink.h"
 
 #include <QDateTime>
@@ -15,14 +16,15 @@ namespace rip {
 // The job lists of a run without the main window: the job list and the execution lists kept
 // as rows in memory (a job by its folder name, an execution row with its printer and the date
 // of its structure), and every call recorded as an event line, so that a headless run and the
-// tests can tell what an operator would have seen. Thread-safe.
+// tests can tell what an operator would have seen. It also serves the job stores as their job
+// list (a job removed by its store leaves the list). Thread-safe.
 //
 // Event lines: "addJob <job>", "addSpoolJob <job>", "addRipJob <job>", "addVxlJob <job>",
 // "changeDocumentInfo <job>", "changeJobStatus <job> <status>" (the status the job's store
 // holds at that moment, when a status reader is set, else "changeJobStatus <job>"),
 // "changeThumbnail <job>", "removeExecJob <job>", "removeListJob <job>",
 // "clearProgressView <printer>".
-class HeadlessJobList final : public IfJobListSink
+class HeadlessJobList final : public IfJobListSink, public IfJobTabler
 {
 public:
     struct ExecRow

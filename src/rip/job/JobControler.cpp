@@ -1,13 +1,26 @@
 #include "rip/job/JobControler.h"
 
 #include "cmn/exception/ExceptionUtil.h"
+#include "cmn/lang/STRING.h"
+#include "rip/condition/AbConditionControler.h"
+#include "rip/dir/AbEditableDirControler.h"
+#include "rip/dir/JobDir.h"
+#include "rip/dir/LayoutDir.h"
 #include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/instance/ClassUtil.h"
 #include "rip/job/AbJobBuilder.h"
 #include "rip/job/AbJobStructure.h"
+#include "rip/job/IfJobListSink.h"
+#include "rip/job/JobMessages.h"
+#include "rip/job/JobSinks.h"
 #include "rip/job/ProgressViewModel.h"
+#include "rip/properties/LocationTiles.h"
+#include "rip/properties/PropCondition.h"
+#include "rip/properties/XmlEdit.h"
 #include "rip/properties/XmlEnv.h"
 #include "rip/stat/AppStat.h"
+
+#include <QFileInfo>
 
 namespace rip {
 
@@ -158,6 +171,80 @@ TOVRA_START_JOB_LAYOUT(startWhiteGenerateRipOnly, buildWhiteGenerateRipOnly)
 bool JobControler::startVxlPrint(const Job& job, int copies)
 {
     return _start([&](AbJobBuilder& b, const Key& k) { return b.buildVxlPrint(job, copies, k); });
+}
+
+// The tile print commands print in free locations when the tiled job says so.
+static bool isFreeTileLocation(const std::shared_ptr<LocationTiles>& tiles)
+{
+    const std::shared_ptr<JobDir> job = tiles ? tiles->getJobDir() : nullptr;
+    const std::shared_ptr<XmlEdit> edit = job ? job->getEditParam() : nullptr;
+    return edit && edit->getTileFreeLocation().value_or(false);
+}
+
+bool JobControler::startTilePrintOnly(const Layout& layout, int copies)
+{
+    return _start([&](AbJobBuilder& b, const Key& k) {
+        const std::shared_ptr<LocationTiles> tiles = layout ? layout->createLocationTiles() : nullptr;
+        return isFreeTileLocation(tiles) ? b.buildTileAnywherePrintOnly(layout, copies, k, tiles)
+                                         : b.buildTilePrintOnly(layout, copies, k, tiles);
+    });
+}
+
+bool JobControler::startTileRIP_Print(const Layout& layout, int copies)
+{
+    return _start([&](AbJobBuilder& b, const Key& k) {
+        const std::shared_ptr<LocationTiles> tiles = layout ? layout->createLocationTiles() : nullptr;
+        return isFreeTileLocation(tiles) ? b.buildTileAnywhereRIP_Print(layout, copies, k, tiles)
+                                         : b.buildTileRIP_Print(layout, copies, k, tiles);
+    });
+}
+
+bool JobControler::startSpool(int printerNo, const QString& path, int method, const QString& condition,
+                              bool forceCopy)
+{
+    try {
+        if (AppStat::getInstance().isFinalizing())
+            cmn::ExceptionUtil::normalReturn(QStringLiteral("Finalizing."));
+        AbDirControler* store = ClassUtil::getDirControlerInstance(method);
+        if (!store)
+            cmn::ExceptionUtil::abnormalReturn(QStringLiteral("No job store of method %1.").arg(method));
+        AbConditionControler* conditions = ClassUtil::getConditionControlerInstance(printerNo, method);
+        if (!store->checkJobCount()) {
+            JobSinks::showWarning(QString::fromLatin1(JobMessages::MAX_OVER));
+            cmn::ExceptionUtil::abnormalReturn(QStringLiteral("The job list is full."));
+        }
+        const QString fileName = QFileInfo(path).fileName();
+        cmn::STRING key;
+        if (auto* editable = dynamic_cast<AbEditableDirControler*>(store)) {
+            const std::shared_ptr<PropCondition> properties = conditions ? conditions->getProperty(condition) : nullptr;
+            if (!properties) {
+                // A hot folder bound to a condition removed meanwhile: the file stays where it is.
+                JobSinks::showWarning(QString::fromLatin1(JobMessages::SPL_ERR), {fileName});
+                cmn::ExceptionUtil::abnormalReturn(QStringLiteral("No print condition [%1].").arg(condition));
+            }
+            if (!editable->createJob(printerNo, path, key, *properties, forceCopy))
+                cmn::ExceptionUtil::abnormalReturn(QStringLiteral("No job was made of [%1].").arg(path));
+            const std::shared_ptr<JobDir> job = store->getJobDir(key.getString());
+            if (!job)
+                cmn::ExceptionUtil::abnormalReturn(QStringLiteral("No job [%1].").arg(key.getString()));
+            AbJobBuilder* builder = ClassUtil::getJobBuilderInstance();
+            const Structure structure = builder ? builder->buildSpool(printerNo, job, now()) : nullptr;
+            if (!structure)
+                cmn::ExceptionUtil::abnormalReturn(QStringLiteral("No spool structure was built."));
+            _enterStructure(structure);
+        } else {
+            if (!store->createJob(printerNo, path, key, forceCopy))
+                cmn::ExceptionUtil::abnormalReturn(QStringLiteral("No job was made of [%1].").arg(path));
+            const std::shared_ptr<JobDir> job = store->getJobDir(key.getString());
+            if (!job)
+                cmn::ExceptionUtil::abnormalReturn(QStringLiteral("No job [%1].").arg(key.getString()));
+            JobSinks::getJobListSink()->addJob(*job);
+            JobSinks::showQuietInfo(QString::fromLatin1(JobMessages::SPL_FINISH), {fileName});
+        }
+        return true;
+    } catch (...) {
+        return SimpleExceptionHandler::getInstance().handleCurrentException();
+    }
 }
 
 bool JobControler::startTileRIPnPrint(const Job& job, const Layout& layout, int copies)

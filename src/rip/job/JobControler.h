@@ -76,11 +76,21 @@ public:
     bool startSpecialGenerateRIPnPrint(const Job& job, const Layout& layout, int copies);
     bool startSpecialGenerateRipOnly(const Job& job, const Layout& layout);
     bool startSpecialLayerPrintOnly(const Layout& layout, int copies);
+    bool startTilePrintOnly(const Layout& layout, int copies);
+    bool startTileRIP_Print(const Layout& layout, int copies);
     bool startTileRIPnPrint(const Job& job, const Layout& layout, int copies);
     bool startTileRipOnly(const Job& job, const Layout& layout);
     bool startWhiteGenerateRIP_Print(const Layout& layout, int copies);
     bool startWhiteGenerateRIPnPrint(const Job& job, const Layout& layout, int copies);
     bool startWhiteGenerateRipOnly(const Job& job, const Layout& layout);
+
+    // Turns an input file into a job of the method for the printer, with the print condition
+    // of that name (editable methods) and copied into the job folder when forceCopy is set
+    // (else a hot-folder file is moved in and any other file read where it lies). An editable
+    // job is spooled (pre-RIP, analysis, inspection); a printer-data file is only listed. A
+    // full job list ("AJ0_JOB423_MAX_OVER") or a condition that does not exist
+    // ("EJ1_JOB002_SPL_ERR") is refused with the file left where it is.
+    bool startSpool(int printerNo, const QString& path, int method, const QString& condition, bool forceCopy);
 
     // --- the table
     // Cancels the structure of the key (nothing when it has ended meanwhile).

@@ -1,6 +1,7 @@
 #include "rip/job/KivJobChanneler.h"
 
 #include "cmn/util/OrderedSemaphore.h"
+#include "rip/instance/Controlers.h"
 #include "rip/job/AbMethodRequest.h"
 #include "rip/job/AbNativeRequest.h"
 #include "rip/job/ChannelBmfAccess.h"
@@ -10,6 +11,7 @@
 #include "rip/job/ChannelMpRip.h"
 #include "rip/job/ChannelMpRipPrint.h"
 #include "rip/job/ChannelPsAnalyze.h"
+#include "rip/model/AbModelControler.h"
 #include "rip/properties/XmlEnv.h"
 #include "rip/stat/AppStat.h"
 
@@ -66,6 +68,10 @@ KivJobChanneler::Config KivJobChanneler::getDefaultConfig()
         config.maxRip = permits(env->getJobMaxRipParallel());
         config.maxPrint = permits(env->getJobMaxPrintParallel());
     }
+    config.printers = [] {
+        const AbModelControler* models = Controlers::getModelControler();
+        return models ? models->getPrinterNoIterator() : QList<int>();
+    };
     config.threading = [] {
         const XmlEnv* env = XmlEnv::getInstance();
         const std::optional<qint32> level = env ? env->getJobThreading() : std::nullopt;
@@ -110,10 +116,6 @@ void KivJobChanneler::_stopAll()
     }
     for (AbMethodChannel* channel : channels)
         channel->stopWorkers();
-    // Workers between two attempts at a permit give up at once.
-    i_semPreRip->interrupt();
-    i_semRip->interrupt();
-    i_semPrint->interrupt();
     for (AbMethodChannel* channel : channels)
         channel->joinWorkers();
 }

@@ -18,6 +18,7 @@
 #include "rip/job/JobControler.h"
 #include "rip/job/JobSinks.h"
 #include "rip/job/KivJobChanneler.h"
+#include "rip/logging/LogCapture.h"
 #include "rip/stat/AppStat.h"
 
 #include <gtest/gtest.h>
@@ -26,11 +27,12 @@
 #include <QMutex>
 #include <QStringList>
 #include <QThread>
-#include <QWaitCondition>
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 namespace spine {
 
@@ -75,29 +77,29 @@ class Gate
 public:
     void open()
     {
-        QMutexLocker guard(&i_lock);
+        std::lock_guard guard(i_lock);
         i_bOpen = true;
-        i_cond.wakeAll();
+        i_cond.notify_all();
     }
     // Waits until open or until the request is cancelled; true when opened.
     bool pass(const std::function<bool()>& cancelled)
     {
-        QMutexLocker guard(&i_lock);
+        std::unique_lock guard(i_lock);
         ++i_nWaiting;
         while (!i_bOpen && !(cancelled && cancelled()))
-            i_cond.wait(&i_lock, 5);
+            i_cond.wait_for(guard, std::chrono::milliseconds(5));
         --i_nWaiting;
         return i_bOpen;
     }
     bool hasWaiter() const
     {
-        QMutexLocker guard(&i_lock);
+        std::lock_guard guard(i_lock);
         return i_nWaiting > 0;
     }
 
 private:
-    mutable QMutex i_lock;
-    QWaitCondition i_cond;
+    mutable std::mutex i_lock;
+    std::condition_variable i_cond;
     bool i_bOpen = false;
     int i_nWaiting = 0;
 };
@@ -129,36 +131,46 @@ inline Script gated(std::shared_ptr<Gate> gate)
     return script;
 }
 
-// An engine request of a chosen kind.
-class FakeRequest final : public rip::AbNativeRequest
+// What every scripted request answers besides the request operations.
+class Named
 {
 public:
-    FakeRequest(const QString& name, rip::MethodKind kind, int printerNo,
-                const std::shared_ptr<rip::AbJobStructure>& structure,
-                std::shared_ptr<rip::AbMethodRequest> previous, std::shared_ptr<Recorder> recorder,
-                Script script = {}, bool prints = false)
-        : AbNativeRequest(printerNo, structure, std::move(previous), std::make_shared<FakeBinding>())
+    virtual ~Named() = default;
+    virtual QString name() const = 0;
+};
+
+// A request of a chosen kind whose step follows its script: Base is the request class it
+// stands for (an engine request, a RIP or print request of a job or layout), built with the
+// base's own arguments after the script.
+template <class Base>
+class Scripted : public Base, public Named
+{
+public:
+    template <class... A>
+    Scripted(const QString& name, rip::MethodKind kind, std::shared_ptr<Recorder> recorder, Script script, A&&... args)
+        : Base(std::forward<A>(args)...)
         , i_sName(name)
         , i_kind(kind)
         , i_rec(std::move(recorder))
         , i_script(std::move(script))
-        , i_binding(std::static_pointer_cast<FakeBinding>(getNativeBinding()))
+        , i_binding(std::static_pointer_cast<FakeBinding>(this->getNativeBinding()))
     {
-        i_bReqPrint = prints;
-        i_ctntPrgrs_a = i_script.rows;
+        this->i_ctntPrgrs_a = i_script.rows;
     }
 
     rip::MethodKind getMethodKind() const override { return i_kind; }
     QString _getProgressKey() const override { return i_script.progressKey; }
+    QString name() const override { return i_sName; }
+    void markPrinting(bool prints) { this->i_bReqPrint = prints; }
 
     int execute() override
     {
         ++executions;
         if (i_script.beforeStart)
             i_script.beforeStart->pass({});
-        if (!_setStart()) {
+        if (!this->_setStart()) {
             i_rec->add(QStringLiteral("refused ") + i_sName);
-            return METHOD_CANCEL;
+            return rip::AbMethodRequest::METHOD_CANCEL;
         }
         i_rec->add(QStringLiteral("run ") + i_sName);
         engineRan = true;
@@ -168,14 +180,13 @@ public:
         if (i_script.holdMs > 0)
             QThread::msleep(static_cast<unsigned long>(i_script.holdMs));
         if (i_script.gate && !i_script.gate->pass([this] { return i_binding->isCancel(); }))
-            result = METHOD_CANCEL;
+            result = rip::AbMethodRequest::METHOD_CANCEL;
         sawBindingCancel = i_binding->isCancel();
         i_rec->add(QStringLiteral("done ") + i_sName);
-        _setFinish(result);
+        this->_setFinish(result);
         return result;
     }
 
-    const QString& name() const { return i_sName; }
     std::shared_ptr<FakeBinding> binding() const { return i_binding; }
 
     std::atomic<int> executions{0};
@@ -188,6 +199,21 @@ private:
     std::shared_ptr<Recorder> i_rec;
     Script i_script;
     std::shared_ptr<FakeBinding> i_binding;
+};
+
+// An engine request of a chosen kind.
+class FakeRequest final : public Scripted<rip::AbNativeRequest>
+{
+public:
+    FakeRequest(const QString& name, rip::MethodKind kind, int printerNo,
+                const std::shared_ptr<rip::AbJobStructure>& structure,
+                std::shared_ptr<rip::AbMethodRequest> previous, std::shared_ptr<Recorder> recorder,
+                Script script = {}, bool prints = false)
+        : Scripted(name, kind, std::move(recorder), std::move(script), printerNo, structure, std::move(previous),
+                   std::make_shared<FakeBinding>())
+    {
+        markPrinting(prints);
+    }
 };
 
 // A program-side request (not an engine request): it runs on the shared local channel.
@@ -277,8 +303,8 @@ protected:
 private:
     static QString nameOf(rip::AbMethodRequest& request)
     {
-        if (auto* fake = dynamic_cast<FakeRequest*>(&request))
-            return fake->name();
+        if (auto* named = dynamic_cast<Named*>(&request))
+            return named->name();
         return QStringLiteral("?");
     }
 
@@ -341,12 +367,15 @@ private:
 };
 
 // A fresh controller and channeler per test: permits as given, 20 ms between attempts at a
-// permit or the first-print turn, the threading level of i_nThreading.
-class SpineTest : public ::testing::Test
+// permit or the first-print turn, the threading level of i_nThreading. Base is the fixture it
+// builds on (the plain test, or one that also makes an installation).
+template <class Base>
+class SpineFixture : public Base
 {
 protected:
     void SetUp() override
     {
+        Base::SetUp();
         i_rec = std::make_shared<Recorder>();
         i_msgs = std::make_shared<RecordingMessageSink>();
         i_list = std::make_shared<rip::HeadlessJobList>();
@@ -369,6 +398,7 @@ protected:
         rip::JobSinks::setMessageSink(i_oldMsgs);
         rip::JobSinks::setJobListSink(i_oldList);
         rip::AppStat::getInstance().setFinalizing(false);
+        Base::TearDown();
     }
 
     // Takes effect for the next channeler (call before the first structure runs).
@@ -391,7 +421,7 @@ protected:
     }
 
     // Enters and queues a structure as a start method does.
-    void start(const std::shared_ptr<FakeStructure>& s) { rip::JobControler::getInstance()._enterStructure(s); }
+    void start(const std::shared_ptr<rip::AbJobStructure>& s) { rip::JobControler::getInstance()._enterStructure(s); }
 
     bool tableEmpty() const { return rip::JobControler::getInstance().getExecutingJobCount() == 0; }
 
@@ -403,5 +433,7 @@ protected:
     QueueBuilder i_builder;
     std::atomic<int> i_nThreading{2};
 };
+
+using SpineTest = SpineFixture<::testing::Test>;
 
 } // namespace spine
