@@ -357,6 +357,12 @@ public:
 
     Structure buildColorPagesPrintOnly(const Layout&, int, const Key&) override { return next(); }
     Structure buildColorRipOnly(const Job&, const Layout&, const Key&) override { return next(); }
+    // The spool build: the test's function, else the next prepared structure.
+    Structure buildSpool(int printerNo, const Job& job, const Key& key) override
+    {
+        return spool ? spool(printerNo, job, key) : next();
+    }
+    std::function<Structure(int, const Job&, const Key&)> spool;
 
 private:
     Structure next()
