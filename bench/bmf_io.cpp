@@ -2,15 +2,10 @@
 // it over (page file, composite preview and thumbnail), read back whole by an editor, and one
 // pass of the colour-replacement survey over it.
 
+#include "JobInstallation.h"
+
 #include "rip/bmf/BmfIo.h"
-#include "rip/db/CmykProfileControler.h"
-#include "rip/db/RgbProfileControler.h"
 #include "rip/dir/JobDir.h"
-#include "rip/logging/FoundationEnv.h"
-#include "rip/properties/AccessXml.h"
-#include "rip/properties/JobDocumentClasses.h"
-#include "rip/properties/XmlClassRegistry.h"
-#include "rip/properties/XmlEnv.h"
 #include "rip/properties/XmlSpool.h"
 
 #include <benchmark/benchmark.h>
@@ -20,7 +15,6 @@
 #include <QDir>
 #include <QMap>
 #include <QSet>
-#include <QTemporaryDir>
 
 #include <memory>
 
@@ -29,23 +23,13 @@ namespace {
 constexpr int WIDTH = 4000;
 constexpr int HEIGHT = 3000;
 
-struct Job {
-    QTemporaryDir dir;
-    std::shared_ptr<rip::XmlEnv> env;
+struct Job : JobInstallation {
     std::unique_ptr<rip::JobDir> job;
     QList<QByteArray> rows;
 
     Job()
     {
-        rip::RgbProfileControler::getInstance();
-        rip::CmykProfileControler::getInstance();
-        rip::FoundationEnv::setEnvLoaded(false);
-        rip::XmlClassRegistry::registerPropertiesClasses();
-        rip::JobDocumentClasses::registerClasses();
-        const QString root = dir.path();
-        rip::XmlEnv::setInstallDirSource([root] { return root; });
-        env = std::dynamic_pointer_cast<rip::XmlEnv>(rip::AccessXml::newProperty(QStringLiteral("XmlEnv")));
-        const QString folder = root + QStringLiteral("/Jobs/Org/Cl/20240101_000000_000");
+        const QString folder = env->getOrgDir_(0) + QStringLiteral("20240101_000000_000");
         QDir().mkpath(folder);
         job = std::make_unique<rip::JobDir>(folder, 0);
         job->createSpoolInfo()->setPages(1);

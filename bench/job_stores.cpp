@@ -3,8 +3,8 @@
 // lists do for every method: list the folders, make every handle, check every job's
 // completeness and drop the handles again.
 
-#include "rip/db/CmykProfileControler.h"
-#include "rip/db/RgbProfileControler.h"
+#include "JobInstallation.h"
+
 #include "rip/dir/AbEditableDirControler.h"
 #include "rip/dir/ApDirControler.h"
 #include "rip/dir/ClDirControler.h"
@@ -13,15 +13,11 @@
 #include "rip/dir/RpDirControler.h"
 #include "rip/dir/VxDirControler.h"
 #include "rip/instance/Controlers.h"
-#include "rip/logging/FoundationEnv.h"
 #include "rip/model/AbModelControler.h"
 #include "rip/model/PrinterEnv.h"
 #include "rip/properties/AbPropModel.h"
 #include "rip/properties/AbXmlArea.h"
 #include "rip/properties/AccessXml.h"
-#include "rip/properties/JobDocumentClasses.h"
-#include "rip/properties/XmlClassRegistry.h"
-#include "rip/properties/XmlEnv.h"
 #include "rip/properties/XmlLayout.h"
 #include "rip/properties/XmlPrint.h"
 #include "rip/properties/XmlSpool.h"
@@ -35,7 +31,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <memory>
 
@@ -73,24 +68,11 @@ void touch(const QString& path)
 }
 
 // An installation with 200 complete jobs of every method.
-struct Installation {
-    QTemporaryDir dir;
-    std::shared_ptr<rip::XmlEnv> env;
+struct Installation : JobInstallation {
     BenchModels models;
 
     Installation()
     {
-        // The input-profile controllers, made while there is no installation, stay empty: the
-        // documents here need no profile database.
-        rip::RgbProfileControler::getInstance();
-        rip::CmykProfileControler::getInstance();
-        rip::FoundationEnv::setEnvLoaded(false);
-        rip::XmlClassRegistry::registerPropertiesClasses();
-        rip::JobDocumentClasses::registerClasses();
-        const QString root = dir.path();
-        rip::XmlEnv::setInstallDirSource([root] { return root; });
-        env = std::dynamic_pointer_cast<rip::XmlEnv>(rip::AccessXml::newProperty(QStringLiteral("XmlEnv")));
-        env->setJobRootDirectory(root + QStringLiteral("/Jobs"));
         rip::Controlers::setModelControler(&models);
         const QDateTime start = QDateTime::fromString(QStringLiteral("2024-01-01 00:00:00"), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         for (int method = 0; method < 4; ++method)

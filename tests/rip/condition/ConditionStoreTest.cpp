@@ -4,6 +4,7 @@
 #include "rip/condition/ApConditionControlers.h"
 #include "rip/condition/ClConditionControlers.h"
 #include "rip/condition/ConditionClasses.h"
+#include "rip/condition/IfConditionWindow.h"
 #include "rip/condition/RpConditionControlers.h"
 #include "rip/condition/VxConditionControlers.h"
 #include "rip/db/DbRecord.h"
@@ -466,4 +467,51 @@ TEST_F(ConditionStoreTest, PrinterDataConditions)
     EXPECT_TRUE(vxStore().removeCondition("Direct", window()));
     EXPECT_FALSE(QFileInfo::exists(folderOf("Direct", 3)));
     EXPECT_TRUE(vxStore().enumAllCondition().isEmpty());
+}
+
+TEST_F(ConditionStoreTest, TheConditionWindowLink)
+{
+    struct Window final : rip::IfConditionWindow {
+        void showAdvice(const QString& t) override { shown << "advice " + t; }
+        void showError(const QString& t) override { shown << "error " + t; }
+        void showInfo(const QString& t) override { shown << "info " + t; }
+        void showQuietInfo(const QString& t) override { shown << "quiet " + t; }
+        void showWarning(const QString& t) override { shown << "warning " + t; }
+        QWidget* getGuidance() override { return nullptr; }
+        void showForwardAnimation() override { shown << "forward"; }
+        void showForwardReverseAnimation() override {}
+        void showReverseAnimation() override {}
+        void showReverseForwardAnimation() override {}
+        void startProgress() override { shown << "start"; }
+        void stopProgress() override { shown << "stop"; }
+        void setWindowEnabled(bool on) override { enabled = on; }
+        void toFront() override { ++fronts; }
+        QStringList shown;
+        bool enabled = true;
+        int fronts = 0;
+    };
+    Window window;
+    int made = 0;
+    rip::AbEditableConditionControler::setConditionWindowFactory([&](int printerNo, int method) -> rip::IfConditionWindow* {
+        ++made;
+        return printerNo == 1 && method == 1 ? &window : nullptr;
+    });
+    EXPECT_FALSE(store().isConditionWindowAlive());
+    store().showInfo("before");
+    store().createConditionWindow();
+    store().createConditionWindow();
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(window.fronts, 1) << "opened again: brought to the front";
+    store().showWarning("w");
+    store().startProgress();
+    store().showForwardAnimation();
+    store().stopProgress();
+    EXPECT_EQ(window.shown, (QStringList{"warning w", "start", "forward", "stop"}));
+
+    // Shut-down disables the open windows of every printer's store.
+    rip::ApConditionControlers::getInstance().enableConditionWindow(false);
+    EXPECT_FALSE(window.enabled);
+    store().notifyConditionWindowClosed();
+    EXPECT_FALSE(store().isConditionWindowAlive());
+    rip::AbEditableConditionControler::setConditionWindowFactory({});
 }

@@ -10,6 +10,7 @@
 #include "rip/db/RgbProfileControler.h"
 #include "rip/instance/Controlers.h"
 #include "rip/logging/LogCapture.h"
+#include "rip/properties/JobTestProcess.h"
 #include "rip/model/AbModelControler.h"
 #include "rip/model/PrinterEnv.h"
 #include "rip/printer/AbPrnStat.h"
@@ -87,18 +88,7 @@ public:
 
 class JobDocsTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        static QTemporaryDir c_logs;
-        testlog::installFoundation(c_logs.path());
-        // The input-profile controllers read the installation's profile database when first
-        // asked (an edit document asks when it is loaded); made while there is no installation
-        // they stay empty, as the installations here have no database.
-        if (!rip::XmlEnv::getInstance()) {
-            rip::RgbProfileControler::getInstance();
-            rip::CmykProfileControler::getInstance();
-        }
-    }
+    static void SetUpTestSuite() { jobtest::installProcess(); }
 
     void SetUp() override
     {

@@ -35,11 +35,12 @@ protected:
         setCutting(true);
 
         rip::PropCutObject::getInstance().setCutColorName({"CutContour", "Kiss", "Thru"});
-        // The printer's cut store, made in the installation's Adjust folder.
+        // The cut store of printer 1's model, in this test's installation.
         rip::CutControlers::disposeInstance();
         rip::CutControler* store = rip::CutControlers::getInstance().getControler(PRINTER);
         ASSERT_TRUE(store);
         std::shared_ptr<rip::PropCut> vinyl = store->getProperty(QStringLiteral("Vinyl"));
+        ASSERT_TRUE(vinyl);
         const char* entries[] = {"CutContour;1;CT1;-1;-1;-1.0", "Kiss;0;CT2;-1;-1;-1.0", "Thru;2;CT3;10;20;0.5",
                                  "Other;1;CT1;-1;-1;-1.0", "Broken;1;CT1"};
         qint32 i = 0;
@@ -51,7 +52,7 @@ protected:
     void TearDown() override
     {
         rip::CutControlers::disposeInstance();
-        rip::PropCutObject::getInstance().setCutColorName({});
+        rip::PropCutObject::disposeInstance();
         LocationTest::TearDown();
     }
 

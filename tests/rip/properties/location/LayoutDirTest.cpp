@@ -6,9 +6,6 @@
 #include "rip/properties/LocationJobs.h"
 #include "rip/properties/LocationPages.h"
 #include "rip/properties/PropJobDir.h"
-#include "rip/properties/XmlCodec.h"
-#include "rip/properties/XmlExceptionHandler.h"
-#include "support/TestSupport.h"
 
 #include <QDir>
 
@@ -75,17 +72,17 @@ TEST_F(LayoutDirTest, PrinterNumberAndDocumentsComeFromTheFolders)
 
 TEST_F(LayoutDirTest, AJobNameThatLeavesTheJobRootIsRefused)
 {
-    // A layout document that names such a job is not even saved: it is written as a foreign
-    // program could have written it.
-    rip::XmlLayout doc;
-    doc.setDefaults();
-    doc.addJob(QStringLiteral("../../Elsewhere"));
-    ASSERT_TRUE(testsupport::writeFile(layoutFolder() + QStringLiteral("/LayoutParam.xml"),
-                                       rip::XmlCodec::encode(doc, rip::XmlExceptionHandler::getInstance())));
+    auto doc = std::make_shared<rip::XmlLayout>();
+    doc->setDefaults();
+    doc->addJob(QStringLiteral("../../Elsewhere"));
     auto dir = std::make_shared<rip::LayoutDir>(layoutFolder(), 0);
+    dir->setLayoutParam(doc);
+    dir->setPrintParam(newPrint());
+    dir->setAreaParam(newArea({}));
     EXPECT_EQ(dir->getPrinterNo(), 0);
     EXPECT_FALSE(dir->createLocationPages());
     EXPECT_FALSE(dirs[0]->getJobDir(QStringLiteral("../../Elsewhere")));
+    EXPECT_FALSE(dirs[0]->getJobDir(QStringLiteral("/etc")));
     EXPECT_FALSE(dirs[0]->getJobDir(QString()));
 }
 

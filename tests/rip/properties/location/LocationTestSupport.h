@@ -6,10 +6,8 @@
 // layouts whose documents are held in memory (or saved, for the tests that reload them).
 
 #include "rip/db/AbDeviceProfileControler.h"
-#include "rip/db/CmykProfileControler.h"
 #include "rip/db/DbRecords.h"
 #include "rip/db/DeviceProfile.h"
-#include "rip/db/RgbProfileControler.h"
 #include "rip/db/SpecialInksetItem.h"
 #include "rip/dir/AbDirControler.h"
 #include "rip/dir/JobDir.h"
@@ -18,6 +16,7 @@
 #include "rip/instance/Controlers.h"
 #include "rip/literal/InkLiteral.h"
 #include "rip/logging/LogCapture.h"
+#include "rip/properties/JobTestProcess.h"
 #include "rip/model/AbModelControler.h"
 #include "rip/model/ModelItem.h"
 #include "rip/model/PrinterEnv.h"
@@ -131,18 +130,7 @@ inline Area centring()
 
 class LocationTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        static QTemporaryDir c_logs;
-        testlog::installFoundation(c_logs.path());
-        // The input-profile controllers read the installation's profile database when first
-        // asked (an edit document asks when it is loaded); made before there is an installation
-        // they stay empty.
-        if (!rip::XmlEnv::getInstance()) {
-            rip::RgbProfileControler::getInstance();
-            rip::CmykProfileControler::getInstance();
-        }
-    }
+    static void SetUpTestSuite() { jobtest::installProcess(); }
 
     void SetUp() override
     {
