@@ -5,6 +5,8 @@
 #include "rip/job/IfProgressRow.h"
 #include "rip/model/AbModelControler.h"
 #include "rip/model/PrinterEnv.h"
+#include "rip/printer/AbPrnStatControler.h"
+#include "rip/printer/PrnStatControlers.h"
 #include "rip/properties/XmlEnv.h"
 #include "rip/stat/MemStatControler.h"
 
@@ -232,8 +234,16 @@ void AbMethodRequest::_setPrinting(bool printing)
         QMutexLocker guard(&c_lockPrinting);
         sink = c_fnPrinting;
     }
-    if (sink)
+    if (sink) {
         sink(i_nmPrn, printing);
+        return;
+    }
+    // The printer's status controller, when the status registry exists: a print never makes
+    // the registry (making it reads every printer's status).
+    if (!PrnStatControlers::isExistInstance())
+        return;
+    if (AbPrnStatControler* controler = PrnStatControlers::getInstance().getControler(i_nmPrn))
+        controler->setPrinting(printing);
 }
 
 } // namespace rip

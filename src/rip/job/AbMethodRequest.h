@@ -104,8 +104,9 @@ public:
     void notifyPhaseChanged(int phase) override;
     void notifyReadPercentChanged(int percent) override;
 
-    // Where requests tell a printer's status controller that it prints (installed once the
-    // printer status registry exists; tests observe it). Called outside every request lock.
+    // Requests tell the printer's status controller that it prints while they run (when the
+    // status registry exists). A sink installed here takes its place (tests observe it; empty
+    // restores the controllers). Called outside every request lock.
     static void setPrintingFlagSink(std::function<void(int printerNo, bool printing)> sink);
 
 protected:
