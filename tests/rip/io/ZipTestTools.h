@@ -49,6 +49,19 @@ inline void expectValidArchive(const QString& path)
     EXPECT_EQ(py.exitCode, 0) << py.out.constData();
 }
 
+// The entry names in archive order, as unzip lists them (quicker than starting Python).
+inline QStringList listNames(const QString& path)
+{
+    const ToolResult r = runTool(QStringLiteral("unzip"), {QStringLiteral("-Z1"), path});
+    EXPECT_EQ(r.exitCode, 0) << r.out.constData();
+    QStringList out;
+    for (const QByteArray& line : r.out.split('\n')) {
+        if (!line.isEmpty())
+            out << QString::fromUtf8(line);
+    }
+    return out;
+}
+
 struct ReadEntry
 {
     QByteArray data;
