@@ -30,6 +30,12 @@ std::shared_ptr<AbPropModel> AbModelControler::getModelProperty(const PrinterEnv
     return getModelProperty(printer.getCode(), printer.getSubCode());
 }
 
+QList<int> AbModelControler::getPrinterNoIterator() const
+{
+    QMutexLocker lock(&i_lock);
+    return i_envPrn_m.keys();
+}
+
 std::optional<ModelItem> AbModelControler::getModelItem(int printerNo) const
 {
     const std::shared_ptr<PrinterEnv> printer = getPrinter(printerNo);

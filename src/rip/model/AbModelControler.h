@@ -2,6 +2,7 @@
 
 #include "rip/model/ModelItem.h"
 
+#include <QList>
 #include <QMap>
 #include <QMutex>
 #include <QString>
@@ -33,6 +34,9 @@ public:
     // The model set of a registered printer's model; null for an unknown printer.
     virtual std::shared_ptr<AbPropModel> getModelProperty(int printerNo) const;
     virtual std::shared_ptr<AbPropModel> getModelProperty(const PrinterEnv& printer) const;
+
+    // The registered printer numbers in ascending order (a snapshot).
+    virtual QList<int> getPrinterNoIterator() const;
 
     // The model item (code, sub code, name) of a registered printer; none for a number without
     // a printer.
