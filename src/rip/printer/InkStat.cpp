@@ -1,5 +1,7 @@
 #include "rip/printer/InkStat.h"
 
+#include "cmn/util/ObjectUtil.h"
+
 namespace rip {
 
 void InkStat::resetStatus()
@@ -8,18 +10,19 @@ void InkStat::resetStatus()
     i_sLotNo = QString(QLatin1String(""));
 }
 
-bool InkStat::equals(const InkStat* o) const
+bool InkStat::equals(const InkStat* other) const
 {
-    if (o == this)
+    if (other == this)
         return true;
-    if (!o)
+    if (other == nullptr)
         return false;
-    return i_pctRemain == o->i_pctRemain && i_nuShot == o->i_nuShot && i_numSerial == o->i_numSerial &&
-           i_nuExchange == o->i_nuExchange && i_inkType == o->i_inkType && i_inkColor == o->i_inkColor &&
-           i_infoMaker == o->i_infoMaker && i_inkVer == o->i_inkVer && i_sLotNo.isNull() == o->i_sLotNo.isNull() &&
-           i_sLotNo == o->i_sLotNo && i_limitYear == o->i_limitYear && i_limitMonth == o->i_limitMonth &&
-           i_inkCapacity == o->i_inkCapacity && i_infoWrite == o->i_infoWrite && i_infoIlluminant == o->i_infoIlluminant &&
-           i_inkRemain == o->i_inkRemain && i_infoIC == o->i_infoIC;
+    return i_pctRemain == other->i_pctRemain && i_nuShot == other->i_nuShot && i_numSerial == other->i_numSerial &&
+           i_nuExchange == other->i_nuExchange && i_inkType == other->i_inkType && i_inkColor == other->i_inkColor &&
+           i_infoMaker == other->i_infoMaker && i_inkVer == other->i_inkVer &&
+           cmn::ObjectUtil::equals(i_sLotNo, other->i_sLotNo) && i_limitYear == other->i_limitYear &&
+           i_limitMonth == other->i_limitMonth && i_inkCapacity == other->i_inkCapacity &&
+           i_infoWrite == other->i_infoWrite && i_infoIlluminant == other->i_infoIlluminant &&
+           i_inkRemain == other->i_inkRemain && i_infoIC == other->i_infoIC;
 }
 
 } // namespace rip

@@ -7,7 +7,8 @@
 
 namespace rip {
 
-// One ink slot of a printer as the printer last reported it.
+// One ink slot of a printer as the printer last reported it. A new slot has every number 0
+// and no lot number; its first reset gives it the empty lot number.
 class InkStat final {
 public:
     InkStat() = default;
@@ -38,8 +39,9 @@ public:
 
     // Every number 0, the lot number empty.
     void resetStatus();
-    // All sixteen values equal; the remaining cc compared as floating values (so an undefined
-    // value never equals), an unset lot number only equal to an unset one.
+    // True for the same object; false for null; otherwise all sixteen values equal: the lot
+    // numbers as texts (an unset one only equal to an unset one), the remaining cc as floating
+    // values (so an undefined value is never equal).
     bool equals(const InkStat* other) const;
     std::unique_ptr<InkStat> clone() const { return std::make_unique<InkStat>(*this); }
 

@@ -1,8 +1,14 @@
 #include "rip/printer/PrnStatControlers.h"
 
 #include "cmn/util/MessageFormat.h"
+#include "rip/exception/SimpleExceptionHandler.h"
+#include "rip/instance/ClassUtil.h"
+#include "rip/instance/Controlers.h"
+#include "rip/model/AbModelControler.h"
 #include "rip/printer/AbPrnStatControler.h"
+#include "rip/stat/AppStat.h"
 
+#include <QMutex>
 #include <QMutexLocker>
 
 namespace rip {
@@ -12,6 +18,7 @@ namespace {
 QMutex c_lock;
 std::unique_ptr<PrnStatControlers> c_snglThis;
 std::atomic<bool> c_bExist{false};
+QMutex c_lockFactory;
 PrnStatControlers::Factory c_factory;
 
 } // namespace
@@ -30,7 +37,18 @@ PrnStatControlers& PrnStatControlers::getInstance()
 {
     QMutexLocker lock(&c_lock);
     if (!c_snglThis) {
-        c_snglThis.reset(new PrnStatControlers());
+        std::unique_ptr<PrnStatControlers> made(new PrnStatControlers());
+        // The initial readings run here, while other callers wait for the registry.
+        if (AbModelControler* models = Controlers::getModelControler()) {
+            for (int printerNo : models->getPrinterNoIterator()) {
+                std::shared_ptr<AbPrnStatControler> controler = _makeControler(printerNo);
+                if (!controler)
+                    continue;
+                controler->initPort();
+                made->i_ctlrStat_m.put(printerNo, controler);
+            }
+        }
+        c_snglThis = std::move(made);
         c_bExist = true;
     }
     return *c_snglThis;
@@ -60,43 +78,78 @@ void PrnStatControlers::setStatusGetting(bool getting)
 
 void PrnStatControlers::setControlerFactory(Factory factory)
 {
-    QMutexLocker lock(&c_lock);
+    QMutexLocker lock(&c_lockFactory);
     c_factory = std::move(factory);
 }
 
-QString PrnStatControlers::_key(int printerNo)
+QString PrnStatControlers::getControlerClassName()
 {
-    return cmn::MessageFormat::format(QString::fromLatin1(KEY_PATTERN), printerNo);
+    return cmn::MessageFormat::format(QString::fromLatin1(PTN_CONTROLER), AppStat::getInstance().getPackageDesc());
+}
+
+std::shared_ptr<AbPrnStatControler> PrnStatControlers::_makeControler(int printerNo)
+{
+    try {
+        Factory factory;
+        {
+            QMutexLocker lock(&c_lockFactory);
+            factory = c_factory;
+        }
+        std::shared_ptr<AbPrnStatControler> made =
+            factory ? factory(printerNo)
+                    : ClassUtil::newInstance<AbPrnStatControler, int>(getControlerClassName(), printerNo);
+        if (made)
+            made->init();
+        return made;
+    } catch (...) {
+        SimpleExceptionHandler::getInstance().handleCurrentException();
+        return nullptr;
+    }
 }
 
 AbPrnStatControler* PrnStatControlers::getControler(int printerNo)
 {
-    QMutexLocker lock(&i_lock);
-    const QString key = _key(printerNo);
-    if (const auto it = i_ctlrStat_m.constFind(key); it != i_ctlrStat_m.constEnd())
-        return it->get();
-    Factory factory;
-    {
-        QMutexLocker f(&c_lock);
-        factory = c_factory;
-    }
-    std::shared_ptr<AbPrnStatControler> made = factory ? factory(printerNo) : nullptr;
-    if (!made)
-        return nullptr;
-    i_ctlrStat_m.insert(key, made);
-    return made.get();
+    return i_ctlrStat_m.get(printerNo, &_makeControler);
 }
 
 bool PrnStatControlers::isExistControler(int printerNo)
 {
-    QMutexLocker lock(&i_lock);
-    return i_ctlrStat_m.contains(_key(printerNo));
+    return i_ctlrStat_m.contains(printerNo);
 }
 
 void PrnStatControlers::disposeControler(int printerNo)
 {
-    QMutexLocker lock(&i_lock);
-    i_ctlrStat_m.remove(_key(printerNo));
+    i_ctlrStat_m.dispose(printerNo);
+}
+
+void PrnStatControlers::enableStatusView(bool enable)
+{
+    try {
+        for (const std::shared_ptr<AbPrnStatControler>& controler : i_ctlrStat_m.values())
+            controler->enableStatusView(enable);
+    } catch (...) {
+        // The walk ends quietly.
+    }
+}
+
+bool PrnStatControlers::refreshStatus(QWidget* component)
+{
+    bool all = true;
+    i_ctlrStat_m.forEachLocked([&](AbPrnStatControler& controler) {
+        if (!controler.refreshStatus(component))
+            all = false;
+    });
+    return all;
+}
+
+void PrnStatControlers::stopPeriodicalUpdate()
+{
+    try {
+        for (const std::shared_ptr<AbPrnStatControler>& controler : i_ctlrStat_m.values())
+            controler->stopPeriodicalUpdate();
+    } catch (...) {
+        // The walk ends quietly.
+    }
 }
 
 } // namespace rip
