@@ -77,20 +77,20 @@ bool AbPrnStatControler::init()
         ProfileDbAccess& db = ProfileDbAccess::getInstance();
         DbRecords slotRows;
         if (!i_envApp || db.selectInkSlot(*i_envApp, slotRows) != ProfileDbAccess::NATIVE_SUCCESS) {
-            MsgIssue::error(texts.getString(L(MSG_NATIVE)));
+            _addInitMessage(texts.getString(L(MSG_NATIVE)));
             i_bStatusDisabled = true;
         } else if (slotRows.size() == 0) {
-            MsgIssue::error(texts.getFormatString(L(MSG_NO_MODEL), printer->getModel()));
+            _addInitMessage(texts.getFormatString(L(MSG_NO_MODEL), printer->getModel()));
             i_bStatusDisabled = true;
         } else {
             i_rcrdInkslot = slotRows.getRecord();
             i_bInkslot = true;
             DbRecords inksets;
             if (db.enumInkset(*i_envApp, inksets) != ProfileDbAccess::NATIVE_SUCCESS) {
-                MsgIssue::error(texts.getString(L(MSG_NATIVE)));
+                _addInitMessage(texts.getString(L(MSG_NATIVE)));
                 i_bStatusDisabled = true;
             } else if (inksets.size() == 0) {
-                MsgIssue::error(texts.getFormatString(L(MSG_NO_INKSET), printer->getModel()));
+                _addInitMessage(texts.getFormatString(L(MSG_NO_INKSET), printer->getModel()));
                 i_bStatusDisabled = true;
             } else {
                 i_rcrdsInkset = inksets;
@@ -102,6 +102,23 @@ bool AbPrnStatControler::init()
     } catch (...) {
         return handled();
     }
+}
+
+void AbPrnStatControler::_addInitMessage(const QString& text)
+{
+    QMutexLocker lock(&i_lock);
+    i_sInitMsg_l.append(text);
+}
+
+void AbPrnStatControler::showInitMessages()
+{
+    QStringList texts;
+    {
+        QMutexLocker lock(&i_lock);
+        texts.swap(i_sInitMsg_l);
+    }
+    for (const QString& text : std::as_const(texts))
+        MsgIssue::error(text);
 }
 
 bool AbPrnStatControler::isStatusActive() const

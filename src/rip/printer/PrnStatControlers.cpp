@@ -35,8 +35,11 @@ PrnStatControlers::StatusReading::~StatusReading()
 
 PrnStatControlers& PrnStatControlers::getInstance()
 {
-    QMutexLocker lock(&c_lock);
-    if (!c_snglThis) {
+    PrnStatControlers* registry = nullptr;
+    {
+        QMutexLocker lock(&c_lock);
+        if (c_snglThis)
+            return *c_snglThis;
         std::unique_ptr<PrnStatControlers> made(new PrnStatControlers());
         // The initial readings run here, while other callers wait for the registry.
         if (AbModelControler* models = Controlers::getModelControler()) {
@@ -50,8 +53,11 @@ PrnStatControlers& PrnStatControlers::getInstance()
         }
         c_snglThis = std::move(made);
         c_bExist = true;
+        registry = c_snglThis.get();
     }
-    return *c_snglThis;
+    for (const std::shared_ptr<AbPrnStatControler>& controler : registry->i_ctlrStat_m.values())
+        controler->showInitMessages();
+    return *registry;
 }
 
 void PrnStatControlers::disposeInstance()
@@ -109,7 +115,10 @@ std::shared_ptr<AbPrnStatControler> PrnStatControlers::_makeControler(int printe
 
 AbPrnStatControler* PrnStatControlers::getControler(int printerNo)
 {
-    return i_ctlrStat_m.get(printerNo, &_makeControler);
+    AbPrnStatControler* controler = i_ctlrStat_m.get(printerNo, &_makeControler);
+    if (controler)
+        controler->showInitMessages();
+    return controler;
 }
 
 bool PrnStatControlers::isExistControler(int printerNo)
