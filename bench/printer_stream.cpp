@@ -5,7 +5,7 @@
 // the temporary folder.
 
 #include "cmn/dll/NativeLibraryLoader.h"
-#include "platform/engine/RasterFile.h"
+#include "platform/include/RasterFile.h"
 #include "platform/include/PrinterLink.h"
 #include "platform/include/ZvkCmdPrn3.h"
 #include "rip/dll/AbRipNativeParent.h"
@@ -83,7 +83,7 @@ struct Setup
     double printThrough(rip::AbPropOutPort& port)
     {
         rip::PrintSource source(QStringLiteral("0102"), QStringLiteral("01"), 8, QStringLiteral("bench"));
-        source.addItem({raster, QString(), 1, 0, 0});
+        source.addItem({raster, QString(), 1});
         rip::OutPortQuery query(port);
         Run run(dir.path());
         QElapsedTimer t;

@@ -2,7 +2,7 @@
 // lines) are traced into outlines, which the plotter cuts as pen-down moves joined by pen-up
 // moves.
 
-#include "platform/engine/RasterFile.h"
+#include "platform/include/RasterFile.h"
 #include "platform/include/PrinterData.h"
 #include "platform/include/ZvkCmdCut3.h"
 
@@ -75,8 +75,9 @@ public:
                 if (cb.notifyProgress(PHASE_TRACE, (i * 100 + (y + n) * 100 / info.height) / count, item.page))
                     return ZVK_CANCEL;
             }
-            const qint64 ox = qint64(item.x) + info.originX;
-            const qint64 oy = qint64(item.y) + info.originY;
+            const ZvkPlace place = source.queryItemPlace(i, info.scanDpi, info.feedDpi);
+            const qint64 ox = place.absolute ? place.x : qint64(place.x) + info.originX;
+            const qint64 oy = place.absolute ? place.y : qint64(place.y) + info.originY;
             for (const CutPath& path : tracer.finish()) {
                 for (qsizetype k = 0; k < path.size(); ++k) {
                     stream += cutStreamMove({k > 0, toSteps(ox + path.at(k).first, info.scanDpi),

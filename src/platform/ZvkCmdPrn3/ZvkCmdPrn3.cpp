@@ -1,7 +1,7 @@
 // Print-command stand-in: the rasters of a print become one printer-data stream, which goes
 // out through the port as it is made.
 
-#include "platform/engine/RasterFile.h"
+#include "platform/include/RasterFile.h"
 #include "platform/include/PrinterData.h"
 #include "platform/include/ZvkCmdPrn3.h"
 
@@ -23,6 +23,7 @@ struct Item
 {
     ZvkPrintItem at;
     engine::RasterHeader info;
+    ZvkPlace place;
 };
 
 class Printer final : public ZvkCmdPrn3
@@ -38,7 +39,7 @@ public:
         qint64 totalRows = 0;
         const int count = source.queryItemCount();
         for (int i = 0; i < count; ++i) {
-            Item item{source.queryItem(i), {}};
+            Item item{source.queryItem(i), {}, {}};
             engine::RasterReader f;
             QString error;
             if (!f.open(item.at.rasterPath, &error)) {
@@ -46,6 +47,7 @@ public:
                 return ZVK_FAILED;
             }
             item.info = f.header();
+            item.place = source.queryItemPlace(i, item.info.scanDpi, item.info.feedDpi);
             if (item.info.rowBytes() <= 0 || item.info.height <= 0) {
                 reportOwnError(cb, zvkerr::RIP_DATA, item.at.rasterPath + QStringLiteral(" : an empty raster"), __FILE__, __LINE__);
                 return ZVK_FAILED;
@@ -75,7 +77,8 @@ public:
                     return false;
                 }
                 const engine::RasterHeader& info = f.header();
-                const VxlPage page{item.at.page, item.at.x + info.originX, item.at.y + info.originY, info.width,
+                const VxlPage page{item.at.page, item.place.absolute ? item.place.x : info.originX + item.place.x,
+                                   item.place.absolute ? item.place.y : info.originY + item.place.y, info.width,
                                    info.height, info.plates};
                 if (!w.beginPage(page))
                     return false;

@@ -30,6 +30,7 @@ constexpr int COMMAND_TIMEOUT_MS = 30000;
 constexpr int PROBE_TIMEOUT_MS = 3000;
 
 const char* const MODE_SIMULATED = "simulated";
+const char* const DEFAULT_BACKEND_DIR = "/usr/lib/cups/backend";
 const char* const MODE_CUPS = "cups";
 const char* const KEY_MONITORS = "monitors";
 const char* const KEY_PORTS = "ports";
@@ -250,10 +251,14 @@ private:
 
     QString driverFile(IfZvkQueueSettings& q) { return driverDir() + QLatin1Char('/') + q.queryPpdFileName(); }
 
+    // The back end in the print system's back-end folder (its usual place unless the spooler
+    // file names another).
     QString backendPath()
     {
-        return i_store.read().value(QStringLiteral("backendDir")).toString() + QLatin1Char('/') +
-               L(platform::HOT_BACKEND_SCHEME);
+        QString dir = i_store.read().value(QStringLiteral("backendDir")).toString();
+        if (dir.isEmpty())
+            dir = L(DEFAULT_BACKEND_DIR);
+        return dir + QLatin1Char('/') + L(platform::HOT_BACKEND_SCHEME);
     }
 
     // A back end that only its owner may run is run by the print system with the rights it

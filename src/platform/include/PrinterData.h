@@ -4,10 +4,10 @@
 // - the printer-data stream "TVXL": a header with model, resolution and pass, then per page its
 //   placement and plates and the rows in bands, then an end record with a count and a checksum;
 // - the cut stream "TVCUT": pen-up and pen-down moves of the plotter, one per line.
-// They are made from the raster files of the RIP engine (platform/engine/RasterFile.h).
+// They are made from the raster files of the RIP engine (RasterFile.h).
 // docs/printer-data.md gives the byte layout.
 
-#include "platform/engine/RasterFile.h"
+#include "platform/include/RasterFile.h"
 
 #include <QByteArray>
 #include <QList>

@@ -9,13 +9,19 @@
 
 namespace platform {
 
-// One raster placed on the media: its file, the page it belongs to, and an offset in dots
-// added to the placement the raster itself records.
+// One raster to print: its file and the page it belongs to.
 struct ZvkPrintItem
 {
     QString rasterPath;
     QString cutPath; // the cut lines of the same page (cut library); empty: none of its own
     int page = 0;
+};
+
+// Where an item goes on the media, in dots at its raster's resolutions: at a point the layout
+// gives, or at the place the raster itself records, moved by an offset (a copy's step).
+struct ZvkPlace
+{
+    bool absolute = false;
     int x = 0;
     int y = 0;
 };
@@ -30,6 +36,7 @@ public:
     virtual QString queryTitle() = 0;
     virtual int queryItemCount() = 0;
     virtual ZvkPrintItem queryItem(int index) = 0;
+    virtual ZvkPlace queryItemPlace(int index, int scanDpi, int feedDpi) = 0;
     // Whether a spot colour plate is a cut line.
     virtual bool isCutName(const QString& plate) = 0;
 

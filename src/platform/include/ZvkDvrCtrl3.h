@@ -12,6 +12,8 @@
 //   hot-folder back end copied there, a port is a device URI naming the hot folder, the driver
 //   is the installation's PPD file kept in the driver folder, and the queue is made and
 //   removed with the print system's own administration program (argument lists, no shell).
+//   "backendDir" is "/usr/lib/cups/backend" unless the file names another; "server" is the
+//   print system's default unless it names one.
 // - "mode": "auto": "cups" when the print system answers, else "simulated".
 // "driverDir" is the driver folder in both modes ("drivers" in the platform data folder).
 

@@ -1,5 +1,6 @@
 #include "rip/dll/PrinterBindings.h"
 
+#include "rip/dll/CommandCut.h"
 #include "rip/dll/CommandPrint.h"
 #include "rip/dll/KivPsDriver.h"
 #include "rip/dll/NativeBindings.h"
@@ -17,6 +18,7 @@ void PrinterBindings::registerClasses()
     NativeBindings::registerBinding(QStringLiteral("PrnCmdIo"), &PrnCmdIo::initialize, &PrnCmdIo::cleaning);
     NativeBindings::registerBinding(QStringLiteral("KivPsDriver"), &KivPsDriver::initialize, &KivPsDriver::cleaning);
     NativeBindings::registerBinding(QStringLiteral("CommandPrint"), &CommandPrint::initialize, &CommandPrint::cleaning);
+    NativeBindings::registerBinding(QStringLiteral("CommandCut"), &CommandCut::initialize, &CommandCut::cleaning);
     NativeBindings::registerBinding(QStringLiteral("PortManage"), &PortManage::initialize, &PortManage::cleaning);
     // The server is started right after its set-up and stopped right before its release.
     NativeBindings::registerBinding(

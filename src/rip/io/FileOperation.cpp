@@ -664,6 +664,12 @@ void FileOperation::startFolderWatching(const QString& path, std::shared_ptr<cmn
             NativeFileIo::getInstance().folderWatching(path, *observer);
         } catch (...) {
             SimpleExceptionHandler::getInstance().handleCurrentException();
+            // The observer learns that the watch is over, so that nobody waits for it.
+            try {
+                observer->notifyStop(false);
+            } catch (...) {
+                SimpleExceptionHandler::getInstance().handleCurrentException();
+            }
         }
     }).detach();
 }

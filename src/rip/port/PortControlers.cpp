@@ -1,6 +1,5 @@
 #include "rip/port/PortControlers.h"
 
-#include "cmn/util/MessageFormat.h"
 #include "cmn/util/ObjectUtil.h"
 #include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/literal/OutPortLiteral.h"
@@ -55,21 +54,10 @@ void PortControlers::disposeInstance()
     c_snglThis.reset();
 }
 
-QString PortControlers::_key(int printerNo)
-{
-    return cmn::MessageFormat::format(QString::fromLatin1(KEY_PATTERN), printerNo);
-}
-
 PortControler* PortControlers::getControler(int printerNo)
 {
     try {
-        const QString key = _key(printerNo);
-        QMutexLocker lock(&i_lock);
-        if (const auto it = i_ctlrPort_m.constFind(key); it != i_ctlrPort_m.constEnd())
-            return it->get();
-        auto controler = std::make_shared<PortControler>(printerNo);
-        i_ctlrPort_m.insert(key, controler);
-        return controler.get();
+        return i_ctlrPort_m.get(printerNo, [](int n) { return std::make_shared<PortControler>(n); });
     } catch (...) {
         SimpleExceptionHandler::getInstance().handleCurrentException();
         return nullptr;
@@ -78,15 +66,12 @@ PortControler* PortControlers::getControler(int printerNo)
 
 bool PortControlers::isExistControler(int printerNo) const
 {
-    QMutexLocker lock(&i_lock);
-    return i_ctlrPort_m.contains(_key(printerNo));
+    return i_ctlrPort_m.contains(printerNo);
 }
 
 void PortControlers::disposeControler(int printerNo)
 {
-    QMutexLocker lock(&i_lock);
-    if (std::shared_ptr<PortControler> gone = i_ctlrPort_m.take(_key(printerNo)))
-        i_ctlrRetired_l.append(std::move(gone));
+    i_ctlrPort_m.dispose(printerNo);
 }
 
 bool PortControlers::refreshPorts()

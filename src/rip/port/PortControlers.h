@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rip/instance/PrinterControlerMap.h"
 #include "rip/port/PortRecords.h"
 
 #include <QList>
@@ -18,8 +19,6 @@ class PortControler;
 // two digits, made on first request) and of the printer ports last found on the PC.
 class PortControlers final {
 public:
-    static constexpr const char* KEY_PATTERN = "{0,number,##00}";
-
     // The listing of the printer ports; by default the port manager's (PortUtil). Tests put
     // their own in place; an empty function restores the default.
     using PortEnumerator = std::function<bool(PortRecords& records)>;
@@ -53,14 +52,11 @@ public:
 
 private:
     PortControlers() = default;
-    static QString _key(int printerNo);
     QString _usb2Path(const QString& printerName, const char* pathKey) const;
 
     mutable QMutex i_lock;
     std::shared_ptr<const PortRecords> i_rcrdsPort = std::make_shared<PortRecords>();
-    QMap<QString, std::shared_ptr<PortControler>> i_ctlrPort_m;
-    // Controllers forgotten by disposeControler, kept for callers that still hold them.
-    QList<std::shared_ptr<PortControler>> i_ctlrRetired_l;
+    PrinterControlerMap<PortControler> i_ctlrPort_m;
 };
 
 } // namespace rip

@@ -77,20 +77,20 @@ bool AbPrnStatControler::init()
         ProfileDbAccess& db = ProfileDbAccess::getInstance();
         DbRecords slotRows;
         if (!i_envApp || db.selectInkSlot(*i_envApp, slotRows) != ProfileDbAccess::NATIVE_SUCCESS) {
-            MsgIssue::error(texts.getString(L(MSG_NATIVE)));
+            _addInitMessage(texts.getString(L(MSG_NATIVE)));
             i_bStatusDisabled = true;
         } else if (slotRows.size() == 0) {
-            MsgIssue::error(texts.getFormatString(L(MSG_NO_MODEL), printer->getModel()));
+            _addInitMessage(texts.getFormatString(L(MSG_NO_MODEL), printer->getModel()));
             i_bStatusDisabled = true;
         } else {
             i_rcrdInkslot = slotRows.getRecord();
             i_bInkslot = true;
             DbRecords inksets;
             if (db.enumInkset(*i_envApp, inksets) != ProfileDbAccess::NATIVE_SUCCESS) {
-                MsgIssue::error(texts.getString(L(MSG_NATIVE)));
+                _addInitMessage(texts.getString(L(MSG_NATIVE)));
                 i_bStatusDisabled = true;
             } else if (inksets.size() == 0) {
-                MsgIssue::error(texts.getFormatString(L(MSG_NO_INKSET), printer->getModel()));
+                _addInitMessage(texts.getFormatString(L(MSG_NO_INKSET), printer->getModel()));
                 i_bStatusDisabled = true;
             } else {
                 i_rcrdsInkset = inksets;
@@ -102,6 +102,23 @@ bool AbPrnStatControler::init()
     } catch (...) {
         return handled();
     }
+}
+
+void AbPrnStatControler::_addInitMessage(const QString& text)
+{
+    QMutexLocker lock(&i_lock);
+    i_sInitMsg_l.append(text);
+}
+
+void AbPrnStatControler::showInitMessages()
+{
+    QStringList texts;
+    {
+        QMutexLocker lock(&i_lock);
+        texts.swap(i_sInitMsg_l);
+    }
+    for (const QString& text : std::as_const(texts))
+        MsgIssue::error(text);
 }
 
 bool AbPrnStatControler::isStatusActive() const
@@ -394,26 +411,26 @@ bool AbPrnStatControler::saveSetupProperty()
     return i_propSetup ? i_propSetup->saveProperty() : true;
 }
 
-qint32 AbPrnStatControler::getValidColorset(qint32 inkset)
+qint32 AbPrnStatControler::_getValidInkset(qint32 inkset, qint32 (AbPrnStat::*reported)(int) const,
+                                           qint32 (AbPropPrnSetup::*chosen)(int) const)
 {
     if (!i_propSetup)
         return 0;
     if (i_propSetup->getBoolean(L(AbPropPrnSetup::AUTO_INKSET))) {
         AbPrnStat* status = getStatus();
-        return status ? status->getColorsetCode(inkset) : 0;
+        return status ? (status->*reported)(inkset) : 0;
     }
-    return i_propSetup->getColorset(inkset);
+    return (i_propSetup.get()->*chosen)(inkset);
+}
+
+qint32 AbPrnStatControler::getValidColorset(qint32 inkset)
+{
+    return _getValidInkset(inkset, &AbPrnStat::getColorsetCode, &AbPropPrnSetup::getColorset);
 }
 
 qint32 AbPrnStatControler::getValidInktype(qint32 inkset)
 {
-    if (!i_propSetup)
-        return 0;
-    if (i_propSetup->getBoolean(L(AbPropPrnSetup::AUTO_INKSET))) {
-        AbPrnStat* status = getStatus();
-        return status ? status->getInktypeCode(inkset) : 0;
-    }
-    return i_propSetup->getInktype(inkset);
+    return _getValidInkset(inkset, &AbPrnStat::getInktypeCode, &AbPropPrnSetup::getInktype);
 }
 
 double AbPrnStatControler::getValidFeed()

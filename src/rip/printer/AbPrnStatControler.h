@@ -7,6 +7,7 @@
 #include <QMutex>
 #include <QRecursiveMutex>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <chrono>
@@ -71,8 +72,12 @@ public:
 
     virtual ~AbPrnStatControler();
 
-    // The second phase of construction; false when status is disabled for the printer.
+    // The second phase of construction; false when status is disabled for the printer. What
+    // went wrong is kept for showInitMessages.
     virtual bool init();
+    // Shows the errors of init() (once). The registry calls it after it has let go of its
+    // locks, so that no thread waits for the registry while the operator reads the message.
+    void showInitMessages();
 
     int getPrinterNo() const { return i_nmPrn; }
     std::shared_ptr<PrinterEnv> getPrinter() const { return i_envPrn; }
@@ -196,12 +201,16 @@ protected:
     // The same, true only when the reading succeeded.
     bool _readStatus(QWidget* component, const QString& modelCode, AbPropOutPort& port, bool heaters,
                      bool ledPointer, int inkSlots, int maxInksets, int heaterCount);
+    // The printer's report with "AutoInkset" on, else the setup's value.
+    qint32 _getValidInkset(qint32 inkset, qint32 (AbPrnStat::*reported)(int) const,
+                           qint32 (AbPropPrnSetup::*chosen)(int) const);
     // Both side margins 0 for a twin-roll model with automatic media width and two media.
     void _processTwinRoll();
     // Calls the listeners, newest first.
     void _fire(void (IfPrnStatListener::*operation)(const PrnStatEvent&), const PrnStatEvent& event);
     void _fireStatus(void (IfPrnStatListener::*operation)(const PrnStatEvent&));
     void _fireSetup(void (IfPrnStatListener::*operation)(const PrnStatEvent&));
+    void _addInitMessage(const QString& text);
     // The binding's message component (null without a binding).
     QWidget* _getMessageComponent() const;
     // The reading of periodic polling.
@@ -222,6 +231,7 @@ protected:
     bool i_bInkslot = false;
     DbRecord i_rcrdInkslot;
     DbRecords i_rcrdsInkset;
+    QStringList i_sInitMsg_l;
 
 private:
     mutable QMutex i_lockSnap;

@@ -25,6 +25,11 @@ PrnCmdControler::PrnCmdControler(int printerNo)
 
 PrnCmdControler::~PrnCmdControler() = default;
 
+QWidget* PrnCmdControler::getMessageComponent() const
+{
+    return i_procIo->getMessageComponent();
+}
+
 bool PrnCmdControler::_command(QWidget* component, const std::function<int(PrnCmdIo&, AbPropOutPort&)>& call)
 {
     QMutexLocker lock(&i_lock);

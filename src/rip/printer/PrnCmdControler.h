@@ -39,6 +39,9 @@ public:
     // Power-off after the environment's power-off time in minutes (5 by default).
     bool setPowerOff(QWidget* component);
 
+    // Where the binding reports outside a command.
+    QWidget* getMessageComponent() const;
+
 private:
     // One command on the current port with the component in place.
     bool _command(QWidget* component, const std::function<int(PrnCmdIo&, AbPropOutPort&)>& call);

@@ -1,6 +1,5 @@
 #include "rip/printer/PrnCmdControlers.h"
 
-#include "cmn/util/MessageFormat.h"
 #include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/printer/PrnCmdControler.h"
 
@@ -27,21 +26,10 @@ void PrnCmdControlers::disposeInstance()
     c_snglThis.reset();
 }
 
-QString PrnCmdControlers::_key(int printerNo)
-{
-    return cmn::MessageFormat::format(QString::fromLatin1(KEY_PATTERN), printerNo);
-}
-
 PrnCmdControler* PrnCmdControlers::getControler(int printerNo)
 {
     try {
-        const QString key = _key(printerNo);
-        QMutexLocker lock(&i_lock);
-        if (const auto it = i_ctlrPrnCmd_m.constFind(key); it != i_ctlrPrnCmd_m.constEnd())
-            return it->get();
-        auto controler = std::make_shared<PrnCmdControler>(printerNo);
-        i_ctlrPrnCmd_m.insert(key, controler);
-        return controler.get();
+        return i_ctlrPrnCmd_m.get(printerNo, [](int n) { return std::make_shared<PrnCmdControler>(n); });
     } catch (...) {
         SimpleExceptionHandler::getInstance().handleCurrentException();
         return nullptr;
@@ -50,15 +38,12 @@ PrnCmdControler* PrnCmdControlers::getControler(int printerNo)
 
 bool PrnCmdControlers::isExistControler(int printerNo) const
 {
-    QMutexLocker lock(&i_lock);
-    return i_ctlrPrnCmd_m.contains(_key(printerNo));
+    return i_ctlrPrnCmd_m.contains(printerNo);
 }
 
 void PrnCmdControlers::disposeControler(int printerNo)
 {
-    QMutexLocker lock(&i_lock);
-    if (std::shared_ptr<PrnCmdControler> gone = i_ctlrPrnCmd_m.take(_key(printerNo)))
-        i_ctlrRetired_l.append(std::move(gone));
+    i_ctlrPrnCmd_m.dispose(printerNo);
 }
 
 } // namespace rip

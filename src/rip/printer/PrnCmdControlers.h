@@ -1,11 +1,6 @@
 #pragma once
 
-#include <QList>
-#include <QMap>
-#include <QMutex>
-#include <QString>
-
-#include <memory>
+#include "rip/instance/PrinterControlerMap.h"
 
 namespace rip {
 
@@ -15,8 +10,6 @@ class PrnCmdControler;
 // as two digits, each made on its first request.
 class PrnCmdControlers final {
 public:
-    static constexpr const char* KEY_PATTERN = "{0,number,##00}";
-
     static PrnCmdControlers& getInstance();
     static void disposeInstance();
 
@@ -28,11 +21,8 @@ public:
 
 private:
     PrnCmdControlers() = default;
-    static QString _key(int printerNo);
 
-    mutable QMutex i_lock;
-    QMap<QString, std::shared_ptr<PrnCmdControler>> i_ctlrPrnCmd_m;
-    QList<std::shared_ptr<PrnCmdControler>> i_ctlrRetired_l;
+    PrinterControlerMap<PrnCmdControler> i_ctlrPrnCmd_m;
 };
 
 } // namespace rip

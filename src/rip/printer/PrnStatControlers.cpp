@@ -35,8 +35,11 @@ PrnStatControlers::StatusReading::~StatusReading()
 
 PrnStatControlers& PrnStatControlers::getInstance()
 {
-    QMutexLocker lock(&c_lock);
-    if (!c_snglThis) {
+    PrnStatControlers* registry = nullptr;
+    {
+        QMutexLocker lock(&c_lock);
+        if (c_snglThis)
+            return *c_snglThis;
         std::unique_ptr<PrnStatControlers> made(new PrnStatControlers());
         // The initial readings run here, while other callers wait for the registry.
         if (AbModelControler* models = Controlers::getModelControler()) {
@@ -45,13 +48,16 @@ PrnStatControlers& PrnStatControlers::getInstance()
                 if (!controler)
                     continue;
                 controler->initPort();
-                made->i_ctlrStat_m.insert(_key(printerNo), controler);
+                made->i_ctlrStat_m.put(printerNo, controler);
             }
         }
         c_snglThis = std::move(made);
         c_bExist = true;
+        registry = c_snglThis.get();
     }
-    return *c_snglThis;
+    for (const std::shared_ptr<AbPrnStatControler>& controler : registry->i_ctlrStat_m.values())
+        controler->showInitMessages();
+    return *registry;
 }
 
 void PrnStatControlers::disposeInstance()
@@ -87,11 +93,6 @@ QString PrnStatControlers::getControlerClassName()
     return cmn::MessageFormat::format(QString::fromLatin1(PTN_CONTROLER), AppStat::getInstance().getPackageDesc());
 }
 
-QString PrnStatControlers::_key(int printerNo)
-{
-    return cmn::MessageFormat::format(QString::fromLatin1(KEY_PATTERN), printerNo);
-}
-
 std::shared_ptr<AbPrnStatControler> PrnStatControlers::_makeControler(int printerNo)
 {
     try {
@@ -114,40 +115,26 @@ std::shared_ptr<AbPrnStatControler> PrnStatControlers::_makeControler(int printe
 
 AbPrnStatControler* PrnStatControlers::getControler(int printerNo)
 {
-    QMutexLocker lock(&i_lock);
-    const QString key = _key(printerNo);
-    if (const auto it = i_ctlrStat_m.constFind(key); it != i_ctlrStat_m.constEnd())
-        return it->get();
-    std::shared_ptr<AbPrnStatControler> made = _makeControler(printerNo);
-    if (!made)
-        return nullptr;
-    i_ctlrStat_m.insert(key, made);
-    return made.get();
+    AbPrnStatControler* controler = i_ctlrStat_m.get(printerNo, &_makeControler);
+    if (controler)
+        controler->showInitMessages();
+    return controler;
 }
 
 bool PrnStatControlers::isExistControler(int printerNo)
 {
-    QMutexLocker lock(&i_lock);
-    return i_ctlrStat_m.contains(_key(printerNo));
+    return i_ctlrStat_m.contains(printerNo);
 }
 
 void PrnStatControlers::disposeControler(int printerNo)
 {
-    QMutexLocker lock(&i_lock);
-    if (std::shared_ptr<AbPrnStatControler> gone = i_ctlrStat_m.take(_key(printerNo)))
-        i_ctlrRetired_l.append(std::move(gone));
-}
-
-QList<std::shared_ptr<AbPrnStatControler>> PrnStatControlers::_controlers() const
-{
-    QMutexLocker lock(&i_lock);
-    return i_ctlrStat_m.values();
+    i_ctlrStat_m.dispose(printerNo);
 }
 
 void PrnStatControlers::enableStatusView(bool enable)
 {
     try {
-        for (const std::shared_ptr<AbPrnStatControler>& controler : _controlers())
+        for (const std::shared_ptr<AbPrnStatControler>& controler : i_ctlrStat_m.values())
             controler->enableStatusView(enable);
     } catch (...) {
         // The walk ends quietly.
@@ -156,19 +143,18 @@ void PrnStatControlers::enableStatusView(bool enable)
 
 bool PrnStatControlers::refreshStatus(QWidget* component)
 {
-    QMutexLocker lock(&i_lock);
     bool all = true;
-    for (const std::shared_ptr<AbPrnStatControler>& controler : i_ctlrStat_m) {
-        if (!controler->refreshStatus(component))
+    i_ctlrStat_m.forEachLocked([&](AbPrnStatControler& controler) {
+        if (!controler.refreshStatus(component))
             all = false;
-    }
+    });
     return all;
 }
 
 void PrnStatControlers::stopPeriodicalUpdate()
 {
     try {
-        for (const std::shared_ptr<AbPrnStatControler>& controler : _controlers())
+        for (const std::shared_ptr<AbPrnStatControler>& controler : i_ctlrStat_m.values())
             controler->stopPeriodicalUpdate();
     } catch (...) {
         // The walk ends quietly.

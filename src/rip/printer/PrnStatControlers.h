@@ -1,8 +1,8 @@
 #pragma once
 
+#include "rip/instance/PrinterControlerMap.h"
+
 #include <QList>
-#include <QMap>
-#include <QRecursiveMutex>
 #include <QString>
 
 #include <atomic>
@@ -24,7 +24,6 @@ class AbPrnStatControler;
 // printer number (the product variant registers it), or by the factory a test installs.
 class PrnStatControlers final {
 public:
-    static constexpr const char* KEY_PATTERN = "{0,number,##00}";
     static constexpr const char* PTN_CONTROLER = "zorvik.{0}.printer.PrnStatControler";
 
     // The flag is taken and given back by one reading only: the reading that took it clears it
@@ -72,16 +71,10 @@ public:
 
 private:
     PrnStatControlers() = default;
-    static QString _key(int printerNo);
     // A new controller, initialised; null when none can be made.
     static std::shared_ptr<AbPrnStatControler> _makeControler(int printerNo);
-    // The controllers in key order (a snapshot).
-    QList<std::shared_ptr<AbPrnStatControler>> _controlers() const;
-
     static std::atomic<bool> c_bStatusGetting;
-    mutable QRecursiveMutex i_lock;
-    QMap<QString, std::shared_ptr<AbPrnStatControler>> i_ctlrStat_m;
-    QList<std::shared_ptr<AbPrnStatControler>> i_ctlrRetired_l;
+    PrinterControlerMap<AbPrnStatControler> i_ctlrStat_m;
 };
 
 } // namespace rip

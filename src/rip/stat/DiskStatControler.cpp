@@ -57,4 +57,13 @@ qint64 DiskStatControler::getTotalBytes() const
     return i_zTotal;
 }
 
+bool DiskStatControler::isNoMoreWorkSpace()
+{
+    _refreshStatus();
+    const XmlEnv* env = XmlEnv::getInstance();
+    const qint64 keep = env ? env->queryDiskKeepByte() : 0;
+    QMutexLocker lock(&i_lock);
+    return i_zTotal > 0 && i_zFree < keep;
+}
+
 } // namespace rip

@@ -17,6 +17,11 @@ public:
     qint64 getFreeBytes() const;
     qint64 getTotalBytes() const;
 
+    // Refreshes, then answers whether the free space is below the space to keep
+    // (XmlEnv::queryDiskKeepByte); false when the drive cannot be read.
+    bool isNoMoreWorkSpace();
+    bool _isNoMoreWorkSpace() { return isNoMoreWorkSpace(); }
+
 private:
     DiskStatControler() = default;
 

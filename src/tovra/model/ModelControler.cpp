@@ -4,6 +4,7 @@
 #include "cmn/util/MessageFormat.h"
 #include "rip/condition/AbConditionControler.h"
 #include "rip/condition/AbEditableConditionControler.h"
+#include "rip/db/AbProfileControler.h"
 #include "rip/db/ClProfileControler.h"
 #include "rip/db/ClProfileControlers.h"
 #include "rip/db/CmykProfileControler.h"
@@ -358,74 +359,68 @@ bool ModelControler::_createDefaultConditions(int printerNo)
 
 // --- profile checks
 
+bool ModelControler::_checkInputProfiles(QWidget* guidance, bool announce)
+{
+    if (announce)
+        MsgIssue::info(guidance, message(MSG_CHK_PROF_RGB));
+    if (RgbProfileControler::getInstance().getInstallCount() <= 0) {
+        MsgIssue::warning(guidance, message(MSG_NO_PROF_RGB));
+        return false;
+    }
+    if (announce)
+        MsgIssue::info(guidance, message(MSG_CHK_PROF_CMYK));
+    if (CmykProfileControler::getInstance().getInstallCount() <= 0) {
+        MsgIssue::warning(guidance, message(MSG_NO_PROF_CMYK));
+        return false;
+    }
+    return true;
+}
+
+bool ModelControler::_checkDeviceProfiles(int printerNo, QWidget* guidance, QSet<const void*>* checked)
+{
+    const std::shared_ptr<AbPropModel> model = getModelProperty(printerNo);
+    if (!model)
+        return false;
+    // A group shared by printers of one model is checked once.
+    const auto installed = [&](const AbProfileControler* group, const char* missing) {
+        if (checked != nullptr) {
+            if (checked->contains(group))
+                return true;
+            checked->insert(group);
+        }
+        if (group != nullptr && group->getInstallCount() > 0)
+            return true;
+        MsgIssue::warning(guidance, message(missing));
+        return false;
+    };
+    if (!installed(ClProfileControlers::getInstance().getControler(printerNo), MSG_NO_PROF_COLOR))
+        return false;
+    return !model->isSeparationable() ||
+           installed(SpProfileControlers::getInstance().getControler(printerNo), MSG_NO_PROF_SEPA);
+}
+
 bool ModelControler::_checkProfileInstration(int printerNo)
 {
     const std::shared_ptr<PrinterEnv> printer = getPrinter(printerNo);
-    const std::shared_ptr<AbPropModel> model = getModelProperty(printerNo);
-    if (!printer || !model)
+    if (!printer)
         return false;
     MsgIssue::quietInfo(i_cmpGuide, message(MSG_CHK_PROF_PRN, printer->getModel()));
-    if (RgbProfileControler::getInstance().getInstallCount() <= 0) {
-        MsgIssue::warning(i_cmpGuide, message(MSG_NO_PROF_RGB));
-        return false;
-    }
-    if (CmykProfileControler::getInstance().getInstallCount() <= 0) {
-        MsgIssue::warning(i_cmpGuide, message(MSG_NO_PROF_CMYK));
-        return false;
-    }
-    ClProfileControler* color = ClProfileControlers::getInstance().getControler(printerNo);
-    if (!color || color->getInstallCount() <= 0) {
-        MsgIssue::warning(i_cmpGuide, message(MSG_NO_PROF_COLOR));
-        return false;
-    }
-    if (model->isSeparationable()) {
-        SpProfileControler* separation = SpProfileControlers::getInstance().getControler(printerNo);
-        if (!separation || separation->getInstallCount() <= 0) {
-            MsgIssue::warning(i_cmpGuide, message(MSG_NO_PROF_SEPA));
-            return false;
-        }
-    }
-    return true;
+    return _checkInputProfiles(i_cmpGuide, false) && _checkDeviceProfiles(printerNo, i_cmpGuide, nullptr);
 }
 
 bool ModelControler::checkAllModelProfileInstration(QWidget* guidance)
 {
     try {
-        MsgIssue::info(guidance, message(MSG_CHK_PROF_RGB));
-        if (RgbProfileControler::getInstance().getInstallCount() <= 0) {
-            MsgIssue::warning(guidance, message(MSG_NO_PROF_RGB));
+        if (!_checkInputProfiles(guidance, true))
             return false;
-        }
-        MsgIssue::info(guidance, message(MSG_CHK_PROF_CMYK));
-        if (CmykProfileControler::getInstance().getInstallCount() <= 0) {
-            MsgIssue::warning(guidance, message(MSG_NO_PROF_CMYK));
-            return false;
-        }
         QSet<const void*> checked;
         for (int n : getPrinterNoIterator()) {
             const std::shared_ptr<PrinterEnv> printer = getPrinter(n);
-            const std::shared_ptr<AbPropModel> model = getModelProperty(n);
-            if (!printer || !model)
+            if (!printer)
                 continue;
             MsgIssue::info(guidance, message(MSG_CHK_PROF_PRN, printer->getPrinterName()));
-            ClProfileControler* color = ClProfileControlers::getInstance().getControler(n);
-            if (!checked.contains(color)) {
-                checked.insert(color);
-                if (!color || color->getInstallCount() <= 0) {
-                    MsgIssue::warning(guidance, message(MSG_NO_PROF_COLOR));
-                    return false;
-                }
-            }
-            if (model->isSeparationable()) {
-                SpProfileControler* separation = SpProfileControlers::getInstance().getControler(n);
-                if (!checked.contains(separation)) {
-                    checked.insert(separation);
-                    if (!separation || separation->getInstallCount() <= 0) {
-                        MsgIssue::warning(guidance, message(MSG_NO_PROF_SEPA));
-                        return false;
-                    }
-                }
-            }
+            if (!_checkDeviceProfiles(n, guidance, &checked))
+                return false;
         }
         return true;
     } catch (...) {

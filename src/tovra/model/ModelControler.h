@@ -94,6 +94,11 @@ private:
     bool _listupProperty(const QString& fileName);
     bool _savePrinterProperty(int printerNo);
     bool _checkProfileInstration(int printerNo);
+    // At least one RGB and one CMYK input profile installed (announced on the guidance pane).
+    bool _checkInputProfiles(QWidget* guidance, bool announce);
+    // The printer's colour (and separation) profile group has a profile installed; with a set,
+    // groups checked before pass at once.
+    bool _checkDeviceProfiles(int printerNo, QWidget* guidance, QSet<const void*>* checked);
     bool _createDefaultConditions(int printerNo);
     // The printer's condition of one method: quiet guidance (methods 0 to 2), addition and the
     // hot-folder binding.

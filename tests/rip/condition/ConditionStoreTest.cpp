@@ -53,6 +53,8 @@ public:
     };
 
     std::shared_ptr<rip::PropHotFolder> getProperty(qint32) override { return nullptr; }
+    bool _addPrinter(qint32 n) override { return addPrinter(n); }
+    bool _removePrinter(qint32 n) override { return removePrinter(n); }
     bool isExistPort(qint32 n) override { return folders.contains(n); }
     std::optional<qint32> getNewPort() override
     {

@@ -10,10 +10,13 @@
 #include "rip/dll/PrintSource.h"
 #include "rip/model/PrinterEnv.h"
 #include "rip/port/PortControlers.h"
+#include "rip/properties/PropPort1284.h"
+#include "rip/properties/PropPort1394.h"
 #include "rip/properties/PropPortFile.h"
 #include "rip/properties/PropPortNull.h"
 #include "rip/properties/PropPortPsvr.h"
 #include "rip/properties/PropPortUsb2.h"
+#include "rip/properties/PropPortUsbPara.h"
 #include "rip/properties/XmlVxl.h"
 
 #include <QElapsedTimer>
@@ -60,7 +63,7 @@ protected:
     {
         rip::PrintSource source(QStringLiteral("0102"), QStringLiteral("01"), 8, QStringLiteral("job"));
         for (int i = 0; i < rasters.size(); ++i)
-            source.addItem({path(rasters.at(i)), QString(), i + 1, 0, 0});
+            source.addItem({path(rasters.at(i)), QString(), i + 1});
         rip::OutPortQuery query(port);
         return i_print->print(run, QStringLiteral("colorPagesPrint"), source, query);
     }
@@ -209,6 +212,49 @@ TEST_F(PrintTest, Usb2PortSendsTheStreamToThePrinterOfThatName)
     EXPECT_EQ(testsupport::readFile(state.value("lastJob").toString()), expected);
     EXPECT_EQ(other->state().value("jobs").toInt(), 0);
     EXPECT_EQ(testsupport::readFile(path("debug/usb_0.vxl")), expected);
+}
+
+// Every device kind reaches its printer through the socket named after the device's path.
+TEST_F(PrintTest, EachDevicePortReachesItsPrinter)
+{
+    const QByteArray expected = expectedStream();
+    struct Case
+    {
+        const char* name;
+        QStringList simulator;
+        std::function<std::unique_ptr<rip::AbPropOutPort>()> port;
+    };
+    const Case cases[] = {
+        {"USB 2.0", {"--port", "usb2", "--usb-name", "VZ7"}, [this]() -> std::unique_ptr<rip::AbPropOutPort> { return usb2Port("VZ7"); }},
+        {"IEEE 1394",
+         {"--port", "1394", "--device-id", "00A0B0C0"},
+         [] {
+             auto p = std::make_unique<rip::PropPort1394>();
+             p->set(QString::fromLatin1(rip::PropPort1394::DEVICE_PORT_NO), "00A0B0C0");
+             return p;
+         }},
+        {"IEEE 1284",
+         {"--port", "1284", "--port-no", "2"},
+         [] {
+             auto p = std::make_unique<rip::PropPort1284>();
+             p->set(QString::fromLatin1(rip::AbPropOutPort::PORT_NO), qint32(2));
+             return p;
+         }},
+        {"USB-parallel",
+         {"--port", "usbpara", "--port-no", "3"},
+         [] {
+             auto p = std::make_unique<rip::PropPortUsbPara>();
+             p->set(QString::fromLatin1(rip::AbPropOutPort::PORT_NO), qint32(3));
+             return p;
+         }},
+    };
+    for (const Case& c : cases) {
+        auto sim = startPrinter(QString::fromLatin1(c.name).remove(' '), c.simulator);
+        const auto port = c.port();
+        PrintRun run(path("wrk"));
+        ASSERT_EQ(print(*port, run), AbRipNativeParent::NATIVE_SUCCESS) << c.name << " " << warnings().join("|").toStdString();
+        EXPECT_EQ(testsupport::readFile(sim->state().value("lastJob").toString()), expected) << c.name;
+    }
 }
 
 TEST_F(PrintTest, PrinterServerPortPrintsOverLoopbackTcp)
@@ -364,7 +410,7 @@ TEST_F(PrintTest, CutLinesBecomePenMovesOfTheirOutlines)
     auto sim = startPrinter("cut", {"--port", "psvr", "--cutter"});
     auto port = tcpPort(sim->tcpPort());
     rip::PrintSource source(QStringLiteral("0102"), QStringLiteral("01"), 8, QStringLiteral("sticker"));
-    source.addItem({path("cut.bin"), QString(), 1, 0, 0});
+    source.addItem({path("cut.bin"), QString(), 1});
     source.setCutNames([](const QString& plate) { return plate == "CutContour"; });
     rip::OutPortQuery query(*port);
     PrintRun run(path("wrk"));

@@ -3,7 +3,7 @@
 #include "cmn/logging/Handler.h"
 #include "cmn/logging/LogRecord.h"
 #include "cmn/logging/Logger.h"
-#include "platform/engine/RasterFile.h"
+#include "platform/include/RasterFile.h"
 #include "platform/include/PrinterLink.h"
 #include "rip/dll/AbRipNativeParent.h"
 #include "rip/localize/MsgLocalizer.h"
@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QList>
 #include <QMutex>
 #include <QTemporaryDir>
@@ -44,6 +45,37 @@ private:
     mutable QMutex i_lock;
     QStringList i_lines;
 };
+
+// A raster file of the RIP engine at 300 dpi (or dpi): value(plate, x, y) for every sample.
+inline bool writeTestRaster(const QString& file, int width, int height, const QStringList& plates,
+                            const std::function<quint8(int, int, int)>& value, int originX = 0, int originY = 0,
+                            int dpi = 300)
+{
+    platform::engine::RasterHeader h;
+    h.width = width;
+    h.height = height;
+    h.scanDpi = dpi;
+    h.feedDpi = dpi;
+    h.originX = originX;
+    h.originY = originY;
+    h.bandHeight = 16;
+    for (int p = 0; p < plates.size(); ++p)
+        h.plates.append({p + 1, plates.at(p)});
+    platform::engine::RasterWriter w;
+    QString error;
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    if (!w.open(file, h, &error))
+        return false;
+    std::vector<quint8> row(size_t(h.rowBytes()));
+    for (int y = 0; y < height; ++y) {
+        for (int p = 0; p < plates.size(); ++p)
+            for (int x = 0; x < width; ++x)
+                row[size_t(p * width + x)] = value(p, x, y);
+        if (!w.write(row.data(), 1, &error))
+            return false;
+    }
+    return w.close(&error);
+}
 
 // A printer test: its own device folder, an installation whose environment document is the
 // singleton (with the send retries the test sets), the product's message bundle, and the
@@ -99,33 +131,10 @@ protected:
         return sim;
     }
 
-    // A raster file of the RIP engine: value(plate, x, y) for every sample.
     static bool writeRaster(const QString& file, int width, int height, const QStringList& plates,
                             const std::function<quint8(int, int, int)>& value, int originX = 0, int originY = 0)
     {
-        platform::engine::RasterHeader h;
-        h.width = width;
-        h.height = height;
-        h.scanDpi = 300;
-        h.feedDpi = 300;
-        h.originX = originX;
-        h.originY = originY;
-        h.bandHeight = 16;
-        for (int p = 0; p < plates.size(); ++p)
-            h.plates.append({p + 1, plates.at(p)});
-        platform::engine::RasterWriter w;
-        QString error;
-        if (!w.open(file, h, &error))
-            return false;
-        std::vector<quint8> row(size_t(h.rowBytes()));
-        for (int y = 0; y < height; ++y) {
-            for (int p = 0; p < plates.size(); ++p)
-                for (int x = 0; x < width; ++x)
-                    row[size_t(p * width + x)] = value(p, x, y);
-            if (!w.write(row.data(), 1, &error))
-                return false;
-        }
-        return w.close(&error);
+        return writeTestRaster(file, width, height, plates, value, originX, originY);
     }
 
     QStringList warnings() const

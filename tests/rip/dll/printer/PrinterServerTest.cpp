@@ -49,7 +49,7 @@ protected:
     int printTo(quint16 port, bool toFile = false)
     {
         rip::PrintSource source(QStringLiteral("0102"), QStringLiteral("01"), 4, QStringLiteral("remote"));
-        source.addItem({path("page.bin"), QString(), 1, 0, 0});
+        source.addItem({path("page.bin"), QString(), 1});
         PrintRun run(path("wrk"));
         if (toFile) {
             rip::PropPortFile file;
