@@ -57,6 +57,8 @@ public:
     bool setCondition(qint32 n, const QString&) override { return dirs.contains(n); }
     bool addPrinter(qint32 n) override { return dirs.contains(n); }
     bool removePrinter(qint32 n) override { return dirs.contains(n); }
+    bool _addPrinter(qint32 n) override { return addPrinter(n); }
+    bool _removePrinter(qint32 n) override { return removePrinter(n); }
     bool removeFiles(qint32 n) override
     {
         ++emptied;
