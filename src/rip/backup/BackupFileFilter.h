@@ -9,10 +9,7 @@ namespace rip {
 class BackupFileFilter final : public AbExtensionFileFilter
 {
 public:
-    BackupFileFilter(const QStringList& extensions, const QString& description)
-        : AbExtensionFileFilter(extensions, description)
-    {
-    }
+    BackupFileFilter(const QStringList& extensions, const QString& description);
 };
 
 } // namespace rip

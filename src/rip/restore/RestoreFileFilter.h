@@ -9,10 +9,7 @@ namespace rip {
 class RestoreFileFilter final : public AbExtensionFileFilter
 {
 public:
-    RestoreFileFilter(const QStringList& extensions, const QString& description)
-        : AbExtensionFileFilter(extensions, description)
-    {
-    }
+    RestoreFileFilter(const QStringList& extensions, const QString& description);
 };
 
 } // namespace rip

@@ -27,6 +27,8 @@ class MemoryHot final : public rip::AbHotControler
 {
 public:
     std::shared_ptr<rip::PropHotFolder> getProperty(qint32 hotNo) override { return folders.value(hotNo); }
+    bool _addPrinter(qint32) override { return false; }
+    bool _removePrinter(qint32) override { return false; }
 
     void add(qint32 hotNo, const QString& dir, qint32 printerNo = 1)
     {
