@@ -9,6 +9,10 @@
 #include "cmn/widgets/ListPane.h"
 #include "cmn/widgets/StoppableCheckBox.h"
 #include "rip/condition/AbConditionControler.h"
+#include "rip/dir/AbDirControler.h"
+#include "rip/dir/DirClasses.h"
+#include "rip/dir/VxDirControler.h"
+#include "rip/dir/JobDir.h"
 #include "rip/literal/MethodLiteral.h"
 #include "rip/literal/OutPortLiteral.h"
 #include "rip/spool/AbSpoolFileSelector.h"
@@ -37,6 +41,9 @@ protected:
     void TearDown() override
     {
         ConditionAccessory::setCurrentPrinterName(QString());
+        for (qint32 method = MethodLiteral::IDX_COLOR; method <= MethodLiteral::IDX_VXL; ++method)
+            rip::ClassUtil::setDirControlerSource(method, {});
+        rip::VxDirControler::disposeInstance();
         InstallationTest::TearDown();
     }
 
@@ -312,4 +319,35 @@ TEST_F(SpoolSelectionTest, ApprovedFilesAreSpooledWithTheChoicesAndARefusedOneIs
     EXPECT_EQ(shownNow[0].kind, rip::MsgKind::Warning);
     EXPECT_EQ(shownNow[0].text, rip::MsgLocalizer::getInstance().getFormatString(
                                     L(rip::AbSpoolFileSelector::KEY_SPOOL_ERROR), QStringLiteral("b.ps")));
+}
+
+TEST_F(SpoolSelectionTest, AFileOpenedThroughTheSelectionBecomesAJob)
+{
+    ASSERT_EQ(addPrinter("Sep", "010201"), 1);
+    const QString dir = i_env->queryInstallDir() + "/Input";
+    const QString file = dir + "/plot.vxl";
+    ASSERT_TRUE(testsupport::writeFile(file, "printer data"));
+    i_env->setJobRootDirectory(i_env->queryInstallDir() + "/Jobs");
+    rip::DirClasses::registerClasses();
+    rip::AbDirControler* store = rip::ClassUtil::getDirControlerInstance(MethodLiteral::IDX_VXL);
+    ASSERT_NE(store, nullptr);
+    const QStringList before = store->getJobKeySet();
+
+    auto s = selector();
+    s->setSelectedFiles({file});
+    run(*s, [&](rip::FileChooser* c) {
+        pick(list(*s, ConditionAccessory::CMB_METHOD), methodName(MethodLiteral::IDX_VXL));
+        approve(c);
+    });
+    ASSERT_TRUE(s->getForceCopy());
+    EXPECT_EQ(s->spoolPaths(), 1);
+
+    const QStringList after = store->getJobKeySet();
+    ASSERT_EQ(after.size(), before.size() + 1);
+    const std::shared_ptr<rip::JobDir> job = store->getJobDir(after.last());
+    ASSERT_TRUE(job);
+    EXPECT_EQ(job->getPrinterNo(), 1);
+    EXPECT_EQ(job->getInputFileName(), "plot.vxl");
+    // Copied in: the operator's file stays where it was.
+    EXPECT_TRUE(QFileInfo::exists(file));
 }
