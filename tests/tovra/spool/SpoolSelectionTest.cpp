@@ -183,6 +183,26 @@ TEST_F(SpoolSelectionTest, PrinterDataMethodEmptiesTheConditionsAndLeavesTheVxlF
     });
 }
 
+TEST_F(SpoolSelectionTest, APrinterWithoutConditionsLeavesNoCurrentCondition)
+{
+    ASSERT_EQ(addPrinter("Sep", "010201"), 1);
+    ASSERT_EQ(addPrinter("Bare", "010301"), 2);
+    rip::AbConditionControler* bare = rip::ClassUtil::getConditionControlerInstance(2, MethodLiteral::IDX_COLOR);
+    for (const QString& name : bare->enumAllCondition())
+        ASSERT_TRUE(bare->removeCondition(name, nullptr));
+    PropAppValue::getInstance().set(L(PropAppValue::CONDITION_CL), QStringLiteral("Sep"));
+
+    auto s = selector();
+    EXPECT_EQ(s->getCondition(), "Sep");
+    pick(list(*s, ConditionAccessory::LST_PRINTER), "Bare");
+    // The condition of the other printer does not stay behind.
+    EXPECT_TRUE(entries(list(*s, ConditionAccessory::CMB_CONDITION)).isEmpty());
+    EXPECT_TRUE(s->getCondition().isNull());
+    EXPECT_EQ(s->getPrinterNo(), 2);
+    // The remembered condition stays for the printers that have it.
+    EXPECT_EQ(PropAppValue::getInstance().getString(L(PropAppValue::CONDITION_CL)), "Sep");
+}
+
 TEST_F(SpoolSelectionTest, CancelKeepsTheChosenFilterAndApprovalGivesThePathsAndTheirFolder)
 {
     ASSERT_EQ(addPrinter("Sep", "010201"), 1);
