@@ -12,6 +12,7 @@
 #include "rip/dir/AbDirControler.h"
 #include "rip/dir/DirClasses.h"
 #include "rip/dir/VxDirControler.h"
+#include "rip/job/JobControler.h"
 #include "rip/dir/JobDir.h"
 #include "rip/literal/MethodLiteral.h"
 #include "rip/literal/OutPortLiteral.h"
@@ -287,60 +288,6 @@ TEST_F(SpoolSelectionTest, ChoicesAreRememberedAcrossARestartExceptThePrinter)
     EXPECT_EQ(after->getCondition(), "Banner");
 }
 
-TEST_F(SpoolSelectionTest, ApprovedFilesAreSpooledWithTheChoicesAndARefusedOneIsWarned)
-{
-    ASSERT_EQ(addPrinter("Sep", "010201"), 1);
-    const QString dir = i_env->queryInstallDir() + "/Input";
-    for (const char* name : {"a.ps", "b.ps"})
-        ASSERT_TRUE(testsupport::writeFile(dir + "/" + name, "data"));
-    struct Call
-    {
-        qint32 printerNo;
-        QString name;
-        qint32 method;
-        QString condition;
-        bool forceCopy;
-    };
-    QList<Call> calls;
-    rip::AbSpoolFileSelector::setSpoolStep(
-        [&calls](qint32 printerNo, const QString& path, qint32 method, const QString& condition, bool forceCopy) {
-            calls.append({printerNo, QFileInfo(path).fileName(), method, condition, forceCopy});
-            return !path.endsWith("b.ps");
-        });
-
-    // Cancelled: nothing goes to the job controller.
-    auto cancelled = selector();
-    run(*cancelled, [](rip::FileChooser* c) { cancel(c); });
-    EXPECT_EQ(cancelled->spoolPaths(), 0);
-    EXPECT_TRUE(calls.isEmpty());
-
-    auto s = selector();
-    s->setSelectedFiles({dir + "/a.ps", dir + "/b.ps"});
-    run(*s, [&](rip::FileChooser* c) {
-        pick(list(*s, ConditionAccessory::CMB_METHOD), methodName(MethodLiteral::IDX_RIP_SEP));
-        copyBox(*s)->click();
-        approve(c);
-    });
-    i_presenter->clear();
-    EXPECT_EQ(s->spoolPaths(), 1);
-    rip::AbSpoolFileSelector::setSpoolStep({});
-    ASSERT_EQ(calls.size(), 2);
-    for (int i = 0; i < 2; ++i) {
-        EXPECT_EQ(calls[i].printerNo, 1);
-        EXPECT_EQ(calls[i].method, MethodLiteral::IDX_RIP_SEP);
-        EXPECT_EQ(calls[i].condition, "Sep$R");
-        EXPECT_FALSE(calls[i].forceCopy);
-    }
-    EXPECT_EQ(calls[0].name, "a.ps");
-    EXPECT_EQ(calls[1].name, "b.ps");
-    // Only the refused file is warned, by its name.
-    const auto shownNow = i_presenter->messages();
-    ASSERT_EQ(shownNow.size(), 1);
-    EXPECT_EQ(shownNow[0].kind, rip::MsgKind::Warning);
-    EXPECT_EQ(shownNow[0].text, rip::MsgLocalizer::getInstance().getFormatString(
-                                    L(rip::AbSpoolFileSelector::KEY_SPOOL_ERROR), QStringLiteral("b.ps")));
-}
-
 TEST_F(SpoolSelectionTest, AFileOpenedThroughTheSelectionBecomesAJob)
 {
     ASSERT_EQ(addPrinter("Sep", "010201"), 1);
@@ -360,7 +307,12 @@ TEST_F(SpoolSelectionTest, AFileOpenedThroughTheSelectionBecomesAJob)
         approve(c);
     });
     ASSERT_TRUE(s->getForceCopy());
-    EXPECT_EQ(s->spoolPaths(), 1);
+    // As the open command and a drop on the job list spool the chosen files.
+    const std::optional<QStringList> paths = s->getPaths();
+    ASSERT_TRUE(paths.has_value());
+    for (const QString& path : *paths)
+        EXPECT_TRUE(rip::JobControler::getInstance().startSpool(s->getPrinterNo(), path, s->getMethod(),
+                                                                s->getCondition(), s->getForceCopy()));
 
     const QStringList after = store->getJobKeySet();
     ASSERT_EQ(after.size(), before.size() + 1);
