@@ -64,4 +64,10 @@ void JobControler::_removeExecuting()
         --i_nExecuting;
 }
 
+std::shared_ptr<ProgressViewModel> JobControler::getProgressView(const QDateTime&)
+{
+    // No job structure runs without the pipeline.
+    return nullptr;
+}
+
 } // namespace rip

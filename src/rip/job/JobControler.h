@@ -1,9 +1,14 @@
 #pragma once
 
+#include <QDateTime>
 #include <QMutex>
 #include <QString>
 
+#include <memory>
+
 namespace rip {
+
+class ProgressViewModel;
 
 // The job controller of the execution pipeline (only what the foundation needs so far).
 class JobControler final
@@ -17,6 +22,10 @@ public:
     // created (or nothing was to be done because the program is ending).
     bool startSpool(qint32 printerNo, const QString& path, qint32 method, const QString& condition,
                     bool forceCopy);
+
+    // The progress panel of the running job structure registered under the key; null when no
+    // structure runs under it.
+    std::shared_ptr<ProgressViewModel> getProgressView(const QDateTime& key);
 
     // Number of jobs currently executing.
     qint32 getExecutingJobCount() const;
