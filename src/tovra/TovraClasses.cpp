@@ -20,7 +20,6 @@ void TovraClasses::registerClasses()
         const QString package = QString::fromLatin1(rip::AppStatLiteral::S_PKG_TOVRA);
         rip::ClassUtil::registerClass<rip::AbPrnStatControler, PrnStatControler, int>(cmn::MessageFormat::format(
             QString::fromLatin1(rip::PrnStatControlers::PTN_CONTROLER), package));
-        AbPrnStatPanel::registerClasses(package);
         // The spool file selector is made whole: the accessory comes in its second phase.
         rip::ClassUtil::registerWindowFactory<rip::AbSpoolFileSelector>(
             cmn::MessageFormat::format(QString::fromLatin1(rip::ClassUtil::PTN_SPOOL_FILE_SELECTOR), package),
@@ -31,6 +30,7 @@ void TovraClasses::registerClasses()
             }));
         // A printer's file port asks the operator for the output file through its dialog.
         rip::VxlFileAppointer::install();
+        AbPrnStatPanel::registerClasses(package);
     });
 }
 
