@@ -5,6 +5,7 @@
 #include "rip/literal/AppStatLiteral.h"
 #include "rip/printer/PrnStatControlers.h"
 #include "rip/spool/VxlFileAppointer.h"
+#include "tovra/printer/AbPrnStatPanel.h"
 #include "tovra/printer/PrnStatControler.h"
 #include "tovra/spool/SpoolFileSelector.h"
 
@@ -29,6 +30,7 @@ void TovraClasses::registerClasses()
             }));
         // A printer's file port asks the operator for the output file through its dialog.
         rip::VxlFileAppointer::install();
+        AbPrnStatPanel::registerClasses(package);
     });
 }
 
