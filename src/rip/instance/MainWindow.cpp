@@ -12,6 +12,7 @@
 namespace rip {
 
 AbMainWindow* MainWindow::c_winMain = nullptr;
+QWidget* MainWindow::c_paneGuidance = nullptr;
 
 namespace {
 
@@ -34,9 +35,15 @@ AbMainWindow* MainWindow::getWindow()
     return c_winMain;
 }
 
+QWidget* MainWindow::getGuidance()
+{
+    return c_winMain ? c_paneGuidance : nullptr;
+}
+
 void MainWindow::setWindow(AbMainWindow* window, QWidget* guidance)
 {
     c_winMain = window;
+    c_paneGuidance = guidance;
     _initMessageTarget(guidance);
 }
 

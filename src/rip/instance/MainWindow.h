@@ -20,6 +20,9 @@ public:
     MainWindow() = delete;
 
     static AbMainWindow* getWindow();
+    // The main window's guidance pane as given to setWindow; null while there is no main
+    // window. Core code shows the main window's messages on it through MsgIssue.
+    static QWidget* getGuidance();
     // Stores the main window and makes its guidance pane (AbMainWindow::getGuidance()) the
     // message target. The main window calls it once it is built (its second build phase).
     static void setWindow(AbMainWindow* window, QWidget* guidance);
@@ -34,6 +37,7 @@ private:
     static void _initMessageTarget(QWidget* guidance);
 
     static AbMainWindow* c_winMain;
+    static QWidget* c_paneGuidance;
 };
 
 } // namespace rip

@@ -30,6 +30,12 @@ std::shared_ptr<AbPropModel> AbModelControler::getModelProperty(const PrinterEnv
     return getModelProperty(printer.getCode(), printer.getSubCode());
 }
 
+QList<int> AbModelControler::getPrinterNoIterator() const
+{
+    QMutexLocker lock(&i_lock);
+    return i_envPrn_m.keys();
+}
+
 std::optional<ModelItem> AbModelControler::getModelItem(int printerNo) const
 {
     const std::shared_ptr<PrinterEnv> printer = getPrinter(printerNo);
@@ -41,6 +47,30 @@ std::optional<ModelItem> AbModelControler::getModelItem(int printerNo) const
 QString AbModelControler::_getModelKey(const QString& code, const QString& subCode) const
 {
     return cmn::MessageFormat::format(QStringLiteral("{0}{1}"), code, subCode);
+}
+
+int AbModelControler::getPrinterCount() const
+{
+    QMutexLocker lock(&i_lock);
+    return static_cast<int>(i_envPrn_m.size());
+}
+
+QList<std::shared_ptr<AbPropModel>> AbModelControler::getRegisterModelProperties() const
+{
+    QList<std::shared_ptr<PrinterEnv>> printers;
+    {
+        QMutexLocker lock(&i_lock);
+        printers = i_envPrn_m.values();
+    }
+    QList<std::shared_ptr<AbPropModel>> sets;
+    for (const auto& printer : std::as_const(printers)) {
+        if (!printer)
+            continue;
+        const std::shared_ptr<AbPropModel> set = getModelProperty(*printer);
+        if (set && !sets.contains(set))
+            sets.append(set);
+    }
+    return sets;
 }
 
 } // namespace rip

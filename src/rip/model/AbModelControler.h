@@ -2,6 +2,7 @@
 
 #include "rip/model/ModelItem.h"
 
+#include <QList>
 #include <QMap>
 #include <QMutex>
 #include <QString>
@@ -34,9 +35,17 @@ public:
     virtual std::shared_ptr<AbPropModel> getModelProperty(int printerNo) const;
     virtual std::shared_ptr<AbPropModel> getModelProperty(const PrinterEnv& printer) const;
 
+    // The registered printer numbers in ascending order (a snapshot).
+    virtual QList<int> getPrinterNoIterator() const;
+
     // The model item (code, sub code, name) of a registered printer; none for a number without
     // a printer.
     virtual std::optional<ModelItem> getModelItem(int printerNo) const;
+
+    // The number of registered printers.
+    virtual int getPrinterCount() const;
+    // The model sets of the registered printers' models (each set once).
+    virtual QList<std::shared_ptr<AbPropModel>> getRegisterModelProperties() const;
 
 protected:
     AbModelControler() = default;

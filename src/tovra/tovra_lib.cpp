@@ -1,0 +1,1 @@
+// Anchor of the product variant's library: every folder below adds its own sources.
