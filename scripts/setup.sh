@@ -16,6 +16,7 @@ PACKAGES=(
   ghostscript                                   # the RIP engine renders PostScript, EPS and PDF with gs
   liblcms2-dev                                  # colour conversion of the RIP engine (ICC profiles)
   qt6-image-formats-plugins                     # TIFF input of the RIP engine (Qt's TIFF reader)
+  cups-daemon cups-client                       # the print system of the hot-folder printer queues (tests run a private daemon)
 )
 
 missing=()

@@ -5,10 +5,13 @@
 #include "rip/db/ProfileDbClasses.h"
 #include "rip/dll/NativeBindings.h"
 #include "rip/instance/ClassUtil.h"
+#include "rip/literal/AppStatLiteral.h"
 #include "rip/main/MainCommandRegistry.h"
+#include "rip/printer/PrnStatControlers.h"
 #include "rip/properties/JobDocumentClasses.h"
 #include "tovra/ZvkTovra.h"
 #include "tovra/main/ZorvikMainWindow.h"
+#include "tovra/printer/PrnStatControler.h"
 
 #include <mutex>
 
@@ -32,6 +35,9 @@ void TovraClasses::registerClasses()
                 return window;
             }));
         rip::MainCommandRegistry::registerShellClasses();
+        const QString package = QString::fromLatin1(rip::AppStatLiteral::S_PKG_TOVRA);
+        rip::ClassUtil::registerClass<rip::AbPrnStatControler, PrnStatControler, int>(cmn::MessageFormat::format(
+            QString::fromLatin1(rip::PrnStatControlers::PTN_CONTROLER), package));
     });
 }
 

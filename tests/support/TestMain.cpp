@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLocale>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 #ifdef TOVRA_TEST_GUI
 #include <QApplication>
@@ -21,9 +27,20 @@ int main(int argc, char** argv)
         qputenv("TOVRA_TEST_BIN", TOVRA_TEST_BIN_DIR);
     if (!qEnvironmentVariableIsSet("TOVRA_BIN_DIR"))
         qputenv("TOVRA_BIN_DIR", TOVRA_TEST_BIN_DIR);
+    // Every temporary folder of this process (and of the children it starts) lies in one folder
+    // of its own that goes when the process ends, so a fixture that keeps its folder for the
+    // whole run, or a death test that leaves through _exit, leaves nothing behind.
+    QTemporaryDir tempRoot(QDir::tempPath() + QLatin1Char('/') + QFileInfo(QString::fromLocal8Bit(argv[0])).fileName()
+                           + QStringLiteral("-XXXXXX"));
+    if (tempRoot.isValid()) {
+        // Open to every user, as the system's temporary folder is: tests run children as other users.
+        ::chmod(QFile::encodeName(tempRoot.path()).constData(), 01777);
+        qputenv("TMPDIR", QFile::encodeName(tempRoot.path()));
+    }
     TestApplication app(argc, argv);
     rip::FoundationServices::install();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    return result;
 }

@@ -1,5 +1,6 @@
 // File stand-in: copies and moves keep modification times, disk figures come from statvfs,
-// folders are watched with inotify, shares live in a small table file.
+// folders are watched with inotify (with listing comparisons where the kernel cannot report
+// changes), shares live in a small table file.
 
 #include "platform/include/PlatformData.h"
 #include "platform/include/ZvkFileIo3.h"
@@ -12,12 +13,20 @@
 #include <QMutex>
 #include <QRegularExpression>
 
+#include <QElapsedTimer>
+
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstring>
+#include <map>
+
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -35,6 +44,8 @@ constexpr int ERR_SHARES_DAMAGED = 0x307;   // the share table cannot be read (t
 constexpr int ERR_SHARES_KEPT = 0x308;      // a damaged share table was kept aside (text: where)
 
 constexpr int WATCH_POLL_MS = 100;
+constexpr qint64 MIN_UPDATE_GAP_MS = 200;
+constexpr int DEFAULT_RESCAN_MS = 2000;
 
 void reportErrno(IfNativeCallback& cb, int number, int err, const QString& text, int line)
 {
@@ -240,44 +251,83 @@ public:
 
     int folderWatching(IfNativeCallback& cb, const QString& folder, platform::IfZvkWatchObserver& observer) override
     {
-        const int fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-        const int wd = fd < 0 ? -1
-            : inotify_add_watch(fd, QFile::encodeName(folder).constData(),
-                                IN_CREATE | IN_CLOSE_WRITE | IN_MOVED_TO | IN_MOVED_FROM | IN_DELETE
-                                    | IN_MODIFY | IN_ATTRIB | IN_DELETE_SELF | IN_MOVE_SELF);
-        if (wd < 0) {
-            const int err = errno;
-            if (fd >= 0)
-                ::close(fd);
-            reportErrno(cb, ERR_WATCH, err, folder, __LINE__);
+        const QByteArray path = QFile::encodeName(folder);
+        struct stat st {};
+        if (::stat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+            reportErrno(cb, ERR_WATCH, errno ? errno : ENOTDIR, folder, __LINE__);
             observer.notifyStop(false);
             return platform::ZVK_FAILED;
         }
+        int rescanMs = 0;
+        bool rescanAlways = false;
+        {
+            QMutexLocker lock(&i_lock);
+            rescanMs = i_nRescanMs;
+            rescanAlways = i_bRescanAlways;
+        }
+        // Listings only: no kernel watch to be had, or asked for on every folder.
+        int fd = rescanAlways ? -1 : inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        const int wd = fd < 0 ? -1
+            : inotify_add_watch(fd, path.constData(),
+                                IN_CREATE | IN_CLOSE_WRITE | IN_CLOSE_NOWRITE | IN_MOVED_TO | IN_MOVED_FROM
+                                    | IN_DELETE | IN_MODIFY | IN_ATTRIB | IN_DELETE_SELF | IN_MOVE_SELF);
+        if (wd < 0 && fd >= 0) {
+            // No kernel watch to be had (watch limit, file system without one): listings only.
+            ::close(fd);
+            fd = -1;
+        }
+        const bool rescan = fd < 0 || rescanAlways || isNetworkFileSystem(path);
+        Listing listing = rescan ? list(path) : Listing();
+        QElapsedTimer sinceScan;
+        sinceScan.start();
+        QElapsedTimer sinceUpdate;
+        bool updated = false;
+        bool pending = false;
         observer.notifyStart();
         bool gone = false;
         alignas(struct inotify_event) char buf[8192];
         while (!gone && !observer.queryStop()) {
-            struct pollfd p { fd, POLLIN, 0 };
-            if (::poll(&p, 1, WATCH_POLL_MS) <= 0)
-                continue;
-            bool changed = false;
-            while (true) {
-                const ssize_t n = ::read(fd, buf, sizeof buf);
-                if (n <= 0)
-                    break;
-                for (ssize_t off = 0; off < n;) {
-                    const auto* ev = reinterpret_cast<const struct inotify_event*>(buf + off);
-                    if (ev->mask & (IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED))
-                        gone = true;
-                    else
-                        changed = true;
-                    off += static_cast<ssize_t>(sizeof(struct inotify_event) + ev->len);
+            if (fd >= 0) {
+                struct pollfd p { fd, POLLIN, 0 };
+                if (::poll(&p, 1, WATCH_POLL_MS) > 0) {
+                    while (true) {
+                        const ssize_t n = ::read(fd, buf, sizeof buf);
+                        if (n <= 0)
+                            break;
+                        for (ssize_t off = 0; off < n;) {
+                            const auto* ev = reinterpret_cast<const struct inotify_event*>(buf + off);
+                            if (ev->mask & (IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED))
+                                gone = true;
+                            else
+                                pending = true;
+                            off += static_cast<ssize_t>(sizeof(struct inotify_event) + ev->len);
+                        }
+                    }
+                }
+            } else {
+                ::usleep(WATCH_POLL_MS * 1000);
+            }
+            if (rescan && sinceScan.elapsed() >= rescanMs) {
+                sinceScan.restart();
+                if (::stat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+                    gone = true;
+                } else {
+                    Listing now = list(path);
+                    if (now != listing) {
+                        listing = std::move(now);
+                        pending = true;
+                    }
                 }
             }
-            if (changed)
+            if (pending && !gone && (!updated || sinceUpdate.elapsed() >= MIN_UPDATE_GAP_MS)) {
+                pending = false;
+                updated = true;
+                sinceUpdate.restart();
                 observer.update();
+            }
         }
-        ::close(fd);
+        if (fd >= 0)
+            ::close(fd);
         observer.notifyStop(!gone);
         return gone ? platform::ZVK_FAILED : platform::ZVK_SUCCESS;
     }
@@ -334,28 +384,96 @@ public:
         return QDir::toNativeSeparators(QDir::cleanPath(i_sWindowsDir));
     }
 
+    // Looks through the open files of every process (/proc/<pid>/fd) for the file.
     bool isUsing(IfNativeCallback&, const QString& path) override
     {
-        const QString target = QFileInfo(path).canonicalFilePath();
+        const QByteArray target = QFile::encodeName(QFileInfo(path).canonicalFilePath());
         if (target.isEmpty())
             return false;
-        const QStringList pids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-        for (const QString& pid : pids) {
-            bool isPid = false;
-            pid.toInt(&isPid);
-            if (!isPid)
+        DIR* procs = ::opendir("/proc");
+        if (procs == nullptr)
+            return false;
+        bool found = false;
+        char link[PATH_MAX + 1];
+        while (!found) {
+            const struct dirent* p = ::readdir(procs);
+            if (p == nullptr)
+                break;
+            if (p->d_name[0] < '0' || p->d_name[0] > '9')
                 continue;
-            QDir fds(QStringLiteral("/proc/") + pid + QStringLiteral("/fd"));
-            const QStringList entries = fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
-            for (const QString& e : entries) {
-                if (QFile::symLinkTarget(fds.filePath(e)) == target)
-                    return true;
+            const QByteArray fdPath = QByteArrayLiteral("/proc/") + p->d_name + QByteArrayLiteral("/fd");
+            DIR* fds = ::opendir(fdPath.constData());
+            if (fds == nullptr)
+                continue;
+            while (const struct dirent* f = ::readdir(fds)) {
+                if (f->d_name[0] == '.')
+                    continue;
+                const ssize_t n = ::readlinkat(::dirfd(fds), f->d_name, link, PATH_MAX);
+                if (n == target.size() && std::memcmp(link, target.constData(), static_cast<size_t>(n)) == 0) {
+                    found = true;
+                    break;
+                }
             }
+            ::closedir(fds);
         }
-        return false;
+        ::closedir(procs);
+        return found;
+    }
+
+    void setWatchRescan(int intervalMs, bool everyFolder) override
+    {
+        QMutexLocker lock(&i_lock);
+        i_nRescanMs = intervalMs > 0 ? intervalMs : DEFAULT_RESCAN_MS;
+        i_bRescanAlways = everyFolder;
     }
 
 private:
+    // Name, size and modification time of every entry.
+    using Listing = std::map<QByteArray, std::pair<qint64, qint64>>;
+
+    static Listing list(const QByteArray& folder)
+    {
+        Listing out;
+        DIR* d = ::opendir(folder.constData());
+        if (d == nullptr)
+            return out;
+        while (const struct dirent* e = ::readdir(d)) {
+            if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
+                continue;
+            struct stat st {};
+            if (::fstatat(::dirfd(d), e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+                continue;
+            out.emplace(QByteArray(e->d_name),
+                        std::make_pair(static_cast<qint64>(st.st_size),
+                                       static_cast<qint64>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec));
+        }
+        ::closedir(d);
+        return out;
+    }
+
+    // File systems whose changes made by other machines the kernel does not report.
+    static bool isNetworkFileSystem(const QByteArray& folder)
+    {
+        struct statfs fs {};
+        if (::statfs(folder.constData(), &fs) != 0)
+            return false;
+        switch (static_cast<unsigned long>(fs.f_type)) {
+        case 0x6969UL:      // NFS
+        case 0x517BUL:      // SMB
+        case 0xFF534D42UL:  // CIFS
+        case 0xFE534D42UL:  // SMB2
+        case 0x65735546UL:  // FUSE (sshfs and the like)
+        case 0x01021997UL:  // 9P
+        case 0x00C36400UL:  // Ceph
+        case 0x5346414FUL:  // AFS
+        case 0x73757245UL:  // Coda
+        case 0x564CUL:      // NCP
+            return true;
+        default:
+            return false;
+        }
+    }
+
     static void reportKept(IfNativeCallback& cb, const QString& kept)
     {
         if (!kept.isNull())
@@ -365,6 +483,8 @@ private:
     QMutex i_lock;
     platform::JsonStore i_shares;
     QString i_sWindowsDir;
+    int i_nRescanMs = DEFAULT_RESCAN_MS;
+    bool i_bRescanAlways = false;
 };
 
 } // namespace

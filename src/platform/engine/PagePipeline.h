@@ -7,7 +7,7 @@
 // and clear plates with their limits, and the ink count.
 
 #include "platform/engine/AdjustSets.h"
-#include "platform/engine/RasterFile.h"
+#include "platform/include/RasterFile.h"
 #include "platform/engine/RowSource.h"
 
 #include <QList>

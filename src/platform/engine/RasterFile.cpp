@@ -1,4 +1,4 @@
-#include "platform/engine/RasterFile.h"
+#include "platform/include/RasterFile.h"
 
 #include "platform/include/KivEngine.h"
 

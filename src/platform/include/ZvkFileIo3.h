@@ -38,7 +38,10 @@ public:
     // copies onto one destination, from any process, each arrive whole.
     virtual int copyFile(IfNativeCallback& cb, const QString& src, const QString& dst, bool overwrite) = 0;
     // Returns when the watch ends (the observer answered true to queryStop, or the folder
-    // went away), after notifyStop.
+    // went away), after notifyStop. Changes are reported by the kernel (inotify) and, where
+    // the kernel cannot report them (network file systems, or no kernel watch to be had), by
+    // comparing listings of the folder; update() is called at most every 200 ms, once for all
+    // the changes seen in between.
     virtual int folderWatching(IfNativeCallback& cb, const QString& folder, IfZvkWatchObserver& observer) = 0;
     virtual qint64 getDiskFreeSpace(IfNativeCallback& cb, const QString& path) = 0;
     virtual qint64 getDiskSpace(IfNativeCallback& cb, const QString& path) = 0;
@@ -50,6 +53,11 @@ public:
     virtual bool isUsing(IfNativeCallback& cb, const QString& path) = 0;
     virtual int moveFile(IfNativeCallback& cb, const QString& src, const QString& dst, bool overwrite) = 0;
     virtual int removeShareFolder(IfNativeCallback& cb, const QString& shareName) = 0;
+
+    // The period of the listing comparison of the folder watch (default 2000 ms; 0 or less
+    // restores it); everyFolder: watch every folder by listings alone, as where the kernel
+    // cannot report changes (tests of that path). Applies to watches started afterwards.
+    virtual void setWatchRescan(int intervalMs, bool everyFolder) = 0;
 
 protected:
     ~ZvkFileIo3() = default;

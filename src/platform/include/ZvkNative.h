@@ -54,4 +54,10 @@ inline int zvkOwnId(int number)
     return static_cast<int>(ZVK_ORIGIN | ZVK_CODE_ORG | ZVK_TEXT_UNI | (static_cast<quint32>(number) & 0xFFFu));
 }
 
+// Error identifier of a library error with a text only.
+inline int zvkTextId(int number)
+{
+    return static_cast<int>(ZVK_ORIGIN | ZVK_TEXT_UNI | (static_cast<quint32>(number) & 0xFFFu));
+}
+
 } // namespace platform

@@ -1,48 +1,577 @@
 #include "rip/dir/AbDirControler.h"
 
 #include "cmn/exception/ExceptionUtil.h"
-#include "cmn/util/MessageFormat.h"
+#include "cmn/lang/BOOLEAN.h"
+#include "cmn/time/TimeCalc.h"
+#include "rip/dir/DirMessages.h"
+#include "rip/dir/IfJobTabler.h"
 #include "rip/dir/JobDir.h"
 #include "rip/exception/SimpleExceptionHandler.h"
+#include "rip/io/FileOperation.h"
+#include "rip/literal/JobStatLiteral.h"
+#include "rip/literal/LimitLiteral.h"
+#include "rip/properties/PropJobDir.h"
 #include "rip/properties/XmlEnv.h"
-#include "rip/properties/XmlTable.h"
+#include "rip/dir/StoreSupport.h"
 
-#include <QMutexLocker>
+#include <QFileInfo>
+#include <QMutex>
 
 namespace rip {
 
-AbDirControler::AbDirControler(int method) : i_idxMethod(method) {}
+using store::fail;
+using store::handler;
+
+namespace {
+
+QMutex& staticLock()
+{
+    static QMutex lock;
+    return lock;
+}
+
+std::shared_ptr<IfJobTabler>& tablerSlot()
+{
+    static std::shared_ptr<IfJobTabler> tabler;
+    return tabler;
+}
+
+std::function<QDateTime()>& clockSlot()
+{
+    static std::function<QDateTime()> clock;
+    return clock;
+}
+
+QDateTime now()
+{
+    std::function<QDateTime()> clock;
+    {
+        QMutexLocker lock(&staticLock());
+        clock = clockSlot();
+    }
+    return clock ? clock() : QDateTime::currentDateTime();
+}
+
+} // namespace
+
+const XmlEnv& AbDirControler::_env()
+{
+    const XmlEnv* e = XmlEnv::getInstance();
+    if (!e || e->getJobRootDirectory().isEmpty())
+        fail(QStringLiteral("no job root"));
+    return *e;
+}
+
+AbDirControler::AbDirControler(int method)
+    : i_idxMethod(method)
+{
+}
 
 AbDirControler::~AbDirControler() = default;
+
+void AbDirControler::setJobTabler(std::shared_ptr<IfJobTabler> tabler)
+{
+    QMutexLocker lock(&staticLock());
+    tablerSlot() = std::move(tabler);
+}
+
+std::shared_ptr<IfJobTabler> AbDirControler::getJobTabler()
+{
+    QMutexLocker lock(&staticLock());
+    return tablerSlot();
+}
+
+void AbDirControler::setClockSource(std::function<QDateTime()> clock)
+{
+    QMutexLocker lock(&staticLock());
+    clockSlot() = std::move(clock);
+}
+
+bool AbDirControler::isStandbyState(qint32 state)
+{
+    return state == JobStatLiteral::IDX_FAILED || state == JobStatLiteral::IDX_CANCEL
+        || state == JobStatLiteral::IDX_JOB_STANDBY || state == JobStatLiteral::IDX_JOB_PRINTED;
+}
+
+bool AbDirControler::isSpoolingState(qint32 state)
+{
+    return state >= JobStatLiteral::IDX_SPOOL_WAIT && state < JobStatLiteral::IDX_JOB_STANDBY;
+}
+
+bool AbDirControler::_handle()
+{
+    return handler().handleCurrentException();
+}
+
+QString AbDirControler::_getOrgDir_() const
+{
+    return _env().getOrgDir_(i_idxMethod);
+}
+
+QString AbDirControler::_getErrDir_() const
+{
+    return _env().getErrDir_(i_idxMethod);
+}
+
+QString AbDirControler::_getJobPath(const QString& key) const
+{
+    return _getOrgDir_() + key;
+}
+
+// ----- registry -----
+
+std::shared_ptr<JobDir> AbDirControler::_getJobDir(const QString& key)
+{
+    if (!FileOperation::isPlainName(key))
+        return nullptr;
+    {
+        QMutexLocker lock(&i_lockJobDir);
+        if (const std::shared_ptr<JobDir> job = i_jobDir_m.value(key))
+            return job;
+    }
+    // Made without the lock: reading the attributes may ask the operator.
+    auto made = std::make_shared<JobDir>(_getJobPath(key), i_idxMethod);
+    QMutexLocker lock(&i_lockJobDir);
+    std::shared_ptr<JobDir>& slot = i_jobDir_m[key];
+    if (!slot)
+        slot = std::move(made);
+    return slot;
+}
 
 std::shared_ptr<JobDir> AbDirControler::getJobDir(const QString& key)
 {
     return _getJobDir(key);
 }
 
-std::shared_ptr<JobDir> AbDirControler::_getJobDir(const QString& key)
+void AbDirControler::_getJobDirs()
+{
+    for (const QString& key : getJobKeySet())
+        _getJobDir(key);
+}
+
+void AbDirControler::getDirs()
+{
+    _getJobDirs();
+}
+
+void AbDirControler::_disposeJobDir(const QString& key)
+{
+    const std::shared_ptr<JobDir> job = _getJobDir(key);
+    if (!job)
+        return;
+    job->disposeAll();
+    QMutexLocker lock(&i_lockJobDir);
+    if (i_jobDir_m.contains(key))
+        i_jobDir_m[key] = nullptr;
+}
+
+void AbDirControler::disposeJobDir(const QString& key)
+{
+    _disposeJobDir(key);
+}
+
+void AbDirControler::_disposeJobDirs()
+{
+    QMutexLocker lock(&i_lockJobDir);
+    for (auto it = i_jobDir_m.begin(); it != i_jobDir_m.end(); ++it)
+        it.value() = nullptr;
+}
+
+void AbDirControler::disposeDirs()
+{
+    _disposeJobDirs();
+}
+
+int AbDirControler::getJobCount()
+{
+    QMutexLocker lock(&i_lockJobDir);
+    return int(i_jobDir_m.size());
+}
+
+QStringList AbDirControler::getJobKeySet()
+{
+    QMutexLocker lock(&i_lockJobDir);
+    return i_jobDir_m.keys();
+}
+
+QStringList AbDirControler::getJobDirIterator()
+{
+    return getJobKeySet();
+}
+
+bool AbDirControler::checkJobCount()
+{
+    return getJobCount() < LimitLiteral::MAX_JOB_EVERY_METHOD;
+}
+
+bool AbDirControler::_hasRoomFor(int jobs)
+{
+    QMutexLocker lock(&i_lock);
+    return getJobCount() + int(i_sReserved_s.size()) + jobs <= LimitLiteral::MAX_JOB_EVERY_METHOD;
+}
+
+void AbDirControler::_registerJob(const QString& key, std::shared_ptr<JobDir> job)
+{
+    {
+        QMutexLocker lock(&i_lock);
+        {
+            QMutexLocker map(&i_lockJobDir);
+            i_jobDir_m.insert(key, std::move(job));
+        }
+        i_sReserved_s.remove(key);
+    }
+    _addJobStatus(key);
+}
+
+void AbDirControler::_forgetJob(const QString& key)
+{
+    QMutexLocker lock(&i_lock);
+    {
+        QMutexLocker map(&i_lockJobDir);
+        i_jobDir_m.remove(key);
+    }
+    i_jobStat_m.remove(key);
+    i_sReserved_s.remove(key);
+}
+
+// ----- status words -----
+
+void AbDirControler::_addJobStatus(const QString& key)
+{
+    // Judged without the lock: reading the documents may ask the operator.
+    const qint32 state = _isPrinted(key) ? JobStatLiteral::IDX_JOB_PRINTED : JobStatLiteral::IDX_JOB_STANDBY;
+    QMutexLocker lock(&i_lock);
+    i_jobStat_m.insert(key, state);
+}
+
+qint32 AbDirControler::_getJobStatus(const QString& key)
+{
+    QMutexLocker lock(&i_lock);
+    return i_jobStat_m.value(key);
+}
+
+qint32 AbDirControler::getJobStatus(const QString& key)
+{
+    return _getJobStatus(key);
+}
+
+void AbDirControler::_removeJobStatus(const QString& key)
+{
+    QMutexLocker lock(&i_lock);
+    i_jobStat_m.remove(key);
+}
+
+void AbDirControler::_setJobStatus(const QString& key, qint32 state)
+{
+    qint32 first = JobStatLiteral::getFirstIndex(state);
+    // Judged without the lock: reading the documents may ask the operator.
+    if (first == JobStatLiteral::IDX_JOB_STANDBY && _isPrinted(key))
+        first = JobStatLiteral::IDX_JOB_PRINTED;
+    QMutexLocker lock(&i_lock);
+    const qint32 second = JobStatLiteral::getSecondIndex(i_jobStat_m.value(key));
+    i_jobStat_m.insert(key, JobStatLiteral::getMixedIndex(first, second));
+}
+
+void AbDirControler::setJobStatus(const QString& key, qint32 state)
+{
+    _setJobStatus(key, state);
+}
+
+bool AbDirControler::isJobEditing(const QString& key)
+{
+    return JobStatLiteral::getFirstIndex(_getJobStatus(key)) == JobStatLiteral::IDX_JOB_EDIT;
+}
+
+bool AbDirControler::isJobPowerOffSpecifing(const QString& key)
+{
+    return JobStatLiteral::getSecondIndex(_getJobStatus(key)) == JobStatLiteral::IDX_JOB_WAIT_OFF;
+}
+
+bool AbDirControler::isJobSpooling(const QString& key)
+{
+    return isSpoolingState(JobStatLiteral::getFirstIndex(_getJobStatus(key)));
+}
+
+bool AbDirControler::isJobStandby(const QString& key)
+{
+    return isStandbyState(JobStatLiteral::getFirstIndex(_getJobStatus(key)));
+}
+
+void AbDirControler::setJobPowerOff(const QString& key)
+{
+    QMutexLocker lock(&i_lock);
+    const qint32 first = JobStatLiteral::getFirstIndex(i_jobStat_m.value(key));
+    i_jobStat_m.insert(key, JobStatLiteral::getMixedIndex(first, JobStatLiteral::IDX_JOB_WAIT_OFF));
+}
+
+void AbDirControler::resetJobPowerOff(const QString& key)
+{
+    QMutexLocker lock(&i_lock);
+    i_jobStat_m.insert(key, JobStatLiteral::getFirstIndex(i_jobStat_m.value(key)));
+}
+
+// ----- keys -----
+
+std::optional<bool> AbDirControler::_isKeyTaken(const QString& key)
+{
+    cmn::BOOLEAN exists;
+    if (!FileOperation::isExist(_getJobPath(key), exists, handler()))
+        return std::nullopt;
+    return exists.booleanValue();
+}
+
+QString AbDirControler::_getNewSubDirName()
+{
+    QMutexLocker lock(&i_lock);
+    try {
+        QDateTime candidate = now();
+        if (i_dtLastKey.isValid() && candidate <= i_dtLastKey)
+            candidate = i_dtLastKey.addMSecs(1);
+        for (int tries = 0; tries < KEY_MAX_TRIES; ++tries, candidate = candidate.addMSecs(1)) {
+            const QString key = cmn::TimeCalc::folderDateString(candidate);
+            bool registered;
+            {
+                QMutexLocker map(&i_lockJobDir);
+                registered = i_jobDir_m.contains(key);
+            }
+            if (registered || i_sReserved_s.contains(key))
+                continue;
+            const std::optional<bool> taken = _isKeyTaken(key);
+            if (!taken)
+                return QString();
+            if (*taken)
+                continue;
+            i_dtLastKey = candidate;
+            return key;
+        }
+        cmn::ExceptionUtil::abnormalReturn(QStringLiteral("no free job key"));
+    } catch (...) {
+        _handle();
+    }
+    return QString();
+}
+
+QString AbDirControler::_reserveNewKey()
+{
+    QMutexLocker lock(&i_lock);
+    const QString key = _getNewSubDirName();
+    if (!key.isNull())
+        i_sReserved_s.insert(key);
+    return key;
+}
+
+QStringList AbDirControler::_reserveCreationKeys(int count)
+{
+    QStringList keys;
+    {
+        QMutexLocker lock(&i_lock);
+        if (_hasRoomFor(count)) {
+            for (int i = 0; i < count; ++i) {
+                const QString key = _reserveNewKey();
+                if (key.isNull()) {
+                    for (const QString& reserved : keys)
+                        i_sReserved_s.remove(reserved);
+                    return {};
+                }
+                keys.append(key);
+            }
+            return keys;
+        }
+    }
+    // Shown without the lock.
+    dirmessages::advice(dirmessages::MAX_OVER);
+    return {};
+}
+
+QString AbDirControler::_reserveCreationKey()
+{
+    const QStringList keys = _reserveCreationKeys(1);
+    return keys.isEmpty() ? QString() : keys.first();
+}
+
+void AbDirControler::_releaseKey(const QString& key)
+{
+    QMutexLocker lock(&i_lock);
+    i_sReserved_s.remove(key);
+}
+
+// ----- listing and checks -----
+
+bool AbDirControler::_listupJobDir()
 {
     try {
-        // A key comes from stored documents: it must stay a folder name below the job root.
-        if (key.isEmpty() || !isSafeStoredName(key))
-            cmn::ExceptionUtil::abnormalReturn(
-                cmn::MessageFormat::format(QStringLiteral("Not a job folder name [{0}]"), key));
-        const XmlEnv* env = XmlEnv::getInstance();
-        if (!env) cmn::ExceptionUtil::abnormalReturn(QStringLiteral("No environment for the job folders"));
-        {
-            QMutexLocker lock(&i_lock);
-            if (const std::shared_ptr<JobDir> dir = i_jobDir_m.value(key)) return dir;
+        const std::optional<QStringList> names = FileOperation::getDateDirList(_env().getOrgDir(i_idxMethod), handler());
+        if (!names)
+            return false;
+        for (const QString& key : *names) {
+            bool known;
+            {
+                QMutexLocker map(&i_lockJobDir);
+                known = i_jobDir_m.contains(key);
+                if (!known)
+                    i_jobDir_m.insert(key, nullptr);
+            }
+            // A job listed again keeps the state it is in.
+            if (!known)
+                _addJobStatus(key);
         }
-        // Made without the lock: reading the folder's attributes may ask the operator.
-        auto made = std::make_shared<JobDir>(env->getOrgDir_(i_idxMethod) + key, i_idxMethod);
-        QMutexLocker lock(&i_lock);
-        std::shared_ptr<JobDir>& dir = i_jobDir_m[key];
-        if (!dir) dir = std::move(made);
-        return dir;
+        return true;
     } catch (...) {
-        SimpleExceptionHandler::getInstance().handleCurrentException();
-        return nullptr;
+        return _handle();
     }
+}
+
+bool AbDirControler::listupDirs()
+{
+    return _listupJobDir();
+}
+
+bool AbDirControler::isCompleteDir(const QString& key)
+{
+    try {
+        const std::shared_ptr<JobDir> job = _getJobDir(key);
+        if (!job || !job->isExistDirProperty())
+            return false;
+        return FileOperation::makeDirsRetry(job->getWrkDir(), handler());
+    } catch (...) {
+        _handle();
+        return false;
+    }
+}
+
+bool AbDirControler::createJob(int, const QString&, cmn::STRING&, bool)
+{
+    return true;
+}
+
+QString AbDirControler::importJob(int, const QString&)
+{
+    return QString();
+}
+
+// ----- creation steps -----
+
+QString AbDirControler::_dropQueueNumber(const QString& fileName, bool* dropped)
+{
+    if (dropped)
+        *dropped = false;
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    if (dot <= 0 || dot == fileName.size() - 1)
+        return fileName;
+    for (qsizetype i = dot + 1; i < fileName.size(); ++i) {
+        if (!fileName.at(i).isDigit() || fileName.at(i).unicode() > 0x7F)
+            return fileName;
+    }
+    if (dropped)
+        *dropped = true;
+    return fileName.left(dot);
+}
+
+bool AbDirControler::_placeInputFile(JobDir& job, const QString& path, bool copy, bool dropQueueNumber, bool& moved)
+{
+    moved = false;
+    const QFileInfo input(path);
+    const QString fileName = input.fileName();
+    PropJobDir& prop = job.getPropDir();
+    if (FileOperation::isInside(path, _env().queryHotRootDir())) {
+        prop.set(QString::fromLatin1(PropJobDir::THROUGH_HOT), true);
+        prop.set(QString::fromLatin1(PropJobDir::THROUGH_HOT_DIR), input.absolutePath());
+        bool dropped = false;
+        const QString target = dropQueueNumber ? _dropQueueNumber(fileName, &dropped) : fileName;
+        if (dropped)
+            prop.set(QString::fromLatin1(PropJobDir::THROUGH_PRINTER_DRIVER), true);
+        dirmessages::quietInfo(dirmessages::SPL_MOVE, target);
+        const QString to = FileOperation::child(job.getDir(), target);
+        if (!FileOperation::moveFileRetry(path, to))
+            return false;
+        moved = true;
+        job.setInputFilePath(to);
+        return true;
+    }
+    if (copy) {
+        dirmessages::quietInfo(dirmessages::SPL_COPY, fileName);
+        const QString to = FileOperation::child(job.getDir(), fileName);
+        if (!FileOperation::copyFileRetry(path, to))
+            return false;
+        job.setInputFilePath(to);
+        return true;
+    }
+    job.setInputFilePath(input.absoluteFilePath());
+    return true;
+}
+
+void AbDirControler::_discardNewJobFolder(const QString& folder, const QString& movedFrom, const QString& movedTo)
+{
+    try {
+        if (movedTo.isEmpty()) {
+            FileOperation::removePaths(folder, handler());
+            return;
+        }
+        // The operator's only copy of the input lies in the folder: keep it.
+        const QString key = folder.mid(folder.lastIndexOf(QLatin1Char('/')) + 1);
+        if (FileOperation::makeDirs(_env().getErrDir(i_idxMethod), handler())
+            && FileOperation::moveDirs(folder, _getErrDir_() + key, handler()))
+            return;
+        if (FileOperation::moveFile(movedTo, movedFrom))
+            FileOperation::removePaths(folder, handler());
+    } catch (...) {
+        _handle();
+    }
+}
+
+// ----- removal -----
+
+bool AbDirControler::removeJob(const QString& key)
+{
+    bool ok = false;
+    try {
+        _setJobStatus(key, JobStatLiteral::IDX_EXEC_REMOVE);
+        const std::shared_ptr<JobDir> job = _getJobDir(key);
+        if (!job)
+            cmn::ExceptionUtil::abnormalReturn(QStringLiteral("not a job key: %1").arg(key));
+        const QString name = job->getInputFileName();
+        const QString path = job->getDir();
+        if (const std::shared_ptr<IfJobTabler> tabler = getJobTabler())
+            tabler->removeListJob(*job);
+        _disposeJobDir(key);
+        ok = FileOperation::removePathsLater(path, handler());
+        if (ok)
+            dirmessages::quietInfo(dirmessages::DEL_ALL_FINISH, name);
+        else
+            dirmessages::warning(dirmessages::DEL_ALL_ERR, name);
+    } catch (...) {
+        ok = _handle();
+    }
+    _forgetJob(key);
+    return ok;
+}
+
+bool AbDirControler::_moveToErrDir(const QString& key)
+{
+    bool ok = false;
+    try {
+        const std::shared_ptr<JobDir> job = _getJobDir(key);
+        if (!job)
+            cmn::ExceptionUtil::abnormalReturn(QStringLiteral("not a job key: %1").arg(key));
+        const QString path = job->getDir();
+        _disposeJobDir(key);
+        ok = FileOperation::makeDirsRetry(_env().getErrDir(i_idxMethod), handler())
+            && FileOperation::moveDirsRetry(path, _getErrDir_() + key, handler());
+    } catch (...) {
+        ok = _handle();
+    }
+    _forgetJob(key);
+    return ok;
+}
+
+bool AbDirControler::removeIncompleteJob(const QString& key)
+{
+    return _moveToErrDir(key);
+}
+
+bool AbDirControler::removeSpoolErrorJob(const QString& key)
+{
+    return _moveToErrDir(key);
 }
 
 } // namespace rip

@@ -83,6 +83,12 @@ void NativeFileIo::setWindowsDir(const QString& path)
         api->setWindowsDir(path);
 }
 
+void NativeFileIo::setWatchRescan(int intervalMs, bool everyFolder)
+{
+    if (auto* api = _api())
+        api->setWatchRescan(intervalMs, everyFolder);
+}
+
 int NativeFileIo::addShareFolder(const XmlEnv*, const QString& folder, const QString& shareName, const QString& comment)
 {
     SyncCall sync(*this);

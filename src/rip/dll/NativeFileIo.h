@@ -36,6 +36,9 @@ public:
     // Settings of the stand-in: the share table and the system folder.
     static void setShareFile(const QString& path);
     static void setWindowsDir(const QString& path);
+    // The period of the folder watch's listing comparison, where the kernel cannot report
+    // changes (0 or less: the library's default); everyFolder: every folder by listings alone.
+    static void setWatchRescan(int intervalMs, bool everyFolder);
 
     int addShareFolder(const XmlEnv* env, const QString& folder, const QString& shareName, const QString& comment); // sync
     int copyFile(const QString& src, const QString& dst, bool overwrite);                                         // sync

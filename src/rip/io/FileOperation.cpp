@@ -68,6 +68,44 @@ bool FileOperation::isPlainName(const QString& name)
         && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
 }
 
+QString FileOperation::canonicalPath(const QString& path)
+{
+    if (path.isEmpty())
+        return QString();
+    const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    // Resolve the longest beginning that exists, then append the rest as it stands.
+    QString head = clean;
+    QString tail;
+    while (!head.isEmpty()) {
+        const QFileInfo info(head);
+        if (info.exists() || info.isSymLink()) {
+            const QString real = info.canonicalFilePath();
+            if (!real.isEmpty())
+                return tail.isEmpty() ? real : QDir::cleanPath(real + QLatin1Char('/') + tail);
+            break;
+        }
+        const qsizetype cut = head.lastIndexOf(QLatin1Char('/'));
+        if (cut <= 0)
+            break;
+        tail = tail.isEmpty() ? head.mid(cut + 1) : head.mid(cut + 1) + QLatin1Char('/') + tail;
+        head = head.left(cut);
+    }
+    return clean;
+}
+
+bool FileOperation::isInside(const QString& path, const QString& folder)
+{
+    if (path.isEmpty() || folder.isEmpty())
+        return false;
+    const QString p = canonicalPath(path);
+    QString f = canonicalPath(folder);
+    if (p == f)
+        return true;
+    if (!f.endsWith(QLatin1Char('/')))
+        f += QLatin1Char('/');
+    return p.startsWith(f, Qt::CaseSensitive);
+}
+
 bool FileOperation::_untilDone(const std::function<bool()>& op, const char* key, const QString& a, const QString& b)
 {
     while (!op()) {
@@ -626,6 +664,12 @@ void FileOperation::startFolderWatching(const QString& path, std::shared_ptr<cmn
             NativeFileIo::getInstance().folderWatching(path, *observer);
         } catch (...) {
             SimpleExceptionHandler::getInstance().handleCurrentException();
+            // The observer learns that the watch is over, so that nobody waits for it.
+            try {
+                observer->notifyStop(false);
+            } catch (...) {
+                SimpleExceptionHandler::getInstance().handleCurrentException();
+            }
         }
     }).detach();
 }

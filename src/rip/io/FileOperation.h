@@ -115,6 +115,14 @@ public:
     static QString child(const QString& folder, const QString& name);
     // A name that stays inside its folder: not empty, no separator, not "." or "..", no NUL.
     static bool isPlainName(const QString& name);
+    // Whether path is folder itself or lies below it. Both are made absolute and clean, and
+    // resolved through links as far as they exist, then compared case-sensitively at separator
+    // boundaries: "/x/Jobs2/a" is not inside "/x/Jobs", "/x/hot/a" not inside "/x/Hot". Empty
+    // or null texts are inside nothing.
+    static bool isInside(const QString& path, const QString& folder);
+    // The absolute, clean form of a path with the links of its longest existing beginning
+    // resolved (a null text for an empty one).
+    static QString canonicalPath(const QString& path);
 
 private:
     static bool _askRetry(const char* key, const QString& a, const QString& b = QString());

@@ -1,5 +1,9 @@
 #include "rip/job/JobControler.h"
 
+#include "cmn/exception/ExceptionUtil.h"
+#include "rip/exception/SimpleExceptionHandler.h"
+#include "rip/stat/AppStat.h"
+
 #include <memory>
 
 namespace rip {
@@ -21,6 +25,24 @@ void JobControler::disposeInstance()
 {
     QMutexLocker guard(&c_lock);
     c_snglThis.reset();
+}
+
+bool JobControler::startSpool(qint32 printerNo, const QString& path, qint32 method, const QString& condition,
+                             bool forceCopy)
+{
+    Q_UNUSED(printerNo);
+    Q_UNUSED(method);
+    Q_UNUSED(condition);
+    Q_UNUSED(forceCopy);
+    try {
+        if (AppStat::getInstance().isFinalizing())
+            cmn::ExceptionUtil::normalReturn();
+        // The job store and the spool structures are not part of this program yet: the file
+        // stays where it is.
+        cmn::ExceptionUtil::abnormalReturn(QStringLiteral("No spool pipeline for [%1].").arg(path));
+    } catch (...) {
+        return SimpleExceptionHandler::getInstance().handleCurrentException();
+    }
 }
 
 qint32 JobControler::getExecutingJobCount() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMutex>
+#include <QString>
 
 namespace rip {
 
@@ -10,6 +11,12 @@ class JobControler final
 public:
     static JobControler& getInstance();
     static void disposeInstance();
+
+    // Turns an input file into a job of the printer with the method and the named print
+    // condition; forceCopy: copy the file even where it would be moved. True when the job was
+    // created (or nothing was to be done because the program is ending).
+    bool startSpool(qint32 printerNo, const QString& path, qint32 method, const QString& condition,
+                    bool forceCopy);
 
     // Number of jobs currently executing.
     qint32 getExecutingJobCount() const;

@@ -33,6 +33,12 @@ public:
     void setInners(const QList<cmn::IndexedTextItems>& inners) { i_itmInner_a = inners; }
     void setHide(bool hide) { i_bHide = hide; }
 
+    // A copy with its own list of inner items.
+    ModelItem clone() const { return *this; }
+    // True for the same object, or when code, sub code, model name and inner items are equal;
+    // the hidden flag is not compared (a hidden and a supported entry of one model are equal).
+    bool equals(const ModelItem* other) const;
+
 private:
     QString i_sCode;
     QString i_sSubCode;

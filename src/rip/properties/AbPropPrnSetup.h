@@ -45,6 +45,8 @@ public:
     ~AbPropPrnSetup() override;
 
     PrinterEnv* getPrinter() const { return i_envPrn; }
+    // The description a copy of the setup belongs to (the copy of the description).
+    void setPrinter(PrinterEnv* printer) { i_envPrn = printer; }
 
     // getInteger of the numbered key (0 when absent, after the logged error).
     qint32 getColorset(int n) const;

@@ -1,6 +1,7 @@
 #include "rip/properties/PropJobDir.h"
 
 #include "cmn/util/MessageFormat.h"
+#include "rip/io/FileOperation.h"
 #include "rip/localize/MsgLocalizer.h"
 #include "rip/notification/MsgIssue.h"
 #include "rip/properties/AbXmlProperty.h"
@@ -98,9 +99,11 @@ PropJobDir::InputLocation PropJobDir::_splitInputPath(const QString& path)
     at.file = path.mid(cut + 1);
     at.dir = cut >= 0 ? path.left(cut) : QString(QLatin1String(""));
     const XmlEnv* env = XmlEnv::getInstance();
-    // Without a job root (no environment yet) nothing counts as lying under it.
-    const QString root = env && !env->getJobRootDirectory().isEmpty() ? env->getJobRootDirectory_() : QString();
-    if (!root.isEmpty() && path.startsWith(root, Qt::CaseInsensitive)) at.dir = QString(QLatin1String(""));
+    // Without a job root (no environment yet) nothing counts as lying under it. Below it means
+    // at a folder boundary and as the file system names it: not "/x/Jobs2/..." for the root
+    // "/x/Jobs", nor "/x/jobs/...".
+    const QString root = env ? env->getJobRootDirectory() : QString();
+    if (!root.isEmpty() && FileOperation::isInside(path, root)) at.dir = QString(QLatin1String(""));
     return at;
 }
 

@@ -4,7 +4,7 @@
 // that nothing may touch and a folder the engine gets as its system temporary folder. Runs the
 // engine as a child on a ticket and keeps the lines it wrote.
 
-#include "platform/engine/RasterFile.h"
+#include "platform/include/RasterFile.h"
 #include "platform/include/KivEngine.h"
 
 #include <gtest/gtest.h>

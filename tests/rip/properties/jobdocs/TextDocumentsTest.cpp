@@ -133,8 +133,11 @@ TEST_F(TextDocumentsTest, JobDirUpgradeSplitsTheOldInputPath)
     const QString outside = path("Share/in");
     const Case cases[] = {
         {job + QStringLiteral("/poster.ps"), QStringLiteral(""), QStringLiteral("poster.ps")},
-        // Under the job root in another letter case.
-        {job.toUpper() + QStringLiteral("/Poster.PS"), QStringLiteral(""), QStringLiteral("Poster.PS")},
+        // Beside the job root in another letter case, or in a folder whose name begins with the
+        // root's: neither lies under it.
+        {job.toUpper() + QStringLiteral("/Poster.PS"), job.toUpper(), QStringLiteral("Poster.PS")},
+        {i_env->getJobRootDirectory() + QStringLiteral("2/in/flyer.ps"), i_env->getJobRootDirectory() + QStringLiteral("2/in"),
+         QStringLiteral("flyer.ps")},
         {outside + QStringLiteral("/banner.eps"), outside, QStringLiteral("banner.eps")},
     };
     for (const Case& c : cases) {

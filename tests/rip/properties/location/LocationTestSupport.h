@@ -79,6 +79,9 @@ public:
 class TestDirs final : public rip::AbDirControler {
 public:
     explicit TestDirs(int method) : rip::AbDirControler(method) {}
+    bool _isPrinted(const QString&) override { return false; }
+    bool duplicateJob(const QString&, cmn::STRING&, bool) override { return false; }
+    bool resetJobCondition(const QString&) override { return false; }
 };
 
 class TestProfiles final : public rip::AbDeviceProfileControler {

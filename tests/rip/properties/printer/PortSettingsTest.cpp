@@ -34,6 +34,8 @@ constexpr int HKLM = RegistryAccess::HKEY_LOCAL_MACHINE;
 class TestHotFolders final : public AbHotControler {
 public:
     std::shared_ptr<PropHotFolder> getProperty(qint32 hotNo) override { return i_hot.value(hotNo); }
+    bool _addPrinter(qint32) override { return false; }
+    bool _removePrinter(qint32) override { return false; }
     QMap<qint32, std::shared_ptr<PropHotFolder>> i_hot;
 };
 

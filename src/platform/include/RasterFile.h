@@ -3,7 +3,8 @@
 // The raster files of the RIP (the CMYK file, the binary file with every printed plate and
 // the cut data): a header with the size, resolution, placement and plates, then the rows from
 // the top, each row holding one run of width bytes per plate in the plate order (0 = no ink,
-// 255 = full ink). Written band by band, so a page never has to be held whole.
+// 255 = full ink). Written band by band, so a page never has to be held whole. The RIP engine
+// writes them; the print and cut libraries read them (the code is the engine's library).
 
 #include <QFile>
 #include <QList>

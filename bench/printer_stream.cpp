@@ -1,0 +1,210 @@
+// A 1 GiB print through the print library against a plain copy of the same bytes, in one run:
+// through the file port against `cp` of the raster, and through the printer-server port over
+// loopback TCP to a simulated printer against a raw socket that only drains. The counters give
+// each rate in MB/s and the library's rate as a share of the plain one. Writes up to 2 GiB into
+// the temporary folder.
+
+#include "cmn/dll/NativeLibraryLoader.h"
+#include "platform/include/RasterFile.h"
+#include "platform/include/PrinterLink.h"
+#include "platform/include/ZvkCmdPrn3.h"
+#include "rip/dll/AbRipNativeParent.h"
+#include "rip/dll/OutPortQuery.h"
+#include "rip/dll/PrintSource.h"
+#include "rip/properties/PropPortFile.h"
+#include "rip/properties/PropPortPsvr.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <arpa/inet.h>
+#include <csignal>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr int WIDTH = 16384;
+constexpr int HEIGHT = 16384;
+constexpr int PLATES = 4; // 16384 x 16384 x 4 = 1 GiB
+constexpr double MB = 1e6;
+
+// The callbacks of a print request, without observer or log.
+class Run final : public rip::AbRipNativeParent
+{
+public:
+    explicit Run(const QString& work) { i_sJobWorkDir = work; }
+};
+
+struct Setup
+{
+    QTemporaryDir dir;
+    QString raster;
+    platform::ZvkCmdPrn3* print = nullptr;
+
+    Setup()
+    {
+        raster = dir.filePath(QStringLiteral("page.bin"));
+        platform::engine::RasterHeader h;
+        h.width = WIDTH;
+        h.height = HEIGHT;
+        h.scanDpi = 720;
+        h.feedDpi = 720;
+        h.bandHeight = 64;
+        for (const char* name : {"Cyan", "Magenta", "Yellow", "Black"})
+            h.plates.append({int(h.plates.size()) + 1, QString::fromLatin1(name)});
+        platform::engine::RasterWriter w;
+        QString error;
+        w.open(raster, h, &error);
+        std::vector<quint8> rows(size_t(h.rowBytes()) * 64);
+        for (size_t i = 0; i < rows.size(); ++i)
+            rows[i] = quint8(i * 31 + i / 4096);
+        for (int y = 0; y < HEIGHT; y += 64)
+            w.write(rows.data(), 64, &error);
+        w.close(&error);
+        QString loadError;
+        void* f = cmn::NativeLibraryLoader::resolve(QStringLiteral("ZvkCmdPrn3"), platform::ZVKCMDPRN3_FACTORY, &loadError);
+        print = f ? reinterpret_cast<platform::ZvkCmdPrn3* (*)()>(f)() : nullptr;
+    }
+
+    qint64 bytes() const { return QFileInfo(raster).size(); }
+
+    // Seconds the print library takes to send the raster through the port.
+    double printThrough(rip::AbPropOutPort& port)
+    {
+        rip::PrintSource source(QStringLiteral("0102"), QStringLiteral("01"), 8, QStringLiteral("bench"));
+        source.addItem({raster, QString(), 1});
+        rip::OutPortQuery query(port);
+        Run run(dir.path());
+        QElapsedTimer t;
+        t.start();
+        const int status = print->print(run, QStringLiteral("colorPagesPrint"), source, query);
+        const double s = t.nsecsElapsed() / 1e9;
+        return status == 0 ? s : -1.0;
+    }
+};
+
+Setup& setup()
+{
+    static Setup s;
+    return s;
+}
+
+void BM_FilePortAgainstCp(benchmark::State& state)
+{
+    Setup& s = setup();
+    double library = 0.0, copy = 0.0;
+    for (auto _ : state) {
+        rip::PropPortFile port;
+        port.set(QString::fromLatin1(rip::PropPortFile::DIRECTORY), s.dir.filePath(QStringLiteral("out")));
+        library += s.printThrough(port);
+        QFile::remove(s.dir.filePath(QStringLiteral("out/Default.vxl")));
+
+        QElapsedTimer t;
+        t.start();
+        QProcess::execute(QStringLiteral("cp"), {s.raster, s.dir.filePath(QStringLiteral("copy.bin"))});
+        copy += t.nsecsElapsed() / 1e9;
+        QFile::remove(s.dir.filePath(QStringLiteral("copy.bin")));
+    }
+    const double n = double(state.iterations());
+    state.counters["fileport_MBps"] = s.bytes() / MB / (library / n);
+    state.counters["cp_MBps"] = s.bytes() / MB / (copy / n);
+    state.counters["fileport_share_of_cp"] = copy / library;
+}
+
+// Takes one connection on a free loopback port and drains it.
+struct Drain
+{
+    int listener = -1;
+    quint16 port = 0;
+    std::thread thread;
+
+    Drain()
+    {
+        listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(listener, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        ::listen(listener, 1);
+        socklen_t len = sizeof a;
+        ::getsockname(listener, reinterpret_cast<sockaddr*>(&a), &len);
+        port = ntohs(a.sin_port);
+        thread = std::thread([this] {
+            const int fd = ::accept(listener, nullptr, nullptr);
+            std::vector<char> buf(1 << 20);
+            while (::recv(fd, buf.data(), buf.size(), 0) > 0) {
+            }
+            ::close(fd);
+        });
+    }
+    ~Drain()
+    {
+        thread.join();
+        ::close(listener);
+    }
+};
+
+void BM_LoopbackTcpAgainstRawSocket(benchmark::State& state)
+{
+    Setup& s = setup();
+    QProcess sim;
+    sim.start(QCoreApplication::applicationDirPath() + QStringLiteral("/tovra-prnsim"),
+              {QStringLiteral("--port"), QStringLiteral("psvr"), QStringLiteral("--keep"), QStringLiteral("none"),
+               QStringLiteral("--render"), QStringLiteral("no"), QStringLiteral("--buffer"), QStringLiteral("8589934592"),
+               QStringLiteral("--store"), s.dir.filePath(QStringLiteral("printer")), QStringLiteral("--device-dir"),
+               s.dir.filePath(QStringLiteral("devices"))});
+    sim.waitForReadyRead(10000);
+    const QString ready = QString::fromLocal8Bit(sim.readAllStandardOutput());
+    const quint16 tcp = quint16(ready.section(QStringLiteral("tcp="), 1).section(QLatin1Char(' '), 0, 0).toUShort());
+
+    double library = 0.0, raw = 0.0;
+    for (auto _ : state) {
+        rip::PropPortPsvr port;
+        port.setHostName(QStringLiteral("127.0.0.1"));
+        port.setPortNo(tcp);
+        library += s.printThrough(port);
+
+        Drain drain;
+        platform::Link link;
+        link.open({{}, QStringLiteral("127.0.0.1"), drain.port}, 3000, 524288, nullptr);
+        QFile in(s.raster);
+        in.open(QIODevice::ReadOnly);
+        QElapsedTimer t;
+        t.start();
+        for (QByteArray piece = in.read(1 << 20); !piece.isEmpty(); piece = in.read(1 << 20))
+            link.writeAll(piece.constData(), piece.size(), 10000, {}, nullptr);
+        link.close();
+        raw += t.nsecsElapsed() / 1e9;
+    }
+    ::kill(pid_t(sim.processId()), SIGTERM);
+    sim.waitForFinished(5000);
+    const double n = double(state.iterations());
+    state.counters["tcp_MBps"] = s.bytes() / MB / (library / n);
+    state.counters["raw_socket_MBps"] = s.bytes() / MB / (raw / n);
+    state.counters["tcp_share_of_raw"] = raw / library;
+}
+
+} // namespace
+
+BENCHMARK(BM_FilePortAgainstCp)->Iterations(2)->Unit(benchmark::kSecond);
+BENCHMARK(BM_LoopbackTcpAgainstRawSocket)->Iterations(2)->Unit(benchmark::kSecond);
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,1049 @@
+#include "PrinterSimulator.h"
+
+#include "platform/include/PrinterStatus.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace platform::sim {
+
+namespace {
+
+constexpr int MAX_PICTURE = 1200;    // largest side of a rendered page
+constexpr int DRAIN_MS = 300;        // how long a refused stream is still read before closing
+constexpr int READ_BUFFER = 4 << 20; // bytes a connection holds before it stops reading
+constexpr int HISTORY = 4;
+constexpr int SLOW_ANSWER_MS = 600; // how long a slow printer takes to answer a request
+constexpr double MM_PER_INCH = 25.4;
+
+// Engine states (the same values as the status pages show).
+constexpr int ENGN_NOT_READY = 0;
+constexpr int ENGN_NO_PAPER = 2;
+constexpr int ENGN_COVER_OPEN = 4;
+constexpr int ENGN_REMOTE_IDLE = 0x20;
+constexpr int ENGN_REMOTE_ACTIVE = 0x21;
+constexpr int ENGN_REMOTE_WAIT = 0x22;
+
+// Error codes the printer reports with its general status.
+constexpr int ERR_COVER = 0x10;
+constexpr int ERR_MEDIA = 0x20;
+constexpr int ERR_INK = 0x30;
+
+struct InkColour
+{
+    const char* name;
+    QRgb rgb;
+};
+
+// Full-ink colours on white media, for the picture of a page.
+constexpr InkColour COLOURS[] = {
+    {"cyan", qRgb(0, 174, 239)},  {"c", qRgb(0, 174, 239)},    {"magenta", qRgb(236, 0, 140)},
+    {"m", qRgb(236, 0, 140)},     {"yellow", qRgb(255, 242, 0)}, {"y", qRgb(255, 242, 0)},
+    {"black", qRgb(35, 31, 32)},  {"k", qRgb(35, 31, 32)},     {"white", qRgb(235, 235, 235)},
+};
+
+void abortDevice(QIODevice* device)
+{
+    if (auto* s = qobject_cast<QLocalSocket*>(device))
+        s->abort();
+    else if (auto* t = qobject_cast<QTcpSocket*>(device))
+        t->abort();
+}
+
+// The sum of a plate's samples, eight at a time: the bytes of a word are added in four 16-bit
+// lanes, which are folded into the total before they can overflow.
+quint64 coverage(const quint8* samples, int count)
+{
+    constexpr quint64 EVEN = 0x00FF00FF00FF00FFull;
+    constexpr int WORDS_PER_FOLD = 128; // 128 x 2 x 255 stays below 65536
+    quint64 total = 0;
+    int x = 0;
+    while (x + 8 <= count) {
+        quint64 lanes = 0;
+        for (int w = 0; w < WORDS_PER_FOLD && x + 8 <= count; ++w, x += 8) {
+            quint64 word;
+            std::memcpy(&word, samples + x, sizeof word);
+            lanes += (word & EVEN) + ((word >> 8) & EVEN);
+        }
+        total += (lanes & 0xFFFF) + ((lanes >> 16) & 0xFFFF) + ((lanes >> 32) & 0xFFFF) + (lanes >> 48);
+    }
+    for (; x < count; ++x)
+        total += samples[x];
+    return total;
+}
+
+QRgb colourOf(const QString& plate)
+{
+    const QString n = plate.toLower();
+    for (const InkColour& c : COLOURS) {
+        if (n == QLatin1String(c.name))
+            return c.rgb;
+    }
+    return qRgb(128, 128, 128);
+}
+
+bool sameInk(const QString& a, const QString& b)
+{
+    if (a.compare(b, Qt::CaseInsensitive) == 0)
+        return true;
+    // "C" and "Cyan", ...; black is "K".
+    const auto abbrev = [](const QString& s) {
+        const QString l = s.toLower();
+        return l == QLatin1String("black") ? QStringLiteral("k") : l.left(1);
+    };
+    return (a.size() == 1 || b.size() == 1) && abbrev(a) == abbrev(b);
+}
+
+} // namespace
+
+QString Config::plotPath() const
+{
+    switch (portCode) {
+    case portcode::USB2: return usb2PlotPath(serial);
+    case portcode::IEEE1394: return ieee1394PlotPath(deviceId);
+    case portcode::IEEE1284: return QStringLiteral("LPT%1").arg(portNo);
+    case portcode::USB_PARA: return QStringLiteral("USB%1").arg(portNo);
+    default: return QString();
+    }
+}
+
+QString Config::statusPath() const
+{
+    switch (portCode) {
+    case portcode::USB2: return usb2StatusPath(serial);
+    case portcode::IEEE1394: return ieee1394StatusPath(deviceId);
+    default: return QString();
+    }
+}
+
+bool parseArguments(const QStringList& args, Config* c, QString* error)
+{
+    for (int i = 1; i < args.size(); ++i) {
+        const QString& a = args.at(i);
+        const auto value = [&](QString* out) {
+            if (i + 1 >= args.size()) {
+                *error = a + QStringLiteral(" needs a value");
+                return false;
+            }
+            *out = args.at(++i);
+            return true;
+        };
+        QString v;
+        bool ok = true;
+        if (a == QLatin1String("--cutter")) {
+            c->cutter = true;
+            continue;
+        }
+        if (!value(&v))
+            return false;
+        if (a == QLatin1String("--model")) {
+            c->model = v;
+        } else if (a == QLatin1String("--sub")) {
+            c->subCode = v;
+        } else if (a == QLatin1String("--model-name")) {
+            c->modelName = v;
+        } else if (a == QLatin1String("--port")) {
+            static const QList<QPair<QString, qint32>> kinds{{QStringLiteral("usb2"), portcode::USB2},
+                                                             {QStringLiteral("1394"), portcode::IEEE1394},
+                                                             {QStringLiteral("1284"), portcode::IEEE1284},
+                                                             {QStringLiteral("usbpara"), portcode::USB_PARA},
+                                                             {QStringLiteral("psvr"), portcode::PSVR}};
+            c->portCode = portcode::NONE;
+            for (const auto& [name, code] : kinds) {
+                if (v == name)
+                    c->portCode = code;
+            }
+            ok = c->portCode != portcode::NONE;
+        } else if (a == QLatin1String("--device-id")) {
+            c->deviceId = v;
+        } else if (a == QLatin1String("--usb-name")) {
+            c->usbName = v;
+        } else if (a == QLatin1String("--serial")) {
+            c->serial = v;
+        } else if (a == QLatin1String("--port-no")) {
+            c->portNo = v.toInt(&ok);
+        } else if (a == QLatin1String("--tcp-port")) {
+            c->tcpPort = static_cast<quint16>(v.toUShort(&ok));
+        } else if (a == QLatin1String("--inks")) {
+            c->inks = v.split(QLatin1Char(','), Qt::SkipEmptyParts);
+            ok = !c->inks.isEmpty();
+        } else if (a == QLatin1String("--inkset")) {
+            c->inkset = v;
+        } else if (a == QLatin1String("--ink-capacity")) {
+            c->inkCapacityCc = v.toDouble(&ok);
+        } else if (a == QLatin1String("--cc-per-mdot")) {
+            c->ccPerMegaDot = v.toDouble(&ok);
+        } else if (a == QLatin1String("--media-width")) {
+            c->mediaWidthMm = v.toLongLong(&ok);
+        } else if (a == QLatin1String("--media-length")) {
+            c->mediaLengthMm = v.toLongLong(&ok);
+        } else if (a == QLatin1String("--heaters")) {
+            c->heaters = v.toInt(&ok);
+            ok = ok && c->heaters >= 0 && c->heaters <= 4;
+        } else if (a == QLatin1String("--buffer")) {
+            c->bufferBytes = v.toLongLong(&ok);
+        } else if (a == QLatin1String("--print-rate")) {
+            c->printRate = v.toLongLong(&ok);
+            ok = ok && c->printRate > 0;
+        } else if (a == QLatin1String("--keep")) {
+            c->keepStreams = v != QLatin1String("none");
+        } else if (a == QLatin1String("--render")) {
+            c->render = v != QLatin1String("no");
+        } else if (a == QLatin1String("--store")) {
+            c->storeDir = v;
+        } else if (a == QLatin1String("--device-dir")) {
+            c->deviceDir = v;
+        } else if (a == QLatin1String("--control")) {
+            c->controlPath = v;
+        } else if (a == QLatin1String("--name")) {
+            c->name = v;
+        } else {
+            *error = QStringLiteral("unknown option ") + a;
+            return false;
+        }
+        if (!ok) {
+            *error = QStringLiteral("bad value of ") + a + QStringLiteral(": ") + v;
+            return false;
+        }
+    }
+    if (c->storeDir.isEmpty()) {
+        *error = QStringLiteral("--store is needed");
+        return false;
+    }
+    if (c->deviceDir.isEmpty())
+        c->deviceDir = deviceDir();
+    if (c->controlPath.isEmpty())
+        c->controlPath = c->storeDir + QStringLiteral("/control.sock");
+    const QString pid = QString::number(QCoreApplication::applicationPid());
+    if (c->serial.isEmpty())
+        c->serial = QStringLiteral("SIM") + pid;
+    if (c->name.isEmpty())
+        c->name = QStringLiteral("prnsim-") + pid;
+    if (c->portCode == portcode::IEEE1394 && c->deviceId.isEmpty()) {
+        *error = QStringLiteral("an IEEE 1394 printer needs --device-id");
+        return false;
+    }
+    return true;
+}
+
+// ---- one connection
+
+class Session
+{
+public:
+    enum Phase { Request, Data, Draining, Closing };
+
+    Session(QIODevice* device, PrinterSimulator* printer) : dev(device), sim(printer) {}
+
+    void readyRead()
+    {
+        if (phase == Closing)
+            return;
+        const QByteArray in = dev->readAll();
+        if (phase == Draining)
+            return;
+        if (phase == Data) {
+            feed(in.constData(), in.size());
+            return;
+        }
+        pending += in;
+        const qsizetype nl = pending.indexOf('\n');
+        if (nl < 0) {
+            if (pending.size() > wire::MAX_LINE)
+                close();
+            return;
+        }
+        QByteArray line = pending.left(nl);
+        if (line.endsWith('\r'))
+            line.chop(1);
+        const QByteArray rest = pending.mid(nl + 1);
+        pending.clear();
+        if (line == wire::DATA) {
+            QByteArray refusal;
+            if (!sim->acceptData(this, &refusal)) {
+                dev->write(refusal);
+                close();
+                return;
+            }
+            phase = Data;
+            dev->write(QByteArray(wire::READY) + '\n');
+            if (!rest.isEmpty())
+                feed(rest.constData(), rest.size());
+            return;
+        }
+        const QByteArray reply = sim->handleRequest(line, this);
+        if (sim->answerDelay() <= 0) {
+            dev->write(reply);
+            close();
+            return;
+        }
+        // A slow printer: the answer comes later, unless the asker has gone by then.
+        phase = Closing;
+        QTimer::singleShot(sim->answerDelay(), sim, [d = QPointer<QIODevice>(dev), reply] {
+            if (!d)
+                return;
+            d->write(reply);
+            if (auto* s = qobject_cast<QLocalSocket*>(d.data()))
+                s->disconnectFromServer();
+            else if (auto* t = qobject_cast<QTcpSocket*>(d.data()))
+                t->disconnectFromHost();
+        });
+    }
+
+    // The connection went away.
+    void lost()
+    {
+        if (phase == Data) {
+            discardStore();
+            sim->dataEnded(this);
+        }
+        phase = Closing;
+    }
+
+    void close()
+    {
+        phase = Closing;
+        if (auto* s = qobject_cast<QLocalSocket*>(dev))
+            s->disconnectFromServer();
+        else if (auto* t = qobject_cast<QTcpSocket*>(dev))
+            t->disconnectFromHost();
+    }
+
+    void abort()
+    {
+        phase = Closing;
+        abortDevice(dev);
+    }
+
+    // Refuses the rest of a stream: says why, reads on for a moment so that the sender sees
+    // the reason before the connection closes, then closes.
+    void refuse(int number, const QString& text)
+    {
+        discardStore();
+        sim->dataEnded(this);
+        dev->write(Reply::error(number, text));
+        phase = Draining;
+        QTimer::singleShot(DRAIN_MS, sim, [d = QPointer<QIODevice>(dev)] {
+            if (d)
+                abortDevice(d);
+        });
+    }
+
+    void feed(const char* data, qint64 size)
+    {
+        if (size <= 0)
+            return;
+        if (kind == Unknown) {
+            // "TVXL" and "TVCUT" part after their second byte.
+            early.append(data, size);
+            if (early.startsWith("TVX")) {
+                beginPrint();
+            } else if (early.startsWith("TVC")) {
+                kind = Cut;
+                if (!sim->hasCutter())
+                    return refuse(drverr::NOT_SUPPORTED, QStringLiteral("the printer has no cutter"));
+            } else if (early.size() >= 3 || !QByteArray("TV").startsWith(early)) {
+                return refuse(drverr::BAD_DATA, QStringLiteral("neither printer data nor cut data"));
+            } else {
+                return;
+            }
+            const QByteArray all = std::move(early);
+            early.clear();
+            take(all.constData(), all.size());
+            return;
+        }
+        take(data, size);
+    }
+
+    void take(const char* data, qint64 size)
+    {
+        received += size;
+        if (received > sim->bufferBytes())
+            return refuse(drverr::BUFFER_FULL, QStringLiteral("the data are larger than the printer's buffer of %1 bytes")
+                                                   .arg(sim->bufferBytes()));
+        if (store.isOpen() && store.write(data, size) != size)
+            store.close();
+        if (kind == Print) {
+            if (!reader->feed(data, size))
+                return refuse(drverr::BAD_DATA, reader->error());
+            if (reader->isComplete())
+                finish();
+            return;
+        }
+        const qsizetype from = qMax<qsizetype>(0, cut.size() - 8);
+        cut.append(data, size);
+        if (cut.endsWith('\n') && cut.indexOf("\nEND ", from) >= 0) {
+            QString title, error;
+            if (!parseCutStream(cut, &title, &moves, &error))
+                return refuse(drverr::BAD_DATA, error);
+            finish();
+        }
+    }
+
+    void finish()
+    {
+        dev->write(sim->finishData(this));
+        close();
+    }
+
+    void beginPrint()
+    {
+        kind = Print;
+        VxlReader::Handler h;
+        h.page = [this](const VxlPage& p) { beginPage(p); };
+        h.band = [this](const VxlPage& p, int y, int count, const quint8* rows) { band(p, y, count, rows); };
+        h.endPage = [this](const VxlPage& p) { pages.append(p); pictures.append(picture); picture = QImage(); };
+        reader = std::make_unique<VxlReader>(h);
+    }
+
+    void beginPage(const VxlPage& p)
+    {
+        inkSums.assign(size_t(p.plates.size()), 0);
+        plateInk.clear();
+        colours.clear();
+        for (const Plate& plate : p.plates)
+            colours.append(colourOf(plate.name));
+        if (!sim->config().render)
+            return;
+        scale = qMax(1, qMax((p.width + MAX_PICTURE - 1) / MAX_PICTURE, (p.height + MAX_PICTURE - 1) / MAX_PICTURE));
+        picture = QImage((p.width + scale - 1) / scale, (p.height + scale - 1) / scale, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+    }
+
+    void band(const VxlPage& p, int y, int count, const quint8* rows)
+    {
+        const qint64 rowBytes = p.rowBytes();
+        const int plates = int(p.plates.size());
+        for (int r = 0; r < count; ++r) {
+            const quint8* row = rows + rowBytes * r;
+            for (int k = 0; k < plates; ++k)
+                inkSums[size_t(k)] += coverage(row + qint64(p.width) * k, p.width);
+            if (picture.isNull() || (y + r) % scale != 0)
+                continue;
+            QRgb* line = reinterpret_cast<QRgb*>(picture.scanLine((y + r) / scale));
+            for (int px = 0; px < picture.width(); ++px) {
+                const int x = px * scale;
+                double red = 255, green = 255, blue = 255;
+                for (int k = 0; k < plates; ++k) {
+                    const double v = row[qint64(p.width) * k + x] / 255.0;
+                    const QRgb c = colours.at(k);
+                    red *= 1.0 - v * (1.0 - qRed(c) / 255.0);
+                    green *= 1.0 - v * (1.0 - qGreen(c) / 255.0);
+                    blue *= 1.0 - v * (1.0 - qBlue(c) / 255.0);
+                }
+                line[px] = qRgb(int(red), int(green), int(blue));
+            }
+        }
+        if (!pageSums.isEmpty() && pageSums.last().first == p.page)
+            pageSums.last().second = inkSums;
+        else
+            pageSums.append({p.page, inkSums});
+    }
+
+    void discardStore()
+    {
+        if (store.isOpen())
+            store.remove();
+    }
+
+    enum Kind { Unknown, Print, Cut };
+
+    QIODevice* dev;
+    PrinterSimulator* sim;
+    Phase phase = Request;
+    QByteArray pending;
+    Kind kind = Unknown;
+    QByteArray early;
+    qint64 received = 0;
+    QFile store;
+    std::unique_ptr<VxlReader> reader;
+    QByteArray cut;
+    QList<CutMove> moves;
+    QList<VxlPage> pages;
+    QList<QImage> pictures;
+    QImage picture;
+    int scale = 1;
+    QList<QRgb> colours;
+    QList<int> plateInk;
+    std::vector<quint64> inkSums;
+    QList<QPair<int, std::vector<quint64>>> pageSums;
+};
+
+// ---- the printer
+
+PrinterSimulator::PrinterSimulator(Config config, QObject* parent) : QObject(parent), i_cfg(std::move(config))
+{
+    i_clock.start();
+    for (int i = 0; i < i_cfg.heaters; ++i)
+        i_heaters.append({25, 25});
+    for (const QString& name : i_cfg.inks)
+        i_inks.append({name, i_cfg.inkCapacityCc, false});
+    i_mediaResidual = i_cfg.mediaLengthMm;
+    i_powerTimer.setSingleShot(true);
+    connect(&i_powerTimer, &QTimer::timeout, this, [this] {
+        i_powerOff = true;
+        recordError(QStringLiteral("switched off by command"));
+    });
+}
+
+PrinterSimulator::~PrinterSimulator()
+{
+    closePort();
+    if (i_control)
+        i_control->close();
+}
+
+bool PrinterSimulator::start(QString* error)
+{
+    QDir().mkpath(i_cfg.storeDir);
+    QDir().mkpath(i_cfg.deviceDir);
+    i_control = std::make_unique<QLocalServer>();
+    QLocalServer::removeServer(i_cfg.controlPath);
+    if (!i_control->listen(i_cfg.controlPath)) {
+        *error = i_cfg.controlPath + QStringLiteral(" : ") + i_control->errorString();
+        return false;
+    }
+    connect(i_control.get(), &QLocalServer::newConnection, this, &PrinterSimulator::controlConnection);
+    return listenPort(error);
+}
+
+QString PrinterSimulator::readyLine() const
+{
+    return QStringLiteral("READY tcp=%1 control=%2 plot=%3 status=%4")
+        .arg(i_tcp ? i_tcp->serverPort() : 0)
+        .arg(i_cfg.controlPath, i_cfg.plotPath(), i_cfg.statusPath());
+}
+
+bool PrinterSimulator::listenPort(QString* error)
+{
+    if (i_cfg.portCode == portcode::PSVR) {
+        i_tcp = std::make_unique<QTcpServer>();
+        if (!i_tcp->listen(QHostAddress::LocalHost, i_cfg.tcpPort)) {
+            *error = i_tcp->errorString();
+            return false;
+        }
+        i_cfg.tcpPort = i_tcp->serverPort(); // the same port again after a reconnection
+        connect(i_tcp.get(), &QTcpServer::newConnection, this, &PrinterSimulator::acceptTcp);
+        return true;
+    }
+    const auto open = [&](std::unique_ptr<QLocalServer>& server, const QString& devicePath) {
+        server = std::make_unique<QLocalServer>();
+        const QString path = deviceSocketPath(i_cfg.deviceDir, devicePath);
+        QLocalServer::removeServer(path);
+        if (!server->listen(path)) {
+            *error = path + QStringLiteral(" : ") + server->errorString();
+            return false;
+        }
+        QLocalServer* s = server.get();
+        connect(s, &QLocalServer::newConnection, this, [this, s] { acceptLocal(s); });
+        return true;
+    };
+    if (!open(i_plot, i_cfg.plotPath()))
+        return false;
+    if (!i_cfg.statusPath().isEmpty() && !open(i_stat, i_cfg.statusPath()))
+        return false;
+    advertise();
+    return true;
+}
+
+void PrinterSimulator::closePort()
+{
+    const QList<Session*> sessions = i_sessions;
+    for (Session* s : sessions)
+        s->abort();
+    for (auto* server : {i_plot.get(), i_stat.get()}) {
+        if (server) {
+            const QString path = server->fullServerName();
+            server->close();
+            QFile::remove(path);
+        }
+    }
+    i_plot.reset();
+    i_stat.reset();
+    if (i_tcp)
+        i_tcp->close();
+    i_tcp.reset();
+    removeDeviceAd(i_cfg.deviceDir, i_cfg.name);
+}
+
+void PrinterSimulator::advertise()
+{
+    DeviceAd ad;
+    ad.portCode = i_cfg.portCode;
+    ad.portNo = i_cfg.portNo;
+    ad.printerName = i_cfg.usbName;
+    ad.deviceId = i_cfg.deviceId;
+    ad.plotPath = i_cfg.plotPath();
+    ad.statPath = i_cfg.statusPath();
+    ad.model = i_cfg.model;
+    ad.pid = QCoreApplication::applicationPid();
+    writeDeviceAd(i_cfg.deviceDir, i_cfg.name, ad);
+}
+
+void PrinterSimulator::acceptLocal(QLocalServer* server)
+{
+    while (QLocalSocket* s = server->nextPendingConnection())
+        addSession(s);
+}
+
+void PrinterSimulator::acceptTcp()
+{
+    while (QTcpSocket* s = i_tcp->nextPendingConnection()) {
+        if (!s->peerAddress().isLoopback()) {
+            s->abort();
+            s->deleteLater();
+            continue;
+        }
+        addSession(s);
+    }
+}
+
+void PrinterSimulator::addSession(QIODevice* device)
+{
+    auto* session = new Session(device, this);
+    i_sessions.append(session);
+    if (auto* s = qobject_cast<QLocalSocket*>(device)) {
+        s->setReadBufferSize(READ_BUFFER);
+        connect(s, &QLocalSocket::disconnected, this, [this, session, s] {
+            session->lost();
+            i_sessions.removeAll(session);
+            // Not at once: the connection may go while the session still runs on the stack.
+            QTimer::singleShot(0, this, [session] { delete session; });
+            s->deleteLater();
+        });
+    } else if (auto* t = qobject_cast<QTcpSocket*>(device)) {
+        t->setReadBufferSize(READ_BUFFER);
+        connect(t, &QTcpSocket::disconnected, this, [this, session, t] {
+            session->lost();
+            i_sessions.removeAll(session);
+            // Not at once: the connection may go while the session still runs on the stack.
+            QTimer::singleShot(0, this, [session] { delete session; });
+            t->deleteLater();
+        });
+    }
+    connect(device, &QIODevice::readyRead, this, [session] { session->readyRead(); });
+    if (device->bytesAvailable() > 0)
+        session->readyRead();
+}
+
+bool PrinterSimulator::isPrinting()
+{
+    return i_clock.elapsed() < i_printingUntil;
+}
+
+int PrinterSimulator::engineStatus()
+{
+    if (i_powerOff)
+        return ENGN_NOT_READY;
+    if (i_coverOpen)
+        return ENGN_COVER_OPEN;
+    if (i_mediaEnd)
+        return ENGN_NO_PAPER;
+    if (i_busy)
+        return ENGN_REMOTE_WAIT;
+    return isPrinting() ? ENGN_REMOTE_ACTIVE : ENGN_REMOTE_IDLE;
+}
+
+void PrinterSimulator::recordError(const QString& text)
+{
+    i_history.prepend(text);
+    while (i_history.size() > HISTORY)
+        i_history.removeLast();
+}
+
+bool PrinterSimulator::acceptData(Session* session, QByteArray* refusal)
+{
+    ++i_requests[QString::fromLatin1(wire::DATA)];
+    int number = 0;
+    QString why;
+    if (i_powerOff) {
+        number = drverr::DISCONNECT;
+        why = QStringLiteral("the printer is switched off");
+    } else if (i_busy || i_receiving) {
+        number = drverr::IN_USE;
+        why = QStringLiteral("the printer is in use");
+    } else if (i_coverOpen) {
+        number = drverr::COVER_OPEN;
+        why = QStringLiteral("the cover is open");
+    } else if (i_mediaEnd) {
+        number = drverr::MEDIA_END;
+        why = QStringLiteral("the media has run out");
+    } else {
+        for (const Ink& ink : std::as_const(i_inks)) {
+            if (ink.empty) {
+                number = drverr::INK_END;
+                why = QStringLiteral("the ink %1 has run out").arg(ink.name);
+                break;
+            }
+        }
+    }
+    if (number != 0) {
+        *refusal = Reply::error(number, why);
+        return false;
+    }
+    i_receiving = session;
+    if (i_cfg.keepStreams) {
+        session->store.setFileName(i_cfg.storeDir + QStringLiteral("/incoming.part"));
+        if (!session->store.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            session->store.setFileName(QString());
+    }
+    return true;
+}
+
+void PrinterSimulator::dataEnded(Session* session)
+{
+    if (i_receiving == session)
+        i_receiving = nullptr;
+}
+
+QByteArray PrinterSimulator::finishData(Session* s)
+{
+    dataEnded(s);
+    i_received += s->received;
+    const bool cut = s->kind == Session::Cut;
+    const int n = cut ? ++i_cuts : ++i_jobs;
+    const QString base = i_cfg.storeDir + QString::fromLatin1(cut ? "/cut-%1" : "/job-%1").arg(n, 4, 10, QLatin1Char('0'));
+    i_lastPictures.clear();
+    if (s->store.isOpen()) {
+        s->store.close();
+        const QString kept = base + QString::fromLatin1(cut ? ".cut" : ".vxl");
+        QFile::remove(kept);
+        s->store.rename(kept);
+        i_lastJob = kept;
+    }
+    if (cut) {
+        if (i_cfg.render && !s->moves.isEmpty()) {
+            qint32 maxX = 1, maxY = 1;
+            for (const CutMove& m : std::as_const(s->moves)) {
+                maxX = qMax(maxX, m.x);
+                maxY = qMax(maxY, m.y);
+            }
+            QByteArray svg = QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
+            svg += QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1mm\" height=\"%2mm\" viewBox=\"0 0 %3 %4\">\n")
+                       .arg(double(maxX) / CUT_STEPS_PER_MM)
+                       .arg(double(maxY) / CUT_STEPS_PER_MM)
+                       .arg(maxX)
+                       .arg(maxY)
+                       .toUtf8();
+            QByteArray path;
+            for (const CutMove& m : std::as_const(s->moves))
+                path += (m.down ? "L" : "M") + QByteArray::number(m.x) + ' ' + QByteArray::number(m.y) + ' ';
+            svg += "<path fill=\"none\" stroke=\"black\" stroke-width=\"2\" d=\"" + path.trimmed() + "\"/>\n</svg>\n";
+            QFile f(base + QStringLiteral(".svg"));
+            if (f.open(QIODevice::WriteOnly) && f.write(svg) == svg.size())
+                i_lastPictures.append(f.fileName());
+        }
+        return QByteArray(wire::OK) + ' ' + QByteArray::number(s->received) + '\n';
+    }
+
+    // What printing the pages takes of media and ink.
+    const int feedDpi = qMax(1, s->reader->header().feedDpi);
+    const int scanDpi = qMax(1, s->reader->header().scanDpi);
+    for (const VxlPage& p : std::as_const(s->pages)) {
+        const qint64 mm = std::llround(p.height * MM_PER_INCH / feedDpi);
+        i_mediaResidual = qMax<qint64>(0, i_mediaResidual - mm);
+        i_printLength += mm;
+        i_printedArea += (p.width * MM_PER_INCH / scanDpi) * mm / 1e6;
+        i_scans += qMax(1, s->reader->header().pass) * (p.height / 16 + 1);
+    }
+    for (const auto& [page, sums] : std::as_const(s->pageSums)) {
+        const VxlPage* p = nullptr;
+        for (const VxlPage& q : std::as_const(s->pages)) {
+            if (q.page == page)
+                p = &q;
+        }
+        if (!p)
+            continue;
+        for (size_t k = 0; k < sums.size() && k < size_t(p->plates.size()); ++k) {
+            const int slot = inkOf(p->plates.at(qsizetype(k)).name);
+            if (slot < 0)
+                continue;
+            Ink& ink = i_inks[slot];
+            ink.cc = qMax(0.0, ink.cc - double(sums[k]) / 255.0 / 1e6 * i_cfg.ccPerMegaDot);
+            if (ink.cc <= 0.0)
+                ink.empty = true;
+        }
+    }
+    if (i_mediaResidual == 0)
+        i_mediaEnd = true;
+    for (int k = 0; k < s->pictures.size(); ++k) {
+        const QString png = base + QStringLiteral("-p%1.png").arg(s->pages.at(k).page);
+        if (!s->pictures.at(k).isNull() && s->pictures.at(k).save(png, "PNG"))
+            i_lastPictures.append(png);
+    }
+    const qint64 ms = s->received * 1000 / i_cfg.printRate;
+    i_printingUntil = qMax(i_printingUntil, i_clock.elapsed()) + qMax<qint64>(1, ms);
+    return QByteArray(wire::OK) + ' ' + QByteArray::number(s->received) + '\n';
+}
+
+int PrinterSimulator::inkOf(const QString& plate) const
+{
+    for (int i = 0; i < i_inks.size(); ++i) {
+        if (sameInk(i_inks.at(i).name, plate))
+            return i;
+    }
+    return -1;
+}
+
+QByteArray PrinterSimulator::handleRequest(const QByteArray& line, Session*)
+{
+    const QList<QByteArray> words = line.split(' ');
+    const QByteArray& verb = words.first();
+    ++i_requests[QString::fromLatin1(verb)];
+    if (verb == wire::STATUS)
+        return QByteArray(wire::OK) + ' ' + QJsonDocument(statusObject()).toJson(QJsonDocument::Compact) + '\n';
+    if (verb == wire::MODEL) {
+        QJsonObject o;
+        o.insert(QStringLiteral("code"), i_cfg.model);
+        o.insert(QStringLiteral("model"), i_cfg.modelName);
+        o.insert(QStringLiteral("status"), engineStatus());
+        return QByteArray(wire::OK) + ' ' + QJsonDocument(o).toJson(QJsonDocument::Compact) + '\n';
+    }
+    if (verb == wire::CMD)
+        return command(words.mid(1));
+    return Reply::error(drverr::BAD_DATA, QStringLiteral("unknown request"));
+}
+
+QByteArray PrinterSimulator::command(const QList<QByteArray>& w)
+{
+    if (i_busy)
+        return Reply::error(drverr::IN_USE, QStringLiteral("the printer is in use"));
+    if (i_powerOff)
+        return Reply::error(drverr::DISCONNECT, QStringLiteral("the printer is switched off"));
+    QList<int> v;
+    for (qsizetype i = 1; i < w.size(); ++i) {
+        bool ok = false;
+        v.append(w.at(i).toInt(&ok));
+        if (!ok)
+            return Reply::error(drverr::BAD_DATA, QStringLiteral("bad command value"));
+    }
+    const QByteArray name = w.value(0);
+    if (name == wire::CMD_HEATER && v.size() == 2) {
+        if (v[0] < 0 || v[0] >= i_heaters.size())
+            return Reply::error(drverr::NOT_SUPPORTED, QStringLiteral("no heater %1").arg(v[0]));
+        i_heaters[v[0]] = {v[1], v[1]};
+        return QByteArray(wire::OK) + '\n';
+    }
+    if (name == wire::CMD_HEATER3 && v.size() == 3) {
+        if (i_heaters.size() < 3)
+            return Reply::error(drverr::NOT_SUPPORTED, QStringLiteral("the printer has not three heaters"));
+        for (int i = 0; i < 3; ++i)
+            i_heaters[i] = {v[i], v[i]};
+        return QByteArray(wire::OK) + '\n';
+    }
+    if (name == wire::CMD_POWER_OFF && v.size() == 1 && v[0] >= 0) {
+        i_powerOffMinutes = v[0];
+        i_powerTimer.start(std::chrono::minutes(v[0]));
+        return QByteArray(wire::OK) + '\n';
+    }
+    return Reply::error(drverr::BAD_DATA, QStringLiteral("unknown command"));
+}
+
+QJsonObject PrinterSimulator::statusObject()
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("code"), i_cfg.model);
+    QJsonObject lit;
+    lit.insert(QStringLiteral("statusVersion"), QStringLiteral("1.00"));
+    lit.insert(QStringLiteral("maker"), QStringLiteral("ZORVIK"));
+    lit.insert(QStringLiteral("model"), i_cfg.modelName);
+    lit.insert(QStringLiteral("engineVersion"), QStringLiteral("1.20"));
+    lit.insert(QStringLiteral("command"), QStringLiteral("VXL"));
+    lit.insert(QStringLiteral("commandVersion"), QStringLiteral("3.00"));
+    o.insert(QLatin1String(statkey::LITERAL), lit);
+
+    QJsonObject gen;
+    gen.insert(QStringLiteral("status"), engineStatus());
+    gen.insert(QStringLiteral("error"), i_errorCode);
+    QJsonArray history;
+    for (int i = 0; i < HISTORY; ++i)
+        history.append(i_history.value(i));
+    gen.insert(QStringLiteral("history"), history);
+    gen.insert(QStringLiteral("printLength"), double(i_printLength));
+    gen.insert(QStringLiteral("life"), double(i_clock.elapsed() / 1000));
+    gen.insert(QStringLiteral("scans"), double(i_scans));
+    gen.insert(QStringLiteral("printedArea"), double(std::llround(i_printedArea)));
+    gen.insert(QStringLiteral("wiper"), 0);
+    gen.insert(QStringLiteral("wipings"), i_jobs);
+    gen.insert(QStringLiteral("rubbings"), 0);
+    gen.insert(QStringLiteral("headGap"), 1.5);
+    gen.insert(QStringLiteral("filled"), 0);
+    gen.insert(QStringLiteral("printerName"), i_cfg.usbName);
+    o.insert(QLatin1String(statkey::GENERAL), gen);
+
+    QJsonObject media;
+    media.insert(QStringLiteral("width"), double(i_mediaEnd ? 0 : i_cfg.mediaWidthMm));
+    media.insert(QStringLiteral("length"), -1);
+    media.insert(QStringLiteral("thickness"), 0.2);
+    media.insert(QStringLiteral("count"), i_mediaEnd ? 0 : 1);
+    media.insert(QStringLiteral("scanOrg"), 0);
+    media.insert(QStringLiteral("validRight"), double(i_cfg.mediaWidthMm));
+    media.insert(QStringLiteral("leftOrg"), 0);
+    media.insert(QStringLiteral("residual"), double(i_mediaResidual));
+    o.insert(QLatin1String(statkey::MEDIA), media);
+
+    QJsonArray inks;
+    for (int i = 0; i < i_inks.size(); ++i) {
+        const Ink& ink = i_inks.at(i);
+        QJsonObject k;
+        k.insert(QStringLiteral("inkType"), 1);
+        k.insert(QStringLiteral("inkColor"), i + 1);
+        k.insert(QStringLiteral("maker"), 1);
+        k.insert(QStringLiteral("version"), 1);
+        k.insert(QStringLiteral("lotNo"), QStringLiteral("L%1").arg(i + 1, 4, 10, QLatin1Char('0')));
+        k.insert(QStringLiteral("limitYear"), 2030);
+        k.insert(QStringLiteral("limitMonth"), 12);
+        k.insert(QStringLiteral("capacity"), int(i_cfg.inkCapacityCc));
+        k.insert(QStringLiteral("serial"), 100000 + i);
+        k.insert(QStringLiteral("write"), 0);
+        k.insert(QStringLiteral("illuminant"), 0);
+        k.insert(QStringLiteral("icInfo"), 1);
+        k.insert(QStringLiteral("exchanges"), 0);
+        const double cc = ink.empty ? 0.0 : ink.cc;
+        k.insert(QStringLiteral("percent"), int(std::floor(cc * 100.0 / qMax(1e-9, i_cfg.inkCapacityCc))));
+        k.insert(QStringLiteral("cc"), cc);
+        k.insert(QStringLiteral("shots"), double(std::llround((i_cfg.inkCapacityCc - cc) / qMax(1e-12, i_cfg.ccPerMegaDot) * 1e6)));
+        inks.append(k);
+    }
+    o.insert(QLatin1String(statkey::INKS), inks);
+    o.insert(QLatin1String(statkey::INKSETS), QJsonArray{i_cfg.inkset});
+    QJsonArray heaters;
+    for (const Heater& h : std::as_const(i_heaters)) {
+        QJsonObject j;
+        j.insert(QStringLiteral("temperature"), h.temperature);
+        j.insert(QStringLiteral("state"), 0);
+        heaters.append(j);
+    }
+    o.insert(QLatin1String(statkey::HEATERS), heaters);
+    QJsonObject area;
+    area.insert(QStringLiteral("p1x"), 0);
+    area.insert(QStringLiteral("p1y"), 0);
+    area.insert(QStringLiteral("p2x"), int(i_cfg.mediaWidthMm));
+    area.insert(QStringLiteral("p2y"), 0);
+    o.insert(QLatin1String(statkey::AREA), area);
+    QJsonObject duplex;
+    duplex.insert(QStringLiteral("mode"), 0);
+    duplex.insert(QStringLiteral("scan"), 0);
+    o.insert(QLatin1String(statkey::DUPLEX), duplex);
+    return o;
+}
+
+QJsonObject PrinterSimulator::stateObject()
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("engine"), engineStatus());
+    o.insert(QStringLiteral("printing"), isPrinting());
+    o.insert(QStringLiteral("jobs"), i_jobs);
+    o.insert(QStringLiteral("cuts"), i_cuts);
+    o.insert(QStringLiteral("receivedBytes"), double(i_received));
+    o.insert(QStringLiteral("lastJob"), i_lastJob);
+    o.insert(QStringLiteral("lastPictures"), QJsonArray::fromStringList(i_lastPictures));
+    QJsonArray heaters;
+    for (const Heater& h : std::as_const(i_heaters))
+        heaters.append(QJsonObject{{QStringLiteral("target"), h.target}, {QStringLiteral("temperature"), h.temperature}});
+    o.insert(QStringLiteral("heaters"), heaters);
+    o.insert(QStringLiteral("powerOffMinutes"), i_powerOffMinutes);
+    o.insert(QStringLiteral("powerOff"), i_powerOff);
+    QJsonArray inks;
+    for (const Ink& ink : std::as_const(i_inks))
+        inks.append(QJsonObject{{QStringLiteral("name"), ink.name}, {QStringLiteral("cc"), ink.cc}, {QStringLiteral("empty"), ink.empty}});
+    o.insert(QStringLiteral("inks"), inks);
+    o.insert(QStringLiteral("mediaResidual"), double(i_mediaResidual));
+    o.insert(QStringLiteral("disconnected"), i_disconnected);
+    QJsonObject requests;
+    for (auto it = i_requests.cbegin(); it != i_requests.cend(); ++it)
+        requests.insert(it.key(), it.value());
+    o.insert(QStringLiteral("requests"), requests);
+    return o;
+}
+
+void PrinterSimulator::controlConnection()
+{
+    while (QLocalSocket* s = i_control->nextPendingConnection()) {
+        connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
+        connect(s, &QLocalSocket::readyRead, this, [this, s] {
+            while (s->canReadLine()) {
+                QByteArray line = s->readLine().trimmed();
+                s->write(control(line) + '\n');
+                s->flush();
+            }
+        });
+    }
+}
+
+QByteArray PrinterSimulator::control(const QByteArray& line)
+{
+    const QList<QByteArray> w = line.split(' ');
+    const QByteArray verb = w.value(0).toUpper();
+    if (verb == "STATE")
+        return QJsonDocument(stateObject()).toJson(QJsonDocument::Compact);
+    if (verb == "QUIT") {
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        return QByteArrayLiteral("OK");
+    }
+    if (verb != "FAULT" || w.size() < 3)
+        return QByteArrayLiteral("ERR unknown control request");
+    const QByteArray what = w.at(1).toLower();
+    const bool on = w.last().toLower() == "on";
+    if (w.last().toLower() != "on" && w.last().toLower() != "off")
+        return QByteArrayLiteral("ERR on or off");
+    if (what == "cover") {
+        i_coverOpen = on;
+        i_errorCode = on ? ERR_COVER : 0;
+        if (on)
+            recordError(QStringLiteral("cover open"));
+    } else if (what == "media") {
+        i_mediaEnd = on;
+        i_errorCode = on ? ERR_MEDIA : 0;
+        if (on)
+            recordError(QStringLiteral("media end"));
+        else if (i_mediaResidual == 0)
+            i_mediaResidual = i_cfg.mediaLengthMm;
+    } else if (what == "ink") {
+        const QByteArray slot = w.size() > 3 ? w.at(2) : QByteArrayLiteral("all");
+        for (int i = 0; i < i_inks.size(); ++i) {
+            if (slot == "all" || slot.toInt() == i) {
+                i_inks[i].empty = on;
+                if (!on && i_inks[i].cc <= 0.0)
+                    i_inks[i].cc = i_cfg.inkCapacityCc;
+            }
+        }
+        i_errorCode = on ? ERR_INK : 0;
+        if (on)
+            recordError(QStringLiteral("ink end"));
+    } else if (what == "busy") {
+        i_busy = on;
+    } else if (what == "slow") {
+        i_nAnswerDelay = on ? SLOW_ANSWER_MS : 0;
+    } else if (what == "disconnect") {
+        if (on && !i_disconnected) {
+            i_disconnected = true;
+            closePort();
+        } else if (!on && i_disconnected) {
+            QString error;
+            if (!listenPort(&error))
+                return "ERR " + error.toUtf8();
+            i_disconnected = false;
+        }
+    } else {
+        return QByteArrayLiteral("ERR unknown fault");
+    }
+    return QByteArrayLiteral("OK");
+}
+
+} // namespace platform::sim

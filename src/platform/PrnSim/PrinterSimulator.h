@@ -1,0 +1,156 @@
+#pragma once
+
+// One simulated printer: it listens on its port's transport (loopback only), answers status
+// and model requests, takes commands and print and cut streams, and takes faults through its
+// control channel.
+
+#include "platform/include/PrinterData.h"
+#include "platform/include/PrinterLink.h"
+
+#include <QElapsedTimer>
+#include <QJsonObject>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <memory>
+
+class QIODevice;
+class QLocalServer;
+class QTcpServer;
+
+namespace platform::sim {
+
+struct Config
+{
+    QString model = QStringLiteral("0102");
+    QString subCode = QStringLiteral("01");
+    QString modelName = QStringLiteral("Simulated printer");
+    qint32 portCode = portcode::USB2;
+    QString deviceId;                  // IEEE 1394
+    QString usbName;                   // USB 2.0: the printer's name on the bus
+    QString serial;                    // USB 2.0: the device instance
+    int portNo = 1;                    // IEEE 1284 and USB-parallel: LPT1, USB1, ...
+    quint16 tcpPort = 0;               // printer server: 0 takes a free port
+    QStringList inks{QStringLiteral("Cyan"), QStringLiteral("Magenta"), QStringLiteral("Yellow"), QStringLiteral("Black")};
+    QString inkset = QStringLiteral("CMYK");
+    double inkCapacityCc = 440.0;
+    double ccPerMegaDot = 0.5;         // ink used per million full dots
+    qint64 mediaWidthMm = 1371;
+    qint64 mediaLengthMm = 50000;
+    int heaters = 0;
+    bool cutter = false;
+    qint64 bufferBytes = qint64(2) << 30;
+    qint64 printRate = 100 << 20;      // bytes per second of printing
+    bool keepStreams = true;
+    bool render = true;
+    QString storeDir;
+    QString deviceDir;
+    QString controlPath;
+    QString name;                      // of the ad in the device folder
+
+    // The device path of the data side ("LPT1", the USB or 1394 path) and of the status side
+    // (empty where the port has none).
+    QString plotPath() const;
+    QString statusPath() const;
+};
+
+// Parses the command line; false with the reason.
+bool parseArguments(const QStringList& args, Config* config, QString* error);
+
+class Session;
+
+class PrinterSimulator final : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit PrinterSimulator(Config config, QObject* parent = nullptr);
+    ~PrinterSimulator() override;
+
+    // Listens on the port and the control channel and publishes the ad; false with a reason.
+    bool start(QString* error);
+    // The line the program writes once it listens.
+    QString readyLine() const;
+
+    // What a session asks of the printer.
+    QByteArray handleRequest(const QByteArray& line, Session* session);
+    bool acceptData(Session* session, QByteArray* refusal);
+    // A finished stream; the verdict line for the sender.
+    QByteArray finishData(Session* session);
+    void dataEnded(Session* session);
+    qint64 bufferBytes() const { return i_cfg.bufferBytes; }
+    bool hasCutter() const { return i_cfg.cutter; }
+    // How long the printer takes to answer a request (the "slow" fault); 0 at once.
+    int answerDelay() const { return i_nAnswerDelay; }
+    const Config& config() const { return i_cfg; }
+
+    QJsonObject statusObject();
+    QJsonObject stateObject();
+    int engineStatus();
+
+private:
+    struct Heater
+    {
+        int target = 0;
+        int temperature = 0;
+    };
+    struct Ink
+    {
+        QString name;
+        double cc = 0.0;
+        bool empty = false;
+    };
+
+    bool listenPort(QString* error);
+    void closePort();
+    void advertise();
+    void acceptLocal(QLocalServer* server);
+    void acceptTcp();
+    void addSession(QIODevice* device);
+    void controlConnection();
+    QByteArray control(const QByteArray& line);
+    QByteArray command(const QList<QByteArray>& words);
+    bool isPrinting();
+    int inkOf(const QString& plate) const;
+    void recordError(const QString& text);
+
+    Config i_cfg;
+    std::unique_ptr<QLocalServer> i_plot;
+    std::unique_ptr<QLocalServer> i_stat;
+    std::unique_ptr<QTcpServer> i_tcp;
+    std::unique_ptr<QLocalServer> i_control;
+    QList<Session*> i_sessions;
+    Session* i_receiving = nullptr;
+
+    QElapsedTimer i_clock;
+    qint64 i_printingUntil = 0; // on i_clock
+    QList<Heater> i_heaters;
+    QList<Ink> i_inks;
+    qint64 i_mediaResidual = 0;
+    qint64 i_printLength = 0;
+    qint64 i_scans = 0;
+    double i_printedArea = 0.0;
+    int i_jobs = 0;
+    int i_cuts = 0;
+    qint64 i_received = 0;
+    QStringList i_history;
+    QString i_lastJob;
+    QStringList i_lastPictures;
+    int i_errorCode = 0;
+
+    bool i_coverOpen = false;
+    bool i_mediaEnd = false;
+    bool i_busy = false;
+    bool i_disconnected = false;
+    bool i_powerOff = false;
+    int i_nAnswerDelay = 0;
+    QMap<QString, int> i_requests; // requests taken, by kind
+    int i_powerOffMinutes = -1;
+    QTimer i_powerTimer;
+};
+
+} // namespace platform::sim

@@ -1,0 +1,61 @@
+// The printer simulator: one process per simulated printer.
+//
+//   tovra-prnsim --store DIR [--port usb2|1394|1284|usbpara|psvr] [--usb-name NAME]
+//                [--device-id ID] [--port-no N] [--tcp-port P] [--model CODE] [--sub SUB]
+//                [--model-name TEXT] [--inks C,M,Y,K] [--inkset NAME] [--media-width MM]
+//                [--media-length MM] [--heaters N] [--cutter] [--buffer BYTES]
+//                [--print-rate BYTES_PER_S] [--keep all|none] [--render yes|no]
+//                [--device-dir DIR] [--control PATH] [--name NAME]
+//
+// Once it listens it writes one line "READY tcp=<port> control=<path> plot=<device path>
+// status=<device path>" to its standard output. It ends on SIGTERM, SIGINT or the control
+// request "QUIT", removing its sockets and its ad. docs/printer-data.md describes the rest.
+
+#include "PrinterSimulator.h"
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <cstdio>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+int c_signalPipe[2] = {-1, -1};
+
+void onSignal(int)
+{
+    const char c = 1;
+    [[maybe_unused]] const ssize_t n = ::write(c_signalPipe[1], &c, 1);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    platform::sim::Config config;
+    QString error;
+    if (!platform::sim::parseArguments(app.arguments(), &config, &error)) {
+        std::fprintf(stderr, "tovra-prnsim: %s\n", qPrintable(error));
+        return 64;
+    }
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, c_signalPipe) != 0)
+        return 1;
+    QSocketNotifier notifier(c_signalPipe[0], QSocketNotifier::Read);
+    QObject::connect(&notifier, &QSocketNotifier::activated, &app, &QCoreApplication::quit);
+    std::signal(SIGTERM, onSignal);
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGPIPE, SIG_IGN);
+
+    platform::sim::PrinterSimulator printer(config);
+    if (!printer.start(&error)) {
+        std::fprintf(stderr, "tovra-prnsim: %s\n", qPrintable(error));
+        return 1;
+    }
+    std::printf("%s\n", qPrintable(printer.readyLine()));
+    std::fflush(stdout);
+    return app.exec();
+}

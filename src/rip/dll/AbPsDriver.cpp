@@ -1,0 +1,15 @@
+#include "rip/dll/AbPsDriver.h"
+
+#include "rip/logging/PrinterDriverLogger.h"
+
+namespace rip {
+
+AbPsDriver::AbPsDriver()
+{
+    i_sSrcPath = QString(QLatin1String(""));
+    i_sJobDir = QString(QLatin1String(""));
+    i_sJobWorkDir = QString(QLatin1String(""));
+    i_oLogger = PrinterDriverLogger::getLogger();
+}
+
+} // namespace rip

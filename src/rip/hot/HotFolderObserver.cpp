@@ -1,0 +1,477 @@
+#include "rip/hot/HotFolderObserver.h"
+
+#include "cmn/exception/ExceptionUtil.h"
+#include "cmn/logging/Level.h"
+#include "cmn/logging/Logger.h"
+#include "cmn/time/TimeCalc.h"
+#include "cmn/util/MessageFormat.h"
+#include "rip/exception/IgnoreExceptionHandler.h"
+#include "rip/exception/SimpleExceptionHandler.h"
+#include "rip/hot/AbHotControler.h"
+#include "rip/hot/HotMessageQueue.h"
+#include "rip/instance/ClassUtil.h"
+#include "rip/io/FileOperation.h"
+#include "rip/job/JobControler.h"
+#include "rip/localize/MsgLocalizer.h"
+#include "rip/logging/AppLogger.h"
+#include "rip/properties/PropHotFolder.h"
+#include "rip/properties/XmlEnv.h"
+#include "rip/stat/AppStat.h"
+#include "rip/stat/DiskStatControler.h"
+#include "rip/stat/MemStatControler.h"
+
+#include <QDateTime>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QMutex>
+#include <QRegularExpression>
+#include <QSet>
+#include <QThread>
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
+#include <sys/stat.h>
+
+namespace rip {
+
+namespace {
+
+QString L(const char* s) { return QString::fromLatin1(s); }
+
+QMutex& stepLock()
+{
+    static QMutex lock;
+    return lock;
+}
+
+HotFolderObserver::SpoolStep& spoolStep()
+{
+    static HotFolderObserver::SpoolStep step;
+    return step;
+}
+
+std::atomic<qint32> c_nFirstMoveDelay{HotFolderObserver::TM_FIRST_MOVE_DELAY};
+
+bool spool(qint32 printerNo, const QString& path, qint32 method, const QString& condition, bool forceCopy)
+{
+    HotFolderObserver::SpoolStep step;
+    {
+        QMutexLocker guard(&stepLock());
+        step = spoolStep();
+    }
+    if (step)
+        return step(printerNo, path, method, condition, forceCopy);
+    return JobControler::getInstance().startSpool(printerNo, path, method, condition, forceCopy);
+}
+
+// The compiled ignore patterns of the environment document. The set is compiled again only
+// when it changes; a pattern that is not a regular expression is reported once and skipped.
+struct IgnorePattern
+{
+    QString text;
+    QRegularExpression expression;
+};
+
+class IgnorePatterns
+{
+public:
+    static IgnorePatterns& instance()
+    {
+        static IgnorePatterns* p = new IgnorePatterns();
+        return *p;
+    }
+
+    QList<IgnorePattern> current()
+    {
+        const XmlEnv* env = XmlEnv::getInstance();
+        const std::shared_ptr<XmlEnv::WordSet> set = env ? env->getIgnoreHotDetectionWords() : nullptr;
+        const XmlEnv::WordSet words = set ? *set : XmlEnv::WordSet();
+        QMutexLocker guard(&i_lock);
+        if (i_bCompiled && words == i_setWords)
+            return i_ptn_l;
+        i_ptn_l.clear();
+        for (const QString& w : words) {
+            QRegularExpression e(w);
+            if (e.isValid()) {
+                i_ptn_l.append(IgnorePattern{w, e});
+            } else if (!i_setReported.contains(w)) {
+                i_setReported.insert(w);
+                const QString text = MsgLocalizer::getInstance().getFormatString(L(HotFolderObserver::MSG_BAD_PATTERN), w);
+                if (!HotMessageQueue::post(MsgKind::Warning, text)) {
+                    if (const auto log = AppLogger::getLogger())
+                        log->log(cmn::Level::WARNING, text);
+                }
+            }
+        }
+        i_setWords = words;
+        i_bCompiled = true;
+        return i_ptn_l;
+    }
+
+private:
+    QMutex i_lock;
+    XmlEnv::WordSet i_setWords;
+    bool i_bCompiled = false;
+    QList<IgnorePattern> i_ptn_l;
+    QSet<QString> i_setReported;
+};
+
+void logInfo(const char* pattern, const QString& condition, const QString& name)
+{
+    if (const auto log = AppLogger::getLogger())
+        log->log(cmn::Level::INFO, cmn::MessageFormat::format(L(pattern), condition, name));
+}
+
+QString message(const char* key)
+{
+    return MsgLocalizer::getInstance().getString(L(key));
+}
+
+QString message(const char* key, const QVariant& a)
+{
+    return MsgLocalizer::getInstance().getFormatString(L(key), a);
+}
+
+std::shared_ptr<PropHotFolder> settingsOf(qint32 hotNo)
+{
+    AbHotControler* ctlr = ClassUtil::getHotControlerInstance();
+    return ctlr ? ctlr->getProperty(hotNo) : nullptr;
+}
+
+enum class EntryKind { Missing, File, Folder, Other };
+
+// The entry itself, not what a link points to.
+EntryKind kindOf(const QString& path, struct stat& st)
+{
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return EntryKind::Missing;
+    if (S_ISREG(st.st_mode))
+        return EntryKind::File;
+    if (S_ISDIR(st.st_mode))
+        return EntryKind::Folder;
+    return EntryKind::Other;
+}
+
+} // namespace
+
+void HotFolderObserver::setSpoolStep(SpoolStep step)
+{
+    QMutexLocker guard(&stepLock());
+    spoolStep() = std::move(step);
+}
+
+void HotFolderObserver::setFirstMoveDelay(qint32 msec)
+{
+    c_nFirstMoveDelay = msec > 0 ? msec : TM_FIRST_MOVE_DELAY;
+}
+
+qint32 HotFolderObserver::getFirstMoveDelay()
+{
+    return c_nFirstMoveDelay;
+}
+
+HotFolderObserver::HotFolderObserver(qint32 printerNo, qint32 hotNo) : i_nmPrn(printerNo), i_nmPort(hotNo) {}
+
+HotFolderObserver::~HotFolderObserver() = default;
+
+void HotFolderObserver::inspectFolder()
+{
+    _inspectFolder();
+}
+
+void HotFolderObserver::update()
+{
+    _inspectFolder();
+}
+
+void HotFolderObserver::notifyStart()
+{
+    try {
+        {
+            QMutexLocker guard(&i_lock);
+            i_bWatching = true;
+        }
+        if (const auto prop = settingsOf(i_nmPort))
+            HotMessageQueue::post(MsgKind::QuietInfo, message(MSG_START, prop->getString(L(PropHotFolder::CONDITION))));
+    } catch (...) {
+        SimpleExceptionHandler::getInstance().handleCurrentException();
+    }
+    // The watch is in place: what is in the folder already is taken now, and whatever
+    // arrives meanwhile is reported as a change afterwards.
+    _inspectFolder();
+}
+
+void HotFolderObserver::notifyStop(bool)
+{
+    QMutexLocker guard(&i_lock);
+    if (i_bEnded)
+        return;
+    try {
+        if (const auto prop = settingsOf(i_nmPort))
+            HotMessageQueue::post(MsgKind::QuietInfo, message(MSG_STOP, prop->getString(L(PropHotFolder::CONDITION))));
+    } catch (...) {
+        SimpleExceptionHandler::getInstance().handleCurrentException();
+    }
+    _cleanup();
+    i_bEnded = true;
+    i_bWatching = false;
+}
+
+bool HotFolderObserver::queryStop()
+{
+    return i_bStop;
+}
+
+void HotFolderObserver::setStop()
+{
+    // Seen at once by a running pass, which then ends before its next file.
+    i_bStop = true;
+    QMutexLocker guard(&i_lock);
+    i_errPath_l.clear();
+}
+
+bool HotFolderObserver::_isStopping() const
+{
+    return i_bStop || AppStat::getInstance().isFinalizing();
+}
+
+bool HotFolderObserver::_waitFirstMove() const
+{
+    QDeadlineTimer deadline(c_nFirstMoveDelay.load());
+    while (!deadline.hasExpired()) {
+        if (_isStopping())
+            return false;
+        QThread::msleep(static_cast<unsigned long>(std::clamp<qint64>(deadline.remainingTime(), 1, HOT_CHECK_INTVL)));
+    }
+    return !_isStopping();
+}
+
+void HotFolderObserver::waitStop()
+{
+    while (_isWatching())
+        QThread::msleep(HOT_CHECK_INTVL);
+}
+
+bool HotFolderObserver::isEnded() const
+{
+    QMutexLocker guard(&i_lock);
+    return i_bEnded;
+}
+
+QStringList HotFolderObserver::getErrorPaths() const
+{
+    QMutexLocker guard(&i_lock);
+    return i_errPath_l;
+}
+
+HotFolderObserver::FileId HotFolderObserver::_idOf(const struct ::stat& st)
+{
+    return FileId{static_cast<quint64>(st.st_dev), static_cast<quint64>(st.st_ino), static_cast<qint64>(st.st_size),
+                  static_cast<qint64>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec};
+}
+
+bool HotFolderObserver::_isWatching() const
+{
+    QMutexLocker guard(&i_lock);
+    return i_bWatching;
+}
+
+void HotFolderObserver::_addError(const QString& path)
+{
+    if (!i_errPath_l.contains(path))
+        i_errPath_l.append(path);
+}
+
+void HotFolderObserver::_inspectFolder()
+{
+    AppStat& stat = AppStat::getInstance();
+    if (stat.isFinalizing() || stat.isJobRestoring() || stat.isOutOfMemory())
+        return;
+    {
+        QMutexLocker guard(&i_lock);
+        try {
+            _pass();
+        } catch (...) {
+            SimpleExceptionHandler::getInstance().handleCurrentException();
+        }
+    }
+    try {
+        MemStatControler::getInstance().invokeGc();
+    } catch (...) {
+        SimpleExceptionHandler::getInstance().handleCurrentException();
+    }
+}
+
+void HotFolderObserver::_pass()
+{
+    if (_isStopping() || i_bEnded)
+        return;
+    const bool noSpace = DiskStatControler::getInstance()._isNoMoreWorkSpace();
+    const QList<IgnorePattern> patterns = IgnorePatterns::instance().current();
+    const std::shared_ptr<PropHotFolder> prop = settingsOf(i_nmPort);
+    if (!prop)
+        cmn::ExceptionUtil::abnormalReturn(QStringLiteral("No settings of hot folder %1.").arg(i_nmPort));
+    const QString hotDir = prop->getString(L(PropHotFolder::HOT_DIR));
+    const QString condition = prop->getString(L(PropHotFolder::CONDITION));
+    const qint32 method = prop->getInteger(L(PropHotFolder::METHOD));
+
+    qint64 wait = 0;
+    if (_isOsxCoping(hotDir, wait)) {
+        _scheduleRecheck(wait);
+        return;
+    }
+    const std::optional<QStringList> names = FileOperation::getFileList(hotDir, SimpleExceptionHandler::getInstance());
+    qint32 count = 0;
+    for (const QString& name : names.value_or(QStringList())) {
+        if (_isStopping())
+            break;
+        const QString path = cmn::MessageFormat::format(L(PTN_PATH), hotDir, L(AbTextProperty::FILE_SEPARATOR), name);
+        struct stat st {};
+        const EntryKind kind = kindOf(path, st);
+        if (kind == EntryKind::Folder || kind == EntryKind::Missing)
+            continue;
+        if (i_errPath_l.contains(path))
+            continue;
+        if (kind == EntryKind::Other) {
+            // A link could make the job read a file from anywhere; a device or pipe
+            // is no print file.
+            HotMessageQueue::post(MsgKind::Warning, message(MSG_NOT_FILE, name));
+            _addError(path);
+            continue;
+        }
+        const FileId id = _idOf(st);
+        if (i_takenPath_m.value(path) == id)
+            continue;
+        if (noSpace) {
+            const XmlEnv* env = XmlEnv::getInstance();
+            const QString space = MsgLocalizer::getInstance().getFormatString(
+                L(MSG_NO_SPACE), env ? env->getJobDrive() : QString(), env ? env->queryDiskKeepGb() : 0);
+            HotMessageQueue::post(MsgKind::Warning,
+                                  cmn::MessageFormat::format(L(PTN_CONNECT), space, message(MSG_EXPAND_SPACE)));
+            HotMessageQueue::post(MsgKind::Warning, message(MSG_IGNORE, name));
+            continue;
+        }
+        bool ignored = false;
+        for (const IgnorePattern& p : patterns) {
+            if (p.expression.match(name).hasMatch()) {
+                HotMessageQueue::post(MsgKind::Advice,
+                                      cmn::MessageFormat::format(L(PTN_IGNORED), message(MSG_IGNORE, name), p.text));
+                _addError(path);
+                ignored = true;
+                break;
+            }
+        }
+        if (ignored)
+            continue;
+        if (st.st_size <= 0)
+            continue;
+        if (!FileOperation::isMovable(path)) {
+            if (count > 0)
+                break;
+            continue;
+        }
+        if (count == 0) {
+            // A stop or the program's end during the wait leaves the file where it is.
+            if (!_waitFirstMove())
+                break;
+            // A writer may have come back while we waited.
+            if (!FileOperation::isMovable(path))
+                continue;
+        }
+        if (kindOf(path, st) != EntryKind::File)
+            continue;
+        logInfo(LOG_DETECTED, condition, name);
+        if (spool(i_nmPrn, path, method, condition, false)) {
+            // At the program's end the job controller accepts a file without taking it.
+            const bool left = kindOf(path, st) == EntryKind::File && _idOf(st) == id;
+            if (!(left && AppStat::getInstance().isFinalizing()))
+                i_takenPath_m.insert(path, id);
+        } else {
+            HotMessageQueue::post(MsgKind::Warning, message(MSG_IGNORE, name));
+            _addError(path);
+        }
+        ++count;
+    }
+}
+
+bool HotFolderObserver::_isOsxCoping(const QString& folder, qint64& wait)
+{
+    try {
+        const std::optional<QStringList> names = FileOperation::getFileList(folder, IgnoreExceptionHandler::getInstance());
+        const QDateTime now = QDateTime::currentDateTime();
+        bool coping = false;
+        wait = 0;
+        for (const QString& name : names.value_or(QStringList())) {
+            struct stat st {};
+            if (kindOf(FileOperation::child(folder, name), st) != EntryKind::File || st.st_size != 0)
+                continue;
+            const qint64 msec = static_cast<qint64>(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
+            if (msec == 0)
+                continue;
+            const qint64 age = cmn::TimeCalc::subtractDate(QDateTime::fromMSecsSinceEpoch(msec), now);
+            if (age >= 0 && age < TMOUT_OSX_COPY_WAIT) {
+                coping = true;
+                wait = std::max(wait, TMOUT_OSX_COPY_WAIT - age);
+            }
+        }
+        return coping;
+    } catch (...) {
+        return false;
+    }
+}
+
+void HotFolderObserver::_scheduleRecheck(qint64 msec)
+{
+    if (i_bRecheck)
+        return;
+    const std::weak_ptr<HotFolderObserver> self = weak_from_this();
+    if (self.expired())
+        return;
+    i_bRecheck = true;
+    std::thread([self, msec] {
+        const qint64 until = QDateTime::currentMSecsSinceEpoch() + msec + HOT_CHECK_INTVL;
+        while (QDateTime::currentMSecsSinceEpoch() < until) {
+            QThread::msleep(HOT_CHECK_INTVL);
+            const auto obs = self.lock();
+            if (!obs || obs->queryStop() || obs->isEnded()) {
+                if (obs) {
+                    QMutexLocker guard(&obs->i_lock);
+                    obs->i_bRecheck = false;
+                }
+                return;
+            }
+        }
+        if (const auto obs = self.lock()) {
+            {
+                QMutexLocker guard(&obs->i_lock);
+                obs->i_bRecheck = false;
+            }
+            obs->_inspectFolder();
+        }
+    }).detach();
+}
+
+void HotFolderObserver::_cleanup()
+{
+    try {
+        const std::shared_ptr<PropHotFolder> prop = settingsOf(i_nmPort);
+        const QString condition = prop ? prop->getString(L(PropHotFolder::CONDITION)) : QString();
+        for (auto it = i_takenPath_m.cbegin(); it != i_takenPath_m.cend(); ++it) {
+            struct stat st {};
+            if (kindOf(it.key(), st) != EntryKind::File)
+                continue;
+            // Only the very file that was taken; one that came later under its name was not.
+            if (_idOf(st) != it.value() || !FileOperation::isMovable(it.key()))
+                continue;
+            FileOperation::removePathsLater(it.key(), SimpleExceptionHandler::getInstance());
+            logInfo(LOG_DELETED, condition, it.key().section(u'/', -1));
+        }
+        i_takenPath_m.clear();
+    } catch (...) {
+        SimpleExceptionHandler::getInstance().handleCurrentException();
+    }
+}
+
+} // namespace rip

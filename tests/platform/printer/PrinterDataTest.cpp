@@ -1,0 +1,193 @@
+#include "platform/include/PrinterData.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+// A stream of two pages: page 1 with two plates and 3 rows, page 2 with one plate and 2 rows.
+QByteArray sampleStream(std::vector<quint8>* bandBytes = nullptr)
+{
+    QByteArray out;
+    VxlWriter w([&](const char* d, qint64 n) {
+        out.append(d, n);
+        return true;
+    });
+    EXPECT_TRUE(w.begin({QStringLiteral("0102"), QStringLiteral("01"), 720, 600, 8, QStringLiteral("poster")}));
+    const VxlPage p1{1, 10, 20, 4, 3, {{1, QStringLiteral("Cyan")}, {4, QStringLiteral("Black")}}};
+    std::vector<quint8> rows(size_t(p1.rowBytes() * 3));
+    for (size_t i = 0; i < rows.size(); ++i)
+        rows[i] = quint8(i * 7);
+    EXPECT_TRUE(w.beginPage(p1));
+    EXPECT_TRUE(w.band(0, 2, rows.data()));
+    EXPECT_TRUE(w.band(2, 1, rows.data() + p1.rowBytes() * 2));
+    EXPECT_TRUE(w.endPage());
+    const VxlPage p2{2, 0, 0, 5, 2, {{0, QStringLiteral("CutContour")}}};
+    const std::vector<quint8> rows2(10, 200);
+    EXPECT_TRUE(w.beginPage(p2));
+    EXPECT_TRUE(w.band(0, 2, rows2.data()));
+    EXPECT_TRUE(w.endPage());
+    EXPECT_TRUE(w.end());
+    EXPECT_EQ(w.written(), out.size());
+    if (bandBytes) {
+        *bandBytes = rows;
+        bandBytes->insert(bandBytes->end(), rows2.begin(), rows2.end());
+    }
+    return out;
+}
+
+QString pathText(const CutPath& path)
+{
+    QStringList points;
+    for (const auto& [x, y] : path)
+        points << QStringLiteral("%1,%2").arg(x).arg(y);
+    return points.join(QLatin1Char(' '));
+}
+
+QStringList trace(const QStringList& picture)
+{
+    ContourTracer tracer(int(picture.first().size()), 127);
+    for (const QString& line : picture) {
+        QByteArray row;
+        for (const QChar c : line)
+            row.append(c == QLatin1Char('#') ? char(255) : char(0));
+        tracer.addRow(reinterpret_cast<const quint8*>(row.constData()), 1);
+    }
+    QStringList out;
+    for (const CutPath& p : tracer.finish())
+        out << pathText(p);
+    return out;
+}
+
+} // namespace
+
+TEST(PrinterDataTest, StreamReadInSmallPiecesGivesBackHeaderPagesAndRows)
+{
+    std::vector<quint8> expected;
+    const QByteArray stream = sampleStream(&expected);
+    ASSERT_TRUE(stream.startsWith(VXL_MAGIC));
+
+    std::vector<quint8> rows;
+    QList<VxlPage> pages;
+    VxlHeader header;
+    VxlReader::Handler h;
+    h.header = [&](const VxlHeader& v) { header = v; };
+    h.band = [&](const VxlPage& p, int, int count, const quint8* data) {
+        rows.insert(rows.end(), data, data + p.rowBytes() * count);
+    };
+    h.endPage = [&](const VxlPage& p) { pages.append(p); };
+    VxlReader reader(h);
+    for (qsizetype at = 0; at < stream.size(); at += 7) {
+        ASSERT_TRUE(reader.feed(stream.constData() + at, qMin<qsizetype>(7, stream.size() - at))) << reader.error().toStdString();
+        if (at + 7 < stream.size()) {
+            EXPECT_FALSE(reader.isComplete());
+        }
+    }
+    ASSERT_TRUE(reader.isComplete());
+    EXPECT_EQ(header.model, "0102");
+    EXPECT_EQ(header.subCode, "01");
+    EXPECT_EQ(header.scanDpi, 720);
+    EXPECT_EQ(header.feedDpi, 600);
+    EXPECT_EQ(header.pass, 8);
+    EXPECT_EQ(header.title, "poster");
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_EQ(pages[0].x, 10);
+    EXPECT_EQ(pages[0].y, 20);
+    ASSERT_EQ(pages[0].plates.size(), 2);
+    EXPECT_EQ(pages[0].plates[1].ink, 4);
+    EXPECT_EQ(pages[0].plates[1].name, "Black");
+    EXPECT_EQ(pages[1].plates[0].name, "CutContour");
+    EXPECT_EQ(rows, expected);
+    EXPECT_EQ(reader.bandBytes(), qint64(expected.size()));
+}
+
+// A reader never takes a damaged or cut-off stream for a whole one.
+TEST(PrinterDataTest, DamagedStreamsAreFaultyOrIncomplete)
+{
+    const QByteArray good = sampleStream();
+    const qsizetype firstBand = good.indexOf("BAND");
+    struct Case
+    {
+        const char* name;
+        QByteArray stream;
+        bool faulty; // false: merely not complete
+    };
+    QByteArray flipped = good;
+    flipped[firstBand + 20] = char(flipped[firstBand + 20] ^ 0x40);
+    QByteArray noHeader = good;
+    noHeader.remove(8, good.indexOf("PAGE") - 8);
+    QByteArray rowsMissing = good;
+    {
+        // the second band of page 1 left out
+        const qsizetype second = good.indexOf("BAND", firstBand + 4);
+        const qsizetype endp = good.indexOf("ENDP", second);
+        rowsMissing.remove(second, endp - second);
+    }
+    const Case cases[] = {
+        {"cut off before its end", good.left(good.size() - 10), false},
+        {"cut off inside a band", good.left(firstBand + 12), false},
+        {"a data byte changed", flipped, true},
+        {"without its header", noHeader, true},
+        {"rows missing in a page", rowsMissing, true},
+        {"something after its end", good + "X", true},
+        {"not printer data at all", QByteArray("%!PS-Adobe-3.0\n"), true},
+    };
+    for (const Case& c : cases) {
+        VxlReader reader({});
+        reader.feed(c.stream.constData(), c.stream.size());
+        EXPECT_FALSE(reader.isComplete()) << c.name;
+        EXPECT_EQ(reader.isFaulty(), c.faulty) << c.name << ": " << reader.error().toStdString();
+    }
+}
+
+TEST(PrinterDataTest, ContoursFollowPixelEdgesKeepingCorners)
+{
+    struct Case
+    {
+        const char* name;
+        QStringList picture;
+        QStringList paths;
+    };
+    const Case cases[] = {
+        {"nothing to cut", {"...", "..."}, {}},
+        {"one dot", {"...", ".#.", "..."}, {"1,1 2,1 2,2 1,2 1,1"}},
+        {"a bar keeps only its corners", {"####."}, {"0,0 4,0 4,1 0,1 0,0"}},
+        {"a ring has its hole the other way round",
+         {"###", "#.#", "###"},
+         {"0,0 3,0 3,3 0,3 0,0", "1,1 1,2 2,2 2,1 1,1"}},
+        {"corners that touch stay two outlines", {"#.", ".#"}, {"0,0 1,0 1,1 0,1 0,0", "1,1 2,1 2,2 1,2 1,1"}},
+        {"an L shape", {"#.", "##"}, {"0,0 1,0 1,1 2,1 2,2 0,2 0,0"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(trace(c.picture), c.paths) << c.name;
+}
+
+TEST(PrinterDataTest, CutStreamsRoundTripAndRefuseDamage)
+{
+    QByteArray stream = cutStreamBegin(QStringLiteral("label\nsheet"));
+    const QList<CutMove> moves{{false, 40, 80}, {true, 400, 80}, {true, 400, 800}, {false, -4, 0}};
+    for (const CutMove& m : moves)
+        stream += cutStreamMove(m);
+    const QByteArray whole = stream + cutStreamEnd(moves.size());
+
+    QString title, error;
+    QList<CutMove> read;
+    ASSERT_TRUE(parseCutStream(whole, &title, &read, &error)) << error.toStdString();
+    EXPECT_EQ(title, "label sheet");
+    ASSERT_EQ(read.size(), moves.size());
+    for (qsizetype i = 0; i < moves.size(); ++i) {
+        EXPECT_EQ(read[i].down, moves[i].down);
+        EXPECT_EQ(read[i].x, moves[i].x);
+        EXPECT_EQ(read[i].y, moves[i].y);
+    }
+
+    const QByteArray damaged[] = {stream, stream + cutStreamEnd(moves.size() + 1), stream + "D 1\n" + cutStreamEnd(5),
+                                  QByteArray("HPGL;IN;") + whole};
+    for (const QByteArray& d : damaged)
+        EXPECT_FALSE(parseCutStream(d, &title, &read, &error)) << d.toStdString();
+}

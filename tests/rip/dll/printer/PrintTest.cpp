@@ -1,0 +1,437 @@
+#include "PrintRun.h"
+#include "PrinterIoFixture.h"
+
+#include "platform/include/PrinterData.h"
+#include "platform/include/ZvkCmdCut3.h"
+#include "platform/include/ZvkCmdPrn3.h"
+#include "rip/dll/CommandPrint.h"
+#include "rip/dll/OutPortQuery.h"
+#include "rip/dll/PortManage.h"
+#include "rip/dll/PrintSource.h"
+#include "rip/model/PrinterEnv.h"
+#include "rip/port/PortControlers.h"
+#include "rip/properties/PropPort1284.h"
+#include "rip/properties/PropPort1394.h"
+#include "rip/properties/PropPortFile.h"
+#include "rip/properties/PropPortNull.h"
+#include "rip/properties/PropPortPsvr.h"
+#include "rip/properties/PropPortUsb2.h"
+#include "rip/properties/PropPortUsbPara.h"
+#include "rip/properties/XmlVxl.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QTcpServer>
+#include <QThread>
+
+#include <thread>
+
+using platform::drverr::BUFFER_FULL;
+using platform::drverr::DISCONNECT;
+using rip::AbRipNativeParent;
+
+namespace {
+
+// Prints rasters through the print library and checks what came out.
+class PrintTest : public PrinterIoTest
+{
+protected:
+    void SetUp() override
+    {
+        PrinterIoTest::SetUp();
+        i_print = loadLibrary<platform::ZvkCmdPrn3>("ZvkCmdPrn3", platform::ZVKCMDPRN3_FACTORY);
+        ASSERT_NE(i_print, nullptr);
+        // Page 1: a Cyan gradient with a Black stripe; page 2: a small Magenta block.
+        ASSERT_TRUE(writeRaster(path("p1.bin"), 64, 48, {"Cyan", "Black"},
+                                [](int p, int x, int y) { return quint8(p == 0 ? (x * 4 + y) & 0xFF : (y < 8 ? 255 : 0)); },
+                                10, 20));
+        ASSERT_TRUE(writeRaster(path("p2.bin"), 16, 16, {"Magenta"}, [](int, int, int) { return quint8(180); }));
+        rip::PortControlers::setPortEnumerator([](rip::PortRecords& r) {
+            return rip::PortManage::getInstance().enumPorts(platform::portcode::USB2, r) == 0;
+        });
+    }
+
+    void TearDown() override
+    {
+        rip::PortControlers::setPortEnumerator({});
+        rip::PortControlers::disposeInstance();
+        PrinterIoTest::TearDown();
+    }
+
+    int print(rip::AbPropOutPort& port, PrintRun& run, const QStringList& rasters = {"p1.bin", "p2.bin"})
+    {
+        rip::PrintSource source(QStringLiteral("0102"), QStringLiteral("01"), 8, QStringLiteral("job"));
+        for (int i = 0; i < rasters.size(); ++i)
+            source.addItem({path(rasters.at(i)), QString(), i + 1});
+        rip::OutPortQuery query(port);
+        return i_print->print(run, QStringLiteral("colorPagesPrint"), source, query);
+    }
+
+    // The stream a print of the two pages makes, through the file port.
+    QByteArray expectedStream()
+    {
+        rip::PropPortFile file;
+        file.set(QString::fromLatin1(rip::PropPortFile::DIRECTORY), path("expected"));
+        PrintRun run(path("wrk"));
+        EXPECT_EQ(print(file, run), AbRipNativeParent::NATIVE_SUCCESS);
+        return testsupport::readFile(path("expected/Default.vxl"));
+    }
+
+    std::unique_ptr<rip::PropPortUsb2> usb2Port(const QString& name)
+    {
+        auto port = std::make_unique<rip::PropPortUsb2>();
+        port->set(QString::fromLatin1(rip::AbPropOutPort::PRINTER_NAME), name);
+        port->set(QString::fromLatin1(rip::AbPropOutPort::WRITE_TM_OUT), qint32(2000));
+        return port;
+    }
+
+    std::unique_ptr<rip::PropPortPsvr> tcpPort(quint16 port)
+    {
+        auto psvr = std::make_unique<rip::PropPortPsvr>();
+        psvr->setHostName(QStringLiteral("127.0.0.1"));
+        psvr->setPortNo(port);
+        psvr->set(QString::fromLatin1(rip::PropPortPsvr::CONNECT_TM_OUT), qint32(1000));
+        return psvr;
+    }
+
+    // A warning of that driver error was shown (with or without a C run-time error number).
+    bool shownWith(int number) const
+    {
+        for (const QString& w : warnings()) {
+            if (w.contains(idText(number, true)) || w.contains(idText(number, false)))
+                return true;
+        }
+        return false;
+    }
+
+    platform::ZvkCmdPrn3* i_print = nullptr;
+};
+
+} // namespace
+
+TEST_F(PrintTest, FilePortWritesTheWholeStreamAtItsPath)
+{
+    rip::PropPortFile port;
+    port.set(QString::fromLatin1(rip::PropPortFile::DIRECTORY), path("out"));
+    port.setVxlFileName(QStringLiteral("poster.vxl"));
+    PrintRun run(path("wrk"));
+    ASSERT_EQ(print(port, run), AbRipNativeParent::NATIVE_SUCCESS);
+    EXPECT_EQ(run.lastPercent.load(), 100);
+
+    ASSERT_EQ(port.queryVxlFilePath(), path("out/poster.vxl"));
+    const QByteArray stream = testsupport::readFile(port.queryVxlFilePath());
+    QList<platform::VxlPage> pages;
+    std::vector<quint8> firstRows;
+    platform::VxlReader::Handler h;
+    h.band = [&](const platform::VxlPage& p, int, int n, const quint8* rows) {
+        if (p.page == 1)
+            firstRows.insert(firstRows.end(), rows, rows + p.rowBytes() * n);
+    };
+    h.endPage = [&](const platform::VxlPage& p) { pages.append(p); };
+    platform::VxlReader reader(h);
+    reader.feed(stream.constData(), stream.size());
+    ASSERT_TRUE(reader.isComplete()) << reader.error().toStdString();
+    EXPECT_EQ(reader.header().model, "0102");
+    EXPECT_EQ(reader.header().pass, 8);
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_EQ(pages[0].x, 10); // the raster's own placement
+    EXPECT_EQ(pages[0].y, 20);
+    EXPECT_EQ(pages[1].plates.first().name, "Magenta");
+    platform::engine::RasterReader raster;
+    QString error;
+    ASSERT_TRUE(raster.open(path("p1.bin"), &error));
+    std::vector<quint8> rows(size_t(raster.header().rowBytes() * 48));
+    ASSERT_TRUE(raster.readRows(0, 48, rows.data()));
+    EXPECT_EQ(firstRows, rows);
+}
+
+// A file port without an output folder, or with a file name that would leave it, writes nothing.
+TEST_F(PrintTest, FilePortRefusesAPathOutsideItsFolder)
+{
+    for (const char* name : {"Default.vxl", "../escaped.vxl"}) {
+        rip::PropPortFile port;
+        if (QByteArray(name).startsWith(".."))
+            port.set(QString::fromLatin1(rip::PropPortFile::DIRECTORY), path("out"));
+        port.setVxlFileName(QString::fromLatin1(name));
+        PrintRun run(path("wrk"));
+        EXPECT_EQ(print(port, run), AbRipNativeParent::NATIVE_FAILED) << name;
+    }
+    EXPECT_FALSE(QFile::exists(path("escaped.vxl")));
+    EXPECT_FALSE(QFile::exists("/Default.vxl"));
+}
+
+TEST_F(PrintTest, CancelLeavesTheOlderOutputFileAsItWas)
+{
+    ASSERT_TRUE(testsupport::writeFile(path("out/Default.vxl"), "older print"));
+    rip::PropPortFile port;
+    port.set(QString::fromLatin1(rip::PropPortFile::DIRECTORY), path("out"));
+    port.set(QString::fromLatin1(rip::AbPropOutPort::VXL_BUFFER_LINES), qint32(4));
+    PrintRun run(path("wrk"));
+    run.onPercent = [&](int percent) {
+        if (percent >= 20)
+            run.indicateCancel();
+    };
+    EXPECT_EQ(print(port, run), AbRipNativeParent::NATIVE_CANCEL);
+    EXPECT_GE(run.cancels.load(), 1);
+    EXPECT_EQ(testsupport::readFile(path("out/Default.vxl")), QByteArray("older print"));
+    EXPECT_EQ(QDir(path("out")).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+TEST_F(PrintTest, NullPortWritesNumberedDebugCopiesWhenAsked)
+{
+    const QByteArray expected = expectedStream();
+    rip::PropPortNull port;
+    port.setVxlFilePath(path("debug/Copy.vxl"));
+    {
+        PrintRun run(path("wrk"));
+        ASSERT_EQ(print(port, run), AbRipNativeParent::NATIVE_SUCCESS);
+        EXPECT_FALSE(QDir(path("debug")).exists()); // "MaxFileOutput" 0: no copies
+    }
+    port.set(QString::fromLatin1(rip::AbPropOutPort::MAX_FILE_OUTPUT), qint32(1));
+    for (int i = 0; i < 2; ++i) {
+        PrintRun run(path("wrk"));
+        ASSERT_EQ(print(port, run), AbRipNativeParent::NATIVE_SUCCESS);
+    }
+    EXPECT_EQ(QDir(path("debug")).entryList(QDir::Files), QStringList{"Copy_0.vxl"}); // one copy, index back to 0
+    EXPECT_EQ(testsupport::readFile(path("debug/Copy_0.vxl")), expected);
+}
+
+TEST_F(PrintTest, Usb2PortSendsTheStreamToThePrinterOfThatName)
+{
+    const QByteArray expected = expectedStream();
+    auto other = startPrinter("other", {"--port", "usb2", "--usb-name", "VZ2"});
+    auto sim = startPrinter("usb", {"--port", "usb2", "--usb-name", "VZ1"});
+    auto port = usb2Port("VZ1");
+    port->set(QString::fromLatin1(rip::AbPropOutPort::MAX_FILE_OUTPUT), qint32(2));
+    port->setVxlFilePath(path("debug/usb.vxl"));
+    PrintRun run(path("wrk"));
+    ASSERT_EQ(print(*port, run), AbRipNativeParent::NATIVE_SUCCESS);
+    const QJsonObject state = sim->state();
+    EXPECT_EQ(state.value("jobs").toInt(), 1);
+    EXPECT_EQ(testsupport::readFile(state.value("lastJob").toString()), expected);
+    EXPECT_EQ(other->state().value("jobs").toInt(), 0);
+    EXPECT_EQ(testsupport::readFile(path("debug/usb_0.vxl")), expected);
+}
+
+// Every device kind reaches its printer through the socket named after the device's path.
+TEST_F(PrintTest, EachDevicePortReachesItsPrinter)
+{
+    const QByteArray expected = expectedStream();
+    struct Case
+    {
+        const char* name;
+        QStringList simulator;
+        std::function<std::unique_ptr<rip::AbPropOutPort>()> port;
+    };
+    const Case cases[] = {
+        {"USB 2.0", {"--port", "usb2", "--usb-name", "VZ7"}, [this]() -> std::unique_ptr<rip::AbPropOutPort> { return usb2Port("VZ7"); }},
+        {"IEEE 1394",
+         {"--port", "1394", "--device-id", "00A0B0C0"},
+         [] {
+             auto p = std::make_unique<rip::PropPort1394>();
+             p->set(QString::fromLatin1(rip::PropPort1394::DEVICE_PORT_NO), "00A0B0C0");
+             return p;
+         }},
+        {"IEEE 1284",
+         {"--port", "1284", "--port-no", "2"},
+         [] {
+             auto p = std::make_unique<rip::PropPort1284>();
+             p->set(QString::fromLatin1(rip::AbPropOutPort::PORT_NO), qint32(2));
+             return p;
+         }},
+        {"USB-parallel",
+         {"--port", "usbpara", "--port-no", "3"},
+         [] {
+             auto p = std::make_unique<rip::PropPortUsbPara>();
+             p->set(QString::fromLatin1(rip::AbPropOutPort::PORT_NO), qint32(3));
+             return p;
+         }},
+    };
+    for (const Case& c : cases) {
+        auto sim = startPrinter(QString::fromLatin1(c.name).remove(' '), c.simulator);
+        const auto port = c.port();
+        PrintRun run(path("wrk"));
+        ASSERT_EQ(print(*port, run), AbRipNativeParent::NATIVE_SUCCESS) << c.name << " " << warnings().join("|").toStdString();
+        EXPECT_EQ(testsupport::readFile(sim->state().value("lastJob").toString()), expected) << c.name;
+    }
+}
+
+TEST_F(PrintTest, PrinterServerPortPrintsOverLoopbackTcp)
+{
+    const qint64 bytes = expectedStream().size();
+    // Printing takes about half a second at this rate.
+    auto sim = startPrinter("tcp", {"--port", "psvr", "--print-rate", QString::number(bytes * 2)});
+    auto port = tcpPort(sim->tcpPort());
+    PrintRun run(path("wrk"));
+    ASSERT_EQ(print(*port, run), AbRipNativeParent::NATIVE_SUCCESS);
+    const QJsonObject state = sim->state();
+    EXPECT_EQ(state.value("receivedBytes").toDouble(), double(bytes));
+    EXPECT_TRUE(state.value("printing").toBool());
+    EXPECT_EQ(state.value("engine").toInt(), 0x21);
+    EXPECT_TRUE(sim->waitForState([](const QJsonObject& s) { return s.value("engine").toInt() == 0x20; }));
+}
+
+// Each way a send can fail ends with a clear code, soon, and leaves the job's files as they were.
+TEST_F(PrintTest, SendFaultsEndWithAClearCodeAndLeaveTheJobAlone)
+{
+    setRetries(2, 50);
+    const QByteArray rasterBefore = testsupport::readFile(path("p1.bin"));
+    ASSERT_TRUE(writeRaster(path("big.bin"), 2048, 512, {"Cyan", "Magenta"}, [](int p, int x, int y) { return quint8(p + x + y); }));
+    struct Case
+    {
+        const char* name;
+        QStringList simulator; // empty: no printer at all
+        int expected;
+        int number;
+        std::function<void(testsupport::SimulatedPrinter*, PrintRun&)> during;
+    };
+    const Case cases[] = {
+        {"a port that refuses connections", {}, AbRipNativeParent::NATIVE_RETRY_ERROR, DISCONNECT, {}},
+        {"the printer killed in mid-stream",
+         {"--port", "psvr"},
+         AbRipNativeParent::NATIVE_RETRY_ERROR,
+         DISCONNECT,
+         [](testsupport::SimulatedPrinter* sim, PrintRun& run) {
+             run.onPercent = [sim](int percent) {
+                 if (percent >= 30)
+                     sim->kill();
+             };
+         }},
+        {"a stream larger than the printer's buffer",
+         {"--port", "psvr", "--buffer", "100000"},
+         AbRipNativeParent::NATIVE_FAILED,
+         BUFFER_FULL,
+         {}},
+    };
+    for (const Case& c : cases) {
+        i_warnings.clear();
+        std::unique_ptr<testsupport::SimulatedPrinter> sim;
+        quint16 tcp = 0;
+        if (c.simulator.isEmpty()) {
+            QTcpServer probe; // a free port, closed again
+            ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+            tcp = probe.serverPort();
+        } else {
+            sim = startPrinter(QString::fromLatin1(c.name).left(8), c.simulator);
+            tcp = sim->tcpPort();
+        }
+        auto port = tcpPort(tcp);
+        port->set(QString::fromLatin1(rip::AbPropOutPort::VXL_BUFFER_LINES), qint32(8));
+        PrintRun run(path("wrk"));
+        if (c.during)
+            c.during(sim.get(), run);
+        QElapsedTimer t;
+        t.start();
+        EXPECT_EQ(print(*port, run, {"big.bin"}), c.expected) << c.name;
+        EXPECT_LT(t.elapsed(), 20000) << c.name;
+        EXPECT_TRUE(shownWith(c.number)) << c.name << " " << warnings().join("|").toStdString();
+        if (sim && sim->isRunning()) {
+            EXPECT_EQ(sim->state().value("jobs").toInt(), 0) << c.name;
+        }
+    }
+    EXPECT_EQ(testsupport::readFile(path("p1.bin")), rasterBefore);
+}
+
+TEST_F(PrintTest, ExhaustedRetriesGiveRetryErrorWithTheDriversAdvice)
+{
+    setRetries(2, 20);
+    auto sim = startPrinter("busy", {"--port", "usb2", "--usb-name", "VZ1"});
+    ASSERT_EQ(sim->control("FAULT busy on"), "OK");
+    auto port = usb2Port("VZ1");
+    PrintRun run(path("wrk"));
+    EXPECT_EQ(print(*port, run), AbRipNativeParent::NATIVE_RETRY_ERROR);
+    EXPECT_EQ(sim->state().value("requests").toObject().value("DATA").toInt(), 3); // once and twice again
+    EXPECT_EQ(run.handler->lines().filter("Send attempt").size(), 2);
+    EXPECT_TRUE(shownWith(platform::drverr::IN_USE));
+    EXPECT_TRUE(advice().contains(text("AJ0_PRN001_USING_CANT_EXEC")));
+
+    // The printer free again before the retries run out: the print goes through.
+    sim->control("FAULT busy off");
+    ASSERT_EQ(sim->control("FAULT disconnect on"), "OK");
+    setRetries(5, 200);
+    PrintRun again(path("wrk"));
+    std::thread reconnect([&] {
+        QThread::msleep(300);
+        sim->control("FAULT disconnect off");
+    });
+    EXPECT_EQ(print(*port, again), AbRipNativeParent::NATIVE_SUCCESS);
+    reconnect.join();
+    EXPECT_EQ(sim->state().value("jobs").toInt(), 1);
+}
+
+TEST_F(PrintTest, InjectedDisconnectIsADriverErrorWithItsAdvice)
+{
+    auto sim = startPrinter("gone", {"--port", "usb2", "--usb-name", "VZ1"});
+    auto port = usb2Port("VZ1");
+    ASSERT_FALSE(port->queryPlotDevicePath().isEmpty()); // found while connected
+    ASSERT_EQ(sim->control("FAULT disconnect on"), "OK");
+    PrintRun run(path("wrk"));
+    EXPECT_EQ(print(*port, run), AbRipNativeParent::NATIVE_RETRY_ERROR);
+    EXPECT_TRUE(shownWith(DISCONNECT));
+    ASSERT_TRUE(rip::MsgLocalizer::getInstance().IsDefined("EN0_DRV_101"));
+    EXPECT_TRUE(warnings().first().contains(text("EN0_DRV_101")));
+    EXPECT_EQ(advice(), QStringList{text("AJ0_PRN000_DISCONNECT")});
+}
+
+TEST_F(PrintTest, PrinterDataFileIsSentUnchanged)
+{
+    const QByteArray expected = expectedStream();
+    auto sim = startPrinter("vxl", {"--port", "psvr"});
+    auto port = tcpPort(sim->tcpPort());
+    auto printer = std::make_shared<rip::PrinterEnv>();
+    printer->setPrinterName(QStringLiteral("Hall printer"));
+    rip::CommandPrint command(path("job"), path("job/wrk"), nullptr, printer);
+    rip::XmlVxl vxl;
+    vxl.setVxlFilePath(path("expected/Default.vxl"));
+    vxl.setVxlFileSize(expected.size());
+    ASSERT_EQ(command.vxlPrint(*i_env, vxl, *port), AbRipNativeParent::NATIVE_SUCCESS);
+    EXPECT_EQ(testsupport::readFile(sim->state().value("lastJob").toString()), expected);
+
+    // A file that is not printer data goes nowhere; a printer's error carries the printer's name.
+    ASSERT_TRUE(testsupport::writeFile(path("job/text.vxl"), "%!PS\n"));
+    vxl.setVxlFilePath(path("job/text.vxl"));
+    EXPECT_EQ(command.vxlPrint(*i_env, vxl, *port), AbRipNativeParent::NATIVE_FAILED);
+    sim->control("FAULT cover on");
+    vxl.setVxlFilePath(path("expected/Default.vxl"));
+    EXPECT_EQ(command.vxlPrint(*i_env, vxl, *port), AbRipNativeParent::NATIVE_RETRY_ERROR);
+    EXPECT_TRUE(warnings().last().startsWith("Hall printer : ")) << warnings().last().toStdString();
+    EXPECT_EQ(sim->state().value("jobs").toInt(), 1);
+}
+
+TEST_F(PrintTest, CutLinesBecomePenMovesOfTheirOutlines)
+{
+    auto cut = loadLibrary<platform::ZvkCmdCut3>("ZvkCmdCut3", platform::ZVKCMDCUT3_FACTORY);
+    ASSERT_NE(cut, nullptr);
+    // A 30 x 30 dot square of the cut colour at (10, 10), 300 dpi, beside printed Cyan.
+    ASSERT_TRUE(writeRaster(path("cut.bin"), 60, 60, {"Cyan", "CutContour"}, [](int p, int x, int y) {
+        return quint8(p == 0 ? 255 : (x >= 10 && x < 40 && y >= 10 && y < 40 ? 255 : 0));
+    }));
+    auto sim = startPrinter("cut", {"--port", "psvr", "--cutter"});
+    auto port = tcpPort(sim->tcpPort());
+    rip::PrintSource source(QStringLiteral("0102"), QStringLiteral("01"), 8, QStringLiteral("sticker"));
+    source.addItem({path("cut.bin"), QString(), 1});
+    source.setCutNames([](const QString& plate) { return plate == "CutContour"; });
+    rip::OutPortQuery query(*port);
+    PrintRun run(path("wrk"));
+    ASSERT_EQ(cut->cut(run, QStringLiteral("colorPagesCut"), source, query), AbRipNativeParent::NATIVE_SUCCESS);
+
+    QString title, error;
+    QList<platform::CutMove> moves;
+    ASSERT_TRUE(platform::parseCutStream(testsupport::readFile(sim->state().value("lastJob").toString()), &title, &moves, &error));
+    EXPECT_EQ(title, "sticker");
+    // 10 dots at 300 dpi are 0.846 mm, 34 plotter steps; 40 dots 136 steps.
+    const QList<QPair<qint32, qint32>> corners{{34, 34}, {135, 34}, {135, 135}, {34, 135}, {34, 34}};
+    ASSERT_EQ(moves.size(), corners.size());
+    for (qsizetype i = 0; i < moves.size(); ++i) {
+        EXPECT_EQ(moves[i].down, i > 0);
+        EXPECT_EQ(moves[i].x, corners[i].first) << i;
+        EXPECT_EQ(moves[i].y, corners[i].second) << i;
+    }
+
+    // Nothing marked as a cut line: nothing to cut.
+    source.setCutNames({});
+    PrintRun none(path("wrk"));
+    EXPECT_EQ(cut->cut(none, QStringLiteral("colorPagesCut"), source, query), AbRipNativeParent::NATIVE_FAILED);
+    EXPECT_EQ(sim->state().value("cuts").toInt(), 1);
+}

@@ -1,0 +1,419 @@
+#include "HotTestSupport.h"
+
+#include "rip/dll/NativeFileIo.h"
+
+#include <QDeadlineTimer>
+#include <QSemaphore>
+
+#include <future>
+#include <thread>
+
+#include <sys/stat.h>
+
+using namespace rip;
+
+namespace {
+
+// Waits until cond() holds; false on time-out.
+bool eventually(const std::function<bool()>& cond, int timeoutMsec)
+{
+    QDeadlineTimer deadline(timeoutMsec);
+    while (!cond()) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+// A presenter that shows nothing until it is released, as a GUI thread busy elsewhere would.
+class BlockedPresenter final : public IfMsgPresenter
+{
+public:
+    void showMessage(QWidget*, const QString& text, MsgKind, const QString&) override
+    {
+        i_gate.acquire();
+        i_gate.release();
+        QMutexLocker guard(&i_lock);
+        i_text_l << text;
+    }
+    int showConfirm(QWidget*, const QString&, MsgKind, const QString&) override { return 1; }
+    void release() { i_gate.release(); }
+    QStringList texts() const
+    {
+        QMutexLocker guard(&i_lock);
+        return i_text_l;
+    }
+
+private:
+    QSemaphore i_gate{0};
+    mutable QMutex i_lock;
+    QStringList i_text_l;
+};
+
+} // namespace
+
+class HotFolderObserverTest : public HotTest
+{
+protected:
+    // A hot folder whose passes the test runs itself.
+    qint32 unwatched(const QString& condition = QStringLiteral("Posters"))
+    {
+        ctlr().setMonitoring(false);
+        return addHot(condition);
+    }
+};
+
+// ------------------------------------------------------------------ the real watch
+
+TEST_F(HotFolderObserverTest, OneCompleteFileIsSpooledOnceAfterTheFirstMoveDelay)
+{
+    HotFolderObserver::setFirstMoveDelay(0);
+    ASSERT_EQ(HotFolderObserver::getFirstMoveDelay(), HotFolderObserver::TM_FIRST_MOVE_DELAY);
+    const qint32 n = addHot(QStringLiteral("Posters"), 0, 2);
+    ASSERT_TRUE(eventually([&] { return !shown(MsgKind::QuietInfo).filter("Watching").isEmpty(); }, 5000));
+    const qint64 dropped = i_rec->elapsed();
+    drop("poster.ps", "%!PS\n1 0 0 setrgbcolor\nshowpage\n");
+
+    ASSERT_TRUE(i_rec->waitFor(1, 10000));
+    const SpoolRecorder::Call c = i_rec->calls().first();
+    EXPECT_GE(c.atMsec - dropped, HotFolderObserver::TM_FIRST_MOVE_DELAY);
+    EXPECT_EQ(c.printerNo, 2);
+    EXPECT_EQ(c.path, hotDir() + "/poster.ps");
+    EXPECT_EQ(c.method, 0);
+    EXPECT_EQ(c.condition, "Posters");
+    EXPECT_FALSE(c.forceCopy);
+    EXPECT_EQ(testsupport::readFile(c.jobPath), QByteArray("%!PS\n1 0 0 setrgbcolor\nshowpage\n"));
+    // The move out of the folder is a change too; it brings no second call.
+    QThread::msleep(800);
+    EXPECT_EQ(i_rec->calls().size(), 1);
+    EXPECT_EQ(ctlr().getObserver(n)->getErrorPaths(), QStringList());
+}
+
+TEST_F(HotFolderObserverTest, FilesAlreadyThereAreTakenWhenTheWatchBegins)
+{
+    ctlr().setMonitoring(false);
+    const qint32 n = addHot();
+    drop("a.ps");
+    drop("b.ps");
+    ctlr().setMonitoring(true);
+    ASSERT_TRUE(ctlr().startAllFolder());
+    ASSERT_TRUE(i_rec->waitFor(2, 5000));
+    EXPECT_FALSE(inHot("a.ps"));
+    EXPECT_FALSE(inHot("b.ps"));
+    ctlr().stopAllFolder();
+    EXPECT_EQ(ctlr().getObserver(n), nullptr);
+    EXPECT_EQ(shown(MsgKind::QuietInfo).filter("Stopped watching the hot folder of Posters").size(), 1);
+}
+
+TEST_F(HotFolderObserverTest, ListingsTakeOverWhereTheKernelReportsNothing)
+{
+    NativeFileIo::setWatchRescan(200, true);
+    addHot();
+    QThread::msleep(300);
+    drop("remote.ps");
+    const bool taken = i_rec->waitFor(1, 5000);
+    NativeFileIo::setWatchRescan(0, false);
+    EXPECT_TRUE(taken);
+    EXPECT_FALSE(inHot("remote.ps"));
+}
+
+TEST_F(HotFolderObserverTest, AStopWaitsForTheRunningPass)
+{
+    i_rec->delayMsec = 1500;
+    addHot();
+    drop("slow.ps");
+    ASSERT_TRUE(i_rec->waitRunning(5000));
+    QElapsedTimer t;
+    t.start();
+    ctlr().stopAllFolder();
+    EXPECT_EQ(i_rec->calls().size(), 1) << "the stop came back before the job controller did";
+    EXPECT_GE(t.elapsed(), 1000);
+    EXPECT_FALSE(inHot("slow.ps"));
+}
+
+TEST_F(HotFolderObserverTest, AStopDuringTheFirstMoveDelayLeavesTheFile)
+{
+    HotFolderObserver::setFirstMoveDelay(3000);
+    addHot();
+    drop("late.ps");
+    QThread::msleep(800);
+    QElapsedTimer t;
+    t.start();
+    ctlr().stopAllFolder();
+    EXPECT_LT(t.elapsed(), 1500);
+    EXPECT_TRUE(i_rec->calls().isEmpty());
+    EXPECT_TRUE(inHot("late.ps"));
+}
+
+// A watcher's pass may ask the controller while all watchers are being stopped.
+TEST_F(HotFolderObserverTest, StoppingAllWatchersLetsARunningPassUseTheControler)
+{
+    const qint32 n = addHot();
+    std::atomic<bool> asked{false};
+    i_rec->during = [&](const SpoolRecorder::Call&) {
+        QThread::msleep(500);
+        AbHotControler* c = ClassUtil::getHotControlerInstance();
+        c->isMonitoring();
+        c->getCondition(n);
+        c->getProperty(n);
+        asked = true;
+    };
+    drop("ask.ps");
+    ASSERT_TRUE(i_rec->waitRunning(5000));
+    auto stopped = std::async(std::launch::async, [&] { ctlr().stopAllFolder(); });
+    ASSERT_EQ(stopped.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_TRUE(asked);
+}
+
+// ------------------------------------------------------------------ passes
+
+TEST_F(HotFolderObserverTest, OnlyTheFirstFileOfAPassWaits)
+{
+    HotFolderObserver::setFirstMoveDelay(1000);
+    const qint32 n = unwatched();
+    drop("one.ps");
+    drop("two.ps");
+    drop("three.ps");
+    const qint64 start = i_rec->elapsed();
+    observer(n)->inspectFolder();
+    const QList<SpoolRecorder::Call> calls = i_rec->calls();
+    ASSERT_EQ(calls.size(), 3);
+    EXPECT_GE(calls[0].atMsec - start, 1000);
+    EXPECT_LT(calls[2].atMsec - calls[0].atMsec, 500);
+    EXPECT_EQ(QDir(hotDir()).entryList(QDir::Files), QStringList());
+}
+
+TEST_F(HotFolderObserverTest, IgnoredFilesAreReportedOnceAndNeverSpooled)
+{
+    const qint32 n = unwatched();
+    struct Case {
+        const char* name;
+        const char* pattern;
+    };
+    const Case cases[] = {
+        {"draft.tmp", "\\.tmp$"},
+        {".DS_Store", "^\\."},
+        {"AI Temp 12.ai", "^AI Temp"},
+    };
+    for (const Case& c : cases)
+        drop(c.name);
+    drop("real.ps");
+    const auto obs = observer(n);
+    obs->inspectFolder();
+    obs->inspectFolder();
+    EXPECT_EQ(i_rec->names(), QStringList{"real.ps"});
+    const QStringList advice = shown(MsgKind::Advice);
+    for (const Case& c : cases) {
+        EXPECT_TRUE(inHot(c.name)) << c.name;
+        EXPECT_EQ(advice.count(msg("EJ1_HOT014_IGNORE", c.name) + " <-- [" + c.pattern + "]"), 1) << c.name;
+        EXPECT_TRUE(obs->getErrorPaths().contains(hotDir() + "/" + c.name)) << c.name;
+    }
+    EXPECT_EQ(advice.size(), 3);
+}
+
+TEST_F(HotFolderObserverTest, AnInvalidIgnorePatternIsWarnedOnceAndTheOthersStillApply)
+{
+    auto words = std::make_shared<XmlEnv::WordSet>(XmlEnv::WordSet{"([unclosed", "\\.tmp$"});
+    i_env->setIgnoreHotDetectionWords(words);
+    const qint32 n = unwatched();
+    drop("keep.tmp");
+    drop("take.ps");
+    const auto obs = observer(n);
+    obs->inspectFolder();
+    drop("second.ps");
+    observer(n)->inspectFolder();
+    EXPECT_EQ(i_rec->names(), (QStringList{"take.ps", "second.ps"}));
+    EXPECT_TRUE(inHot("keep.tmp"));
+    EXPECT_EQ(shown(MsgKind::Warning).filter("([unclosed").size(), 1);
+}
+
+TEST_F(HotFolderObserverTest, AnEmptyFileBeingCopiedHoldsBackTheWholeFolder)
+{
+    const qint32 n = unwatched();
+    drop("ready.ps");
+    ASSERT_TRUE(testsupport::writeFile(hotDir() + "/copying.pdf", QByteArray()));
+    age(hotDir() + "/copying.pdf", 10000);
+    observer(n)->inspectFolder();
+    EXPECT_TRUE(i_rec->calls().isEmpty());
+
+    age(hotDir() + "/copying.pdf", 120000);
+    const auto obs = observer(n);
+    obs->inspectFolder();
+    EXPECT_EQ(i_rec->names(), QStringList{"ready.ps"});
+    EXPECT_TRUE(inHot("copying.pdf"));
+    EXPECT_TRUE(obs->getErrorPaths().isEmpty()) << "an empty file is only skipped";
+}
+
+TEST_F(HotFolderObserverTest, AFolderHeldBackByAnEmptyFileIsLookedAtAgainWhenItIsAMinuteOld)
+{
+    const qint32 n = unwatched();
+    drop("ready.ps");
+    ASSERT_TRUE(testsupport::writeFile(hotDir() + "/stalled.pdf", QByteArray()));
+    age(hotDir() + "/stalled.pdf", HotFolderObserver::TMOUT_OSX_COPY_WAIT - 1500);
+    const auto obs = observer(n);
+    obs->inspectFolder();
+    EXPECT_TRUE(i_rec->calls().isEmpty());
+    EXPECT_TRUE(i_rec->waitFor(1, 5000)) << "nothing looked at the folder again";
+    EXPECT_EQ(i_rec->names(), QStringList{"ready.ps"});
+}
+
+TEST_F(HotFolderObserverTest, AFileHeldOpenIsSkippedUntilAFileWasTakenThenThePassEnds)
+{
+    const qint32 n = unwatched();
+    for (const char* name : {"a.ps", "b.ps", "c.ps"})
+        drop(name);
+    const QStringList order = *FileOperation::getFileList(hotDir(), SimpleExceptionHandler::getInstance());
+    ASSERT_EQ(order.size(), 3);
+
+    // Held open before anything was taken: the pass goes on with the others.
+    {
+        QFile held(hotDir() + "/" + order[0]);
+        ASSERT_TRUE(held.open(QIODevice::ReadWrite));
+        observer(n)->inspectFolder();
+        EXPECT_EQ(i_rec->names(), (QStringList{order[1], order[2]}));
+        EXPECT_TRUE(inHot(order[0]));
+    }
+    for (const QString& name : {order[1], order[2]})
+        drop(name);
+    // Held open after a file was taken: the pass ends there.
+    QFile held(hotDir() + "/" + order[1]);
+    ASSERT_TRUE(held.open(QIODevice::ReadWrite));
+    const QStringList now = *FileOperation::getFileList(hotDir(), SimpleExceptionHandler::getInstance());
+    ASSERT_EQ(now.indexOf(order[1]), 1) << "the listing order changed";
+    observer(n)->inspectFolder();
+    EXPECT_EQ(i_rec->names().mid(2), QStringList{now[0]});
+    EXPECT_TRUE(inHot(order[1]));
+    EXPECT_TRUE(inHot(now[2]));
+}
+
+TEST_F(HotFolderObserverTest, ARefusedFileIsWarnedOnceAndSkippedLater)
+{
+    i_rec->refuse = QStringList{"broken.ps"};
+    const qint32 n = unwatched();
+    drop("broken.ps");
+    const auto obs = observer(n);
+    obs->inspectFolder();
+    obs->inspectFolder();
+    EXPECT_EQ(i_rec->names(), QStringList{"broken.ps"});
+    EXPECT_EQ(shown(MsgKind::Warning), QStringList{msg("EJ1_HOT014_IGNORE", "broken.ps")});
+    EXPECT_EQ(obs->getErrorPaths(), QStringList{hotDir() + "/broken.ps"});
+    EXPECT_TRUE(inHot("broken.ps"));
+    obs->setStop();
+    EXPECT_TRUE(obs->getErrorPaths().isEmpty());
+}
+
+TEST_F(HotFolderObserverTest, LinksDevicesAndPipesAreRefusedAndLeftInPlace)
+{
+    const qint32 n = unwatched();
+    const QString secret = i_dir.filePath("secret.txt");
+    ASSERT_TRUE(testsupport::writeFile(secret, "not for printing"));
+    ASSERT_TRUE(QFile::link(secret, hotDir() + "/link.ps"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(hotDir() + "/pipe.ps").constData(), 0600), 0);
+    drop("plain.ps");
+    const auto obs = observer(n);
+    obs->inspectFolder();
+    obs->inspectFolder();
+    EXPECT_EQ(i_rec->names(), QStringList{"plain.ps"});
+    EXPECT_TRUE(QFileInfo(hotDir() + "/link.ps").isSymLink());
+    EXPECT_TRUE(inHot("pipe.ps"));
+    EXPECT_EQ(testsupport::readFile(secret), QByteArray("not for printing"));
+    const QStringList warned = shown(MsgKind::Warning);
+    EXPECT_EQ(warned.filter("link.ps").size(), 1);
+    EXPECT_EQ(warned.filter("pipe.ps").size(), 1);
+}
+
+TEST_F(HotFolderObserverTest, WithoutWorkSpaceEveryWaitingFileIsWarnedOnEveryPassUntilSpaceReturns)
+{
+    i_env->setDiskKeepGb(1 << 30);
+    addHot();
+    drop("big.ps");
+    ASSERT_TRUE(eventually([&] { return shown(MsgKind::Warning).filter("big.ps").size() >= 1; }, 5000));
+    const qint32 n = ctlr().getHotNumbers().first();
+    ctlr().getObserver(n)->inspectFolder();
+    const QStringList warned = shown(MsgKind::Warning);
+    EXPECT_GE(warned.filter("big.ps").size(), 2);
+    EXPECT_GE(warned.filter("below").size(), 2);
+    EXPECT_TRUE(i_rec->calls().isEmpty());
+
+    i_env->setDiskKeepGb(0);
+    ctlr().inspectAllFolder();
+    EXPECT_TRUE(i_rec->waitFor(1, 5000));
+    EXPECT_FALSE(inHot("big.ps"));
+}
+
+TEST_F(HotFolderObserverTest, MessagesNeverHoldUpAPass)
+{
+    i_rec->refuse = QStringList{"refused.ps"};
+    const qint32 n = unwatched();
+    drop("skip.tmp");
+    drop("refused.ps");
+    drop("good.ps");
+    auto blocked = std::make_shared<BlockedPresenter>();
+    MsgIssue::setPresenter(blocked);
+    auto pass = std::async(std::launch::async, [&] { observer(n)->inspectFolder(); });
+    EXPECT_EQ(pass.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_EQ(i_rec->calls().size(), 2);
+    EXPECT_TRUE(blocked->texts().isEmpty());
+    blocked->release();
+    ASSERT_TRUE(HotMessageQueue::flush(5000));
+    EXPECT_EQ(blocked->texts().size(), 2);
+    MsgIssue::setPresenter(i_presenter);
+}
+
+TEST_F(HotFolderObserverTest, NothingIsTakenWhileTheProgramEndsOrRestoresJobs)
+{
+    const qint32 n = unwatched();
+    drop("wait.ps");
+    for (auto set : {&AppStat::setFinalizing, &AppStat::setJobRestoring, &AppStat::setOutOfMemory}) {
+        (AppStat::getInstance().*set)(true);
+        observer(n)->inspectFolder();
+        (AppStat::getInstance().*set)(false);
+    }
+    EXPECT_TRUE(i_rec->calls().isEmpty());
+    observer(n)->inspectFolder();
+    EXPECT_EQ(i_rec->names(), QStringList{"wait.ps"});
+}
+
+// ------------------------------------------------------------------ the end of a watch
+
+TEST_F(HotFolderObserverTest, AStopLeavesEveryFileThatWasNeverTaken)
+{
+    i_rec->refuse = QStringList{"refused.ps"};
+    const qint32 n = addHot();
+    drop("ignored.tmp");
+    drop("refused.ps");
+    ASSERT_TRUE(i_rec->waitFor(1, 5000));
+    ASSERT_TRUE(eventually([&] { return !ctlr().getObserver(n)->getErrorPaths().isEmpty(); }, 5000));
+    // Held back for want of space.
+    i_env->setDiskKeepGb(1 << 30);
+    drop("waiting.ps");
+    ASSERT_TRUE(eventually([&] { return !shown(MsgKind::Warning).filter("waiting.ps").isEmpty(); }, 5000));
+    ctlr().stopAllFolder();
+    for (const char* name : {"ignored.tmp", "refused.ps", "waiting.ps"})
+        EXPECT_TRUE(inHot(name)) << name;
+}
+
+TEST_F(HotFolderObserverTest, AStopRemovesAFileThatWasTakenButLeftBehind)
+{
+    i_rec->copyOnly = true;
+    const qint32 n = addHot();
+    drop("copied.ps");
+    ASSERT_TRUE(i_rec->waitFor(1, 5000));
+    // Not taken a second time while it lies there.
+    ctlr().getObserver(n)->inspectFolder();
+    EXPECT_EQ(i_rec->calls().size(), 1);
+    ctlr().stopAllFolder();
+    EXPECT_FALSE(inHot("copied.ps"));
+}
+
+TEST_F(HotFolderObserverTest, AFileAcceptedWhileTheProgramEndsIsLeft)
+{
+    i_rec->copyOnly = true;
+    i_rec->during = [](const SpoolRecorder::Call&) { AppStat::getInstance().setFinalizing(true); };
+    addHot();
+    drop("closing.ps");
+    ASSERT_TRUE(i_rec->waitFor(1, 5000));
+    ctlr().stopAllFolder();
+    EXPECT_TRUE(inHot("closing.ps"));
+}
