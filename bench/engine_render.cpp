@@ -1,10 +1,41 @@
 // The RIP engine program on an A2 page: against the same interpreter command run alone (the
 // overhead of the engine: its page survey, the pipe, the pixel pipeline and the banded output),
 // the time per page at 360, 720 and 1440 dpi with one and with all rendering threads, and the
-// engine's peak memory on a page of the widest media. Writes up to 3.2 GB per page into the
-// temporary folder.
+// engine's peak memory on a page of the widest media. The same through the whole binding path:
+// the RIP binding reads a layout's real documents and its page location, its library writes the
+// ticket and runs the engine, the results go back into the RIP result document. Writes up to
+// 3.2 GB per page into the temporary folder.
 
+#include "cmn/lang/STRING.h"
+#include "cmn/logging/Handler.h"
+#include "cmn/logging/LogRecord.h"
+#include "cmn/logging/Logger.h"
 #include "platform/include/KivEngine.h"
+#include "rip/db/AbDeviceProfileControler.h"
+#include "rip/db/DbRecords.h"
+#include "rip/db/DeviceProfile.h"
+#include "rip/dir/AbDirControler.h"
+#include "rip/dir/JobDir.h"
+#include "rip/dir/LayoutDir.h"
+#include "rip/dll/KivRip.h"
+#include "rip/instance/ClassUtil.h"
+#include "rip/instance/Controlers.h"
+#include "rip/model/AbModelControler.h"
+#include "rip/model/ModelItem.h"
+#include "rip/model/PrinterEnv.h"
+#include "rip/printer/AbPrnStatControler.h"
+#include "rip/properties/AbPropModel.h"
+#include "rip/properties/AccessXml.h"
+#include "rip/properties/CutInfo.h"
+#include "rip/properties/JobDocumentClasses.h"
+#include "rip/properties/LocationPages.h"
+#include "rip/properties/XmlAreaV.h"
+#include "rip/properties/XmlEdit.h"
+#include "rip/properties/XmlEnv.h"
+#include "rip/properties/XmlLayout.h"
+#include "rip/properties/XmlPrint.h"
+#include "rip/properties/XmlRip.h"
+#include "rip/properties/XmlSpool.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +48,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -88,14 +120,15 @@ double runEngine(Job& job, int dpi, int threads, QStringList* renderArgs)
     return status == 0 ? s : -1;
 }
 
-// Runs the interpreter alone with the engine's command, into a file of the same size.
-double runAlone(Job& job, QStringList args)
+// Runs the interpreter alone with the engine's command, into a file of the same size, with
+// the environment and folders the engine gives it.
+double runAlone(const QString& work, QStringList args)
 {
-    const QString out = job.dir.filePath(QStringLiteral("alone.pam"));
+    const QString out = work + QStringLiteral("/alone.pam");
     args.replaceInStrings(QStringLiteral("-sOutputFile=-"), QStringLiteral("-sOutputFile=") + out);
     QProcess gs;
     QProcessEnvironment env;
-    const QString tmp = job.work + QStringLiteral("/kivriptemp");
+    const QString tmp = work + QStringLiteral("/kivriptemp");
     QDir().mkpath(tmp);
     env.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
     env.insert(QStringLiteral("TMPDIR"), tmp);
@@ -109,7 +142,36 @@ double runAlone(Job& job, QStringList args)
     gs.waitForFinished(-1);
     const double s = timer.elapsed() / 1000.0;
     QFile::remove(out);
+    QDir(tmp).removeRecursively();
     return gs.exitCode() == 0 ? s : -1;
+}
+
+// Runs the interpreter alone and the path against it by turns and reports the means and the
+// overhead: of the means, the median of the pairs (a pair runs under about the same load of the
+// machine) and of the fastest runs of each.
+void compareWithAlone(benchmark::State& state, const char* name, const std::function<double()>& alone,
+                      const std::function<double()>& path)
+{
+    QList<double> a;
+    QList<double> p;
+    for (auto _ : state) {
+        a.append(alone());
+        p.append(path());
+    }
+    double sa = 0;
+    double sp = 0;
+    QList<double> ratio;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        sa += a.at(i);
+        sp += p.at(i);
+        ratio.append(p.at(i) / a.at(i));
+    }
+    std::sort(ratio.begin(), ratio.end());
+    state.counters["gs_alone_s"] = sa / double(a.size());
+    state.counters[name] = sp / double(p.size());
+    state.counters["overhead_pct"] = (sp / sa - 1.0) * 100.0;
+    state.counters["overhead_median_pct"] = (ratio.at(ratio.size() / 2) - 1.0) * 100.0;
+    state.counters["overhead_fastest_pct"] = (*std::min_element(p.begin(), p.end()) / *std::min_element(a.begin(), a.end()) - 1.0) * 100.0;
 }
 
 void BM_EngineAgainstGsAlone(benchmark::State& state)
@@ -120,15 +182,7 @@ void BM_EngineAgainstGsAlone(benchmark::State& state)
         state.SkipWithError("the engine failed");
         return;
     }
-    double engine = 0;
-    double alone = 0;
-    for (auto _ : state) {
-        alone += runAlone(job, args);
-        engine += runEngine(job, 720, 0, nullptr);
-    }
-    state.counters["gs_alone_s"] = alone / double(state.iterations());
-    state.counters["engine_s"] = engine / double(state.iterations());
-    state.counters["overhead_pct"] = (engine / alone - 1.0) * 100.0;
+    compareWithAlone(state, "engine_s", [&] { return runAlone(job.work, args); }, [&] { return runEngine(job, 720, 0, nullptr); });
 }
 
 void BM_EnginePerPage(benchmark::State& state)
@@ -201,11 +255,254 @@ void BM_WidePageMemory(benchmark::State& state)
     }
 }
 
+// ---------------------------------------------------------------- through the binding
+
+constexpr int PRINTER = 1;
+constexpr qint32 PROFILE_CODE = 1012;
+const char* const DEVICE_ICC = "RS1300_Banner_720x1440_v3.icc";
+constexpr double A2_W_PT = 1191;
+constexpr double A2_H_PT = 1684;
+constexpr double MM_PER_POINT = 25.4 / 72.0;
+
+class BenchModel final : public rip::AbPropModel
+{
+public:
+    BenchModel() : rip::AbPropModel(rip::ModelItem(QStringLiteral("0102"), QStringLiteral("01"), QStringLiteral("Bench"))) {}
+};
+
+class BenchModels final : public rip::AbModelControler
+{
+public:
+    BenchModels()
+    {
+        model = std::make_shared<BenchModel>();
+        printer = std::make_shared<rip::PrinterEnv>(QStringLiteral("0102"), QStringLiteral("01"), QStringLiteral("00"),
+                                                    QStringLiteral("Bench"), QStringLiteral("Inner"));
+        i_envPrn_m.insert(PRINTER, printer);
+        i_propModel_m.insert(QStringLiteral("010201"), model);
+    }
+    std::shared_ptr<BenchModel> model;
+    std::shared_ptr<rip::PrinterEnv> printer;
+};
+
+class BenchDirs final : public rip::AbDirControler
+{
+public:
+    BenchDirs() : rip::AbDirControler(0) {}
+    bool _isPrinted(const QString&) override { return false; }
+    bool duplicateJob(const QString&, cmn::STRING&, bool) override { return false; }
+    bool resetJobCondition(const QString&) override { return false; }
+};
+
+class BenchProfiles final : public rip::AbDeviceProfileControler
+{
+};
+
+class BenchStat final : public rip::AbPrnStatControler
+{
+public:
+    qint32 getValidInktype(qint32) override { return 0; }
+    qint32 getValidColorset(qint32) override { return 0; }
+};
+
+// The interpreter's command line as the engine logged it (tabs between the arguments).
+class CommandCatcher final : public cmn::Handler
+{
+public:
+    void publish(const cmn::LogRecord& r) override
+    {
+        const QString m = r.getMessage();
+        const qsizetype at = m.indexOf(QLatin1String("gs\t"));
+        if (at >= 0 && m.contains(QLatin1String("-sDEVICE=pamcmyk32")))
+            args = m.mid(at + 3).split(QLatin1Char('\t'));
+    }
+    void flush() override {}
+    void close() override {}
+    QStringList args;
+};
+
+// A temporary installation with one layout of one A2 job of printer 1.
+class Installation
+{
+public:
+    Installation()
+    {
+        rip::JobDocumentClasses::registerClasses();
+        rip::XmlEnv::setInstallDirSource([this] { return i_dir.path(); });
+        i_env = std::dynamic_pointer_cast<rip::XmlEnv>(rip::AccessXml::newProperty(QStringLiteral("XmlEnv")));
+        i_env->setJobRootDirectory(i_dir.filePath(QStringLiteral("Jobs")));
+        i_env->setRipNotifySleep(0);
+        QDir().mkpath(i_dir.filePath(QStringLiteral("Kiv")));
+        QFile::link(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(platform::KIV_ENGINE_PROGRAM),
+                    i_dir.filePath(QStringLiteral("Kiv/")) + QLatin1String(platform::KIV_ENGINE_PROGRAM));
+        QFile::link(QStringLiteral(TOVRA_BENCH_PROFILE_DIR), i_dir.filePath(QStringLiteral("Profile")));
+        rip::Controlers::setModelControler(&i_models);
+        rip::ClassUtil::setDirControlerSource(0, [this]() -> rip::AbDirControler* { return &i_dirs; });
+        rip::ClassUtil::setDeviceProfileControlerSources([this](qint32) -> rip::AbDeviceProfileControler* { return &i_profiles; },
+                                                         [this](qint32) -> rip::AbDeviceProfileControler* { return &i_profiles; }, {}, {});
+        rip::AbPrnDependXmlProperty::setPrinterBinder([this](int printerNo) {
+            rip::AbPrnDependXmlProperty::Binding b;
+            if (printerNo == PRINTER) {
+                b.model = i_models.model.get();
+                b.stat = &i_stat;
+            }
+            return b;
+        });
+        setResolution(720);
+
+        auto layout = std::make_shared<rip::XmlLayout>();
+        layout->setDefaults();
+        layout->addJob(QStringLiteral("J1"), cmn::PtDouble());
+        auto print = std::make_shared<rip::XmlPrint>();
+        print->setPrinter(PRINTER);
+        print->setDeviceProfile(PROFILE_CODE, QString::fromLatin1(DEVICE_ICC));
+        print->setDefaults();
+        auto area = std::make_shared<rip::XmlAreaV>();
+        area->setDefaults();
+        area->setPrintArea(std::make_shared<cmn::RectDouble>(0.0, 0.0, 1625.0, -1.0));
+        i_layout = std::make_shared<rip::LayoutDir>(i_env->getLayoutDir_(0) + QStringLiteral("L1"), 0);
+        i_layout->setLayoutParam(layout);
+        i_layout->setPrintParam(print);
+        i_layout->setAreaParam(area);
+        i_job = i_dirs.getJobDir(QStringLiteral("J1"));
+        auto rip = std::make_shared<rip::XmlRip>();
+        rip->setDefaults();
+        rip->setPages(std::make_shared<QList<qint32>>(QList<qint32>{1}));
+        i_job->setRipInfo(rip);
+        auto edit = std::make_shared<rip::XmlEdit>();
+        edit->setPrinter(PRINTER);
+        edit->setDefaults();
+        edit->setScale(std::make_shared<cmn::DimDouble>(A2_W_PT * MM_PER_POINT, A2_H_PT * MM_PER_POINT));
+        i_job->setEditParam(edit);
+        QDir().mkpath(i_job->getWrkDir());
+        i_sInput = i_job->getDir() + QStringLiteral("/a2.ps");
+        QFile f(i_sInput);
+        f.open(QIODevice::WriteOnly);
+        f.write(a2Page());
+        // The spool document as the analysis fills it: the page size spares the survey.
+        i_spool.setDefaults();
+        i_spool.setSpooled(1);
+        i_spool.notifyResolutions(72, 72);
+        i_spool.notifyPaperSizes(int(A2_W_PT), int(A2_H_PT));
+        i_log = cmn::Logger::getLogger(QStringLiteral("bench.rip"));
+        i_log->setLevel(cmn::Level::ALL);
+        i_catch = std::make_shared<CommandCatcher>();
+        i_log->addHandler(i_catch);
+    }
+    ~Installation()
+    {
+        rip::AbPrnDependXmlProperty::setPrinterBinder({});
+        rip::ClassUtil::setDeviceProfileControlerSources({}, {}, {}, {});
+        rip::ClassUtil::setDirControlerSource(0, {});
+        rip::Controlers::setModelControler(nullptr);
+        i_env.reset();
+        rip::XmlEnv::disposeInstance();
+        rip::XmlEnv::setInstallDirSource({});
+    }
+
+    void setResolution(qint32 dpi)
+    {
+        auto profile = std::make_shared<rip::DeviceProfile>();
+        profile->setCode(PROFILE_CODE);
+        rip::DbRecords rows;
+        rows.addRecord();
+        rows.set("DeviceProfileName", QString::fromLatin1(DEVICE_ICC));
+        rows.set("ScanResolution", dpi);
+        rows.set("FeedResolution", dpi);
+        profile->setRecord(rows.getRecord());
+        i_profiles.setDeviceProfiles({{PROFILE_CODE, profile}});
+    }
+
+    // One colour RIP through the binding; the seconds, or -1 when it failed.
+    double rip()
+    {
+        rip::KivRip b(i_sInput, i_job->getDir(), i_job->getWrkDir(), i_log, i_models.printer);
+        {
+            QMutexLocker lock(&b.monitor());
+            b.startProgress();
+        }
+        auto pages = i_layout->createLocationPages();
+        rip::CutInfo cut(i_job, pages, 0);
+        QElapsedTimer t;
+        t.start();
+        const int status = b.colorRip(*i_env, i_spool, *i_job->getRipInfo(), *i_layout->getLayoutParam(),
+                                      *i_layout->getPrintParam(), *i_job->getEditParam(), *pages, cut);
+        const double s = t.elapsed() / 1000.0;
+        QFile::remove(pages->queryPageBinaryFilePath(1));
+        return status == 0 ? s : -1;
+    }
+
+    // The interpreter alone with the command the engine ran, into a file of the same size.
+    double alone() { return runAlone(i_job->getWrkDir(), i_catch->args); }
+
+    bool haveCommand() const { return !i_catch->args.isEmpty(); }
+    QString dir() const { return i_dir.path(); }
+
+private:
+    QTemporaryDir i_dir;
+    std::shared_ptr<rip::XmlEnv> i_env;
+    BenchModels i_models;
+    BenchDirs i_dirs;
+    BenchProfiles i_profiles;
+    BenchStat i_stat;
+    std::shared_ptr<rip::LayoutDir> i_layout;
+    std::shared_ptr<rip::JobDir> i_job;
+    rip::XmlSpool i_spool;
+    QString i_sInput;
+    std::shared_ptr<cmn::Logger> i_log;
+    std::shared_ptr<CommandCatcher> i_catch;
+};
+
+void BM_BindingAgainstGsAlone(benchmark::State& state)
+{
+    Installation inst;
+    if (inst.rip() < 0 || !inst.haveCommand()) {
+        state.SkipWithError("the RIP through the binding failed");
+        return;
+    }
+    compareWithAlone(state, "binding_s", [&] { return inst.alone(); }, [&] { return inst.rip(); });
+}
+
+// Pages at a resolution with one (1) or all (0) rendering threads: the engine's configuration
+// is the one that the installation's engine folder holds.
+void BM_BindingPerPage(benchmark::State& state)
+{
+    Installation inst;
+    const int dpi = int(state.range(0));
+    const int threads = state.range(1) == 0 ? QThread::idealThreadCount() : int(state.range(1));
+    inst.setResolution(dpi);
+    const QString config = inst.dir() + QStringLiteral("/kivrip.conf");
+    QFile f(config);
+    f.open(QIODevice::WriteOnly);
+    f.write(QStringLiteral("RenderThreads=%1\n").arg(threads).toLatin1());
+    f.close();
+    qputenv("TOVRA_KIV_CONFIG", config.toLocal8Bit());
+    double total = 0;
+    for (auto _ : state) {
+        const double s = inst.rip();
+        if (s < 0) {
+            state.SkipWithError("the RIP through the binding failed");
+            break;
+        }
+        total += s;
+    }
+    qunsetenv("TOVRA_KIV_CONFIG");
+    state.counters["s_per_page"] = total / double(std::max<qint64>(1, state.iterations()));
+    state.counters["threads"] = threads;
+}
+
 } // namespace
 
 BENCHMARK(BM_WidePageMemory)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK(BM_EngineAgainstGsAlone)->Iterations(5)->Unit(benchmark::kSecond);
+BENCHMARK(BM_EngineAgainstGsAlone)->Iterations(9)->Unit(benchmark::kSecond);
 BENCHMARK(BM_EnginePerPage)
+    ->Args({360, 1})->Args({360, 0})
+    ->Args({720, 1})->Args({720, 0})
+    ->Args({1440, 1})->Args({1440, 0})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+BENCHMARK(BM_BindingAgainstGsAlone)->Iterations(9)->Unit(benchmark::kSecond);
+BENCHMARK(BM_BindingPerPage)
     ->Args({360, 1})->Args({360, 0})
     ->Args({720, 1})->Args({720, 0})
     ->Args({1440, 1})->Args({1440, 0})

@@ -1,6 +1,7 @@
 #include "platform/engine/PagePipeline.h"
 
 #include "platform/engine/ColorEngine.h"
+#include "platform/engine/PixelKernels.h"
 
 #include <algorithm>
 #include <cstring>
@@ -151,11 +152,7 @@ void PagePipeline::count(const quint8* print, int count, int width)
     const int pout = int(i_out_l.size());
     for (int r = 0; r < count; ++r) {
         for (int p = 0; p < pout; ++p) {
-            const quint8* plane = print + (qint64(r) * pout + p) * width;
-            qint64 s = 0;
-            for (int x = 0; x < width; ++x)
-                s += plane[x];
-            i_sum[size_t(p)] += s;
+            i_sum[size_t(p)] += sumBytes(print + (qint64(r) * pout + p) * width, width);
         }
     }
 }

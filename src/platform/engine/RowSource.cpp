@@ -2,6 +2,7 @@
 
 #include "platform/engine/EnginePipe.h"
 #include "platform/engine/Ghostscript.h"
+#include "platform/engine/PixelKernels.h"
 
 #include <QStringDecoder>
 #include <QtEndian>
@@ -137,7 +138,6 @@ bool PamStream::readHeader(Item* page)
 
 void PamStream::run()
 {
-    QByteArray raw;
     while (true) {
         Item page;
         if (!readHeader(&page)) {
@@ -149,7 +149,6 @@ void PamStream::run()
         const bool failed = page.kind == Item::Failure;
         const int w = page.width;
         const int h = page.height;
-        const bool tags = page.tags;
         push(std::move(page));
         if (failed)
             return;
@@ -157,25 +156,8 @@ void PamStream::run()
         const int step = int(std::clamp<qint64>(PIECE_BYTES / rowBytes, 1, 256));
         for (int y = 0; y < h;) {
             const int n = std::min(step, h - y);
-            raw.resize(rowBytes * n);
-            qint64 got = 0;
-            while (got < raw.size()) {
-                const qint64 r = i_child.read(raw.data() + got, raw.size() - got, 100);
-                if (r < 0)
-                    break;
-                got += r;
-                std::lock_guard<std::mutex> l(i_lock);
-                if (i_bStop)
-                    return;
-            }
-            if (got < raw.size()) {
-                Item f;
-                f.kind = Item::Failure;
-                f.error = ERR_RENDER;
-                f.text = QStringLiteral("The interpreter's page ended after %1 of %2 rows").arg(y).arg(h);
-                push(std::move(f));
-                return;
-            }
+            // The rows as the interpreter writes them; the consumer splits them into plates
+            // straight into its own buffer.
             Item rows;
             rows.rows = n;
             {
@@ -185,27 +167,24 @@ void PamStream::run()
                     i_free.pop_front();
                 }
             }
-            rows.data.resize(tags ? qint64(n) * w : qint64(n) * w * 4);
-            const quint8* src = reinterpret_cast<const quint8*>(raw.constData());
-            quint8* dst = reinterpret_cast<quint8*>(rows.data.data());
-            for (int r = 0; r < n; ++r) {
-                if (tags) {
-                    for (int x = 0; x < w; ++x)
-                        dst[qint64(r) * w + x] = src[x * 4];
-                    src += rowBytes;
-                    continue;
-                }
-                quint8* c = dst + qint64(r) * w * 4;
-                quint8* m = c + w;
-                quint8* yy = m + w;
-                quint8* k = yy + w;
-                for (int x = 0; x < w; ++x) {
-                    c[x] = src[0];
-                    m[x] = src[1];
-                    yy[x] = src[2];
-                    k[x] = src[3];
-                    src += 4;
-                }
+            rows.data.resize(rowBytes * n);
+            qint64 got = 0;
+            while (got < rows.data.size()) {
+                const qint64 r = i_child.read(rows.data.data() + got, rows.data.size() - got, 100);
+                if (r < 0)
+                    break;
+                got += r;
+                std::lock_guard<std::mutex> l(i_lock);
+                if (i_bStop)
+                    return;
+            }
+            if (got < rows.data.size()) {
+                Item f;
+                f.kind = Item::Failure;
+                f.error = ERR_RENDER;
+                f.text = QStringLiteral("The interpreter's page ended after %1 of %2 rows").arg(y).arg(h);
+                push(std::move(f));
+                return;
             }
             push(std::move(rows));
             y += n;
@@ -270,13 +249,12 @@ bool PamStream::nextPage(int* width, int* height, bool* tags)
 
 void PamStream::rows(int count, quint8* out)
 {
-    const qint64 rowBytes = qint64(i_nW) * (i_bTags ? 1 : 4);
     if (count > i_nLeft)
         throw EngineError(ERR_RENDER, QStringLiteral("Rows asked beyond the end of the page"));
-    qint64 want = rowBytes * count;
-    qint64 done = 0;
-    while (done < want) {
-        if (i_nPos >= i_cur.data.size()) {
+    const qint64 inRow = qint64(i_nW) * 4;
+    const qint64 outRow = qint64(i_nW) * (i_bTags ? 1 : 4);
+    for (int done = 0; done < count;) {
+        if (i_nPos >= i_cur.rows) {
             if (!i_cur.data.isNull()) {
                 std::lock_guard<std::mutex> l(i_lock);
                 i_free.push_back(std::move(i_cur.data));
@@ -288,8 +266,17 @@ void PamStream::rows(int count, quint8* out)
             if (i_cur.kind != Item::Rows)
                 throw EngineError(ERR_RENDER, QStringLiteral("The interpreter's page ended early"));
         }
-        const qint64 n = std::min(want - done, qint64(i_cur.data.size()) - i_nPos);
-        memcpy(out + done, i_cur.data.constData() + i_nPos, size_t(n));
+        const int n = int(std::min<qint64>(count - done, i_cur.rows - i_nPos));
+        const quint8* src = reinterpret_cast<const quint8*>(i_cur.data.constData()) + i_nPos * inRow;
+        quint8* dst = out + qint64(done) * outRow;
+        for (int r = 0; r < n; ++r, src += inRow, dst += outRow) {
+            if (i_bTags) {
+                for (int x = 0; x < i_nW; ++x)
+                    dst[x] = src[qint64(x) * 4];
+            } else {
+                deinterleaveCmyk(src, i_nW, dst, dst + i_nW, dst + 2 * qint64(i_nW), dst + 3 * qint64(i_nW));
+            }
+        }
         i_nPos += n;
         done += n;
     }

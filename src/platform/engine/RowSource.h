@@ -102,7 +102,7 @@ private:
     std::thread i_thread;
     // the consumer's side
     Item i_cur;
-    qint64 i_nPos = 0;
+    qint64 i_nPos = 0;   // rows of the current item handed out
     int i_nW = 0;
     int i_nLeft = 0;     // rows of the current page not yet handed out
     bool i_bTags = false;

@@ -146,35 +146,55 @@ QString AbRipNativeParent::queryJobWorkDir() { return i_sJobWorkDir; }
 bool AbRipNativeParent::queryCancel()
 {
     qint64 taken;
-    IfProgressObserver* observer;
     {
         QMutexLocker lock(&i_lockState);
         taken = i_cntQueryCancel++;
-        observer = i_ovsvrProgress;
     }
-    bool diskOk = true;
-    if (taken % CYCLE_DISK_FREE_CHECK == 0) {
-        std::function<bool()> check;
-        {
-            QMutexLocker lock(&hookLock());
-            check = workSpaceChecker();
-        }
-        if (check) {
-            try {
-                diskOk = check();
-            } catch (...) {
-                SimpleExceptionHandler::getInstance().handleCurrentException();
-            }
-        }
+    const bool diskOk = taken % CYCLE_DISK_FREE_CHECK != 0 || _checkWorkSpace();
+    return _detectCancel() || !diskOk;
+}
+
+IfProgressObserver* AbRipNativeParent::_progressObserver() const
+{
+    QMutexLocker lock(&i_lockState);
+    return i_ovsvrProgress;
+}
+
+int AbRipNativeParent::_lastPhase() const
+{
+    QMutexLocker lock(&i_lockState);
+    return i_idxLastPhase;
+}
+
+bool AbRipNativeParent::_checkWorkSpace()
+{
+    std::function<bool()> check;
+    {
+        QMutexLocker lock(&hookLock());
+        check = workSpaceChecker();
     }
+    if (!check)
+        return true;
+    try {
+        return check();
+    } catch (...) {
+        SimpleExceptionHandler::getInstance().handleCurrentException();
+    }
+    return true;
+}
+
+bool AbRipNativeParent::_detectCancel()
+{
+    IfProgressObserver* observer = _progressObserver();
     bool cancel;
     {
         QMutexLocker lock(&i_lockCancel);
         cancel = i_bCancel.booleanValue();
     }
+    // Told outside the flag's lock: an observer may cancel again from its notification.
     if (cancel && observer)
         observer->notifyCancelDetected();
-    return cancel || !diskOk;
+    return cancel;
 }
 
 bool AbRipNativeParent::notifyProgress(int phase, int percent, int page)
@@ -189,13 +209,15 @@ void AbRipNativeParent::notifyPhaseChanged(int phase)
 {
     IfProgressObserver* observer;
     {
+        // The phase is kept also without an observer: the RIP binding pauses by it.
         QMutexLocker lock(&i_lockState);
         observer = i_ovsvrProgress;
-        if (!observer || phase == i_idxLastPhase)
+        if (phase == i_idxLastPhase)
             return;
         i_idxLastPhase = phase;
     }
-    observer->notifyPhaseChanged(phase);
+    if (observer)
+        observer->notifyPhaseChanged(phase);
 }
 
 void AbRipNativeParent::notifyPageChanged(int page)

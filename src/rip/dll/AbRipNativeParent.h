@@ -69,7 +69,7 @@ public:
     void setTarget(const cmn::IfNativeTarget* target) { i_oTarget = target; }
 
     void indicateCancel();
-    void startProgress();
+    virtual void startProgress();
     void stopProgress();
     bool isCancel() const;
     bool isComplete() const;
@@ -114,6 +114,14 @@ protected:
 
     virtual void _showAdvice(const QString& text);
     virtual void _showWarning(const QString& text);
+
+    // For the bindings' own progress callbacks: the observer (null: none), the last phase
+    // passed on, the disk check (true: the work space suffices, also without a checker) and
+    // the cancel check (under the flag's monitor: a set flag is told to the observer).
+    IfProgressObserver* _progressObserver() const;
+    int _lastPhase() const;
+    static bool _checkWorkSpace();
+    bool _detectCancel();
 
     // Holds the binding's monitor for one synchronised native operation. Warnings and advice
     // that the library reports meanwhile are shown after the monitor is released, so a

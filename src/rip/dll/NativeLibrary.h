@@ -49,4 +49,26 @@ private:
     QString i_sError;
 };
 
+// The library of a per-run binding class, which a test may replace by one of its own (the
+// loaded library comes back when the replacement is null). Neither is owned.
+template <class Api>
+class ReplaceableLibrary
+{
+public:
+    ReplaceableLibrary(const char* dllName, const char* factorySymbol) : i_lib(dllName, factorySymbol, false) {}
+
+    Api* get()
+    {
+        if (Api* test = i_pTest.load())
+            return test;
+        return i_lib.get();
+    }
+    Api* loaded() { return i_lib.get(); }
+    void replace(Api* api) { i_pTest.store(api); }
+
+private:
+    NativeLibrary<Api> i_lib;
+    std::atomic<Api*> i_pTest{nullptr};
+};
+
 } // namespace rip

@@ -1,0 +1,674 @@
+// RIP-engine control stand-in: every operation becomes a ticket for the engine program. What
+// the engine reports is stored through the documents' notify operations once it has finished
+// without a fault.
+
+#include "platform/include/KivEngineCall.h"
+#include "platform/include/ZvkKivCtrl3.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMap>
+
+#include <algorithm>
+#include <functional>
+#include <limits>
+
+namespace {
+
+using namespace platform;
+
+// A page of the preview or the RIP that a page-size hint may describe: the spool document
+// holds the size of the first page only.
+constexpr int FIRST_PAGE = 1;
+
+const char* const KEY_SCAN_RESOLUTION = "ScanResolution";
+const char* const KEY_FEED_RESOLUTION = "FeedResolution";
+
+// A file of a folder by a name a document gave: refused (null) when the name could leave it.
+QString childPath(const QString& dir, const QString& name)
+{
+    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
+        name.contains(QChar(0)) || name == QLatin1String(".") || name == QLatin1String(".."))
+        return QString();
+    return QDir(dir).filePath(name);
+}
+
+QString pair(qint64 a, qint64 b)
+{
+    return QStringLiteral("%1x%2").arg(a).arg(b);
+}
+
+// The results of one engine run, kept until the run has succeeded.
+class Results
+{
+public:
+    void add(std::function<void()> store) { i_store.append(std::move(store)); }
+    void apply()
+    {
+        for (const auto& s : i_store)
+            s();
+    }
+
+private:
+    QList<std::function<void()>> i_store;
+};
+
+// What one RIP run is told about its pages and where their results go.
+struct PageTarget
+{
+    std::function<int(int)> pageOf;        // input page (or plate) -> page of the location
+    std::function<void(qint64, qint64, qint64)> sizes;   // binary, cmyk, cut bytes in all
+    std::function<void(int, int, int, int)> edited;      // scan, feed size; expand offset x, y
+    std::function<void(int, int, bool)> plate;           // page, ink, printed
+    std::function<void(int, qint64)> ink;                // ink, mm2
+};
+
+class Rip
+{
+public:
+    Rip(IfZvkKivCallback& cb, const IfZvkKivEnv& env) : i_cb(cb), i_env(env), i_call(cb.callback(), env.queryKivRootDir()) {}
+
+    // Resolution of the device profile; false after an error.
+    bool resolution(const IfZvkKivPrint& print, int& scan, int& feed)
+    {
+        scan = print.queryIntegerDeviceProfileAttribute(QString::fromLatin1(KEY_SCAN_RESOLUTION));
+        feed = print.queryIntegerDeviceProfileAttribute(QString::fromLatin1(KEY_FEED_RESOLUTION));
+        if (scan > 0 && feed > 0)
+            return true;
+        i_call.error(KIV_ERR_TICKET, QStringLiteral("The device profile %1 names no resolution").arg(print.queryDeviceProfile()),
+                     __LINE__);
+        return false;
+    }
+
+    // Colour conversion: the device profile and the input profiles of the job.
+    bool color(KivTicket& t, const IfZvkKivPrint& print, const IfZvkKivEdit& edit)
+    {
+        t.set(QStringLiteral("Color.Matching"), edit.queryColorMaching() != 0);
+        const struct {
+            const char* key;
+            QString dir;
+            QString name;
+        } files[] = {{"Color.DeviceProfile", i_env.queryDeviceProfileDir(), print.queryDeviceProfile()},
+                     {"Color.RgbProfile", i_env.queryInputProfileDir(), edit.queryRgbProfile()},
+                     {"Color.CmykProfile", i_env.queryInputProfileDir(), edit.queryCmykProfile()}};
+        for (const auto& f : files) {
+            if (f.name.isEmpty())
+                continue;
+            const QString path = childPath(f.dir, f.name);
+            if (path.isNull()) {
+                i_call.error(KIV_ERR_TICKET, QStringLiteral("The profile name %1 is not a file name").arg(f.name), __LINE__);
+                return false;
+            }
+            t.set(QString::fromLatin1(f.key), path);
+        }
+        t.set(QStringLiteral("Color.IllustIntent"), edit.queryIllustIntent());
+        t.set(QStringLiteral("Color.ImageIntent"), edit.queryImageIntent());
+        t.set(QStringLiteral("Color.IllustSaveColor"), edit.queryIllustSaveColor());
+        t.set(QStringLiteral("Color.ImageSaveColor"), edit.queryImageSaveColor());
+        return true;
+    }
+
+    // An adjustment set the job names: given to the engine when its file is there.
+    void adjust(KivTicket& t, const char* key, const QString& path)
+    {
+        if (path.isEmpty())
+            return;
+        if (QFileInfo(path).isFile()) {
+            t.set(QString::fromLatin1(key), path);
+            return;
+        }
+        i_cb.callback().notifyLog(1, QStringLiteral("The adjustment set %1 is missing; the job is ripped without it").arg(path),
+                       QString::fromLatin1(__FILE__), __LINE__);
+    }
+
+    // The special inks of the print and what the edit document generates with them; spot colours
+    // named like a special ink print on that ink.
+    void special(KivTicket& t, const IfZvkKivPrint& print, const IfZvkKivEdit& edit, bool withComposition)
+    {
+        const QList<qint32> inks = print.querySpecialColorsetInkCode();
+        if (!inks.isEmpty())
+            t.setList(QStringLiteral("Special.Inks"), inks);
+        t.set(QStringLiteral("Special.WhiteInk"), ZVK_KIV_WHITE_INK);
+        if (withComposition) {
+            t.set(QStringLiteral("Special.White"), edit.queryAutoWhiteComposition());
+            t.set(QStringLiteral("Special.Composition"), edit.querySpecialColorComposition() != 0);
+            t.set(QStringLiteral("Special.CompositionArea"), edit.querySpecialColorCompositionArea());
+            t.set(QStringLiteral("Special.Clear"), edit.queryClearComposition() != 0);
+            t.set(QStringLiteral("Special.ClearArea"), edit.queryClearCompositionArea());
+        }
+        const QList<qint32> density = edit.querySpecialColorCompositionDensity();
+        if (!density.isEmpty())
+            t.setList(QStringLiteral("Special.CompositionDensity"), density);
+        const QStringList names = print.querySpecialColorsetInkName();
+        int rule = 0;
+        for (int i = 0; i < std::min(names.size(), inks.size()); ++i) {
+            if (names.at(i).isEmpty())
+                continue;
+            ++rule;
+            t.set(QStringLiteral("Spot.%1.Name").arg(rule), names.at(i));
+            t.set(QStringLiteral("Spot.%1.Ink").arg(rule), inks.at(i));
+        }
+    }
+
+    void cut(KivTicket& t, const IfZvkKivCut& cut)
+    {
+        t.set(QStringLiteral("Cut.Mode"), cut.queryCut());
+        if (cut.queryCut() == 0)
+            return;
+        const QStringList names = cut.queryJobCutSpotName();
+        for (int i = 0; i < names.size(); ++i)
+            t.set(QStringLiteral("Cut.%1.Name").arg(i + 1), names.at(i));
+    }
+
+    // The page size of the first page as the analysis found it, when the job has no other.
+    void pageSizeHint(KivTicket& t, const IfZvkKivSpool& spool, const QList<int>& pages)
+    {
+        const double sx = spool.queryScanResolution();
+        const double sy = spool.queryFeedResolution();
+        if (spool.queryPages() != 1 || pages != QList<int>{FIRST_PAGE} || sx <= 0 || sy <= 0 ||
+            spool.queryPaperScan() <= 1 || spool.queryPaperFeed() <= 1)
+            return;
+        t.set(QStringLiteral("Input.PageSize.%1").arg(FIRST_PAGE),
+              QStringLiteral("%1x%2").arg(spool.queryPaperScan() / sx * 72.0, 0, 'g', 10).arg(spool.queryPaperFeed() / sy * 72.0, 0, 'g', 10));
+    }
+
+    // Runs a RIP ticket; results reach the target only after the run succeeded. binaryStays:
+    // the printer data are kept after the run (a RIP and print may take them away).
+    int run(KivTicket& t, const PageTarget& target, bool binaryStays = true)
+    {
+        Results results;
+        qint64 sizes[3] = {0, 0, 0};
+        bool editedDone = false;
+        const int status = i_call.run(
+            t,
+            [&](const KivLine& l) {
+                const QString name = l.field(0);
+                if (name == QLatin1String("BinaryFileSize"))
+                    sizes[0] += l.longField(2);
+                else if (name == QLatin1String("CmykFileSize"))
+                    sizes[1] += l.longField(2);
+                else if (name == QLatin1String("CutFileSize"))
+                    sizes[2] += l.longField(2);
+                else if (name == QLatin1String("EditedSize") && !editedDone) {
+                    editedDone = true;
+                    const int w = l.intField(2), h = l.intField(3);
+                    results.add([&target, w, h] { target.edited(w, h, 0, 0); });
+                } else if (name == QLatin1String("PrintPlate")) {
+                    const int page = target.pageOf(l.intField(1)), ink = l.intField(2);
+                    const bool printed = l.intField(3) != 0;
+                    results.add([&target, page, ink, printed] { target.plate(page, ink, printed); });
+                } else if (name == QLatin1String("InkUsed")) {
+                    const int ink = l.intField(1);
+                    const qint64 mm2 = l.longField(2);
+                    results.add([&target, ink, mm2] { target.ink(ink, mm2); });
+                }
+                return true;
+            },
+            [&](const KivLine& l) {
+                return i_cb.notifyRipProgress(l.intField(0), l.intField(1), l.intField(2), l.intField(3),
+                                              target.pageOf(l.intField(4)));
+            });
+        if (status != ZVK_SUCCESS)
+            return status;
+        target.sizes(binaryStays ? sizes[0] : 0, sizes[1], sizes[2]);
+        results.apply();
+        return status;
+    }
+
+    KivEngineCall& call() { return i_call; }
+
+private:
+    IfZvkKivCallback& i_cb;
+    const IfZvkKivEnv& i_env;
+    KivEngineCall i_call;
+};
+
+// The printer-data files a RIP ticket names.
+QStringList binaryOutputs(const KivTicket& t)
+{
+    QStringList out;
+    for (const QString& key : t.keys()) {
+        if (key.startsWith(QLatin1String("Output.")) && key.endsWith(QLatin1String(".Binary")))
+            out.append(t.value(key));
+    }
+    return out;
+}
+
+// RIP and print: what the RIP wrote goes to the printer; the printer data go afterwards unless
+// the environment keeps them.
+int printRipped(IfZvkKivCallback& cb, const IfZvkKivEnv& env, const ZvkKivPrinter& printer, const char* operation,
+                const QStringList& binaries)
+{
+    const int status = printer.library.print(cb.callback(), QString::fromLatin1(operation), printer.source, printer.port);
+    if (env.queryRipAndPrintBinaryFileCreate() == 0) {
+        for (const QString& f : binaries)
+            QFile::remove(f);
+    }
+    return status;
+}
+
+int clampInt(qint64 v)
+{
+    return int(std::clamp<qint64>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+// Where the results of a page location go.
+PageTarget pagesTarget(IfZvkKivPages& pages)
+{
+    PageTarget t;
+    t.pageOf = [](int p) { return p; };
+    t.sizes = [&pages](qint64 bin, qint64 cmyk, qint64 cut) {
+        pages.notifyPageBinaryFileSize(bin);
+        pages.notifyPageCmykFileSize(cmyk);
+        pages.notifyPageCutFileSize(cut);
+    };
+    t.edited = [&pages](int w, int h, int x, int y) {
+        pages.notifyPageEditedScanSize(w);
+        pages.notifyPageEditedFeedSize(h);
+        pages.notifyPageExpandOffsetScanSize(x);
+        pages.notifyPageExpandOffsetFeedSize(y);
+    };
+    t.plate = [&pages](int page, int ink, bool printed) { pages.notifyPagePrintPlate(page, ink, printed); };
+    t.ink = [&pages](int ink, qint64 mm2) { pages.notifyInkUsed(ink, clampInt(mm2)); };
+    return t;
+}
+
+class KivControl final : public ZvkKivCtrl3
+{
+public:
+    void initialize() override {}
+    void cleaning() override {}
+
+    int preRip(IfZvkKivCallback& cb, const IfZvkKivEnv& env, IfZvkKivSpool& spool) override
+    {
+        KivTicket t;
+        t.set(QStringLiteral("Operation"), kivop::PRE_RIP);
+        t.set(QStringLiteral("Input"), cb.callback().querySourcePath());
+        t.set(QStringLiteral("Limits.CheckResolution"), KIV_CHECK_DPI);
+        if (env.queryLongEdgePreviewSize() > 0)
+            t.set(QStringLiteral("Preview.MaxSide"), env.queryLongEdgePreviewSize());
+        const QString base = spool.queryBmfFileBase();
+        if (!base.isEmpty())
+            t.set(QStringLiteral("Preview.BaseName"), base);
+        Results results;
+        KivEngineCall call(cb.callback(), env.queryKivRootDir());
+        const int status = call.run(
+            t,
+            [&](const KivLine& l) {
+                const QString name = l.field(0);
+                if (name == QLatin1String("Pages")) {
+                    const int n = l.intField(1);
+                    results.add([&spool, n] { spool.notifyPages(n); });
+                } else if (name == QLatin1String("PreviewSize")) {
+                    const int w = l.intField(1), h = l.intField(2);
+                    results.add([&spool, w, h] { spool.notifyPreviewSizes(w, h); });
+                }
+                return true;
+            },
+            [&](const KivLine& l) {
+                return cb.notifyRipProgress(l.intField(0), l.intField(1), l.intField(2), l.intField(3), l.intField(4));
+            });
+        if (status != ZVK_SUCCESS)
+            return status;
+        if (!base.isEmpty())
+            results.add([&spool, base] { spool.notifyBmfFileBase(base); });
+        results.apply();
+        return status;
+    }
+
+    int appRip(IfZvkKivCallback& cb, const IfZvkKivEnv& env, const IfZvkKivSpool& spool, const IfZvkKivPrint& print,
+               const IfZvkKivEdit& edit, IfZvkKivPages& pages) override
+    {
+        return ripPages(cb, env, spool, print, edit, pages, nullptr, Kind::Application);
+    }
+
+    int colorRip(IfZvkKivCallback& cb, const IfZvkKivEnv& env, const IfZvkKivSpool& spool, const IfZvkKivPrint& print,
+                 const IfZvkKivEdit& edit, IfZvkKivPages& pages, const IfZvkKivCut& cut) override
+    {
+        return ripPages(cb, env, spool, print, edit, pages, &cut, Kind::Color);
+    }
+
+    int colorRipPrint(IfZvkKivCallback& cb, const IfZvkKivEnv& env, const IfZvkKivSpool& spool, const IfZvkKivPrint& print,
+                      const IfZvkKivEdit& edit, IfZvkKivPages& pages, const IfZvkKivCut& cut, const ZvkKivPrinter& printer) override
+    {
+        return ripPages(cb, env, spool, print, edit, pages, &cut, Kind::Color, 0, Layer::Color, &printer);
+    }
+
+    int ripRip(IfZvkKivCallback& cb, const IfZvkKivEnv& env, const IfZvkKivSpool& spool, const IfZvkKivPrint& print,
+               const IfZvkKivEdit& edit, IfZvkKivPages& pages) override
+    {
+        return ripPages(cb, env, spool, print, edit, pages, nullptr, Kind::Separation);
+    }
+
+    int whiteGenerateRip(IfZvkKivCallback& cb, const IfZvkKivEnv& env, const IfZvkKivSpool& spool, const IfZvkKivPrint& print,
+                         const IfZvkKivEdit& edit, IfZvkKivPages& pages, const IfZvkKivCut& cut) override
+    {
+        return generateLayers(cb, env, spool, print, edit, pages, cut, nullptr);
+    }
+
+    int whiteGenerateRipPrint(IfZvkKivCallback& cb, const IfZvkKivEnv& env, const IfZvkKivSpool& spool,
+                              const IfZvkKivPrint& print, const IfZvkKivEdit& edit, IfZvkKivPages& pages,
+                              const IfZvkKivCut& cut, const ZvkKivPrinter& printer) override
+    {
+        return generateLayers(cb, env, spool, print, edit, pages, cut, &printer);
+    }
+
+    int generateLayers(IfZvkKivCallback& cb, const IfZvkKivEnv& env, const IfZvkKivSpool& spool, const IfZvkKivPrint& print,
+                       const IfZvkKivEdit& edit, IfZvkKivPages& pages, const IfZvkKivCut& cut, const ZvkKivPrinter* printer)
+    {
+        // The location's pages are layers of the job's first page: a generated white plate
+        // below or above the colour, or the colour, the special colours printed over it and a
+        // clear layer (repeated for every clear pass).
+        QList<int> layers;
+        for (const int p : pages.queryPages()) {
+            if (!layers.contains(p))
+                layers.append(p);
+        }
+        if (layers.isEmpty()) {
+            Rip(cb, env).call().error(KIV_ERR_TICKET, QStringLiteral("The location has no layers to generate"), __LINE__);
+            return ZVK_FAILED;
+        }
+        const bool white = edit.queryAutoWhiteComposition() > 0;
+        const bool overPrint = pages.queryOverPrint() != 0;
+        for (const int layer : layers) {
+            Layer what = Layer::Color;
+            if (white)
+                what = (layer == 1) == (edit.queryAutoWhiteCompositionOrder() == 0) ? Layer::White : Layer::Color;
+            else if (layer == 2 && overPrint)
+                what = Layer::Special;
+            else if (layer >= 2)
+                what = Layer::Clear;
+            const int status = ripPages(cb, env, spool, print, edit, pages, layer == 1 ? &cut : nullptr, Kind::Layer, layer, what,
+                                        printer, false);
+            if (status != ZVK_SUCCESS) {
+                // The layers already made go with the failed run.
+                for (const int done : layers) {
+                    if (done == layer)
+                        break;
+                    QFile::remove(pages.queryPageBinaryFilePath(done));
+                    QFile::remove(pages.queryPageCmykFilePath(done));
+                    QFile::remove(pages.queryPageCutFilePath(done));
+                }
+                return status;
+            }
+        }
+        if (!printer)
+            return ZVK_SUCCESS;
+        QStringList binaries;
+        for (const int layer : layers)
+            binaries.append(pages.queryPageBinaryFilePath(layer));
+        return printRipped(cb, env, *printer, "whiteGenerateRipPrint", binaries);
+    }
+
+    int tileRip(IfZvkKivCallback& cb, const IfZvkKivEnv& env, const IfZvkKivSpool& spool, const IfZvkKivPrint& print,
+                const IfZvkKivEdit& edit, IfZvkKivTiles& tiles, const IfZvkKivCut& cut, qint32 c, qint32 r) override
+    {
+        return ripTile(cb, env, spool, print, edit, tiles, cut, c, r, nullptr);
+    }
+
+    int tileRipPrint(IfZvkKivCallback& cb, const IfZvkKivEnv& env, const IfZvkKivSpool& spool, const IfZvkKivPrint& print,
+                     const IfZvkKivEdit& edit, IfZvkKivTiles& tiles, const IfZvkKivCut& cut, qint32 c, qint32 r,
+                     const ZvkKivPrinter& printer) override
+    {
+        return ripTile(cb, env, spool, print, edit, tiles, cut, c, r, &printer);
+    }
+
+    int ripTile(IfZvkKivCallback& cb, const IfZvkKivEnv& env, const IfZvkKivSpool& spool, const IfZvkKivPrint& print,
+                const IfZvkKivEdit& edit, IfZvkKivTiles& tiles, const IfZvkKivCut& cut, qint32 c, qint32 r,
+                const ZvkKivPrinter* printer)
+    {
+        Rip rip(cb, env);
+        int sd = 0, fd = 0;
+        if (!rip.resolution(print, sd, fd))
+            return ZVK_FAILED;
+        KivTicket t = ripTicket(cb, sd, fd, edit);
+        const QList<int> pages{FIRST_PAGE};
+        t.setList(QStringLiteral("Pages"), pages);
+        // The whole output image turned as the tile is, and the tile's part of it (the edit
+        // document measures it from the right and the bottom).
+        const int c0 = c - 1, r0 = r - 1;
+        t.set(QStringLiteral("Rotate"), edit.queryTileFinalRotate(c0, r0));
+        const int w = tiles.queryTileRotatedScaleScan(c0, r0, sd), h = tiles.queryTileRotatedScaleFeed(c0, r0, fd);
+        t.set(QStringLiteral("Scale.Size"), pair(w, h));
+        const int tw = tiles.queryTileScanSize(c0, r0, sd), th = tiles.queryTileFeedSize(c0, r0, fd);
+        t.setList(QStringLiteral("Region"), {w - tiles.queryTileScanPosition(c0, r0, sd) - tw,
+                                             h - tiles.queryTileFeedPosition(c0, r0, fd) - th, tw, th});
+        t.setList(QStringLiteral("Placement"), {tiles.queryTileBoundX(sd, fd, c, r), tiles.queryTileBoundY(sd, fd, c, r)});
+        rip.pageSizeHint(t, spool, pages);
+        if (!rip.color(t, print, edit))
+            return ZVK_FAILED;
+        colorAdjustments(rip, t, print, edit);
+        rip.special(t, print, edit, true);
+        rip.cut(t, cut);
+        if (cut.queryCut() != 2)
+            t.set(QStringLiteral("Output.1.Binary"), tiles.queryTileBinaryFilePath(c, r));
+        if (printer && env.queryRipAndPrintCmykFileCreate() != 0)
+            t.set(QStringLiteral("Output.1.Cmyk"), tiles.queryTileCmykFilePath(c, r));
+        if (cut.queryCut() != 0)
+            t.set(QStringLiteral("Output.1.Cut"), tiles.queryTileCutFilePath(c, r));
+        PageTarget target;
+        target.pageOf = [](int p) { return p; };
+        target.sizes = [&tiles, c, r](qint64 bin, qint64 cmyk, qint64 cutBytes) {
+            tiles.notifyTileBinaryFileSize(c, r, bin);
+            tiles.notifyTileCmykFileSize(c, r, cmyk);
+            tiles.notifyTileCutFileSize(c, r, cutBytes);
+        };
+        target.edited = [&tiles, c, r](int w, int h, int x, int y) {
+            tiles.notifyTileEditedScanSize(c, r, w);
+            tiles.notifyTileEditedFeedSize(c, r, h);
+            tiles.notifyTileExpandOffsetScanSize(c, r, x);
+            tiles.notifyTileExpandOffsetFeedSize(c, r, y);
+        };
+        target.plate = [&tiles, c, r](int, int ink, bool printed) { tiles.notifyTilePrintPlate(c, r, ink, printed); };
+        target.ink = [&tiles, c, r](int ink, qint64 mm2) { tiles.notifyTileInkUsed(c, r, ink, clampInt(mm2)); };
+        const bool binaryStays = !printer || env.queryRipAndPrintBinaryFileCreate() != 0;
+        const int status = rip.run(t, target, binaryStays);
+        if (status != ZVK_SUCCESS || !printer)
+            return status;
+        return printRipped(cb, env, *printer, "tileRipPrint", binaryOutputs(t));
+    }
+
+    int convLabToCmyk(IfZvkKivCallback& cb, const IfZvkKivEnv& env, const IfZvkKivPrint& print, const IfZvkKivEdit& edit,
+                      bool replaceIcc, const ZvkKivLab& lab, ZvkKivLabResult& result) override
+    {
+        QList<ZvkKivLabResult> out;
+        const int status = convLab(cb, env, print, edit, replaceIcc, {lab}, out, kivop::LAB_TO_CMYK);
+        if (status == ZVK_SUCCESS)
+            result = out.value(0);
+        return status;
+    }
+
+    int convLabsToCmyks(IfZvkKivCallback& cb, const IfZvkKivEnv& env, const IfZvkKivPrint& print, const IfZvkKivEdit& edit,
+                        bool replaceIcc, const QList<ZvkKivLab>& labs, QList<ZvkKivLabResult>& results) override
+    {
+        return convLab(cb, env, print, edit, replaceIcc, labs, results, kivop::LABS_TO_CMYKS);
+    }
+
+    int convProfileCmyks(IfZvkKivCallback& cb, const IfZvkKivEnv& env, const IfZvkKivPrint& print, const IfZvkKivEdit& edit,
+                         const QList<ZvkKivCmyk>& in, QList<ZvkKivCmyk>& out) override
+    {
+        Rip rip(cb, env);
+        KivTicket t;
+        t.set(QStringLiteral("Operation"), kivop::PROFILE_CMYKS);
+        if (!rip.color(t, print, edit))
+            return ZVK_FAILED;
+        rip.adjust(t, "Adjust.Color", edit.queryColorAdjustFilePath(print.queryDeviceProfile()));
+        t.set(QStringLiteral("Conv.Count"), int(in.size()));
+        for (int i = 0; i < in.size(); ++i)
+            t.setList(QStringLiteral("Conv.%1.Cmyk").arg(i + 1), {in.at(i).c, in.at(i).m, in.at(i).y, in.at(i).k});
+        QList<ZvkKivCmyk> got(in.size());
+        const int status = rip.call().run(
+            t,
+            [&](const KivLine& l) {
+                const int i = l.intField(1) - 1;
+                if (l.field(0) == QLatin1String("Cmyk") && i >= 0 && i < got.size())
+                    got[i] = ZvkKivCmyk{l.intField(2), l.intField(3), l.intField(4), l.intField(5)};
+                return true;
+            },
+            [&](const KivLine& l) {
+                return cb.notifyRipProgress(l.intField(0), l.intField(1), l.intField(2), l.intField(3), l.intField(4));
+            });
+        if (status == ZVK_SUCCESS)
+            out = got;
+        return status;
+    }
+
+private:
+    enum class Kind { Color, Application, Separation, Layer };
+    enum class Layer { Color, White, Special, Clear };
+
+    static KivTicket ripTicket(IfZvkKivCallback& cb, int sd, int fd, const IfZvkKivEdit& edit)
+    {
+        KivTicket t;
+        t.set(QStringLiteral("Operation"), kivop::RIP);
+        t.set(QStringLiteral("Input"), cb.callback().querySourcePath());
+        t.set(QStringLiteral("Resolution"), pair(sd, fd));
+        t.set(QStringLiteral("Rotate"), edit.queryRotate());
+        t.set(QStringLiteral("Mirror"), edit.queryMirror() != 0);
+        return t;
+    }
+
+    // Left, top, right and bottom amounts cut away (none below 0).
+    static void trim(KivTicket& t, int left, int top, int right, int bottom)
+    {
+        const QList<int> cut{std::max(0, left), std::max(0, top), std::max(0, right), std::max(0, bottom)};
+        if (cut != QList<int>{0, 0, 0, 0})
+            t.setList(QStringLiteral("Trim"), cut);
+    }
+
+    static void colorAdjustments(Rip& rip, KivTicket& t, const IfZvkKivPrint& print, const IfZvkKivEdit& edit)
+    {
+        const QString profile = print.queryDeviceProfile();
+        rip.adjust(t, "Adjust.Color", edit.queryColorAdjustFilePath(profile));
+        rip.adjust(t, "Adjust.Replace", edit.queryColorReplaceFilePath(profile, print.querySpecialColorset()));
+        rip.adjust(t, "Adjust.SpecialColor", edit.querySpecialColorAdjustFilePath(print.querySpecialColorset()));
+    }
+
+    int ripPages(IfZvkKivCallback& cb, const IfZvkKivEnv& env, const IfZvkKivSpool& spool, const IfZvkKivPrint& print,
+                 const IfZvkKivEdit& edit, IfZvkKivPages& pages, const IfZvkKivCut* cut, Kind kind, int layer = 0,
+                 Layer what = Layer::Color, const ZvkKivPrinter* printer = nullptr, bool printNow = true)
+    {
+        Rip rip(cb, env);
+        int sd = 0, fd = 0;
+        if (!rip.resolution(print, sd, fd))
+            return ZVK_FAILED;
+        KivTicket t = ripTicket(cb, sd, fd, edit);
+        // The pages rendered and the location's page each one's files and results belong to.
+        QList<int> input = kind == Kind::Layer || kind == Kind::Separation ? QList<int>{FIRST_PAGE} : pages.queryPages();
+        if (input.isEmpty()) {
+            rip.call().error(KIV_ERR_TICKET, QStringLiteral("The location names no pages to RIP"), __LINE__);
+            return ZVK_FAILED;
+        }
+        t.setList(QStringLiteral("Pages"), input);
+        const int ws = pages.queryPageRippedScanSize(sd), hs = pages.queryPageRippedFeedSize(fd);
+        if (ws > 0 && hs > 0)
+            t.set(QStringLiteral("Scale.Size"), pair(ws, hs));
+        else
+            t.set(QStringLiteral("Scale.Ratio"), QStringLiteral("%1x%2").arg(pages.queryScaleScanRatio()).arg(pages.queryScaleFeedRatio()));
+        if (ws > 0 && hs > 0)
+            trim(t, ws - edit.queryTrimLeft(sd), hs - edit.queryTrimTop(fd), edit.queryTrimRight(sd), edit.queryTrimBottom(fd));
+        t.setList(QStringLiteral("Placement"), {pages.queryBoundX(sd, fd), pages.queryBoundY(sd, fd)});
+        rip.pageSizeHint(t, spool, input);
+        if (!rip.color(t, print, edit))
+            return ZVK_FAILED;
+        const int cutMode = cut ? cut->queryCut() : 0;
+        PageTarget target = pagesTarget(pages);
+        switch (kind) {
+        case Kind::Application:
+            t.set(QStringLiteral("Separation"), QStringLiteral("application"));
+            t.set(QStringLiteral("Separation.Ink"), print.queryAppSepInkCode());
+            rip.adjust(t, "Adjust.Separation", edit.querySeparationAdjustFilePath(print.queryDeviceProfile()));
+            break;
+        case Kind::Separation: {
+            QList<int> plates = pages.queryPages();
+            t.set(QStringLiteral("Separation"), QStringLiteral("rip"));
+            t.set(QStringLiteral("Separation.Ink"), print.queryRipSepInkCode());
+            t.setList(QStringLiteral("Separation.Plates"), plates);
+            rip.adjust(t, "Adjust.Separation", edit.querySeparationAdjustFilePath(print.queryDeviceProfile()));
+            for (const int plate : plates)
+                t.set(QStringLiteral("Output.%1.Binary").arg(plate), pages.queryPageBinaryFilePath(plate));
+            break;
+        }
+        case Kind::Color:
+            colorAdjustments(rip, t, print, edit);
+            rip.special(t, print, edit, true);
+            break;
+        case Kind::Layer:
+            colorAdjustments(rip, t, print, edit);
+            rip.special(t, print, edit, false);
+            t.set(QStringLiteral("Special.White"), what == Layer::White ? std::max(1, edit.queryAutoWhiteComposition()) : 0);
+            t.set(QStringLiteral("Special.Composition"), what == Layer::Special);
+            t.set(QStringLiteral("Special.CompositionArea"), edit.querySpecialColorCompositionArea());
+            t.set(QStringLiteral("Special.Clear"), what == Layer::Clear);
+            t.set(QStringLiteral("Special.ClearArea"), edit.queryClearCompositionArea());
+            if (what != Layer::Color)
+                t.set(QStringLiteral("Content"), QStringLiteral("plates"));
+            target.pageOf = [layer](int) { return layer; };
+            break;
+        }
+        if (cut)
+            rip.cut(t, *cut);
+        if (kind != Kind::Separation) {
+            for (const int p : input) {
+                const int at = target.pageOf(p);
+                if (cutMode != 2)
+                    t.set(QStringLiteral("Output.%1.Binary").arg(p), pages.queryPageBinaryFilePath(at));
+                if (cutMode != 0)
+                    t.set(QStringLiteral("Output.%1.Cut").arg(p), pages.queryPageCutFilePath(at));
+                if (printer && env.queryRipAndPrintCmykFileCreate() != 0 && what == Layer::Color)
+                    t.set(QStringLiteral("Output.%1.Cmyk").arg(p), pages.queryPageCmykFilePath(at));
+            }
+        }
+        const bool binaryStays = !printer || env.queryRipAndPrintBinaryFileCreate() != 0;
+        const int status = rip.run(t, target, binaryStays);
+        if (status != ZVK_SUCCESS || !printer || !printNow)
+            return status;
+        return printRipped(cb, env, *printer, "colorRipPrint", binaryOutputs(t));
+    }
+
+    int convLab(IfZvkKivCallback& cb, const IfZvkKivEnv& env, const IfZvkKivPrint& print, const IfZvkKivEdit& edit,
+                bool replaceIcc, const QList<ZvkKivLab>& labs, QList<ZvkKivLabResult>& results, const char* op)
+    {
+        Rip rip(cb, env);
+        KivTicket t;
+        t.set(QStringLiteral("Operation"), op);
+        if (!rip.color(t, print, edit))
+            return ZVK_FAILED;
+        t.set(QStringLiteral("Conv.ReplaceIcc"), replaceIcc);
+        t.set(QStringLiteral("Conv.Count"), int(labs.size()));
+        for (int i = 0; i < labs.size(); ++i) {
+            t.set(QStringLiteral("Conv.%1.Lab").arg(i + 1),
+                  QStringLiteral("%1,%2,%3").arg(labs.at(i).L, 0, 'g', 10).arg(labs.at(i).a, 0, 'g', 10).arg(labs.at(i).b, 0, 'g', 10));
+        }
+        QList<ZvkKivLabResult> got(labs.size());
+        const int status = rip.call().run(
+            t,
+            [&](const KivLine& l) {
+                const int i = l.intField(1) - 1;
+                if (i < 0 || i >= got.size())
+                    return true;
+                const QString name = l.field(0);
+                if (name == QLatin1String("Cmyk"))
+                    got[i].cmyk = ZvkKivCmyk{l.intField(2), l.intField(3), l.intField(4), l.intField(5)};
+                else if (name == QLatin1String("Difference"))
+                    got[i].difference = l.doubleField(2);
+                else if (name == QLatin1String("InGamut"))
+                    got[i].inGamut = l.intField(2) != 0;
+                return true;
+            },
+            [&](const KivLine& l) {
+                return cb.notifyRipProgress(l.intField(0), l.intField(1), l.intField(2), l.intField(3), l.intField(4));
+            });
+        if (status == ZVK_SUCCESS)
+            results = got;
+        return status;
+    }
+};
+
+} // namespace
+
+extern "C" Q_DECL_EXPORT platform::ZvkKivCtrl3* ZvkKivCtrl3_create()
+{
+    static KivControl instance;
+    return &instance;
+}

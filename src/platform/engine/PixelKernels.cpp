@@ -1,0 +1,84 @@
+#include "platform/engine/PixelKernels.h"
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+namespace platform::engine {
+
+namespace {
+
+void deinterleaveScalar(const quint8* src, int from, int w, quint8* c, quint8* m, quint8* y, quint8* k)
+{
+    src += qint64(from) * 4;
+    for (int x = from; x < w; ++x) {
+        c[x] = src[0];
+        m[x] = src[1];
+        y[x] = src[2];
+        k[x] = src[3];
+        src += 4;
+    }
+}
+
+#if defined(__x86_64__)
+// 16 pixels at a time: each 16-byte piece is sorted into its four plates' bytes, then the four
+// pieces' plates are put side by side.
+__attribute__((target("ssse3"))) int deinterleaveSsse3(const quint8* src, int w, quint8* c, quint8* m, quint8* y, quint8* k)
+{
+    const __m128i order = _mm_setr_epi8(0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15);
+    int x = 0;
+    for (; x + 16 <= w; x += 16) {
+        const __m128i* in = reinterpret_cast<const __m128i*>(src + qint64(x) * 4);
+        const __m128i v0 = _mm_shuffle_epi8(_mm_loadu_si128(in), order);
+        const __m128i v1 = _mm_shuffle_epi8(_mm_loadu_si128(in + 1), order);
+        const __m128i v2 = _mm_shuffle_epi8(_mm_loadu_si128(in + 2), order);
+        const __m128i v3 = _mm_shuffle_epi8(_mm_loadu_si128(in + 3), order);
+        const __m128i cm01 = _mm_unpacklo_epi32(v0, v1);
+        const __m128i yk01 = _mm_unpackhi_epi32(v0, v1);
+        const __m128i cm23 = _mm_unpacklo_epi32(v2, v3);
+        const __m128i yk23 = _mm_unpackhi_epi32(v2, v3);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(c + x), _mm_unpacklo_epi64(cm01, cm23));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(m + x), _mm_unpackhi_epi64(cm01, cm23));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(y + x), _mm_unpacklo_epi64(yk01, yk23));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(k + x), _mm_unpackhi_epi64(yk01, yk23));
+    }
+    return x;
+}
+
+bool hasSsse3()
+{
+    static const bool has = __builtin_cpu_supports("ssse3");
+    return has;
+}
+#endif
+
+} // namespace
+
+void deinterleaveCmyk(const quint8* src, int w, quint8* c, quint8* m, quint8* y, quint8* k)
+{
+    int done = 0;
+#if defined(__x86_64__)
+    if (hasSsse3())
+        done = deinterleaveSsse3(src, w, c, m, y, k);
+#endif
+    deinterleaveScalar(src, done, w, c, m, y, k);
+}
+
+qint64 sumBytes(const quint8* p, qint64 n)
+{
+    qint64 s = 0;
+    qint64 i = 0;
+#if defined(__x86_64__)
+    // Sums of absolute differences from zero: eight bytes added into each 64-bit half.
+    const __m128i zero = _mm_setzero_si128();
+    __m128i acc = zero;
+    for (; i + 16 <= n; i += 16)
+        acc = _mm_add_epi64(acc, _mm_sad_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)), zero));
+    s = _mm_cvtsi128_si64(acc) + _mm_cvtsi128_si64(_mm_unpackhi_epi64(acc, acc));
+#endif
+    for (; i < n; ++i)
+        s += p[i];
+    return s;
+}
+
+} // namespace platform::engine

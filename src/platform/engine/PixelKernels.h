@@ -1,0 +1,16 @@
+#pragma once
+
+// The loops every rendered byte passes through, written for the vector unit where the
+// processor has one: splitting interleaved CMYK rows into plates, and adding up a plate.
+
+#include <QtGlobal>
+
+namespace platform::engine {
+
+// One row of w interleaved C, M, Y, K pixels into four plate rows.
+void deinterleaveCmyk(const quint8* src, int w, quint8* c, quint8* m, quint8* y, quint8* k);
+
+// The sum of n bytes.
+qint64 sumBytes(const quint8* p, qint64 n);
+
+} // namespace platform::engine

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "cmn/util/TypecastTreeMap.h"
+
+namespace rip {
+
+// One connected scanner as the scanner library reports it: key to a boxed value of the type the
+// library set, keys in sorted order. The typed getters take the value as stored and throw
+// cmn::TypecastException for a missing key or a value of another type.
+class ScannerRecord : public cmn::TypecastTreeMap {
+public:
+    // The key of the scanner's name.
+    static constexpr const char* SCN_NAME = "ScannerName";
+
+    ScannerRecord() = default;
+
+    bool operator==(const ScannerRecord& other) const;
+    bool operator!=(const ScannerRecord& other) const { return !(*this == other); }
+};
+
+} // namespace rip
