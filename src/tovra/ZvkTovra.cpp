@@ -15,6 +15,9 @@
 #include "rip/localize/MsgLocalizer.h"
 #include "rip/logging/FoundationEnv.h"
 #include "rip/main/AbMainWindow.h"
+#include "rip/action/ActionMapper.h"
+#include "rip/literal/ActionLiteral.h"
+#include "cmn/action/ObservableAction.h"
 #include "rip/model/AbModelControler.h"
 #include "rip/instance/Controlers.h"
 #include "rip/notification/GuiMsgPresenter.h"
@@ -25,11 +28,18 @@
 #include "rip/properties/PropVersion.h"
 #include "rip/properties/XmlEnv.h"
 #include "rip/resource/ResourceLiteral.h"
+#include "rip/resource/ResourceLoader.h"
 #include "rip/stat/AppStat.h"
 #include "rip/ui/GuiEnv.h"
 #include "tovra/TovraClasses.h"
+#include "tovra/model/ModelControler.h"
+#include "rip/hot/AbHotControler.h"
+#include "rip/hot/KivHotControler.h"
+#include "rip/port/PortUtil.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QPixmap>
 #include <QDir>
 #include <QDirIterator>
 #include <QEventLoop>
@@ -252,6 +262,8 @@ void ZvkTovra::_installTestSeams()
 
 void ZvkTovra::_initControlers()
 {
+    rip::Controlers::setModelControler(&ModelControler::getInstance());
+    TovraClasses::installBindings();
 }
 
 int ZvkTovra::main(const QStringList& args)
@@ -329,17 +341,37 @@ bool ZvkTovra::_processNormal(rip::StartupWindow& window)
             rip::Epilogue::getInstance().exit(false);
             return false;
         }
-        if (!rip::Prologue::stopVorela(pane)) {
+        if (!rip::PortUtil::checkAllPortProblem() || !rip::Prologue::stopVorela(pane)) {
             rip::Epilogue::getInstance().exit(false);
+            return false;
+        }
+        if (!ModelControler::getInstance().checkAllModelProfileInstration(pane)) {
+            // Missing profiles end the program normally, with its backups.
+            rip::Epilogue::getInstance().exit(true);
             return false;
         }
         rip::Prologue::initKiv(pane);
         rip::Prologue::preparePcMaclan(pane);
         rip::Prologue::checkFirewallSetting(pane);
+        rip::Prologue::preparePpdSharing(pane);
+        if (!rip::Prologue::checkDriverVersion(pane)) {
+            rip::Epilogue::getInstance().exit(false);
+            return false;
+        }
         MsgIssue::quietInfo(pane, msg(MSG_CHK_PRN));
+        rip::AbHotControler* hot = rip::ClassUtil::getHotControlerInstance();
+        if (hot != nullptr) {
+            hot->setMessageComponent(pane);
+            if (!hot->addAllPrinter()) {
+                rip::Epilogue::getInstance().exit(false);
+                return false;
+            }
+        }
         MsgIssue::quietInfo(pane, msg(MSG_OPEN_WINDOW, rip::LiteralLocalizer::getInstance().getString(L(LIT_MAIN_WINDOW))));
         rip::AbMainWindow* main = rip::ClassUtil::createMainWindowInstance(rip::AppStat::getInstance().getVendor());
         window.close();
+        if (main != nullptr && qEnvironmentVariableIsSet("TOVRA_TEST_SCREENSHOT"))
+            _scheduleScreenshotAndExit(main);
         return main != nullptr;
     } catch (...) {
         handled();
@@ -349,6 +381,21 @@ bool ZvkTovra::_processNormal(rip::StartupWindow& window)
                                      msg(rip::Prologue::MSG_EXIT, rip::FoundationEnv::getProductName())));
     rip::Epilogue::getInstance().exit(false);
     return false;
+}
+
+void ZvkTovra::_scheduleScreenshotAndExit(rip::AbMainWindow* main)
+{
+    const QString path = qEnvironmentVariable("TOVRA_TEST_SCREENSHOT");
+    int msec = 1500;
+    if (qEnvironmentVariableIsSet("TOVRA_TEST_SCREENSHOT_MS"))
+        msec = qMax(0, qEnvironmentVariableIntValue("TOVRA_TEST_SCREENSHOT_MS"));
+    QTimer::singleShot(msec, main, [main, path] {
+        main->grab().save(path);
+        if (rip::ActionMapper* actions = main->getActionMapper()) {
+            if (cmn::ObservableAction* exit = actions->getAction(L(rip::ActionLiteral::M_FILE_EXIT)))
+                exit->forceAction();
+        }
+    });
 }
 
 // ------------------------------------------------------------------ maintenance modes
@@ -369,9 +416,13 @@ bool ZvkTovra::_processRemoveDriver(rip::StartupWindow& window)
     QWidget* pane = window.getGuidance();
     bool removed = false;
     try {
+        rip::KivHotControler& hot = rip::KivHotControler::getInstance();
+        hot.removeSharePpdFolder();
         MsgIssue::quietInfo(pane, msg(MSG_CHK_PRN));
-        removed = true;
-        MsgIssue::info(pane, msg(MSG_FINISH));
+        hot.setMessageComponent(pane);
+        removed = hot.removeAllPrinter();
+        if (removed)
+            MsgIssue::info(pane, msg(MSG_FINISH));
     } catch (...) {
         removed = handled();
     }
@@ -491,8 +542,32 @@ bool ZvkTovra::_processPrinterManage(rip::StartupWindow& window)
     rip::Prologue::checkJobFolderSelection(pane);
     rip::Prologue::preparePcMaclan(pane);
     rip::Prologue::checkFirewallSetting(pane);
+    rip::Prologue::preparePpdSharing(pane);
+    if (!rip::Prologue::checkDriverVersion(pane)) {
+        rip::Epilogue::getInstance().exit(false);
+        return false;
+    }
     window.close();
-    return false;
+    // An invisible owner that bears the product icon; closing the management window opened
+    // this way ends the program.
+    auto* owner = new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint);
+    owner->setAttribute(Qt::WA_DontShowOnScreen);
+    const QImage icon = rip::ResourceLoader::getInstance().getProductIconImage();
+    if (!icon.isNull())
+        owner->setWindowIcon(QIcon(QPixmap::fromImage(icon)));
+    bool opened = false;
+    try {
+        // Without the management window's class (reported by the controller) nothing would
+        // ever end the program.
+        opened = ModelControler::getInstance().createPrnManageWindow(owner, false)
+                 && rip::ClassUtil::isRegistered(cmn::MessageFormat::format(
+                     L(ModelControler::PTN_MANAGE_WINDOW), rip::AppStat::getInstance().getPackageDesc()));
+    } catch (...) {
+        handled();
+    }
+    if (!opened)
+        delete owner;
+    return opened;
 }
 
 } // namespace tovra

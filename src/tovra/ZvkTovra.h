@@ -4,6 +4,7 @@
 #include <QStringList>
 
 namespace rip {
+class AbMainWindow;
 class StartupWindow;
 }
 
@@ -18,8 +19,9 @@ namespace tovra {
 //                              (questions answered No);
 //   TOVRA_TEST_JOB_FOLDER      the answer of the job folder dialog ("" for Cancel);
 //   TOVRA_TEST_PAUSE_MS        the pause before a maintenance mode ends (default 5000 ms);
-//   TOVRA_TEST_EXHAUST_MEMORY  once the main window is up, exhausted memory is reported as a
-//                              failed allocation would report it.
+//   TOVRA_TEST_SCREENSHOT      once the main window is up (after TOVRA_TEST_SCREENSHOT_MS,
+//                              default 1500 ms), its picture is saved to that file and
+//                              File > Exit is chosen.
 class ZvkTovra final
 {
 public:
@@ -57,6 +59,7 @@ private:
     static bool _processPrinterManage(rip::StartupWindow& window);
     static void _pause();
     static void _installTestSeams();
+    static void _scheduleScreenshotAndExit(rip::AbMainWindow* main);
 };
 
 } // namespace tovra

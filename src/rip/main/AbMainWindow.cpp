@@ -22,6 +22,7 @@
 #include "rip/main/stat/PhysicalMemoryStatPanel.h"
 #include "rip/main/stat/VirtualMemoryStatPanel.h"
 #include "rip/main/table/AbJobTabler.h"
+#include "rip/dir/AbDirControler.h"
 #include "rip/notification/MsgIssue.h"
 #include "rip/properties/PropMainWindow.h"
 #include "rip/resource/ResourceLoader.h"
@@ -88,6 +89,8 @@ AbMainWindow::~AbMainWindow()
         Epilogue::setWindowControl(nullptr);
         MainWindow::setWindow(nullptr, nullptr);
     }
+    if (i_tbrJob)
+        AbDirControler::setJobTabler(nullptr);
     _unregisterStatPanels();
 }
 

@@ -26,6 +26,8 @@
 #include "rip/notification/MsgIssue.h"
 #include "rip/pcmaclan/PcMaclanControler.h"
 #include "rip/firewall/IcsControler.h"
+#include "rip/hot/AbHotControler.h"
+#include "rip/instance/ClassUtil.h"
 #include "rip/properties/PropDebug.h"
 #include "rip/properties/PropSvcAtServer.h"
 #include "rip/properties/PropSvcAtSpool.h"
@@ -449,6 +451,36 @@ void Prologue::checkFirewallSetting(QWidget* pane)
     IcsControler& ics = IcsControler::getInstance();
     ics.setMessageComponent(pane);
     ics.checkExceptions();
+}
+
+namespace {
+// The hot-folder controller, reporting into the pane.
+AbHotControler& hotControler(QWidget* pane)
+{
+    AbHotControler* hot = ClassUtil::getHotControlerInstance();
+    if (hot == nullptr)
+        cmn::ExceptionUtil::abnormalReturn(QStringLiteral("no hot-folder controller"));
+    hot->setMessageComponent(pane);
+    return *hot;
+}
+} // namespace
+
+void Prologue::preparePpdSharing(QWidget* pane)
+{
+    try {
+        hotControler(pane).addSharePpdFolder();
+    } catch (...) {
+        handled();
+    }
+}
+
+bool Prologue::checkDriverVersion(QWidget* pane)
+{
+    try {
+        return hotControler(pane).updateDriver();
+    } catch (...) {
+        return handled();
+    }
 }
 
 } // namespace rip

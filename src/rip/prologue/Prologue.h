@@ -75,6 +75,10 @@ public:
     static void initKiv(QWidget* pane);
     static void preparePcMaclan(QWidget* pane);
     static void checkFirewallSetting(QWidget* pane);
+    // The hot-folder controller shares the printer-description folder.
+    static void preparePpdSharing(QWidget* pane);
+    // The hot-folder controller brings the installed driver files to the shipped versions.
+    static bool checkDriverVersion(QWidget* pane);
 
     // The program file of a module name of the program folder: on this system the name in
     // lower case without ".exe" ("Tintbook3.exe" is "tintbook3").

@@ -82,17 +82,28 @@ bool DiskStatControler::_measure(const QString& folder, Figures& figures)
     if (folder.isEmpty())
         return false;
     const QString existing = existingFolder(folder);
-    figures.mountPoint = QStorageInfo(existing).rootPath();
+    const QStorageInfo drive(existing);
+    figures.mountPoint = drive.rootPath();
     NativeFileIo& io = NativeFileIo::getInstance();
     figures.total = io.getDiskSpace(existing);
     figures.free = io.getDiskFreeSpace(existing);
+    if (figures.total <= 0 && drive.isValid()) {
+        // The file binding is not up (before start-up set it up, or in a helper program): the
+        // file system answers itself.
+        figures.total = drive.bytesTotal();
+        figures.free = drive.bytesAvailable();
+    }
     return figures.total > 0;
 }
 
 QString DiskStatControler::_jobRoot()
 {
     const XmlEnv* env = XmlEnv::getInstance();
-    return env ? env->getJobRootDirectory() : QString();
+    if (env == nullptr)
+        return QString();
+    // Before a job root is chosen, the jobs would go to the installation's drive.
+    const QString root = env->getJobRootDirectory();
+    return root.isEmpty() ? env->getRootDir() : root;
 }
 
 void DiskStatControler::_takeDrive(const QString& root)

@@ -74,7 +74,8 @@ public:
 private:
     DiskStatControler();
     static bool _measure(const QString& folder, Figures& figures);
-    // The job root of the environment document, or an empty text.
+    // The job root of the environment document (its installation folder while it names none),
+    // or an empty text.
     static QString _jobRoot();
     void _takeDrive(const QString& root);
     void _measureNow();

@@ -2,6 +2,7 @@
 
 #include "cmn/util/MessageFormat.h"
 #include "cmn/widgets/StoppableTabbedPane.h"
+#include "rip/dir/AbDirControler.h"
 #include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/model/AbModelControler.h"
 #include "rip/properties/PropVersion.h"
@@ -65,6 +66,8 @@ void ZorvikMainWindow::_buildTable()
         tables = i_tblPrn_m;
     }
     i_tbrJob = std::make_unique<JobTabler>(this, getListTable(), tables);
+    // The stores reach the tabler while the window lives; the window takes it back when it goes.
+    rip::AbDirControler::setJobTabler(std::shared_ptr<rip::IfJobTabler>(i_tbrJob.get(), [](rip::IfJobTabler*) {}));
     if (i_pnlList != nullptr)
         i_pnlList->forceInitTable();
     _processTabChanged(i_tabList);

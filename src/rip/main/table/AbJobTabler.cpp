@@ -17,4 +17,12 @@ void AbJobTabler::setActiveTable(QTableView* table)
     i_tblActive = table;
 }
 
+void AbJobTabler::removeListJob(JobDir&)
+{
+}
+
+void AbJobTabler::changeJobStatus(JobDir&)
+{
+}
+
 } // namespace rip

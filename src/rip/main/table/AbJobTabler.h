@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rip/dir/IfJobTabler.h"
+
 #include <QMap>
 #include <QPointer>
 #include <QTableView>
@@ -10,8 +12,10 @@ class AbMainWindow;
 
 // The one object that keeps the job tables of the main window in step with the job folders and
 // the pipeline, and that tells commands and enabling conditions which table the operator works
-// in: the active table, the table of the selected tab.
-class AbJobTabler
+// in: the active table, the table of the selected tab. The job stores tell it when a job leaves
+// a list or changes its state (installed with AbDirControler::setJobTabler while the main
+// window lives); the job lists fill those in.
+class AbJobTabler : public IfJobTabler
 {
 public:
     AbJobTabler(AbMainWindow* root, QTableView* listTable, const QMap<int, QTableView*>& printerTables);
@@ -23,6 +27,9 @@ public:
     virtual QTableView* getActiveTable() const;
     // The main window calls it when a tab becomes selected.
     virtual void setActiveTable(QTableView* table);
+
+    void removeListJob(JobDir& job) override;
+    void changeJobStatus(JobDir& job) override;
 
 protected:
     AbMainWindow* i_mdtrRoot;
