@@ -22,9 +22,11 @@
 #include "rip/main/MainCommandRegistry.h"
 #include "rip/printer/PrnStatControlers.h"
 #include "rip/properties/JobDocumentClasses.h"
+#include "rip/spool/VxlFileAppointer.h"
 #include "tovra/ZvkTovra.h"
 #include "tovra/main/ZorvikMainWindow.h"
 #include "tovra/printer/PrnStatControler.h"
+#include "tovra/spool/SpoolFileSelector.h"
 
 #include <mutex>
 
@@ -56,6 +58,16 @@ void TovraClasses::registerClasses()
         const QString package = QString::fromLatin1(rip::AppStatLiteral::S_PKG_TOVRA);
         rip::ClassUtil::registerClass<rip::AbPrnStatControler, PrnStatControler, int>(cmn::MessageFormat::format(
             QString::fromLatin1(rip::PrnStatControlers::PTN_CONTROLER), package));
+        // The spool file selector is made whole: the accessory comes in its second phase.
+        rip::ClassUtil::registerWindowFactory<rip::AbSpoolFileSelector>(
+            cmn::MessageFormat::format(QString::fromLatin1(rip::ClassUtil::PTN_SPOOL_FILE_SELECTOR), package),
+            rip::ClassUtil::WindowFactory<rip::AbSpoolFileSelector>([]() -> rip::AbSpoolFileSelector* {
+                auto* selector = new SpoolFileSelector();
+                selector->init();
+                return selector;
+            }));
+        // A printer's file port asks the operator for the output file through its dialog.
+        rip::VxlFileAppointer::install();
     });
 }
 

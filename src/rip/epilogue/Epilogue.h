@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rip/literal/ArchiveLiteral.h"
+
 #include <QMutex>
 #include <QString>
 
@@ -33,7 +35,7 @@ public:
     using EndHook = std::function<void(bool normal)>;
     using Terminator = std::function<void(int exitCode)>;
 
-    static constexpr const char* EXT_BACKUP = "qnare";
+    static constexpr const char* EXT_BACKUP = ArchiveLiteral::EXT_ENV;
     static constexpr const char* PTN_ARCHIVE = "{0}{1}.{2}";
     static constexpr const char* ARC_ENV = "ENVs";
     static constexpr const char* ARC_CONDITION = "CONDITIONs";
@@ -83,6 +85,13 @@ public:
     // The archive path "{backup folder}/{name}.qnare".
     static QString archivePath(const QString& backupDir_, const char* name);
 
+    // The settings backups of a normal end, in the backup folder: a copy of the environment
+    // document, then one archive per settings folder (the environment, the conditions only
+    // with package index 0, the adjustment sets, the profile database, the logs, the printers
+    // only with package index 1). A failing archive is skipped; each replaces the archive of
+    // the previous end only once it is complete. False when any of them failed.
+    static bool _backupFiles();
+
 private:
     Epilogue() = default;
     bool _isTerminable();
@@ -93,7 +102,6 @@ private:
     void _stopActivity();
     void _stopHotFolders();
     void _startVorela();
-    void _backupFiles();
     void _removeStatusListeners();
     void _finish(bool normal);
     static void _end(int code);
