@@ -363,6 +363,18 @@ public:
         return spool ? spool(printerNo, job, key) : next();
     }
     std::function<Structure(int, const Job&, const Key&)> spool;
+    // The tile RIP-and-print builds record which of them was asked (on the test's thread).
+    Structure buildTileRIPnPrint(const Job&, const Layout&, int, const Key&) override
+    {
+        called.append(QStringLiteral("buildTileRIPnPrint"));
+        return next();
+    }
+    Structure buildTileRIPnPrintOptimize(const Job&, const Layout&, int, const Key&) override
+    {
+        called.append(QStringLiteral("buildTileRIPnPrintOptimize"));
+        return next();
+    }
+    QStringList called;
 
 private:
     Structure next()

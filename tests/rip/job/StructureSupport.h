@@ -18,6 +18,7 @@
 #include "rip/job/RipOnlyStructures.h"
 #include "rip/job/RipPrintStructures.h"
 #include "rip/job/StrctKivSpool.h"
+#include "rip/job/StrctVxlPrint.h"
 #include "rip/job/TileStructures.h"
 #include "rip/literal/JobStatLiteral.h"
 #include "rip/properties/AccessXml.h"
@@ -26,6 +27,7 @@
 #include "rip/properties/XmlEdit.h"
 #include "rip/properties/XmlRip.h"
 #include "rip/properties/XmlSpool.h"
+#include "rip/properties/XmlVxl.h"
 
 #include <QFileInfo>
 
@@ -67,6 +69,20 @@ private:
     QPoint i_ptTile;
 };
 
+// A RIP step of one tile of a tiled job.
+class FakeTileRip final : public Scripted<rip::AbTileJobRequest>
+{
+public:
+    FakeTileRip(const QString& name, std::shared_ptr<Recorder> rec, Script script, const std::shared_ptr<rip::AbJobStructure>& s,
+                std::shared_ptr<rip::AbMethodRequest> prev, std::shared_ptr<rip::LayoutDir> layout,
+                std::shared_ptr<rip::JobDir> job, QPoint tile, QList<QPoint> tiles)
+        : Scripted(name, MethodKind::KivTileRip, std::move(rec), std::move(script), s->getPrinterNo(), s, std::move(prev),
+                   std::make_shared<FakeBinding>(), std::move(layout), job, job->getTileInfo(tile.x(), tile.y()), tile,
+                   tiles)
+    {
+    }
+};
+
 // The raster-preview inspection: keeps the page count it is told.
 class FakeInspect final : public Scripted<rip::AbNativeRequest>, public rip::IfPageCountReceiver
 {
@@ -81,7 +97,7 @@ public:
     std::atomic<int> told{-1};
 };
 
-enum class Chain { RipPrintCut, RipOnly, PrintOnly, Spool, SpoolRipSep, TilePrint, LocalOnly };
+enum class Chain { RipPrintCut, RipOnly, PrintOnly, Spool, SpoolRipSep, TilePrint, TileRipOnly, TileRipPrint, Vxl, LocalOnly };
 enum class Cancel { None, Queued, Running };
 
 struct Row
@@ -138,14 +154,23 @@ protected:
     Run build(const Row& row, int index)
     {
         Run run;
-        rip::AbEditableDirControler& store = row.chain == Chain::SpoolRipSep
-            ? static_cast<rip::AbEditableDirControler&>(*rip::RpDirControler::getInstance())
-            : static_cast<rip::AbEditableDirControler&>(*rip::ClDirControler::getInstance());
-        run.key = create(store, outsideFile(QStringLiteral("row%1.ps").arg(index)), true);
+        std::shared_ptr<rip::LayoutDir> layout;
+        if (row.chain == Chain::Vxl) {
+            // A printer-data file: a job of its own store, without a layout.
+            cmn::STRING key;
+            EXPECT_TRUE(rip::VxDirControler::getInstance()->createJob(ROLL, outsideFile(QStringLiteral("row%1.vxl").arg(index)), key, true));
+            run.key = key.getString();
+            run.job = rip::VxDirControler::getInstance()->getJobDir(run.key);
+        } else {
+            rip::AbEditableDirControler& store = row.chain == Chain::SpoolRipSep
+                ? static_cast<rip::AbEditableDirControler&>(*rip::RpDirControler::getInstance())
+                : static_cast<rip::AbEditableDirControler&>(*rip::ClDirControler::getInstance());
+            run.key = create(store, outsideFile(QStringLiteral("row%1.ps").arg(index)), true);
+            run.job = store.getJobDir(run.key);
+            layout = store.getLayoutDir(run.job->getLayoutDir());
+        }
         EXPECT_FALSE(run.key.isEmpty());
-        run.job = store.getJobDir(run.key);
-        const std::shared_ptr<rip::LayoutDir> layout = store.getLayoutDir(run.job->getLayoutDir());
-        if (row.chain != Chain::Spool && row.chain != Chain::SpoolRipSep) {
+        if (row.chain != Chain::Spool && row.chain != Chain::SpoolRipSep && row.chain != Chain::Vxl) {
             // A spooled job: its RIP document lists its page.
             const std::shared_ptr<rip::XmlRip> rip = run.job->createRipInfo();
             rip->setPages(std::make_shared<QList<qint32>>(QList<qint32>{1}));
@@ -205,6 +230,30 @@ protected:
             add("prerip", std::make_shared<FakeRequest>("prerip", MethodKind::KivPreRip, ROLL, run.structure, prev, i_rec, script("prerip")));
             add("analyze", std::make_shared<FakeRequest>("analyze", MethodKind::PsAnalyze, ROLL, run.structure, prev, i_rec, script("analyze")));
             add("inspect", std::make_shared<FakeInspect>(i_rec, script("inspect"), run.structure, prev));
+            break;
+        case Chain::TileRipOnly:
+        case Chain::TileRipPrint: {
+            const QList<QPoint> tiles{{1, 1}, {2, 1}};
+            if (row.chain == Chain::TileRipOnly)
+                run.structure = std::make_shared<rip::StrctKivTileRipOnly>(ROLL, key, run.job, layout);
+            else
+                run.structure = std::make_shared<rip::StrctKivTileRIP_Print>(ROLL, key, run.job, layout);
+            for (const QPoint tile : tiles) {
+                const QString rip = QStringLiteral("rip%1-%2").arg(tile.x()).arg(tile.y());
+                add(rip, std::make_shared<FakeTileRip>(rip, i_rec, script(rip), run.structure, prev, layout, run.job, tile, tiles));
+                for (int copy = 1; row.chain == Chain::TileRipPrint && copy <= row.copies; ++copy) {
+                    const QString print = QStringLiteral("tile%1-%2").arg(tile.x()).arg(copy);
+                    add(print, std::make_shared<FakePrint>(print, MethodKind::TilePrint, i_rec, script(print), run.structure, prev, layout, copy, row.copies, tile));
+                }
+            }
+            break;
+        }
+        case Chain::Vxl:
+            run.structure = std::make_shared<rip::StrctVxlPrint>(ROLL, key, run.job);
+            for (int copy = 1; copy <= row.copies; ++copy) {
+                const QString print = QStringLiteral("print%1").arg(copy);
+                add(print, std::make_shared<FakeRequest>(print, MethodKind::VxlPrint, ROLL, run.structure, prev, i_rec, script(print), true));
+            }
             break;
         case Chain::TilePrint:
             run.structure = std::make_shared<rip::StrctTilePrintOnly>(ROLL, key, run.job, layout);

@@ -3,6 +3,9 @@
 
 #include "StructureSupport.h"
 
+#include "rip/job/ProgressRowModel.h"
+#include "rip/job/ProgressViewModel.h"
+
 using namespace structuretest;
 
 namespace {
@@ -12,6 +15,11 @@ QStringList named(QStringList lines, const QString& name)
     for (QString& line : lines)
         line.replace(QStringLiteral("%n"), name);
     return lines;
+}
+
+void twoTiles(rip::JobDir& job)
+{
+    job.getEditParam()->setTilePrintTile(std::make_shared<rip::XmlEdit::TileList>(rip::XmlEdit::TileList{{1, 1}, {2, 1}}));
 }
 
 } // namespace
@@ -95,9 +103,27 @@ TEST_F(StructureTest, ChainAndOutcomeGiveTheJobsStatusMessagesAndRipData)
           "I IJ4_JOB100_TILE_CMD_START|1|1|%n|2", "I IJ4_JOB101_TILE_CMD_FINISH|1|1|%n|2",
           "I IJ4_JOB100_TILE_CMD_START|2|1|%n|1", "I IJ4_JOB101_TILE_CMD_FINISH|2|1|%n|1",
           "I IJ4_JOB100_TILE_CMD_START|2|1|%n|2", "I IJ4_JOB101_TILE_CMD_FINISH|2|1|%n|2"}, true,
+         twoTiles},
+        {"tile RIP fails at the second tile", Chain::TileRipOnly, 1, {{"rip2-1", -1}}, Cancel::None, "", JobStatLiteral::IDX_FAILED,
+         {"I IJ3_JOB080_TILE_RIP_START|1|1|%n", "I IJ3_JOB081_TILE_RIP_FINISH|1|1|%n", "I IJ3_JOB080_TILE_RIP_START|2|1|%n",
+          "I IJ1_JOB034_REMOVED|%n", "I EJ3_JOB082_TILE_RIP_ERR|2|1|%n"}, false, twoTiles},
+        {"tile RIP and print, the first tile print fails", Chain::TileRipPrint, 1, {{"tile1-1", -1}}, Cancel::None, "",
+         JobStatLiteral::IDX_FAILED,
+         {"I IJ3_JOB080_TILE_RIP_START|1|1|%n", "I IJ3_JOB081_TILE_RIP_FINISH|1|1|%n", "I IJ4_JOB100_TILE_CMD_START|1|1|%n|1",
+          "I IJ1_JOB034_REMOVED|%n", "I EJ4_JOB102_TILE_CMD_ERR|1|1|%n|1"}, true, twoTiles},
+        {"printer-data print x2", Chain::Vxl, 2, {}, Cancel::None, "", printed,
+         {"I IJ2_JOB070_PRN_START|%n|1", "I IJ2_JOB071_PRN_FINISH|%n|1", "I IJ2_JOB070_PRN_START|%n|2", "I IJ2_JOB071_PRN_FINISH|%n|2"},
+         true, {},
          [](rip::JobDir& job) {
-             job.getEditParam()->setTilePrintTile(std::make_shared<rip::XmlEdit::TileList>(rip::XmlEdit::TileList{{1, 1}, {2, 1}}));
+             const auto saved = std::dynamic_pointer_cast<rip::XmlVxl>(
+                 rip::AccessXml::loadProperty(job.getDir() + QLatin1Char('/') + rip::XmlVxl::getFileName()));
+             ASSERT_TRUE(saved);
+             EXPECT_TRUE(saved->getTimePrn().has_value());
          }},
+        // An engine status of 1 is a failure: the job is not recorded as printed and the delete
+        // flags leave it alone.
+        {"printer-data print whose engine answers 1", Chain::Vxl, 2, {{"print1", 1}}, Cancel::None, "", JobStatLiteral::IDX_FAILED,
+         {"I IJ2_JOB070_PRN_START|%n|1", "I IJ1_JOB034_REMOVED|%n|1", "I EJ2_JOB072_PRN_ERR|%n|1"}, true, {}, {}, 1},
     };
 
     int index = 0;
@@ -151,4 +177,53 @@ TEST_F(StructureTest, ChainAndOutcomeGiveTheJobsStatusMessagesAndRipData)
         if (!row.ends)
             rip::JobControler::getInstance().cancelAllJobs();
     }
+}
+
+// The progress panel of a tiled job opens each tile's steps with a heading row of the tile,
+// filed under the tile's text; further steps of the same tile get no second heading.
+TEST_F(StructureTest, EachTilesStepsAreHeadedByTheTile)
+{
+    Row row;
+    row.chain = Chain::TileRipPrint;
+    row.copies = 2;
+    row.prepare = twoTiles;
+    Run run = build(row, 1);
+    start(run.structure);
+    ASSERT_TRUE(waitUntil([&] { return run.structure->isEnded() && tableEmpty(); }));
+
+    QStringList headings;
+    for (const auto& shown : run.structure->getProgressPanel()->getContents()) {
+        const auto model = std::dynamic_pointer_cast<rip::ProgressRowModel>(shown);
+        ASSERT_TRUE(model && model->isHeading());
+        headings.append(model->getFileName());
+    }
+    EXPECT_EQ(headings, (QStringList{QStringLiteral("1,1"), QStringLiteral("2,1")}));
+    EXPECT_EQ(run.structure->getProgressContents(QStringLiteral("2,1")).size(), 1);
+}
+
+// The tile RIP-and-print command takes the optimised chain only when the RIP-and-print keeps
+// both its CMYK and its print data.
+TEST_F(StructureTest, TileRipAndPrintIsOptimisedOnlyWhenBothDataAreKept)
+{
+    struct Case
+    {
+        std::optional<bool> cmyk;
+        std::optional<bool> binary;
+        const char* build;
+    };
+    const QList<Case> cases = {
+        {true, true, "buildTileRIPnPrintOptimize"},
+        {true, false, "buildTileRIPnPrint"},
+        {false, true, "buildTileRIPnPrint"},
+        {std::nullopt, std::nullopt, "buildTileRIPnPrint"},
+    };
+    for (const Case& c : cases) {
+        i_env->setRipPrintCreateCmyk(c.cmyk);
+        i_env->setRipPrintCreateBinary(c.binary);
+        i_builder.called.clear();
+        // The builder hands out nothing: the command fails after asking it.
+        EXPECT_FALSE(rip::JobControler::getInstance().startTileRIPnPrint(nullptr, nullptr, 1));
+        EXPECT_EQ(i_builder.called, QStringList{QString::fromLatin1(c.build)});
+    }
+    EXPECT_TRUE(tableEmpty());
 }
