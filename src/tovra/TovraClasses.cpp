@@ -4,7 +4,10 @@
 #include "rip/instance/ClassUtil.h"
 #include "rip/literal/AppStatLiteral.h"
 #include "rip/printer/PrnStatControlers.h"
+#include "rip/spool/VxlFileAppointer.h"
+#include "tovra/printer/AbPrnStatPanel.h"
 #include "tovra/printer/PrnStatControler.h"
+#include "tovra/spool/SpoolFileSelector.h"
 
 #include <mutex>
 
@@ -17,6 +20,17 @@ void TovraClasses::registerClasses()
         const QString package = QString::fromLatin1(rip::AppStatLiteral::S_PKG_TOVRA);
         rip::ClassUtil::registerClass<rip::AbPrnStatControler, PrnStatControler, int>(cmn::MessageFormat::format(
             QString::fromLatin1(rip::PrnStatControlers::PTN_CONTROLER), package));
+        // The spool file selector is made whole: the accessory comes in its second phase.
+        rip::ClassUtil::registerWindowFactory<rip::AbSpoolFileSelector>(
+            cmn::MessageFormat::format(QString::fromLatin1(rip::ClassUtil::PTN_SPOOL_FILE_SELECTOR), package),
+            rip::ClassUtil::WindowFactory<rip::AbSpoolFileSelector>([]() -> rip::AbSpoolFileSelector* {
+                auto* selector = new SpoolFileSelector();
+                selector->init();
+                return selector;
+            }));
+        // A printer's file port asks the operator for the output file through its dialog.
+        rip::VxlFileAppointer::install();
+        AbPrnStatPanel::registerClasses(package);
     });
 }
 
