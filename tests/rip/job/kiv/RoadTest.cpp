@@ -205,14 +205,19 @@ TEST_F(RoadTest, AFailedSpoolIsKeptOrDeletedAsAsked)
         const QStringList before = rip::ClDirControler::getInstance()->getJobKeySet();
         ASSERT_TRUE(rip::JobControler::getInstance().startSpool(ROLL, file, 0, QStringLiteral("Poster"), false));
         ASSERT_TRUE(idle());
-        QStringList added = rip::ClDirControler::getInstance()->getJobKeySet();
-        for (const QString& k : before)
-            added.removeOne(k);
-        EXPECT_EQ(added.size(), remove ? 0 : 1);
+        // The structure's end is reported before its last message and the removal of the job.
+        const auto spl = QString::fromLatin1(rip::JobMessages::SPL_ERR);
+        EXPECT_TRUE(waitUntil([&] { return i_msgs->keys().contains(spl); })) << i_msgs->keys().join(' ').toStdString();
+        QStringList added;
+        EXPECT_TRUE(waitUntil([&] {
+            added = rip::ClDirControler::getInstance()->getJobKeySet();
+            for (const QString& k : before)
+                added.removeOne(k);
+            return added.size() == (remove ? 0 : 1);
+        }));
         if (!remove && added.size() == 1) {
             EXPECT_EQ(rip::ClDirControler::getInstance()->getJobStatus(added.first()), rip::JobStatLiteral::IDX_FAILED);
         }
-        EXPECT_TRUE(i_msgs->keys().contains(QString::fromLatin1(rip::JobMessages::SPL_ERR))) << i_msgs->keys().join(' ').toStdString();
     }
     EXPECT_EQ(rip::JobControler::getInstance().getExecutingJobCount(), 0);
 }
