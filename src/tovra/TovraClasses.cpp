@@ -1,11 +1,14 @@
 #include "tovra/TovraClasses.h"
 
 #include "cmn/util/MessageFormat.h"
+#include "rip/env/EnvClasses.h"
 #include "rip/instance/ClassUtil.h"
 #include "rip/literal/AppStatLiteral.h"
 #include "rip/printer/PrnStatControlers.h"
 #include "rip/spool/VxlFileAppointer.h"
 #include "tovra/printer/AbPrnStatPanel.h"
+#include "tovra/model/ModelControler.h"
+#include "tovra/model/PrnManageWindow.h"
 #include "tovra/printer/PrnStatControler.h"
 #include "tovra/spool/SpoolFileSelector.h"
 
@@ -31,6 +34,15 @@ void TovraClasses::registerClasses()
         // A printer's file port asks the operator for the output file through its dialog.
         rip::VxlFileAppointer::install();
         AbPrnStatPanel::registerClasses(package);
+        // The printer management window, built at once (the model controller shows it).
+        rip::ClassUtil::registerWindowFactory<QWidget, QWidget*, bool>(
+            cmn::MessageFormat::format(QString::fromLatin1(ModelControler::PTN_MANAGE_WINDOW), package),
+            rip::ClassUtil::WindowFactory<QWidget, QWidget*, bool>([](QWidget* owner, bool envMode) -> QWidget* {
+                auto* window = new PrnManageWindow(owner, envMode);
+                window->build();
+                return window;
+            }));
+        rip::EnvClasses::registerClasses();
     });
 }
 

@@ -13,8 +13,10 @@
 #include "rip/printer/ink/Ink030201.h"
 #include "rip/printer/ink/InkComponent.h"
 #include "rip/printer/media/AbMediaPanel.h"
+#include "rip/printer/media/MediaImagePanel.h"
 #include "rip/printer/version/VersionPanel.h"
 #include "rip/ui/AbLengthSpinnerExPanel.h"
+#include "rip/ui/LengthUnit.h"
 
 #include <QComboBox>
 #include <QFontMetrics>
@@ -272,6 +274,38 @@ TEST_F(MediaPageTest, NarrowerMediaCorrectsTheMarginsAlsoWhileAnotherPageIsShown
     }
 }
 
+TEST_F(MediaPageTest, EachNarrowingIsCorrectedOnceWhateverEventsFollow)
+{
+    i_env->setLengthUnit(rip::LengthUnit::MM);
+    panel(QStringLiteral("010501"), true);
+    setup->set(L(rip::AbPropPrnSetup::AUTO_MEDIA_WIDTH), false);
+    setup->set(L(rip::AbPropPrnSetup::USER_MEDIA_WIDTH), 1600.0);
+    setup->set(L(rip::AbPropPrnSetup::MARGIN_LEFT), 700.0);
+    setup->set(L(rip::AbPropPrnSetup::MARGIN_RIGHT), 1200.0);
+    media(1600);
+    i_panel->changeCurrentTab(L(AbPrnStatPanel::PNL_MDA));
+    settle();
+
+    // The typed width drops to 1000 mm: corrected once, though the report comes back as a
+    // media event.
+    spinner(rip::AbMediaPanel::TXT_W_SPECIFY)->setLength(1000);
+    EXPECT_DOUBLE_EQ(setupValue(rip::AbPropPrnSetup::MARGIN_LEFT), 100);
+    EXPECT_DOUBLE_EQ(setupValue(rip::AbPropPrnSetup::MARGIN_RIGHT), 1000);
+
+    // Detected media narrows while another page is shown; the readings after it (the remaining
+    // length changes) take nothing more off.
+    setup->set(L(rip::AbPropPrnSetup::AUTO_MEDIA_WIDTH), true);
+    setup->set(L(rip::AbPropPrnSetup::MARGIN_LEFT), 700.0);
+    media(1600);
+    mediaPage()->forceDisp();
+    i_panel->changeCurrentTab(L(AbPrnStatPanel::PNL_INK));
+    settle();
+    media(1000);
+    for (qint64 residual : {29000, 28000})
+        stat().read([=](rip::AbPrnStat& s) { s.notifyMediaStatus(1000, 50000, 0.2f, 1, 0, 0, 400, residual); });
+    EXPECT_DOUBLE_EQ(setupValue(rip::AbPropPrnSetup::MARGIN_LEFT), 100);
+}
+
 TEST_F(MediaPageTest, TypedValuesAreClampedAndStoredAndReported)
 {
     panel(QStringLiteral("010501"), true);
@@ -381,6 +415,11 @@ TEST_F(StatusPanelTest, HeaterPagesHaveTheUnitsOfTheirModelAndAreEmptyUntilRead)
     open(1);
     heater = page<rip::AbHeaterPanel>(AbPrnStatPanel::PNL_HTR);
     ASSERT_EQ(heater->getUnits().size(), 4);
+    // Each unit is titled by its heater, also after the panel's localisation.
+    EXPECT_EQ(heater->getUnits()[0]->getComponentMapper().get<QLabel>(L(rip::HeaterUnitPanel::LBL_TTL))->text(),
+              literal("p403"));
+    EXPECT_EQ(heater->getUnits()[3]->getComponentMapper().get<QLabel>(L(rip::HeaterUnitPanel::LBL_TTL))->text(),
+              literal("p406"));
     rip::HeaterUnitPanel* print = heater->getUnits()[1];
     heater->forceDisp();
     EXPECT_EQ(print->getComponentMapper().get<QLineEdit>(L(rip::HeaterUnitPanel::TXT_TMP))->text(), "");
@@ -455,4 +494,42 @@ TEST_F(StatusPanelTest, AdministratorRowsExistOnlyForAdministrators)
     EXPECT_TRUE(has(general, rip::AbGeneralPanel::LBL_PRNTG));
     EXPECT_FALSE(has(general, rip::AbGeneralPanel::LBL_HEADG));
     EXPECT_TRUE(has(general, rip::AbGeneralPanel::TXT_HEADG));
+}
+
+TEST_F(MediaPageTest, ThePictureShowsOneRollOrTwoWithTheGapAndWritesWidthsInTheLengthUnit)
+{
+    panel(QStringLiteral("010501"), true);
+    ASSERT_TRUE(models().getModelProperty(1)->getBoolean(L(rip::AbPropModel::A_TWIN_ROLL)));
+    struct Case {
+        qint32 unit;
+        qint32 count;
+        QStringList texts;
+    };
+    // 1600 mm in all, the left roll's edge at 1000 mm, the right roll 400 mm wide.
+    const QList<Case> cases{{rip::LengthUnit::MM, 1, {"1600"}},
+                            {rip::LengthUnit::MM, 2, {"600", "600", "400"}},
+                            {rip::LengthUnit::INCH, 1, {"63.0"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.texts.join(' ').toStdString());
+        i_env->setLengthUnit(c.unit);
+        const std::shared_ptr<rip::AbPropModel> model = models().getModelProperty(1);
+        rip::MediaImagePanel picture(L(rip::AbMediaPanel::PNL_MEDIA_IMAGE), &stat().record(), model);
+        stat().read([&](rip::AbPrnStat& s) { s.notifyMediaStatus(1600, 50000, 0.2f, c.count, 0, 400, 1000, 30000); });
+        picture.forceDisp(std::shared_ptr<const rip::AbPrnStat>(stat().record().clone()));
+        QStringList texts;
+        QList<QColor> colours;
+        for (const rip::MediaImagePanel::Stretch& s : picture.getStretches(320)) {
+            texts << s.text;
+            colours << s.color;
+        }
+        EXPECT_EQ(texts, c.texts);
+        if (c.count == 2) {
+            // T = (320 - 20) / 3: rolls 10..110 and 210..310, the gap in red.
+            EXPECT_TRUE(picture.isTwinDisplay());
+            EXPECT_EQ(picture.getRolls(320), (QList<QPair<int, int>>{{10, 110}, {210, 310}}));
+            EXPECT_EQ(colours, (QList<QColor>{Qt::blue, Qt::red, Qt::blue}));
+        } else {
+            EXPECT_EQ(picture.getRolls(320), (QList<QPair<int, int>>{{10, 310}}));
+        }
+    }
 }
