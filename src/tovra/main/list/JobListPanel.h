@@ -1,0 +1,14 @@
+#pragma once
+
+#include "rip/main/list/AbJobListPanel.h"
+
+namespace tovra {
+
+// The workstation's job list tab "pl___t000".
+class JobListPanel final : public rip::AbJobListPanel
+{
+public:
+    JobListPanel(rip::AbMainWindow* root, const QString& name, QTabWidget* tab);
+};
+
+} // namespace tovra

@@ -1,0 +1,1 @@
+#include "tovra/main/table/JobTabler.h"
