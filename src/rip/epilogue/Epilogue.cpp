@@ -1,8 +1,8 @@
 #include "rip/epilogue/Epilogue.h"
 
 #include "cmn/exception/ExceptionUtil.h"
-#include "cmn/lang/LONG.h"
 #include "cmn/logging/Level.h"
+#include "cmn/lang/LONG.h"
 #include "cmn/logging/Logger.h"
 #include "cmn/util/MessageFormat.h"
 #include "rip/dll/NativeBindings.h"
@@ -14,7 +14,6 @@
 #include "rip/logging/AppLogger.h"
 #include "rip/logging/FoundationEnv.h"
 #include "rip/notification/MsgIssue.h"
-#include "rip/properties/AccessXml.h"
 #include "rip/properties/PropDebug.h"
 #include "rip/properties/PropSvcVorelaRip.h"
 #include "rip/properties/XmlEnv.h"
@@ -43,10 +42,8 @@ const char* const KEY_START_SERVICE_FAILED = "EJ1_SVC003_START_SERVICE";
 
 QString L(const char* s) { return QString::fromLatin1(s); }
 
-const char* const PROFILE_DB_FILE = "Profile.mdb";
-
-// One settings archive of a normal end: its name in the backup folder, what it holds, and the
-// package index it is written for (-1: always).
+// One settings archive: its name, what it holds, and the package index it is written for (-1:
+// always).
 struct SettingsArchive
 {
     const char* name;
@@ -55,12 +52,13 @@ struct SettingsArchive
 };
 
 const SettingsArchive c_archives[] = {
-    {"ENVs", [](const XmlEnv& e) { return e.queryEnvDir(); }, -1},
-    {"CONDITIONs", [](const XmlEnv& e) { return e.queryConditionTopDir(); }, 0},
-    {"ADJUSTs", [](const XmlEnv& e) { return e.queryAdjustRootDir(); }, -1},
-    {"ProfileDB", [](const XmlEnv& e) { return e.queryProfileDir_() + QString::fromLatin1(PROFILE_DB_FILE); }, -1},
-    {"LOGs", [](const XmlEnv& e) { return e.queryAppLogDir(); }, -1},
-    {"PRINTERs", [](const XmlEnv& e) { return e.queryPrinterRootDir(); }, 1},
+    {Epilogue::ARC_ENV, [](const XmlEnv& e) { return e.queryEnvDir(); }, -1},
+    {Epilogue::ARC_CONDITION, [](const XmlEnv& e) { return e.queryConditionTopDir(); }, 0},
+    {Epilogue::ARC_ADJUST, [](const XmlEnv& e) { return e.queryAdjustRootDir(); }, -1},
+    {Epilogue::ARC_PROFILE,
+     [](const XmlEnv& e) { return e.queryProfileDir_() + QString::fromLatin1(Epilogue::PROFILE_DB_FILE); }, -1},
+    {Epilogue::ARC_LOG, [](const XmlEnv& e) { return e.queryAppLogDir(); }, -1},
+    {Epilogue::ARC_PRINTER, [](const XmlEnv& e) { return e.queryPrinterRootDir(); }, 1},
 };
 
 QMutex c_lock;
@@ -233,7 +231,7 @@ void Epilogue::_exit(bool normal)
     _stopActivity();
     _stopHotFolders();
     guarded([this] { _startVorela(); });
-    guarded([] { _backupFiles(); });
+    guarded([this] { _backupFiles(); });
     _finish(normal);
 }
 
@@ -281,37 +279,6 @@ void Epilogue::_startVorela()
         logApp(cmn::Level::WARNING, failed);
 }
 
-bool Epilogue::_backupFiles()
-{
-    SimpleExceptionHandler& handler = SimpleExceptionHandler::getInstance();
-    try {
-        const XmlEnv* env = XmlEnv::getInstance();
-        if (env == nullptr)
-            return false;
-        const QString backup = env->queryBackupDir();
-        if (!FileOperation::makeDirs(backup, handler))
-            return false;
-        logApp(cmn::Level::INFO, MsgLocalizer::getInstance().getString(L(KEY_BACKING)));
-        // The spare copy start-up falls back on: only a document that reads back whole replaces it.
-        const QString live = env->getRootDir() + QDir::separator() + XmlEnv::getXmlSubPath();
-        bool all = std::dynamic_pointer_cast<XmlEnv>(AccessXml::decodeFile(live))
-            && FileOperation::copyFile(live, env->queryBackupDir_() + XmlEnv::getFileName());
-        const qint32 package = AppStat::getInstance().getPackage();
-        for (const SettingsArchive& a : c_archives) {
-            if (a.package >= 0 && a.package != package)
-                continue;
-            cmn::LONG added;
-            if (!ZipUtil::makeArchive(archivePath(env->queryBackupDir_(), a.name), a.source(*env),
-                                      env->queryInstallDir(), added, handler))
-                all = false;
-        }
-        return all;
-    } catch (...) {
-        handler.handleCurrentException();
-        return false;
-    }
-}
-
 void Epilogue::_removeStatusListeners()
 {
 }
@@ -331,6 +298,38 @@ void Epilogue::_dllFinalize()
         guarded([&] { socket = PropDebug::getInstance().getBoolean(L(PropDebug::ENABLE_PSVR_PORT)); });
         NativeBindings::dllFinalize(portManage, socket);
     });
+}
+
+bool Epilogue::_backupFiles()
+{
+    SimpleExceptionHandler& h = SimpleExceptionHandler::getInstance();
+    try {
+        const XmlEnv* env = XmlEnv::getInstance();
+        if (env == nullptr)
+            return false;
+        if (FoundationEnv::isEnvLoaded())
+            AppLogger::getLogger()->log(cmn::Level::INFO,
+                                        MsgLocalizer::getInstance().getString(QString::fromLatin1(KEY_BACKING)));
+        if (!FileOperation::makeDirs(env->queryBackupDir(), h))
+            return false;
+        // The spare copy start-up falls back on. The live file is the one start-up loaded whole
+        // (or put back from the spare, or wrote new), or one the program saved since.
+        bool all = FileOperation::copyFile(env->queryEnvDir_() + QString::fromLatin1(XmlEnv::MY_FILE_NAME),
+                                           env->queryBackupDir_() + QString::fromLatin1(XmlEnv::MY_FILE_NAME));
+        const qint32 package = AppStat::getInstance().getPackage();
+        for (const SettingsArchive& a : c_archives) {
+            if (a.package >= 0 && a.package != package)
+                continue;
+            const QString path = archivePath(env->queryBackupDir_(), a.name);
+            cmn::LONG added;
+            if (!ZipUtil::makeArchive(path, a.source(*env), env->queryInstallDir(), added, h))
+                all = false;
+        }
+        return all;
+    } catch (...) {
+        h.handleCurrentException();
+        return false;
+    }
 }
 
 void Epilogue::_end(int code)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rip/literal/ArchiveLiteral.h"
+
 #include <QMutex>
 #include <QString>
 
@@ -33,7 +35,7 @@ public:
     using EndHook = std::function<void(bool normal)>;
     using Terminator = std::function<void(int exitCode)>;
 
-    static constexpr const char* EXT_BACKUP = "qnare";
+    static constexpr const char* EXT_BACKUP = ArchiveLiteral::EXT_ENV;
     static constexpr const char* PTN_ARCHIVE = "{0}{1}.{2}";
     static constexpr const char* ARC_ENV = "ENVs";
     static constexpr const char* ARC_CONDITION = "CONDITIONs";

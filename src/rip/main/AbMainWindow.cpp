@@ -22,6 +22,7 @@
 #include "rip/main/stat/PhysicalMemoryStatPanel.h"
 #include "rip/main/stat/VirtualMemoryStatPanel.h"
 #include "rip/main/table/AbJobTabler.h"
+#include "rip/main/MainWindowBridge.h"
 #include "rip/dir/AbDirControler.h"
 #include "rip/notification/MsgIssue.h"
 #include "rip/properties/PropMainWindow.h"
@@ -87,6 +88,7 @@ AbMainWindow::~AbMainWindow()
 {
     if (MainWindow::getWindow() == this) {
         Epilogue::setWindowControl(nullptr);
+        MainWindow::setIfMainWindow(nullptr);
         MainWindow::setWindow(nullptr, nullptr);
     }
     if (i_tbrJob)
@@ -105,6 +107,8 @@ void AbMainWindow::_buildFrame()
     _setTitle();
     setEnabled(false);
     MainWindow::setWindow(this, getGuidance());
+    i_bridge = std::make_unique<MainWindowBridge>(this);
+    MainWindow::setIfMainWindow(i_bridge.get());
     Epilogue::setWindowControl(std::make_shared<WindowControl>(this));
     _buildTable();
     startProgress();

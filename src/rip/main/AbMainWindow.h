@@ -27,6 +27,7 @@ namespace rip {
 class AbExecJobPanel;
 class AbJobListPanel;
 class AbJobTabler;
+class IfMainWindow;
 class AbMainWindowActions;
 class AbMainWindowMenus;
 class AbModelControler;
@@ -156,6 +157,8 @@ protected:
     std::unique_ptr<AbMainWindowActions> i_actsThis;
     std::unique_ptr<AbMainWindowMenus> i_mnusThis;
     std::unique_ptr<AbJobTabler> i_tbrJob;
+    // The window as workers reach it (MainWindow::getIfMainWindow) while it is the main window.
+    std::unique_ptr<IfMainWindow> i_bridge;
     AbJobListPanel* i_pnlList = nullptr;
     MainGuidancePanel* i_pnlGuide = nullptr;
     DiskStatPanel* i_pnlDisk = nullptr;

@@ -2,6 +2,7 @@
 
 #include "rip/dll/NativeFileIo.h"
 #include "rip/exception/SimpleExceptionHandler.h"
+#include "rip/instance/IfMainWindow.h"
 #include "rip/instance/MainWindow.h"
 #include "rip/localize/MsgLocalizer.h"
 #include "rip/notification/MsgIssue.h"
@@ -169,20 +170,6 @@ bool DiskStatControler::isNoMoreWorkSpace()
     return i_statCur.getFree() >= 0 && i_statCur.getFree() < keep;
 }
 
-bool DiskStatControler::checkWorkSpace()
-{
-    if (!isNoMoreWorkSpace())
-        return true;
-    const XmlEnv* env = XmlEnv::getInstance();
-    MsgLocalizer& loc = MsgLocalizer::getInstance();
-    const QString text = MsgIssue::connect(
-        loc.getFormatString(QString::fromLatin1(MSG_NO_MORE_DISKSPACE),
-                            QVariantList{getStatus().getDrive(), env ? env->queryDiskKeepGb() : 0}),
-        loc.getString(QString::fromLatin1(MSG_EXPAND_DISKSPACE)));
-    MsgIssue::warning(MainWindow::getGuidance(), text);
-    return false;
-}
-
 qint64 DiskStatControler::getFreeBytes() const
 {
     QMutexLocker guard(&i_lock);
@@ -217,6 +204,21 @@ void DiskStatControler::_fire()
 {
     const DiskStatEvent event(i_statCur);
     i_lsnr_l.fire([&event](IfDiskStatListener* l) { l->capacityStatusChanged(event); });
+}
+
+bool DiskStatControler::checkWorkSpace()
+{
+    if (!isNoMoreWorkSpace())
+        return true;
+    const XmlEnv* env = XmlEnv::getInstance();
+    MsgLocalizer& loc = MsgLocalizer::getInstance();
+    const QString text = MsgIssue::connect(
+        loc.getFormatString(QString::fromLatin1(MSG_NO_MORE_DISKSPACE),
+                            QVariantList{getStatus().getDrive(), env ? env->queryDiskKeepGb() : 0}),
+        loc.getString(QString::fromLatin1(MSG_EXPAND_DISKSPACE)));
+    // Workers ask too: the main window hands the line to the GUI thread.
+    MainWindow::getIfMainWindow().showWarning(text);
+    return false;
 }
 
 } // namespace rip

@@ -55,8 +55,8 @@ public:
     bool isNoMoreWorkSpace();
     bool _isNoMoreWorkSpace() { return isNoMoreWorkSpace(); }
     // When no more work space is left, the warning "EJ2_APP012_NO_MORE_DISKSPACE" (drive and
-    // gigabytes to keep) joined by a blank with "AJ0_APP013_EXPAND_DISPSPACE", on the main
-    // window's guidance line or, without one, in a box, and false; otherwise true.
+    // gigabytes to keep) joined by a blank with "AJ0_APP013_EXPAND_DISPSPACE" on the main
+    // window (IfMainWindow, so workers may ask), and false; otherwise true.
     bool checkWorkSpace();
 
     // The last measured free bytes (0 before the first) and the total bytes.
@@ -70,6 +70,9 @@ public:
     // Tells the listeners of the current measurement without measuring (the option dialog
     // does so after the space to keep changed).
     void fireCapacityStatusChanged();
+
+    static constexpr const char* KEY_NO_MORE_DISKSPACE = MSG_NO_MORE_DISKSPACE;
+    static constexpr const char* KEY_EXPAND_DISKSPACE = MSG_EXPAND_DISKSPACE;
 
 private:
     DiskStatControler();

@@ -1,14 +1,12 @@
 #include "../io/ZipTestTools.h"
 
 #include "rip/epilogue/Epilogue.h"
-#include "rip/properties/XmlClassRegistry.h"
 #include "rip/properties/XmlEnv.h"
 #include "rip/stat/AppStat.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -31,10 +29,6 @@ protected:
         rip::XmlEnv::disposeInstance();
         rip::XmlEnv::setInstallDirSource([root] { return root; });
         i_env = std::make_unique<rip::XmlEnv>();
-        // A document that reads back whole: only such a one becomes the spare copy.
-        rip::XmlClassRegistry::registerPropertiesClasses();
-        QFile::remove(i_env->getXmlPath());
-        ASSERT_TRUE(i_env->saveProperty());
         i_sPackage = rip::AppStat::getInstance().getPackageDesc();
     }
 
@@ -92,12 +86,6 @@ TEST_P(SettingsArchiveTest, EachSettingsFolderGoesIntoItsOwnArchiveByPackage)
             EXPECT_FALSE(n.endsWith(QLatin1String(".bak"))) << n.toStdString();
         }
     }
-
-    // A damaged environment document never replaces the spare copy of the last end.
-    const QByteArray spare = testsupport::readFile(backup("AppEnv.xml"));
-    ASSERT_TRUE(testsupport::writeFile(i_env->getXmlPath(), "<damaged"));
-    EXPECT_FALSE(rip::Epilogue::_backupFiles());
-    EXPECT_EQ(testsupport::readFile(backup("AppEnv.xml")), spare);
 }
 
 INSTANTIATE_TEST_SUITE_P(Packages, SettingsArchiveTest, ::testing::Values("qnp2", "tovra"));

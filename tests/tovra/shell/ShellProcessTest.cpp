@@ -168,7 +168,37 @@ TEST_F(ShellProcessTest, ChangeWorkFolderCancelledEndsWithZeroAndToTheRootWithOn
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/Org/job.txt")));
 }
 
-TEST_F(ShellProcessTest, TheDemoInstallationShowsThePrinterTabAndFileExitEndsWithZero)
+TEST_F(ShellProcessTest, ADamagedEnvironmentDocumentIsTakenFromTheSpareElseMadeWithDefaults)
+{
+    makeDemo();
+    const QString live = install() + QStringLiteral("/Env/AppEnv.xml");
+    const QString spare = install() + QStringLiteral("/Backup/AppEnv.xml");
+    ASSERT_TRUE(QFile::copy(live, spare));
+    auto damage = [&] {
+        QFile::remove(live + QStringLiteral(".bak"));
+        ASSERT_TRUE(testsupport::writeFile(live, "<?xml version=\"1.0\"?><XmlEnv><broken"));
+    };
+    QProcessEnvironment cancel;
+    cancel.insert(QStringLiteral("TOVRA_TEST_JOB_FOLDER"), QString());
+
+    damage();
+    const ProgramRun fromSpare = runTovra({QStringLiteral("-m:chgdir")}, cancel);
+    ASSERT_TRUE(fromSpare.finished);
+    EXPECT_EQ(fromSpare.code, 0) << fromSpare.err.toStdString();
+    // The job root came back with the spare.
+    EXPECT_TRUE(testsupport::readFile(live).contains(QFile::encodeName(jobs()))) << fromSpare.err.toStdString();
+
+    damage();
+    ASSERT_TRUE(QFile::remove(spare));
+    const ProgramRun fresh = runTovra({QStringLiteral("-m:chgdir")}, cancel);
+    ASSERT_TRUE(fresh.finished);
+    EXPECT_EQ(fresh.code, 0) << fresh.err.toStdString();
+    // A new document knows no job root: there is nothing to move.
+    EXPECT_TRUE(fresh.err.contains(messageHead("AJ0_ENV068_NO_ORG_WORK_DIR"))) << fresh.err.toStdString();
+    EXPECT_FALSE(testsupport::readFile(live).contains(QFile::encodeName(jobs())));
+}
+
+TEST_F(ShellProcessTest, TheDemoInstallationShowsThePrinterTabAndFileExitWritesTheBackups)
 {
     makeDemo();
     testsupport::SimulatedPrinter printer(i_sRoot + QStringLiteral("/printer"));
@@ -191,8 +221,24 @@ TEST_F(ShellProcessTest, TheDemoInstallationShowsThePrinterTabAndFileExitEndsWit
     const QImage picture(shot);
     EXPECT_FALSE(picture.isNull());
 
-    // The spare copy of the environment document is taken on the way out.
+    // The backups: the spare copy of the environment document and the settings archives,
+    // each of them whole.
     EXPECT_TRUE(QFileInfo::exists(install() + QStringLiteral("/Backup/AppEnv.xml")));
+    QStringList archives;
+    QDirIterator it(install() + QStringLiteral("/Backup"), {QStringLiteral("*.qnare")}, QDir::Files);
+    while (it.hasNext())
+        archives << QFileInfo(it.next()).fileName();
+    archives.sort();
+    EXPECT_EQ(archives, (QStringList{QStringLiteral("ADJUSTs.qnare"), QStringLiteral("ENVs.qnare"),
+                                     QStringLiteral("LOGs.qnare"), QStringLiteral("PRINTERs.qnare"),
+                                     QStringLiteral("ProfileDB.qnare")}))
+        << run.err.toStdString();
+    for (const QString& archive : std::as_const(archives)) {
+        QProcess unzip;
+        unzip.start(QStringLiteral("unzip"), {QStringLiteral("-tq"), install() + QStringLiteral("/Backup/") + archive});
+        ASSERT_TRUE(unzip.waitForFinished(30000));
+        EXPECT_EQ(unzip.exitCode(), 0) << archive.toStdString() << unzip.readAllStandardOutput().toStdString();
+    }
 }
 
 } // namespace

@@ -1,0 +1,85 @@
+// The workstation's main window over a temporary installation with registered printers.
+
+#include "tovra/InstallationFixture.h"
+
+#include "cmn/action/ObservableAction.h"
+#include "cmn/widgets/StoppableTabbedPane.h"
+#include "rip/action/ActionMapper.h"
+#include "rip/epilogue/Epilogue.h"
+#include "rip/instance/MainWindow.h"
+#include "rip/literal/ActionLiteral.h"
+#include "rip/literal/OutPortLiteral.h"
+#include "rip/stat/AppStat.h"
+#include "tovra/main/ZorvikMainWindow.h"
+
+#include <QMenuBar>
+
+namespace {
+
+using rip::OutPortLiteral;
+
+class MainWindowTest : public tovratest::InstallationTest {
+protected:
+    void SetUp() override
+    {
+        InstallationTest::SetUp();
+        rip::Epilogue::setEndHook([this](bool normal) { ends << normal; });
+    }
+    void TearDown() override
+    {
+        delete i_window;
+        rip::Epilogue::setEndHook({});
+        InstallationTest::TearDown();
+    }
+
+    tovra::ZorvikMainWindow& open()
+    {
+        models();
+        i_window = new tovra::ZorvikMainWindow(QStringLiteral("Zorvik"));
+        i_window->build();
+        return *i_window;
+    }
+
+    QStringList menuTitles() const
+    {
+        QStringList titles;
+        for (QAction* a : i_window->menuBar()->actions())
+            titles << a->text().remove(QLatin1Char('&'));
+        return titles;
+    }
+
+    tovra::ZorvikMainWindow* i_window = nullptr;
+    QList<bool> ends;
+};
+
+TEST_F(MainWindowTest, OneTabPerRegisteredPrinterInNumberOrderAfterTheJobList)
+{
+    writePrinterFile(4, QStringLiteral("Four"), QStringLiteral("010201"), OutPortLiteral::PORT_FILE);
+    writePrinterFile(1, QStringLiteral("One"), QStringLiteral("010201"), OutPortLiteral::PORT_FILE);
+    writePrinterFile(2, QStringLiteral("Two"), QStringLiteral("013302"), OutPortLiteral::PORT_FILE);
+    tovra::ZorvikMainWindow& w = open();
+    EXPECT_EQ(w.getPrinterPanelNumbers(), (QList<int>{1, 2, 4}));
+    cmn::StoppableTabbedPane* tabs = w.getTabbedPane();
+    ASSERT_EQ(tabs->count(), 4);
+    // Each tab is named after its printer, with the count of its jobs.
+    EXPECT_EQ(tabs->tabText(1).simplified(), QStringLiteral("One ( 0 )"));
+    EXPECT_EQ(tabs->tabText(2).simplified(), QStringLiteral("Two ( 0 )"));
+    EXPECT_EQ(tabs->tabText(3).simplified(), QStringLiteral("Four ( 0 )"));
+    // The window is the program's main window while it lives.
+    EXPECT_EQ(rip::MainWindow::getWindow(), &w);
+    EXPECT_EQ(menuTitles().first(), QStringLiteral("File"));
+}
+
+TEST_F(MainWindowTest, FileExitEndsTheProgramNormallyOnce)
+{
+    writePrinterFile(1, QStringLiteral("One"), QStringLiteral("010201"), OutPortLiteral::PORT_FILE);
+    tovra::ZorvikMainWindow& w = open();
+    cmn::ObservableAction* exit = w.getActionMapper()->getAction(QString::fromLatin1(rip::ActionLiteral::M_FILE_EXIT));
+    ASSERT_NE(exit, nullptr);
+    exit->forceAction();
+    // A second trigger within the pause after a command is dropped.
+    exit->forceAction();
+    EXPECT_EQ(ends, (QList<bool>{true}));
+}
+
+} // namespace
