@@ -11,20 +11,24 @@
 #include "rip/dll/EngineBindings.h"
 #include "rip/dll/NativeBindings.h"
 #include "rip/dll/PrinterBindings.h"
+#include "rip/env/EnvClasses.h"
 #include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/hot/KivHotControler.h"
 #include "rip/instance/ClassUtil.h"
 #include "rip/instance/Controlers.h"
-#include "rip/model/AbModelControler.h"
-#include "rip/properties/AbPrnDependXmlProperty.h"
-#include "rip/properties/AbPropModel.h"
 #include "rip/literal/AppStatLiteral.h"
 #include "rip/main/MainCommandRegistry.h"
+#include "rip/model/AbModelControler.h"
 #include "rip/printer/PrnStatControlers.h"
+#include "rip/properties/AbPrnDependXmlProperty.h"
+#include "rip/properties/AbPropModel.h"
 #include "rip/properties/JobDocumentClasses.h"
 #include "rip/spool/VxlFileAppointer.h"
 #include "tovra/ZvkTovra.h"
 #include "tovra/main/ZorvikMainWindow.h"
+#include "tovra/model/ModelControler.h"
+#include "tovra/model/PrnManageWindow.h"
+#include "tovra/printer/AbPrnStatPanel.h"
 #include "tovra/printer/PrnStatControler.h"
 #include "tovra/spool/SpoolFileSelector.h"
 
@@ -68,6 +72,16 @@ void TovraClasses::registerClasses()
             }));
         // A printer's file port asks the operator for the output file through its dialog.
         rip::VxlFileAppointer::install();
+        AbPrnStatPanel::registerClasses(package);
+        // The printer management window, built at once (the model controller shows it).
+        rip::ClassUtil::registerWindowFactory<QWidget, QWidget*, bool>(
+            cmn::MessageFormat::format(QString::fromLatin1(ModelControler::PTN_MANAGE_WINDOW), package),
+            rip::ClassUtil::WindowFactory<QWidget, QWidget*, bool>([](QWidget* owner, bool envMode) -> QWidget* {
+                auto* window = new PrnManageWindow(owner, envMode);
+                window->build();
+                return window;
+            }));
+        rip::EnvClasses::registerClasses();
     });
 }
 

@@ -39,7 +39,7 @@ inline QString L(const char* s)
 
 // Hot folders as plain folders under the hot-folder root, numbered as the real controller
 // numbers them.
-class FolderHot final : public rip::AbHotControler {
+class FolderHot : public rip::AbHotControler {
 public:
     std::shared_ptr<rip::PropHotFolder> getProperty(qint32) override { return nullptr; }
     bool isExistPort(qint32 n) override { return dirs.contains(n); }

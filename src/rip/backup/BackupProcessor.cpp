@@ -124,15 +124,6 @@ void BackupProcessor::setDiskFreeSpaceSource(std::function<qint64(const QString&
     c_freeSpace = std::move(source);
 }
 
-void BackupProcessor::_setProgressIfLarger(IfMainWindow& win, qint64 done, qint64 all)
-{
-    if (all <= 0)
-        return;
-    const qint32 percent = static_cast<qint32>(static_cast<float>(done) * 100.0f / static_cast<float>(all));
-    if (percent > win.getProgress())
-        win.setProgress(percent);
-}
-
 bool BackupProcessor::backupJob(const QStringList& jobKeys, const QString& archivePath, const QString& tmpPath,
                                 bool includeRipData, bool deleteAfterBackup)
 {
@@ -161,9 +152,7 @@ bool BackupProcessor::backupJob(const QStringList& jobKeys, const QString& archi
     } catch (...) {
         SimpleExceptionHandler::getInstance().handleCurrentException();
     }
-    win.stopProgress();
-    win.clearProgress();
-    win.setWindowEnabled(true);
+    win.endWork();
     return ok;
 }
 
@@ -221,7 +210,7 @@ bool BackupProcessor::_backupJob(const QStringList& jobKeys, const QString& arch
     qint64 total = 0;
     qint64 done = 0;
     for (const QString& path : c.paths) {
-        _setProgressIfLarger(win, ++done, qint64(c.paths.size()));
+        win.setProgressIfLarger(++done, qint64(c.paths.size()));
         if (!DiskStatControler::getInstance().checkWorkSpace()) {
             win.showWarning(text(KEY_BACKUP, path));
             return false;
@@ -280,7 +269,7 @@ bool BackupProcessor::_listEditableJobs(const QStringList& jobKeys, AbEditableDi
 {
     qint64 row = 0;
     for (const QString& key : jobKeys) {
-        _setProgressIfLarger(win, ++row, qint64(jobKeys.size()));
+        win.setProgressIfLarger(++row, qint64(jobKeys.size()));
         const std::shared_ptr<JobDir> selected = store.getJobDir(key);
         if (!selected)
             ExceptionUtil::abnormalReturn(QStringLiteral("No job %1.").arg(key));
@@ -346,7 +335,7 @@ bool BackupProcessor::_listVxlJobs(const QStringList& jobKeys, AbDirControler& s
 {
     qint64 row = 0;
     for (const QString& key : jobKeys) {
-        _setProgressIfLarger(win, ++row, qint64(jobKeys.size()));
+        win.setProgressIfLarger(++row, qint64(jobKeys.size()));
         const std::shared_ptr<JobDir> job = store.getJobDir(key);
         if (!job)
             ExceptionUtil::abnormalReturn(QStringLiteral("No job %1.").arg(key));
@@ -531,7 +520,7 @@ void BackupProcessor::_removeJobs(const std::set<QString>& jobKeys, AbDirControl
     qint64 done = 0;
     qsizetype i = 0;
     for (const QString& key : jobKeys) {
-        _setProgressIfLarger(win, ++done, qint64(jobKeys.size()));
+        win.setProgressIfLarger(++done, qint64(jobKeys.size()));
         bool removed = false;
         try {
             removed = store.removeJob(key);

@@ -124,7 +124,6 @@ private:
     static bool _isBelowJobRoot(const XmlEnv& env, const QString& path);
     // The removal after the backup; true also when the operator keeps the jobs.
     void _removeJobs(const std::set<QString>& jobKeys, AbDirControler& store, IfMainWindow& win);
-    static void _setProgressIfLarger(IfMainWindow& win, qint64 done, qint64 all);
 
     QRecursiveMutex i_lock;
 };

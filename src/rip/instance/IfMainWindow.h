@@ -28,6 +28,23 @@ public:
     virtual qint32 getProgress() const = 0;
     virtual bool isProgressIndeterminate() const = 0;
 
+    // Shows done x 100 / all (single precision, truncated) when that is more than is shown.
+    void setProgressIfLarger(qint64 done, qint64 all)
+    {
+        if (all <= 0)
+            return;
+        const qint32 percent = static_cast<qint32>(static_cast<float>(done) * 100.0f / static_cast<float>(all));
+        if (percent > getProgress())
+            setProgress(percent);
+    }
+    // The end of a piece of work: the indicator stopped and cleared, the window enabled.
+    void endWork()
+    {
+        stopProgress();
+        clearProgress();
+        setWindowEnabled(true);
+    }
+
     // Disables or enables the whole window.
     virtual void setWindowEnabled(bool enabled) = 0;
     // The job method shown (0 to 3).

@@ -138,27 +138,37 @@ std::vector<CheckedEntry> checkedEntries(const ZipReader& reader, const QString&
 // The target of a normalised file entry below the destination, with its folders made. No level
 // below the destination may be a link (a link would lead the file out of the destination),
 // and the folder reached must lie below the destination.
-QString safeTarget(const QString& dest, const QString& destCanonical, const QString& name, ZipUtil::Handler& h)
+// The file an entry goes to below dest. Every folder level on the way must be a real folder (no
+// link, no file) and the folder must resolve below dest; folders made or checked once in an
+// extraction are remembered in verified (this extraction makes no links, so they stay sound).
+QString safeTarget(const QString& dest, const QString& destCanonical, const QString& name, QSet<QString>& verified,
+                   ZipUtil::Handler& h)
 {
-    const QStringList levels = name.split(SEP);
-    QString at = dest;
-    for (qsizetype i = 0; i + 1 < levels.size(); ++i) {
-        at = FileOperation::child(at, levels[i]);
-        const QFileInfo fi(at);
-        if (fi.isSymLink())
-            ExceptionUtil::abnormalReturn(QStringLiteral("The folder [%1] is a link.").arg(at));
-        if (fi.exists() && !fi.isDir())
-            ExceptionUtil::abnormalReturn(QStringLiteral("The folder [%1] is a file.").arg(at));
+    const qsizetype cut = name.lastIndexOf(SEP);
+    const QString folderPart = cut < 0 ? QString() : name.left(cut);
+    const QString at = folderPart.isEmpty() ? dest : FileOperation::child(dest, folderPart);
+    if (!verified.contains(folderPart)) {
+        const QStringList levels = folderPart.isEmpty() ? QStringList() : folderPart.split(SEP);
+        QString level = dest;
+        for (const QString& part : levels) {
+            level = FileOperation::child(level, part);
+            const QFileInfo fi(level);
+            if (fi.isSymLink())
+                ExceptionUtil::abnormalReturn(QStringLiteral("The folder [%1] is a link.").arg(level));
+            if (fi.exists() && !fi.isDir())
+                ExceptionUtil::abnormalReturn(QStringLiteral("The folder [%1] is a file.").arg(level));
+        }
+        cmn::BOOLEAN exists;
+        if (!FileOperation::isExist(at, exists, h))
+            ExceptionUtil::abnormalReturn();
+        if (!exists.booleanValue() && !FileOperation::makeDirsRetry(at, h))
+            ExceptionUtil::abnormalReturn(QStringLiteral("Cannot make the folder [%1].").arg(at));
+        const QString canonical = QFileInfo(at).canonicalFilePath();
+        if (canonical != destCanonical && !canonical.startsWith(destCanonical + SEP))
+            ExceptionUtil::abnormalReturn(QStringLiteral("The folder [%1] lies outside [%2].").arg(at, dest));
+        verified.insert(folderPart);
     }
-    cmn::BOOLEAN exists;
-    if (!FileOperation::isExist(at, exists, h))
-        ExceptionUtil::abnormalReturn();
-    if (!exists.booleanValue() && !FileOperation::makeDirsRetry(at, h))
-        ExceptionUtil::abnormalReturn(QStringLiteral("Cannot make the folder [%1].").arg(at));
-    const QString canonical = QFileInfo(at).canonicalFilePath();
-    if (canonical != destCanonical && !canonical.startsWith(destCanonical + SEP))
-        ExceptionUtil::abnormalReturn(QStringLiteral("The folder [%1] lies outside [%2].").arg(at, dest));
-    const QString target = FileOperation::child(at, levels.last());
+    const QString target = FileOperation::child(at, name.mid(cut + 1));
     const QFileInfo ft(target);
     if (ft.isSymLink() || (ft.exists() && !ft.isFile()))
         ExceptionUtil::abnormalReturn(QStringLiteral("The target [%1] is not a plain file.").arg(target));
@@ -441,10 +451,11 @@ bool ZipUtil::extractArchive(const QString& archivePath, const QString& folder, 
         QByteArray buf(static_cast<qsizetype>(COPY_BUFFER), Qt::Uninitialized);
         qint64 written = 0;
         qint32 reported = 0;
+        QSet<QString> verified;
         for (const CheckedEntry& e : entries) {
             if (e.folder || excluded.contains(getEntryExtension(e.name)))
                 continue;
-            const QString target = safeTarget(folder, destCanonical, e.name, h);
+            const QString target = safeTarget(folder, destCanonical, e.name, verified, h);
             zip_file_t* zf = zip_fopen_index(reader.get(), e.index, 0);
             if (zf == nullptr)
                 ExceptionUtil::abnormalReturn(

@@ -23,7 +23,6 @@
 #include "rip/main/stat/VirtualMemoryStatPanel.h"
 #include "rip/main/table/AbJobTabler.h"
 #include "rip/main/MainWindowBridge.h"
-#include "rip/dir/AbDirControler.h"
 #include "rip/notification/MsgIssue.h"
 #include "rip/properties/PropMainWindow.h"
 #include "rip/resource/ResourceLoader.h"
@@ -91,8 +90,6 @@ AbMainWindow::~AbMainWindow()
         MainWindow::setIfMainWindow(nullptr);
         MainWindow::setWindow(nullptr, nullptr);
     }
-    if (i_tbrJob)
-        AbDirControler::setJobTabler(nullptr);
     _unregisterStatPanels();
 }
 
@@ -448,6 +445,14 @@ void AbMainWindow::setProgressView(int printerNo, QWidget* view)
     _onGuiThread([this, printerNo, shown] {
         if (AbExecJobPanel* panel = _getPrinterPanel(printerNo))
             panel->setProgressView(shown.data());
+    });
+}
+
+void AbMainWindow::setProgressView(int printerNo, const QDateTime& key)
+{
+    _onGuiThread([this, printerNo, key] {
+        if (AbExecJobPanel* panel = _getPrinterPanel(printerNo))
+            panel->setProgressView(key);
     });
 }
 

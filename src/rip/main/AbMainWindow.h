@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cmn/widgets/GuidancePane.h"
+#include "rip/main/table/IfJobTablerRoot.h"
 #include "rip/ui/AbMappableFrame.h"
 
 #include <QMap>
@@ -52,7 +54,7 @@ class VirtualMemoryStatPanel;
 // Threads: widget work only on the GUI thread. The job pipeline calls the progress-bar
 // operations, setProgressView, clearProgressView, reportExecJobCountChanged and
 // activatePrinterPanel from its workers: they are handed to the GUI thread.
-class AbMainWindow : public AbMappableFrame
+class AbMainWindow : public AbMappableFrame, public IfJobTablerRoot
 {
 public:
     static constexpr const char* TAB_LIST = "tp_______";
@@ -80,7 +82,7 @@ public:
     ActionMapper* getActionMapper() const;
     QMenu* getExecPopup() const;
     QMenu* getListPopup() const;
-    cmn::GuidancePane* getGuidance() const;
+    cmn::GuidancePane* getGuidance() const override;
     QTableView* getListTable() const;
     int getMethod() const;
     AbJobTabler* getTabler() const { return i_tbrJob.get(); }
@@ -105,20 +107,22 @@ public:
     void showAdvice(const QString& text);
 
     // The progress bar (from any thread).
-    int getProgress() const;
+    int getProgress() const override;
     bool isProgressIndeterminate() const;
     void startProgress();
     void stopProgress();
-    void setProgress(int value);
+    void setProgress(int value) override;
     void clearProgress();
 
     // The execution tabs, by printer number (from any thread); a number without a tab is
     // passed over.
     void activatePrinterPanel(int printerNo);
     void setProgressView(int printerNo, QWidget* view);
-    void clearProgressView(int printerNo);
-    void reportExecJobCountChanged(int printerNo);
-    void updateJobCount();
+    // The progress view of the running structure registered under the key.
+    void setProgressView(int printerNo, const QDateTime& key) override;
+    void clearProgressView(int printerNo) override;
+    void reportExecJobCountChanged(int printerNo) override;
+    void updateJobCount() override;
 
     // Called by the action set before every command but the exit: a pending number edit of
     // the job list is committed.

@@ -140,15 +140,6 @@ void RestoreProcessor::notifyPercentChanged(qint32 percent)
     _refreshDisk();
 }
 
-void RestoreProcessor::_setProgressIfLarger(IfMainWindow& win, qint64 done, qint64 all)
-{
-    if (all <= 0)
-        return;
-    const qint32 percent = static_cast<qint32>(static_cast<float>(done) * 100.0f / static_cast<float>(all));
-    if (percent > win.getProgress())
-        win.setProgress(percent);
-}
-
 void RestoreProcessor::_refreshDisk()
 {
     try {
@@ -207,9 +198,7 @@ bool RestoreProcessor::restoreJob(int /*printerNo*/, const QStringList& archiveP
     } catch (...) {
         SimpleExceptionHandler::getInstance().handleCurrentException();
     }
-    win.stopProgress();
-    win.clearProgress();
-    win.setWindowEnabled(true);
+    win.endWork();
     AppStat::getInstance().setJobRestoring(false);
     return normal;
 }
@@ -324,7 +313,7 @@ RestoreProcessor::Next RestoreProcessor::_restoreArchive(const QString& path, co
             ExceptionUtil::abnormalReturn(QStringLiteral("No job store of method %1.").arg(a.method));
         qint64 done = 0;
         for (const auto& [job, folder] : a.jobs) {
-            _setProgressIfLarger(win, ++done, qint64(a.jobs.size()));
+            win.setProgressIfLarger(++done, qint64(a.jobs.size()));
             if (!DiskStatControler::getInstance().checkWorkSpace()) {
                 next = Next::Stop;
                 break;
@@ -560,7 +549,7 @@ int RestoreProcessor::_restoreEditableJob(AbEditableDirControler& store, const A
         QString layoutKey;
         int position = 0;
         for (const QString& key : *keys) {
-            _setProgressIfLarger(win, before + ++position, jobCount);
+            win.setProgressIfLarger(before + ++position, jobCount);
             const std::shared_ptr<JobDir> job = store.getJobDir(key);
             if (!job)
                 continue;

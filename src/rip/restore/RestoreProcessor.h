@@ -140,7 +140,6 @@ private:
     void _removeTmpDir(const QString& dir, IfMainWindow& win);
     static bool _isDeleteTmp();
     static void _refreshDisk();
-    static void _setProgressIfLarger(IfMainWindow& win, qint64 done, qint64 all);
 
     QRecursiveMutex i_lock;
 };

@@ -1,16 +1,11 @@
 #include "rip/spool/AbSpoolFileSelector.h"
 
-#include "rip/job/JobControler.h"
 #include "rip/localize/LiteralLocalizer.h"
-#include "rip/localize/MsgLocalizer.h"
-#include "rip/notification/MsgIssue.h"
 #include "rip/properties/PropAppValue.h"
 #include "rip/spool/AbConditionAccessory.h"
 #include "rip/spool/SpoolFileFilter.h"
 #include "rip/ui/FileChooser.h"
 #include "rip/ui/FileChooserFactory.h"
-
-#include <QFileInfo>
 
 namespace rip {
 
@@ -18,12 +13,6 @@ namespace {
 QString L(const char* s)
 {
     return QString::fromLatin1(s);
-}
-
-AbSpoolFileSelector::SpoolStep& spoolStep()
-{
-    static AbSpoolFileSelector::SpoolStep c_step;
-    return c_step;
 }
 } // namespace
 
@@ -91,30 +80,6 @@ void AbSpoolFileSelector::show(QWidget* parent)
     const auto* filter = dynamic_cast<const SpoolFileFilter*>(i_chsFile->getFileFilter().get());
     const QStringList extensions = filter != nullptr ? filter->getExtensions() : QStringList();
     values.set(L(PropAppValue::FILE_FILTER), extensions.isEmpty() ? QString(QLatin1String("")) : extensions.first());
-}
-
-void AbSpoolFileSelector::setSpoolStep(SpoolStep step)
-{
-    spoolStep() = std::move(step);
-}
-
-int AbSpoolFileSelector::spoolPaths(QWidget* parent) const
-{
-    if (!i_sPath_a)
-        return 0;
-    const SpoolStep step = spoolStep() ? spoolStep() : [](qint32 printerNo, const QString& path, qint32 method,
-                                                         const QString& condition, bool forceCopy) {
-        return JobControler::getInstance().startSpool(printerNo, path, method, condition, forceCopy);
-    };
-    int spooled = 0;
-    for (const QString& path : *i_sPath_a) {
-        if (step(getPrinterNo(), path, getMethod(), getCondition(), getForceCopy()))
-            ++spooled;
-        else
-            MsgIssue::warning(parent, MsgLocalizer::getInstance().getFormatString(L(KEY_SPOOL_ERROR),
-                                                                                  QFileInfo(path).fileName()));
-    }
-    return spooled;
 }
 
 } // namespace rip

@@ -3,7 +3,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -26,8 +25,6 @@ class AbSpoolFileSelector
 public:
     // Literal key of the title.
     static constexpr const char* KEY_TITLE = "w005";
-    // Message of a file the job controller refused ({0}: the file name).
-    static constexpr const char* KEY_SPOOL_ERROR = "EJ1_JOB002_SPL_ERR";
 
     virtual ~AbSpoolFileSelector();
     AbSpoolFileSelector(const AbSpoolFileSelector&) = delete;
@@ -51,18 +48,6 @@ public:
     virtual void show();
     // The same over the given window (null: the main window).
     void show(QWidget* parent);
-    // Spools every chosen file as the open command and a drop on the job list do: each path
-    // goes to the job controller with the accessory's printer, method, condition and copy
-    // choice; a refused file is warned with its name over the window and the next is
-    // spooled. Nothing happens when the dialog was not approved. The number of files the job
-    // controller took.
-    int spoolPaths(QWidget* parent = nullptr) const;
-
-    using SpoolStep = std::function<bool(qint32 printerNo, const QString& path, qint32 method,
-                                         const QString& condition, bool forceCopy)>;
-    // Tests put a recording step in place of JobControler::startSpool; an empty function
-    // restores it.
-    static void setSpoolStep(SpoolStep step);
 
     FileChooser* getFileChooser() const { return i_chsFile.get(); }
     AbConditionAccessory* getAccessory() const { return i_cmpAcce; }

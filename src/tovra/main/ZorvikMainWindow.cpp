@@ -2,7 +2,6 @@
 
 #include "cmn/util/MessageFormat.h"
 #include "cmn/widgets/StoppableTabbedPane.h"
-#include "rip/dir/AbDirControler.h"
 #include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/model/AbModelControler.h"
 #include "rip/properties/PropVersion.h"
@@ -15,6 +14,7 @@
 #include "tovra/main/table/JobTabler.h"
 
 #include <QIcon>
+#include <QTableView>
 #include <QPixmap>
 
 namespace tovra {
@@ -40,7 +40,9 @@ void ZorvikMainWindow::_buildMenu()
 void ZorvikMainWindow::_createComponents()
 {
     AbMainWindow::_createComponents();
-    i_pnlList = new JobListPanel(this, L(PNL_LIST), i_tabList);
+    auto* list = new JobListPanel(this, L(PNL_LIST), i_tabList);
+    list->build();
+    i_pnlList = list;
     i_mprCmp.addComponent(i_pnlList);
     if (i_ctlrModel == nullptr)
         return;
@@ -51,7 +53,9 @@ void ZorvikMainWindow::_createComponents()
 rip::AbExecJobPanel* ZorvikMainWindow::_createPrinterPanel(int printerNo)
 {
     try {
-        return new ExecJobPanel(this, _getPrinterPanelDesc(printerNo), i_tabList, printerNo);
+        auto* panel = new ExecJobPanel(this, _getPrinterPanelDesc(printerNo), i_tabList, printerNo);
+        panel->build();
+        return panel;
     } catch (...) {
         rip::SimpleExceptionHandler::getInstance().handleCurrentException();
         return nullptr;
@@ -66,8 +70,9 @@ void ZorvikMainWindow::_buildTable()
         tables = i_tblPrn_m;
     }
     i_tbrJob = std::make_unique<JobTabler>(this, getListTable(), tables);
-    // The stores reach the tabler while the window lives; the window takes it back when it goes.
-    rip::AbDirControler::setJobTabler(std::shared_ptr<rip::IfJobTabler>(i_tbrJob.get(), [](rip::IfJobTabler*) {}));
+    // The pipeline and the stores reach the tabler while the window lives (it takes itself
+    // back when it goes).
+    i_tbrJob->install();
     if (i_pnlList != nullptr)
         i_pnlList->forceInitTable();
     _processTabChanged(i_tabList);

@@ -9,14 +9,7 @@
 
 #include "cmn/lang/LONG.h"
 #include "cmn/lang/STRING.h"
-#include "rip/adjust/ClColorAdjustControlers.h"
-#include "rip/adjust/ColorReplaceControlers.h"
-#include "rip/adjust/CutControler.h"
-#include "rip/adjust/CutControlers.h"
-#include "rip/adjust/DeviceAdjustControlers.h"
-#include "rip/adjust/PrintAreaControlers.h"
-#include "rip/adjust/SpColorAdjustControlers.h"
-#include "rip/adjust/SpecialColorAdjustControlers.h"
+#include "../adjust/AdjustStoreScope.h"
 #include "rip/backup/BackupProcessor.h"
 #include "rip/condition/AbConditionControler.h"
 #include "rip/dir/AbEditableDirControler.h"
@@ -217,13 +210,7 @@ protected:
 
     static void disposeStores()
     {
-        rip::ClColorAdjustControlers::disposeInstance();
-        rip::SpColorAdjustControlers::disposeInstance();
-        rip::ColorReplaceControlers::disposeInstance();
-        rip::SpecialColorAdjustControlers::disposeInstance();
-        rip::CutControlers::disposeInstance();
-        rip::DeviceAdjustControlers::disposeInstance();
-        rip::PrintAreaControlers::disposeInstance();
+        adjusttest::disposeStores();
         rip::ClDirControler::disposeInstance();
         rip::ApDirControler::disposeInstance();
         rip::RpDirControler::disposeInstance();

@@ -9,6 +9,11 @@
 #include "cmn/widgets/ListPane.h"
 #include "cmn/widgets/StoppableCheckBox.h"
 #include "rip/condition/AbConditionControler.h"
+#include "rip/dir/AbDirControler.h"
+#include "rip/dir/DirClasses.h"
+#include "rip/dir/VxDirControler.h"
+#include "rip/job/JobControler.h"
+#include "rip/dir/JobDir.h"
 #include "rip/literal/MethodLiteral.h"
 #include "rip/literal/OutPortLiteral.h"
 #include "rip/spool/AbSpoolFileSelector.h"
@@ -37,6 +42,9 @@ protected:
     void TearDown() override
     {
         ConditionAccessory::setCurrentPrinterName(QString());
+        for (qint32 method = MethodLiteral::IDX_COLOR; method <= MethodLiteral::IDX_VXL; ++method)
+            rip::ClassUtil::setDirControlerSource(method, {});
+        rip::VxDirControler::disposeInstance();
         InstallationTest::TearDown();
     }
 
@@ -176,6 +184,26 @@ TEST_F(SpoolSelectionTest, PrinterDataMethodEmptiesTheConditionsAndLeavesTheVxlF
     });
 }
 
+TEST_F(SpoolSelectionTest, APrinterWithoutConditionsLeavesNoCurrentCondition)
+{
+    ASSERT_EQ(addPrinter("Sep", "010201"), 1);
+    ASSERT_EQ(addPrinter("Bare", "010301"), 2);
+    rip::AbConditionControler* bare = rip::ClassUtil::getConditionControlerInstance(2, MethodLiteral::IDX_COLOR);
+    for (const QString& name : bare->enumAllCondition())
+        ASSERT_TRUE(bare->removeCondition(name, nullptr));
+    PropAppValue::getInstance().set(L(PropAppValue::CONDITION_CL), QStringLiteral("Sep"));
+
+    auto s = selector();
+    EXPECT_EQ(s->getCondition(), "Sep");
+    pick(list(*s, ConditionAccessory::LST_PRINTER), "Bare");
+    // The condition of the other printer does not stay behind.
+    EXPECT_TRUE(entries(list(*s, ConditionAccessory::CMB_CONDITION)).isEmpty());
+    EXPECT_TRUE(s->getCondition().isNull());
+    EXPECT_EQ(s->getPrinterNo(), 2);
+    // The remembered condition stays for the printers that have it.
+    EXPECT_EQ(PropAppValue::getInstance().getString(L(PropAppValue::CONDITION_CL)), "Sep");
+}
+
 TEST_F(SpoolSelectionTest, CancelKeepsTheChosenFilterAndApprovalGivesThePathsAndTheirFolder)
 {
     ASSERT_EQ(addPrinter("Sep", "010201"), 1);
@@ -260,56 +288,38 @@ TEST_F(SpoolSelectionTest, ChoicesAreRememberedAcrossARestartExceptThePrinter)
     EXPECT_EQ(after->getCondition(), "Banner");
 }
 
-TEST_F(SpoolSelectionTest, ApprovedFilesAreSpooledWithTheChoicesAndARefusedOneIsWarned)
+TEST_F(SpoolSelectionTest, AFileOpenedThroughTheSelectionBecomesAJob)
 {
     ASSERT_EQ(addPrinter("Sep", "010201"), 1);
     const QString dir = i_env->queryInstallDir() + "/Input";
-    for (const char* name : {"a.ps", "b.ps"})
-        ASSERT_TRUE(testsupport::writeFile(dir + "/" + name, "data"));
-    struct Call
-    {
-        qint32 printerNo;
-        QString name;
-        qint32 method;
-        QString condition;
-        bool forceCopy;
-    };
-    QList<Call> calls;
-    rip::AbSpoolFileSelector::setSpoolStep(
-        [&calls](qint32 printerNo, const QString& path, qint32 method, const QString& condition, bool forceCopy) {
-            calls.append({printerNo, QFileInfo(path).fileName(), method, condition, forceCopy});
-            return !path.endsWith("b.ps");
-        });
-
-    // Cancelled: nothing goes to the job controller.
-    auto cancelled = selector();
-    run(*cancelled, [](rip::FileChooser* c) { cancel(c); });
-    EXPECT_EQ(cancelled->spoolPaths(), 0);
-    EXPECT_TRUE(calls.isEmpty());
+    const QString file = dir + "/plot.vxl";
+    ASSERT_TRUE(testsupport::writeFile(file, "printer data"));
+    i_env->setJobRootDirectory(i_env->queryInstallDir() + "/Jobs");
+    rip::DirClasses::registerClasses();
+    rip::AbDirControler* store = rip::ClassUtil::getDirControlerInstance(MethodLiteral::IDX_VXL);
+    ASSERT_NE(store, nullptr);
+    const QStringList before = store->getJobKeySet();
 
     auto s = selector();
-    s->setSelectedFiles({dir + "/a.ps", dir + "/b.ps"});
+    s->setSelectedFiles({file});
     run(*s, [&](rip::FileChooser* c) {
-        pick(list(*s, ConditionAccessory::CMB_METHOD), methodName(MethodLiteral::IDX_RIP_SEP));
-        copyBox(*s)->click();
+        pick(list(*s, ConditionAccessory::CMB_METHOD), methodName(MethodLiteral::IDX_VXL));
         approve(c);
     });
-    i_presenter->clear();
-    EXPECT_EQ(s->spoolPaths(), 1);
-    rip::AbSpoolFileSelector::setSpoolStep({});
-    ASSERT_EQ(calls.size(), 2);
-    for (int i = 0; i < 2; ++i) {
-        EXPECT_EQ(calls[i].printerNo, 1);
-        EXPECT_EQ(calls[i].method, MethodLiteral::IDX_RIP_SEP);
-        EXPECT_EQ(calls[i].condition, "Sep$R");
-        EXPECT_FALSE(calls[i].forceCopy);
-    }
-    EXPECT_EQ(calls[0].name, "a.ps");
-    EXPECT_EQ(calls[1].name, "b.ps");
-    // Only the refused file is warned, by its name.
-    const auto shownNow = i_presenter->messages();
-    ASSERT_EQ(shownNow.size(), 1);
-    EXPECT_EQ(shownNow[0].kind, rip::MsgKind::Warning);
-    EXPECT_EQ(shownNow[0].text, rip::MsgLocalizer::getInstance().getFormatString(
-                                    L(rip::AbSpoolFileSelector::KEY_SPOOL_ERROR), QStringLiteral("b.ps")));
+    ASSERT_TRUE(s->getForceCopy());
+    // As the open command and a drop on the job list spool the chosen files.
+    const std::optional<QStringList> paths = s->getPaths();
+    ASSERT_TRUE(paths.has_value());
+    for (const QString& path : *paths)
+        EXPECT_TRUE(rip::JobControler::getInstance().startSpool(s->getPrinterNo(), path, s->getMethod(),
+                                                                s->getCondition(), s->getForceCopy()));
+
+    const QStringList after = store->getJobKeySet();
+    ASSERT_EQ(after.size(), before.size() + 1);
+    const std::shared_ptr<rip::JobDir> job = store->getJobDir(after.last());
+    ASSERT_TRUE(job);
+    EXPECT_EQ(job->getPrinterNo(), 1);
+    EXPECT_EQ(job->getInputFileName(), "plot.vxl");
+    // Copied in: the operator's file stays where it was.
+    EXPECT_TRUE(QFileInfo::exists(file));
 }

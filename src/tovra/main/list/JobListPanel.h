@@ -8,6 +8,8 @@ namespace tovra {
 class JobListPanel final : public rip::AbJobListPanel
 {
 public:
+    static constexpr const char* THIS_NAME = "pl___t000";
+
     JobListPanel(rip::AbMainWindow* root, const QString& name, QTabWidget* tab);
 };
 

@@ -4,11 +4,15 @@
 
 namespace tovra {
 
-// The workstation's job tabler.
+// The workstation's job tabler: the colour list always, the two separation lists when a
+// registered printer model separates, and the printer-data-file list.
 class JobTabler final : public rip::AbJobTabler
 {
 public:
-    using AbJobTabler::AbJobTabler;
+    JobTabler(rip::IfJobTablerRoot* root, QTableView* listTable, const QMap<int, QTableView*>& printerTables);
+
+protected:
+    void _initTableModel() override;
 };
 
 } // namespace tovra
