@@ -13,6 +13,7 @@
 #include "tovra/main/ZorvikMainWindow.h"
 
 #include "rip/env/option/OptionDialog.h"
+#include "rip/env/version/VersionInfoPanel.h"
 #include "rip/properties/XmlEnv.h"
 #include "rip/ui/AbOkCancelDialog.h"
 
@@ -116,6 +117,28 @@ TEST_F(MainWindowTest, OptionDialogCancelLeavesTheEnvironmentFileAsItWas)
     EXPECT_EQ(testsupport::readFile(file), before);
     EXPECT_EQ(rip::XmlEnv::getInstance()->queryDiskKeepGb(), keep);
 
+}
+
+} // namespace
+
+namespace {
+
+// The version table lists every recorded key as a module except the driver files and the
+// Windows and build keys, which have rows of their own, compared without regard to case.
+TEST(VersionKeyFilterTest, OnlyModuleKeysAreListed)
+{
+    const struct
+    {
+        const char* key;
+        bool listed;
+    } cases[] = {
+        {"ZvkCmdPrn3.dll", true}, {"kivrip", true},         {"PS5UI.dll", false},      {"ps5ui.DLL", false},
+        {"PSCRIPT5.dll", false},  {"FWPORT.SYS", false},    {"ZVUSB20D.SYS", false},   {"zvusb20s.sys", false},
+        {"Build", false},         {"_VERSION", false},      {"version", false},        {"WIN_PRODUCT_NAME", false},
+        {"WIN_VERSION", false},   {"WIN_SERVICE_PACK", false}, {"WIN_SUB_VERSION", false}, {"Versions", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(rip::VersionInfoPanel::isModuleKey(QString::fromLatin1(c.key)), c.listed) << c.key;
 }
 
 } // namespace
