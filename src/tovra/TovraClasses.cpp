@@ -16,6 +16,7 @@
 #include "rip/hot/KivHotControler.h"
 #include "rip/instance/ClassUtil.h"
 #include "rip/instance/Controlers.h"
+#include "rip/job/JobClasses.h"
 #include "rip/model/AbModelControler.h"
 #include "rip/properties/AbPrnDependXmlProperty.h"
 #include "rip/properties/AbPropModel.h"
@@ -50,6 +51,7 @@ void TovraClasses::registerClasses()
         rip::PrinterBindings::registerClasses();
         rip::EngineBindings::registerClasses();
         rip::KivHotControler::registerClass();
+        rip::JobClasses::registerClasses();
         rip::ClassUtil::registerWindowFactory<rip::AbMainWindow, QString>(
             cmn::MessageFormat::format(QString::fromLatin1(rip::ClassUtil::PTN_MAIN_WINDOW), QString::fromLatin1(ZvkTovra::PACKAGE),
                                        QString::fromLatin1(ZvkTovra::DEFAULT_VENDOR)),
