@@ -42,6 +42,11 @@ function(tovra_test NAME)
     set(_main tovra_testmain)
   endif()
   target_link_libraries(${NAME} PRIVATE ${T_LIBS} ${_main} tovra_testsupport GTest::gmock)
+  # Every test program links the whole of the libraries it tests; with their debug information
+  # each would weigh some 150 MB. Configure with -DTOVRA_TEST_DEBUG_INFO=ON to debug a test.
+  if(NOT TOVRA_TEST_DEBUG_INFO)
+    target_link_options(${NAME} PRIVATE -Wl,--strip-debug)
+  endif()
   # The bindings load the stand-in libraries at run time.
   add_dependencies(${NAME} tovra_standins)
   # The test main sets the environment (offscreen platform, folder of the stand-in libraries):

@@ -7,9 +7,10 @@ PACKAGES=(
   g++ cmake ninja-build ccache pkg-config       # tool chain
   qt6-base-dev qt6-multimedia-dev libgl-dev     # Qt 6 core, gui, widgets, multimedia
   zlib1g-dev                                    # deflate for the zip writer
+  libzip-dev                                    # reading and extracting the backup archives (restore)
   googletest libgtest-dev libgmock-dev          # tests
   libbenchmark-dev                              # bench/
-  unzip python3                                 # archive checks in the tests
+  zip unzip python3                             # archive checks in the tests; zip/unzip as the backup benchmark's yardstick
   libsqlite3-dev                                # the profile database (Profile.mdb) and its stand-in
   icc-profiles-free libgs-common                # ICC files of the profile folder (RGB; CMYK)
   xvfb xauth                                    # a display server for the gallery's screenshots (xvfb-run)

@@ -5,9 +5,12 @@
 #include "rip/instance/ClassUtil.h"
 #include "rip/literal/AppStatLiteral.h"
 #include "rip/printer/PrnStatControlers.h"
+#include "rip/spool/VxlFileAppointer.h"
 #include "tovra/model/ModelControler.h"
 #include "tovra/model/PrnManageWindow.h"
+#include "tovra/printer/AbPrnStatPanel.h"
 #include "tovra/printer/PrnStatControler.h"
+#include "tovra/spool/SpoolFileSelector.h"
 
 #include <mutex>
 
@@ -29,6 +32,17 @@ void TovraClasses::registerClasses()
                 return window;
             }));
         rip::EnvClasses::registerClasses();
+        // The spool file selector is made whole: the accessory comes in its second phase.
+        rip::ClassUtil::registerWindowFactory<rip::AbSpoolFileSelector>(
+            cmn::MessageFormat::format(QString::fromLatin1(rip::ClassUtil::PTN_SPOOL_FILE_SELECTOR), package),
+            rip::ClassUtil::WindowFactory<rip::AbSpoolFileSelector>([]() -> rip::AbSpoolFileSelector* {
+                auto* selector = new SpoolFileSelector();
+                selector->init();
+                return selector;
+            }));
+        // A printer's file port asks the operator for the output file through its dialog.
+        rip::VxlFileAppointer::install();
+        AbPrnStatPanel::registerClasses(package);
     });
 }
 

@@ -15,4 +15,13 @@ StoppableCheckBox::StoppableCheckBox(const QIcon& icon, QWidget* parent)
     setIcon(icon);
 }
 
+void StoppableCheckBox::setCheckedQuietly(bool checked)
+{
+    const bool started = i_lstnrSel_l.isStarted();
+    i_lstnrSel_l.stop();
+    setChecked(checked);
+    if (started)
+        i_lstnrSel_l.start();
+}
+
 } // namespace cmn

@@ -19,6 +19,8 @@ public:
     void removeItemListener(const EventListenerPtr& listener) { i_lstnrSel_l.remove(listener); }
     void startListener() override { i_lstnrSel_l.start(); }
     void stopListener() override { i_lstnrSel_l.stop(); }
+    // Changes the state without telling the recorded listeners (a window showing a setting).
+    void setCheckedQuietly(bool checked);
 
 private:
     ListenerGate i_lstnrSel_l;

@@ -548,6 +548,11 @@ bool AbDirControler::removeJob(const QString& key)
 
 bool AbDirControler::_moveToErrDir(const QString& key)
 {
+    return setAsideJob(key, _env().getErrDir(i_idxMethod));
+}
+
+bool AbDirControler::setAsideJob(const QString& key, const QString& folder)
+{
     bool ok = false;
     try {
         const std::shared_ptr<JobDir> job = _getJobDir(key);
@@ -555,8 +560,10 @@ bool AbDirControler::_moveToErrDir(const QString& key)
             cmn::ExceptionUtil::abnormalReturn(QStringLiteral("not a job key: %1").arg(key));
         const QString path = job->getDir();
         _disposeJobDir(key);
-        ok = FileOperation::makeDirsRetry(_env().getErrDir(i_idxMethod), handler())
-            && FileOperation::moveDirsRetry(path, _getErrDir_() + key, handler());
+        if (folder.isEmpty())
+            cmn::ExceptionUtil::abnormalReturn(QStringLiteral("no folder to set the job aside in"));
+        ok = FileOperation::makeDirsRetry(folder, handler())
+            && FileOperation::moveDirsRetry(path, folder + QLatin1Char('/') + key, handler());
     } catch (...) {
         ok = _handle();
     }

@@ -94,6 +94,9 @@ public:
     // Moves the folder whole, under its key, into the method's error folder; the key leaves
     // the registry and the status map in every case.
     virtual bool removeIncompleteJob(const QString& key);
+    // Moves the folder whole, under its key, into the given folder (made when missing), where
+    // nothing empties it; the key leaves the registry and the status map in every case.
+    bool setAsideJob(const QString& key, const QString& folder);
     // State 37, row out of the job list, handle disposed of, folder deleted (what cannot go now
     // goes at program end); the key leaves the registry and the status map in every case.
     virtual bool removeJob(const QString& key);

@@ -32,6 +32,13 @@ public:
     // Releases the native bindings (in the order of their release).
     static void _dllFinalize();
 
+    // The settings backups of a normal end, in the backup folder: a copy of the environment
+    // document, then one archive per settings folder (the environment, the conditions only
+    // with package index 0, the adjustment sets, the profile database, the logs, the printers
+    // only with package index 1). A failing archive is skipped; each replaces the archive of
+    // the previous end only once it is complete. False when any of them failed.
+    static bool _backupFiles();
+
 private:
     Epilogue() = default;
     bool _isTerminable();

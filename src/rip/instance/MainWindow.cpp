@@ -6,8 +6,11 @@
 #include "rip/dll/RegistryAccess.h"
 #include "rip/dll/ScmAccess.h"
 #include "rip/exception/SimpleExceptionHandler.h"
+#include "rip/instance/HeadlessMainWindow.h"
 
 #include <QMutex>
+
+#include <atomic>
 
 namespace rip {
 
@@ -27,6 +30,8 @@ QList<std::function<AbRipNativeParent*()>>& sources()
     static QList<std::function<AbRipNativeParent*()>> list;
     return list;
 }
+
+std::atomic<IfMainWindow*> c_ifWindow{nullptr};
 
 } // namespace
 
@@ -56,6 +61,18 @@ void MainWindow::addMessageTargetSource(std::function<AbRipNativeParent*()> sour
 {
     QMutexLocker guard(&sourceLock());
     sources().append(std::move(source));
+}
+
+IfMainWindow& MainWindow::getIfMainWindow()
+{
+    static HeadlessMainWindow headless;
+    IfMainWindow* window = c_ifWindow.load();
+    return window != nullptr ? *window : headless;
+}
+
+void MainWindow::setIfMainWindow(IfMainWindow* window)
+{
+    c_ifWindow.store(window);
 }
 
 void MainWindow::_initMessageTarget(QWidget* guidance)

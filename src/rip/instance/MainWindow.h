@@ -10,6 +10,7 @@ namespace rip {
 
 class AbMainWindow;
 class AbRipNativeParent;
+class IfMainWindow;
 
 // Holder of the process-wide main window, and of the message target: the guidance pane on
 // which the native bindings show their warnings and advice. Written once during start-up on
@@ -32,6 +33,11 @@ public:
     // Bindings besides the registry, process, file, service and driver bindings that show
     // their messages on the target (the profile database binding registers itself here).
     static void addMessageTargetSource(std::function<AbRipNativeParent*()> source);
+
+    // What worker-thread work uses of the main window (the main window installs itself, a
+    // null pointer goes back to the headless one); never null.
+    static IfMainWindow& getIfMainWindow();
+    static void setIfMainWindow(IfMainWindow* window);
 
 private:
     static void _initMessageTarget(QWidget* guidance);

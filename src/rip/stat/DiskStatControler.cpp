@@ -1,5 +1,9 @@
 #include "rip/stat/DiskStatControler.h"
 
+#include "rip/instance/IfMainWindow.h"
+#include "rip/instance/MainWindow.h"
+#include "rip/localize/MsgLocalizer.h"
+#include "rip/notification/MsgIssue.h"
 #include "rip/properties/XmlEnv.h"
 
 #include <QStorageInfo>
@@ -64,6 +68,20 @@ bool DiskStatControler::isNoMoreWorkSpace()
     const qint64 keep = env ? env->queryDiskKeepByte() : 0;
     QMutexLocker lock(&i_lock);
     return i_zTotal > 0 && i_zFree < keep;
+}
+
+bool DiskStatControler::checkWorkSpace()
+{
+    if (!isNoMoreWorkSpace())
+        return true;
+    const XmlEnv* env = XmlEnv::getInstance();
+    MsgLocalizer& loc = MsgLocalizer::getInstance();
+    const QString text = MsgIssue::connect(
+        loc.getFormatString(QString::fromLatin1(KEY_NO_MORE_DISKSPACE), QVariant(env ? env->getJobDrive() : QString()),
+                            QVariant(env ? env->queryDiskKeepGb() : 0)),
+        loc.getString(QString::fromLatin1(KEY_EXPAND_DISKSPACE)));
+    MainWindow::getIfMainWindow().showWarning(text);
+    return false;
 }
 
 } // namespace rip

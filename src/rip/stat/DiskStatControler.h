@@ -22,6 +22,14 @@ public:
     bool isNoMoreWorkSpace();
     bool _isNoMoreWorkSpace() { return isNoMoreWorkSpace(); }
 
+    // True while the job drive has the space to keep; otherwise the main window warns
+    // "EJ2_APP012_NO_MORE_DISKSPACE" (job drive, gigabytes to keep) and
+    // "AJ0_APP013_EXPAND_DISPSPACE", joined by a blank, and the answer is false.
+    bool checkWorkSpace();
+
+    static constexpr const char* KEY_NO_MORE_DISKSPACE = "EJ2_APP012_NO_MORE_DISKSPACE";
+    static constexpr const char* KEY_EXPAND_DISKSPACE = "AJ0_APP013_EXPAND_DISPSPACE";
+
 private:
     DiskStatControler() = default;
 

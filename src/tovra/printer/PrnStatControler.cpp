@@ -1,5 +1,7 @@
 #include "tovra/printer/PrnStatControler.h"
 
+#include "tovra/printer/AbPrnStatPanel.h"
+
 #include "cmn/util/MessageFormat.h"
 #include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/instance/ClassUtil.h"
@@ -47,6 +49,8 @@ QWidget* PrnStatControler::createStatusView()
     try {
         if (!i_envPrn)
             return nullptr;
+        // The pages keep the live record: it exists before the first of them is made.
+        _checkStatusInstance();
         const QString name = cmn::MessageFormat::format(L(PTN_PANEL), AppStat::getInstance().getPackageDesc(),
                                                         i_envPrn->getCode(), i_envPrn->getSubCode());
         QWidget* panel =
@@ -86,8 +90,8 @@ void PrnStatControler::showMediaStatusView()
     }
     if (activator)
         activator(i_nmPrn);
-    if (QWidget* panel = i_pnlStat.data())
-        QMetaObject::invokeMethod(panel, "changeCurrentTab", Qt::QueuedConnection, Q_ARG(QString, L(TAB_MEDIA)));
+    if (auto* panel = dynamic_cast<AbPrnStatPanel*>(i_pnlStat.data()))
+        QMetaObject::invokeMethod(panel, [panel] { panel->changeCurrentTab(L(TAB_MEDIA)); }, Qt::QueuedConnection);
 }
 
 QString PrnStatControler::getInvalidMediaMessage() const

@@ -6,6 +6,7 @@
 #include "rip/exception/IgnoreExceptionHandler.h"
 #include "rip/exception/LocalizeExceptionHandler.h"
 #include "rip/exception/SimpleExceptionHandler.h"
+#include "rip/job/AbJobStructure.h"
 #include "rip/job/JobControler.h"
 #include "rip/localize/MissingResourceException.h"
 #include "rip/localize/MsgLocalizer.h"
@@ -24,6 +25,21 @@
 #include <stdexcept>
 
 using cmn::ExceptionUtil;
+
+namespace {
+
+// A command without steps: it stays in the job controller's table until it is cancelled.
+class IdleStructure final : public rip::AbJobStructure
+{
+public:
+    IdleStructure() : AbJobStructure(1, QDateTime()) {}
+    bool cancelMethods() override { return _cancelMethods(); }
+
+protected:
+    void _removed() override { _reportEnd(); }
+};
+
+} // namespace
 
 namespace throwsite {
 
@@ -86,8 +102,7 @@ protected:
     {
         rip::MsgIssue::setPresenter(i_oldPresenter);
         rip::Epilogue::setEndHook(i_oldHook);
-        while (rip::JobControler::getInstance().getExecutingJobCount() > 0)
-            rip::JobControler::getInstance()._removeExecuting();
+        rip::JobControler::getInstance().cancelAllJobs();
         rip::FoundationEnv::setEnvLoaded(true);
         rip::AppStat::getInstance().setOutOfMemory(false);
     }
@@ -198,8 +213,8 @@ TEST_F(ExceptionHandlerTest, OutOfMemoryWithoutRunningJobsTellsAndAbortsAtOnce)
 
 TEST_F(ExceptionHandlerTest, OutOfMemoryWithRunningJobsTellsAndGoesOn)
 {
-    rip::JobControler::getInstance()._addExecuting();
-    rip::JobControler::getInstance()._addExecuting();
+    rip::JobControler::getInstance()._enterStructure(std::make_shared<IdleStructure>());
+    rip::JobControler::getInstance()._enterStructure(std::make_shared<IdleStructure>());
 
     EXPECT_FALSE(rip::SimpleExceptionHandler::getInstance().handleException(nestedOutOfMemory()));
 

@@ -515,6 +515,7 @@ TEST_F(StatusControlerTest, StatusPanelOfTheModelIsMadeByItsClassName)
     QCoreApplication::processEvents();
     EXPECT_FALSE(panel->isEnabled());
     // A model without a panel class has none.
+    rip::ClassUtil::unregisterClass("zorvik.tovra.printer.StatPanel010201");
     EXPECT_FALSE(statusOf(2)->createStatusView());
     rip::ClassUtil::unregisterClass("zorvik.tovra.printer.StatPanel010501");
     EXPECT_EQ(stat->getInvalidMediaMessage(),
