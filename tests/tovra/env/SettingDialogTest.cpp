@@ -20,6 +20,13 @@
 #include "tovra/env/model/PrinterPropertyDialog.h"
 #include "tovra/env/model/PrinterRegisterDialog.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+
 using envtest::L;
 using rip::OutPortLiteral;
 using tovra::AbPrinterSettingDialog;
@@ -276,4 +283,53 @@ TEST_F(SettingDialogTest, WithoutASupportedModelTheErrorIsShownAndTheProgramGoes
     EXPECT_TRUE(dialog->getButtons().isEmpty());
     EXPECT_EQ(i_nAbnormalEnds, 0);
     EXPECT_EQ(i_nNormalEnds, 0);
+}
+
+// Run by the test below in a child under a display server of its own: the registration
+// dialog with a simulated USB 2.0 cutter found, saved as a picture.
+TEST_F(SettingDialogTest, DISABLED_RegistrationDialogPicture)
+{
+    simulateUsb("VZ-CUT");
+    ASSERT_FALSE(HasFatalFailure());
+    auto dialog = open();
+    chooseModel(dialog.get(), "013302");
+    list(dialog.get(), D::LST_CNCT)->setSelectedIndex(0);
+    name(dialog.get(), "Cutter 2");
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    QTest::qWait(200);
+    ASSERT_TRUE(dialog->grab().save(qEnvironmentVariable("TOVRA_TEST_SCREENSHOT")));
+}
+
+TEST(RegistrationDialogPictureTest, IsSavedUnderXvfbForAPersonToLookAt)
+{
+    const QString xvfbRun = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
+    ASSERT_FALSE(xvfbRun.isEmpty()) << "xvfb-run is missing: run scripts/setup.sh";
+    // Kept in the build's test folder.
+    const QString shot = QDir(testsupport::binDir()).absoluteFilePath(QStringLiteral("../Testing/registration-dialog.png"));
+    QFile::remove(shot);
+    QDir().mkpath(QFileInfo(shot).absolutePath());
+    QProcess child;
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("TOVRA_TEST_SCREENSHOT"), shot);
+    // The child's folders lie in a temporary root of its own: a short path, as the simulated
+    // devices' socket names must be.
+    environment.insert(QStringLiteral("TMPDIR"), QStringLiteral("/tmp"));
+    child.setProcessEnvironment(environment);
+    child.start(xvfbRun, {QStringLiteral("-a"), QCoreApplication::applicationFilePath(), QStringLiteral("--gtest_also_run_disabled_tests"),
+                          QStringLiteral("--gtest_filter=SettingDialogTest.DISABLED_RegistrationDialogPicture")});
+    ASSERT_TRUE(child.waitForStarted(10000));
+    if (!child.waitForFinished(60000)) {
+        child.terminate();
+        if (!child.waitForFinished(5000))
+            child.kill();
+        child.waitForFinished(5000);
+        FAIL() << "the picture was not taken: " << child.readAll().toStdString();
+    }
+    EXPECT_EQ(child.exitCode(), 0) << child.readAll().toStdString();
+    const QImage picture(shot);
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.width(), D::WIDTH * picture.devicePixelRatio());
 }
