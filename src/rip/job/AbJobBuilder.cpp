@@ -1,20 +1,313 @@
 #include "rip/job/AbJobBuilder.h"
 
+#include "rip/dir/JobDir.h"
+#include "rip/dir/LayoutDir.h"
+#include "rip/dll/BmfAccess.h"
+#include "rip/dll/CommandCut.h"
+#include "rip/dll/CommandPrint.h"
+#include "rip/dll/KivRip.h"
+#include "rip/dll/PsAnalyze.h"
 #include "rip/job/AbJobStructure.h"
+#include "rip/job/PrintOnlyStructures.h"
+#include "rip/job/PrintRequests.h"
+#include "rip/job/SpoolRequests.h"
+#include "rip/job/StrctVxlPrint.h"
+#include "rip/job/TileStructures.h"
+#include "rip/logging/CutLogger.h"
+#include "rip/logging/JobLogger.h"
+#include "rip/logging/PrintLogger.h"
+#include "rip/model/AbModelControler.h"
+#include "rip/model/PrinterEnv.h"
+#include "rip/port/PortControler.h"
+#include "rip/port/PortControlers.h"
+#include "rip/properties/CutInfo.h"
+#include "rip/properties/LocationJobs.h"
+#include "rip/properties/LocationPages.h"
+#include "rip/properties/LocationPanel.h"
+#include "rip/properties/LocationSpecials.h"
+#include "rip/properties/LocationTiles.h"
+#include "rip/properties/LocationWhites.h"
+#include "rip/properties/XmlEdit.h"
 
 namespace rip {
 
-AbJobBuilder::Structure AbJobBuilder::buildAnywherePrintOnly(const Layout&, int, const Key&)
+namespace {
+
+template <class L>
+std::shared_ptr<cmn::Logger> loggerOf(const std::shared_ptr<L>& logger)
 {
-    return nullptr;
+    return logger ? logger->getLogger() : nullptr;
 }
+
+} // namespace
+
+// --- bindings and look-ups
+
+std::shared_ptr<AbPropOutPort> AbJobBuilder::_getJobPort(int printerNo)
+{
+    PortControler* port = PortControlers::getInstance().getControler(printerNo);
+    return port ? port->getJobPortProperty() : nullptr;
+}
+
+std::shared_ptr<PrinterEnv> AbJobBuilder::_getPrinter(int printerNo) const
+{
+    return i_ctlrModel ? i_ctlrModel->getPrinter(printerNo) : nullptr;
+}
+
+std::shared_ptr<KivRip> AbJobBuilder::_newKivRip(JobDir& job, int printerNo, bool preRip) const
+{
+    return std::make_shared<KivRip>(job.getInputFilePath(), job.getDir(), job.getWrkDir(),
+                                    loggerOf(preRip ? job.getPreRipLogger() : job.getRipLogger()),
+                                    _getPrinter(printerNo));
+}
+
+std::shared_ptr<CommandPrint> AbJobBuilder::_newCommandPrint(LayoutDir& layout, int printerNo) const
+{
+    return std::make_shared<CommandPrint>(layout.getDir(), layout.getWrkDir(), loggerOf(layout.getPrintLogger()),
+                                          _getPrinter(printerNo));
+}
+
+std::shared_ptr<CommandPrint> AbJobBuilder::_newVxlCommandPrint(JobDir& job, int printerNo) const
+{
+    return std::make_shared<CommandPrint>(job.getDir(), job.getWrkDir(), loggerOf(job.getVxlLogger()),
+                                          _getPrinter(printerNo));
+}
+
+std::shared_ptr<CommandCut> AbJobBuilder::_newCommandCut(LayoutDir& layout, int printerNo) const
+{
+    return std::make_shared<CommandCut>(layout.getDir(), layout.getWrkDir(), loggerOf(layout.getCutLogger()),
+                                        _getPrinter(printerNo));
+}
+
+std::shared_ptr<PsAnalyze> AbJobBuilder::_newPsAnalyze(JobDir& job)
+{
+    return std::make_shared<PsAnalyze>(job.getInputFilePath(), job.getDir(), job.getWrkDir(),
+                                       loggerOf(job.getPreRipLogger()));
+}
+
+std::shared_ptr<BmfAccess> AbJobBuilder::_newBmfAccess(JobDir& job)
+{
+    return std::make_shared<BmfAccess>(job.getDir(), job.getWrkDir(), loggerOf(job.getPreRipLogger()));
+}
+
+QList<QPoint> AbJobBuilder::_getTilePrintTiles(JobDir& job)
+{
+    const std::shared_ptr<XmlEdit> edit = job.getEditParam();
+    const XmlEdit::TileListRef tiles = edit ? edit->getTilePrintTile() : nullptr;
+    return tiles ? *tiles : QList<QPoint>();
+}
+
+AbJobBuilder::Tiles AbJobBuilder::_tilesOf(const Layout& layout, const Tiles& tiles)
+{
+    return tiles ? tiles : layout->createLocationTiles();
+}
+
+// --- the print-only builds: one print request per copy, each waiting for the one before
+
+namespace {
+
+// N copies of a print request made by make(previous, binding, k, N), chained.
+template <class Make>
+void addPrints(AbJobStructure& structure, int copies, std::shared_ptr<AbMethodRequest> previous, Make make)
+{
+    for (int k = 1; k <= copies; ++k) {
+        std::shared_ptr<AbMethodRequest> request = make(previous, k);
+        structure.addMethod(request);
+        previous = std::move(request);
+    }
+}
+
+} // namespace
+
+AbJobBuilder::Structure AbJobBuilder::buildAnywherePrintOnly(const Layout& layout, int copies, const Key& key)
+{
+    const int n = layout->getPrinterNo();
+    const auto port = _getJobPort(n);
+    if (!port)
+        return nullptr;
+    auto s = std::make_shared<StrctAnywherePrintOnly>(n, key, layout);
+    const auto jobs = layout->createLocationJobs();
+    const auto cut = std::make_shared<CutInfo>(layout, jobs, 0);
+    addPrints(*s, copies, nullptr, [&](auto prev, int k) {
+        return std::make_shared<ReqAnywherePrint>(n, s, prev, _newCommandPrint(*layout, n), layout, jobs, cut, port,
+                                                  k, copies);
+    });
+    return s;
+}
+
+AbJobBuilder::Structure AbJobBuilder::buildAppPagesPrintOnly(const Layout& layout, int copies, const Key& key)
+{
+    const int n = layout->getPrinterNo();
+    const auto port = _getJobPort(n);
+    if (!port)
+        return nullptr;
+    auto s = std::make_shared<StrctAppPagesPrintOnly>(n, key, layout);
+    const auto pages = layout->createLocationPages();
+    addPrints(*s, copies, nullptr, [&](auto prev, int k) {
+        return std::make_shared<ReqAppPagesPrint>(n, s, prev, _newCommandPrint(*layout, n), layout, pages, port, k,
+                                                  copies);
+    });
+    return s;
+}
+
+AbJobBuilder::Structure AbJobBuilder::buildColorPagesPrintOnly(const Layout& layout, int copies, const Key& key)
+{
+    const int n = layout->getPrinterNo();
+    const auto port = _getJobPort(n);
+    if (!port)
+        return nullptr;
+    auto s = std::make_shared<StrctColorPagesPrintOnly>(n, key, layout);
+    const auto pages = layout->createLocationPages();
+    const auto cut = std::make_shared<CutInfo>(layout, pages, 0);
+    addPrints(*s, copies, nullptr, [&](auto prev, int k) {
+        return std::make_shared<ReqColorPagesPrint>(n, s, prev, _newCommandPrint(*layout, n), layout, pages, cut,
+                                                    port, k, copies);
+    });
+    return s;
+}
+
+AbJobBuilder::Structure AbJobBuilder::buildJobLayerPrintOnly(const Layout& layout, int copies, const Key& key)
+{
+    const int n = layout->getPrinterNo();
+    const auto port = _getJobPort(n);
+    if (!port)
+        return nullptr;
+    auto s = std::make_shared<StrctJobLayerPrintOnly>(n, key, layout);
+    const auto jobs = layout->createLocationJobs();
+    const auto cut = std::make_shared<CutInfo>(layout, jobs, 0);
+    addPrints(*s, copies, nullptr, [&](auto prev, int k) {
+        return std::make_shared<ReqJobLayerPrint>(n, s, prev, _newCommandPrint(*layout, n), layout, jobs, cut, port,
+                                                  k, copies);
+    });
+    return s;
+}
+
+AbJobBuilder::Structure AbJobBuilder::buildVxlPrint(const Job& job, int copies, const Key& key)
+{
+    const int n = job->getPrinterNo();
+    const auto port = _getJobPort(n);
+    if (!port)
+        return nullptr;
+    auto s = std::make_shared<StrctVxlPrint>(n, key, job);
+    addPrints(*s, copies, nullptr, [&](auto prev, int k) {
+        return std::make_shared<ReqVxlPrint>(n, s, prev, _newVxlCommandPrint(*job, n), job, port, k, copies);
+    });
+    return s;
+}
+
+namespace {
+
+// The plate print-only builds (white and special-colour plates) differ only in the location.
+template <class Builder, class Location>
+AbJobBuilder::Structure plateLayerPrint(const Builder& make, const AbJobBuilder::Layout& layout, int copies,
+                                        const AbJobBuilder::Key& key, std::shared_ptr<Location> plates,
+                                        const std::shared_ptr<AbPropOutPort>& port, int n)
+{
+    auto s = std::make_shared<StrctPageLayerPrintOnly>(n, key, layout);
+    const auto cut = std::make_shared<CutInfo>(layout, plates, 0);
+    addPrints(*s, copies, nullptr, [&](auto prev, int k) {
+        return std::make_shared<ReqPageLayerPrint>(n, s, prev, make(), layout, plates, cut, port, k, copies);
+    });
+    return s;
+}
+
+} // namespace
+
+AbJobBuilder::Structure AbJobBuilder::buildPageLayerPrintOnly(const Layout& layout, int copies, const Key& key)
+{
+    const int n = layout->getPrinterNo();
+    const auto port = _getJobPort(n);
+    if (!port)
+        return nullptr;
+    return plateLayerPrint([&] { return _newCommandPrint(*layout, n); }, layout, copies, key,
+                           layout->createLocationWhites(), port, n);
+}
+
+AbJobBuilder::Structure AbJobBuilder::buildSpeciaLayerPrintOnly(const Layout& layout, int copies, const Key& key)
+{
+    const int n = layout->getPrinterNo();
+    const auto port = _getJobPort(n);
+    if (!port)
+        return nullptr;
+    return plateLayerPrint([&] { return _newCommandPrint(*layout, n); }, layout, copies, key,
+                           layout->createLocationSpecials(), port, n);
+}
+
+AbJobBuilder::Structure AbJobBuilder::buildPanelPrintOnly(const Layout& layout, int copies, const Key& key)
+{
+    const int n = layout->getPrinterNo();
+    const auto port = _getJobPort(n);
+    if (!port)
+        return nullptr;
+    auto s = std::make_shared<StrctPanelPrintOnly>(n, key, layout);
+    const auto panel = layout->createLocationPanel();
+    addPrints(*s, copies, nullptr, [&](auto prev, int k) {
+        return std::make_shared<ReqPanelPrint>(n, s, prev, _newCommandPrint(*layout, n), layout, panel, port, k,
+                                               copies);
+    });
+    return s;
+}
+
+AbJobBuilder::Structure AbJobBuilder::buildRipPagesPrintOnly(const Layout& layout, int copies, const Key& key)
+{
+    const int n = layout->getPrinterNo();
+    const auto port = _getJobPort(n);
+    if (!port)
+        return nullptr;
+    auto s = std::make_shared<StrctRipPagesPrintOnly>(n, key, layout);
+    const auto pages = layout->createLocationPages();
+    addPrints(*s, copies, nullptr, [&](auto prev, int k) {
+        return std::make_shared<ReqRipPagesPrint>(n, s, prev, _newCommandPrint(*layout, n), layout, pages, port, k,
+                                                  copies);
+    });
+    return s;
+}
+
+AbJobBuilder::Structure AbJobBuilder::buildTileAnywherePrintOnly(const Layout& layout, int copies, const Key& key,
+                                                                 const Tiles& given)
+{
+    const Tiles tiles = _tilesOf(layout, given);
+    const std::shared_ptr<JobDir> job = tiles->getJobDir();
+    const int n = job->getPrinterNo();
+    const auto cut = std::make_shared<CutInfo>(layout, tiles, 0);
+    const auto port = _getJobPort(n);
+    if (!port)
+        return nullptr;
+    auto s = std::make_shared<StrctTileAnywherePrintOnly>(n, key, job, layout);
+    addPrints(*s, copies, nullptr, [&](auto prev, int k) {
+        return std::make_shared<ReqTileAnywherePrint>(n, s, prev, _newCommandPrint(*layout, n), layout, tiles, cut,
+                                                      port, k, copies);
+    });
+    return s;
+}
+
+AbJobBuilder::Structure AbJobBuilder::buildTilePrintOnly(const Layout& layout, int copies, const Key& key,
+                                                         const Tiles& given)
+{
+    const Tiles tiles = _tilesOf(layout, given);
+    const std::shared_ptr<JobDir> job = tiles->getJobDir();
+    const int n = job->getPrinterNo();
+    const auto cut = std::make_shared<CutInfo>(layout, tiles, 0);
+    const QList<QPoint> list = _getTilePrintTiles(*job);
+    // Nothing to print: a structure without requests would never end.
+    if (list.isEmpty())
+        return nullptr;
+    const auto port = _getJobPort(n);
+    if (!port)
+        return nullptr;
+    auto s = std::make_shared<StrctTilePrintOnly>(n, key, job, layout);
+    // The prints wait for nothing: the print channel takes them in order.
+    for (const QPoint& tile : list) {
+        for (int k = 1; k <= copies; ++k)
+            s->addMethod(std::make_shared<ReqTilePrint>(n, s, nullptr, _newCommandPrint(*layout, n), layout, tiles,
+                                                        cut, port, k, copies, tile, list));
+    }
+    return s;
+}
+
+// --- the builds of the concrete builder
 
 AbJobBuilder::Structure AbJobBuilder::buildAnywhereRIP_Print(const Layout&, int, const Key&)
-{
-    return nullptr;
-}
-
-AbJobBuilder::Structure AbJobBuilder::buildAppPagesPrintOnly(const Layout&, int, const Key&)
 {
     return nullptr;
 }
@@ -30,11 +323,6 @@ AbJobBuilder::Structure AbJobBuilder::buildAppRipOnly(const Job&, const Layout&,
 }
 
 AbJobBuilder::Structure AbJobBuilder::buildColorPagesCutOnly(const Layout&, int, const Key&)
-{
-    return nullptr;
-}
-
-AbJobBuilder::Structure AbJobBuilder::buildColorPagesPrintOnly(const Layout&, int, const Key&)
 {
     return nullptr;
 }
@@ -69,27 +357,7 @@ AbJobBuilder::Structure AbJobBuilder::buildColorRipOnly(const Job&, const Layout
     return nullptr;
 }
 
-AbJobBuilder::Structure AbJobBuilder::buildJobLayerPrintOnly(const Layout&, int, const Key&)
-{
-    return nullptr;
-}
-
 AbJobBuilder::Structure AbJobBuilder::buildJobLayerRIP_Print(const Layout&, int, const Key&)
-{
-    return nullptr;
-}
-
-AbJobBuilder::Structure AbJobBuilder::buildVxlPrint(const Job&, int, const Key&)
-{
-    return nullptr;
-}
-
-AbJobBuilder::Structure AbJobBuilder::buildPageLayerPrintOnly(const Layout&, int, const Key&)
-{
-    return nullptr;
-}
-
-AbJobBuilder::Structure AbJobBuilder::buildPanelPrintOnly(const Layout&, int, const Key&)
 {
     return nullptr;
 }
@@ -104,22 +372,12 @@ AbJobBuilder::Structure AbJobBuilder::buildPanelRipOnly(const Job&, const Layout
     return nullptr;
 }
 
-AbJobBuilder::Structure AbJobBuilder::buildRipPagesPrintOnly(const Layout&, int, const Key&)
-{
-    return nullptr;
-}
-
 AbJobBuilder::Structure AbJobBuilder::buildRipPagesRIP_Print(const Layout&, int, const Key&)
 {
     return nullptr;
 }
 
 AbJobBuilder::Structure AbJobBuilder::buildRipRipOnly(const Job&, const Layout&, const Key&)
-{
-    return nullptr;
-}
-
-AbJobBuilder::Structure AbJobBuilder::buildSpeciaLayerPrintOnly(const Layout&, int, const Key&)
 {
     return nullptr;
 }
@@ -144,17 +402,7 @@ AbJobBuilder::Structure AbJobBuilder::buildSpool(int, const Job&, const Key&)
     return nullptr;
 }
 
-AbJobBuilder::Structure AbJobBuilder::buildTileAnywherePrintOnly(const Layout&, int, const Key&, const Tiles&)
-{
-    return nullptr;
-}
-
 AbJobBuilder::Structure AbJobBuilder::buildTileAnywhereRIP_Print(const Layout&, int, const Key&, const Tiles&)
-{
-    return nullptr;
-}
-
-AbJobBuilder::Structure AbJobBuilder::buildTilePrintOnly(const Layout&, int, const Key&, const Tiles&)
 {
     return nullptr;
 }

@@ -1,22 +1,36 @@
 #pragma once
 
 #include <QDateTime>
+#include <QList>
+#include <QPoint>
 
 #include <memory>
 
 namespace rip {
 
 class AbJobStructure;
+class AbModelControler;
+class AbPropOutPort;
+class BmfAccess;
+class CommandCut;
+class CommandPrint;
 class JobDir;
+class KivRip;
 class LayoutDir;
 class LocationTiles;
+class PrinterEnv;
+class PsAnalyze;
 
 // The job builder: turns one job command into a job structure ready to run (its requests in
 // chain order, each with its own engine binding), or null when the command cannot be built.
 // It starts nothing; the job controller enters the structure and queues it. The builder the
 // job controller uses is the one ClassUtil::getJobBuilderInstance() answers.
 //
-// Every build of this base answers null; the concrete builder supplies them.
+// The base implements the builds that need no RIP (the print-only builds, the two tile
+// print-only builds and the printer-data file print); every other build answers null here and
+// the concrete builder supplies it. A build that prints or cuts asks the printer's job port
+// first (twice when it both prints and cuts: the prints' port, then the cuts') and answers null
+// without one; nothing of it is queued then. Each request gets an engine binding of its own.
 class AbJobBuilder
 {
 public:
@@ -69,6 +83,28 @@ public:
 
 protected:
     AbJobBuilder() = default;
+
+    // The job port settings of the printer for one job; null without a port, or when the
+    // operator cancelled the file name of a file port.
+    static std::shared_ptr<AbPropOutPort> _getJobPort(int printerNo);
+    // The printer's description, fetched afresh for every binding.
+    std::shared_ptr<PrinterEnv> _getPrinter(int printerNo) const;
+    // The bindings: RIP over a job (with its pre-RIP log for the spool chain, else its RIP
+    // log), print and cut over a layout (print and cut logs), print over a printer-data job
+    // (its printer-data log), analysis and raster preview over a new job (pre-RIP log).
+    std::shared_ptr<KivRip> _newKivRip(JobDir& job, int printerNo, bool preRip = false) const;
+    std::shared_ptr<CommandPrint> _newCommandPrint(LayoutDir& layout, int printerNo) const;
+    std::shared_ptr<CommandPrint> _newVxlCommandPrint(JobDir& job, int printerNo) const;
+    std::shared_ptr<CommandCut> _newCommandCut(LayoutDir& layout, int printerNo) const;
+    static std::shared_ptr<PsAnalyze> _newPsAnalyze(JobDir& job);
+    static std::shared_ptr<BmfAccess> _newBmfAccess(JobDir& job);
+    // The job's tile print list in its stored order (empty without one).
+    static QList<QPoint> _getTilePrintTiles(JobDir& job);
+    // The tile geometry given, else made over the layout.
+    static Tiles _tilesOf(const Layout& layout, const Tiles& tiles);
+
+    // The program-wide model controller, taken when the builder is made.
+    AbModelControler* i_ctlrModel = nullptr;
 };
 
 } // namespace rip

@@ -46,8 +46,10 @@ void AbRipPrintJobStructure::_showJobInfo(AbRipJobRequest& request, const char* 
 int AbRipPrintJobStructure::_succeed()
 {
     Guard guard(i_lock);
+    // A layout that cannot be saved fails the structure; its jobs must not stay in the status
+    // of the last step.
     if (!i_dirLay || !i_dirLay->saveLayoutParam())
-        return JOB_FAILED;
+        return AbPrintJobStructure::_failed();
     return AbPrintJobStructure::_succeed();
 }
 

@@ -8,7 +8,7 @@ class AbRipJobRequest;
 
 // The RIP and printing of a layout. At queuing every job gets status 22. The layout document
 // is saved at every end; success also needs every job's RIP document saved (-1 when any save
-// fails).
+// fails; a layout that cannot be saved fails the structure with its jobs in status 1).
 //
 // Roles beyond the print family's:
 //   RIP           start: status 30 on the request's job, "IJ1_JOB040_RIP_START" with its name;

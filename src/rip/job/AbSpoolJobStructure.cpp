@@ -123,8 +123,11 @@ int AbSpoolJobStructure::_succeed()
     for (qint32 page = 1; page <= i_infSpool->queryPages(); ++page)
         pages->append(page);
     rip->setPages(pages);
-    if (!i_dirJob->saveRipInfo(rip))
+    if (!i_dirJob->saveRipInfo(rip)) {
+        // Failed, not left "spooling" for good.
+        _changeJobsStatus(JobStatLiteral::IDX_FAILED);
         return JOB_FAILED;
+    }
     _changeJobsStatus(JobStatLiteral::IDX_JOB_STANDBY);
     const bool spoolSaved = i_dirJob->saveSpoolInfo(i_infSpool);
     const bool editSaved = !i_prmEdit || i_dirJob->saveEditParam(i_prmEdit);

@@ -16,11 +16,12 @@ class XmlSpool;
 // name the job's input file.
 //
 // Ending: success creates the job's RIP document (pages 1 to the spool document's page count)
-// and saves the RIP, spool and edit documents (status 20; -1 when a save fails); a failure or a
-// retry error sets status 1, a cancel status 3. A cancel while nothing runs removes the job from
-// the execution list; with "DeleteOnSpoolError" on the new job is deleted, otherwise it stays
-// with status 3. A file that arrived through a hot folder leaves nothing behind there but a
-// leftover of zero length, which is removed.
+// and saves the RIP, spool and edit documents (status 20; -1 when a save fails, with status 1
+// when the RIP document cannot be saved); a failure or a retry error sets status 1, a cancel
+// status 3. A cancel while nothing runs removes the job from the execution list; with
+// "DeleteOnSpoolError" on the new job is deleted, otherwise it stays with status 3. A file
+// that arrived through a hot folder leaves nothing behind there but a leftover of zero length,
+// which is removed.
 class AbSpoolJobStructure : public AbJobStructure
 {
 public:

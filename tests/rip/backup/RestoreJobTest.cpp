@@ -106,6 +106,18 @@ TEST_F(RestoreJobTest, ALayoutComesBackWithAllItsJobsForThePrinterOfItsModel)
     EXPECT_TRUE(tmpLeftovers().isEmpty()) << tmpLeftovers().join(L(", ")).toStdString();
 }
 
+TEST_F(RestoreJobTest, WithoutRemovalTheExtractionFolderStaysForTheOperator)
+{
+    const QString archive = backupLayout(1);
+    rip::PropAppValue::getInstance().set(L(rip::PropAppValue::DELETE_TMP_AFTER_RESTORE), false);
+    ASSERT_TRUE(restore({archive}));
+    EXPECT_EQ(store().getJobCount(), 1);
+    const QStringList left = tmpLeftovers();
+    ASSERT_EQ(left.size(), 1);
+    EXPECT_TRUE(left[0].startsWith(L("Jobs_")));
+    EXPECT_TRUE(win.linesOf(RestoreProcessor::KEY_REMOVING).isEmpty());
+}
+
 // The version check: no information file restores; a newer program's archive of the current
 // kind fails the whole run before later archives are touched; older kinds are not checked.
 TEST_F(RestoreJobTest, TheInformationFileDecidesWhetherAnArchiveMayBeRestored)
@@ -201,9 +213,9 @@ TEST_F(RestoreJobTest, ALayoutThatWouldPassTwoHundredJobsStopsTheRun)
     EXPECT_TRUE(tabler->added.isEmpty());
 }
 
-// An adjustment set that is already there is left alone when equal, and replaced only after
-// the operator agrees when it differs.
-TEST_F(RestoreJobTest, AdjustmentFilesAreCopiedOnlyWhenDifferentAndAgreed)
+// An adjustment set that is missing is copied; one that is there is left alone when equal and
+// replaced only after the operator agrees when it differs.
+TEST_F(RestoreJobTest, AdjustmentFilesAreCopiedOnlyWhenMissingOrDifferentAndAgreed)
 {
     const QString archive = backupLayout(1);
     const QStringList sets = entriesBelow(archive, L("Adjust/"));
@@ -211,19 +223,23 @@ TEST_F(RestoreJobTest, AdjustmentFilesAreCopiedOnlyWhenDifferentAndAgreed)
     const QString installed = i_root + QLatin1Char('/') + sets[0];
     const QByteArray original = testsupport::readFile(installed);
 
+    enum Local { Missing, Equal, Different };
     struct Case
     {
         const char* name;
-        bool changed;
+        Local local;
         int answer;
         bool asked;
-        bool replaced;
+        bool copied;
     };
-    for (const Case c : {Case{"equal", false, 0, false, false}, Case{"kept", true, 1, true, false},
-                         Case{"replaced", true, 0, true, true}}) {
+    for (const Case c : {Case{"missing", Missing, 0, false, true}, Case{"equal", Equal, 0, false, false},
+                         Case{"kept", Different, 1, true, false}, Case{"replaced", Different, 0, true, true}}) {
         SCOPED_TRACE(c.name);
-        const QByteArray local = c.changed ? original + "Local=1\n" : original;
-        ASSERT_TRUE(testsupport::writeFile(installed, local));
+        const QByteArray local = c.local == Different ? original + "Local=1\n" : original;
+        if (c.local == Missing)
+            ASSERT_TRUE(QFile::remove(installed));
+        else
+            ASSERT_TRUE(testsupport::writeFile(installed, local));
         win.clear();
         i_presenter->clear();
         i_presenter->addAnswers({c.answer});
@@ -234,8 +250,8 @@ TEST_F(RestoreJobTest, AdjustmentFilesAreCopiedOnlyWhenDifferentAndAgreed)
             EXPECT_TRUE(questions[0].text.contains(installed));
             EXPECT_EQ(questions[0].kind, rip::MsgKind::Info);
         }
-        EXPECT_EQ(testsupport::readFile(installed), c.replaced ? original : local);
-        EXPECT_EQ(win.linesOf(RestoreProcessor::KEY_FILE_RESTORED).size(), c.replaced ? 1 : 0);
+        EXPECT_EQ(testsupport::readFile(installed), c.copied ? original : local);
+        EXPECT_EQ(win.linesOf(RestoreProcessor::KEY_FILE_RESTORED).size(), c.copied ? 1 : 0);
     }
 }
 

@@ -162,27 +162,56 @@ TEST_F(SpoolStartTest, OnlyAnEmptyLeftoverInTheHotFolderIsRemoved)
     }
 }
 
-TEST_F(SpoolStartTest, ARipAndPrintWhoseRipDocumentCannotBeSavedEndsAsFailed)
+// A document that cannot be saved at the end fails the structure, and its job is left standby
+// or failed, never in the status of its last step (where it would not be standby again).
+TEST_F(SpoolStartTest, ADocumentThatCannotBeSavedAtTheEndFailsTheJob)
 {
-    // The job's folder gives way to a file during the last step: the layout is saved at the
-    // end, the job's RIP document cannot be.
-    QString folder;
-    Row row;
-    row.chain = Chain::RipPrintCut;
-    row.duringStep = QStringLiteral("cut1");
-    row.during = [&folder] {
-        QDir(folder).removeRecursively();
-        write(folder, "not a folder");
+    struct Case
+    {
+        const char* name;
+        Chain chain;
+        const char* lastStep;
+        bool layoutFolder;   // the layout's folder gives way to a file, else the job's folder
+        const char* message; // the last message, with the job's name
+        int status;
     };
-    Run run = build(row, 1);
-    folder = run.job->getDir();
-    const QString name = run.job->getInputFileName();
-    start(run.structure);
-    ASSERT_TRUE(waitUntil([&] { return run.structure->isEnded() && tableEmpty(); }));
-    EXPECT_EQ(run.structure->getReturnCode(), rip::AbJobStructure::JOB_FAILED);
-    const QStringList lines = i_msgs->lines();
-    ASSERT_FALSE(lines.isEmpty());
-    // The failure is told by the step that ended the structure.
-    EXPECT_TRUE(lines.last().startsWith(QStringLiteral("I EJ2_JOB162_CUT_ERR|") + name)) << lines.last().toStdString();
-    QFile::remove(folder);
+    const QList<Case> cases = {
+        {"RIP-and-print whose RIP document cannot be saved", Chain::RipPrintCut, "cut1", false, "I EJ2_JOB162_CUT_ERR|",
+         rip::JobStatLiteral::IDX_JOB_STANDBY},
+        {"RIP-and-print whose layout cannot be saved", Chain::RipPrintCut, "cut1", true, "I EJ2_JOB162_CUT_ERR|",
+         rip::JobStatLiteral::IDX_FAILED},
+        {"spool whose RIP document cannot be saved", Chain::Spool, "inspect", false, "I EJ1_JOB002_SPL_ERR|",
+         rip::JobStatLiteral::IDX_FAILED},
+    };
+    // The failed job stays to be looked at.
+    rip::PropAppValue::getInstance().set(QString::fromLatin1(rip::PropAppValue::DEL_ON_SPOOL_ERR), false);
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        i_msgs->clear();
+        QString folder;
+        Row row;
+        row.chain = c.chain;
+        row.duringStep = QString::fromLatin1(c.lastStep);
+        row.during = [&folder] {
+            QDir(folder).removeRecursively();
+            write(folder, "not a folder");
+        };
+        if (c.chain == Chain::Spool)
+            row.prepare = [](rip::JobDir& job) { spooled(job); };
+        Run run = build(row, ++index);
+        folder = c.layoutFolder
+            ? rip::ClDirControler::getInstance()->getLayoutDir(run.job->getLayoutDir())->getDir()
+            : run.job->getDir();
+        const QString name = run.job->getInputFileName();
+        start(run.structure);
+        ASSERT_TRUE(waitUntil([&] { return run.structure->isEnded() && tableEmpty(); }));
+        EXPECT_EQ(run.structure->getReturnCode(), rip::AbJobStructure::JOB_FAILED);
+        EXPECT_EQ(statusOf(run), c.status);
+        const QStringList lines = i_msgs->lines();
+        ASSERT_FALSE(lines.isEmpty());
+        // The failure is told by the step that ended the structure.
+        EXPECT_TRUE(lines.last().startsWith(QString::fromLatin1(c.message) + name)) << lines.last().toStdString();
+        QFile::remove(folder);
+    }
 }

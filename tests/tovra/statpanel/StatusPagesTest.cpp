@@ -13,8 +13,10 @@
 #include "rip/printer/ink/Ink030201.h"
 #include "rip/printer/ink/InkComponent.h"
 #include "rip/printer/media/AbMediaPanel.h"
+#include "rip/printer/media/MediaImagePanel.h"
 #include "rip/printer/version/VersionPanel.h"
 #include "rip/ui/AbLengthSpinnerExPanel.h"
+#include "rip/ui/LengthUnit.h"
 
 #include <QComboBox>
 #include <QFontMetrics>
@@ -455,4 +457,42 @@ TEST_F(StatusPanelTest, AdministratorRowsExistOnlyForAdministrators)
     EXPECT_TRUE(has(general, rip::AbGeneralPanel::LBL_PRNTG));
     EXPECT_FALSE(has(general, rip::AbGeneralPanel::LBL_HEADG));
     EXPECT_TRUE(has(general, rip::AbGeneralPanel::TXT_HEADG));
+}
+
+TEST_F(MediaPageTest, ThePictureShowsOneRollOrTwoWithTheGapAndWritesWidthsInTheLengthUnit)
+{
+    panel(QStringLiteral("010501"), true);
+    ASSERT_TRUE(models().getModelProperty(1)->getBoolean(L(rip::AbPropModel::A_TWIN_ROLL)));
+    struct Case {
+        qint32 unit;
+        qint32 count;
+        QStringList texts;
+    };
+    // 1600 mm in all, the left roll's edge at 1000 mm, the right roll 400 mm wide.
+    const QList<Case> cases{{rip::LengthUnit::MM, 1, {"1600"}},
+                            {rip::LengthUnit::MM, 2, {"600", "600", "400"}},
+                            {rip::LengthUnit::INCH, 1, {"63.0"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.texts.join(' ').toStdString());
+        i_env->setLengthUnit(c.unit);
+        const std::shared_ptr<rip::AbPropModel> model = models().getModelProperty(1);
+        rip::MediaImagePanel picture(L(rip::AbMediaPanel::PNL_MEDIA_IMAGE), &stat().record(), model);
+        stat().read([&](rip::AbPrnStat& s) { s.notifyMediaStatus(1600, 50000, 0.2f, c.count, 0, 400, 1000, 30000); });
+        picture.forceDisp(std::shared_ptr<const rip::AbPrnStat>(stat().record().clone()));
+        QStringList texts;
+        QList<QColor> colours;
+        for (const rip::MediaImagePanel::Stretch& s : picture.getStretches(320)) {
+            texts << s.text;
+            colours << s.color;
+        }
+        EXPECT_EQ(texts, c.texts);
+        if (c.count == 2) {
+            // T = (320 - 20) / 3: rolls 10..110 and 210..310, the gap in red.
+            EXPECT_TRUE(picture.isTwinDisplay());
+            EXPECT_EQ(picture.getRolls(320), (QList<QPair<int, int>>{{10, 110}, {210, 310}}));
+            EXPECT_EQ(colours, (QList<QColor>{Qt::blue, Qt::red, Qt::blue}));
+        } else {
+            EXPECT_EQ(picture.getRolls(320), (QList<QPair<int, int>>{{10, 310}}));
+        }
+    }
 }

@@ -7,6 +7,11 @@
 #include "cmn/widgets/StoppableSlider.h"
 #include "cmn/widgets/TablePane.h"
 #include "rip/exception/SimpleExceptionHandler.h"
+#include "rip/instance/ClassUtil.h"
+#include "rip/restore/RestoreFileSelector.h"
+#include "rip/restore/RestoreProcessor.h"
+#include "rip/spool/AbSpoolFileSelector.h"
+#include "rip/stat/DiskStatControler.h"
 #include "rip/literal/MethodLiteral.h"
 #include "rip/main/list/HotStatPanel.h"
 #include "rip/main/table/AbGroupJobTableModel.h"
@@ -31,6 +36,9 @@
 #include <QLabel>
 #include <QSet>
 #include <QTableView>
+#include <QThread>
+
+#include <memory>
 
 namespace rip {
 
@@ -156,10 +164,58 @@ void AbJobListPanel::forceInitTable()
     update(i_cmbMthd, cmn::ComponentEvent::item(i_cmbMthd, true, i_cmbMthd->currentText()));
 }
 
+void AbJobListPanel::_processFileOpen(const QStringList& files)
+{
+    if (!DiskStatControler::getInstance().checkWorkSpace())
+        return;
+    const std::unique_ptr<AbSpoolFileSelector> selector(ClassUtil::createSpoolFileSelectorInstance());
+    if (!selector)
+        return;
+    selector->setSelectedFiles(files);
+    selector->show(window());
+    const std::optional<QStringList> paths = selector->getPaths();
+    if (!paths || paths->isEmpty())
+        return;
+    JobListDropTargetAdapter::startSpoolThread(*paths, selector->getPrinterNo(), selector->getMethod(),
+                                               selector->getCondition(), selector->getForceCopy(), window());
+}
+
+void AbJobListPanel::_processJobRestore(const QStringList& files)
+{
+    try {
+        if (!DiskStatControler::getInstance().checkWorkSpace())
+            return;
+        RestoreFileSelector selector(window());
+        selector.setSelectedFiles(files);
+        selector.show();
+        const std::optional<QStringList> paths = selector.getPaths();
+        if (!paths || paths->isEmpty())
+            return;
+        const int printerNo = selector.getPrinterNo();
+        const bool ripData = selector.isRestoreRipData();
+        const QStringList archives = *paths;
+        QThread* thread = QThread::create([printerNo, archives, ripData]() {
+            try {
+                RestoreProcessor::getInstance().restoreJob(printerNo, archives, ripData);
+            } catch (...) {
+                SimpleExceptionHandler::getInstance().handleCurrentException();
+            }
+        });
+        QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+        thread->start();
+    } catch (...) {
+        SimpleExceptionHandler::getInstance().handleCurrentException();
+    }
+}
+
 void AbJobListPanel::forceInitDropTarget()
 {
     if (i_dropThis)
         return;
+    if (!i_fnOpen)
+        i_fnOpen = [this](const QStringList& files) { _processFileOpen(files); };
+    if (!i_fnRestore)
+        i_fnRestore = [this](const QStringList& files) { _processJobRestore(files); };
     i_dropThis = new JobListDropTargetAdapter(i_fnOpen, i_fnRestore, this);
     i_dropThis->install(this);
     i_dropThis->install(getTable());

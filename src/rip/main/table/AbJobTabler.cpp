@@ -10,6 +10,7 @@
 #include "rip/dir/LayoutDir.h"
 #include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/image/ImageUtil.h"
+#include "rip/job/JobSinks.h"
 #include "rip/instance/ClassUtil.h"
 #include "rip/instance/Controlers.h"
 #include "rip/literal/JobStatLiteral.h"
@@ -128,6 +129,7 @@ AbJobTabler::AbJobTabler(IfJobTablerRoot* root, QTableView* listTable, const QMa
 
 AbJobTabler::~AbJobTabler()
 {
+    uninstall();
     // The models go before the tables that may still show them.
     for (auto it = i_tblPrn_m.cbegin(); it != i_tblPrn_m.cend(); ++it) {
         if (it.value())
@@ -135,6 +137,25 @@ AbJobTabler::~AbJobTabler()
     }
     if (i_tblList)
         i_tblList->setModel(nullptr);
+}
+
+void AbJobTabler::install()
+{
+    // Not owned: the main window keeps the tabler.
+    JobSinks::setJobListSink(std::shared_ptr<IfJobListSink>(std::shared_ptr<void>(), this));
+    AbDirControler::setJobTabler(std::shared_ptr<IfJobTabler>(std::shared_ptr<void>(), this));
+    i_bInstalled = true;
+}
+
+void AbJobTabler::uninstall()
+{
+    if (!i_bInstalled)
+        return;
+    i_bInstalled = false;
+    if (JobSinks::getJobListSink().get() == static_cast<IfJobListSink*>(this))
+        JobSinks::setJobListSink(nullptr);
+    if (AbDirControler::getJobTabler().get() == static_cast<IfJobTabler*>(this))
+        AbDirControler::setJobTabler(nullptr);
 }
 
 void AbJobTabler::setPowerOffSender(std::function<bool(int, QWidget*)> sender)

@@ -58,6 +58,12 @@ public:
     AbJobTabler(const AbJobTabler&) = delete;
     AbJobTabler& operator=(const AbJobTabler&) = delete;
 
+    // Makes this tabler the job list of the pipeline (JobSinks) and of the job stores
+    // (AbDirControler::setJobTabler); uninstall puts the headless ones back. The tabler must
+    // outlive its installation.
+    void install();
+    void uninstall();
+
     // --- from the pipeline, the stores and the commands (any thread)
     bool addJob(JobDir& job) override;
     void addSpoolJob(JobDir& job, const QDateTime& key) override;
@@ -156,6 +162,7 @@ protected:
     std::unique_ptr<QObject> i_objGui;
 
 private:
+    bool i_bInstalled = false;
     void _addListRow(const std::shared_ptr<JobInfo>& row);
     void _addExecRow(int printerNo, const std::shared_ptr<JobInfo>& row);
     void _removeExecRow(int printerNo, const QString& subDir);

@@ -1,0 +1,337 @@
+#pragma once
+
+#include "rip/job/AbNativeRequest.h"
+#include "rip/job/AbRipJobRequest.h"
+#include "rip/job/AbTileJobRequest.h"
+
+#include <QList>
+#include <QPoint>
+
+#include <memory>
+
+namespace rip {
+
+class AbLocation;
+class AbPropOutPort;
+class CutInfo;
+class JobDir;
+class KivRip;
+class LayoutDir;
+class LocationPages;
+class LocationTiles;
+class XmlSpool;
+
+// The requests that drive the RIP engine through one KivRip binding each: they gather the
+// job's documents, call one engine operation, turn the engine's progress into progress rows
+// and job statuses, and report their end. They write no file themselves.
+//
+// Rows: 0 is the read row; 1 the pre-RIP, render or RIP-and-print row; the colour RIPs may
+// have a cut-data row. The phase (the active row) starts at 0 and changes only on the
+// engine's reports of the one call that runs:
+//  - read percent: below 100 shown only when above the row's value; 100 shown only when it
+//    can be the end of the reading (see each class), so a multi-page job's read row reaches
+//    100 on its last page;
+//  - main percent: the first one above 0 outside phase 1 makes phase 1, starts row 1 and sets
+//    the running status (12 pre-RIP, 31 rendering, 35 RIP and print); then it is shown;
+//  - cut-data percent: the same with the cut-data row and status 39.
+
+// The pre-RIP of a newly spooled job: rows pre-read and pre-RIP.
+class ReqKivPreRip final : public AbNativeRequest
+{
+public:
+    static constexpr int IDX_READ = 0;
+    static constexpr int IDX_PRE_RIP = 1;
+    static constexpr int MAX_PROGRESS = 2;
+    static constexpr const char* PROGRESS_KEY = "KivPreRIP{0}";
+
+    ReqKivPreRip(int printerNo, const std::shared_ptr<AbJobStructure>& structure,
+                 std::shared_ptr<AbMethodRequest> previous, std::shared_ptr<KivRip> binding,
+                 std::shared_ptr<JobDir> job);
+
+    int execute() override;
+    MethodKind getMethodKind() const override { return MethodKind::KivPreRip; }
+    std::shared_ptr<JobDir> getJobDir() const { return i_dirJob; }
+
+    void notifyPageChanged(int page) override;
+    void notifyPercentChanged(int percent) override;
+    void notifyReadPercentChanged(int percent) override;
+
+protected:
+    QString _getProgressKey() const override;
+    void _initProgressContents() override;
+    bool _setStart() override;
+    void _setFinish(int result) override;
+
+private:
+    void _changeJobStatus(int status);
+
+    const std::shared_ptr<JobDir> i_dirJob;
+    const std::shared_ptr<XmlSpool> i_infSpool;
+    Rows i_rows;
+    int i_idxPhase = IDX_READ;
+};
+
+// The RIP of a colour job's pages (or its panel): rows read and render, and by the cut mode
+// a cut-data row (mode 1 after render, mode 2 in its place).
+class ReqKivColorRip : public AbRipJobRequest
+{
+public:
+    static constexpr int IDX_READ = 0;
+    static constexpr int IDX_RENDER = 1;
+    static constexpr int MAX_PROGRESS = 2;
+    static constexpr const char* PROGRESS_KEY = "KivColorRIP{0}";
+
+    ReqKivColorRip(int printerNo, const std::shared_ptr<AbJobStructure>& structure,
+                   std::shared_ptr<AbMethodRequest> previous, std::shared_ptr<KivRip> binding,
+                   std::shared_ptr<LayoutDir> layout, std::shared_ptr<JobDir> job, std::shared_ptr<AbLocation> location,
+                   std::shared_ptr<CutInfo> cut);
+
+    int execute() override;
+    MethodKind getMethodKind() const override { return MethodKind::KivColorRip; }
+    std::shared_ptr<AbLocation> getLocation() const { return i_lctn; }
+    std::shared_ptr<CutInfo> getCutInfo() const { return i_infCut; }
+
+    void notifyCutDataPercentChanged(int percent) override;
+    void notifyPageChanged(int page) override;
+    void notifyPercentChanged(int percent) override;
+    void notifyReadPercentChanged(int percent) override;
+
+protected:
+    struct Plain {};
+    // For the white-plate RIP: builds its own rows.
+    ReqKivColorRip(Plain, int printerNo, const std::shared_ptr<AbJobStructure>& structure,
+                   std::shared_ptr<AbMethodRequest> previous, std::shared_ptr<KivRip> binding,
+                   std::shared_ptr<LayoutDir> layout, std::shared_ptr<JobDir> job, std::shared_ptr<AbLocation> location,
+                   std::shared_ptr<CutInfo> cut);
+
+    QString _getProgressKey() const override;
+    void _initProgressContents() override;
+    bool _setStart() override;
+    void _setFinish(int result) override;
+    // The engine call (the white-plate RIP calls its own operation).
+    virtual int _callEngine();
+    void _takeRows();
+
+    const std::shared_ptr<AbLocation> i_lctn;
+    const std::shared_ptr<CutInfo> i_infCut;
+    const int i_nmCutMode;
+    int i_idxPhase = IDX_READ;
+    int i_idxCutData = -1;
+    Rows i_rows;
+};
+
+// The RIP of a generated white or special-colour plate: rows read and render, whose page
+// total is the number of plates.
+class ReqKivWhiteGenerateRip final : public ReqKivColorRip
+{
+public:
+    ReqKivWhiteGenerateRip(int printerNo, const std::shared_ptr<AbJobStructure>& structure,
+                           std::shared_ptr<AbMethodRequest> previous, std::shared_ptr<KivRip> binding,
+                           std::shared_ptr<LayoutDir> layout, std::shared_ptr<JobDir> job,
+                           std::shared_ptr<LocationPages> pages, std::shared_ptr<CutInfo> cut);
+
+    MethodKind getMethodKind() const override { return MethodKind::KivWhiteGenerateRip; }
+
+protected:
+    void _initProgressContents() override;
+    int _callEngine() override;
+};
+
+// RIP and print of a colour job in one pass: rows read and RIP-and-print (page counters),
+// a cut-data row when the cut mode is not 0. A print request.
+class ReqKivColorRipPrint : public AbRipJobRequest
+{
+public:
+    static constexpr int IDX_READ = 0;
+    static constexpr int IDX_RIPnPRN = 1;
+    static constexpr int IDX_CUT_DATA = 2;
+    static constexpr int MAX_PROGRESS = 2;
+    static constexpr const char* PROGRESS_KEY = "KivColorRIPnPrn{0}";
+
+    ReqKivColorRipPrint(int printerNo, const std::shared_ptr<AbJobStructure>& structure,
+                        std::shared_ptr<AbMethodRequest> previous, std::shared_ptr<KivRip> binding,
+                        std::shared_ptr<LayoutDir> layout, std::shared_ptr<JobDir> job,
+                        std::shared_ptr<LocationPages> pages, std::shared_ptr<CutInfo> cut,
+                        std::shared_ptr<AbPropOutPort> port);
+
+    int execute() override;
+    MethodKind getMethodKind() const override { return MethodKind::KivColorRipPrint; }
+    std::shared_ptr<AbPropOutPort> getPortProperty() const { return i_propPort; }
+    std::shared_ptr<CutInfo> getCutInfo() const { return i_infCut; }
+    std::shared_ptr<LocationPages> getLocation() const { return i_lctnPages; }
+
+    void notifyCutDataPercentChanged(int percent) override;
+    void notifyPageChanged(int page) override;
+    void notifyPercentChanged(int percent) override;
+    void notifyReadPercentChanged(int percent) override;
+
+protected:
+    QString _getProgressKey() const override;
+    void _initProgressContents() override;
+    bool _setStart() override;
+    void _setFinish(int result) override;
+    virtual int _callEngine();
+
+    const std::shared_ptr<LocationPages> i_lctnPages;
+    const std::shared_ptr<CutInfo> i_infCut;
+    const std::shared_ptr<AbPropOutPort> i_propPort;
+    const int i_nmCutMode;
+    int i_idxPhase = IDX_READ;
+    Rows i_rows;
+};
+
+// RIP and print of a generated plate in one pass.
+class ReqKivWhiteGenerateRipPrint final : public ReqKivColorRipPrint
+{
+public:
+    using ReqKivColorRipPrint::ReqKivColorRipPrint;
+    MethodKind getMethodKind() const override { return MethodKind::KivWhiteGenerateRipPrint; }
+
+protected:
+    int _callEngine() override;
+};
+
+// The RIP of an application-separation job (render row with a page counter and the job's page
+// total) and of a RIP-separation job (a page counter without total).
+class ReqKivAppRip final : public AbRipJobRequest
+{
+public:
+    static constexpr int IDX_READ = 0;
+    static constexpr int IDX_RENDER = 1;
+    static constexpr int MAX_PROGRESS = 2;
+    static constexpr const char* PROGRESS_KEY = "KivAppRIP{0}";
+
+    ReqKivAppRip(int printerNo, const std::shared_ptr<AbJobStructure>& structure,
+                 std::shared_ptr<AbMethodRequest> previous, std::shared_ptr<KivRip> binding,
+                 std::shared_ptr<LayoutDir> layout, std::shared_ptr<JobDir> job, std::shared_ptr<LocationPages> pages);
+
+    int execute() override;
+    MethodKind getMethodKind() const override { return MethodKind::KivAppRip; }
+    std::shared_ptr<LocationPages> getLocation() const { return i_lctnAppPages; }
+
+    void notifyPageChanged(int page) override;
+    void notifyPercentChanged(int percent) override;
+    void notifyReadPercentChanged(int percent) override;
+
+protected:
+    QString _getProgressKey() const override;
+    void _initProgressContents() override;
+    bool _setStart() override;
+    void _setFinish(int result) override;
+
+private:
+    const std::shared_ptr<LocationPages> i_lctnAppPages;
+    int i_idxPhase = IDX_READ;
+    Rows i_rows;
+};
+
+class ReqKivRipRip final : public AbRipJobRequest
+{
+public:
+    static constexpr int IDX_READ = 0;
+    static constexpr int IDX_RENDER = 1;
+    static constexpr int MAX_PROGRESS = 2;
+    static constexpr const char* PROGRESS_KEY = "KivRipRIP{0}";
+
+    ReqKivRipRip(int printerNo, const std::shared_ptr<AbJobStructure>& structure,
+                 std::shared_ptr<AbMethodRequest> previous, std::shared_ptr<KivRip> binding,
+                 std::shared_ptr<LayoutDir> layout, std::shared_ptr<JobDir> job, std::shared_ptr<LocationPages> pages);
+
+    int execute() override;
+    MethodKind getMethodKind() const override { return MethodKind::KivRipRip; }
+    std::shared_ptr<LocationPages> getLocation() const { return i_lctnRipPages; }
+
+    void notifyPageChanged(int page) override;
+    void notifyPercentChanged(int percent) override;
+    void notifyReadPercentChanged(int percent) override;
+
+protected:
+    QString _getProgressKey() const override;
+    void _initProgressContents() override;
+    bool _setStart() override;
+    void _setFinish(int result) override;
+
+private:
+    const std::shared_ptr<LocationPages> i_lctnRipPages;
+    int i_idxPhase = IDX_READ;
+    Rows i_rows;
+};
+
+// The RIP of one tile into the tile's own RIP document: rows read and render without
+// counters; every read percent is shown and the render row starts when reading reaches 100.
+class ReqKivTileRip final : public AbTileJobRequest
+{
+public:
+    static constexpr int IDX_READ = 0;
+    static constexpr int IDX_RENDER = 1;
+    static constexpr int MAX_PROGRESS = 2;
+    static constexpr const char* PROGRESS_KEY = "KivTileRIP{0}-{1}";
+
+    ReqKivTileRip(int printerNo, const std::shared_ptr<AbJobStructure>& structure,
+                  std::shared_ptr<AbMethodRequest> previous, std::shared_ptr<KivRip> binding,
+                  std::shared_ptr<LayoutDir> layout, std::shared_ptr<JobDir> job, std::shared_ptr<LocationTiles> tiles,
+                  std::shared_ptr<CutInfo> cut, const QPoint& tile, const QList<QPoint>& ripTiles);
+
+    int execute() override;
+    MethodKind getMethodKind() const override { return MethodKind::KivTileRip; }
+    std::shared_ptr<LocationTiles> getLocation() const { return i_lctnTiles; }
+
+    void notifyPercentChanged(int percent) override;
+    void notifyReadPercentChanged(int percent) override;
+
+protected:
+    QString _getProgressKey() const override;
+    void _initProgressContents() override;
+    bool _setStart() override;
+
+private:
+    const std::shared_ptr<LocationTiles> i_lctnTiles;
+    const std::shared_ptr<CutInfo> i_infCut;
+    int i_idxPhase = IDX_READ;
+    Rows i_rows;
+};
+
+// RIP and print of one copy of one tile in one pass. Copy 1 builds the rows (copy counters
+// when there is more than one copy) and later copies report to them. A print request.
+class ReqKivTileRipPrint final : public AbTileJobRequest
+{
+public:
+    static constexpr int IDX_READ = 0;
+    static constexpr int IDX_RIPnPRN = 1;
+    static constexpr int MAX_PROGRESS = 2;
+    static constexpr const char* PROGRESS_KEY = "KivTileRIPnPrn{0}-{1}";
+
+    ReqKivTileRipPrint(int printerNo, const std::shared_ptr<AbJobStructure>& structure,
+                       std::shared_ptr<AbMethodRequest> previous, std::shared_ptr<KivRip> binding,
+                       std::shared_ptr<LayoutDir> layout, std::shared_ptr<JobDir> job,
+                       std::shared_ptr<LocationTiles> tiles, std::shared_ptr<CutInfo> cut,
+                       std::shared_ptr<AbPropOutPort> port, int copy, int copies, const QPoint& tile,
+                       const QList<QPoint>& tilesOfRun);
+
+    int execute() override;
+    MethodKind getMethodKind() const override { return MethodKind::KivTileRipPrint; }
+    bool isLastPrint() const { return i_curPrint == i_nPrints; }
+    int getPrintNumber() const { return i_curPrint; }
+    int getPrintCount() const { return i_nPrints; }
+    std::shared_ptr<AbPropOutPort> getPortProperty() const { return i_propPort; }
+    std::shared_ptr<LocationTiles> getLocation() const { return i_lctnTiles; }
+
+    void notifyPercentChanged(int percent) override;
+    void notifyReadPercentChanged(int percent) override;
+
+protected:
+    QString _getProgressKey() const override;
+    void _initProgressContents() override;
+    bool _setStart() override;
+
+private:
+    const std::shared_ptr<LocationTiles> i_lctnTiles;
+    const std::shared_ptr<CutInfo> i_infCut;
+    const std::shared_ptr<AbPropOutPort> i_propPort;
+    const int i_curPrint;
+    const int i_nPrints;
+    int i_idxPhase = IDX_READ;
+    Rows i_rows;
+};
+
+} // namespace rip

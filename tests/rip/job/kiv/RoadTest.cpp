@@ -1,0 +1,138 @@
+// The headless job road over the real RIP engine, analysis and raster-preview libraries: a
+// file is spooled into a job with the real builder's spool chain.
+
+#include "rip/job/StructureSupport.h"
+#include "rip/properties/location/LocationTestSupport.h"
+
+#include "platform/engine/EngineTestSupport.h"
+#include "platform/include/KivEngine.h"
+#include "rip/condition/AbConditionControler.h"
+#include "rip/db/DbRecords.h"
+#include "rip/db/DeviceProfile.h"
+#include "rip/job/JobClasses.h"
+#include "rip/job/KivJobBuilder.h"
+#include "rip/literal/OutPortLiteral.h"
+#include "rip/port/PortControlers.h"
+#include "rip/properties/PropCondition.h"
+#include "rip/properties/PropPortFile.h"
+#include "rip/properties/XmlSpool.h"
+#include "rip/logging/LogCapture.h"
+#include "support/TestSupport.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+
+using namespace structuretest;
+
+namespace {
+
+// The print conditions of a printer and method: those the test enters.
+class RoadConditions final : public rip::AbConditionControler
+{
+public:
+    RoadConditions(int printerNo, int method) : AbConditionControler(printerNo, method) {}
+    void put(const QString& name, std::shared_ptr<rip::PropCondition> condition) { _putProperty(name, std::move(condition)); }
+    bool addCondition(const QString&, bool, QWidget*) override { return false; }
+    bool copyCondition(const QString&, const QString&, QWidget*) override { return false; }
+    bool removeCondition(const QString&, QWidget*) override { return false; }
+};
+
+class RoadTest : public StructureTest
+{
+protected:
+    void SetUp() override
+    {
+        StructureTest::SetUp();
+        i_conds = std::make_shared<RoadConditions>(ROLL, 0);
+        rip::ClassUtil::setConditionControlerSource(0, [this](qint32) -> rip::AbConditionControler* { return i_conds.get(); });
+        i_conds->put(QStringLiteral("Poster"), std::shared_ptr<rip::PropCondition>(&condition(), [](auto*) {}));
+        // The condition prints with a device profile of 72 dpi.
+        auto profile = std::make_shared<rip::DeviceProfile>();
+        profile->setCode(PROFILE);
+        rip::DbRecords rows;
+        rows.addRecord();
+        rows.set("DeviceProfileName", DEVICE_ICC);
+        rows.set("ScanResolution", 72);
+        rows.set("FeedResolution", 72);
+        profile->setRecord(rows.getRecord());
+        i_profiles.setDeviceProfiles({{PROFILE, profile}});
+        rip::ClassUtil::setDeviceProfileControlerSources(
+            [this](qint32) -> rip::AbDeviceProfileControler* { return &i_profiles; },
+            [this](qint32) -> rip::AbDeviceProfileControler* { return &i_profiles; }, {}, {});
+        condition().getPrintParam()->setDeviceProfile(PROFILE, DEVICE_ICC);
+        // The engine and the profiles in the installation.
+        const QString root = i_env->queryInstallDir();
+        ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/Kiv")));
+        ASSERT_TRUE(QFile::link(testsupport::binDir() + QLatin1Char('/') + QLatin1String(platform::KIV_ENGINE_PROGRAM),
+                                root + QStringLiteral("/Kiv/") + QLatin1String(platform::KIV_ENGINE_PROGRAM)));
+        ASSERT_TRUE(QFile::link(testsupport::profileDataDir(), root + QStringLiteral("/Profile")));
+        // The printer prints into files of a folder, named by the time.
+        auto port = std::make_shared<rip::PropPortFile>();
+        port->set(QString::fromLatin1(rip::PropPortFile::DIRECTORY), outDir());
+        port->set(QString::fromLatin1(rip::PropPortFile::AUTO_FILE_NAME), true);
+        rollPrinter->setPropFile(port);
+        rollPrinter->setPortCode(rip::OutPortLiteral::PORT_FILE);
+        ASSERT_TRUE(QDir().mkpath(outDir()));
+        rip::PortControlers::disposeInstance();
+        rip::KivJobBuilder::disposeInstance();
+        rip::JobClasses::registerClasses();
+    }
+
+    void TearDown() override
+    {
+        rip::JobControler::getInstance().cancelAllJobs();
+        waitUntil([] { return rip::JobControler::getInstance().getExecutingJobCount() == 0; });
+        rip::KivJobBuilder::disposeInstance();
+        rip::PortControlers::disposeInstance();
+        rip::ClassUtil::setConditionControlerSource(0, {});
+        rip::ClassUtil::setDeviceProfileControlerSources({}, {}, {}, {});
+        StructureTest::TearDown();
+    }
+
+    QString outDir() const { return i_dir.filePath(QStringLiteral("out")); }
+    static bool idle()
+    {
+        return waitUntil([] { return rip::JobControler::getInstance().getExecutingJobCount() == 0; }, 60000);
+    }
+
+    static constexpr qint32 PROFILE = 12;
+    inline static const QString DEVICE_ICC = QStringLiteral("RS1300_Banner_720x1440_v3.icc");
+
+    std::shared_ptr<RoadConditions> i_conds;
+    loctest::TestProfiles i_profiles;
+};
+
+TEST_F(RoadTest, AFileIsSpooledIntoAStandbyJob)
+{
+    // 72 x 36 points of cyan.
+    const QByteArray input = enginetest::postScript(72, 36, {QStringLiteral("1 0 0 0 setcmykcolor 0 0 72 36 rectfill")});
+    const QString file = hotFile(QStringLiteral("poster.ps"), input);
+    ASSERT_TRUE(rip::JobControler::getInstance().startSpool(ROLL, file, 0, QStringLiteral("Poster"), false));
+    ASSERT_TRUE(idle());
+
+    rip::ClDirControler& store = *rip::ClDirControler::getInstance();
+    const QStringList keys = store.getJobKeySet();
+    ASSERT_EQ(keys.size(), 1);
+    const std::shared_ptr<rip::JobDir> job = store.getJobDir(keys.first());
+    EXPECT_EQ(store.getJobStatus(keys.first()), rip::JobStatLiteral::IDX_JOB_STANDBY) << i_msgs->keys().join(' ').toStdString();
+    const std::shared_ptr<rip::XmlSpool> spool = job->getSpoolInfo();
+    ASSERT_TRUE(spool);
+    EXPECT_EQ(spool->getPages(), std::optional<qint32>(1));
+    const QSize preview = spool->getPreviewSize().value_or(QSize());
+    EXPECT_GT(preview.width(), 0);
+    const QString dir = job->getDir() + QLatin1Char('/');
+    EXPECT_TRUE(QFileInfo::exists(dir + QStringLiteral("SpoolInfo.xml")));
+    EXPECT_TRUE(QFileInfo::exists(dir + QStringLiteral("RipInfo.xml")));
+    EXPECT_EQ(QFileInfo(dir + QStringLiteral("page000.ppx")).size(), qint64(preview.width()) * preview.height() * 6);
+    EXPECT_TRUE(QFileInfo::exists(dir + QStringLiteral("Preview_001.jpeg")));
+    EXPECT_TRUE(QFileInfo::exists(dir + QStringLiteral("Thumbnail_001.jpeg")));
+    EXPECT_TRUE(QDir(hotDir()).entryList(QDir::Files).isEmpty());
+    // The pre-RIP showed the job running before the structure made it standby.
+    const QList<int> history = i_list->getStatusHistory(keys.first());
+    EXPECT_TRUE(history.contains(rip::JobStatLiteral::IDX_SPOOL_EXEC)) << QDebug::toString(history).toStdString();
+    EXPECT_EQ(history.value(history.size() - 1), rip::JobStatLiteral::IDX_JOB_STANDBY);
+    EXPECT_EQ(rip::JobControler::getInstance().getExecutingJobCount(), 0);
+}
+
+} // namespace
