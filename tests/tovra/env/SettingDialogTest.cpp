@@ -14,6 +14,9 @@
 #include "rip/model/PrinterEnv.h"
 #include "rip/properties/AbPropModel.h"
 #include "rip/properties/PropPlotter.h"
+#include "rip/properties/PropDebug.h"
+#include "rip/properties/PropPort1394.h"
+#include "rip/properties/PropVersion.h"
 #include "rip/properties/PropPortUsb2.h"
 #include "support/SimulatedPrinter.h"
 #include "tovra/env/model/PrinterEnvDialog.h"
@@ -181,6 +184,48 @@ TEST_F(SettingDialogTest, ASimulatedUsbPrinterIsListedAndOkTakesItsName)
     // Opened again on that description, its device is selected.
     auto again = open();
     EXPECT_EQ(entries(again.get(), D::LST_CNCT).value(list(again.get(), D::LST_CNCT)->getSelectedIndex()), "VZ9");
+}
+
+TEST_F(SettingDialogTest, IeeeDevicesAreListedWithTheirStatusAndOneInUseIsRefused)
+{
+    // A driver that serves several printers, and the bus check off for two devices on one bus.
+    ASSERT_TRUE(testsupport::writeFile(i_env->queryBinDir_() + rip::PropVersion::getFileName(), "FWPORT.SYS=2.10\n"));
+    writeEnvFile(L(rip::PropDebug::MY_FILE_NAME), "Ignore1394BusRepetition=true\n");
+    for (const char* id : {"00A0B0C0", "00A0B0C1"}) {
+        i_sims.push_back(std::make_unique<testsupport::SimulatedPrinter>(i_dir.filePath(QString("fw-") + id)));
+        QString error;
+        ASSERT_TRUE(i_sims.back()->start({"--port", "1394", "--device-id", id, "--model", "0701", "--sub", "01",
+                                          "--model-name", QString("FW-") + id},
+                                         &error))
+            << error.toStdString();
+    }
+    writePrinterFile(1, "Used", "070101", OutPortLiteral::PORT_1394);
+    models().getPrinter(1)->getProp1394()->set(L(rip::PropPort1394::DEVICE_PORT_NO), QStringLiteral("00A0B0C0"));
+    auto dialog = open();
+    chooseModel(dialog.get(), "070101");
+    choosePort(dialog.get(), OutPortLiteral::PORT_1394);
+    QStringList shown = entries(dialog.get(), D::LST_CNCT);
+    ASSERT_EQ(shown.size(), 2);
+    shown.sort();
+    // The model the device reports and its engine status.
+    EXPECT_TRUE(shown.at(0).startsWith("FW-00A0B0C0 ( ")) << shown.at(0).toStdString();
+    EXPECT_TRUE(shown.at(1).startsWith("FW-00A0B0C1 ( ")) << shown.at(1).toStdString();
+    name(dialog.get(), "Second");
+    i_presenter->addAnswers({0, 0});
+    auto pick = [&](const char* model) {
+        const QStringList all = entries(dialog.get(), D::LST_CNCT);
+        for (int i = 0; i < all.size(); ++i)
+            if (all.at(i).startsWith(model))
+                list(dialog.get(), D::LST_CNCT)->setSelectedIndex(i);
+    };
+    pick("FW-00A0B0C0 ");
+    click(dialog.get(), rip::AbOkDialog::BTN_OK);
+    EXPECT_EQ(shownCount(rip::AbModelControler::MSG_PRINTER_USING), 1);
+    EXPECT_NE(dialog->result(), QDialog::Accepted);
+    pick("FW-00A0B0C1 ");
+    click(dialog.get(), rip::AbOkDialog::BTN_OK);
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(printer->getProp1394()->getString(L(rip::PropPort1394::DEVICE_PORT_NO)), "00A0B0C1");
 }
 
 TEST_F(SettingDialogTest, ThePlotterButtonAndFileBelongToCuttingModelsOnly)
