@@ -14,6 +14,8 @@ cmake -G Ninja -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DTOVRA_BUILD_BENCH=OFF \
   -DCMAKE_CXX_FLAGS="-fsanitize=thread -fno-omit-frame-pointer -O1" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread" \
   -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=thread"
-cmake --build build-tsan -j"$JOBS" --target rip_job_tests tovra_standins
+cmake --build build-tsan -j"$JOBS" --target rip_job_tests rip_kiv_job_tests tovra_standins
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/scripts/tsan.supp" \
   QT_QPA_PLATFORM=offscreen build-tsan/bin/rip_job_tests "$@"
+TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 die_after_fork=0 suppressions=$PWD/scripts/tsan.supp" \
+  QT_QPA_PLATFORM=offscreen build-tsan/bin/rip_kiv_job_tests "$@"

@@ -151,7 +151,7 @@ void AbJobStructure::update(AbMethodRequest& request, std::optional<int> code)
         _setMethodStart();
         if (!_startHook(request)) {
             // Nothing of the structure may follow; the starting step is told to stop too.
-            _cancelMethods();
+            _cancelRest();
             result = _failed();
         }
     } else {
@@ -167,15 +167,15 @@ void AbJobStructure::update(AbMethodRequest& request, std::optional<int> code)
                 result = _canceled();
             break;
         case JOB_FAILED:
-            _cancelMethods();
+            _cancelRest();
             result = _failed();
             break;
         case JOB_CANCEL:
-            _cancelMethods();
+            _cancelRest();
             result = _canceled();
             break;
         case JOB_RETRY_ERROR:
-            _cancelMethods();
+            _cancelRest();
             result = _retryOver();
             break;
         default:
@@ -336,9 +336,19 @@ bool AbJobStructure::_cancelMethods()
         if (AbMethodChannel* channel = getJobChanneler().getChannel(i_nmPrn, it->get()))
             channel->cancelRequest(*it);
     }
-    if (i_cntExecMethod == 0)
+    // The update protocol ends the structure itself (outcome message, then the end report);
+    // removing it here would report the end before the job's last message.
+    if (i_cntExecMethod == 0 && !i_bEnding)
         _removed();
     return true;
+}
+
+void AbJobStructure::_cancelRest()
+{
+    Guard guard(i_lock);
+    i_bEnding = true;
+    _cancelMethods();
+    i_bEnding = false;
 }
 
 void AbJobStructure::cancelDetected(AbMethodRequest& request)

@@ -148,6 +148,9 @@ protected:
     // the execution list and get status 3 when a step had started, else 20;
     // "IJ1_JOB034_REMOVED" is shown.
     virtual void _removed();
+    // A step ended the structure (-1, -2, -3): the remaining requests are cancelled, and the
+    // update protocol, not _removed, shows the outcome and reports the end.
+    void _cancelRest();
 
     // --- the steps of the update protocol
     virtual bool _startHook(AbMethodRequest& request);
@@ -196,6 +199,7 @@ private:
     QList<std::shared_ptr<AbMethodRequest>> i_reqMthd_l;
     bool i_bDisposed = false;
     bool i_bChanged = false;
+    bool i_bEnding = false;
     QMap<QString, Rows> i_ctntPrgrs_m;
     std::shared_ptr<ProgressViewModel> i_pnlPrgss;
 };

@@ -72,13 +72,10 @@ bool StrctKivSpool::_finishPreRip(AbMethodRequest& request)
 {
     if (!i_infSpool)
         return false;
-    const qint32 format = i_infSpool->queryFormat();
-    if (format == SpoolLiteral::FORM_HPGL || format == SpoolLiteral::FORM_VXL) {
-        _showWarning(JobMessages::FORMAT);
+    // The analysis, the next step, names the format of most inputs: an unknown one is only
+    // warned about once it has run.
+    if (!_checkFormat(false))
         return false;
-    }
-    if (format == 0)
-        _showWarning(JobMessages::FORMAT);
     if (i_infSpool->queryPaperScan() == 0 || i_infSpool->queryPaperFeed() == 0
         || i_infSpool->queryPreviewScan() == 0 || i_infSpool->queryPreviewFeed() == 0) {
         _showWarning(JobMessages::NO_SIZE);
@@ -105,8 +102,22 @@ bool StrctKivSpool::_finishPreRip(AbMethodRequest& request)
     return true;
 }
 
+bool StrctKivSpool::_checkFormat(bool analysed)
+{
+    const qint32 format = i_infSpool->queryFormat();
+    if (format == SpoolLiteral::FORM_HPGL || format == SpoolLiteral::FORM_VXL) {
+        _showWarning(JobMessages::FORMAT);
+        return false;
+    }
+    if (format == 0 && analysed)
+        _showWarning(JobMessages::FORMAT);
+    return true;
+}
+
 bool StrctKivSpool::_finishPsAnalyze(AbMethodRequest& request)
 {
+    if (i_infSpool && !_checkFormat(true))
+        return false;
     if (const std::shared_ptr<JobDir> job = getJobDir())
         JobSinks::getJobListSink()->changeDocumentInfo(*job);
     if (i_infSpool)

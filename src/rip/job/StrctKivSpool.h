@@ -34,6 +34,8 @@ protected:
 
     bool _finishInspectBmf(AbMethodRequest& request);
     bool _finishPreRip(AbMethodRequest& request);
+    // HPGL and printer-data files stop the spool; an unknown format is warned about once analysed.
+    bool _checkFormat(bool analysed);
     bool _finishPsAnalyze(AbMethodRequest& request);
     bool _startInspectBmf(AbMethodRequest& request);
     bool _startPreRip(AbMethodRequest& request);

@@ -133,6 +133,8 @@ TEST_F(RoadTest, AFileIsSpooledIntoAStandbyJob)
     ASSERT_EQ(keys.size(), 1);
     const std::shared_ptr<rip::JobDir> job = store.getJobDir(keys.first());
     EXPECT_EQ(store.getJobStatus(keys.first()), rip::JobStatLiteral::IDX_JOB_STANDBY) << i_msgs->keys().join(' ').toStdString();
+    // The analysis named the format before it was checked: no warning.
+    EXPECT_FALSE(i_msgs->keys().contains(QString::fromLatin1(rip::JobMessages::FORMAT))) << i_msgs->keys().join(' ').toStdString();
     const std::shared_ptr<rip::XmlSpool> spool = job->getSpoolInfo();
     ASSERT_TRUE(spool);
     EXPECT_EQ(spool->getPages(), std::optional<qint32>(1));
@@ -205,16 +207,13 @@ TEST_F(RoadTest, AFailedSpoolIsKeptOrDeletedAsAsked)
         const QStringList before = rip::ClDirControler::getInstance()->getJobKeySet();
         ASSERT_TRUE(rip::JobControler::getInstance().startSpool(ROLL, file, 0, QStringLiteral("Poster"), false));
         ASSERT_TRUE(idle());
-        // The structure's end is reported before its last message and the removal of the job.
-        const auto spl = QString::fromLatin1(rip::JobMessages::SPL_ERR);
-        EXPECT_TRUE(waitUntil([&] { return i_msgs->keys().contains(spl); })) << i_msgs->keys().join(' ').toStdString();
-        QStringList added;
-        EXPECT_TRUE(waitUntil([&] {
-            added = rip::ClDirControler::getInstance()->getJobKeySet();
-            for (const QString& k : before)
-                added.removeOne(k);
-            return added.size() == (remove ? 0 : 1);
-        }));
+        // The end is reported after the job's last message and its removal.
+        EXPECT_EQ(i_msgs->keys().filter(QStringLiteral("JOB0")),
+                  (QStringList{QString::fromLatin1(rip::JobMessages::SPL_START), QString::fromLatin1(rip::JobMessages::SPL_ERR)}));
+        QStringList added = rip::ClDirControler::getInstance()->getJobKeySet();
+        for (const QString& k : before)
+            added.removeOne(k);
+        EXPECT_EQ(added.size(), remove ? 0 : 1);
         if (!remove && added.size() == 1) {
             EXPECT_EQ(rip::ClDirControler::getInstance()->getJobStatus(added.first()), rip::JobStatLiteral::IDX_FAILED);
         }
