@@ -7,6 +7,8 @@
 #include "rip/literal/JobStatLiteral.h"
 #include "rip/main/command/CmdEditSelAll.h"
 #include "rip/main/command/CmdEditUnselAll.h"
+#include "rip/main/command/CmdJobPowerOff.h"
+#include "rip/main/command/CmdJobStop.h"
 #include "rip/main/enabler/EnblrCloseJobEditor.h"
 #include "rip/main/enabler/EnblrCompositableJob.h"
 #include "rip/main/enabler/EnblrEditableTable.h"
@@ -81,13 +83,15 @@ public:
     void showWarning(const QString&) override {}
     void startProgress() override {}
     void stopProgress() override {}
-    void clearProgress() override {}
-    void setProgress(qint32) override {}
-    qint32 getProgress() const override { return 0; }
+    void clearProgress() override { progress.append(0); }
+    void setProgress(qint32 percent) override { progress.append(percent); }
+    qint32 getProgress() const override { return progress.isEmpty() ? 0 : progress.last(); }
     bool isProgressIndeterminate() const override { return false; }
-    void setWindowEnabled(bool) override {}
+    void setWindowEnabled(bool enabled) override { enabledStates.append(enabled); }
     qint32 getMethod() const override { return method; }
     int method = 0;
+    QList<qint32> progress;
+    QList<bool> enabledStates;
 };
 
 using Checker = std::function<cmn::IfEnableChecker&()>;
@@ -627,6 +631,35 @@ TEST_F(EnablerTest, SelectAllAndNone)
     none.exec(nullptr);
     EXPECT_TRUE(rip::SelectionWalk::getSelectedRows().isEmpty());
     EXPECT_EQ(root.cleared, QList<int>{ROLL});
+}
+
+// Stop counts the jobs on the progress bar, last selected first, and gives the window back;
+// keys no longer running are passed over.
+TEST_F(EnablerTest, StopCountsProgressAndEnablesTheWindow)
+{
+    rip::CmdJobStop stop;
+    const QDateTime base = QDateTime::currentDateTime();
+    stop._processStopJob({base, base.addSecs(1), base.addSecs(2)});
+    EXPECT_EQ(window.progress, (QList<qint32>{33, 66, 100, 0}));
+    EXPECT_EQ(window.enabledStates, (QList<bool>{false, true}));
+}
+
+// Power-off marks the first selected job of the execution tab; a second use takes it back.
+TEST_F(EnablerTest, PowerOffTwiceRestoresTheStatus)
+{
+    makeTabler();
+    const QString key = newJob(L("off.ps"));
+    tabler->addVxlJob(*cl().getJobDir(key), QDateTime::currentDateTime());
+    tabler->setActiveTable(&exec);
+    select({key});
+    const qint32 before = cl().getJobStatus(key);
+    rip::CmdJobPowerOff off;
+    off.exec(nullptr);
+    EXPECT_TRUE(cl().isJobPowerOffSpecifing(key));
+    off.exec(nullptr);
+    EXPECT_FALSE(cl().isJobPowerOffSpecifing(key));
+    EXPECT_EQ(cl().getJobStatus(key), before);
+    EXPECT_EQ(window.enabledStates, (QList<bool>{false, true, false, true}));
 }
 
 } // namespace
