@@ -165,6 +165,8 @@ protected:
     // or a new one made there when the description has none.
     static bool _preparePortProperty(PrinterEnv& printer, qint32 portCode, const QString& folder);
 
+    // True without another printer; otherwise false with "EJ1_ENV081_PRNTER_USING" and its name.
+    bool _isFreeOf(const std::shared_ptr<PrinterEnv>& other, cmn::STRING& text) const;
     // The printer whose name differs from the description's and whose port passes the test.
     std::shared_ptr<PrinterEnv> _findOtherPrinter(const PrinterEnv& printer,
                                                   const std::function<bool(const PrinterEnv&)>& test) const;
