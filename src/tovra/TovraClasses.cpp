@@ -2,13 +2,34 @@
 
 #include "cmn/util/MessageFormat.h"
 #include "rip/env/EnvClasses.h"
+#include "rip/adjust/AdjustClasses.h"
+#include "rip/adjust/PrintAreaControlers.h"
+#include "rip/condition/AbEditableConditionControler.h"
+#include "rip/condition/ConditionClasses.h"
+#include "rip/condition/IfConditionWindow.h"
+#include "rip/db/ProfileDbClasses.h"
+#include "rip/dir/DirClasses.h"
+#include "rip/dll/EngineBindings.h"
+#include "rip/dll/NativeBindings.h"
+#include "rip/dll/PrinterBindings.h"
+#include "rip/exception/SimpleExceptionHandler.h"
+#include "rip/hot/KivHotControler.h"
 #include "rip/instance/ClassUtil.h"
+#include "rip/instance/Controlers.h"
+#include "rip/job/JobClasses.h"
+#include "rip/model/AbModelControler.h"
+#include "rip/properties/AbPrnDependXmlProperty.h"
+#include "rip/properties/AbPropModel.h"
 #include "rip/literal/AppStatLiteral.h"
+#include "rip/main/MainCommandRegistry.h"
 #include "rip/printer/PrnStatControlers.h"
+#include "rip/properties/JobDocumentClasses.h"
 #include "rip/spool/VxlFileAppointer.h"
 #include "tovra/printer/AbPrnStatPanel.h"
 #include "tovra/model/ModelControler.h"
 #include "tovra/model/PrnManageWindow.h"
+#include "tovra/ZvkTovra.h"
+#include "tovra/main/ZorvikMainWindow.h"
 #include "tovra/printer/PrnStatControler.h"
 #include "tovra/spool/SpoolFileSelector.h"
 
@@ -20,6 +41,26 @@ void TovraClasses::registerClasses()
 {
     static std::once_flag c_once;
     std::call_once(c_once, [] {
+        // The libraries' own classes: documents, adjustment sets, profile records, bindings.
+        rip::JobDocumentClasses::registerClasses();
+        rip::DirClasses::registerClasses();
+        rip::ConditionClasses::registerClasses();
+        rip::AdjustClasses::registerClasses();
+        rip::ProfileDbClasses::registerClasses();
+        rip::NativeBindings::registerServiceBindings();
+        rip::PrinterBindings::registerClasses();
+        rip::EngineBindings::registerClasses();
+        rip::KivHotControler::registerClass();
+        rip::JobClasses::registerClasses();
+        rip::ClassUtil::registerWindowFactory<rip::AbMainWindow, QString>(
+            cmn::MessageFormat::format(QString::fromLatin1(rip::ClassUtil::PTN_MAIN_WINDOW), QString::fromLatin1(ZvkTovra::PACKAGE),
+                                       QString::fromLatin1(ZvkTovra::DEFAULT_VENDOR)),
+            rip::ClassUtil::WindowFactory<rip::AbMainWindow, QString>([](QString vendor) -> rip::AbMainWindow* {
+                auto* window = new ZorvikMainWindow(vendor);
+                window->build();
+                return window;
+            }));
+        rip::MainCommandRegistry::registerShellClasses();
         const QString package = QString::fromLatin1(rip::AppStatLiteral::S_PKG_TOVRA);
         rip::ClassUtil::registerClass<rip::AbPrnStatControler, PrnStatControler, int>(cmn::MessageFormat::format(
             QString::fromLatin1(rip::PrnStatControlers::PTN_CONTROLER), package));
@@ -43,6 +84,39 @@ void TovraClasses::registerClasses()
                 return window;
             }));
         rip::EnvClasses::registerClasses();
+    });
+}
+
+void TovraClasses::installBindings()
+{
+    // A printer document binds its printer's model set, status controller and, for a flatbed
+    // model, the print-area store, all through the program-wide registries.
+    rip::AbPrnDependXmlProperty::setPrinterBinder([](int printerNo) {
+        rip::AbPrnDependXmlProperty::Binding binding;
+        rip::AbModelControler* models = rip::Controlers::getModelControler();
+        if (models == nullptr)
+            return binding;
+        const std::shared_ptr<rip::AbPropModel> model = models->getModelProperty(printerNo);
+        if (!model)
+            return binding;
+        binding.model = model.get();
+        binding.stat = rip::PrnStatControlers::getInstance().getControler(printerNo);
+        if (model->isFlat())
+            binding.area = rip::PrintAreaControlers::getInstance().getControler(printerNo);
+        return binding;
+    });
+    // Condition windows are registered by the windows' library under the method's class name as
+    // windows that take the printer number; without one no window opens.
+    rip::AbEditableConditionControler::setConditionWindowFactory([](int printerNo, int method) -> rip::IfConditionWindow* {
+        const QString name = rip::ClassUtil::getConditionWindowName(method);
+        if (!rip::ClassUtil::isRegistered(name))
+            return nullptr;
+        try {
+            return rip::ClassUtil::newWindowInstance<rip::IfConditionWindow, qint32>(name, printerNo);
+        } catch (...) {
+            rip::SimpleExceptionHandler::getInstance().handleCurrentException();
+            return nullptr;
+        }
     });
 }
 

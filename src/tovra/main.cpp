@@ -1,15 +1,13 @@
 #include "rip/instance/FoundationServices.h"
+#include "tovra/ZvkTovra.h"
 
-#include <QCoreApplication>
-#include <QTextStream>
+#include <QApplication>
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("tovra"));
+    QApplication::setApplicationVersion(QStringLiteral(TOVRA_VERSION));
     rip::FoundationServices::install();
-    QCoreApplication::setApplicationName(QStringLiteral("tovra"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(TOVRA_VERSION));
-    QTextStream(stdout) << QCoreApplication::applicationName() << ' '
-                        << QCoreApplication::applicationVersion() << Qt::endl;
-    return 0;
+    return tovra::ZvkTovra::main(QApplication::arguments().mid(1));
 }

@@ -165,7 +165,9 @@ TEST_F(StandInTest, ReportsMemoryAndCpu)
     EXPECT_GT(tp.longValue(), 0);
     EXPECT_GT(ap.longValue(), 0);
     EXPECT_LE(ap.longValue(), tp.longValue());
-    EXPECT_GE(tf.longValue(), tp.longValue());
+    // The page file is the swap space, which may be absent.
+    EXPECT_GE(tf.longValue(), 0);
+    EXPECT_LE(af.longValue(), tf.longValue());
     EXPECT_LE(av.longValue(), tv.longValue());
     EXPECT_GE(load.intValue(), 0);
     EXPECT_LE(load.intValue(), 100);

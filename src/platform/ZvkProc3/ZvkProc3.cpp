@@ -16,6 +16,16 @@ using platform::IfNativeCallback;
 
 constexpr int ERR_PROC = 0x201;   // /proc cannot be read
 
+// The folder of the process figures: TOVRA_PROC_DIR when set (tests give a folder of sample
+// files), else /proc.
+QString procPath(const char* name)
+{
+    QString dir = qEnvironmentVariable("TOVRA_PROC_DIR");
+    if (dir.isEmpty())
+        dir = QStringLiteral("/proc");
+    return dir + QLatin1Char('/') + QLatin1String(name);
+}
+
 QByteArray readProcFile(const QString& path)
 {
     QFile f(path);
@@ -45,10 +55,10 @@ public:
 
     int getCpuUsage(IfNativeCallback& cb) override
     {
-        const QByteArray stat = readProcFile(QStringLiteral("/proc/stat"));
+        const QByteArray stat = readProcFile(procPath("stat"));
         const QList<QByteArray> first = stat.left(stat.indexOf('\n')).simplified().split(' ');
         if (first.size() < 5 || first.at(0) != "cpu") {
-            cb.notifyError(platform::zvkOwnId(ERR_PROC), 0, QStringLiteral("/proc/stat"), QStringLiteral(__FILE__), __LINE__);
+            cb.notifyError(platform::zvkOwnId(ERR_PROC), 0, procPath("stat"), QStringLiteral(__FILE__), __LINE__);
             return 0;
         }
         quint64 total = 0;
@@ -71,9 +81,9 @@ public:
 
     int getMemoryStatus(IfNativeCallback& cb, platform::ZvkMemoryStatus& out) override
     {
-        const QByteArray info = readProcFile(QStringLiteral("/proc/meminfo"));
+        const QByteArray info = readProcFile(procPath("meminfo"));
         if (info.isEmpty()) {
-            cb.notifyError(platform::zvkOwnId(ERR_PROC), 0, QStringLiteral("/proc/meminfo"), QStringLiteral(__FILE__), __LINE__);
+            cb.notifyError(platform::zvkOwnId(ERR_PROC), 0, procPath("meminfo"), QStringLiteral(__FILE__), __LINE__);
             return platform::ZVK_FAILED;
         }
         auto kb = [&info](const char* name) -> qint64 {
@@ -86,12 +96,13 @@ public:
         };
         out.totalPhys = kb("MemTotal");
         out.availPhys = kb("MemAvailable");
-        out.totalPageFile = out.totalPhys + kb("SwapTotal");
-        out.availPageFile = out.availPhys + kb("SwapFree");
+        // The page file of this system is its swap space.
+        out.totalPageFile = kb("SwapTotal");
+        out.availPageFile = kb("SwapFree");
         out.load = out.totalPhys > 0 ? static_cast<int>((out.totalPhys - out.availPhys) * 100 / out.totalPhys) : 0;
 
         qint64 vmSize = 0;
-        for (const QByteArray& line : readProcFile(QStringLiteral("/proc/self/status")).split('\n')) {
+        for (const QByteArray& line : readProcFile(procPath("self/status")).split('\n')) {
             if (line.startsWith("VmSize:"))
                 vmSize = line.mid(7).simplified().split(' ').value(0).toLongLong() * 1024;
         }

@@ -11,7 +11,7 @@ struct ZvkMemoryStatus
     int load = 0;                // percent of physical memory in use
     qint64 totalPhys = 0;
     qint64 availPhys = 0;
-    qint64 totalPageFile = 0;    // physical memory plus swap
+    qint64 totalPageFile = 0;    // the swap space
     qint64 availPageFile = 0;
     qint64 totalVirtual = 0;     // address space of this process
     qint64 availVirtual = 0;

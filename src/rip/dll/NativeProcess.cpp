@@ -15,6 +15,7 @@ QMutex c_lock;
 }
 
 std::unique_ptr<NativeProcess> NativeProcess::c_snglThis;
+std::atomic<bool> NativeProcess::c_bExist{false};
 
 platform::ZvkProc3* NativeProcess::_api()
 {
@@ -31,14 +32,22 @@ NativeProcess& NativeProcess::getInstance()
 {
     _api();
     QMutexLocker lock(&c_lock);
-    if (!c_snglThis)
+    if (!c_snglThis) {
         c_snglThis.reset(new NativeProcess());
+        c_bExist = true;
+    }
     return *c_snglThis;
+}
+
+bool NativeProcess::isExistInstance()
+{
+    return c_bExist.load();
 }
 
 void NativeProcess::disposeInstance()
 {
     QMutexLocker lock(&c_lock);
+    c_bExist = false;
     c_snglThis.reset();
 }
 

@@ -2,6 +2,7 @@
 
 #include "rip/dll/AbRipNativeParent.h"
 
+#include <atomic>
 #include <memory>
 
 namespace cmn {
@@ -24,6 +25,8 @@ public:
 
     static NativeProcess& getInstance();
     static void disposeInstance();
+    // Whether the binding object exists, asked without waiting (also while it is being made).
+    static bool isExistInstance();
     static void initialize();
     static void cleaning();
 
@@ -42,6 +45,7 @@ private:
     static platform::ZvkProc3* _api();
 
     static std::unique_ptr<NativeProcess> c_snglThis;
+    static std::atomic<bool> c_bExist;
 };
 
 } // namespace rip

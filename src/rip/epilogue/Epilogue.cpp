@@ -1,64 +1,121 @@
 #include "rip/epilogue/Epilogue.h"
 
+#include "cmn/exception/ExceptionUtil.h"
 #include "cmn/logging/Level.h"
 #include "cmn/lang/LONG.h"
 #include "cmn/logging/Logger.h"
 #include "cmn/util/MessageFormat.h"
+#include "rip/dll/NativeBindings.h"
 #include "rip/exception/SimpleExceptionHandler.h"
+#include "rip/instance/MainWindow.h"
 #include "rip/io/FileOperation.h"
 #include "rip/io/ZipUtil.h"
-#include "rip/literal/ArchiveLiteral.h"
 #include "rip/localize/MsgLocalizer.h"
 #include "rip/logging/AppLogger.h"
 #include "rip/logging/FoundationEnv.h"
 #include "rip/notification/MsgIssue.h"
+#include "rip/properties/PropDebug.h"
+#include "rip/properties/PropSvcVorelaRip.h"
 #include "rip/properties/XmlEnv.h"
+#include "rip/service/ServiceControler.h"
 #include "rip/stat/AppStat.h"
+#include "rip/stat/CpuStatControler.h"
+
+#include <QCoreApplication>
+#include <QDir>
 
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <thread>
 
 namespace rip {
 
 namespace {
 const char* const KEY_EXIT = "IJ1_APP000_EXIT";
 const char* const KEY_CANT_EXIT_HOT = "AJ1_APP009_CANT_EXIT_HOT";
+const char* const KEY_HOT_STOP = "IJ0_HOT003_STOP";
 const char* const KEY_BACKING = "IJ0_BAK000_BACKKING";
-const char* const PROFILE_DB_FILE = "Profile.mdb";
+const char* const KEY_START_SERVICE = "IJ1_SVC002_START_SERVICE";
+const char* const KEY_START_SERVICE_FAILED = "EJ1_SVC003_START_SERVICE";
 
-// One settings archive: its path pattern ({0} the backup folder with a separator, {1} the
-// settings extension), what it holds, and the package index it is written for (-1: always).
+QString L(const char* s) { return QString::fromLatin1(s); }
+
+// One settings archive: its name, what it holds, and the package index it is written for (-1:
+// always).
 struct SettingsArchive
 {
-    const char* pattern;
+    const char* name;
     QString (*source)(const XmlEnv&);
     qint32 package;
 };
 
 const SettingsArchive c_archives[] = {
-    {"{0}ENVs.{1}", [](const XmlEnv& e) { return e.queryEnvDir(); }, -1},
-    {"{0}CONDITIONs.{1}", [](const XmlEnv& e) { return e.queryConditionTopDir(); }, 0},
-    {"{0}ADJUSTs.{1}", [](const XmlEnv& e) { return e.queryAdjustRootDir(); }, -1},
-    {"{0}ProfileDB.{1}", [](const XmlEnv& e) { return e.queryProfileDir_() + QString::fromLatin1(PROFILE_DB_FILE); }, -1},
-    {"{0}LOGs.{1}", [](const XmlEnv& e) { return e.queryAppLogDir(); }, -1},
-    {"{0}PRINTERs.{1}", [](const XmlEnv& e) { return e.queryPrinterRootDir(); }, 1},
+    {Epilogue::ARC_ENV, [](const XmlEnv& e) { return e.queryEnvDir(); }, -1},
+    {Epilogue::ARC_CONDITION, [](const XmlEnv& e) { return e.queryConditionTopDir(); }, 0},
+    {Epilogue::ARC_ADJUST, [](const XmlEnv& e) { return e.queryAdjustRootDir(); }, -1},
+    {Epilogue::ARC_PROFILE,
+     [](const XmlEnv& e) { return e.queryProfileDir_() + QString::fromLatin1(Epilogue::PROFILE_DB_FILE); }, -1},
+    {Epilogue::ARC_LOG, [](const XmlEnv& e) { return e.queryAppLogDir(); }, -1},
+    {Epilogue::ARC_PRINTER, [](const XmlEnv& e) { return e.queryPrinterRootDir(); }, 1},
 };
 
 QMutex c_lock;
 std::unique_ptr<Epilogue> c_snglThis;
 
-QMutex c_lockHook;
+QMutex c_lockSeams;
 Epilogue::EndHook c_hook;
+Epilogue::Terminator c_terminator;
+std::shared_ptr<Epilogue::IfWindowControl> c_windows;
 
 // Set by the first shut-down that runs; later requests are turned away.
 std::atomic<bool> c_bRunning{false};
 
 Epilogue::EndHook _hook()
 {
-    QMutexLocker guard(&c_lockHook);
+    QMutexLocker guard(&c_lockSeams);
     return c_hook;
+}
+
+std::shared_ptr<Epilogue::IfWindowControl> _windows()
+{
+    QMutexLocker guard(&c_lockSeams);
+    return c_windows;
+}
+
+bool hasMainWindow()
+{
+    return MainWindow::getWindow() != nullptr;
+}
+
+void logApp(const cmn::Level& level, const QString& text)
+{
+    try {
+        if (FoundationEnv::isEnvLoaded())
+            AppLogger::getLogger()->log(level, text);
+    } catch (...) {
+    }
+}
+
+QString productText(const char* key)
+{
+    return MsgLocalizer::getInstance().getFormatString(L(key), QVariant(FoundationEnv::getProductName()));
+}
+
+// A step whose failure must not stop the shut-down: the failure goes to the program-wide
+// handler and the sequence goes on.
+template <class F>
+void guarded(F step)
+{
+    try {
+        step();
+    } catch (...) {
+        try {
+            SimpleExceptionHandler::getInstance().handleCurrentException();
+        } catch (...) {
+        }
+    }
 }
 } // namespace
 
@@ -78,18 +135,47 @@ void Epilogue::disposeInstance()
 
 Epilogue::EndHook Epilogue::setEndHook(EndHook hook)
 {
-    QMutexLocker guard(&c_lockHook);
+    QMutexLocker guard(&c_lockSeams);
     EndHook old = std::move(c_hook);
     c_hook = std::move(hook);
     return old;
+}
+
+Epilogue::Terminator Epilogue::setTerminator(Terminator terminator)
+{
+    QMutexLocker guard(&c_lockSeams);
+    Terminator old = std::move(c_terminator);
+    c_terminator = std::move(terminator);
+    return old;
+}
+
+void Epilogue::setWindowControl(std::shared_ptr<IfWindowControl> control)
+{
+    QMutexLocker guard(&c_lockSeams);
+    c_windows = std::move(control);
+}
+
+bool Epilogue::isEnding()
+{
+    return c_bRunning.load();
+}
+
+void Epilogue::resetForTest()
+{
+    c_bRunning = false;
+}
+
+QString Epilogue::archivePath(const QString& backupDir_, const char* name)
+{
+    return cmn::MessageFormat::format(L(PTN_ARCHIVE), backupDir_, L(name), L(EXT_BACKUP));
 }
 
 bool Epilogue::_isTerminable()
 {
     if (!AppStat::getInstance().isHotFolderChanging())
         return true;
-    MsgIssue::advice(MsgLocalizer::getInstance().getFormatString(
-        QString::fromLatin1(KEY_CANT_EXIT_HOT), QVariant(FoundationEnv::getProductName())));
+    // On the main window's guidance line, or in a box while there is none.
+    MsgIssue::advice(MainWindow::getGuidance(), productText(KEY_CANT_EXIT_HOT));
     return false;
 }
 
@@ -102,10 +188,7 @@ void Epilogue::exit(bool normal)
         hook(!isAbort);
         return;
     }
-    if (isAbort)
-        _abort();
-    else
-        _exit(true);
+    _run(isAbort, normal);
 }
 
 void Epilogue::abort()
@@ -116,41 +199,105 @@ void Epilogue::abort()
         hook(false);
         return;
     }
-    _abort();
+    _run(true, false);
 }
 
-void Epilogue::_exit(bool normal)
+void Epilogue::_run(bool abort, bool normal)
 {
     bool expected = false;
     if (!c_bRunning.compare_exchange_strong(expected, true))
         return;
-    try {
-        AppStat::getInstance().setFinalizing(true);
-    } catch (...) {
+    if (!hasMainWindow()) {
+        abort ? _abort() : _exit(normal);
+        return;
     }
-    // An abort writes no backups.
-    if (normal)
-        _backupFiles();
-    _dllFinalize();
-    try {
-        if (FoundationEnv::isEnvLoaded())
-            AppLogger::getLogger()->log(normal ? cmn::Level::INFO : cmn::Level::WARNING,
-                                        MsgLocalizer::getInstance().getFormatString(
-                                            QString::fromLatin1(KEY_EXIT),
-                                            QVariant(FoundationEnv::getProductName())));
-    } catch (...) {
-    }
-    _end(normal ? 0 : 1);
+    _disableWindows();
+    std::thread worker([this, abort, normal] {
+        if (auto windows = _windows())
+            guarded([&] { windows->startProgress(); });
+        abort ? _abort() : _exit(normal);
+    });
+    worker.detach();
+}
+
+void Epilogue::_disableWindows()
+{
+    if (auto windows = _windows())
+        guarded([&] { windows->disableWindows(); });
+}
+
+void Epilogue::_exit(bool normal)
+{
+    _stopActivity();
+    _stopHotFolders();
+    guarded([this] { _startVorela(); });
+    guarded([this] { _backupFiles(); });
+    _finish(normal);
 }
 
 void Epilogue::_abort()
 {
-    _exit(false);
+    guarded([] { AppStat::getInstance().setFinalizing(true); });
+    guarded([] {
+        if (CpuStatControler::isExistInstance())
+            CpuStatControler::getInstance().stopPeriodicalUpdate();
+    });
+    _stopHotFolders();
+    _finish(false);
+}
+
+void Epilogue::_stopActivity()
+{
+    guarded([] { AppStat::getInstance().setFinalizing(true); });
+    guarded([] {
+        if (CpuStatControler::isExistInstance())
+            CpuStatControler::getInstance().stopPeriodicalUpdate();
+    });
+}
+
+void Epilogue::_stopHotFolders()
+{
+}
+
+void Epilogue::_startVorela()
+{
+    if (!AppStat::getInstance().isVorelaExist())
+        return;
+    ServiceControler& services = ServiceControler::getInstance();
+    AbPropService& service = PropSvcVorelaRip::getInstance();
+    const QString display = services.getServiceDisplayName(service);
+    MsgLocalizer& loc = MsgLocalizer::getInstance();
+    QWidget* guidance = MainWindow::getGuidance();
+    if (guidance != nullptr)
+        MsgIssue::quietInfo(guidance, loc.getFormatString(L(KEY_START_SERVICE), QVariant(display)));
+    if (services.startService(service))
+        return;
+    const QString failed = loc.getFormatString(L(KEY_START_SERVICE_FAILED), QVariant(display));
+    if (guidance != nullptr)
+        MsgIssue::error(guidance, failed);
+    else
+        logApp(cmn::Level::WARNING, failed);
+}
+
+void Epilogue::_removeStatusListeners()
+{
+}
+
+void Epilogue::_finish(bool normal)
+{
+    _dllFinalize();
+    logApp(normal ? cmn::Level::INFO : cmn::Level::WARNING, productText(KEY_EXIT));
+    _end(normal ? 0 : 1);
 }
 
 void Epilogue::_dllFinalize()
 {
-    // The native bindings release themselves here once they are present.
+    guarded([] {
+        const bool portManage = AppStat::getInstance().getPackage() == 1;
+        bool socket = false;
+        guarded([&] { socket = PropDebug::getInstance().getBoolean(L(PropDebug::ENABLE_PSVR_PORT)); });
+        NativeBindings::dllFinalize(portManage, socket);
+    });
 }
 
 bool Epilogue::_backupFiles()
@@ -165,14 +312,15 @@ bool Epilogue::_backupFiles()
                                         MsgLocalizer::getInstance().getString(QString::fromLatin1(KEY_BACKING)));
         if (!FileOperation::makeDirs(env->queryBackupDir(), h))
             return false;
+        // The spare copy start-up falls back on. The live file is the one start-up loaded whole
+        // (or put back from the spare, or wrote new), or one the program saved since.
         bool all = FileOperation::copyFile(env->queryEnvDir_() + QString::fromLatin1(XmlEnv::MY_FILE_NAME),
                                            env->queryBackupDir_() + QString::fromLatin1(XmlEnv::MY_FILE_NAME));
         const qint32 package = AppStat::getInstance().getPackage();
         for (const SettingsArchive& a : c_archives) {
             if (a.package >= 0 && a.package != package)
                 continue;
-            const QString path = cmn::MessageFormat::format(QString::fromLatin1(a.pattern), env->queryBackupDir_(),
-                                                            QString::fromLatin1(ArchiveLiteral::EXT_ENV));
+            const QString path = archivePath(env->queryBackupDir_(), a.name);
             cmn::LONG added;
             if (!ZipUtil::makeArchive(path, a.source(*env), env->queryInstallDir(), added, h))
                 all = false;
@@ -186,7 +334,22 @@ bool Epilogue::_backupFiles()
 
 void Epilogue::_end(int code)
 {
+    Terminator terminator;
+    {
+        QMutexLocker guard(&c_lockSeams);
+        terminator = c_terminator;
+    }
+    if (terminator) {
+        terminator(code);
+        return;
+    }
     std::fflush(nullptr);
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app != nullptr && hasMainWindow()) {
+        // The GUI thread's event loop ends with the code; main returns it.
+        QMetaObject::invokeMethod(app, [code] { QCoreApplication::exit(code); }, Qt::QueuedConnection);
+        return;
+    }
     std::exit(code);
 }
 

@@ -504,6 +504,23 @@ bool AbModelControler::check1394PortRedundance(const PrinterEnv& printer, qint32
     }
 }
 
+bool AbModelControler::check1394PortRedundance(const PrinterEnv& printer, const QString& deviceId, cmn::STRING& text) const
+{
+    try {
+        const std::shared_ptr<PrinterEnv> other = _findOtherPrinter(printer, [deviceId](const PrinterEnv& p) {
+            const auto port = std::dynamic_pointer_cast<PropPort1394>(p.getCurrentPortProperty());
+            return port && !deviceId.isEmpty() && port->getString(L(PropPort1394::DEVICE_PORT_NO)) == deviceId;
+        });
+        if (other) {
+            text.setString(message(MSG_PRINTER_USING, other->getPrinterName()));
+            return false;
+        }
+        return true;
+    } catch (...) {
+        return handled();
+    }
+}
+
 bool AbModelControler::checkUsb2PortRedundance(const PrinterEnv& printer, const QString& usbName, cmn::STRING& text) const
 {
     try {

@@ -132,6 +132,8 @@ public:
     virtual bool checkPortRedundance(const PrinterEnv& printer, qint32 portCode, cmn::STRING& message) const;
     // Another printer whose current port is the IEEE 1394 device of that number.
     virtual bool check1394PortRedundance(const PrinterEnv& printer, qint32 devicePortNo, cmn::STRING& message) const;
+    // The same for a device id as the port manager names it ("00A0B0C0"), compared as text.
+    virtual bool check1394PortRedundance(const PrinterEnv& printer, const QString& deviceId, cmn::STRING& message) const;
     // Another printer whose current port is the USB 2.0 printer of that name.
     virtual bool checkUsb2PortRedundance(const PrinterEnv& printer, const QString& usbName, cmn::STRING& message) const;
 

@@ -1,6 +1,8 @@
 #include "rip/spool/AbSpoolFileSelector.h"
 
+#include "rip/instance/MainWindow.h"
 #include "rip/localize/LiteralLocalizer.h"
+#include "rip/main/AbMainWindow.h"
 #include "rip/properties/PropAppValue.h"
 #include "rip/spool/AbConditionAccessory.h"
 #include "rip/spool/SpoolFileFilter.h"
@@ -64,7 +66,7 @@ void AbSpoolFileSelector::setSelectedFiles(const QStringList& paths)
 
 void AbSpoolFileSelector::show()
 {
-    show(nullptr);
+    show(MainWindow::getWindow());
 }
 
 void AbSpoolFileSelector::show(QWidget* parent)

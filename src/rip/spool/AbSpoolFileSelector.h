@@ -46,7 +46,7 @@ public:
     // paths. Either way "FileFilter" becomes the first extension of the chosen filter (empty
     // for a filter that is not a file-type filter of the chooser).
     virtual void show();
-    // The same over the given window (null: the main window).
+    // The same over the given window (null: the active window).
     void show(QWidget* parent);
 
     FileChooser* getFileChooser() const { return i_chsFile.get(); }

@@ -1,9 +1,13 @@
 #include "rip/main/table/AbJobTableColumnModel.h"
 #include "rip/main/table/JobInfo.h"
+#include "rip/properties/PropMainWindow.h"
+#include "tovra/main/table/MpEditableListTableModel.h"
 
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QHeaderView>
+#include <QTableView>
 
 namespace {
 
@@ -35,6 +39,34 @@ TEST(ColumnModelTest, RenderersShowDatesSizesAndNothingWithoutAValue)
     EXPECT_FALSE(date.displayText(QDateTime::currentDateTime(), QLocale()).isEmpty());
     EXPECT_EQ(size.displayText(QVariant(), QLocale()), QStringLiteral(""));
     EXPECT_FALSE(size.displayText(QVariant(qlonglong(2048)), QLocale()).isEmpty());
+}
+
+// A header that tells how many slots listen to its resizes.
+class CountingHeader final : public QHeaderView
+{
+public:
+    CountingHeader() : QHeaderView(Qt::Horizontal) {}
+    int resizeListeners() const { return receivers(SIGNAL(sectionResized(int, int, int))); }
+};
+
+TEST(ColumnModelTest, ATableGetsOneWidthListenerAndItsWidthsAreStored)
+{
+    tovra::MpEditableListTableModel model(nullptr, 0);
+    QTableView table;
+    auto* header = new CountingHeader();
+    table.setHorizontalHeader(header);
+    table.setModel(&model);
+    auto* columns = rip::EditableTableColumnModel::create(&model, nullptr, &table);
+    const int before = header->resizeListeners();
+    columns->initTableColumns(&table);
+    columns->initTableColumns(&table); // the job list switches methods and back
+    EXPECT_EQ(header->resizeListeners(), before + 1);
+    header->resizeSection(2, 77);
+    rip::PropMainWindow& settings = rip::PropMainWindow::getInstance();
+    EXPECT_EQ(settings.getString(columns->getWidthKey(2)), QStringLiteral("77"));
+    EXPECT_EQ(columns->getWidthKey(2), QStringLiteral("wEdt02"));
+    EXPECT_FALSE(settings.getString(columns->getWidthKey(9)).isEmpty()); // every column stored
+    rip::PropMainWindow::disposeInstance();
 }
 
 } // namespace

@@ -295,6 +295,46 @@ TEST_F(TablerTest, PrinterChangeToAnotherModelAsksFirstAndChangesNothingOnNo)
     EXPECT_EQ(presenter->asked().size(), 1);
 }
 
+// Answers every question Yes and keeps what was shown.
+class YesPresenter final : public rip::IfMsgPresenter
+{
+public:
+    void showMessage(QWidget*, const QString& text, rip::MsgKind, const QString&) override { shown.append(text); }
+    int showConfirm(QWidget*, const QString& text, rip::MsgKind, const QString&) override
+    {
+        asked.append(text);
+        return 0;
+    }
+    QStringList shown;
+    QStringList asked;
+};
+
+// The flatbed printer has no print conditions in this installation, so resetting a job for it
+// fails: the layout must stay whole on the roll printer.
+TEST_F(TablerTest, AFailedResetPutsTheWholeGroupBackOnItsPrinter)
+{
+    const QStringList jobs{newJob(QStringLiteral("y1.ps")), newJob(QStringLiteral("y2.ps"))};
+    group(jobs);
+    makeTabler();
+    auto yes = std::make_shared<YesPresenter>();
+    const auto before = rip::MsgIssue::setPresenter(yes);
+    const bool changed = tabler->changePrinter(listModel().getJobIndex(jobs.at(0)), jobdocs::FLAT);
+    rip::MsgIssue::setPresenter(before);
+    EXPECT_FALSE(changed);
+    EXPECT_EQ(yes->asked.size(), 1);
+    for (const QString& key : jobs) {
+        EXPECT_EQ(cl().getJobDir(key)->getPrinterNo(), ROLL) << key.toStdString();
+        EXPECT_EQ(rip::PropJobDir(jobPath(0, key)).getInteger(QString::fromLatin1(rip::PropJobDir::PRINTER_NO)), ROLL);
+        EXPECT_EQ(listModel().getJob(listModel().getJobIndex(key))->getString(L(JobInfo::PRINTER)), QStringLiteral("Roll 1"));
+    }
+    const QString reset = rip::MsgLocalizer::getInstance().getString(QStringLiteral("AJ1_JOB141_CHG_PRN"));
+    const QString head = reset.left(reset.indexOf(QLatin1Char('{')));
+    bool told = false;
+    for (const QString& text : yes->shown)
+        told = told || text.startsWith(head);
+    EXPECT_FALSE(told);
+}
+
 TEST_F(TablerTest, HeaderSortCommitsCopiesAndKeepsTheSelectedJobs)
 {
     const QStringList jobs{newJob(QStringLiteral("c.ps")), newJob(QStringLiteral("a.ps")), newJob(QStringLiteral("b.ps"))};

@@ -10,7 +10,6 @@
 #include "cmn/widgets/StoppableCheckBox.h"
 #include "rip/condition/AbConditionControler.h"
 #include "rip/dir/AbDirControler.h"
-#include "rip/dir/DirClasses.h"
 #include "rip/dir/VxDirControler.h"
 #include "rip/job/JobControler.h"
 #include "rip/dir/JobDir.h"
@@ -42,8 +41,6 @@ protected:
     void TearDown() override
     {
         ConditionAccessory::setCurrentPrinterName(QString());
-        for (qint32 method = MethodLiteral::IDX_COLOR; method <= MethodLiteral::IDX_VXL; ++method)
-            rip::ClassUtil::setDirControlerSource(method, {});
         rip::VxDirControler::disposeInstance();
         InstallationTest::TearDown();
     }
@@ -295,7 +292,6 @@ TEST_F(SpoolSelectionTest, AFileOpenedThroughTheSelectionBecomesAJob)
     const QString file = dir + "/plot.vxl";
     ASSERT_TRUE(testsupport::writeFile(file, "printer data"));
     i_env->setJobRootDirectory(i_env->queryInstallDir() + "/Jobs");
-    rip::DirClasses::registerClasses();
     rip::AbDirControler* store = rip::ClassUtil::getDirControlerInstance(MethodLiteral::IDX_VXL);
     ASSERT_NE(store, nullptr);
     const QStringList before = store->getJobKeySet();

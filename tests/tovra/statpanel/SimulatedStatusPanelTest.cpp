@@ -1,5 +1,7 @@
 // The status panel of a simulated printer: faults injected into the printer show on the pages
-// after the refresh button's reading; a screenshot of the ink page for a person to look at.
+// after the refresh button's reading; a screenshot of the ink page for a person to look at
+// (`TOVRA_SCREENSHOT_DIR=<folder> xvfb-run -a build/bin/tovra_statpanel_tests
+// --gtest_filter='*WithOneInkLow'` with QT_QPA_PLATFORM=xcb saves ink-page.png there).
 
 #include "tovra/InstallationFixture.h"
 
@@ -17,6 +19,11 @@
 #include "tovra/printer/AbPrnStatPanel.h"
 
 #include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -120,4 +127,45 @@ TEST_F(SimulatedStatusPanelTest, InkPageScreenshotWithOneInkLow)
     const QString path = QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("ink-page.png"));
     ASSERT_TRUE(i_panel->grab().save(path));
     std::cout << "saved " << path.toStdString() << std::endl;
+}
+
+// The screenshot above, taken by this program under a display server of its own.
+TEST(InkPageScreenshotTest, IsTakenUnderXvfb)
+{
+    if (!qgetenv("TOVRA_SCREENSHOT_DIR").isEmpty())
+        GTEST_SKIP() << "already the screenshot run";
+    const QString xvfbRun = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
+    ASSERT_FALSE(xvfbRun.isEmpty()) << "xvfb-run is missing: run scripts/setup.sh";
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    QProcess run;
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("TOVRA_SCREENSHOT_DIR"), out.path());
+    // The run makes its own temporary folder, which it removes; a folder nested in this run's
+    // would make the simulator's socket path too long.
+    environment.insert(QStringLiteral("TMPDIR"), QStringLiteral("/tmp"));
+    run.setProcessEnvironment(environment);
+    run.start(xvfbRun, {QStringLiteral("-a"), QCoreApplication::applicationFilePath(),
+                        QStringLiteral("--gtest_filter=SimulatedStatusPanelTest.InkPageScreenshotWithOneInkLow")});
+    ASSERT_TRUE(run.waitForStarted(10000));
+    if (!run.waitForFinished(60000)) {
+        run.terminate();
+        if (!run.waitForFinished(5000))
+            run.kill();
+        run.waitForFinished(5000);
+        FAIL() << "the screenshot run did not finish: " << run.readAll().toStdString();
+    }
+    const QByteArray output = run.readAll();
+    ASSERT_EQ(run.exitCode(), 0) << output.toStdString();
+    ASSERT_FALSE(output.contains("[  SKIPPED ]")) << output.toStdString();
+    const QImage image(QDir(out.path()).filePath(QStringLiteral("ink-page.png")));
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), QSize(520, 420));
+    QSet<QRgb> seen;
+    for (int y = 0; y < image.height() && seen.size() < 8; y += 2)
+        for (int x = 0; x < image.width() && seen.size() < 8; x += 2)
+            seen.insert(image.pixel(x, y));
+    EXPECT_GE(seen.size(), 8) << "something is drawn";
 }

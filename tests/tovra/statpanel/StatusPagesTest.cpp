@@ -274,6 +274,38 @@ TEST_F(MediaPageTest, NarrowerMediaCorrectsTheMarginsAlsoWhileAnotherPageIsShown
     }
 }
 
+TEST_F(MediaPageTest, EachNarrowingIsCorrectedOnceWhateverEventsFollow)
+{
+    i_env->setLengthUnit(rip::LengthUnit::MM);
+    panel(QStringLiteral("010501"), true);
+    setup->set(L(rip::AbPropPrnSetup::AUTO_MEDIA_WIDTH), false);
+    setup->set(L(rip::AbPropPrnSetup::USER_MEDIA_WIDTH), 1600.0);
+    setup->set(L(rip::AbPropPrnSetup::MARGIN_LEFT), 700.0);
+    setup->set(L(rip::AbPropPrnSetup::MARGIN_RIGHT), 1200.0);
+    media(1600);
+    i_panel->changeCurrentTab(L(AbPrnStatPanel::PNL_MDA));
+    settle();
+
+    // The typed width drops to 1000 mm: corrected once, though the report comes back as a
+    // media event.
+    spinner(rip::AbMediaPanel::TXT_W_SPECIFY)->setLength(1000);
+    EXPECT_DOUBLE_EQ(setupValue(rip::AbPropPrnSetup::MARGIN_LEFT), 100);
+    EXPECT_DOUBLE_EQ(setupValue(rip::AbPropPrnSetup::MARGIN_RIGHT), 1000);
+
+    // Detected media narrows while another page is shown; the readings after it (the remaining
+    // length changes) take nothing more off.
+    setup->set(L(rip::AbPropPrnSetup::AUTO_MEDIA_WIDTH), true);
+    setup->set(L(rip::AbPropPrnSetup::MARGIN_LEFT), 700.0);
+    media(1600);
+    mediaPage()->forceDisp();
+    i_panel->changeCurrentTab(L(AbPrnStatPanel::PNL_INK));
+    settle();
+    media(1000);
+    for (qint64 residual : {29000, 28000})
+        stat().read([=](rip::AbPrnStat& s) { s.notifyMediaStatus(1000, 50000, 0.2f, 1, 0, 0, 400, residual); });
+    EXPECT_DOUBLE_EQ(setupValue(rip::AbPropPrnSetup::MARGIN_LEFT), 100);
+}
+
 TEST_F(MediaPageTest, TypedValuesAreClampedAndStoredAndReported)
 {
     panel(QStringLiteral("010501"), true);
@@ -383,6 +415,11 @@ TEST_F(StatusPanelTest, HeaterPagesHaveTheUnitsOfTheirModelAndAreEmptyUntilRead)
     open(1);
     heater = page<rip::AbHeaterPanel>(AbPrnStatPanel::PNL_HTR);
     ASSERT_EQ(heater->getUnits().size(), 4);
+    // Each unit is titled by its heater, also after the panel's localisation.
+    EXPECT_EQ(heater->getUnits()[0]->getComponentMapper().get<QLabel>(L(rip::HeaterUnitPanel::LBL_TTL))->text(),
+              literal("p403"));
+    EXPECT_EQ(heater->getUnits()[3]->getComponentMapper().get<QLabel>(L(rip::HeaterUnitPanel::LBL_TTL))->text(),
+              literal("p406"));
     rip::HeaterUnitPanel* print = heater->getUnits()[1];
     heater->forceDisp();
     EXPECT_EQ(print->getComponentMapper().get<QLineEdit>(L(rip::HeaterUnitPanel::TXT_TMP))->text(), "");

@@ -108,7 +108,12 @@ public:
         return onRefresh ? onRefresh() : true;
     }
     void fireInkSetupChanged() override { ++inkSetupReports; }
-    void fireMediaSetupChanged() override { ++mediaSetupReports; }
+    // Counted, and passed on to the listeners as the controller does.
+    void fireMediaSetupChanged() override
+    {
+        ++mediaSetupReports;
+        AbPrnStatControler::fireMediaSetupChanged();
+    }
 
     // A reading: the values the test writes, then ready and the change events.
     void read(const std::function<void(rip::AbPrnStat&)>& write)

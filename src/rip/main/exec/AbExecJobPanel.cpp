@@ -5,7 +5,10 @@
 #include "cmn/widgets/TablePane.h"
 #include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/instance/Controlers.h"
+#include "cmn/action/ObservableAction.h"
+#include "rip/action/ActionMapper.h"
 #include "rip/job/JobControler.h"
+#include "rip/main/AbMainWindow.h"
 #include "rip/job/ProgressViewModel.h"
 #include "rip/main/exec/ProgressView.h"
 #include "rip/main/table/AbJobTableModel.h"
@@ -99,6 +102,8 @@ void AbExecJobPanel::_createComponents()
     i_pnlExec = PanelFactory::getInstance().create(L(PNL_EXEC));
     delete i_pnlExec->layout(); // laid out as a grid below
     i_mprCmp.addComponent(i_pnlExec);
+    if (!i_mnuPopup && i_mdtrRoot)
+        i_mnuPopup = i_mdtrRoot->getExecPopup();
     i_tblExec = TablePaneFactory::getInstance().create(L(TBL_EXEC), this, i_mnuPopup);
     i_mprCmp.addComponent(i_tblExec);
     i_sdrList = SliderFactory::getInstance().create(L(SDR_LIST), this, Qt::Vertical, 0, 100, 50);
@@ -229,8 +234,13 @@ void AbExecJobPanel::update(QObject* source, const cmn::ComponentEvent& event)
         if (event.getType() == cmn::ComponentEvent::MousePressed && source == table) {
             if (event.getClickCount() == 1) {
                 _showRowView(table->rowAt(event.getPoint().y()));
-            } else if (event.getClickCount() == 2 && i_fnRowAction) {
-                i_fnRowAction();
+            } else if (event.getClickCount() == 2) {
+                if (i_fnRowAction) {
+                    i_fnRowAction();
+                } else if (ActionMapper* actions = i_mdtrRoot ? i_mdtrRoot->getActionMapper() : nullptr) {
+                    if (cmn::ObservableAction* action = actions->getAction(L(ACT_PROPERTY)))
+                        action->forceAction();
+                }
             }
         } else if (event.getType() == cmn::ComponentEvent::KeyReleased) {
             _showRowView(table->currentIndex().row());

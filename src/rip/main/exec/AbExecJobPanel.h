@@ -43,6 +43,8 @@ public:
     static constexpr const char* SPN_PRGS = "sp_______";
     static constexpr const char* SPL_VERT = "pp______v";
     static constexpr const char* SPL_HORI = "pp______h";
+    // The job property action a double click on a row forces.
+    static constexpr const char* ACT_PROPERTY = "ac005o122";
     static constexpr int DEFAULT_SPLIT_V = 300;
     static constexpr int DEFAULT_ROW_H = 10;
 

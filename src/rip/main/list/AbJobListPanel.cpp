@@ -6,7 +6,10 @@
 #include "cmn/widgets/StoppableComboBox.h"
 #include "cmn/widgets/StoppableSlider.h"
 #include "cmn/widgets/TablePane.h"
+#include "cmn/action/ObservableAction.h"
+#include "rip/action/ActionMapper.h"
 #include "rip/exception/SimpleExceptionHandler.h"
+#include "rip/main/AbMainWindow.h"
 #include "rip/instance/ClassUtil.h"
 #include "rip/restore/RestoreFileSelector.h"
 #include "rip/restore/RestoreProcessor.h"
@@ -87,7 +90,7 @@ void AbJobListPanel::_createComponents()
     i_pnlHot = new HotStatPanel(L(PNL_HOT));
     i_pnlHot->build();
     i_mprCmp.addComponent(i_pnlHot);
-    i_tblJobs = TablePaneFactory::getInstance().create(L(TBL_JOBS), this);
+    i_tblJobs = TablePaneFactory::getInstance().create(L(TBL_JOBS), this, i_mdtrRoot ? i_mdtrRoot->getListPopup() : nullptr);
     i_mprCmp.addComponent(i_tblJobs);
     i_sdrList = SliderFactory::getInstance().create(L(SDR_LIST), this, Qt::Vertical, 0, 100, DEFAULT_ROW_H);
     i_sdrList->setInvertedAppearance(true);
@@ -322,8 +325,13 @@ void AbJobListPanel::update(QObject* source, const cmn::ComponentEvent& event)
             } else if (source == table && event.getClickCount() == 1) {
                 if (i_tbrJob && dynamic_cast<AbGroupJobTableModel*>(i_tbrJob->getActiveTableModel()))
                     i_tbrJob->updateListGroupByRow(table->rowAt(event.getPoint().y()));
-            } else if (source == table && event.getClickCount() == 2 && i_fnRowAction) {
-                i_fnRowAction();
+            } else if (source == table && event.getClickCount() == 2) {
+                if (i_fnRowAction) {
+                    i_fnRowAction();
+                } else if (ActionMapper* actions = i_mdtrRoot ? i_mdtrRoot->getActionMapper() : nullptr) {
+                    if (cmn::ObservableAction* action = actions->getAction(L(ACT_EDIT)))
+                        action->forceAction();
+                }
             }
         }
     } catch (...) {

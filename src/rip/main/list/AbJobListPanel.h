@@ -42,6 +42,8 @@ public:
     static constexpr const char* TBL_JOBS = "tl_______";
     static constexpr const char* SDR_LIST = "sd000____";
     static constexpr int DEFAULT_ROW_H = 10;
+    // The job edit action a double click on a row forces.
+    static constexpr const char* ACT_EDIT = "ac006o129";
 
     static int rowHeightOf(int sliderValue) { return JobTableRows::rowHeightOf(sliderValue); }
 

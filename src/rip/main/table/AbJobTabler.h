@@ -11,12 +11,12 @@
 #include <QMap>
 #include <QPointer>
 #include <QString>
+#include <QTableView>
 
 #include <functional>
 #include <memory>
 
 class QObject;
-class QTableView;
 
 namespace cmn {
 class NumberSpinner;

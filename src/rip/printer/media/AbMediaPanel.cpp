@@ -144,6 +144,10 @@ void AbMediaPanel::_crctMargin(const AbPrnStat* status)
         _setSetup(AbPropPrnSetup::MARGIN_LEFT, newLeft);
     if (_getSetup(AbPropPrnSetup::MARGIN_RIGHT) > width)
         _setSetup(AbPropPrnSetup::MARGIN_RIGHT, width);
+    // The margins now fit this width: a later media event of the same media (its remaining
+    // length changes with every print, and a setup change comes back as one) must not take the
+    // difference off again.
+    i_dMediaScan = width;
 }
 
 void AbMediaPanel::_processStatusEvent(const std::shared_ptr<const AbPrnStat>& status)

@@ -17,9 +17,10 @@ class MediaImagePanel;
 // choices are stored in the printer's setup ("AutoMediaWidth", "UserMediaWidth",
 // "MarginRight", "MarginLeft"), and each change is reported to the panel.
 //
-// When the media in use becomes narrower than at the last redisplay, the stored margins are
-// corrected at the next media event (also while another page is shown): the left margin loses
-// the difference (0 at least) and a right margin wider than the media becomes the media width.
+// When the media in use becomes narrower than the width the margins were last fitted to (at a
+// redisplay or a correction), the stored margins are corrected at the next media event (also
+// while another page is shown): the left margin loses the difference (0 at least) and a right
+// margin wider than the media becomes the media width. Each narrowing is corrected once.
 class AbMediaPanel : public AbStatusPanel {
 public:
     static constexpr const char* CLASS_PREFIX = "Media";
@@ -52,7 +53,7 @@ public:
     void loadProperty() override;
     void updateProperty() override;
 
-    // The media width that the last redisplay used.
+    // The media width that the margins were last fitted to.
     double getMediaScan() const { return i_dMediaScan; }
 
 protected:

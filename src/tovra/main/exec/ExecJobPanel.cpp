@@ -21,6 +21,7 @@ using rip::PropMainWindow;
 ExecJobPanel::ExecJobPanel(rip::AbMainWindow* root, const QString& name, QTabWidget* tab, int printerNo)
     : AbExecJobPanel(root, name, tab, printerNo)
 {
+    build();
 }
 
 void ExecJobPanel::_buildPanel()

@@ -4,7 +4,7 @@
 
 namespace tovra {
 
-// The workstation's execution tab of one printer: the printer's status panel beside the
+// The workstation's execution tab of one printer (built when made): the printer's status panel beside the
 // execution table, and the tab title " {0} ( {1} ) " with the printer's name and the number of
 // its queued and running jobs.
 class ExecJobPanel final : public rip::AbExecJobPanel

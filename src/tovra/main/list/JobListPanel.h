@@ -4,7 +4,7 @@
 
 namespace tovra {
 
-// The workstation's job list tab "pl___t000".
+// The workstation's job list tab "pl___t000" (built when made).
 class JobListPanel final : public rip::AbJobListPanel
 {
 public:

@@ -1,5 +1,6 @@
-// The headless job road over the real RIP engine, analysis and raster-preview libraries: a
-// file is spooled into a job with the real builder's spool chain.
+// The headless job road over the real RIP engine, analysis and raster-preview libraries and
+// the print library: a file is spooled into a job with the real builder's spool chain, then
+// ripped and printed twice through the printer's file port.
 
 #include "rip/job/StructureSupport.h"
 #include "rip/properties/location/LocationTestSupport.h"
@@ -13,6 +14,8 @@
 #include "rip/job/KivJobBuilder.h"
 #include "rip/literal/OutPortLiteral.h"
 #include "rip/port/PortControlers.h"
+#include "rip/job/JobMessages.h"
+#include "rip/properties/PropAppValue.h"
 #include "rip/properties/PropCondition.h"
 #include "rip/properties/PropPortFile.h"
 #include "rip/properties/XmlSpool.h"
@@ -61,6 +64,9 @@ protected:
             [this](qint32) -> rip::AbDeviceProfileControler* { return &i_profiles; },
             [this](qint32) -> rip::AbDeviceProfileControler* { return &i_profiles; }, {}, {});
         condition().getPrintParam()->setDeviceProfile(PROFILE, DEVICE_ICC);
+        // New jobs are read at the profile's resolution.
+        condition().getSpoolInfo()->setScanDpi(72.0);
+        condition().getSpoolInfo()->setFeedDpi(72.0);
         // The engine and the profiles in the installation.
         const QString root = i_env->queryInstallDir();
         ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/Kiv")));
@@ -99,6 +105,17 @@ protected:
     static constexpr qint32 PROFILE = 12;
     inline static const QString DEVICE_ICC = QStringLiteral("RS1300_Banner_720x1440_v3.icc");
 
+    // Spools a page of 72 x 36 points of cyan into a standby job; its key.
+    QString spoolPoster()
+    {
+        const QByteArray input = enginetest::postScript(72, 36, {QStringLiteral("1 0 0 0 setcmykcolor 0 0 72 36 rectfill")});
+        const QString file = hotFile(QStringLiteral("poster.ps"), input);
+        EXPECT_TRUE(rip::JobControler::getInstance().startSpool(ROLL, file, 0, QStringLiteral("Poster"), false));
+        EXPECT_TRUE(idle());
+        const QStringList keys = rip::ClDirControler::getInstance()->getJobKeySet();
+        return keys.size() == 1 ? keys.first() : QString();
+    }
+
     std::shared_ptr<RoadConditions> i_conds;
     loctest::TestProfiles i_profiles;
 };
@@ -132,6 +149,76 @@ TEST_F(RoadTest, AFileIsSpooledIntoAStandbyJob)
     const QList<int> history = i_list->getStatusHistory(keys.first());
     EXPECT_TRUE(history.contains(rip::JobStatLiteral::IDX_SPOOL_EXEC)) << QDebug::toString(history).toStdString();
     EXPECT_EQ(history.value(history.size() - 1), rip::JobStatLiteral::IDX_JOB_STANDBY);
+    EXPECT_EQ(rip::JobControler::getInstance().getExecutingJobCount(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RoadTest, ASpooledJobIsRippedAndPrintedTwice)
+{
+    setMedia(false, 500.0, 0.0, 0.0);
+    const QString key = spoolPoster();
+    ASSERT_FALSE(key.isEmpty());
+    rip::ClDirControler& store = *rip::ClDirControler::getInstance();
+    const std::shared_ptr<rip::JobDir> job = store.getJobDir(key);
+    const std::shared_ptr<rip::LayoutDir> layout = store.getLayoutDir(job->getLayoutDir());
+    ASSERT_TRUE(layout);
+    i_list->clear();
+    i_msgs->clear();
+    ASSERT_TRUE(rip::JobControler::getInstance().startColorPagesRIP_Print(layout, 2));
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(store.getJobStatus(key), rip::JobStatLiteral::IDX_JOB_PRINTED)
+        << i_msgs->keys().join(' ').toStdString() << "\n"
+        << testlog::appLog()->lines().filter(QStringLiteral("Native")).join(QLatin1Char('\n')).toStdString();
+    // The statuses follow the chain: waiting for the RIP, reading, rendering, waiting for the
+    // printer, printing each copy; the print time is written before the end, so it ends printed.
+    const QList<int> history = i_list->getStatusHistory(key);
+    QList<int> seen;
+    for (const int status : history)
+        if (seen.isEmpty() || seen.last() != status)
+            seen << status;
+    EXPECT_EQ(seen, (QList<int>{22, 30, 31, 24, 33, 26})) << QDebug::toString(history).toStdString();
+    EXPECT_GE(history.count(rip::JobStatLiteral::IDX_EXEC_LAYOUT), 2) << QDebug::toString(history).toStdString();
+    // The RIP output holds the rendered page.
+    const QString ripped = job->getDir() + QLatin1Char('/') + job->getRipInfo()->queryBinaryFileName(1);
+    EXPECT_GT(QFileInfo(ripped).size(), 0) << ripped.toStdString();
+    // The copies of one command share the job port's settings, so they print into one file.
+    const QStringList printed = QDir(outDir()).entryList(QDir::Files, QDir::Name);
+    ASSERT_EQ(printed.size(), 1);
+    EXPECT_FALSE(testsupport::readFile(outDir() + QLatin1Char('/') + printed[0]).isEmpty());
+    EXPECT_EQ(rip::JobControler::getInstance().getExecutingJobCount(), 0);
+}
+
+// A file the pre-RIP cannot read fails the spool: the job is kept as failed, or with
+// "DeleteOnSpoolError" it is gone.
+TEST_F(RoadTest, AFailedSpoolIsKeptOrDeletedAsAsked)
+{
+    for (const bool remove : {false, true}) {
+        SCOPED_TRACE(remove);
+        rip::PropAppValue::getInstance().set(QString::fromLatin1(rip::PropAppValue::DEL_ON_SPOOL_ERR), remove);
+        i_msgs->clear();
+        const QString file = hotFile(QStringLiteral("broken%1.ps").arg(remove),
+                                     QByteArray("%!PS-Adobe-3.0\n%%BoundingBox: 0 0 72 36\n") + QByteArray(64, '\x01')
+                                         + "\nshowpage oops\n");
+        const QStringList before = rip::ClDirControler::getInstance()->getJobKeySet();
+        ASSERT_TRUE(rip::JobControler::getInstance().startSpool(ROLL, file, 0, QStringLiteral("Poster"), false));
+        ASSERT_TRUE(idle());
+        // The structure's end is reported before its last message and the removal of the job.
+        const auto spl = QString::fromLatin1(rip::JobMessages::SPL_ERR);
+        EXPECT_TRUE(waitUntil([&] { return i_msgs->keys().contains(spl); })) << i_msgs->keys().join(' ').toStdString();
+        QStringList added;
+        EXPECT_TRUE(waitUntil([&] {
+            added = rip::ClDirControler::getInstance()->getJobKeySet();
+            for (const QString& k : before)
+                added.removeOne(k);
+            return added.size() == (remove ? 0 : 1);
+        }));
+        if (!remove && added.size() == 1) {
+            EXPECT_EQ(rip::ClDirControler::getInstance()->getJobStatus(added.first()), rip::JobStatLiteral::IDX_FAILED);
+        }
+    }
     EXPECT_EQ(rip::JobControler::getInstance().getExecutingJobCount(), 0);
 }
 

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Makes the demo installation from resources/ and the build's programs:
+#   scripts/make-demo.sh BUILD_DIR DEMO_DIR
+# DEMO_DIR/install is the installation (InstallDir), DEMO_DIR/jobs its job root,
+# DEMO_DIR/platform the stand-ins' data folder (registry, service table, ports, devices) and
+# DEMO_DIR/printer the store of the simulated printer. An existing demo installation is kept.
+set -euo pipefail
+src="$(cd "$(dirname "$0")/.." && pwd)"
+build="$(cd "$1" && pwd)"
+demo="$2"
+mkdir -p "$demo"
+demo="$(cd "$demo" && pwd)"
+install="$demo/install"
+export TOVRA_PLATFORM_DIR="$demo/platform"
+
+# The name the simulated printer has on the USB 2.0 bus, which the registered port looks for.
+usb_name="${TOVRA_DEMO_USB_NAME:-DEMO-RT1620C}"
+
+if [[ -f "$install/Printer/Printer_01.properties" ]]; then
+  exit 0
+fi
+
+mkdir -p "$TOVRA_PLATFORM_DIR" "$demo/jobs" "$demo/printer"
+for folder in Bin Driver PPD Condition Profile/Cache Profile/Input Profile/Device \
+              Adjust/Color Adjust/Separation Adjust/Device Adjust/Area Adjust/Replace \
+              Adjust/SpecialColor Adjust/Cut Env Log Localize Wav Image Hot Kiv Backup Tmp \
+              Printer Collection VXL; do
+  mkdir -p "$install/$folder"
+done
+
+# The programs and stand-in libraries stay in the build; the program folder links them.
+for file in "$build"/bin/*; do
+  name="$(basename "$file")"
+  case "$name" in
+    *_tests|bench_*|tovra_gallery) continue ;;
+  esac
+  if [[ -f "$file" && -x "$file" || "$name" == *.so ]]; then
+    ln -sfn "$file" "$install/Bin/$name"
+  fi
+done
+
+# The print spooler service around which the hot folders' printer queues are installed, and the
+# simulated print system that keeps those queues.
+[[ -f "$TOVRA_PLATFORM_DIR/services.json" ]] ||
+  echo '{"Spooler": {"displayName": "Print Spooler", "running": true}}' >"$TOVRA_PLATFORM_DIR/services.json"
+[[ -f "$TOVRA_PLATFORM_DIR/spooler.json" ]] ||
+  echo '{"mode": "simulated"}' >"$TOVRA_PLATFORM_DIR/spooler.json"
+
+cp -f "$src"/resources/localize/*.properties "$install/Localize/"
+cp -f "$src"/resources/PPD/* "$install/PPD/"
+cp -rf "$build"/Profile/. "$install/Profile/"
+
+TOVRA_REGISTRY_FILE="$TOVRA_PLATFORM_DIR/registry.json" TOVRA_HEADLESS_MESSAGES=1 QT_QPA_PLATFORM=offscreen \
+  ${TOVRA_DEMO_WRAP:-} "$build/bin/tovra-demo" "$install" "$demo/jobs" "$usb_name"

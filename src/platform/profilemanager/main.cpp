@@ -1,0 +1,9 @@
+#include "ProfileManager.h"
+
+#include <QCoreApplication>
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    return ProfileManager::run(QCoreApplication::arguments().mid(1));
+}

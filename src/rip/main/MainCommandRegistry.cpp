@@ -1,0 +1,103 @@
+#include "rip/main/MainCommandRegistry.h"
+
+#include "cmn/action/IfActionCommand.h"
+#include "cmn/action/IfEnableChecker.h"
+#include "rip/main/command/CmdEnvOption.h"
+#include "rip/main/command/CmdEnvVersion.h"
+#include "rip/main/command/CmdFileExit.h"
+#include "rip/main/enabler/EnblrCloseJobEditor.h"
+#include "rip/main/enabler/EnblrNoExecutingJob.h"
+#include "rip/main/enabler/EnblrNoOutOfMemory.h"
+
+#include <QHash>
+#include <QMutex>
+
+#include <mutex>
+
+namespace rip {
+
+namespace {
+QMutex c_lock;
+QHash<QString, MainCommandRegistry::CommandFactory>& commands()
+{
+    static QHash<QString, MainCommandRegistry::CommandFactory> table;
+    return table;
+}
+QHash<QString, MainCommandRegistry::EnablerAccessor>& enablers()
+{
+    static QHash<QString, MainCommandRegistry::EnablerAccessor> table;
+    return table;
+}
+
+template <class C>
+void command(const char* name)
+{
+    MainCommandRegistry::registerCommand(QString::fromLatin1(name), [] { return std::make_unique<C>(); });
+}
+
+template <class E>
+void enabler(const char* name)
+{
+    MainCommandRegistry::registerEnabler(QString::fromLatin1(name), [] { return &E::getInstance(); });
+}
+} // namespace
+
+void MainCommandRegistry::registerCommand(const QString& className, CommandFactory factory)
+{
+    QMutexLocker guard(&c_lock);
+    commands().insert(className, std::move(factory));
+}
+
+void MainCommandRegistry::registerEnabler(const QString& className, EnablerAccessor accessor)
+{
+    QMutexLocker guard(&c_lock);
+    enablers().insert(className, std::move(accessor));
+}
+
+void MainCommandRegistry::unregister(const QString& className)
+{
+    QMutexLocker guard(&c_lock);
+    commands().remove(className);
+    enablers().remove(className);
+}
+
+std::unique_ptr<cmn::IfActionCommand> MainCommandRegistry::createCommand(const QString& className)
+{
+    CommandFactory factory;
+    {
+        QMutexLocker guard(&c_lock);
+        factory = commands().value(className);
+    }
+    return factory ? factory() : nullptr;
+}
+
+cmn::IfEnableChecker* MainCommandRegistry::getEnabler(const QString& className)
+{
+    EnablerAccessor accessor;
+    {
+        QMutexLocker guard(&c_lock);
+        accessor = enablers().value(className);
+    }
+    return accessor ? accessor() : nullptr;
+}
+
+bool MainCommandRegistry::isRegistered(const QString& className)
+{
+    QMutexLocker guard(&c_lock);
+    return commands().contains(className) || enablers().contains(className);
+}
+
+void MainCommandRegistry::registerShellClasses()
+{
+    static std::once_flag c_once;
+    std::call_once(c_once, [] {
+        command<CmdFileExit>("CmdFileExit");
+        command<CmdEnvOption>("CmdEnvOption");
+        command<CmdEnvVersion>("CmdEnvVersion");
+        enabler<EnblrNoOutOfMemory>("EnblrNoOutOfMemory");
+        enabler<EnblrCloseJobEditor>("EnblrCloseJobEditor");
+        enabler<EnblrNoExecutingJob>("EnblrNoExecutingJob");
+    });
+}
+
+} // namespace rip

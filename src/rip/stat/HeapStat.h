@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QtGlobal>
+
+namespace rip {
+
+// One sample of the program's own heap. On this system the heap is the C library's allocator:
+// total is what it has taken from the system (its arenas and its mapped blocks), free what
+// lies unused within that, maximum the most the process may take (its data or address-space
+// limit, else the physical memory). used = total - free, available = maximum - used; the
+// percentages are of total (used, free) and of maximum (available), 0 when the base is 0.
+class HeapStat final
+{
+public:
+    // Takes the figures and derives the rest.
+    void setFigures(qint64 total, qint64 max, qint64 free);
+    // Reads the allocator's figures now.
+    void refresh();
+
+    qint64 getTotal() const { return i_memTotal; }
+    qint64 getMax() const { return i_memMax; }
+    qint64 getFree() const { return i_memFree; }
+    qint64 getUsed() const { return i_memUsed; }
+    qint64 getAvail() const { return i_memAvail; }
+    float getUsedRatio() const { return i_rtoUsed; }
+    float getFreeRatio() const { return i_rtoFree; }
+    float getAvailRatio() const { return i_rtoAvail; }
+
+    HeapStat clone() const { return *this; }
+    // True when there is no other sample, or available or maximum differ.
+    bool isCapacityStatusChanged(const HeapStat* other) const;
+
+private:
+    qint64 i_memTotal = 0;
+    qint64 i_memMax = 0;
+    qint64 i_memFree = 0;
+    qint64 i_memUsed = 0;
+    qint64 i_memAvail = 0;
+    float i_rtoUsed = 0.0f;
+    float i_rtoFree = 0.0f;
+    float i_rtoAvail = 0.0f;
+};
+
+} // namespace rip

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+namespace tovra {
+
+// Fills a laid-out installation (folders, bundles, profile database and programs in place;
+// scripts/make-demo.sh lays it out) with what a first start needs: the registry entry
+// ("InstallDir" and "Version" under the installation's key), the environment document with its
+// job root, and one printer registered the way the printer
+// management window registers one (its printer file, model and port settings, default
+// conditions with their hot folders) on the USB 2.0 port of a printer simulator.
+class DemoInstallation final
+{
+public:
+    DemoInstallation() = delete;
+
+    // The demo printer: a roll-fed model that cuts.
+    static constexpr const char* MODEL_CODE = "0133";
+    static constexpr const char* MODEL_SUB_CODE = "02";
+    static constexpr const char* INNER_CODE = "00";
+    static constexpr const char* PRINTER_NAME = "RT-1620C_Demo";
+
+    // The exit code: 0 when the printer is registered (or one was already), 1 otherwise with a
+    // line on the error stream.
+    static int make(const QString& installDir, const QString& jobRoot, const QString& usbName);
+};
+
+} // namespace tovra

@@ -1,0 +1,23 @@
+// Makes the demo installation's environment document and registers its simulated printer:
+//   tovra-demo INSTALL_DIR JOB_ROOT USB_NAME
+// The registry entry goes to the registry file (TOVRA_REGISTRY_FILE); scripts/make-demo.sh lays
+// the installation out first.
+
+#include "rip/instance/FoundationServices.h"
+#include "tovra/DemoInstallation.h"
+
+#include <QApplication>
+
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    const QStringList args = QApplication::arguments();
+    if (args.size() != 4) {
+        std::fprintf(stderr, "usage: tovra-demo INSTALL_DIR JOB_ROOT USB_NAME\n");
+        return 64;
+    }
+    rip::FoundationServices::install();
+    return tovra::DemoInstallation::make(args.at(1), args.at(2), args.at(3));
+}

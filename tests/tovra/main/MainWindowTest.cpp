@@ -1,0 +1,144 @@
+// The workstation's main window over a temporary installation with registered printers.
+
+#include "tovra/InstallationFixture.h"
+
+#include "cmn/action/ObservableAction.h"
+#include "cmn/widgets/StoppableTabbedPane.h"
+#include "rip/action/ActionMapper.h"
+#include "rip/epilogue/Epilogue.h"
+#include "rip/instance/MainWindow.h"
+#include "rip/literal/ActionLiteral.h"
+#include "rip/literal/OutPortLiteral.h"
+#include "rip/stat/AppStat.h"
+#include "tovra/main/ZorvikMainWindow.h"
+
+#include "rip/env/option/OptionDialog.h"
+#include "rip/env/version/VersionInfoPanel.h"
+#include "rip/properties/XmlEnv.h"
+#include "rip/ui/AbOkCancelDialog.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+using rip::OutPortLiteral;
+
+class MainWindowTest : public tovratest::InstallationTest {
+protected:
+    void SetUp() override
+    {
+        InstallationTest::SetUp();
+        rip::Epilogue::setEndHook([this](bool normal) { ends << normal; });
+    }
+    void TearDown() override
+    {
+        delete i_window;
+        rip::Epilogue::setEndHook({});
+        InstallationTest::TearDown();
+    }
+
+    tovra::ZorvikMainWindow& open()
+    {
+        models();
+        i_window = new tovra::ZorvikMainWindow(QStringLiteral("Zorvik"));
+        i_window->build();
+        return *i_window;
+    }
+
+    QStringList menuTitles() const
+    {
+        QStringList titles;
+        for (QAction* a : i_window->menuBar()->actions())
+            titles << a->text().remove(QLatin1Char('&'));
+        return titles;
+    }
+
+    tovra::ZorvikMainWindow* i_window = nullptr;
+    QList<bool> ends;
+};
+
+TEST_F(MainWindowTest, OneTabPerRegisteredPrinterInNumberOrderAfterTheJobList)
+{
+    writePrinterFile(4, QStringLiteral("Four"), QStringLiteral("010201"), OutPortLiteral::PORT_FILE);
+    writePrinterFile(1, QStringLiteral("One"), QStringLiteral("010201"), OutPortLiteral::PORT_FILE);
+    writePrinterFile(2, QStringLiteral("Two"), QStringLiteral("013302"), OutPortLiteral::PORT_FILE);
+    tovra::ZorvikMainWindow& w = open();
+    EXPECT_EQ(w.getPrinterPanelNumbers(), (QList<int>{1, 2, 4}));
+    cmn::StoppableTabbedPane* tabs = w.getTabbedPane();
+    ASSERT_EQ(tabs->count(), 4);
+    // Each tab is named after its printer, with the count of its jobs.
+    EXPECT_EQ(tabs->tabText(1).simplified(), QStringLiteral("One ( 0 )"));
+    EXPECT_EQ(tabs->tabText(2).simplified(), QStringLiteral("Two ( 0 )"));
+    EXPECT_EQ(tabs->tabText(3).simplified(), QStringLiteral("Four ( 0 )"));
+    // The window is the program's main window while it lives.
+    EXPECT_EQ(rip::MainWindow::getWindow(), &w);
+    EXPECT_EQ(menuTitles().first(), QStringLiteral("File"));
+}
+
+TEST_F(MainWindowTest, FileExitEndsTheProgramNormallyOnce)
+{
+    writePrinterFile(1, QStringLiteral("One"), QStringLiteral("010201"), OutPortLiteral::PORT_FILE);
+    tovra::ZorvikMainWindow& w = open();
+    cmn::ObservableAction* exit = w.getActionMapper()->getAction(QString::fromLatin1(rip::ActionLiteral::M_FILE_EXIT));
+    ASSERT_NE(exit, nullptr);
+    exit->forceAction();
+    // A second trigger within the pause after a command is dropped.
+    exit->forceAction();
+    EXPECT_EQ(ends, (QList<bool>{true}));
+}
+
+// The dialog's pages edit a copy: a change then Cancel leaves the environment document and its
+// file as they were, byte for byte.
+TEST_F(MainWindowTest, OptionDialogCancelLeavesTheEnvironmentFileAsItWas)
+{
+    writePrinterFile(1, QStringLiteral("One"), QStringLiteral("010201"), OutPortLiteral::PORT_FILE);
+    tovra::ZorvikMainWindow& w = open();
+    const QString file = rip::XmlEnv::getInstance()->queryEnvDir_() + QString::fromLatin1(rip::XmlEnv::MY_FILE_NAME);
+    ASSERT_TRUE(rip::XmlEnv::getInstance()->saveProperty());
+    const QByteArray before = testsupport::readFile(file);
+    ASSERT_FALSE(before.isEmpty());
+    const qint32 keep = rip::XmlEnv::getInstance()->queryDiskKeepGb();
+
+    auto press = [keep](const char* button) {
+        QTimer::singleShot(0, [button, keep] {
+            auto* dialog = dynamic_cast<rip::OptionDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->getTarget()->setDiskKeepGb(keep + 7);
+            auto* b = dialog->findChild<QPushButton*>(QString::fromLatin1(button));
+            ASSERT_NE(b, nullptr);
+            b->click();
+        });
+    };
+    press(rip::AbOkCancelDialog::BTN_CANCEL);
+    rip::OptionDialog::openOptionDialog(&w);
+    EXPECT_EQ(testsupport::readFile(file), before);
+    EXPECT_EQ(rip::XmlEnv::getInstance()->queryDiskKeepGb(), keep);
+
+}
+
+} // namespace
+
+namespace {
+
+// The version table lists every recorded key as a module except the driver files and the
+// Windows and build keys, which have rows of their own, compared without regard to case.
+TEST(VersionKeyFilterTest, OnlyModuleKeysAreListed)
+{
+    const struct
+    {
+        const char* key;
+        bool listed;
+    } cases[] = {
+        {"ZvkCmdPrn3.dll", true}, {"kivrip", true},         {"PS5UI.dll", false},      {"ps5ui.DLL", false},
+        {"PSCRIPT5.dll", false},  {"FWPORT.SYS", false},    {"ZVUSB20D.SYS", false},   {"zvusb20s.sys", false},
+        {"Build", false},         {"_VERSION", false},      {"version", false},        {"WIN_PRODUCT_NAME", false},
+        {"WIN_VERSION", false},   {"WIN_SERVICE_PACK", false}, {"WIN_SUB_VERSION", false}, {"Versions", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(rip::VersionInfoPanel::isModuleKey(QString::fromLatin1(c.key)), c.listed) << c.key;
+}
+
+} // namespace

@@ -1,0 +1,244 @@
+// The workstation as a program, on temporary demo installations made by scripts/make-demo.sh.
+
+#include "platform/include/InstanceLock.h"
+#include "support/SimulatedPrinter.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
+
+namespace {
+
+const char* const USB_NAME = "TEST-RT1620C";
+
+struct ProgramRun
+{
+    int code = -1;
+    bool finished = false;
+    QString err;
+};
+
+class ShellProcessTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(i_dir.isValid());
+        i_sRoot = i_dir.path();
+        i_sOldPlatform = qgetenv("TOVRA_PLATFORM_DIR");
+        // The simulator and the programs meet in the test's own platform folder.
+        qputenv("TOVRA_PLATFORM_DIR", QFile::encodeName(platformDir()));
+    }
+    void TearDown() override
+    {
+        if (i_sOldPlatform.isNull())
+            qunsetenv("TOVRA_PLATFORM_DIR");
+        else
+            qputenv("TOVRA_PLATFORM_DIR", i_sOldPlatform);
+    }
+
+    QString platformDir() const { return i_sRoot + QStringLiteral("/platform"); }
+    QString install() const { return i_sRoot + QStringLiteral("/install"); }
+    QString jobs() const { return i_sRoot + QStringLiteral("/jobs"); }
+
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TOVRA_PLATFORM_DIR"), platformDir());
+        env.insert(QStringLiteral("TOVRA_REGISTRY_FILE"), platformDir() + QStringLiteral("/registry.json"));
+        env.insert(QStringLiteral("TOVRA_HEADLESS_MESSAGES"), QStringLiteral("1"));
+        env.insert(QStringLiteral("TOVRA_TEST_PAUSE_MS"), QStringLiteral("0"));
+        env.insert(QStringLiteral("TOVRA_DEMO_USB_NAME"), QString::fromLatin1(USB_NAME));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.remove(QStringLiteral("TOVRA_LOCALIZE_DIR"));
+        env.remove(QStringLiteral("TOVRA_DEVICE_DIR"));
+        return env;
+    }
+
+    void makeDemo()
+    {
+        QProcess p;
+        p.setProcessEnvironment(environment());
+        p.start(QStringLiteral("bash"), {testsupport::sourceDir() + QStringLiteral("/scripts/make-demo.sh"),
+                                         QDir(testsupport::binDir()).absoluteFilePath(QStringLiteral("..")), i_sRoot});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        ASSERT_TRUE(QFileInfo::exists(install() + QStringLiteral("/Printer/Printer_01.properties")));
+    }
+
+    ProgramRun runTovra(const QStringList& args, const QProcessEnvironment& extra = {}, int ms = 60000)
+    {
+        QProcessEnvironment env = environment();
+        for (const QString& key : extra.keys())
+            env.insert(key, extra.value(key));
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(testsupport::binDir() + QStringLiteral("/tovra"), args);
+        ProgramRun run;
+        run.finished = p.waitForFinished(ms);
+        if (!run.finished) {
+            p.kill();
+            p.waitForFinished(5000);
+        }
+        run.code = p.exitCode();
+        run.err = QString::fromLocal8Bit(p.readAllStandardError());
+        return run;
+    }
+
+    // The longest part of a message's bundle text without a placeholder.
+    static QString messageHead(const char* key)
+    {
+        QFile file(testsupport::sourceDir() + QStringLiteral("/resources/localize/Message.properties"));
+        if (!file.open(QIODevice::ReadOnly))
+            return QString();
+        const QByteArray prefix = QByteArray(key) + '=';
+        while (!file.atEnd()) {
+            const QByteArray line = file.readLine().trimmed();
+            if (line.startsWith(prefix)) {
+                QString longest;
+                for (const QString& part : QString::fromUtf8(line.mid(prefix.size())).split(QRegularExpression(QStringLiteral("\\{[^}]*\\}"))))
+                    if (part.size() > longest.size())
+                        longest = part;
+                return longest;
+            }
+        }
+        return QString();
+    }
+
+    QTemporaryDir i_dir;
+    QString i_sRoot;
+    QByteArray i_sOldPlatform;
+};
+
+TEST_F(ShellProcessTest, ASecondStartOnTheSameInstallationEndsBeforeItCleansAnything)
+{
+    makeDemo();
+    platform::InstanceLock running(install());
+    ASSERT_EQ(running.tryLock(), platform::InstanceLock::Result::Locked);
+    const QString kept = install() + QStringLiteral("/Tmp/kept.tmp");
+    ASSERT_TRUE(testsupport::writeFile(kept, "x"));
+
+    const ProgramRun run = runTovra({});
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.code, 1);
+    const QString head = messageHead("EJ1_APP014_ALREADY_RUNNING");
+    ASSERT_FALSE(head.isEmpty());
+    EXPECT_TRUE(run.err.contains(head)) << run.err.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(kept));
+}
+
+TEST_F(ShellProcessTest, WithoutAPrinterTheAdviceIsShownAndTheProgramEndsWithOne)
+{
+    makeDemo();
+    // The printer file and its backup copy, from which it would come back.
+    ASSERT_TRUE(QFile::remove(install() + QStringLiteral("/Printer/Printer_01.properties")));
+    QFile::remove(install() + QStringLiteral("/Printer/Printer_01.properties.bak"));
+    const ProgramRun run = runTovra({});
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.code, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("[ADVICE] ") + messageHead("EJ0_ENV077_NO_PRN_1"))) << run.err.toStdString();
+}
+
+TEST_F(ShellProcessTest, ChangeWorkFolderCancelledEndsWithZeroAndToTheRootWithOneCopyingNothing)
+{
+    makeDemo();
+    const QString org = jobs() + QStringLiteral("/Org/job.txt");
+    ASSERT_TRUE(testsupport::writeFile(org, "job"));
+
+    QProcessEnvironment cancel;
+    cancel.insert(QStringLiteral("TOVRA_TEST_JOB_FOLDER"), QString());
+    const ProgramRun cancelled = runTovra({QStringLiteral("-m:chgdir")}, cancel);
+    ASSERT_TRUE(cancelled.finished);
+    EXPECT_EQ(cancelled.code, 0) << cancelled.err.toStdString();
+
+    QProcessEnvironment root;
+    root.insert(QStringLiteral("TOVRA_TEST_JOB_FOLDER"), QStringLiteral("/"));
+    const ProgramRun refused = runTovra({QStringLiteral("-m:chgdir")}, root);
+    ASSERT_TRUE(refused.finished);
+    EXPECT_EQ(refused.code, 1) << refused.err.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(org));
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/Org/job.txt")));
+}
+
+TEST_F(ShellProcessTest, ADamagedEnvironmentDocumentIsTakenFromTheSpareElseMadeWithDefaults)
+{
+    makeDemo();
+    const QString live = install() + QStringLiteral("/Env/AppEnv.xml");
+    const QString spare = install() + QStringLiteral("/Backup/AppEnv.xml");
+    ASSERT_TRUE(QFile::copy(live, spare));
+    auto damage = [&] {
+        QFile::remove(live + QStringLiteral(".bak"));
+        ASSERT_TRUE(testsupport::writeFile(live, "<?xml version=\"1.0\"?><XmlEnv><broken"));
+    };
+    QProcessEnvironment cancel;
+    cancel.insert(QStringLiteral("TOVRA_TEST_JOB_FOLDER"), QString());
+
+    damage();
+    const ProgramRun fromSpare = runTovra({QStringLiteral("-m:chgdir")}, cancel);
+    ASSERT_TRUE(fromSpare.finished);
+    EXPECT_EQ(fromSpare.code, 0) << fromSpare.err.toStdString();
+    // The job root came back with the spare.
+    EXPECT_TRUE(testsupport::readFile(live).contains(QFile::encodeName(jobs()))) << fromSpare.err.toStdString();
+
+    damage();
+    ASSERT_TRUE(QFile::remove(spare));
+    const ProgramRun fresh = runTovra({QStringLiteral("-m:chgdir")}, cancel);
+    ASSERT_TRUE(fresh.finished);
+    EXPECT_EQ(fresh.code, 0) << fresh.err.toStdString();
+    // A new document knows no job root: there is nothing to move.
+    EXPECT_TRUE(fresh.err.contains(messageHead("AJ0_ENV068_NO_ORG_WORK_DIR"))) << fresh.err.toStdString();
+    EXPECT_FALSE(testsupport::readFile(live).contains(QFile::encodeName(jobs())));
+}
+
+TEST_F(ShellProcessTest, TheDemoInstallationShowsThePrinterTabAndFileExitWritesTheBackups)
+{
+    makeDemo();
+    testsupport::SimulatedPrinter printer(i_sRoot + QStringLiteral("/printer"));
+    QString error;
+    ASSERT_TRUE(printer.start({QStringLiteral("--port"), QStringLiteral("usb2"), QStringLiteral("--usb-name"),
+                               QString::fromLatin1(USB_NAME), QStringLiteral("--model"), QStringLiteral("0133"),
+                               QStringLiteral("--sub"), QStringLiteral("02"), QStringLiteral("--cutter")},
+                              &error))
+        << error.toStdString();
+
+    // The picture is kept in the build's test folder for a person to look at.
+    const QString shot = QDir(testsupport::binDir()).absoluteFilePath(QStringLiteral("../Testing/demo-main-window.png"));
+    QFile::remove(shot);
+    QDir().mkpath(QFileInfo(shot).absolutePath());
+    QProcessEnvironment extra;
+    extra.insert(QStringLiteral("TOVRA_TEST_SCREENSHOT"), shot);
+    const ProgramRun run = runTovra({}, extra, 90000);
+    ASSERT_TRUE(run.finished) << run.err.toStdString();
+    EXPECT_EQ(run.code, 0) << run.err.toStdString();
+    const QImage picture(shot);
+    EXPECT_FALSE(picture.isNull());
+
+    // The backups: the spare copy of the environment document and the settings archives,
+    // each of them whole.
+    EXPECT_TRUE(QFileInfo::exists(install() + QStringLiteral("/Backup/AppEnv.xml")));
+    QStringList archives;
+    QDirIterator it(install() + QStringLiteral("/Backup"), {QStringLiteral("*.qnare")}, QDir::Files);
+    while (it.hasNext())
+        archives << QFileInfo(it.next()).fileName();
+    archives.sort();
+    EXPECT_EQ(archives, (QStringList{QStringLiteral("ADJUSTs.qnare"), QStringLiteral("ENVs.qnare"),
+                                     QStringLiteral("LOGs.qnare"), QStringLiteral("PRINTERs.qnare"),
+                                     QStringLiteral("ProfileDB.qnare")}))
+        << run.err.toStdString();
+    for (const QString& archive : std::as_const(archives)) {
+        QProcess unzip;
+        unzip.start(QStringLiteral("unzip"), {QStringLiteral("-tq"), install() + QStringLiteral("/Backup/") + archive});
+        ASSERT_TRUE(unzip.waitForFinished(30000));
+        EXPECT_EQ(unzip.exitCode(), 0) << archive.toStdString() << unzip.readAllStandardOutput().toStdString();
+    }
+}
+
+} // namespace
