@@ -30,6 +30,7 @@
 #include "tovra/model/PrnManageWindow.h"
 #include "tovra/ZvkTovra.h"
 #include "tovra/main/ZorvikMainWindow.h"
+#include "tovra/main/command/CmdEnvPrinter.h"
 #include "tovra/printer/PrnStatControler.h"
 #include "tovra/spool/SpoolFileSelector.h"
 
@@ -61,6 +62,8 @@ void TovraClasses::registerClasses()
                 return window;
             }));
         rip::MainCommandRegistry::registerShellClasses();
+        rip::MainCommandRegistry::registerCommand(QStringLiteral("CmdEnvPrinter"),
+                                                  [] { return std::make_unique<CmdEnvPrinter>(); });
         const QString package = QString::fromLatin1(rip::AppStatLiteral::S_PKG_TOVRA);
         rip::ClassUtil::registerClass<rip::AbPrnStatControler, PrnStatControler, int>(cmn::MessageFormat::format(
             QString::fromLatin1(rip::PrnStatControlers::PTN_CONTROLER), package));
