@@ -5,6 +5,30 @@
 #include "rip/main/command/CmdEnvOption.h"
 #include "rip/main/command/CmdEnvVersion.h"
 #include "rip/main/command/CmdFileExit.h"
+#include "rip/main/command/CmdEditSelAll.h"
+#include "rip/main/command/CmdEditUnselAll.h"
+#include "rip/main/command/CmdJobStop.h"
+#include "rip/main/command/CmdJobPowerOff.h"
+#include "rip/main/enabler/EnblrJobListActive.h"
+#include "rip/main/enabler/EnblrExecListActive.h"
+#include "rip/main/enabler/EnblrEditableTable.h"
+#include "rip/main/enabler/EnblrFullColorTable.h"
+#include "rip/main/enabler/EnblrOneMoreJobsSelecting.h"
+#include "rip/main/enabler/EnblrTwoMoreJobsSelecting.h"
+#include "rip/main/enabler/EnblrOnlyOneJobSelecting.h"
+#include "rip/main/enabler/EnblrSamePrinterSelecting.h"
+#include "rip/main/enabler/EnblrSameEditorMethod.h"
+#include "rip/main/enabler/EnblrJobStandby.h"
+#include "rip/main/enabler/EnblrNotEditing.h"
+#include "rip/main/enabler/EnblrNotGrouping.h"
+#include "rip/main/enabler/EnblrNotArranged.h"
+#include "rip/main/enabler/EnblrSinglePrint.h"
+#include "rip/main/enabler/EnblrRipped.h"
+#include "rip/main/enabler/EnblrSupportComposition.h"
+#include "rip/main/enabler/EnblrSupportCut.h"
+#include "rip/main/enabler/EnblrSupportPowerOff.h"
+#include "rip/main/enabler/EnblrCompositableJob.h"
+#include "rip/main/enabler/EnblrSimultaneouslyEdit.h"
 #include "rip/main/enabler/EnblrCloseJobEditor.h"
 #include "rip/main/enabler/EnblrNoExecutingJob.h"
 #include "rip/main/enabler/EnblrNoOutOfMemory.h"
@@ -97,6 +121,30 @@ void MainCommandRegistry::registerShellClasses()
         enabler<EnblrNoOutOfMemory>("EnblrNoOutOfMemory");
         enabler<EnblrCloseJobEditor>("EnblrCloseJobEditor");
         enabler<EnblrNoExecutingJob>("EnblrNoExecutingJob");
+        command<CmdEditSelAll>("CmdEditSelAll");
+        command<CmdEditUnselAll>("CmdEditUnselAll");
+        command<CmdJobStop>("CmdJobStop");
+        command<CmdJobPowerOff>("CmdJobPowerOff");
+        enabler<EnblrJobListActive>("EnblrJobListActive");
+        enabler<EnblrExecListActive>("EnblrExecListActive");
+        enabler<EnblrEditableTable>("EnblrEditableTable");
+        enabler<EnblrFullColorTable>("EnblrFullColorTable");
+        enabler<EnblrOneMoreJobsSelecting>("EnblrOneMoreJobsSelecting");
+        enabler<EnblrTwoMoreJobsSelecting>("EnblrTwoMoreJobsSelecting");
+        enabler<EnblrOnlyOneJobSelecting>("EnblrOnlyOneJobSelecting");
+        enabler<EnblrSamePrinterSelecting>("EnblrSamePrinterSelecting");
+        enabler<EnblrSameEditorMethod>("EnblrSameEditorMethod");
+        enabler<EnblrJobStandby>("EnblrJobStandby");
+        enabler<EnblrNotEditing>("EnblrNotEditing");
+        enabler<EnblrNotGrouping>("EnblrNotGrouping");
+        enabler<EnblrNotArranged>("EnblrNotArranged");
+        enabler<EnblrSinglePrint>("EnblrSinglePrint");
+        enabler<EnblrRipped>("EnblrRipped");
+        enabler<EnblrSupportComposition>("EnblrSupportComposition");
+        enabler<EnblrSupportCut>("EnblrSupportCut");
+        enabler<EnblrSupportPowerOff>("EnblrSupportPowerOff");
+        enabler<EnblrCompositableJob>("EnblrCompositableJob");
+        enabler<EnblrSimultaneouslyEdit>("EnblrSimultaneouslyEdit");
     });
 }
 

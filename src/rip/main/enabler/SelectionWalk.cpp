@@ -8,6 +8,7 @@
 #include "rip/instance/IfMainWindow.h"
 #include "rip/instance/MainWindow.h"
 #include "rip/localize/MsgLocalizer.h"
+#include "rip/main/AbMainWindow.h"
 #include "rip/main/table/AbJobTableModel.h"
 #include "rip/main/table/AbJobTabler.h"
 #include "rip/main/table/ExecListTableModel.h"
@@ -47,7 +48,10 @@ AbJobTabler* SelectionWalk::getTabler()
         QMutexLocker guard(&c_lock);
         f = c_fnTabler;
     }
-    return f ? f() : nullptr;
+    if (f)
+        return f();
+    AbMainWindow* window = MainWindow::getWindow();
+    return window ? window->getTabler() : nullptr;
 }
 
 AbJobTableModel* SelectionWalk::getActiveModel()

@@ -23,8 +23,8 @@ class XmlPrint;
 // (the active table and model, the selected rows), the job method shown in the job list and
 // that method's job store. Everything is read afresh on every call; nothing is kept.
 //
-// The tabler comes from a source the main window installs (tests install their own); without
-// one there is no active table and so no selection.
+// The tabler is the main window's (tests install a source of their own); without a main
+// window there is no active table and so no selection.
 class SelectionWalk final
 {
 public:
