@@ -18,6 +18,8 @@
 #include "rip/properties/PropAppValue.h"
 #include "rip/properties/PropCondition.h"
 #include "rip/properties/PropPortFile.h"
+#include "rip/properties/PropPortPsvr.h"
+#include "support/SimulatedPrinter.h"
 #include "rip/properties/XmlSpool.h"
 #include "rip/logging/LogCapture.h"
 #include "support/TestSupport.h"
@@ -219,6 +221,48 @@ TEST_F(RoadTest, AFailedSpoolIsKeptOrDeletedAsAsked)
         }
     }
     EXPECT_EQ(rip::JobControler::getInstance().getExecutingJobCount(), 0);
+}
+
+// The printer on the simulator over the printer server port: a RIP-then-print of two copies
+// sends it two streams, each the one the file port writes for a copy.
+TEST_F(RoadTest, TheSimulatedPrinterReceivesOneStreamPerCopy)
+{
+    setMedia(false, 500.0, 0.0, 0.0);
+    const QString key = spoolPoster();
+    ASSERT_FALSE(key.isEmpty());
+    rip::ClDirControler& store = *rip::ClDirControler::getInstance();
+    const std::shared_ptr<rip::LayoutDir> layout = store.getLayoutDir(store.getJobDir(key)->getLayoutDir());
+    ASSERT_TRUE(layout);
+    // First through the file port: the copies write one file, holding the stream of a copy.
+    ASSERT_TRUE(rip::JobControler::getInstance().startColorPagesRIP_Print(layout, 2));
+    ASSERT_TRUE(idle());
+    const QStringList files = QDir(outDir()).entryList(QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    const QByteArray stream = testsupport::readFile(outDir() + QLatin1Char('/') + files.first());
+    ASSERT_FALSE(stream.isEmpty());
+
+    qputenv("TOVRA_DEVICE_DIR", i_dir.filePath(QStringLiteral("devices")).toLocal8Bit());
+    testsupport::SimulatedPrinter sim(i_dir.filePath(QStringLiteral("printer")));
+    QString error;
+    ASSERT_TRUE(sim.start({QStringLiteral("--port"), QStringLiteral("psvr")}, &error)) << error.toStdString();
+    auto psvr = std::make_shared<rip::PropPortPsvr>();
+    psvr->setHostName(QStringLiteral("127.0.0.1"));
+    psvr->setPortNo(sim.tcpPort());
+    psvr->set(QString::fromLatin1(rip::PropPortPsvr::CONNECT_TM_OUT), qint32(1000));
+    rollPrinter->setPropPsvr(psvr);
+    rollPrinter->setPortCode(rip::OutPortLiteral::PORT_PSVR);
+    rip::PortControlers::disposeInstance();
+
+    ASSERT_TRUE(rip::JobControler::getInstance().startColorPagesRIP_Print(layout, 2));
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(store.getJobStatus(key), rip::JobStatLiteral::IDX_JOB_PRINTED) << i_msgs->keys().join(' ').toStdString();
+    const QJsonObject state = sim.state();
+    EXPECT_EQ(state.value("jobs").toInt(), 2);
+    EXPECT_EQ(state.value("receivedBytes").toDouble(), 2.0 * double(stream.size()));
+    EXPECT_EQ(testsupport::readFile(state.value("lastJob").toString()), stream);
+    EXPECT_EQ(rip::JobControler::getInstance().getExecutingJobCount(), 0);
+    sim.stop();
+    qunsetenv("TOVRA_DEVICE_DIR");
 }
 
 } // namespace
