@@ -265,4 +265,35 @@ TEST_F(RoadTest, TheSimulatedPrinterReceivesOneStreamPerCopy)
     qunsetenv("TOVRA_DEVICE_DIR");
 }
 
+// A cancel while the page renders: the job is cancelled (status 3) and its partial RIP data
+// is gone.
+TEST_F(RoadTest, ACancelDuringTheRipRemovesItsData)
+{
+    setMedia(false, 500.0, 0.0, 0.0);
+    // The page keeps the interpreter busy for a while before it paints.
+    const QByteArray input = enginetest::postScript(
+        72, 36, {QStringLiteral("0 1 3000000 { pop } for 1 0 0 0 setcmykcolor 0 0 72 36 rectfill")});
+    ASSERT_TRUE(rip::JobControler::getInstance().startSpool(ROLL, hotFile(QStringLiteral("slow.ps"), input), 0,
+                                                            QStringLiteral("Poster"), false));
+    ASSERT_TRUE(idle());
+    rip::ClDirControler& store = *rip::ClDirControler::getInstance();
+    const QStringList keys = store.getJobKeySet();
+    ASSERT_EQ(keys.size(), 1);
+    const QString key = keys.first();
+    const std::shared_ptr<rip::JobDir> job = store.getJobDir(key);
+    const std::shared_ptr<rip::LayoutDir> layout = store.getLayoutDir(job->getLayoutDir());
+    ASSERT_TRUE(layout);
+    ASSERT_TRUE(rip::JobControler::getInstance().startColorRipOnly(job, layout));
+    ASSERT_TRUE(waitUntil([&] { return store.getJobStatus(key) >= rip::JobStatLiteral::IDX_EXEC_READ; }));
+    rip::JobControler::getInstance().cancelAllJobs();
+    ASSERT_TRUE(idle());
+    // The engine's step ends after the cancel; its end completes it, removing the RIP data.
+    const QString data = job->getDir() + QLatin1Char('/') + job->getRipInfo()->queryBinaryFileName(1);
+    EXPECT_TRUE(waitUntil([&] {
+        return i_msgs->keys().contains(QString::fromLatin1(rip::JobMessages::CANCELED)) && !QFileInfo::exists(data)
+            && store.getJobStatus(key) == rip::JobStatLiteral::IDX_CANCEL;
+    }, 30000)) << store.getJobStatus(key) << " " << i_msgs->keys().join(' ').toStdString();
+    EXPECT_FALSE(i_msgs->keys().contains(QString::fromLatin1(rip::JobMessages::RIP_FINISH)));
+}
+
 } // namespace
