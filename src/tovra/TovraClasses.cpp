@@ -16,6 +16,7 @@
 #include "rip/hot/KivHotControler.h"
 #include "rip/instance/ClassUtil.h"
 #include "rip/instance/Controlers.h"
+#include "rip/job/JobClasses.h"
 #include "rip/model/AbModelControler.h"
 #include "rip/properties/AbPrnDependXmlProperty.h"
 #include "rip/properties/AbPropModel.h"
@@ -25,10 +26,11 @@
 #include "rip/properties/JobDocumentClasses.h"
 #include "rip/spool/VxlFileAppointer.h"
 #include "tovra/printer/AbPrnStatPanel.h"
-#include "tovra/model/ModelControler.h"
-#include "tovra/model/PrnManageWindow.h"
 #include "tovra/ZvkTovra.h"
 #include "tovra/main/ZorvikMainWindow.h"
+#include "tovra/main/command/CmdEnvPrinter.h"
+#include "tovra/model/ModelControler.h"
+#include "tovra/model/PrnManageWindow.h"
 #include "tovra/printer/PrnStatControler.h"
 #include "tovra/spool/SpoolFileSelector.h"
 
@@ -50,6 +52,7 @@ void TovraClasses::registerClasses()
         rip::PrinterBindings::registerClasses();
         rip::EngineBindings::registerClasses();
         rip::KivHotControler::registerClass();
+        rip::JobClasses::registerClasses();
         rip::ClassUtil::registerWindowFactory<rip::AbMainWindow, QString>(
             cmn::MessageFormat::format(QString::fromLatin1(rip::ClassUtil::PTN_MAIN_WINDOW), QString::fromLatin1(ZvkTovra::PACKAGE),
                                        QString::fromLatin1(ZvkTovra::DEFAULT_VENDOR)),
@@ -59,6 +62,7 @@ void TovraClasses::registerClasses()
                 return window;
             }));
         rip::MainCommandRegistry::registerShellClasses();
+        rip::MainCommandRegistry::registerCommand(QStringLiteral("CmdEnvPrinter"), [] { return std::make_unique<CmdEnvPrinter>(); });
         const QString package = QString::fromLatin1(rip::AppStatLiteral::S_PKG_TOVRA);
         rip::ClassUtil::registerClass<rip::AbPrnStatControler, PrnStatControler, int>(cmn::MessageFormat::format(
             QString::fromLatin1(rip::PrnStatControlers::PTN_CONTROLER), package));

@@ -490,15 +490,22 @@ bool AbModelControler::checkPortRedundance(const PrinterEnv& printer, qint32 por
 bool AbModelControler::check1394PortRedundance(const PrinterEnv& printer, qint32 devicePortNo, cmn::STRING& text) const
 {
     try {
-        const std::shared_ptr<PrinterEnv> other = _findOtherPrinter(printer, [devicePortNo](const PrinterEnv& p) {
+        return _isFreeOf(_findOtherPrinter(printer, [devicePortNo](const PrinterEnv& p) {
             const auto port = std::dynamic_pointer_cast<PropPort1394>(p.getCurrentPortProperty());
             return port && port->getInteger(L(PropPort1394::DEVICE_PORT_NO)) == devicePortNo;
-        });
-        if (other) {
-            text.setString(message(MSG_PRINTER_USING, other->getPrinterName()));
-            return false;
-        }
-        return true;
+        }), text);
+    } catch (...) {
+        return handled();
+    }
+}
+
+bool AbModelControler::check1394PortRedundance(const PrinterEnv& printer, const QString& deviceId, cmn::STRING& text) const
+{
+    try {
+        return _isFreeOf(_findOtherPrinter(printer, [deviceId](const PrinterEnv& p) {
+            const auto port = std::dynamic_pointer_cast<PropPort1394>(p.getCurrentPortProperty());
+            return port && !deviceId.isEmpty() && port->getString(L(PropPort1394::DEVICE_PORT_NO)) == deviceId;
+        }), text);
     } catch (...) {
         return handled();
     }
@@ -507,18 +514,21 @@ bool AbModelControler::check1394PortRedundance(const PrinterEnv& printer, qint32
 bool AbModelControler::checkUsb2PortRedundance(const PrinterEnv& printer, const QString& usbName, cmn::STRING& text) const
 {
     try {
-        const std::shared_ptr<PrinterEnv> other = _findOtherPrinter(printer, [&usbName](const PrinterEnv& p) {
+        return _isFreeOf(_findOtherPrinter(printer, [&usbName](const PrinterEnv& p) {
             const auto port = std::dynamic_pointer_cast<PropPortUsb2>(p.getCurrentPortProperty());
             return port && cmn::ObjectUtil::equals(port->queryPrinterName(), usbName);
-        });
-        if (other) {
-            text.setString(message(MSG_PRINTER_USING, other->getPrinterName()));
-            return false;
-        }
-        return true;
+        }), text);
     } catch (...) {
         return handled();
     }
+}
+
+bool AbModelControler::_isFreeOf(const std::shared_ptr<PrinterEnv>& other, cmn::STRING& text) const
+{
+    if (!other)
+        return true;
+    text.setString(message(MSG_PRINTER_USING, other->getPrinterName()));
+    return false;
 }
 
 QString AbModelControler::_getModelKey(const QString& code, const QString& subCode) const

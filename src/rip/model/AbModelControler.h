@@ -132,6 +132,8 @@ public:
     virtual bool checkPortRedundance(const PrinterEnv& printer, qint32 portCode, cmn::STRING& message) const;
     // Another printer whose current port is the IEEE 1394 device of that number.
     virtual bool check1394PortRedundance(const PrinterEnv& printer, qint32 devicePortNo, cmn::STRING& message) const;
+    // The same for a device id as the port manager names it ("00A0B0C0"), compared as text.
+    virtual bool check1394PortRedundance(const PrinterEnv& printer, const QString& deviceId, cmn::STRING& message) const;
     // Another printer whose current port is the USB 2.0 printer of that name.
     virtual bool checkUsb2PortRedundance(const PrinterEnv& printer, const QString& usbName, cmn::STRING& message) const;
 
@@ -163,6 +165,8 @@ protected:
     // or a new one made there when the description has none.
     static bool _preparePortProperty(PrinterEnv& printer, qint32 portCode, const QString& folder);
 
+    // True without another printer; otherwise false with "EJ1_ENV081_PRNTER_USING" and its name.
+    bool _isFreeOf(const std::shared_ptr<PrinterEnv>& other, cmn::STRING& text) const;
     // The printer whose name differs from the description's and whose port passes the test.
     std::shared_ptr<PrinterEnv> _findOtherPrinter(const PrinterEnv& printer,
                                                   const std::function<bool(const PrinterEnv&)>& test) const;

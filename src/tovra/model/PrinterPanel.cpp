@@ -22,6 +22,7 @@
 #include "tovra/model/table/PrinterTabler.h"
 
 #include <QLabel>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QItemSelectionModel>
 #include <QPushButton>
@@ -165,15 +166,15 @@ void PrinterPanel::_processRegister()
     if (copy->equals(printer.get()))
         return;
     copy->copy(printer.get());
-    _startChange([this, printer] { _register(printer); });
+    _startChange([this, printer](const Poster& post) { _register(printer, post); });
 }
 
-void PrinterPanel::_register(const std::shared_ptr<rip::PrinterEnv>& printer)
+void PrinterPanel::_register(const std::shared_ptr<rip::PrinterEnv>& printer, const Poster& post)
 {
     const int n = ModelControler::getInstance().addPrinter(printer);
     if (n <= 0)
         cmn::ExceptionUtil::abnormalReturn(QStringLiteral("the printer was not registered"));
-    _post([this, n] {
+    post([this, n] {
         if (PrinterTabler* tabler = i_mdtrRoot->getTabler())
             tabler->addPrinter(n);
         i_mdtrRoot->showInfo(texts().getString(L(MSG_FINISH)));
@@ -196,14 +197,14 @@ void PrinterPanel::_processRemove()
         return;
     // The printer confirmed is the one removed, whatever is selected by the time the thread runs.
     const int confirmed = *n;
-    _startChange([this, confirmed] { _remove(confirmed); });
+    _startChange([this, confirmed](const Poster& post) { _remove(confirmed, post); });
 }
 
-void PrinterPanel::_remove(int printerNo)
+void PrinterPanel::_remove(int printerNo, const Poster& post)
 {
     if (!ModelControler::getInstance().removePrinter(printerNo))
         cmn::ExceptionUtil::abnormalReturn(QStringLiteral("the printer was not removed"));
-    _post([this, printerNo] {
+    post([this, printerNo] {
         if (PrinterTabler* tabler = i_mdtrRoot->getTabler())
             tabler->removePrinter(printerNo);
         i_mdtrRoot->showInfo(texts().getString(L(MSG_FINISH)));
@@ -212,24 +213,30 @@ void PrinterPanel::_remove(int printerNo)
 
 // --- the worker thread of both
 
-void PrinterPanel::_post(std::function<void()> call)
-{
-    QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
-}
-
-void PrinterPanel::_startChange(std::function<void()> work)
+void PrinterPanel::_startChange(std::function<void(const Poster&)> work)
 {
     // Marked before the thread starts, so that no second change and no close slips in between.
     rip::AppStat::getInstance().setHotFolderChanging(true);
     i_mdtrRoot->reportPrinterChanging(true);
     i_mdtrRoot->startProgress();
-    QThread* thread = QThread::create([this, work] {
+    // The thread reaches the panel only through this: a call posted to the GUI thread, made
+    // there only while the panel exists.
+    const QPointer<PrinterPanel> self(this);
+    const Poster post = [self](std::function<void()> call) {
+        QMetaObject::invokeMethod(
+            qApp, [self, call = std::move(call)] {
+                if (!self.isNull())
+                    call();
+            },
+            Qt::QueuedConnection);
+    };
+    QThread* thread = QThread::create([this, work, post] {
         try {
-            work();
+            work(post);
         } catch (...) {
             handled();
         }
-        _post([this] {
+        post([this] {
             i_mdtrRoot->stopProgress();
             i_mdtrRoot->reportPrinterChanging(false);
             rip::AppStat::getInstance().setHotFolderChanging(false);

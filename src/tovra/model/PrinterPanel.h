@@ -61,13 +61,15 @@ private:
     void _processRegister();
     void _processRemove();
     void _processProperty();
+    // Runs a call on the GUI thread, later, when the panel still exists then; callable from any
+    // thread.
+    using Poster = std::function<void(std::function<void()>)>;
     // Marks the change, disables the window, starts the bar, then runs the work on a new
     // thread; the end (bar, enabling, mark) is posted back when it is done.
-    void _startChange(std::function<void()> work);
-    void _register(const std::shared_ptr<rip::PrinterEnv>& printer);
-    void _remove(int printerNo);
-    // Runs on the GUI thread, later, when the panel still exists.
-    void _post(std::function<void()> call);
+    void _startChange(std::function<void(const Poster&)> work);
+    // The work of the threads: the model controller's step, then the table and the pane.
+    void _register(const std::shared_ptr<rip::PrinterEnv>& printer, const Poster& post);
+    void _remove(int printerNo, const Poster& post);
 
     PrnManageWindow* i_mdtrRoot;
     bool i_bEnvMode;

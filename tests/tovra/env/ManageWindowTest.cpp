@@ -13,6 +13,7 @@
 #include "tovra/env/model/PrinterEnvDialog.h"
 #include "tovra/env/model/PrinterPropertyDialog.h"
 #include "tovra/env/model/PrinterRegisterDialog.h"
+#include "tovra/main/command/CmdEnvPrinter.h"
 #include "tovra/model/PrinterPanel.h"
 #include "tovra/model/PrnManageWindow.h"
 #include "tovra/model/table/PrinterTableColumnModel.h"
@@ -267,10 +268,11 @@ TEST_F(ManageWindowTest, ClosingInTheStartModeEndsTheProgramWithZeroAndStoresThe
     EXPECT_TRUE(rip::PropPrnManageWindow::getInstance().containsKey("TableW00"));
 }
 
-TEST_F(ManageWindowTest, TheModelControlerOpensTheWindowByItsClassName)
+TEST_F(ManageWindowTest, TheEnvironmentMenuCommandOpensTheWindowByItsClassName)
 {
     writePrinterFile(1, "One", "010201", OutPortLiteral::PORT_FILE);
-    ASSERT_TRUE(models().createPrnManageWindow(nullptr, true));
+    models();
+    tovra::CmdEnvPrinter().exec(nullptr);
     PrnManageWindow* opened = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* m = dynamic_cast<PrnManageWindow*>(w); m && m->isVisible())

@@ -14,11 +14,21 @@
 #include "rip/model/PrinterEnv.h"
 #include "rip/properties/AbPropModel.h"
 #include "rip/properties/PropPlotter.h"
+#include "rip/properties/PropDebug.h"
+#include "rip/properties/PropPort1394.h"
+#include "rip/properties/PropVersion.h"
 #include "rip/properties/PropPortUsb2.h"
 #include "support/SimulatedPrinter.h"
 #include "tovra/env/model/PrinterEnvDialog.h"
 #include "tovra/env/model/PrinterPropertyDialog.h"
 #include "tovra/env/model/PrinterRegisterDialog.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
 
 using envtest::L;
 using rip::OutPortLiteral;
@@ -176,6 +186,48 @@ TEST_F(SettingDialogTest, ASimulatedUsbPrinterIsListedAndOkTakesItsName)
     EXPECT_EQ(entries(again.get(), D::LST_CNCT).value(list(again.get(), D::LST_CNCT)->getSelectedIndex()), "VZ9");
 }
 
+TEST_F(SettingDialogTest, IeeeDevicesAreListedWithTheirStatusAndOneInUseIsRefused)
+{
+    // A driver that serves several printers, and the bus check off for two devices on one bus.
+    ASSERT_TRUE(testsupport::writeFile(i_env->queryBinDir_() + rip::PropVersion::getFileName(), "FWPORT.SYS=2.10\n"));
+    writeEnvFile(L(rip::PropDebug::MY_FILE_NAME), "Ignore1394BusRepetition=true\n");
+    for (const char* id : {"00A0B0C0", "00A0B0C1"}) {
+        i_sims.push_back(std::make_unique<testsupport::SimulatedPrinter>(i_dir.filePath(QString("fw-") + id)));
+        QString error;
+        ASSERT_TRUE(i_sims.back()->start({"--port", "1394", "--device-id", id, "--model", "0701", "--sub", "01",
+                                          "--model-name", QString("FW-") + id},
+                                         &error))
+            << error.toStdString();
+    }
+    writePrinterFile(1, "Used", "070101", OutPortLiteral::PORT_1394);
+    models().getPrinter(1)->getProp1394()->set(L(rip::PropPort1394::DEVICE_PORT_NO), QStringLiteral("00A0B0C0"));
+    auto dialog = open();
+    chooseModel(dialog.get(), "070101");
+    choosePort(dialog.get(), OutPortLiteral::PORT_1394);
+    QStringList shown = entries(dialog.get(), D::LST_CNCT);
+    ASSERT_EQ(shown.size(), 2);
+    shown.sort();
+    // The model the device reports and its engine status.
+    EXPECT_TRUE(shown.at(0).startsWith("FW-00A0B0C0 ( ")) << shown.at(0).toStdString();
+    EXPECT_TRUE(shown.at(1).startsWith("FW-00A0B0C1 ( ")) << shown.at(1).toStdString();
+    name(dialog.get(), "Second");
+    i_presenter->addAnswers({0, 0});
+    auto pick = [&](const char* model) {
+        const QStringList all = entries(dialog.get(), D::LST_CNCT);
+        for (int i = 0; i < all.size(); ++i)
+            if (all.at(i).startsWith(model))
+                list(dialog.get(), D::LST_CNCT)->setSelectedIndex(i);
+    };
+    pick("FW-00A0B0C0 ");
+    click(dialog.get(), rip::AbOkDialog::BTN_OK);
+    EXPECT_EQ(shownCount(rip::AbModelControler::MSG_PRINTER_USING), 1);
+    EXPECT_NE(dialog->result(), QDialog::Accepted);
+    pick("FW-00A0B0C1 ");
+    click(dialog.get(), rip::AbOkDialog::BTN_OK);
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(printer->getProp1394()->getString(L(rip::PropPort1394::DEVICE_PORT_NO)), "00A0B0C1");
+}
+
 TEST_F(SettingDialogTest, ThePlotterButtonAndFileBelongToCuttingModelsOnly)
 {
     auto dialog = open();
@@ -276,4 +328,53 @@ TEST_F(SettingDialogTest, WithoutASupportedModelTheErrorIsShownAndTheProgramGoes
     EXPECT_TRUE(dialog->getButtons().isEmpty());
     EXPECT_EQ(i_nAbnormalEnds, 0);
     EXPECT_EQ(i_nNormalEnds, 0);
+}
+
+// Run by the test below in a child under a display server of its own: the registration
+// dialog with a simulated USB 2.0 cutter found, saved as a picture.
+TEST_F(SettingDialogTest, DISABLED_RegistrationDialogPicture)
+{
+    simulateUsb("VZ-CUT");
+    ASSERT_FALSE(HasFatalFailure());
+    auto dialog = open();
+    chooseModel(dialog.get(), "013302");
+    list(dialog.get(), D::LST_CNCT)->setSelectedIndex(0);
+    name(dialog.get(), "Cutter 2");
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    QTest::qWait(200);
+    ASSERT_TRUE(dialog->grab().save(qEnvironmentVariable("TOVRA_TEST_SCREENSHOT")));
+}
+
+TEST(RegistrationDialogPictureTest, IsSavedUnderXvfbForAPersonToLookAt)
+{
+    const QString xvfbRun = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
+    ASSERT_FALSE(xvfbRun.isEmpty()) << "xvfb-run is missing: run scripts/setup.sh";
+    // Kept in the build's test folder.
+    const QString shot = QDir(testsupport::binDir()).absoluteFilePath(QStringLiteral("../Testing/registration-dialog.png"));
+    QFile::remove(shot);
+    QDir().mkpath(QFileInfo(shot).absolutePath());
+    QProcess child;
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("TOVRA_TEST_SCREENSHOT"), shot);
+    // The child's folders lie in a temporary root of its own: a short path, as the simulated
+    // devices' socket names must be.
+    environment.insert(QStringLiteral("TMPDIR"), QStringLiteral("/tmp"));
+    child.setProcessEnvironment(environment);
+    child.start(xvfbRun, {QStringLiteral("-a"), QCoreApplication::applicationFilePath(), QStringLiteral("--gtest_also_run_disabled_tests"),
+                          QStringLiteral("--gtest_filter=SettingDialogTest.DISABLED_RegistrationDialogPicture")});
+    ASSERT_TRUE(child.waitForStarted(10000));
+    if (!child.waitForFinished(60000)) {
+        child.terminate();
+        if (!child.waitForFinished(5000))
+            child.kill();
+        child.waitForFinished(5000);
+        FAIL() << "the picture was not taken: " << child.readAll().toStdString();
+    }
+    EXPECT_EQ(child.exitCode(), 0) << child.readAll().toStdString();
+    const QImage picture(shot);
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.width(), D::WIDTH * picture.devicePixelRatio());
 }

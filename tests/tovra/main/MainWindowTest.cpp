@@ -12,7 +12,15 @@
 #include "rip/stat/AppStat.h"
 #include "tovra/main/ZorvikMainWindow.h"
 
+#include "rip/env/option/OptionDialog.h"
+#include "rip/env/version/VersionInfoPanel.h"
+#include "rip/properties/XmlEnv.h"
+#include "rip/ui/AbOkCancelDialog.h"
+
+#include <QApplication>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -80,6 +88,57 @@ TEST_F(MainWindowTest, FileExitEndsTheProgramNormallyOnce)
     // A second trigger within the pause after a command is dropped.
     exit->forceAction();
     EXPECT_EQ(ends, (QList<bool>{true}));
+}
+
+// The dialog's pages edit a copy: a change then Cancel leaves the environment document and its
+// file as they were, byte for byte.
+TEST_F(MainWindowTest, OptionDialogCancelLeavesTheEnvironmentFileAsItWas)
+{
+    writePrinterFile(1, QStringLiteral("One"), QStringLiteral("010201"), OutPortLiteral::PORT_FILE);
+    tovra::ZorvikMainWindow& w = open();
+    const QString file = rip::XmlEnv::getInstance()->queryEnvDir_() + QString::fromLatin1(rip::XmlEnv::MY_FILE_NAME);
+    ASSERT_TRUE(rip::XmlEnv::getInstance()->saveProperty());
+    const QByteArray before = testsupport::readFile(file);
+    ASSERT_FALSE(before.isEmpty());
+    const qint32 keep = rip::XmlEnv::getInstance()->queryDiskKeepGb();
+
+    auto press = [keep](const char* button) {
+        QTimer::singleShot(0, [button, keep] {
+            auto* dialog = dynamic_cast<rip::OptionDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->getTarget()->setDiskKeepGb(keep + 7);
+            auto* b = dialog->findChild<QPushButton*>(QString::fromLatin1(button));
+            ASSERT_NE(b, nullptr);
+            b->click();
+        });
+    };
+    press(rip::AbOkCancelDialog::BTN_CANCEL);
+    rip::OptionDialog::openOptionDialog(&w);
+    EXPECT_EQ(testsupport::readFile(file), before);
+    EXPECT_EQ(rip::XmlEnv::getInstance()->queryDiskKeepGb(), keep);
+
+}
+
+} // namespace
+
+namespace {
+
+// The version table lists every recorded key as a module except the driver files and the
+// Windows and build keys, which have rows of their own, compared without regard to case.
+TEST(VersionKeyFilterTest, OnlyModuleKeysAreListed)
+{
+    const struct
+    {
+        const char* key;
+        bool listed;
+    } cases[] = {
+        {"ZvkCmdPrn3.dll", true}, {"kivrip", true},         {"PS5UI.dll", false},      {"ps5ui.DLL", false},
+        {"PSCRIPT5.dll", false},  {"FWPORT.SYS", false},    {"ZVUSB20D.SYS", false},   {"zvusb20s.sys", false},
+        {"Build", false},         {"_VERSION", false},      {"version", false},        {"WIN_PRODUCT_NAME", false},
+        {"WIN_VERSION", false},   {"WIN_SERVICE_PACK", false}, {"WIN_SUB_VERSION", false}, {"Versions", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(rip::VersionInfoPanel::isModuleKey(QString::fromLatin1(c.key)), c.listed) << c.key;
 }
 
 } // namespace

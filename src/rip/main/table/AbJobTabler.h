@@ -111,6 +111,9 @@ public:
     // The row whose copies or printer cell is being edited in the table, -1 when none.
     static int getEditingRow(QTableView* table);
 
+    // The main window the tabler reports to (commands show and clear progress views on it).
+    IfJobTablerRoot* getRoot() const { return i_mdtrRoot; }
+
     // Runs the step on the GUI thread (at once when already there).
     void _onGui(std::function<void()> step) const;
 

@@ -309,7 +309,10 @@ void AbPrinterSettingDialog::_initConnectedPrinter()
                     if (!usbName.isEmpty() && name == usbName)
                         selection = list->count() - 1;
                 } else {
-                    const QString portNo = record.getString(L(rip::PortRecord::PORT_NO));
+                    // The device as the port manager names it; its port number when it names none.
+                    QString portNo = record.getString(L(rip::PortRecord::DEVICE_PORT_NO));
+                    if (portNo.isEmpty())
+                        portNo = record.getString(L(rip::PortRecord::PORT_NO));
                     i_s1394Desc_a << portNo;
                     list->addItem(_getModelStatus(portNo));
                     if (!fwPort.isEmpty() && portNo == fwPort)
@@ -461,7 +464,7 @@ void AbPrinterSettingDialog::_processOk()
             }
             const bool free = i_cdPort == OutPortLiteral::PORT_USB2
                                   ? i_ctlrModel->checkUsb2PortRedundance(*i_envPrn, i_sUsb2Desc_a.value(device), message)
-                                  : i_ctlrModel->check1394PortRedundance(*i_envPrn, i_s1394Desc_a.value(device).toInt(), message);
+                                  : i_ctlrModel->check1394PortRedundance(*i_envPrn, i_s1394Desc_a.value(device), message);
             if (!free) {
                 _refuse(message.getString());
                 return;

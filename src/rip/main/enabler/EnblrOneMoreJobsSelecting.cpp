@@ -1,0 +1,15 @@
+#include "rip/main/enabler/EnblrOneMoreJobsSelecting.h"
+
+#include "rip/main/enabler/SelectionWalk.h"
+
+namespace rip {
+
+bool EnblrOneMoreJobsSelecting::isEnabled(bool bShow)
+{
+    if (SelectionWalk::getSelectedRows().size() >= 1)
+        return true;
+    SelectionWalk::advise(bShow, MSG_ADVICE);
+    return false;
+}
+
+} // namespace rip

@@ -1,0 +1,35 @@
+#include "rip/main/enabler/EnblrSupportPowerOff.h"
+
+#include "rip/instance/Controlers.h"
+#include "rip/main/enabler/SelectionWalk.h"
+#include "rip/main/table/ExecListTableModel.h"
+#include "rip/model/AbModelControler.h"
+#include "rip/model/PrinterEnv.h"
+#include "rip/port/PortControler.h"
+#include "rip/port/PortControlers.h"
+#include "rip/properties/AbPropModel.h"
+
+namespace rip {
+
+bool EnblrSupportPowerOff::isEnabled(bool bShow)
+{
+    try {
+        auto* model = dynamic_cast<ExecListTableModel*>(SelectionWalk::getActiveModel());
+        if (!model)
+            return false;
+        const int printerNo = model->getPrinterNo();
+        AbModelControler* models = Controlers::getModelControler();
+        std::shared_ptr<AbPropModel> prop = models->getModelProperty(printerNo);
+        if (!prop || !prop->getBoolean(QString::fromLatin1(AbPropModel::F_AUTO_POWER_OFF))) {
+            std::shared_ptr<PrinterEnv> printer = models->getPrinter(printerNo);
+            SelectionWalk::advise(bShow, MSG_ADVICE, printer ? printer->getPrinterName() : QString());
+            return false;
+        }
+        PortControler* port = PortControlers::getInstance().getControler(printerNo);
+        return port && port->isCommandActive();
+    } catch (...) {
+        return SelectionWalk::handleFailure();
+    }
+}
+
+} // namespace rip
