@@ -18,6 +18,8 @@
 #include "rip/properties/PropAppValue.h"
 #include "rip/properties/PropCondition.h"
 #include "rip/properties/PropPortFile.h"
+#include "rip/properties/PropPortPsvr.h"
+#include "support/SimulatedPrinter.h"
 #include "rip/properties/XmlSpool.h"
 #include "rip/logging/LogCapture.h"
 #include "support/TestSupport.h"
@@ -219,6 +221,79 @@ TEST_F(RoadTest, AFailedSpoolIsKeptOrDeletedAsAsked)
         }
     }
     EXPECT_EQ(rip::JobControler::getInstance().getExecutingJobCount(), 0);
+}
+
+// The printer on the simulator over the printer server port: a RIP-then-print of two copies
+// sends it two streams, each the one the file port writes for a copy.
+TEST_F(RoadTest, TheSimulatedPrinterReceivesOneStreamPerCopy)
+{
+    setMedia(false, 500.0, 0.0, 0.0);
+    const QString key = spoolPoster();
+    ASSERT_FALSE(key.isEmpty());
+    rip::ClDirControler& store = *rip::ClDirControler::getInstance();
+    const std::shared_ptr<rip::LayoutDir> layout = store.getLayoutDir(store.getJobDir(key)->getLayoutDir());
+    ASSERT_TRUE(layout);
+    // First through the file port: the copies write one file, holding the stream of a copy.
+    ASSERT_TRUE(rip::JobControler::getInstance().startColorPagesRIP_Print(layout, 2));
+    ASSERT_TRUE(idle());
+    const QStringList files = QDir(outDir()).entryList(QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    const QByteArray stream = testsupport::readFile(outDir() + QLatin1Char('/') + files.first());
+    ASSERT_FALSE(stream.isEmpty());
+
+    qputenv("TOVRA_DEVICE_DIR", i_dir.filePath(QStringLiteral("devices")).toLocal8Bit());
+    testsupport::SimulatedPrinter sim(i_dir.filePath(QStringLiteral("printer")));
+    QString error;
+    ASSERT_TRUE(sim.start({QStringLiteral("--port"), QStringLiteral("psvr")}, &error)) << error.toStdString();
+    auto psvr = std::make_shared<rip::PropPortPsvr>();
+    psvr->setHostName(QStringLiteral("127.0.0.1"));
+    psvr->setPortNo(sim.tcpPort());
+    psvr->set(QString::fromLatin1(rip::PropPortPsvr::CONNECT_TM_OUT), qint32(1000));
+    rollPrinter->setPropPsvr(psvr);
+    rollPrinter->setPortCode(rip::OutPortLiteral::PORT_PSVR);
+    rip::PortControlers::disposeInstance();
+
+    ASSERT_TRUE(rip::JobControler::getInstance().startColorPagesRIP_Print(layout, 2));
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(store.getJobStatus(key), rip::JobStatLiteral::IDX_JOB_PRINTED) << i_msgs->keys().join(' ').toStdString();
+    const QJsonObject state = sim.state();
+    EXPECT_EQ(state.value("jobs").toInt(), 2);
+    EXPECT_EQ(state.value("receivedBytes").toDouble(), 2.0 * double(stream.size()));
+    EXPECT_EQ(testsupport::readFile(state.value("lastJob").toString()), stream);
+    EXPECT_EQ(rip::JobControler::getInstance().getExecutingJobCount(), 0);
+    sim.stop();
+    qunsetenv("TOVRA_DEVICE_DIR");
+}
+
+// A cancel while the page renders: the job is cancelled (status 3) and its partial RIP data
+// is gone.
+TEST_F(RoadTest, ACancelDuringTheRipRemovesItsData)
+{
+    setMedia(false, 500.0, 0.0, 0.0);
+    // The page keeps the interpreter busy for a while before it paints.
+    const QByteArray input = enginetest::postScript(
+        72, 36, {QStringLiteral("0 1 3000000 { pop } for 1 0 0 0 setcmykcolor 0 0 72 36 rectfill")});
+    ASSERT_TRUE(rip::JobControler::getInstance().startSpool(ROLL, hotFile(QStringLiteral("slow.ps"), input), 0,
+                                                            QStringLiteral("Poster"), false));
+    ASSERT_TRUE(idle());
+    rip::ClDirControler& store = *rip::ClDirControler::getInstance();
+    const QStringList keys = store.getJobKeySet();
+    ASSERT_EQ(keys.size(), 1);
+    const QString key = keys.first();
+    const std::shared_ptr<rip::JobDir> job = store.getJobDir(key);
+    const std::shared_ptr<rip::LayoutDir> layout = store.getLayoutDir(job->getLayoutDir());
+    ASSERT_TRUE(layout);
+    ASSERT_TRUE(rip::JobControler::getInstance().startColorRipOnly(job, layout));
+    ASSERT_TRUE(waitUntil([&] { return store.getJobStatus(key) >= rip::JobStatLiteral::IDX_EXEC_READ; }));
+    rip::JobControler::getInstance().cancelAllJobs();
+    ASSERT_TRUE(idle());
+    // The engine's step ends after the cancel; its end completes it, removing the RIP data.
+    const QString data = job->getDir() + QLatin1Char('/') + job->getRipInfo()->queryBinaryFileName(1);
+    EXPECT_TRUE(waitUntil([&] {
+        return i_msgs->keys().contains(QString::fromLatin1(rip::JobMessages::CANCELED)) && !QFileInfo::exists(data)
+            && store.getJobStatus(key) == rip::JobStatLiteral::IDX_CANCEL;
+    }, 30000)) << store.getJobStatus(key) << " " << i_msgs->keys().join(' ').toStdString();
+    EXPECT_FALSE(i_msgs->keys().contains(QString::fromLatin1(rip::JobMessages::RIP_FINISH)));
 }
 
 } // namespace
