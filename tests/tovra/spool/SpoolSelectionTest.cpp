@@ -15,8 +15,21 @@
 #include "rip/dir/JobDir.h"
 #include "rip/literal/MethodLiteral.h"
 #include "rip/literal/OutPortLiteral.h"
+#include "platform/include/KivEngine.h"
+#include "rip/job/JobClasses.h"
+#include "rip/job/KivJobBuilder.h"
+#include "rip/literal/JobStatLiteral.h"
+#include "rip/main/table/AbJobTableModel.h"
+#include "rip/main/table/IfJobTablerRoot.h"
+#include "rip/main/table/JobInfo.h"
 #include "rip/spool/AbSpoolFileSelector.h"
+#include "tovra/DemoInstallation.h"
+#include "tovra/main/table/JobTabler.h"
 #include "tovra/spool/ConditionAccessory.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTableView>
 
 #include <QFileInfo>
 #include <QLabel>
@@ -318,4 +331,82 @@ TEST_F(SpoolSelectionTest, AFileOpenedThroughTheSelectionBecomesAJob)
     EXPECT_EQ(job->getInputFileName(), "plot.vxl");
     // Copied in: the operator's file stays where it was.
     EXPECT_TRUE(QFileInfo::exists(file));
+}
+
+namespace {
+
+// The main window as the job tabler sees it: nothing but the list.
+class ListOnlyRoot final : public rip::IfJobTablerRoot
+{
+public:
+    void updateJobCount() override {}
+    void setProgressView(int, const QDateTime&) override {}
+    void clearProgressView(int) override {}
+    void reportExecJobCountChanged(int) override {}
+    int getProgress() const override { return 0; }
+    void setProgress(int) override {}
+    QWidget* getGuidance() const override { return nullptr; }
+};
+
+} // namespace
+
+// The demo's printer with its default conditions, the RIP engine in the installation and the
+// job tabler as the pipeline's job list: a colour PostScript page chosen in the dialog is
+// pre-ripped into a job whose row stands in the list at standby.
+TEST_F(SpoolSelectionTest, AColourPostScriptFileOpenedThroughTheSelectionStandsInTheJobList)
+{
+    const QString model = QString::fromLatin1(tovra::DemoInstallation::MODEL_CODE)
+                          + QString::fromLatin1(tovra::DemoInstallation::MODEL_SUB_CODE);
+    ASSERT_EQ(addPrinter(QString::fromLatin1(tovra::DemoInstallation::PRINTER_NAME), model), 1);
+    const QString root = i_env->queryInstallDir();
+    ASSERT_TRUE(QDir().mkpath(root + "/Kiv"));
+    ASSERT_TRUE(QFile::link(testsupport::binDir() + "/" + QLatin1String(platform::KIV_ENGINE_PROGRAM),
+                            root + "/Kiv/" + QLatin1String(platform::KIV_ENGINE_PROGRAM)));
+    i_env->setJobRootDirectory(root + "/Jobs");
+    rip::KivJobBuilder::disposeInstance();
+    rip::JobClasses::registerClasses();
+    // A small page of cyan.
+    const QString file = root + "/Input/poster.ps";
+    ASSERT_TRUE(testsupport::writeFile(file, "%!PS-Adobe-3.0\n%%BoundingBox: 0 0 72 36\n"
+                                             "<< /PageSize [72 36] >> setpagedevice\n"
+                                             "1 0 0 0 setcmykcolor 0 0 72 36 rectfill\nshowpage\n"));
+
+    ListOnlyRoot window;
+    QTableView listView;
+    auto tabler = std::make_unique<tovra::JobTabler>(&window, &listView, QMap<int, QTableView*>{});
+    tabler->install();
+
+    auto s = selector();
+    s->setSelectedFiles({file});
+    run(*s, [&](rip::FileChooser* c) {
+        pick(list(*s, ConditionAccessory::CMB_METHOD), methodName(MethodLiteral::IDX_COLOR));
+        approve(c);
+    });
+    ASSERT_EQ(s->getMethod(), MethodLiteral::IDX_COLOR);
+    ASSERT_FALSE(s->getCondition().isEmpty());
+    const std::optional<QStringList> paths = s->getPaths();
+    ASSERT_TRUE(paths.has_value());
+    ASSERT_EQ(paths->size(), 1);
+    ASSERT_TRUE(rip::JobControler::getInstance().startSpool(s->getPrinterNo(), paths->first(), s->getMethod(),
+                                                            s->getCondition(), s->getForceCopy()));
+
+    rip::AbJobTableModel& rows = *tabler->getListModel(MethodLiteral::IDX_COLOR);
+    const QString standby = rip::JobStatLiteral::getStatusName(rip::JobStatLiteral::IDX_JOB_STANDBY);
+    const QString statKey = QString::fromLatin1(rip::JobInfo::STAT);
+    QElapsedTimer timer;
+    timer.start();
+    auto settled = [&] {
+        return rip::JobControler::getInstance().getExecutingJobCount() == 0 && rows.getRowCount() == 1
+               && rows.getJob(0)->getString(statKey) == standby;
+    };
+    while (!settled() && timer.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(rows.getRowCount(), 1);
+    EXPECT_EQ(rows.getJob(0)->getString(QString::fromLatin1(rip::JobInfo::FILE)), "poster.ps");
+    EXPECT_EQ(rows.getJob(0)->getString(statKey), standby);
+
+    rip::JobControler::getInstance().cancelAllJobs();
+    tabler.reset();
+    rip::KivJobBuilder::disposeInstance();
 }
