@@ -5,7 +5,16 @@
 #include "cmn/lang/LONG.h"
 #include "cmn/logging/Logger.h"
 #include "cmn/util/MessageFormat.h"
+#include "rip/condition/ApConditionControlers.h"
+#include "rip/condition/ClConditionControlers.h"
+#include "rip/condition/IfConditionWindow.h"
+#include "rip/condition/RpConditionControlers.h"
 #include "rip/dll/NativeBindings.h"
+#include "rip/hot/AbHotControler.h"
+#include "rip/instance/ClassUtil.h"
+#include "rip/job/JobControler.h"
+#include "rip/job/KivJobChanneler.h"
+#include "rip/printer/PrnStatControlers.h"
 #include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/instance/MainWindow.h"
 #include "rip/io/FileOperation.h"
@@ -224,12 +233,26 @@ void Epilogue::_disableWindows()
 {
     if (auto windows = _windows())
         guarded([&] { windows->disableWindows(); });
+    guarded([] { ClConditionControlers::getInstance().enableConditionWindow(false); });
+    guarded([] { ApConditionControlers::getInstance().enableConditionWindow(false); });
+    guarded([] { RpConditionControlers::getInstance().enableConditionWindow(false); });
+    guarded([] {
+        if (PrnStatControlers::isExistInstance())
+            PrnStatControlers::getInstance().enableStatusView(false);
+    });
 }
 
 void Epilogue::_exit(bool normal)
 {
     _stopActivity();
+    // Failures here are swallowed: nothing a job says while it is cancelled stops the end.
+    try {
+        JobControler::getInstance().cancelAllJobs();
+    } catch (...) {
+    }
     _stopHotFolders();
+    // The pipeline's workers are joined before the bindings they call are released.
+    guarded([] { KivJobChanneler::disposeInstance(); });
     guarded([this] { _startVorela(); });
     guarded([this] { _backupFiles(); });
     _finish(normal);
@@ -237,26 +260,44 @@ void Epilogue::_exit(bool normal)
 
 void Epilogue::_abort()
 {
-    guarded([] { AppStat::getInstance().setFinalizing(true); });
-    guarded([] {
-        if (CpuStatControler::isExistInstance())
-            CpuStatControler::getInstance().stopPeriodicalUpdate();
-    });
+    _stopActivity();
     _stopHotFolders();
+    guarded([] { KivJobChanneler::disposeInstance(); });
     _finish(false);
 }
 
 void Epilogue::_stopActivity()
 {
-    guarded([] { AppStat::getInstance().setFinalizing(true); });
-    guarded([] {
+    // Failures of these steps are swallowed without a log line; the shut-down goes on.
+    try {
+        AppStat::getInstance().setFinalizing(true);
+    } catch (...) {
+    }
+    try {
         if (CpuStatControler::isExistInstance())
             CpuStatControler::getInstance().stopPeriodicalUpdate();
-    });
+    } catch (...) {
+    }
+    try {
+        if (PrnStatControlers::isExistInstance())
+            PrnStatControlers::getInstance().stopPeriodicalUpdate();
+    } catch (...) {
+    }
 }
 
 void Epilogue::_stopHotFolders()
 {
+    AbHotControler* hot = nullptr;
+    guarded([&] { hot = ClassUtil::getHotControlerInstance(); });
+    if (hot == nullptr)
+        return;
+    guarded([&] {
+        QWidget* guidance = MainWindow::getGuidance();
+        if (guidance != nullptr && hasMainWindow() && hot->isMonitoring())
+            MsgIssue::quietInfo(guidance, MsgLocalizer::getInstance().getString(L(KEY_HOT_STOP)));
+    });
+    // Waits for every watcher; this runs on the exit worker, never on the GUI thread.
+    guarded([&] { hot->stopAllFolder(); });
 }
 
 void Epilogue::_startVorela()

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -14,7 +15,7 @@
 namespace {
 
 // An installation whose settings folders each hold one file, with its environment document.
-class SettingsArchiveTest : public ::testing::TestWithParam<const char*>
+class InstallationFixture : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -45,6 +46,10 @@ protected:
     QString i_sRoot;
     QString i_sPackage;
     std::unique_ptr<rip::XmlEnv> i_env;
+};
+
+class SettingsArchiveTest : public InstallationFixture, public ::testing::WithParamInterface<const char*>
+{
 };
 
 TEST_P(SettingsArchiveTest, EachSettingsFolderGoesIntoItsOwnArchiveByPackage)
@@ -89,5 +94,51 @@ TEST_P(SettingsArchiveTest, EachSettingsFolderGoesIntoItsOwnArchiveByPackage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Packages, SettingsArchiveTest, ::testing::Values("qnp2", "tovra"));
+
+// How the end of the program is decided: a normal exit writes the backups and ends with 0; an
+// abort, or a normal exit after exhausted memory was recorded, leaves the backups as they were
+// and ends with 1.
+struct EndCase
+{
+    const char* name;
+    bool normal;
+    bool outOfMemory;
+    int code;
+};
+
+class ShutDownEndTest : public InstallationFixture, public ::testing::WithParamInterface<EndCase>
+{
+};
+
+TEST_P(ShutDownEndTest, OnlyANormalExitWritesTheBackups)
+{
+    const EndCase c = GetParam();
+    ASSERT_TRUE(testsupport::writeFile(backup("ENVs.qnare"), "previous"));
+    rip::AppStat& stat = rip::AppStat::getInstance();
+    stat.setOutOfMemory(c.outOfMemory);
+    QList<int> codes;
+    rip::Epilogue::resetForTest();
+    const auto old = rip::Epilogue::setTerminator([&codes](int code) { codes << code; });
+
+    rip::Epilogue::getInstance().exit(c.normal);
+    // A second request while the first one ran is turned away.
+    rip::Epilogue::getInstance().abort();
+
+    rip::Epilogue::setTerminator(old);
+    rip::Epilogue::resetForTest();
+    stat.setOutOfMemory(false);
+    EXPECT_EQ(codes, QList<int>{c.code});
+    EXPECT_TRUE(stat.isFinalizing());
+    stat.setFinalizing(false);
+    const bool written = c.code == 0;
+    EXPECT_EQ(testsupport::readFile(backup("ENVs.qnare")) != QByteArray("previous"), written);
+    EXPECT_EQ(QFileInfo::exists(backup("ADJUSTs.qnare")), written);
+    EXPECT_EQ(QFileInfo::exists(backup("AppEnv.xml")), written);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, ShutDownEndTest,
+                         ::testing::Values(EndCase{"Normal", true, false, 0}, EndCase{"Abort", false, false, 1},
+                                           EndCase{"NormalAfterOutOfMemory", true, true, 1}),
+                         [](const ::testing::TestParamInfo<EndCase>& i) { return std::string(i.param.name); });
 
 } // namespace
