@@ -18,6 +18,7 @@
 #include "rip/ui/AbOkCancelDialog.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
@@ -77,6 +78,50 @@ TEST_F(MainWindowTest, OneTabPerRegisteredPrinterInNumberOrderAfterTheJobList)
     EXPECT_EQ(rip::MainWindow::getWindow(), &w);
     EXPECT_EQ(menuTitles().first(), QStringLiteral("File"));
 }
+
+// The job menu and the job list's pop-up offer cutting, composition and power-off only when a
+// registered model can do it; a model that can adds its items for the whole window.
+struct MenuFeatures {
+    QStringList models;
+    bool cut;
+    bool composite;
+    bool powerOff;
+};
+
+class MenuFeatureTest : public MainWindowTest, public ::testing::WithParamInterface<MenuFeatures> {};
+
+TEST_P(MenuFeatureTest, MenuItemsFollowTheFeaturesOfTheRegisteredModels)
+{
+    using A = rip::ActionLiteral;
+    const MenuFeatures& row = GetParam();
+    for (qsizetype i = 0; i < row.models.size(); ++i)
+        writePrinterFile(int(i) + 1, QStringLiteral("P%1").arg(i + 1), row.models[i], OutPortLiteral::PORT_FILE);
+    tovra::ZorvikMainWindow& w = open();
+    QStringList job;
+    for (QAction* menu : w.menuBar()->actions())
+        if (menu->menu() != nullptr && menu->menu()->objectName() == QLatin1String(A::M_JOB))
+            for (QAction* item : menu->menu()->actions())
+                job << item->objectName();
+    ASSERT_FALSE(job.isEmpty());
+    QStringList popup;
+    for (QAction* item : w.getListPopup()->actions())
+        popup << (item->menu() != nullptr ? item->menu()->objectName() : item->objectName());
+    const auto has = [](const QStringList& names, const char* key) { return names.contains(QLatin1String(key)); };
+    EXPECT_TRUE(has(job, A::M_JOB_RIP) && has(job, A::M_JOB_PRN) && has(job, A::M_JOB_STOP));
+    EXPECT_EQ(has(job, A::M_JOB_CUT), row.cut);
+    EXPECT_EQ(has(job, A::M_JOB_RIPnPRN_CUT), row.cut);
+    EXPECT_EQ(has(popup, A::M_JOB_CUT_MENU), row.cut);
+    EXPECT_EQ(has(job, A::M_JOB_COMPOSITE), row.composite);
+    EXPECT_EQ(has(popup, A::M_JOB_COMPOSITE), row.composite);
+    EXPECT_EQ(has(job, A::M_JOB_POWER_OFF), row.powerOff);
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, MenuFeatureTest,
+                         ::testing::Values(MenuFeatures{{QStringLiteral("010201")}, false, false, false},
+                                           MenuFeatures{{QStringLiteral("013302")}, true, false, true},
+                                           MenuFeatures{{QStringLiteral("010501")}, false, false, true},
+                                           MenuFeatures{{QStringLiteral("010201"), QStringLiteral("060101")},
+                                                        false, true, false}));
 
 TEST_F(MainWindowTest, FileExitEndsTheProgramNormallyOnce)
 {
