@@ -12,6 +12,7 @@
 #include "rip/stat/AppStat.h"
 #include "tovra/main/ZorvikMainWindow.h"
 
+#include "rip/env/option/HotOptionPanel.h"
 #include "rip/env/option/OptionDialog.h"
 #include "rip/env/version/VersionInfoPanel.h"
 #include "rip/properties/XmlEnv.h"
@@ -19,6 +20,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
@@ -170,6 +172,35 @@ namespace {
 
 // The version table lists every recorded key as a module except the driver files and the
 // Windows and build keys, which have rows of their own, compared without regard to case.
+// Ignore words of the hot folders are patterns: one that does not compile is refused with its
+// message and never reaches the environment document; a valid one is taken.
+TEST_F(MainWindowTest, HotFolderIgnoreWordsMustBeValidPatterns)
+{
+    writePrinterFile(1, QStringLiteral("One"), QStringLiteral("010201"), OutPortLiteral::PORT_FILE);
+    tovra::ZorvikMainWindow& w = open();
+    std::set<QString> seen;
+    QTimer::singleShot(0, [&seen] {
+        auto* dialog = dynamic_cast<rip::OptionDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* word = dialog->findChild<QLineEdit*>(QString::fromLatin1(rip::HotOptionPanel::TXT_WORD));
+        auto* add = dialog->findChild<QPushButton*>(QString::fromLatin1(rip::HotOptionPanel::BTN_ADD));
+        ASSERT_NE(word, nullptr);
+        ASSERT_NE(add, nullptr);
+        for (const char* text : {"a(b", "[tmp", "\\.tmp$"}) {
+            word->setText(QString::fromLatin1(text));
+            add->click();
+        }
+        if (auto words = dialog->getTarget()->getIgnoreHotDetectionWords())
+            seen = *words;
+        dialog->findChild<QPushButton*>(QString::fromLatin1(rip::AbOkCancelDialog::BTN_CANCEL))->click();
+    });
+    rip::OptionDialog::openOptionDialog(&w);
+    EXPECT_EQ(seen.count(QStringLiteral("\\.tmp$")), 1u);
+    EXPECT_EQ(seen.count(QStringLiteral("a(b")), 0u);
+    EXPECT_EQ(seen.count(QStringLiteral("[tmp")), 0u);
+    EXPECT_TRUE(shown(rip::HotOptionPanel::MSG_INVALID_WORD));
+}
+
 TEST(VersionKeyFilterTest, OnlyModuleKeysAreListed)
 {
     const struct
