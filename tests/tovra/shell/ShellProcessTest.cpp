@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -74,14 +75,26 @@ protected:
         ASSERT_TRUE(QFileInfo::exists(install() + QStringLiteral("/Printer/Printer_01.properties")));
     }
 
-    ProgramRun runTovra(const QStringList& args, const QProcessEnvironment& extra = {}, int ms = 60000)
+    // onDisplay: on a virtual X display of its own (xvfb-run) where the machine has one, as an
+    // operator would see it; otherwise offscreen.
+    ProgramRun runTovra(const QStringList& args, const QProcessEnvironment& extra = {}, int ms = 60000,
+                        bool onDisplay = false)
     {
         QProcessEnvironment env = environment();
         for (const QString& key : extra.keys())
             env.insert(key, extra.value(key));
+        const QString program = testsupport::binDir() + QStringLiteral("/tovra");
+        const QString xvfb = onDisplay ? QStandardPaths::findExecutable(QStringLiteral("xvfb-run")) : QString();
         QProcess p;
+        if (!xvfb.isEmpty()) {
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+            env.remove(QStringLiteral("DISPLAY"));
+        }
         p.setProcessEnvironment(env);
-        p.start(testsupport::binDir() + QStringLiteral("/tovra"), args);
+        if (xvfb.isEmpty())
+            p.start(program, args);
+        else
+            p.start(xvfb, QStringList{QStringLiteral("-a"), program} + args);
         ProgramRun run;
         run.finished = p.waitForFinished(ms);
         if (!run.finished) {
@@ -215,7 +228,7 @@ TEST_F(ShellProcessTest, TheDemoInstallationShowsThePrinterTabAndFileExitWritesT
     QDir().mkpath(QFileInfo(shot).absolutePath());
     QProcessEnvironment extra;
     extra.insert(QStringLiteral("TOVRA_TEST_SCREENSHOT"), shot);
-    const ProgramRun run = runTovra({}, extra, 90000);
+    const ProgramRun run = runTovra({}, extra, 90000, true);
     ASSERT_TRUE(run.finished) << run.err.toStdString();
     EXPECT_EQ(run.code, 0) << run.err.toStdString();
     const QImage picture(shot);
