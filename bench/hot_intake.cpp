@@ -3,12 +3,7 @@
 // another folder. Reported per run: intake and copy times and their ratio; the wait before the
 // first file of a pass (4000 ms in the program) is shortened to 1 ms here and reported apart.
 
-#include "rip/hot/AbHotControler.h"
-#include "rip/hot/HotFolderObserver.h"
-#include "rip/instance/ClassUtil.h"
-#include "rip/notification/IfMsgPresenter.h"
-#include "rip/notification/MsgIssue.h"
-#include "rip/properties/XmlEnv.h"
+#include "HotInstallation.h"
 
 #include <benchmark/benchmark.h>
 
@@ -27,56 +22,16 @@
 
 namespace {
 
-class QuietPresenter final : public rip::IfMsgPresenter
+struct Installation : HotInstallation
 {
-public:
-    void showMessage(QWidget*, const QString&, rip::MsgKind, const QString&) override {}
-    int showConfirm(QWidget*, const QString&, rip::MsgKind, const QString&) override { return 1; }
-};
-
-class BenchHotControler final : public rip::AbHotControler
-{
-public:
-    bool _addPrinter(qint32) override { return true; }
-    bool _removePrinter(qint32) override { return true; }
-};
-
-struct Installation
-{
-    QTemporaryDir dir;
-    std::unique_ptr<rip::XmlEnv> env;
-    std::unique_ptr<BenchHotControler> hot;
     std::atomic<int> taken{0};
-    QString hotDir;
-    int folders = 0;
 
     Installation()
-    {
-        qputenv("TOVRA_PLATFORM_DIR", dir.filePath(QStringLiteral("platform")).toLocal8Bit());
-        for (const char* sub : {"install/Env", "install/Log", "install/Tmp", "install/Hot"})
-            QDir().mkpath(dir.filePath(QString::fromLatin1(sub)));
-        rip::MsgIssue::setPresenter(std::make_shared<QuietPresenter>());
-        const QString root = dir.filePath(QStringLiteral("install"));
-        rip::XmlEnv::setInstallDirSource([root] { return root; });
-        env = std::make_unique<rip::XmlEnv>();
-        env->setDefaults();
-        env->setDiskKeepGb(0);
-        hot = std::make_unique<BenchHotControler>();
-        rip::ClassUtil::setHotControlerSource([this] { return hot.get(); });
-        rip::HotFolderObserver::setSpoolStep([this](qint32, const QString&, qint32, const QString&, bool) {
+        : HotInstallation([this](qint32, const QString&, qint32, const QString&, bool) {
             ++taken;
             return true;
-        });
-        rip::HotFolderObserver::setFirstMoveDelay(1);
-    }
-
-    // A new watched folder for one run.
-    void newFolder()
+        })
     {
-        const QString name = QStringLiteral("Run%1").arg(++folders);
-        hot->addFolder(1, folders, 0, name, name);
-        hotDir = env->queryHotRootDir_() + name;
-        QThread::msleep(300);
     }
 };
 

@@ -7,9 +7,15 @@
 
 #include "platform/engine/EngineTestSupport.h"
 #include "platform/include/KivEngine.h"
+#include "platform/include/PrinterData.h"
 #include "rip/condition/AbConditionControler.h"
 #include "rip/db/DbRecords.h"
 #include "rip/db/DeviceProfile.h"
+#include "rip/dir/VxDirControler.h"
+#include "rip/hot/AbHotControler.h"
+#include "rip/hot/HotFolderObserver.h"
+#include "rip/hot/HotMessageQueue.h"
+#include "rip/properties/PropJobDir.h"
 #include "rip/job/JobClasses.h"
 #include "rip/job/KivJobBuilder.h"
 #include "rip/literal/OutPortLiteral.h"
@@ -27,6 +33,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 
 using namespace structuretest;
 
@@ -41,6 +48,18 @@ public:
     bool addCondition(const QString&, bool, QWidget*) override { return false; }
     bool copyCondition(const QString&, const QString&, QWidget*) override { return false; }
     bool removeCondition(const QString&, QWidget*) override { return false; }
+};
+
+// Hot folders whose printer queues always install.
+class RoadHotControler final : public rip::AbHotControler
+{
+public:
+    bool _addPrinter(qint32) override { return true; }
+    bool _removePrinter(qint32 hotNo) override
+    {
+        _stopFolder(hotNo);
+        return true;
+    }
 };
 
 class RoadTest : public StructureTest
@@ -89,6 +108,12 @@ protected:
 
     void TearDown() override
     {
+        if (i_hot)
+            i_hot->stopAllFolder();
+        i_hot.reset();
+        rip::HotMessageQueue::flush(5000);
+        rip::ClassUtil::setHotControlerSource({});
+        rip::HotFolderObserver::setFirstMoveDelay(0);
         rip::JobControler::getInstance().cancelAllJobs();
         waitUntil([] { return rip::JobControler::getInstance().getExecutingJobCount() == 0; });
         rip::KivJobBuilder::disposeInstance();
@@ -118,8 +143,30 @@ protected:
         return keys.size() == 1 ? keys.first() : QString();
     }
 
+    // Hot folders of the roll printer, watched at once, with a short wait before the first file.
+    rip::AbHotControler& hot()
+    {
+        if (!i_hot) {
+            rip::HotFolderObserver::setFirstMoveDelay(FIRST_FILE_DELAY);
+            i_hot = std::make_unique<RoadHotControler>();
+            rip::ClassUtil::setHotControlerSource([this] { return i_hot.get(); });
+        }
+        return *i_hot;
+    }
+
+    // Puts a complete file into a folder at once (written beside it, then renamed in).
+    void drop(const QString& folder, const QString& name, const QByteArray& bytes)
+    {
+        const QString tmp = i_dir.filePath(QStringLiteral("drop.tmp"));
+        ASSERT_TRUE(testsupport::writeFile(tmp, bytes));
+        ASSERT_TRUE(QFile::rename(tmp, folder + QLatin1Char('/') + name));
+    }
+
+    static constexpr int FIRST_FILE_DELAY = 300;
+
     std::shared_ptr<RoadConditions> i_conds;
     loctest::TestProfiles i_profiles;
+    std::unique_ptr<rip::AbHotControler> i_hot;
 };
 
 TEST_F(RoadTest, AFileIsSpooledIntoAStandbyJob)
@@ -294,6 +341,79 @@ TEST_F(RoadTest, ACancelDuringTheRipRemovesItsData)
             && store.getJobStatus(key) == rip::JobStatLiteral::IDX_CANCEL;
     }, 30000)) << store.getJobStatus(key) << " " << i_msgs->keys().join(' ').toStdString();
     EXPECT_FALSE(i_msgs->keys().contains(QString::fromLatin1(rip::JobMessages::RIP_FINISH)));
+}
+
+} // namespace
+
+namespace {
+
+// A PostScript file and a TIFF copied into the colour hot folder become standby jobs that
+// remember they came through it; the folder is left empty.
+TEST_F(RoadTest, FilesInTheHotFolderBecomeJobs)
+{
+    const std::optional<qint32> hotNo = hot().getNewPort();
+    ASSERT_TRUE(hotNo.has_value());
+    ASSERT_TRUE(hot().addFolder(ROLL, *hotNo, 0, QStringLiteral("Poster"), QStringLiteral("Poster")));
+    QImage tiff(40, 20, QImage::Format_RGB32);
+    tiff.fill(QColor(200, 30, 10));
+    tiff.setDotsPerMeterX(int(72 / 0.0254 + 0.5));
+    tiff.setDotsPerMeterY(int(72 / 0.0254 + 0.5));
+    ASSERT_TRUE(tiff.save(i_dir.filePath(QStringLiteral("red.tif")), "TIFF"));
+    drop(hotDir(), QStringLiteral("poster.ps"),
+         enginetest::postScript(72, 36, {QStringLiteral("1 0 0 0 setcmykcolor 0 0 72 36 rectfill")}));
+    drop(hotDir(), QStringLiteral("red.tif"), testsupport::readFile(i_dir.filePath(QStringLiteral("red.tif"))));
+
+    rip::ClDirControler& store = *rip::ClDirControler::getInstance();
+    ASSERT_TRUE(waitUntil([&] { return store.getJobKeySet().size() == 2; }, 30000)) << i_msgs->keys().join(' ').toStdString();
+    ASSERT_TRUE(idle());
+    EXPECT_TRUE(waitUntil([&] { return QDir(hotDir()).entryList(QDir::Files).isEmpty(); }))
+        << QDir(hotDir()).entryList(QDir::Files).join(' ').toStdString();
+    QStringList names;
+    for (const QString& key : store.getJobKeySet()) {
+        SCOPED_TRACE(key.toStdString());
+        const std::shared_ptr<rip::JobDir> job = store.getJobDir(key);
+        ASSERT_TRUE(job);
+        names << job->getFileName();
+        EXPECT_EQ(store.getJobStatus(key), rip::JobStatLiteral::IDX_JOB_STANDBY) << i_msgs->keys().join(' ').toStdString();
+        EXPECT_TRUE(rip::PropJobDir(job->getDir()).getBoolean(QString::fromLatin1(rip::PropJobDir::THROUGH_HOT)));
+        const std::shared_ptr<rip::XmlSpool> spool = job->getSpoolInfo();
+        ASSERT_TRUE(spool);
+        EXPECT_EQ(spool->getPages(), std::optional<qint32>(1));
+        const QSize preview = spool->getPreviewSize().value_or(QSize());
+        const QString dir = job->getDir() + QLatin1Char('/');
+        EXPECT_GT(preview.width(), 0);
+        EXPECT_EQ(QFileInfo(dir + QStringLiteral("page000.ppx")).size(), qint64(preview.width()) * preview.height() * 6);
+        EXPECT_TRUE(QFileInfo::exists(dir + QStringLiteral("Preview_001.jpeg")));
+        EXPECT_TRUE(QFileInfo::exists(dir + QStringLiteral("Thumbnail_001.jpeg")));
+    }
+    names.sort();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("poster.ps"), QStringLiteral("red.tif")}));
+}
+
+// A printer-data file dropped into the printer's data hot folder becomes a job whose print sends
+// the file as it is.
+TEST_F(RoadTest, APrinterDataFileFromTheHotFolderIsPrintedAsItIs)
+{
+    const std::optional<qint32> hotNo = hot().getNewVxlPort();
+    ASSERT_TRUE(hotNo.has_value());
+    ASSERT_TRUE(hot().addFolder(ROLL, *hotNo, 3, QStringLiteral("RollData"), QStringLiteral("RollData")));
+    // The stream's preamble, then bytes the print passes on unread.
+    QByteArray data = QByteArray(platform::VXL_MAGIC) + QByteArray("\x01\0\0\0", 4);
+    for (int i = 0; i < 4096; ++i)
+        data.append(char(i * 7));
+    drop(hotRoot() + QStringLiteral("/RollData"), QStringLiteral("banner.vxl"), data);
+
+    rip::VxDirControler& store = *rip::VxDirControler::getInstance();
+    ASSERT_TRUE(waitUntil([&] { return store.getJobKeySet().size() == 1; }, 30000)) << i_msgs->keys().join(' ').toStdString();
+    const std::shared_ptr<rip::JobDir> job = store.getJobDir(store.getJobKeySet().first());
+    ASSERT_TRUE(job);
+    EXPECT_TRUE(QDir(hotRoot() + QStringLiteral("/RollData")).entryList(QDir::Files).isEmpty());
+    ASSERT_TRUE(rip::JobControler::getInstance().startVxlPrint(job, 1));
+    ASSERT_TRUE(idle());
+    const QStringList printed = QDir(outDir()).entryList(QDir::Files);
+    ASSERT_EQ(printed.size(), 1) << i_msgs->keys().join(' ').toStdString() << "\n"
+                                 << testlog::appLog()->lines().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(testsupport::readFile(outDir() + QLatin1Char('/') + printed.first()), data);
 }
 
 } // namespace
