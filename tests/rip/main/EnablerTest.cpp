@@ -9,6 +9,8 @@
 #include "rip/main/command/CmdEditUnselAll.h"
 #include "rip/main/command/CmdJobPowerOff.h"
 #include "rip/main/command/CmdJobStop.h"
+#include "rip/main/command/JobRunCommands.h"
+#include "rip/main/command/JobRunStarter.h"
 #include "rip/main/enabler/EnblrCloseJobEditor.h"
 #include "rip/main/enabler/EnblrCompositableJob.h"
 #include "rip/main/enabler/EnblrEditableTable.h"
@@ -42,6 +44,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QItemSelectionModel>
 #include <QTableView>
 
@@ -77,10 +80,10 @@ public:
 class MethodWindow final : public rip::IfMainWindow
 {
 public:
-    void showAdvice(const QString&) override {}
+    void showAdvice(const QString& text) override { said.append(text); }
     void showInfo(const QString&) override {}
     void showQuietInfo(const QString&) override {}
-    void showWarning(const QString&) override {}
+    void showWarning(const QString& text) override { said.append(text); }
     void startProgress() override {}
     void stopProgress() override {}
     void clearProgress() override { progress.append(0); }
@@ -90,6 +93,7 @@ public:
     void setWindowEnabled(bool enabled) override { enabledStates.append(enabled); }
     qint32 getMethod() const override { return method; }
     int method = 0;
+    QList<QString> said; // warnings and advices, in order
     QList<qint32> progress;
     QList<bool> enabledStates;
 };
@@ -660,6 +664,83 @@ TEST_F(EnablerTest, PowerOffTwiceRestoresTheStatus)
     EXPECT_FALSE(cl().isJobPowerOffSpecifing(key));
     EXPECT_EQ(cl().getJobStatus(key), before);
     EXPECT_EQ(window.enabledStates, (QList<bool>{false, true, false, true}));
+}
+
+
+template <class T>
+std::unique_ptr<cmn::IfActionCommand> command()
+{
+    return std::make_unique<T>();
+}
+
+// The start methods the run commands call, in order: "method job-or-layout copies".
+class StartRecorder
+{
+public:
+    explicit StartRecorder(bool answer = true)
+    {
+        rip::JobRunStarter::setRecorder([this, answer](const QString& method, const rip::JobRunStarter::Job& job,
+                                                       const rip::JobRunStarter::Layout& layout, int copies) {
+            calls.append(QStringLiteral("%1 %2 %3").arg(method, job ? job->getSubDir() : L("-"),
+                                                        layout ? L("layout") : L("-")).arg(copies));
+            return answer;
+        });
+    }
+    ~StartRecorder() { rip::JobRunStarter::setRecorder({}); }
+    QStringList calls;
+};
+
+// What the run commands say, in order, and what they start, for a selection.
+TEST_F(EnablerTest, RunCommandsTestBeforeStarting)
+{
+    using Make = std::unique_ptr<cmn::IfActionCommand> (*)();
+    const QList<QPair<const char*, Make>> commands{
+        {"RIP", &command<rip::CmdJobRIP>},
+        {"RIP then print", &command<rip::CmdJobRIP_Prn>},
+        {"RIP, print and cut", &command<rip::CmdJobRIP_Prn_Cut>},
+        {"simultaneous RIP and print", &command<rip::CmdJobRIPnPrn>},
+        {"simultaneous RIP, print and cut", &command<rip::CmdJobRIPnPrn_Cut>},
+        {"print and cut", &command<rip::CmdJobPrn_Cut>},
+        {"cut", &command<rip::CmdJobCut>},
+    };
+    for (const auto& [name, make] : commands) {
+        SCOPED_TRACE(name);
+        makeTabler();
+        // Nothing selected: nothing said, nothing started.
+        StartRecorder starts;
+        make()->exec(nullptr);
+        EXPECT_TRUE(window.said.isEmpty());
+
+        // A job whose input file went missing is named, the restore is advised, and it is
+        // neither started nor stripped of its RIP data.
+        const QString key = newJob(L("gone.ps"));
+        const std::shared_ptr<rip::JobDir> job = cl().getJobDir(key);
+        ASSERT_TRUE(QFile::remove(job->_getInputFilePath()));
+        select({key});
+        window.said.clear();
+        make()->exec(nullptr);
+        ASSERT_EQ(window.said.size(), 2) << window.said.join(L(" | ")).toStdString();
+        EXPECT_TRUE(window.said[0].startsWith(textOf("EJ1_JOB424_NO_FILE"))) << window.said[0].toStdString();
+        EXPECT_TRUE(window.said[1].startsWith(textOf("AJ0_JOB425_RESTORE_FILE"))) << window.said[1].toStdString();
+        EXPECT_TRUE(starts.calls.isEmpty()) << starts.calls.join(L(" | ")).toStdString();
+        window.said.clear();
+    }
+}
+
+// Simultaneous RIP and print refuses a job that shares its layout and goes on with the next.
+TEST_F(EnablerTest, SimultaneousRunRefusesGroupedJobs)
+{
+    makeTabler();
+    const QStringList jobs{newJob(L("a.ps")), newJob(L("b.ps"))};
+    group(jobs, JobStatLiteral::IDX_GRP_ARRANGED);
+    select(jobs);
+    window.said.clear();
+    StartRecorder starts;
+    rip::CmdJobRIPnPrn().exec(nullptr);
+    ASSERT_EQ(window.said.size(), 2) << window.said.join(L(" | ")).toStdString();
+    for (const QString& said : window.said)
+        EXPECT_TRUE(said.startsWith(textOf("IJ0_JOB300_RIPnPRN_GRP"))) << said.toStdString();
+    EXPECT_TRUE(starts.calls.isEmpty());
 }
 
 } // namespace
