@@ -9,6 +9,7 @@
 #include "rip/main/command/CmdEditUnselAll.h"
 #include "rip/main/command/CmdJobPowerOff.h"
 #include "rip/main/command/CmdJobStop.h"
+#include "rip/main/command/JobRun.h"
 #include "rip/main/command/JobRunCommands.h"
 #include "rip/main/command/JobRunStarter.h"
 #include "rip/main/enabler/EnblrCloseJobEditor.h"
@@ -48,6 +49,7 @@
 #include <QItemSelectionModel>
 #include <QTableView>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -741,6 +743,50 @@ TEST_F(EnablerTest, SimultaneousRunRefusesGroupedJobs)
     for (const QString& said : window.said)
         EXPECT_TRUE(said.startsWith(textOf("IJ0_JOB300_RIPnPRN_GRP"))) << said.toStdString();
     EXPECT_TRUE(starts.calls.isEmpty());
+}
+
+// The two-pass walk: each layout once, in the order first met, with the copies of its last
+// selected row, standing on its first job; a layout one of whose jobs failed is held back.
+TEST_F(EnablerTest, TwoPassWalkHoldsBackFailedLayouts)
+{
+    makeTabler();
+    const QStringList shared{newJob(L("a.ps")), newJob(L("b.ps"))};
+    group(shared, JobStatLiteral::IDX_GRP_ARRANGED);
+    const QString alone = newJob(L("c.ps"));
+    select({shared[0], shared[1], alone});
+    const QStringList order{shared[0], shared[1], alone};
+    QList<rip::JobRun::Row> rows = rip::JobRun::captureSelection();
+    ASSERT_EQ(rows.size(), 3);
+    std::sort(rows.begin(), rows.end(), [&](const auto& x, const auto& y) {
+        return order.indexOf(x.subDir) < order.indexOf(y.subDir);
+    });
+    for (rip::JobRun::Row& row : rows)
+        row.copies = row.subDir == shared[1] ? 3 : row.subDir == alone ? 5 : 2;
+
+    struct Case {
+        const char* name;
+        QString failing; // the job the first pass refuses
+        QStringList expected;
+    };
+    const QList<Case> cases{
+        {"all pass", QString(), {shared[0] + L(" 3"), alone + L(" 5")}},
+        {"one job of the shared layout fails", shared[1], {alone + L(" 5")}},
+        {"the lone job fails", alone, {shared[0] + L(" 3")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList tested;
+        QStringList started;
+        rip::JobRun::eachLayout(
+            rows,
+            [&](rip::RunJob& j) {
+                tested.append(j.subDir);
+                return j.subDir != c.failing;
+            },
+            [&](rip::RunJob& j) { started.append(QStringLiteral("%1 %2").arg(j.subDir).arg(j.copies)); });
+        EXPECT_EQ(tested, order);
+        EXPECT_EQ(started, c.expected);
+    }
 }
 
 } // namespace
