@@ -9,6 +9,7 @@
 #include "rip/main/command/CmdEditUnselAll.h"
 #include "rip/main/command/CmdJobStop.h"
 #include "rip/main/command/CmdJobPowerOff.h"
+#include "rip/main/command/JobRunCommands.h"
 #include "rip/main/enabler/EnblrJobListActive.h"
 #include "rip/main/enabler/EnblrExecListActive.h"
 #include "rip/main/enabler/EnblrEditableTable.h"
@@ -125,6 +126,14 @@ void MainCommandRegistry::registerShellClasses()
         command<CmdEditUnselAll>("CmdEditUnselAll");
         command<CmdJobStop>("CmdJobStop");
         command<CmdJobPowerOff>("CmdJobPowerOff");
+        command<CmdJobRIP>("CmdJobRIP");
+        command<CmdJobRIP_Prn>("CmdJobRIP_Prn");
+        command<CmdJobRIP_Prn_Cut>("CmdJobRIP_Prn_Cut");
+        command<CmdJobRIPnPrn>("CmdJobRIPnPrn");
+        command<CmdJobRIPnPrn_Cut>("CmdJobRIPnPrn_Cut");
+        command<CmdJobPrn>("CmdJobPrn");
+        command<CmdJobPrn_Cut>("CmdJobPrn_Cut");
+        command<CmdJobCut>("CmdJobCut");
         enabler<EnblrJobListActive>("EnblrJobListActive");
         enabler<EnblrExecListActive>("EnblrExecListActive");
         enabler<EnblrEditableTable>("EnblrEditableTable");

@@ -9,6 +9,9 @@
 #include "rip/main/command/CmdEditUnselAll.h"
 #include "rip/main/command/CmdJobPowerOff.h"
 #include "rip/main/command/CmdJobStop.h"
+#include "rip/main/command/JobRun.h"
+#include "rip/main/command/JobRunCommands.h"
+#include "rip/main/command/JobRunStarter.h"
 #include "rip/main/enabler/EnblrCloseJobEditor.h"
 #include "rip/main/enabler/EnblrCompositableJob.h"
 #include "rip/main/enabler/EnblrEditableTable.h"
@@ -42,9 +45,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QItemSelectionModel>
 #include <QTableView>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -77,10 +82,10 @@ public:
 class MethodWindow final : public rip::IfMainWindow
 {
 public:
-    void showAdvice(const QString&) override {}
+    void showAdvice(const QString& text) override { said.append(text); }
     void showInfo(const QString&) override {}
     void showQuietInfo(const QString&) override {}
-    void showWarning(const QString&) override {}
+    void showWarning(const QString& text) override { said.append(text); }
     void startProgress() override {}
     void stopProgress() override {}
     void clearProgress() override { progress.append(0); }
@@ -90,6 +95,7 @@ public:
     void setWindowEnabled(bool enabled) override { enabledStates.append(enabled); }
     qint32 getMethod() const override { return method; }
     int method = 0;
+    QList<QString> said; // warnings and advices, in order
     QList<qint32> progress;
     QList<bool> enabledStates;
 };
@@ -660,6 +666,127 @@ TEST_F(EnablerTest, PowerOffTwiceRestoresTheStatus)
     EXPECT_FALSE(cl().isJobPowerOffSpecifing(key));
     EXPECT_EQ(cl().getJobStatus(key), before);
     EXPECT_EQ(window.enabledStates, (QList<bool>{false, true, false, true}));
+}
+
+
+template <class T>
+std::unique_ptr<cmn::IfActionCommand> command()
+{
+    return std::make_unique<T>();
+}
+
+// The start methods the run commands call, in order: "method job-or-layout copies".
+class StartRecorder
+{
+public:
+    explicit StartRecorder(bool answer = true)
+    {
+        rip::JobRunStarter::setRecorder([this, answer](const QString& method, const rip::JobRunStarter::Job& job,
+                                                       const rip::JobRunStarter::Layout& layout, int copies) {
+            calls.append(QStringLiteral("%1 %2 %3").arg(method, job ? job->getSubDir() : L("-"),
+                                                        layout ? L("layout") : L("-")).arg(copies));
+            return answer;
+        });
+    }
+    ~StartRecorder() { rip::JobRunStarter::setRecorder({}); }
+    QStringList calls;
+};
+
+// What the run commands say, in order, and what they start, for a selection.
+TEST_F(EnablerTest, RunCommandsTestBeforeStarting)
+{
+    using Make = std::unique_ptr<cmn::IfActionCommand> (*)();
+    const QList<QPair<const char*, Make>> commands{
+        {"RIP", &command<rip::CmdJobRIP>},
+        {"RIP then print", &command<rip::CmdJobRIP_Prn>},
+        {"RIP, print and cut", &command<rip::CmdJobRIP_Prn_Cut>},
+        {"simultaneous RIP and print", &command<rip::CmdJobRIPnPrn>},
+        {"simultaneous RIP, print and cut", &command<rip::CmdJobRIPnPrn_Cut>},
+        {"print and cut", &command<rip::CmdJobPrn_Cut>},
+        {"cut", &command<rip::CmdJobCut>},
+    };
+    for (const auto& [name, make] : commands) {
+        SCOPED_TRACE(name);
+        makeTabler();
+        // Nothing selected: nothing said, nothing started.
+        StartRecorder starts;
+        make()->exec(nullptr);
+        EXPECT_TRUE(window.said.isEmpty());
+
+        // A job whose input file went missing is named, the restore is advised, and it is
+        // neither started nor stripped of its RIP data.
+        const QString key = newJob(L("gone.ps"));
+        const std::shared_ptr<rip::JobDir> job = cl().getJobDir(key);
+        ASSERT_TRUE(QFile::remove(job->_getInputFilePath()));
+        select({key});
+        window.said.clear();
+        make()->exec(nullptr);
+        ASSERT_EQ(window.said.size(), 2) << window.said.join(L(" | ")).toStdString();
+        EXPECT_TRUE(window.said[0].startsWith(textOf("EJ1_JOB424_NO_FILE"))) << window.said[0].toStdString();
+        EXPECT_TRUE(window.said[1].startsWith(textOf("AJ0_JOB425_RESTORE_FILE"))) << window.said[1].toStdString();
+        EXPECT_TRUE(starts.calls.isEmpty()) << starts.calls.join(L(" | ")).toStdString();
+        window.said.clear();
+    }
+}
+
+// Simultaneous RIP and print refuses a job that shares its layout and goes on with the next.
+TEST_F(EnablerTest, SimultaneousRunRefusesGroupedJobs)
+{
+    makeTabler();
+    const QStringList jobs{newJob(L("a.ps")), newJob(L("b.ps"))};
+    group(jobs, JobStatLiteral::IDX_GRP_ARRANGED);
+    select(jobs);
+    window.said.clear();
+    StartRecorder starts;
+    rip::CmdJobRIPnPrn().exec(nullptr);
+    ASSERT_EQ(window.said.size(), 2) << window.said.join(L(" | ")).toStdString();
+    for (const QString& said : window.said)
+        EXPECT_TRUE(said.startsWith(textOf("IJ0_JOB300_RIPnPRN_GRP"))) << said.toStdString();
+    EXPECT_TRUE(starts.calls.isEmpty());
+}
+
+// The two-pass walk: each layout once, in the order first met, with the copies of its last
+// selected row, standing on its first job; a layout one of whose jobs failed is held back.
+TEST_F(EnablerTest, TwoPassWalkHoldsBackFailedLayouts)
+{
+    makeTabler();
+    const QStringList shared{newJob(L("a.ps")), newJob(L("b.ps"))};
+    group(shared, JobStatLiteral::IDX_GRP_ARRANGED);
+    const QString alone = newJob(L("c.ps"));
+    select({shared[0], shared[1], alone});
+    const QStringList order{shared[0], shared[1], alone};
+    QList<rip::JobRun::Row> rows = rip::JobRun::captureSelection();
+    ASSERT_EQ(rows.size(), 3);
+    std::sort(rows.begin(), rows.end(), [&](const auto& x, const auto& y) {
+        return order.indexOf(x.subDir) < order.indexOf(y.subDir);
+    });
+    for (rip::JobRun::Row& row : rows)
+        row.copies = row.subDir == shared[1] ? 3 : row.subDir == alone ? 5 : 2;
+
+    struct Case {
+        const char* name;
+        QString failing; // the job the first pass refuses
+        QStringList expected;
+    };
+    const QList<Case> cases{
+        {"all pass", QString(), {shared[0] + L(" 3"), alone + L(" 5")}},
+        {"one job of the shared layout fails", shared[1], {alone + L(" 5")}},
+        {"the lone job fails", alone, {shared[0] + L(" 3")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList tested;
+        QStringList started;
+        rip::JobRun::eachLayout(
+            rows,
+            [&](rip::RunJob& j) {
+                tested.append(j.subDir);
+                return j.subDir != c.failing;
+            },
+            [&](rip::RunJob& j) { started.append(QStringLiteral("%1 %2").arg(j.subDir).arg(j.copies)); });
+        EXPECT_EQ(tested, order);
+        EXPECT_EQ(started, c.expected);
+    }
 }
 
 } // namespace

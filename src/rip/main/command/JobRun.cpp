@@ -1,0 +1,300 @@
+#include "rip/main/command/JobRun.h"
+
+#include "cmn/exception/ExceptionUtil.h"
+#include "rip/dir/AbEditableDirControler.h"
+#include "rip/dir/JobDir.h"
+#include "rip/dir/LayoutDir.h"
+#include "rip/epilogue/Epilogue.h"
+#include "rip/exception/SimpleExceptionHandler.h"
+#include "rip/instance/ClassUtil.h"
+#include "rip/instance/Controlers.h"
+#include "rip/instance/IfMainWindow.h"
+#include "rip/instance/MainWindow.h"
+#include "rip/localize/MsgLocalizer.h"
+#include "rip/main/command/JobRunStarter.h"
+#include "rip/main/enabler/EnblrNoOutOfMemory.h"
+#include "rip/main/enabler/SelectionWalk.h"
+#include "rip/main/table/JobInfo.h"
+#include "rip/model/AbModelControler.h"
+#include "rip/properties/AbPropModel.h"
+#include "rip/properties/XmlEdit.h"
+#include "rip/properties/XmlLayout.h"
+#include "rip/properties/XmlPrint.h"
+#include "rip/properties/XmlSpool.h"
+#include "rip/stat/DiskStatControler.h"
+
+#include <QHash>
+
+namespace rip {
+
+namespace {
+
+QString L(const char* s)
+{
+    return QString::fromLatin1(s);
+}
+
+std::shared_ptr<AbPropModel> modelOf(int printerNo)
+{
+    AbModelControler* models = Controlers::getModelControler();
+    return models ? models->getModelProperty(printerNo) : nullptr;
+}
+
+} // namespace
+
+QList<JobRun::Row> JobRun::captureSelection()
+{
+    QList<Row> rows;
+    const QString cycle = L(JobInfo::CYCLE);
+    for (const std::shared_ptr<JobInfo>& info : SelectionWalk::getSelectedJobs()) {
+        Row row;
+        row.subDir = info->getSubDir();
+        row.method = info->getMethod();
+        row.copies = info->containsKey(cycle) ? info->getInteger(cycle) : 1;
+        rows.append(row);
+    }
+    return rows;
+}
+
+bool JobRun::openingTests()
+{
+    return EnblrNoOutOfMemory::getInstance().isEnabled(true) && DiskStatControler::getInstance().checkWorkSpace();
+}
+
+bool JobRun::load(AbEditableDirControler* store, const Row& row, RunJob& out)
+{
+    try {
+        AbDirControler* jobs = store ? store : ClassUtil::getDirControlerInstance(row.method);
+        if (!jobs)
+            cmn::ExceptionUtil::abnormalReturn(QStringLiteral("no job store for method %1").arg(row.method));
+        out = RunJob{};
+        out.subDir = row.subDir;
+        out.method = row.method;
+        out.copies = row.copies;
+        out.job = jobs->getJobDir(row.subDir);
+        if (!out.job)
+            cmn::ExceptionUtil::abnormalReturn(QStringLiteral("no job folder %1").arg(row.subDir));
+        out.printerNo = out.job->_getPrinterNo();
+        if (!store)
+            return true;
+        out.edit = out.job->getEditParam();
+        out.spool = out.job->_getSpoolInfo();
+        out.layoutKey = out.job->getLayoutDir();
+        out.layout = store->getLayoutDir(out.layoutKey);
+        if (!out.layout || !out.edit)
+            cmn::ExceptionUtil::abnormalReturn(QStringLiteral("no layout or edit document for %1").arg(row.subDir));
+        out.layoutDoc = out.layout->_getLayoutParam();
+        out.print = out.layout->getPrintParam();
+        if (!out.layoutDoc || !out.print)
+            cmn::ExceptionUtil::abnormalReturn(QStringLiteral("no layout documents for %1").arg(out.layoutKey));
+        return true;
+    } catch (...) {
+        SimpleExceptionHandler::getInstance().handleCurrentException();
+        return false;
+    }
+}
+
+bool JobRun::loadLayout(AbEditableDirControler& store, const QString& layoutKey, int copies, RunJob& out)
+{
+    try {
+        std::shared_ptr<LayoutDir> layout = store.getLayoutDir(layoutKey);
+        if (!layout || !layout->_getLayoutParam())
+            cmn::ExceptionUtil::abnormalReturn(QStringLiteral("no layout %1").arg(layoutKey));
+        std::shared_ptr<JobDir> first = store.getJobDir(layout->_getLayoutParam()->getFirstJobDir());
+        if (!first)
+            cmn::ExceptionUtil::abnormalReturn(QStringLiteral("layout %1 has no first job").arg(layoutKey));
+        return load(&store, Row{first->getSubDir(), store.getMethod(), copies}, out);
+    } catch (...) {
+        SimpleExceptionHandler::getInstance().handleCurrentException();
+        return false;
+    }
+}
+
+bool JobRun::passes(RunCheck check, RunJob& j)
+{
+    try {
+        switch (check) {
+        case RunCheck::InputFile:
+            if (j.job->isExistInputFile())
+                return true;
+            warn("EJ1_JOB424_NO_FILE", j.job->_getInputFilePath());
+            advise("AJ0_JOB425_RESTORE_FILE");
+            return false;
+        case RunCheck::ColorAdjust:
+            if (j.edit->isExistColorAdjustFile(*j.print))
+                return true;
+            warn("EJ2_JOB410_NO_ADJ_COLOR", j.edit->getColorAdjustFile(), j.job->getInputFileName());
+            return false;
+        case RunCheck::SeparationAdjust:
+            if (j.edit->isExistSeparationAdjustFile(*j.print))
+                return true;
+            warn("EJ2_JOB410_NO_ADJ_COLOR", j.edit->getSeparationAdjustFile(), j.job->getInputFileName());
+            return false;
+        case RunCheck::ColorReplace:
+            if (j.edit->isExistColorReplaceFile(*j.print))
+                return true;
+            warn("EJ2_JOB413_NO_ADJ_REPLACE", j.edit->getColorReplaceFile(), j.job->getInputFileName());
+            return false;
+        case RunCheck::SpecialColorAdjust:
+            if (j.edit->isExistSpecialColorAdjustFile(*j.print))
+                return true;
+            warn("EJ2_JOB414_NO_ADJ_SPECIAL_COLOR", j.edit->getSpecialColorAdjustFile(), j.job->getInputFileName());
+            return false;
+        case RunCheck::CutSettings:
+            if (j.edit->isExistCutFile())
+                return true;
+            warn("EJ2_JOB415_NO_ADJ_CUT", j.edit->getCutFile(), j.job->getInputFileName());
+            return false;
+        case RunCheck::RgbProfile:
+            if (j.edit->isExistRgbProfile())
+                return true;
+            warn("EJ1_JOB420_NO_RGB_PROFILE", j.job->getInputFileName());
+            return false;
+        case RunCheck::CmykProfile:
+            if (j.edit->isExistCmykProfile())
+                return true;
+            warn("EJ1_JOB421_NO_CMYK_PROFILE", j.job->getInputFileName());
+            return false;
+        case RunCheck::PagesCut:
+            if (j.method != 0 || !isCutControlled(j.printerNo, *j.edit) || j.spool->queryPages() <= 1)
+                return true;
+            warn("EJ1_JOB430_PAGES_JOB_CUT", j.job->getInputFileName());
+            return false;
+        case RunCheck::DeviceAdjust:
+            if (j.print->isExistDeviceAdjustFile())
+                return true;
+            warn("EJ2_JOB411_NO_ADJ_DEVICE", j.print->getDeviceAdjustSet(), j.job->getInputFileName());
+            return false;
+        case RunCheck::DeviceProfile:
+            if (j.print->isExistProfile(j.method))
+                return true;
+            warn("EJ1_JOB422_NO_DEV_PROFILE", j.job->getInputFileName());
+            return false;
+        case RunCheck::Calibration:
+            if (j.print->isExistCalibration(j.method))
+                return true;
+            warn("EJ1_JOB431_NO_CALIBRATION", j.job->getInputFileName());
+            return false;
+        }
+        return false;
+    } catch (...) {
+        SimpleExceptionHandler::getInstance().handleCurrentException();
+        return false;
+    }
+}
+
+bool JobRun::passesAll(std::initializer_list<RunCheck> checks, RunJob& job)
+{
+    for (RunCheck check : checks) {
+        if (!passes(check, job))
+            return false;
+    }
+    return true;
+}
+
+bool JobRun::isCutControlled(int printerNo, const XmlEdit& edit)
+{
+    std::shared_ptr<AbPropModel> model = modelOf(printerNo);
+    return model && model->getBoolean(L(AbPropModel::F_CUTTING)) && !edit.getCutFile().isEmpty();
+}
+
+bool JobRun::isPanelled(const RunJob& j) { return j.edit->queryPaneling() != 0; }
+bool JobRun::isTiled(const RunJob& j) { return j.edit->getTiling().value_or(false); }
+bool JobRun::isFreeTiled(const RunJob& j) { return j.edit->getTileFreeLocation().value_or(false); }
+bool JobRun::isWhiteGenerated(const RunJob& j) { return j.edit->queryAutoWhiteComposition() != 0; }
+bool JobRun::isDuplicated(const RunJob& j) { return j.edit->getDuplicateCount().value_or(1) > 1; }
+bool JobRun::isMultiPage(const RunJob& j) { return j.spool && j.spool->getPages().value_or(1) > 1; }
+bool JobRun::isPageNested(const RunJob& j) { return j.edit->getPageNest().value_or(false); }
+bool JobRun::isGroupComposited(const RunJob& j) { return j.layoutDoc->queryGroupKind() == 2; }
+
+bool JobRun::isFlat(int printerNo)
+{
+    std::shared_ptr<AbPropModel> model = modelOf(printerNo);
+    return model && model->isFlat();
+}
+
+bool JobRun::isLayeredCompositionable(int printerNo)
+{
+    std::shared_ptr<AbPropModel> model = modelOf(printerNo);
+    return model && model->isLayeredCompositionable();
+}
+
+bool JobRun::removeRipData(AbEditableDirControler& store, const QStringList& jobs)
+{
+    bool all = true;
+    for (const QString& key : jobs)
+        all = store.removeRipData(key) && all;
+    return all;
+}
+
+void JobRun::eachRow(const QList<Row>& rows, const std::function<bool(RunJob&)>& run)
+{
+    AbEditableDirControler* store = SelectionWalk::getEditableDirControler();
+    for (const Row& row : rows) {
+        RunJob job;
+        if (!load(store, row, job))
+            continue;
+        if (!run(job))
+            return;
+    }
+}
+
+void JobRun::eachLayout(const QList<Row>& rows, const std::function<bool(RunJob&)>& firstPass,
+                        const std::function<void(RunJob&)>& secondPass)
+{
+    AbEditableDirControler* store = SelectionWalk::getEditableDirControler();
+    if (!store)
+        return;
+    QStringList order;
+    QHash<QString, int> copies;
+    QStringList failed;
+    for (const Row& row : rows) {
+        RunJob job;
+        if (!load(store, row, job))
+            continue;
+        if (!order.contains(job.layoutKey))
+            order.append(job.layoutKey);
+        if (firstPass(job))
+            copies.insert(job.layoutKey, job.copies);
+        else
+            failed.append(job.layoutKey);
+    }
+    for (const QString& key : order) {
+        // A layout is printed as a whole: one job that failed keeps the whole layout back.
+        if (!copies.contains(key) || failed.contains(key))
+            continue;
+        RunJob first;
+        if (loadLayout(*store, key, copies.value(key), first))
+            secondPass(first);
+    }
+}
+
+void JobRun::start(const char* method, const RunJob& j, bool withJob, bool withLayout)
+{
+    const bool started = JobRunStarter::start(method, withJob ? j.job : nullptr,
+                                              withLayout ? j.layout : nullptr, j.copies);
+    if (!started && !Epilogue::isEnding())
+        warn(MSG_NOT_STARTED, j.job->getInputFileName());
+}
+
+void JobRun::warn(const char* key)
+{
+    MainWindow::getIfMainWindow().showWarning(MsgLocalizer::getInstance().getString(L(key)));
+}
+
+void JobRun::warn(const char* key, const QString& arg)
+{
+    MainWindow::getIfMainWindow().showWarning(MsgLocalizer::getInstance().getFormatString(L(key), arg));
+}
+
+void JobRun::warn(const char* key, const QString& arg1, const QString& arg2)
+{
+    MainWindow::getIfMainWindow().showWarning(MsgLocalizer::getInstance().getFormatString(L(key), arg1, arg2));
+}
+
+void JobRun::advise(const char* key)
+{
+    MainWindow::getIfMainWindow().showAdvice(MsgLocalizer::getInstance().getString(L(key)));
+}
+
+} // namespace rip
