@@ -19,6 +19,9 @@
 #include "tovra/model/table/PrinterTableColumnModel.h"
 #include "tovra/model/table/PrinterTableModel.h"
 #include "tovra/model/table/PrinterTabler.h"
+#include "cmn/widgets/StoppableTabbedPane.h"
+#include "support/SimulatedPrinter.h"
+#include "tovra/main/ZorvikMainWindow.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -323,4 +326,43 @@ TEST_F(ManageWindowTest, StoredColumnWidthsAreProportionsOfTheCurrentWidth)
     view.horizontalHeader()->resizeSection(1, 150);
     EXPECT_EQ(state.getInteger(QStringLiteral("TableW01")), 150);
     EXPECT_EQ(state.getInteger(QStringLiteral("TableW02")), 200);
+}
+
+// A second cutter found on the USB 2.0 bus is registered through the window and its dialog;
+// the main window built next has a tab named after it, after the first printer's.
+TEST_F(ManageWindowTest, ASecondSimulatedPrinterRegisteredThroughTheDialogsGetsItsTabInTheMainWindow)
+{
+    writePrinterFile(1, "One", "013302", OutPortLiteral::PORT_FILE);
+    testsupport::SimulatedPrinter second(i_dir.filePath("printer-2"));
+    QString error;
+    ASSERT_TRUE(second.start({"--port", "usb2", "--usb-name", "VZ-SECOND", "--model", "0133", "--sub", "02", "--cutter"}, &error))
+        << error.toStdString();
+    show(false);
+    whenModal(
+        [this](QWidget* modal) {
+            auto* dialog = dynamic_cast<tovra::PrinterRegisterDialog*>(modal);
+            ASSERT_TRUE(dialog);
+            const QList<rip::ModelItem> supported = models().getSupportedModels();
+            for (int i = 0; i < supported.size(); ++i)
+                if (supported.at(i).getCode() + supported.at(i).getSubCode() == "013302")
+                    list(dialog, D::LST_MODEL)->setSelectedIndex(i);
+            ASSERT_EQ(dialog->getPortCodes().value(list(dialog, D::LST_PORT)->getSelectedIndex()), OutPortLiteral::PORT_USB2);
+            list(dialog, D::LST_CNCT)->setSelectedIndex(int(entries(dialog, D::LST_CNCT).indexOf("VZ-SECOND")));
+            find<cmn::TextField>(dialog, D::TXT_NAME)->setText("Second");
+            i_presenter->addAnswers({0});
+            click(dialog, rip::AbOkDialog::BTN_OK);
+        },
+        window.get());
+    click(window.get(), PrinterPanel::BTN_ADD);
+    ASSERT_TRUE(waitFor([this] { return numbers() == QList<int>{1, 2}; }));
+    ASSERT_TRUE(finished());
+    EXPECT_EQ(models().getPrinter(2)->getPortCode(), OutPortLiteral::PORT_USB2);
+    window.reset();
+
+    tovra::ZorvikMainWindow main(QStringLiteral("Zorvik"));
+    main.build();
+    EXPECT_EQ(main.getPrinterPanelNumbers(), (QList<int>{1, 2}));
+    cmn::StoppableTabbedPane* tabs = main.getTabbedPane();
+    ASSERT_EQ(tabs->count(), 3);
+    EXPECT_EQ(tabs->tabText(2).simplified(), QStringLiteral("Second ( 0 )"));
 }
