@@ -1,7 +1,5 @@
 #pragma once
 
-#include "cmn/logging/Handler.h"
-#include "cmn/logging/LogRecord.h"
 #include "cmn/logging/Logger.h"
 #include "platform/include/RasterFile.h"
 #include "platform/include/PrinterLink.h"
@@ -9,6 +7,7 @@
 #include "rip/localize/MsgLocalizer.h"
 #include "rip/logging/FoundationEnv.h"
 #include "rip/properties/XmlEnv.h"
+#include "support/BindingTestSupport.h"
 #include "support/SimulatedPrinter.h"
 #include "support/TestSupport.h"
 
@@ -25,26 +24,7 @@
 #include <vector>
 
 // Lines a logger was given.
-class RecordingHandler final : public cmn::Handler
-{
-public:
-    void publish(const cmn::LogRecord& r) override
-    {
-        QMutexLocker lock(&i_lock);
-        i_lines << r.getMessage();
-    }
-    void flush() override {}
-    void close() override {}
-    QStringList lines() const
-    {
-        QMutexLocker lock(&i_lock);
-        return i_lines;
-    }
-
-private:
-    mutable QMutex i_lock;
-    QStringList i_lines;
-};
+using testsupport::RecordingHandler;
 
 // A raster file of the RIP engine at 300 dpi (or dpi): value(plate, x, y) for every sample.
 inline bool writeTestRaster(const QString& file, int width, int height, const QStringList& plates,
