@@ -74,7 +74,7 @@ ReqColorPagesCut::ReqColorPagesCut(int printerNo, const std::shared_ptr<AbJobStr
 
 QString ReqColorPagesCut::_getProgressKey() const
 {
-    return cmn::MessageFormat::format(QString::fromLatin1(PROGRESS_KEY), i_dirLay ? i_dirLay->getSubDir() : QString());
+    return RequestRun::folderKey(PROGRESS_KEY, i_dirLay);
 }
 
 int ReqColorPagesCut::_callLibrary(CommandCut& cut)

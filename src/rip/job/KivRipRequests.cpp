@@ -136,17 +136,6 @@ struct RipDocs
     }
 };
 
-QString jobKey(const char* pattern, const std::shared_ptr<JobDir>& job)
-{
-    return cmn::MessageFormat::format(QString::fromLatin1(pattern), job ? job->getSubDir() : QString());
-}
-
-QString tileKey(const char* pattern, const QPoint& tile)
-{
-    return cmn::MessageFormat::format(QString::fromLatin1(pattern), QString::number(tile.x()),
-                                      QString::number(tile.y()));
-}
-
 } // namespace
 
 // --- ReqKivPreRip
@@ -163,7 +152,7 @@ ReqKivPreRip::ReqKivPreRip(int printerNo, const std::shared_ptr<AbJobStructure>&
 
 QString ReqKivPreRip::_getProgressKey() const
 {
-    return jobKey(PROGRESS_KEY, i_dirJob);
+    return RequestRun::folderKey(PROGRESS_KEY, i_dirJob);
 }
 
 void ReqKivPreRip::_initProgressContents()
@@ -255,7 +244,7 @@ void ReqKivColorRip::_takeRows()
 
 QString ReqKivColorRip::_getProgressKey() const
 {
-    return jobKey(PROGRESS_KEY, i_dirJob);
+    return RequestRun::folderKey(PROGRESS_KEY, i_dirJob);
 }
 
 void ReqKivColorRip::_initProgressContents()
@@ -390,7 +379,7 @@ ReqKivColorRipPrint::ReqKivColorRipPrint(int printerNo, const std::shared_ptr<Ab
 
 QString ReqKivColorRipPrint::_getProgressKey() const
 {
-    return jobKey(PROGRESS_KEY, i_dirJob);
+    return RequestRun::folderKey(PROGRESS_KEY, i_dirJob);
 }
 
 void ReqKivColorRipPrint::_initProgressContents()
@@ -479,7 +468,7 @@ ReqKivAppRip::ReqKivAppRip(int printerNo, const std::shared_ptr<AbJobStructure>&
 
 QString ReqKivAppRip::_getProgressKey() const
 {
-    return jobKey(PROGRESS_KEY, i_dirJob);
+    return RequestRun::folderKey(PROGRESS_KEY, i_dirJob);
 }
 
 void ReqKivAppRip::_initProgressContents()
@@ -545,7 +534,7 @@ ReqKivRipRip::ReqKivRipRip(int printerNo, const std::shared_ptr<AbJobStructure>&
 
 QString ReqKivRipRip::_getProgressKey() const
 {
-    return jobKey(PROGRESS_KEY, i_dirJob);
+    return RequestRun::folderKey(PROGRESS_KEY, i_dirJob);
 }
 
 void ReqKivRipRip::_initProgressContents()
@@ -638,7 +627,7 @@ ReqKivTileRip::ReqKivTileRip(int printerNo, const std::shared_ptr<AbJobStructure
 
 QString ReqKivTileRip::_getProgressKey() const
 {
-    return tileKey(PROGRESS_KEY, i_ptTile);
+    return RequestRun::tileKey(PROGRESS_KEY, i_ptTile);
 }
 
 void ReqKivTileRip::_initProgressContents()
@@ -699,7 +688,7 @@ ReqKivTileRipPrint::ReqKivTileRipPrint(int printerNo, const std::shared_ptr<AbJo
 
 QString ReqKivTileRipPrint::_getProgressKey() const
 {
-    return tileKey(PROGRESS_KEY, i_ptTile);
+    return RequestRun::tileKey(PROGRESS_KEY, i_ptTile);
 }
 
 void ReqKivTileRipPrint::_initProgressContents()

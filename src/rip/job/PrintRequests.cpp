@@ -20,11 +20,6 @@ namespace {
 
 using RequestRun::need;
 
-QString layoutKey(const char* pattern, const std::shared_ptr<LayoutDir>& layout)
-{
-    return cmn::MessageFormat::format(QString::fromLatin1(pattern), layout ? layout->getSubDir() : QString());
-}
-
 // The documents of a print, fetched in order after the start.
 struct PrintDocs
 {
@@ -100,7 +95,7 @@ ReqColorPagesPrint::ReqColorPagesPrint(int printerNo, const std::shared_ptr<AbJo
 
 QString ReqColorPagesPrint::_getProgressKey() const
 {
-    return layoutKey(PROGRESS_KEY, i_dirLay);
+    return RequestRun::folderKey(PROGRESS_KEY, i_dirLay);
 }
 
 int ReqColorPagesPrint::_callLibrary(CommandPrint& print)
@@ -148,7 +143,7 @@ ReqAppPagesPrint::ReqAppPagesPrint(int printerNo, const std::shared_ptr<AbJobStr
 
 QString ReqAppPagesPrint::_getProgressKey() const
 {
-    return layoutKey(PROGRESS_KEY, i_dirLay);
+    return RequestRun::folderKey(PROGRESS_KEY, i_dirLay);
 }
 
 int ReqAppPagesPrint::_callLibrary(CommandPrint& print)
@@ -171,7 +166,7 @@ ReqRipPagesPrint::ReqRipPagesPrint(int printerNo, const std::shared_ptr<AbJobStr
 
 QString ReqRipPagesPrint::_getProgressKey() const
 {
-    return layoutKey(PROGRESS_KEY, i_dirLay);
+    return RequestRun::folderKey(PROGRESS_KEY, i_dirLay);
 }
 
 int ReqRipPagesPrint::_callLibrary(CommandPrint& print)
@@ -194,7 +189,7 @@ ReqPanelPrint::ReqPanelPrint(int printerNo, const std::shared_ptr<AbJobStructure
 
 QString ReqPanelPrint::_getProgressKey() const
 {
-    return layoutKey(PROGRESS_KEY, i_dirLay);
+    return RequestRun::folderKey(PROGRESS_KEY, i_dirLay);
 }
 
 int ReqPanelPrint::_callLibrary(CommandPrint& print)
@@ -222,7 +217,7 @@ ReqAnywherePrint::ReqAnywherePrint(int printerNo, const std::shared_ptr<AbJobStr
 
 QString ReqAnywherePrint::_getProgressKey() const
 {
-    return layoutKey(PROGRESS_KEY, i_dirLay);
+    return RequestRun::folderKey(PROGRESS_KEY, i_dirLay);
 }
 
 int ReqAnywherePrint::_callLibrary(CommandPrint& print)
@@ -284,8 +279,7 @@ ReqTilePrint::ReqTilePrint(int printerNo, const std::shared_ptr<AbJobStructure>&
 
 QString ReqTilePrint::_getProgressKey() const
 {
-    return cmn::MessageFormat::format(QString::fromLatin1(PROGRESS_KEY), QString::number(i_ptTile.x()),
-                                      QString::number(i_ptTile.y()));
+    return RequestRun::tileKey(PROGRESS_KEY, i_ptTile);
 }
 
 int ReqTilePrint::_callLibrary(CommandPrint& print)
@@ -310,7 +304,7 @@ ReqTileAnywherePrint::ReqTileAnywherePrint(int printerNo, const std::shared_ptr<
 
 QString ReqTileAnywherePrint::_getProgressKey() const
 {
-    return layoutKey(PROGRESS_KEY, i_dirLay);
+    return RequestRun::folderKey(PROGRESS_KEY, i_dirLay);
 }
 
 int ReqTileAnywherePrint::_callLibrary(CommandPrint& print)

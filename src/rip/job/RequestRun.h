@@ -1,9 +1,13 @@
 #pragma once
 
 #include "cmn/exception/ExceptionUtil.h"
+#include "cmn/util/MessageFormat.h"
 #include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/job/AbMethodRequest.h"
 #include "rip/job/IfProgressRow.h"
+
+#include <QPoint>
+#include <QString>
 
 #include <memory>
 
@@ -47,6 +51,19 @@ std::shared_ptr<B> binding(const R& request)
     if (!typed)
         cmn::ExceptionUtil::abnormalReturn(QStringLiteral("The request has no binding of its kind"));
     return typed;
+}
+
+// A progress key: the pattern with the folder name of the request's job or layout.
+template <class Dir>
+QString folderKey(const char* pattern, const std::shared_ptr<Dir>& dir)
+{
+    return cmn::MessageFormat::format(QString::fromLatin1(pattern), dir ? dir->getSubDir() : QString());
+}
+
+// A progress key: the pattern with the tile's column and row.
+inline QString tileKey(const char* pattern, const QPoint& tile)
+{
+    return cmn::MessageFormat::format(QString::fromLatin1(pattern), QString::number(tile.x()), QString::number(tile.y()));
 }
 
 // Row i of a list, or null.

@@ -18,11 +18,6 @@ using RequestRun::need;
 
 namespace {
 
-QString jobKey(const char* pattern, const std::shared_ptr<JobDir>& job)
-{
-    return cmn::MessageFormat::format(QString::fromLatin1(pattern), job ? job->getSubDir() : QString());
-}
-
 std::shared_ptr<XmlVxl> vxlInfoOf(const std::shared_ptr<JobDir>& job)
 {
     std::shared_ptr<XmlVxl> vxl = job ? job->getVxlInfo() : nullptr;
@@ -60,7 +55,7 @@ ReqVxlPrint::ReqVxlPrint(int printerNo, const std::shared_ptr<AbJobStructure>& s
 
 QString ReqVxlPrint::_getProgressKey() const
 {
-    return jobKey(PROGRESS_KEY, i_dirJob);
+    return RequestRun::folderKey(PROGRESS_KEY, i_dirJob);
 }
 
 void ReqVxlPrint::_initProgressContents()
@@ -140,7 +135,7 @@ ReqInspectBmf::~ReqInspectBmf() = default;
 
 QString ReqInspectBmf::_getProgressKey() const
 {
-    return jobKey(PROGRESS_KEY, i_dirJob);
+    return RequestRun::folderKey(PROGRESS_KEY, i_dirJob);
 }
 
 void ReqInspectBmf::_initProgressContents()
