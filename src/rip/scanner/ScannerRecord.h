@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cmn/util/TypecastTreeMap.h"
+#include "platform/include/ZvkScnCtrl3.h"
 
 namespace rip {
 
@@ -10,7 +11,7 @@ namespace rip {
 class ScannerRecord : public cmn::TypecastTreeMap {
 public:
     // The key of the scanner's name.
-    static constexpr const char* SCN_NAME = "ScannerName";
+    static constexpr const char* SCN_NAME = platform::ZVK_SCN_NAME_KEY;
 
     ScannerRecord() = default;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rip/model/AbModelControler.h"
+#include "rip/properties/PropPrinter.h"
 
 #include <QMap>
 #include <QSet>
@@ -29,7 +30,7 @@ namespace tovra {
 // and reported; its number is not given to a new printer, so its file is never overwritten.
 class ModelControler final : public rip::AbModelControler {
 public:
-    static constexpr const char* FILE_PREFIX = "Printer_";
+    static constexpr const char* FILE_PREFIX = rip::PropPrinter::FILE_PREFIX;
     static constexpr const char* NAME_PATTERN = "{0}.{1}";
     // Default print conditions: the printer name, "$A" and "$R" for the separations, "$m" for
     // printer-data files.
