@@ -32,11 +32,21 @@ void HeapStat::setFigures(qint64 total, qint64 max, qint64 free)
     i_memTotal = total;
     i_memMax = max;
     i_memFree = free;
-    i_memUsed = total - free;
-    i_memAvail = max - i_memUsed;
-    i_rtoUsed = percent(i_memUsed, total);
-    i_rtoFree = percent(free, total);
-    i_rtoAvail = percent(i_memAvail, max);
+}
+
+float HeapStat::getUsedRatio() const
+{
+    return percent(getUsed(), i_memTotal);
+}
+
+float HeapStat::getFreeRatio() const
+{
+    return percent(i_memFree, i_memTotal);
+}
+
+float HeapStat::getAvailRatio() const
+{
+    return percent(getAvail(), i_memMax);
 }
 
 void HeapStat::refresh()
@@ -48,7 +58,7 @@ void HeapStat::refresh()
 
 bool HeapStat::isCapacityStatusChanged(const HeapStat* other) const
 {
-    return other == nullptr || other->i_memAvail != i_memAvail || other->i_memMax != i_memMax;
+    return other == nullptr || other->getAvail() != getAvail() || other->i_memMax != i_memMax;
 }
 
 } // namespace rip

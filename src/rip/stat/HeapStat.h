@@ -12,7 +12,7 @@ namespace rip {
 class HeapStat final
 {
 public:
-    // Takes the figures and derives the rest.
+    // Takes the figures; the rest is derived from them.
     void setFigures(qint64 total, qint64 max, qint64 free);
     // Reads the allocator's figures now.
     void refresh();
@@ -20,11 +20,11 @@ public:
     qint64 getTotal() const { return i_memTotal; }
     qint64 getMax() const { return i_memMax; }
     qint64 getFree() const { return i_memFree; }
-    qint64 getUsed() const { return i_memUsed; }
-    qint64 getAvail() const { return i_memAvail; }
-    float getUsedRatio() const { return i_rtoUsed; }
-    float getFreeRatio() const { return i_rtoFree; }
-    float getAvailRatio() const { return i_rtoAvail; }
+    qint64 getUsed() const { return i_memTotal - i_memFree; }
+    qint64 getAvail() const { return i_memMax - getUsed(); }
+    float getUsedRatio() const;
+    float getFreeRatio() const;
+    float getAvailRatio() const;
 
     HeapStat clone() const { return *this; }
     // True when there is no other sample, or available or maximum differ.
@@ -34,11 +34,6 @@ private:
     qint64 i_memTotal = 0;
     qint64 i_memMax = 0;
     qint64 i_memFree = 0;
-    qint64 i_memUsed = 0;
-    qint64 i_memAvail = 0;
-    float i_rtoUsed = 0.0f;
-    float i_rtoFree = 0.0f;
-    float i_rtoAvail = 0.0f;
 };
 
 } // namespace rip

@@ -26,10 +26,10 @@ void JobTabler::_initTableModel()
         auto* colour = new MpEditableListTableModel(i_tblList, MethodLiteral::IDX_COLOR);
         _addListModel(MethodLiteral::IDX_COLOR, colour);
         i_tcmEditable = rip::EditableTableColumnModel::create(colour, this, i_objGui.get());
-        if (_isSeparationable())
+        if (_isSeparationable()) {
             _addListModel(MethodLiteral::IDX_APP_SEP, new MpEditableListTableModel(i_tblList, MethodLiteral::IDX_APP_SEP));
-        if (_isSeparationable())
             _addListModel(MethodLiteral::IDX_RIP_SEP, new MpEditableListTableModel(i_tblList, MethodLiteral::IDX_RIP_SEP));
+        }
         auto* vxl = new MpVxlListTableModel(i_tblList);
         _addListModel(MethodLiteral::IDX_VXL, vxl);
         i_tcmVxl = rip::VxlTableColumnModel::create(vxl, this, i_objGui.get());
