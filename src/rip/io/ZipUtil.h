@@ -41,7 +41,6 @@ public:
 
     static constexpr qint64 COPY_BUFFER = 1048576;
     static constexpr const char* EXT_LOCK = ".lck";
-    static constexpr const char* EXT_BACKUP = ".bak";
     static constexpr const char* EXT_PROPERTIES_BACKUP = ".properties.bak";
     static constexpr const char* EXT_XML_BACKUP = ".xml.bak";
 
