@@ -1,10 +1,5 @@
-#include "rip/dir/StoreTestSupport.h"
+#include "CommandFixture.h"
 
-#include "rip/dir/DirClasses.h"
-#include "rip/editor/EditorControler.h"
-#include "rip/instance/IfMainWindow.h"
-#include "rip/instance/MainWindow.h"
-#include "rip/literal/JobStatLiteral.h"
 #include "rip/main/command/CmdEditSelAll.h"
 #include "rip/main/command/CmdEditUnselAll.h"
 #include "rip/main/command/CmdJobPowerOff.h"
@@ -34,20 +29,10 @@
 #include "rip/main/enabler/EnblrSimultaneouslyEdit.h"
 #include "rip/main/enabler/EnblrSupportPowerOff.h"
 #include "rip/main/enabler/EnblrTwoMoreJobsSelecting.h"
-#include "rip/main/enabler/SelectionWalk.h"
-#include "rip/main/table/AbJobTableModel.h"
-#include "rip/main/table/IfJobTablerRoot.h"
-#include "rip/main/table/JobInfo.h"
 #include "rip/properties/AbPropModel.h"
-#include "rip/properties/PositionJob.h"
-#include "rip/properties/PropAppValue.h"
-#include "tovra/main/table/JobTabler.h"
-
-#include <gtest/gtest.h>
 
 #include <QFile>
 #include <QItemSelectionModel>
-#include <QTableView>
 
 #include <algorithm>
 #include <functional>
@@ -55,50 +40,7 @@
 
 namespace {
 
-using rip::JobStatLiteral;
-using storetest::ROLL;
-
-QString L(const char* s)
-{
-    return QString::fromLatin1(s);
-}
-
-class QuietRoot final : public rip::IfJobTablerRoot
-{
-public:
-    void updateJobCount() override {}
-    void setProgressView(int printerNo, const QDateTime& key) override { shown.append({printerNo, key}); }
-    void clearProgressView(int printerNo) override { cleared.append(printerNo); }
-    void reportExecJobCountChanged(int) override {}
-    int getProgress() const override { return 0; }
-    void setProgress(int) override {}
-    QWidget* getGuidance() const override { return nullptr; }
-
-    QList<QPair<int, QDateTime>> shown;
-    QList<int> cleared;
-};
-
-// The main window as the conditions read it: only the method shown in the job list matters.
-class MethodWindow final : public rip::IfMainWindow
-{
-public:
-    void showAdvice(const QString& text) override { said.append(text); }
-    void showInfo(const QString&) override {}
-    void showQuietInfo(const QString&) override {}
-    void showWarning(const QString& text) override { said.append(text); }
-    void startProgress() override {}
-    void stopProgress() override {}
-    void clearProgress() override { progress.append(0); }
-    void setProgress(qint32 percent) override { progress.append(percent); }
-    qint32 getProgress() const override { return progress.isEmpty() ? 0 : progress.last(); }
-    bool isProgressIndeterminate() const override { return false; }
-    void setWindowEnabled(bool enabled) override { enabledStates.append(enabled); }
-    qint32 getMethod() const override { return method; }
-    int method = 0;
-    QList<QString> said; // warnings and advices, in order
-    QList<qint32> progress;
-    QList<bool> enabledStates;
-};
+using namespace commandtest;
 
 using Checker = std::function<cmn::IfEnableChecker&()>;
 
@@ -136,110 +78,9 @@ const std::map<QString, Checker>& checkers()
     return all;
 }
 
-class EnablerTest : public storetest::StoreTest
+class EnablerTest : public CommandFixture
 {
 public:
-    void SetUp() override
-    {
-        StoreTest::SetUp();
-        rip::DirClasses::registerClasses();
-        rip::PropAppValue::disposeInstance();
-        rip::EditorControler::disposeInstance();
-        rip::MainWindow::setIfMainWindow(&window);
-        rip::SelectionWalk::setTablerSource([this] { return tabler.get(); });
-    }
-
-    void TearDown() override
-    {
-        rip::SelectionWalk::setTablerSource({});
-        rip::MainWindow::setIfMainWindow(nullptr);
-        tabler.reset();
-        rip::EditorControler::disposeInstance();
-        rip::PropAppValue::disposeInstance();
-        StoreTest::TearDown();
-    }
-
-    rip::ClDirControler& cl() { return *rip::ClDirControler::getInstance(); }
-
-    // A spooled job standing by in the colour list.
-    QString newJob(const QString& name, int pages = 1)
-    {
-        const QString key = create(cl(), outsideFile(name), true);
-        EXPECT_FALSE(key.isEmpty());
-        addPreviews(*cl().getJobDir(key), pages);
-        cl().setJobStatus(key, JobStatLiteral::IDX_JOB_STANDBY);
-        if (tabler) {
-            EXPECT_TRUE(tabler->addJob(*cl().getJobDir(key)));
-        }
-        return key;
-    }
-
-    void makeTabler()
-    {
-        tabler = std::make_unique<tovra::JobTabler>(&root, &list, QMap<int, QTableView*>{{ROLL, &exec}});
-        tabler->setActiveTable(&list);
-        tabler->setListModel(window.method);
-    }
-
-    // Selects the rows of the jobs in the active table.
-    void select(const QStringList& jobs)
-    {
-        QTableView* table = tabler->getActiveTable();
-        table->clearSelection();
-        table->setSelectionMode(QAbstractItemView::MultiSelection);
-        rip::AbJobTableModel* model = tabler->getActiveTableModel();
-        for (int row = 0; row < model->getRowCount(); ++row) {
-            if (jobs.contains(model->getJob(row)->getSubDir()))
-                table->selectRow(row);
-        }
-        ASSERT_EQ(rip::SelectionWalk::getSelectedRows().size(), jobs.size());
-    }
-
-    // Joins the jobs into the first one's layout.
-    void group(const QStringList& jobs, int kind)
-    {
-        const std::shared_ptr<rip::JobDir> first = cl().getJobDir(jobs.first());
-        const std::shared_ptr<rip::LayoutDir> layout = cl().getLayoutDir(first->getLayoutDir());
-        QList<rip::PositionJob> positions;
-        for (const QString& key : jobs) {
-            positions.append(rip::PositionJob(key));
-            const std::shared_ptr<rip::JobDir> job = cl().getJobDir(key);
-            job->setLayoutDir(first->getLayoutDir());
-            ASSERT_TRUE(job->savePropDir());
-        }
-        layout->getLayoutParam()->setPositions(positions);
-        layout->getLayoutParam()->setGroupKind(kind);
-        ASSERT_TRUE(layout->saveLayoutParam());
-    }
-
-    // The editor holds the job (and the layout document, when given).
-    void edit(const QString& top, std::shared_ptr<rip::XmlLayout> layout)
-    {
-        rip::EditorControler::Editing e;
-        e.jobDirs = {top};
-        e.editParams = {cl().getJobDir(top)->getEditParam()};
-        e.layoutParam = std::move(layout);
-        rip::EditorControler::getInstance().setEditing(e);
-    }
-
-    void setFeature(const char* key, bool on) { rollModel->set(L(key), on); }
-
-    // How many advice lines were shown since the mark.
-    QList<QString> advicesSince(qsizetype mark) const
-    {
-        QList<QString> texts;
-        const auto shown = presenter->shown();
-        for (qsizetype i = mark; i < shown.size(); ++i)
-            texts.append(shown.at(i).text);
-        return texts;
-    }
-
-    QString textOf(const char* key) const
-    {
-        const QString text = rip::MsgLocalizer::getInstance().getString(L(key));
-        return text.left(text.indexOf(QLatin1Char('{')));
-    }
-
     // Every condition answers true except those listed: false with the advice key (advise
     // set), or false with no advice at all (an empty key).
     void expectConditions(const std::map<QString, const char*>& refusals)
@@ -263,11 +104,6 @@ public:
         }
     }
 
-    QuietRoot root;
-    MethodWindow window;
-    QTableView list;
-    QTableView exec;
-    std::unique_ptr<tovra::JobTabler> tabler;
 };
 
 // What every condition says of the common situations of the job list.
