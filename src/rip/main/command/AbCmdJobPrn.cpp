@@ -160,6 +160,7 @@ bool AbCmdJobPrn::_checkTilePrintPlate(int printerNo, const XmlLayout&, const Xm
 
 bool AbCmdJobPrn::_passesPrintPlates(RunJob& j)
 {
+    JobRun::trace("PrintPlate");
     try {
         AbEditableDirControler* store = SelectionWalk::getEditableDirControler();
         if (!store)

@@ -200,11 +200,13 @@ bool AbCmdJobRIP::_passes(RunCheck check, RunJob& j)
     try {
         switch (check) {
         case RunCheck::DuplexFit:
+            JobRun::trace(JobRun::nameOf(check));
             if (_checkDuplexPrint(*j.area, *j.layoutDoc, *j.edit))
                 return true;
             JobRun::warn(MSG_DUPLEX_OVERLAP);
             return false;
         case RunCheck::DuplexVerso: {
+            JobRun::trace(JobRun::nameOf(check));
             if (!JobRun::isOnlineChecked())
                 return true;
             AbPrnStatControler* status = PrnStatControlers::getInstance().getControler(j.printerNo);
@@ -216,6 +218,7 @@ bool AbCmdJobRIP::_passes(RunCheck check, RunJob& j)
             return false;
         }
         case RunCheck::Arrangement:
+            JobRun::trace(JobRun::nameOf(check));
             return _checkArrangement(*j.layout, *SelectionWalk::getEditableDirControler());
         default:
             return JobRun::passes(check, j);
@@ -237,6 +240,7 @@ bool AbCmdJobRIP::_passesAll(std::initializer_list<RunCheck> checks, RunJob& job
 
 void AbCmdJobRIP::_prepareLabels(RunJob& j)
 {
+    JobRun::trace("Labels");
     AbEditableDirControler* store = SelectionWalk::getEditableDirControler();
     try {
         if (!store)

@@ -27,6 +27,7 @@
 #include "rip/stat/DiskStatControler.h"
 
 #include <QHash>
+#include <QMutex>
 
 namespace rip {
 
@@ -42,7 +43,60 @@ std::shared_ptr<AbPropModel> modelOf(int printerNo)
     return SelectionWalk::getModel(printerNo);
 }
 
+QMutex& traceLock()
+{
+    static QMutex lock;
+    return lock;
+}
+
+std::function<void(const QString&)>& tracer()
+{
+    static std::function<void(const QString&)> t;
+    return t;
+}
+
 } // namespace
+
+void JobRun::setTrace(std::function<void(const QString& step)> trace)
+{
+    QMutexLocker lock(&traceLock());
+    tracer() = std::move(trace);
+}
+
+void JobRun::trace(const char* step)
+{
+    std::function<void(const QString&)> t;
+    {
+        QMutexLocker lock(&traceLock());
+        t = tracer();
+    }
+    if (t)
+        t(QString::fromLatin1(step));
+}
+
+const char* JobRun::nameOf(RunCheck check)
+{
+    switch (check) {
+    case RunCheck::DuplexFit: return "DuplexFit";
+    case RunCheck::InputFile: return "InputFile";
+    case RunCheck::ColorAdjust: return "ColorAdjust";
+    case RunCheck::SeparationAdjust: return "SeparationAdjust";
+    case RunCheck::ColorReplace: return "ColorReplace";
+    case RunCheck::SpecialColorAdjust: return "SpecialColorAdjust";
+    case RunCheck::CutSettings: return "CutSettings";
+    case RunCheck::RgbProfile: return "RgbProfile";
+    case RunCheck::CmykProfile: return "CmykProfile";
+    case RunCheck::PagesCut: return "PagesCut";
+    case RunCheck::PrinterOnline: return "PrinterOnline";
+    case RunCheck::DuplexVerso: return "DuplexVerso";
+    case RunCheck::DeviceAdjust: return "DeviceAdjust";
+    case RunCheck::PrintAreaSettings: return "PrintAreaSettings";
+    case RunCheck::DeviceProfile: return "DeviceProfile";
+    case RunCheck::Calibration: return "Calibration";
+    case RunCheck::Arrangement: return "Arrangement";
+    }
+    return "?";
+}
 
 QList<JobRun::Row> JobRun::captureSelection()
 {
@@ -115,6 +169,7 @@ bool JobRun::loadLayout(AbEditableDirControler& store, const QString& layoutKey,
 
 bool JobRun::passes(RunCheck check, RunJob& j)
 {
+    trace(nameOf(check));
     try {
         switch (check) {
         case RunCheck::DuplexFit:

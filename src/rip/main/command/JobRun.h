@@ -127,6 +127,12 @@ public:
     // Calls the controller's start method; a start the controller refuses is reported.
     static void start(const char* method, const RunJob& job, bool withJob, bool withLayout = true);
 
+    // Tests follow the steps of a command: every test by its name as it runs ("InputFile",
+    // "PrintPlate", ...), "Labels" and "RemoveRipData". Empty: nothing is followed.
+    static void setTrace(std::function<void(const QString& step)> trace);
+    static void trace(const char* step);
+    static const char* nameOf(RunCheck check);
+
     static void warn(const char* key);
     static void warn(const char* key, const QString& arg);
     static void warn(const char* key, const QString& arg1, const QString& arg2);

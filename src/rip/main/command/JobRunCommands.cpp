@@ -43,6 +43,7 @@ void ripAndStart(const char* method, RunJob& j, const QStringList& jobs, bool wi
     if (!method)
         return;
     if (!JobRun::isTiled(j)) {
+        JobRun::trace("RemoveRipData");
         if (AbEditableDirControler* store = SelectionWalk::getEditableDirControler())
             JobRun::removeRipData(*store, jobs);
     }
