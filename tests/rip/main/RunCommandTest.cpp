@@ -1,12 +1,18 @@
 #include "CommandFixture.h"
 
+#include "rip/db/DbRecords.h"
+#include "rip/db/DeviceProfile.h"
+#include "rip/db/SpecialInksetItem.h"
 #include "rip/editor/AbArrangementCheck.h"
 #include "rip/editor/EditJobStructure.h"
+#include "rip/literal/InkLiteral.h"
+#include "rip/main/command/AbCmdJobPrn.h"
 #include "rip/main/command/JobRun.h"
 #include "rip/printer/PrnStatControlers.h"
 #include "rip/properties/AbPropModel.h"
 #include "rip/properties/XmlAreaV.h"
 #include "rip/properties/XmlEnv.h"
+#include "rip/properties/XmlRip.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -351,6 +357,133 @@ TEST_F(RunCommandTest, OnlineAndVersoTestsOnlyWhenAsked)
     }
     rip::PrnStatControlers::disposeInstance();
     rip::PrnStatControlers::setControlerFactory({});
+}
+
+} // namespace
+
+namespace {
+
+using jobdocs::FLAT;
+
+// The layout checks of the run commands, reachable from a test.
+class LayoutChecks final : public rip::AbCmdJobPrn
+{
+public:
+    void exec(const cmn::ActionEvent*) override {}
+    using AbCmdJobPrn::_checkDuplexPrint;
+    using AbCmdJobPrn::_checkLabelPrint;
+    using AbCmdJobPrn::_checkPrintPlate;
+};
+
+// A duplex job fits while it is no wider than the duplex area less 70 mm (its printed cut line
+// counts); a label needs 25.4 mm and a too narrow one is named.
+TEST_F(RunCommandTest, DuplexAndLabelWidthsAtTheirLimits)
+{
+    const QString key = newJob(L("w.ps"));
+    const std::shared_ptr<rip::JobDir> job = cl().getJobDir(key);
+    const std::shared_ptr<rip::LayoutDir> layout = cl().getLayoutDir(job->getLayoutDir());
+    const std::shared_ptr<rip::XmlEdit> edit = job->getEditParam();
+    layout->getLayoutParam()->setDuplexPrint(1);
+    const double width = edit->calcExtendedScanMm();
+    struct Duplex
+    {
+        double media;
+        bool cutline;
+        bool fits;
+    };
+    LayoutChecks checks;
+    for (const Duplex& d : {Duplex{70.0, false, true}, Duplex{69.9, false, false}, Duplex{70.4, true, true},
+                            Duplex{70.3, true, false}}) {
+        SCOPED_TRACE(d.media);
+        narrowMedia(width + d.media);
+        edit->setPrintCutline(d.cutline);
+        EXPECT_EQ(checks._checkDuplexPrint(*layout->getAreaParam(), *layout->getLayoutParam(), *edit), d.fits);
+    }
+    layout->getLayoutParam()->setDuplexPrint(0);
+    narrowMedia(1.0);
+    edit->setPrintCutline(false);
+    EXPECT_TRUE(checks._checkDuplexPrint(*layout->getAreaParam(), *layout->getLayoutParam(), *edit));
+
+    edit->setLabelPrint(true);
+    const double edge = edit->getEdgeLeft().value_or(0.0);
+    struct Label
+    {
+        double wider;
+        bool passes;
+    };
+    for (const Label& l : {Label{25.4, true}, Label{25.3, false}}) {
+        SCOPED_TRACE(l.wider);
+        edit->setEdgeLeft(edge + l.wider - width);
+        window.said.clear();
+        EXPECT_EQ(checks._checkLabelPrint(*layout, cl()), l.passes);
+        EXPECT_EQ(saidKeys({L("EJ0_EDT068_IMAGE_SIZE_SMALL_LABEL_PRINT")}).size(), l.passes ? 0 : 1);
+    }
+}
+
+// On a model that composes special colours, a job that composes them needs the plates of
+// them in its RIP data, and on a flatbed its composition pages: two, three with clear ink.
+TEST_F(RunCommandTest, PrintPlatesOfComposedJobs)
+{
+    // The device profile's special ink set 7: white and clear.
+    auto profile = std::make_shared<rip::DeviceProfile>();
+    profile->setCode(12);
+    rip::DbRecords rows;
+    rows.addRecord();
+    rows.set("DeviceProfileName", "Device.icc");
+    profile->setRecord(rows.getRecord());
+    profile->setSpecialInksets({std::make_shared<rip::SpecialInksetItem>(
+        7, L("White and clear"),
+        rip::SpecialInksetItem::Inks{std::make_shared<cmn::NameItem>(31, L("White")),
+                                     std::make_shared<cmn::NameItem>(rip::InkLiteral::CLEAR, L("Clear"))})});
+    deviceProfiles.setDeviceProfiles({{12, profile}});
+    flatModel->set(L(rip::AbPropModel::F_AUTO_SPECIAL_COLOR_COMPOSITION), true);
+
+    struct Case
+    {
+        const char* name;
+        int printerNo;
+        bool sp;
+        bool cl;
+        int pages;                // RIP data pages in the job folder
+        QMap<qint32, bool> plates; // of page 1
+        bool valid;
+    };
+    const QList<Case> cases{
+        {"composes nothing", FLAT, false, false, 0, {}, true},
+        {"special colour with its plate", FLAT, true, false, 2, {{31, true}}, true},
+        {"special colour, one page short", FLAT, true, false, 1, {{31, true}}, false},
+        {"special colour without its plate", FLAT, true, false, 2, {{136, true}, {31, false}}, false},
+        {"both with two pages", FLAT, true, true, 2, {{31, true}, {136, true}}, false},
+        {"both with three pages", FLAT, true, true, 3, {{31, true}, {136, true}}, true},
+        {"clear ink without its plate", FLAT, false, true, 3, {{31, true}}, false},
+        {"a roll model that composes nothing", ROLL, true, true, 0, {}, true},
+    };
+    LayoutChecks checks;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString key = newJob(L("s.ps"));
+        const std::shared_ptr<rip::JobDir> job = cl().getJobDir(key);
+        editJob(key, [&](rip::XmlEdit& e) {
+            e.setSpecialColorComposition(c.sp);
+            e.setClearComposition(c.cl);
+        });
+        auto rip = std::make_shared<rip::XmlRip>();
+        rip->setBinaryFileBaseName(L("Rip"));
+        auto plates = std::make_shared<rip::XmlRip::PlateMap>(c.plates);
+        rip->setPrintPlate(std::make_shared<rip::XmlRip::PageMap>(rip::XmlRip::PageMap{{1, plates}}));
+        ASSERT_TRUE(job->saveRipInfo(rip));
+        for (int page = 1; page <= c.pages; ++page)
+            ASSERT_TRUE(write(job->getDir() + QStringLiteral("/Rip_%1.").arg(page, 3, 10, QLatin1Char('0'))
+                                  + rip::XmlRip::getBinExtension(),
+                              "bin"));
+        const std::shared_ptr<rip::LayoutDir> layout = cl().getLayoutDir(job->getLayoutDir());
+        layout->getPrintParam()->setSpecialColorset(7);
+        window.said.clear();
+        EXPECT_EQ(checks._checkPrintPlate(c.printerNo, cl(), *layout->getLayoutParam(), *layout->getPrintParam()),
+                  c.valid);
+        EXPECT_EQ(saidKeys({L("EJ1_JOB429_INVALID_RIPPED_DATA")}),
+                  c.valid ? QStringList() : QStringList{L("EJ1_JOB429_INVALID_RIPPED_DATA")});
+    }
 }
 
 } // namespace
