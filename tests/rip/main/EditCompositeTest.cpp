@@ -17,6 +17,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMutex>
+#include <QWaitCondition>
 
 #include <functional>
 #include <optional>
@@ -551,6 +553,80 @@ TEST_F(EditCompositeTest, CompositeFailedMoveIsRolledBack)
     const auto overprint = cl().getLayoutDir(target)->getPrintParam()->getOverPrintColor();
     ASSERT_TRUE(overprint);
     EXPECT_EQ(*overprint, QList<bool>{true});
+}
+
+// The main window as a worker thread reaches it: it records under a lock and lets the test
+// wait until the window is enabled again.
+class WorkerWindow final : public rip::IfMainWindow
+{
+public:
+    void showAdvice(const QString& text) override { record(text); }
+    void showInfo(const QString&) override {}
+    void showQuietInfo(const QString&) override {}
+    void showWarning(const QString& text) override { record(text); }
+    void startProgress() override {}
+    void stopProgress() override {}
+    void clearProgress() override {}
+    void setProgress(qint32) override {}
+    qint32 getProgress() const override { return 0; }
+    bool isProgressIndeterminate() const override { return false; }
+    void setWindowEnabled(bool enabled) override
+    {
+        QMutexLocker guard(&i_lock);
+        i_enabled.append(enabled);
+        i_changed.wakeAll();
+    }
+    qint32 getMethod() const override { return 0; }
+
+    // Waits until the window was disabled and enabled again.
+    bool waitForTheEnd()
+    {
+        QMutexLocker guard(&i_lock);
+        while (i_enabled != QList<bool>{false, true}) {
+            if (!i_changed.wait(&i_lock, 10000))
+                return false;
+        }
+        return true;
+    }
+    QStringList said() const
+    {
+        QMutexLocker guard(&i_lock);
+        return i_said;
+    }
+
+private:
+    void record(const QString& text)
+    {
+        QMutexLocker guard(&i_lock);
+        i_said.append(text);
+    }
+    mutable QMutex i_lock;
+    QWaitCondition i_changed;
+    QList<bool> i_enabled;
+    QStringList i_said;
+};
+
+// The worker composites the jobs selected when the command was chosen, whatever is selected
+// afterwards.
+TEST_F(EditCompositeTest, CompositeWorkerActsOnTheJobsChosen)
+{
+    const QStringList keys = jobs(3, L("w"));
+    const QString target = cl().getJobDir(keys[0])->getLayoutDir();
+    select({keys[0], keys[1]});
+    WorkerWindow worker;
+    rip::MainWindow::setIfMainWindow(&worker);
+    // The command outlives the detached worker.
+    static rip::CmdJobComposite composite;
+    composite.exec(nullptr);
+    select({keys[2]});
+    ASSERT_TRUE(worker.waitForTheEnd());
+    rip::MainWindow::setIfMainWindow(&window);
+    EXPECT_TRUE(worker.said().isEmpty()) << worker.said().join(L(" | ")).toStdString();
+    EXPECT_EQ(cl().getJobDir(keys[1])->getLayoutDir(), target);
+    EXPECT_NE(cl().getJobDir(keys[2])->getLayoutDir(), target);
+    const std::shared_ptr<rip::XmlLayout> doc = cl().getLayoutDir(target)->getLayoutParam();
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(doc->queryJobCounts(), 2);
 }
 
 // The commands are bound by name to the Job menu's edit and composite items.
