@@ -95,6 +95,31 @@ TEST_F(EditorControlerTest, EditingSetFollowsTheOpenEditor)
     controler().rearrangeJobs();
 }
 
+// A failing editor operation reaches no caller of the controller: it is logged and the
+// answer is empty.
+TEST_F(EditorControlerTest, ForwardingHandsFailuresToTheHandler)
+{
+    class FailingEditor final : public rip::AbJobEditor
+    {
+    public:
+        std::shared_ptr<rip::XmlLayout> getEditingLayoutParam() const override { throw std::runtime_error("layout"); }
+        QList<std::shared_ptr<rip::XmlEdit>> getEditingAllEditParams() const override
+        {
+            throw std::runtime_error("edits");
+        }
+        void rearrangeJobs() override { throw std::runtime_error("arrange"); }
+    };
+    FailingEditor editor;
+    controler().i_edtrJob = &editor;
+    EXPECT_NO_THROW({
+        EXPECT_EQ(controler().getEditingLayoutParam(), nullptr);
+        EXPECT_TRUE(controler().getEditingAllEditParams().isEmpty());
+        EXPECT_EQ(controler().getTopEditingJobEditParam(), nullptr);
+        controler().rearrangeJobs();
+    });
+    controler().i_edtrJob = nullptr;
+}
+
 // The editor works on copies: the working layout and edit documents are not the stored ones.
 TEST_F(EditorControlerTest, EditorHoldsWorkingCopies)
 {
