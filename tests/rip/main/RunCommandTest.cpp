@@ -546,3 +546,35 @@ TEST_F(RunCommandTest, PrintPlatesOfComposedJobs)
 }
 
 } // namespace
+
+namespace {
+
+// Print from the printer-data list: the file is printed as it stands, after the input file
+// test only; a missing file is named and its restore advised.
+TEST_F(RunCommandTest, PrintOfPrinterDataFiles)
+{
+    window.method = 3;
+    makeTabler();
+    rip::VxDirControler& vx = *rip::VxDirControler::getInstance();
+    cmn::STRING created;
+    ASSERT_TRUE(vx.createJob(ROLL, outsideFile(L("a.vxl")), created, true));
+    const QString key = created.getString();
+    vx.setJobStatus(key, JobStatLiteral::IDX_JOB_STANDBY);
+    ASSERT_TRUE(tabler->addJob(*vx.getJobDir(key)));
+    select({key});
+    {
+        StartRecorder starts(true, &steps);
+        rip::CmdJobPrn().exec(nullptr);
+        EXPECT_EQ(steps.join(L(" ")), L("PrinterOnline InputFile start startVxlPrint"));
+        EXPECT_EQ(starts.calls, QStringList{L("startVxlPrint ") + key + L(" - 1")});
+    }
+    ASSERT_TRUE(QFile::remove(vx.getJobDir(key)->_getInputFilePath()));
+    window.said.clear();
+    StartRecorder starts;
+    rip::CmdJobPrn().exec(nullptr);
+    EXPECT_TRUE(starts.calls.isEmpty());
+    EXPECT_EQ(saidKeys({L("EJ1_JOB424_NO_FILE"), L("AJ0_JOB425_RESTORE_FILE")}),
+              (QStringList{L("EJ1_JOB424_NO_FILE"), L("AJ0_JOB425_RESTORE_FILE")}));
+}
+
+} // namespace
