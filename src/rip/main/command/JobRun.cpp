@@ -409,4 +409,9 @@ void JobRun::advise(const char* key)
     MainWindow::getIfMainWindow().showAdvice(MsgLocalizer::getInstance().getString(L(key)));
 }
 
+void JobRun::advise(const char* key, const QString& arg)
+{
+    MainWindow::getIfMainWindow().showAdvice(MsgLocalizer::getInstance().getFormatString(L(key), arg));
+}
+
 } // namespace rip

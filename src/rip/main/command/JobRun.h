@@ -137,6 +137,7 @@ public:
     static void warn(const char* key, const QString& arg);
     static void warn(const char* key, const QString& arg1, const QString& arg2);
     static void advise(const char* key);
+    static void advise(const char* key, const QString& arg);
 
     // Shown when the controller does not take a job it was given.
     static constexpr const char* MSG_NOT_STARTED = "EJ1_JOB432_NOT_STARTED";
