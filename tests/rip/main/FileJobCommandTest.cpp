@@ -2,9 +2,12 @@
 
 #include "cmn/action/ActionEvent.h"
 #include "rip/epilogue/Epilogue.h"
+#include "rip/info/JobPropertyDialog.h"
 #include "rip/job/AbJobStructure.h"
 #include "rip/job/JobControler.h"
 #include "rip/literal/ArchiveLiteral.h"
+#include "rip/main/AbMainWindowActions.h"
+#include "rip/main/MainCommandRegistry.h"
 #include "rip/main/command/CmdFileExit.h"
 #include "rip/main/command/CmdFileOpen.h"
 #include "rip/main/command/CmdJobBackup.h"
@@ -19,6 +22,7 @@
 #include "rip/ui/ChooserDriver.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QTimer>
 
@@ -396,15 +400,69 @@ TEST_F(FileJobCommandTest, PropertiesRefuseAJobWithoutDeviceProfile)
     QTimer closer;
     bool opened = false;
     QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
+        if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
             opened = true;
-            modal->close();
+            modal->done(0);
         }
     });
     closer.start(20);
     rip::CmdJobProp().exec(nullptr);
     EXPECT_FALSE(opened);
     EXPECT_EQ(window.said, QList<QString>{formatted(rip::CmdJobProp::MSG_NO_PROFILE, cl().getJobDir(key)->getInputFileName())});
+}
+
+// The property dialog shows the tabs of the job: the RIP result only for a job standing by
+// with its RIP document, the cut tab only on a cutting model.
+TEST_F(FileJobCommandTest, PropertyDialogTabsFollowTheJob)
+{
+    makeTabler();
+    const QString key = newJob(L("tabs.ps"));
+    select({key});
+    using D = rip::JobPropertyDialog;
+    struct Case {
+        const char* name;
+        bool ripInfo;
+        bool cutting;
+        QStringList tabs;
+    };
+    const QList<Case> cases{
+        {"no RIP document", false, false, {L(D::ETB_FILE), L(D::ETB_IEDT), L(D::ETB_CEDT), L(D::ETB_COND)}},
+        {"ripped, cutting model", true, true,
+         {L(D::ETB_FILE), L(D::ETB_RSLT), L(D::ETB_IEDT), L(D::ETB_CEDT), L(D::ETB_COND), L(D::ETB_CUT)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.ripInfo) {
+            ASSERT_TRUE(cl().getJobDir(key)->saveRipInfo(std::make_shared<rip::XmlRip>()));
+        }
+        setFeature(rip::AbPropModel::F_CUTTING, c.cutting);
+        QStringList shown;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (auto* dialog = dynamic_cast<D*>(QApplication::activeModalWidget())) {
+                shown = dialog->getTabNames();
+                dialog->done(0);
+            }
+        });
+        closer.start(10);
+        D dialog(nullptr);
+        EXPECT_EQ(shown, c.tabs);
+    }
+}
+
+// Every command and condition the File and Job menus name is registered, so that each menu
+// item and pop-up entry is bound (the edit and composite commands are still to come).
+TEST_F(FileJobCommandTest, MenuRowsFindTheirCommandsAndConditions)
+{
+    rip::MainCommandRegistry::registerShellClasses();
+    const QStringList notYet{L("CmdJobEdit"), L("CmdJobComposite")};
+    for (const rip::AbMainWindowActions::Binding& row : rip::AbMainWindowActions::getBaseBindings()) {
+        if (row.command == nullptr || notYet.contains(L(row.command)))
+            continue;
+        EXPECT_TRUE(rip::MainCommandRegistry::isRegistered(L(row.command))) << row.command;
+        for (const char* enabler : row.enablers)
+            EXPECT_NE(rip::MainCommandRegistry::getEnabler(L(enabler)), nullptr) << row.key << " " << enabler;
+    }
 }
 
 } // namespace
