@@ -10,6 +10,7 @@
 #include "rip/main/MainCommandRegistry.h"
 #include "rip/main/command/CmdFileExit.h"
 #include "rip/main/command/CmdFileOpen.h"
+#include "rip/main/command/CmdFileRestore.h"
 #include "rip/main/command/CmdJobBackup.h"
 #include "rip/main/command/CmdJobDelAll.h"
 #include "rip/main/command/CmdJobDelRip.h"
@@ -110,6 +111,7 @@ public:
         rip::Epilogue::setEndHook({});
         rip::JobControler::getInstance().cancelAllJobs();
         rip::EditorControler::getInstance().i_edtrJob = nullptr;
+        rip::AppStat::getInstance().setOutOfMemory(false);
         CommandFixture::TearDown();
     }
 
@@ -462,6 +464,63 @@ TEST_F(FileJobCommandTest, MenuRowsFindTheirCommandsAndConditions)
         EXPECT_TRUE(rip::MainCommandRegistry::isRegistered(L(row.command))) << row.command;
         for (const char* enabler : row.enablers)
             EXPECT_NE(rip::MainCommandRegistry::getEnabler(L(enabler)), nullptr) << row.key << " " << enabler;
+    }
+}
+
+template <class T>
+std::unique_ptr<cmn::IfActionCommand> make()
+{
+    return std::make_unique<T>();
+}
+
+// After exhausted memory no command opens a dialog, asks or starts a worker; a cancelled
+// dialog ends its command without a word.
+TEST_F(FileJobCommandTest, RefusedMemoryOrCancelledDialogDoNothing)
+{
+    makeTabler();
+    select({newJob(L("kept.ps"))});
+    runWorkers = false;
+    bool opened = false;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            opened = true;
+            modal->done(0);
+        }
+    });
+    closer.start(10);
+    using Make = std::unique_ptr<cmn::IfActionCommand> (*)();
+    const QList<QPair<const char*, Make>> commands{
+        {"open", &make<rip::CmdFileOpen>},       {"restore", &make<rip::CmdFileRestore>},
+        {"delete", &make<rip::CmdJobDelAll>},    {"delete RIP data", &make<rip::CmdJobDelRip>},
+        {"duplicate", &make<rip::CmdJobDup>},    {"ungroup", &make<rip::CmdJobUngroup>},
+        {"backup", &make<rip::CmdJobBackup>},    {"properties", &make<rip::CmdJobProp>},
+    };
+    rip::AppStat::getInstance().setOutOfMemory(true);
+    for (const auto& [name, command] : commands) {
+        SCOPED_TRACE(name);
+        command()->exec(nullptr);
+        EXPECT_FALSE(opened);
+        EXPECT_TRUE(answering->questions.isEmpty());
+        EXPECT_EQ(workers, 0);
+    }
+    rip::AppStat::getInstance().setOutOfMemory(false);
+    closer.stop();
+
+    for (const auto& [name, command] : {commands[1], commands[6]}) {
+        SCOPED_TRACE(name);
+        answering->messages.clear();
+        window.said.clear();
+        bool shown = false;
+        choosertest::whenShown([&](rip::FileChooser* chooser) {
+            shown = true;
+            choosertest::cancel(chooser);
+        });
+        command()->exec(nullptr);
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(workers, 0);
+        EXPECT_TRUE(answering->questions.isEmpty());
+        EXPECT_TRUE(answering->messages.isEmpty() && window.said.isEmpty());
     }
 }
 
