@@ -321,7 +321,16 @@ TEST_F(FileJobCommandTest, UngroupMovesSharedJobsOut)
             selected.append(jobs[i]);
         select(selected);
 
+        // The group column marks the selected job's group.
+        rip::AbJobTableModel* model = tabler->getListModel(0);
+        const auto groupText = [&](const QString& key) {
+            return model->getJob(model->getJobIndex(key))->getString(L(rip::JobInfo::GROUP));
+        };
+        tabler->updateListGroupByMethod(0);
+        const QString marked = groupText(jobs[0]);
+
         rip::CmdJobUngroup().exec(nullptr);
+        QCoreApplication::processEvents();
 
         for (int i = 0; i < jobs.size(); ++i) {
             SCOPED_TRACE(i);
@@ -341,6 +350,10 @@ TEST_F(FileJobCommandTest, UngroupMovesSharedJobsOut)
             cl().disposeLayoutDir(layouts[0]);
             const std::shared_ptr<rip::XmlLayout> old = cl().getLayoutDir(layouts[0])->getLayoutParam();
             ASSERT_EQ(old->queryJobCounts(), 1);
+            // The job staying behind is no longer marked as one of the selected group.
+            const QString behind = c.ownLayout.contains(0) ? jobs[1] : jobs[0];
+            EXPECT_FALSE(marked.isEmpty());
+            EXPECT_TRUE(groupText(behind).isEmpty()) << groupText(behind).toStdString();
             const rip::PositionJob& stays = old->getPosition(0);
             const bool alone = c.selected.size() == 2;
             EXPECT_EQ(stays.getOffset().value_or(cmn::PtDouble(-1, -1)).getX(), alone ? 0.0 : 40.0);

@@ -10,7 +10,6 @@
 #include "rip/main/enabler/EnblrNoOutOfMemory.h"
 #include "rip/main/enabler/SelectionWalk.h"
 #include "rip/main/table/AbJobTabler.h"
-#include "rip/main/table/EditableListTableModel.h"
 #include "rip/properties/PositionJob.h"
 #include "rip/properties/XmlLayout.h"
 #include "rip/properties/XmlRip.h"
@@ -54,7 +53,7 @@ void CmdJobUngroup::_processUngroup(int method, const QStringList& keys)
     auto* store = dynamic_cast<AbEditableDirControler*>(ClassUtil::getDirControlerInstance(method));
     if (!store)
         return;
-    QStringList shown; // every job whose group changes, for the list's group column
+    bool changed = false;
     CommandWorker::busy([&](IfMainWindow& window) {
         // The selected jobs that share their layout, and every job of those layouts.
         QStringList ungroup;
@@ -67,7 +66,7 @@ void CmdJobUngroup::_processUngroup(int method, const QStringList& keys)
             for (const PositionJob& position : doc->getPositions())
                 appendOnce(companions, position.getSubDir());
         }
-        shown = companions;
+        changed = !ungroup.isEmpty();
 
         const qsizetype count = ungroup.size();
         for (qsizetype k = 0; k < count; ++k) {
@@ -102,16 +101,10 @@ void CmdJobUngroup::_processUngroup(int method, const QStringList& keys)
         }
     });
 
-    AbJobTabler* tabler = SelectionWalk::getTabler();
-    if (!tabler || shown.isEmpty())
-        return;
-    tabler->_onGui([tabler, method, shown] {
-        auto* model = dynamic_cast<EditableListTableModel*>(tabler->getListModel(method));
-        if (!model)
-            return;
-        for (const QString& key : shown)
-            tabler->updateListGroup(model, model->getJobIndex(key));
-    });
+    // The group column marks the group of the selected job; it is drawn again for the new
+    // grouping.
+    if (AbJobTabler* tabler = SelectionWalk::getTabler(); tabler && changed)
+        tabler->_onGui([tabler, method] { tabler->updateListGroupByMethod(method); });
 }
 
 } // namespace rip
