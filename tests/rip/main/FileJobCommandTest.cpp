@@ -88,6 +88,28 @@ public:
     QStringList removed;
 };
 
+// Closes every modal dialog that opens while it lives, after handing it to the action.
+class ModalCloser
+{
+public:
+    explicit ModalCloser(std::function<void(QDialog*)> seen = {})
+    {
+        QObject::connect(&i_timer, &QTimer::timeout, [this, seen] {
+            if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                ++closed;
+                if (seen)
+                    seen(modal);
+                modal->done(0);
+            }
+        });
+        i_timer.start(10);
+    }
+    int closed = 0;
+
+private:
+    QTimer i_timer;
+};
+
 class FileJobCommandTest : public CommandFixture
 {
 public:
@@ -412,17 +434,9 @@ TEST_F(FileJobCommandTest, PropertiesRefuseAJobWithoutDeviceProfile)
     const QString key = newJob(L("noprofile.ps"));
     select({key});
     // Should a dialog open after all, it is closed so that the test ends.
-    QTimer closer;
-    bool opened = false;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            opened = true;
-            modal->done(0);
-        }
-    });
-    closer.start(20);
+    const ModalCloser closer;
     rip::CmdJobProp().exec(nullptr);
-    EXPECT_FALSE(opened);
+    EXPECT_EQ(closer.closed, 0);
     EXPECT_EQ(window.said, QList<QString>{formatted(rip::CmdJobProp::MSG_NO_PROFILE, cl().getJobDir(key)->getInputFileName())});
 }
 
@@ -452,27 +466,22 @@ TEST_F(FileJobCommandTest, PropertyDialogTabsFollowTheJob)
         }
         setFeature(rip::AbPropModel::F_CUTTING, c.cutting);
         QStringList shown;
-        QTimer closer;
-        QObject::connect(&closer, &QTimer::timeout, [&] {
-            if (auto* dialog = dynamic_cast<D*>(QApplication::activeModalWidget())) {
+        const ModalCloser closer([&shown](QDialog* modal) {
+            if (auto* dialog = dynamic_cast<D*>(modal))
                 shown = dialog->getTabNames();
-                dialog->done(0);
-            }
         });
-        closer.start(10);
         D dialog(nullptr);
         EXPECT_EQ(shown, c.tabs);
     }
 }
 
-// Every command and condition the File and Job menus name is registered, so that each menu
-// item and pop-up entry is bound (the edit and composite commands are still to come).
+// Every command and condition the File, Edit and Job menus name is registered, so that each
+// menu item and pop-up entry is bound.
 TEST_F(FileJobCommandTest, MenuRowsFindTheirCommandsAndConditions)
 {
     rip::MainCommandRegistry::registerShellClasses();
-    const QStringList notYet{L("CmdJobEdit"), L("CmdJobComposite")};
     for (const rip::AbMainWindowActions::Binding& row : rip::AbMainWindowActions::getBaseBindings()) {
-        if (row.command == nullptr || notYet.contains(L(row.command)))
+        if (row.command == nullptr)
             continue;
         EXPECT_TRUE(rip::MainCommandRegistry::isRegistered(L(row.command))) << row.command;
         for (const char* enabler : row.enablers)
@@ -493,15 +502,7 @@ TEST_F(FileJobCommandTest, RefusedMemoryOrCancelledDialogDoNothing)
     makeTabler();
     select({newJob(L("kept.ps"))});
     runWorkers = false;
-    bool opened = false;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            opened = true;
-            modal->done(0);
-        }
-    });
-    closer.start(10);
+    auto closer = std::make_unique<ModalCloser>();
     using Make = std::unique_ptr<cmn::IfActionCommand> (*)();
     const QList<QPair<const char*, Make>> commands{
         {"open", &make<rip::CmdFileOpen>},       {"restore", &make<rip::CmdFileRestore>},
@@ -513,12 +514,12 @@ TEST_F(FileJobCommandTest, RefusedMemoryOrCancelledDialogDoNothing)
     for (const auto& [name, command] : commands) {
         SCOPED_TRACE(name);
         command()->exec(nullptr);
-        EXPECT_FALSE(opened);
+        EXPECT_EQ(closer->closed, 0);
         EXPECT_TRUE(answering->questions.isEmpty());
         EXPECT_EQ(workers, 0);
     }
     rip::AppStat::getInstance().setOutOfMemory(false);
-    closer.stop();
+    closer.reset();
 
     for (const auto& [name, command] : {commands[1], commands[6]}) {
         SCOPED_TRACE(name);
