@@ -305,6 +305,18 @@ int ZvkTovra::main(const QStringList& args)
 
 // ------------------------------------------------------------------ normal mode
 
+bool ZvkTovra::_prepareSharingAndDriver(QWidget* pane)
+{
+    rip::Prologue::preparePcMaclan(pane);
+    rip::Prologue::checkFirewallSetting(pane);
+    rip::Prologue::preparePpdSharing(pane);
+    if (!rip::Prologue::checkDriverVersion(pane)) {
+        rip::Epilogue::getInstance().exit(false);
+        return false;
+    }
+    return true;
+}
+
 bool ZvkTovra::_processNormal(rip::StartupWindow& window)
 {
     QWidget* pane = window.getGuidance();
@@ -326,13 +338,8 @@ bool ZvkTovra::_processNormal(rip::StartupWindow& window)
             return false;
         }
         rip::Prologue::initKiv(pane);
-        rip::Prologue::preparePcMaclan(pane);
-        rip::Prologue::checkFirewallSetting(pane);
-        rip::Prologue::preparePpdSharing(pane);
-        if (!rip::Prologue::checkDriverVersion(pane)) {
-            rip::Epilogue::getInstance().exit(false);
+        if (!_prepareSharingAndDriver(pane))
             return false;
-        }
         MsgIssue::quietInfo(pane, msg(MSG_CHK_PRN));
         rip::AbHotControler* hot = rip::ClassUtil::getHotControlerInstance();
         if (hot != nullptr) {
@@ -515,13 +522,8 @@ bool ZvkTovra::_processPrinterManage(rip::StartupWindow& window)
 {
     QWidget* pane = window.getGuidance();
     rip::Prologue::checkJobFolderSelection(pane);
-    rip::Prologue::preparePcMaclan(pane);
-    rip::Prologue::checkFirewallSetting(pane);
-    rip::Prologue::preparePpdSharing(pane);
-    if (!rip::Prologue::checkDriverVersion(pane)) {
-        rip::Epilogue::getInstance().exit(false);
+    if (!_prepareSharingAndDriver(pane))
         return false;
-    }
     window.close();
     // An invisible owner that bears the product icon; closing the management window opened
     // this way ends the program.
