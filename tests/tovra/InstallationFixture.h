@@ -23,6 +23,7 @@
 #include "rip/properties/PropVersion.h"
 #include "rip/stat/AppStat.h"
 #include "rip/versionup/VersionUpProcessor.h"
+#include "platform/include/KivEngine.h"
 #include "tovra/TovraClasses.h"
 #include "tovra/model/ModelControler.h"
 
@@ -145,6 +146,15 @@ protected:
         ASSERT_TRUE(testsupport::writeFile(i_env->queryEnvDir_() + name, "_VERSION=2.00\n" + lines));
     }
     void enablePorts() { writeEnvFile(L(rip::PropDebug::MY_FILE_NAME), "EnableNullPort=true\nEnablePrinterServerPort=true\n"); }
+
+    // The built RIP engine in the installation's engine folder, where the installer puts it.
+    void linkEngine()
+    {
+        const QString folder = i_env->queryInstallDir() + QStringLiteral("/Kiv/");
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_TRUE(QFile::link(testsupport::binDir() + QLatin1Char('/') + L(platform::KIV_ENGINE_PROGRAM),
+                                folder + L(platform::KIV_ENGINE_PROGRAM)));
+    }
 
     // A printer file as the registration writes it.
     void writePrinterFile(int printerNo, const QString& name, const QString& model, qint32 port,

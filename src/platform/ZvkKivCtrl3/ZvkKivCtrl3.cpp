@@ -302,6 +302,10 @@ public:
                 } else if (name == QLatin1String("PreviewSize")) {
                     const int w = l.intField(1), h = l.intField(2);
                     results.add([&spool, w, h] { spool.notifyPreviewSizes(w, h); });
+                } else if (name == QLatin1String("PreviewResolution")) {
+                    const double x = l.field(1).toDouble(), y = l.field(2).toDouble();
+                    if (x > 0 && y > 0)
+                        results.add([&spool, x, y] { spool.notifyResolutions(x, y); });
                 }
                 return true;
             },

@@ -290,8 +290,10 @@ void runPreRip(const JobContext& job)
                                : previewFromInterpreter(groupPreviewFile(gs, page - groupFirst + 1), tags, page, pd, renderDpi, path, spots);
         EnginePipe::result(QStringLiteral("Preview"), {QString::number(page), QString::number(size.width()),
                                                        QString::number(size.height())}, path);
-        if (page == 1)
+        if (page == 1) {
             EnginePipe::result(QStringLiteral("PreviewSize"), {QString::number(size.width()), QString::number(size.height())});
+            EnginePipe::result(QStringLiteral("PreviewResolution"), {QString::number(pd, 'g', 10), QString::number(pd, 'g', 10)});
+        }
         const QString key = QStringLiteral("Page.%1.").arg(page);
         info.set(key + QStringLiteral("Width"), size.width());
         info.set(key + QStringLiteral("Height"), size.height());

@@ -67,6 +67,8 @@ public:
     virtual QString queryBmfFileBase() const = 0;
     virtual void notifyPages(qint32 count) = 0;
     virtual void notifyPreviewSizes(qint32 scan, qint32 feed) = 0;
+    // The resolution the previews were made at (the paper size follows from it and their size).
+    virtual void notifyResolutions(double scanDpi, double feedDpi) = 0;
     virtual void notifyBmfFileBase(const QString& base) = 0;
 
 protected:

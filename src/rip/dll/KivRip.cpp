@@ -73,6 +73,11 @@ public:
         if (!i_bReadOnly)
             i_spool.notifyPreviewSizes(scan, feed);
     }
+    void notifyResolutions(double scanDpi, double feedDpi) override
+    {
+        if (!i_bReadOnly)
+            i_spool.notifyResolutions(scanDpi, feedDpi);
+    }
     void notifyBmfFileBase(const QString& base) override
     {
         if (!i_bReadOnly)

@@ -15,7 +15,6 @@
 #include "rip/dir/JobDir.h"
 #include "rip/literal/MethodLiteral.h"
 #include "rip/literal/OutPortLiteral.h"
-#include "platform/include/KivEngine.h"
 #include "rip/job/JobClasses.h"
 #include "rip/job/KivJobBuilder.h"
 #include "rip/literal/JobStatLiteral.h"
@@ -359,9 +358,7 @@ TEST_F(SpoolSelectionTest, AColourPostScriptFileOpenedThroughTheSelectionStandsI
                           + QString::fromLatin1(tovra::DemoInstallation::MODEL_SUB_CODE);
     ASSERT_EQ(addPrinter(QString::fromLatin1(tovra::DemoInstallation::PRINTER_NAME), model), 1);
     const QString root = i_env->queryInstallDir();
-    ASSERT_TRUE(QDir().mkpath(root + "/Kiv"));
-    ASSERT_TRUE(QFile::link(testsupport::binDir() + "/" + QLatin1String(platform::KIV_ENGINE_PROGRAM),
-                            root + "/Kiv/" + QLatin1String(platform::KIV_ENGINE_PROGRAM)));
+    linkEngine();
     i_env->setJobRootDirectory(root + "/Jobs");
     rip::KivJobBuilder::disposeInstance();
     rip::JobClasses::registerClasses();
