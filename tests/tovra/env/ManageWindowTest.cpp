@@ -337,15 +337,12 @@ TEST_F(ManageWindowTest, ASecondSimulatedPrinterRegisteredThroughTheDialogsGetsI
 {
     writePrinterFile(1, "One", "013302", OutPortLiteral::PORT_FILE);
     testsupport::SimulatedPrinter second(i_dir.filePath("printer-2"));
-    // The simulated bus is shared by every test process on the machine: a name of this process's
-    // own keeps another run's printer out of the choice.
-    const QString usbName = QStringLiteral("VZ-SECOND-%1").arg(QCoreApplication::applicationPid());
     QString error;
-    ASSERT_TRUE(second.start({"--port", "usb2", "--usb-name", usbName, "--model", "0133", "--sub", "02", "--cutter"}, &error))
+    ASSERT_TRUE(second.start({"--port", "usb2", "--usb-name", "VZ-SECOND", "--model", "0133", "--sub", "02", "--cutter"}, &error))
         << error.toStdString();
     show(false);
     whenModal(
-        [this, usbName](QWidget* modal) {
+        [this](QWidget* modal) {
             auto* dialog = dynamic_cast<tovra::PrinterRegisterDialog*>(modal);
             ASSERT_TRUE(dialog);
             const QList<rip::ModelItem> supported = models().getSupportedModels();
@@ -353,7 +350,7 @@ TEST_F(ManageWindowTest, ASecondSimulatedPrinterRegisteredThroughTheDialogsGetsI
                 if (supported.at(i).getCode() + supported.at(i).getSubCode() == "013302")
                     list(dialog, D::LST_MODEL)->setSelectedIndex(i);
             ASSERT_EQ(dialog->getPortCodes().value(list(dialog, D::LST_PORT)->getSelectedIndex()), OutPortLiteral::PORT_USB2);
-            list(dialog, D::LST_CNCT)->setSelectedIndex(int(entries(dialog, D::LST_CNCT).indexOf(usbName)));
+            list(dialog, D::LST_CNCT)->setSelectedIndex(int(entries(dialog, D::LST_CNCT).indexOf("VZ-SECOND")));
             find<cmn::TextField>(dialog, D::TXT_NAME)->setText("Second");
             i_presenter->addAnswers({0});
             click(dialog, rip::AbOkDialog::BTN_OK);
