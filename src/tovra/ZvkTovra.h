@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class QWidget;
+
 namespace rip {
 class AbMainWindow;
 class StartupWindow;
@@ -53,6 +55,9 @@ public:
 
 private:
     static void _initControlers();
+    // The sharing and firewall preparations and the driver check both printing modes make before
+    // their window opens; a driver of the wrong version ends the program (false).
+    static bool _prepareSharingAndDriver(QWidget* pane);
     static bool _processNormal(rip::StartupWindow& window);
     static bool _processRemoveDriver(rip::StartupWindow& window);
     static bool _processChangeWorkDir(rip::StartupWindow& window);
