@@ -36,6 +36,10 @@ int main(int argc, char** argv)
         // Open to every user, as the system's temporary folder is: tests run children as other users.
         ::chmod(QFile::encodeName(tempRoot.path()).constData(), 01777);
         qputenv("TMPDIR", QFile::encodeName(tempRoot.path()));
+        // The stand-ins' own data (registry, device ads of simulated printers, ...) also lie
+        // there, so that runs side by side never see each other's printers.
+        if (qEnvironmentVariableIsEmpty("TOVRA_PLATFORM_DIR"))
+            qputenv("TOVRA_PLATFORM_DIR", QFile::encodeName(tempRoot.path() + QStringLiteral("/platform")));
     }
     TestApplication app(argc, argv);
     rip::FoundationServices::install();

@@ -373,6 +373,14 @@ public:
     void take(const char* data, qint64 size)
     {
         received += size;
+        if (sim->unplugsAt(received)) {
+            // Nothing more is read or answered; the plug goes once the stack has unwound.
+            discardStore();
+            sim->dataEnded(this);
+            phase = Closing;
+            QTimer::singleShot(0, sim, &PrinterSimulator::unplug);
+            return;
+        }
         if (received > sim->bufferBytes())
             return refuse(drverr::BUFFER_FULL, QStringLiteral("the data are larger than the printer's buffer of %1 bytes")
                                                    .arg(sim->bufferBytes()));
@@ -972,6 +980,15 @@ QJsonObject PrinterSimulator::stateObject()
     return o;
 }
 
+void PrinterSimulator::unplug()
+{
+    i_nUnplugAfter = 0;
+    if (i_disconnected)
+        return;
+    i_disconnected = true;
+    closePort();
+}
+
 void PrinterSimulator::controlConnection()
 {
     while (QLocalSocket* s = i_control->nextPendingConnection()) {
@@ -1030,6 +1047,12 @@ QByteArray PrinterSimulator::control(const QByteArray& line)
         i_busy = on;
     } else if (what == "slow") {
         i_nAnswerDelay = on ? SLOW_ANSWER_MS : 0;
+    } else if (what == "unplug") {
+        bool number = false;
+        const qint64 after = w.size() > 3 ? w.at(2).toLongLong(&number) : 0;
+        if (on && (!number || after <= 0))
+            return QByteArrayLiteral("ERR unplug needs a byte count");
+        i_nUnplugAfter = on ? after : 0;
     } else if (what == "disconnect") {
         if (on && !i_disconnected) {
             i_disconnected = true;

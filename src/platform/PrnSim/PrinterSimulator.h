@@ -86,6 +86,10 @@ public:
     bool hasCutter() const { return i_cfg.cutter; }
     // How long the printer takes to answer a request (the "slow" fault); 0 at once.
     int answerDelay() const { return i_nAnswerDelay; }
+    // Whether a stream that has brought this many bytes pulls the plug (the "unplug" fault).
+    bool unplugsAt(qint64 received) const { return i_nUnplugAfter > 0 && received >= i_nUnplugAfter; }
+    // The printer drops off its port, in the middle of what it receives, as a pulled cable does.
+    void unplug();
     const Config& config() const { return i_cfg; }
 
     QJsonObject statusObject();
@@ -148,6 +152,7 @@ private:
     bool i_disconnected = false;
     bool i_powerOff = false;
     int i_nAnswerDelay = 0;
+    qint64 i_nUnplugAfter = 0;
     QMap<QString, int> i_requests; // requests taken, by kind
     int i_powerOffMinutes = -1;
     QTimer i_powerTimer;

@@ -7,6 +7,8 @@
 #include "rip/main/command/CmdFileExit.h"
 #include "rip/main/command/CmdEditSelAll.h"
 #include "rip/main/command/CmdEditUnselAll.h"
+#include "rip/main/command/CmdJobComposite.h"
+#include "rip/main/command/CmdJobEdit.h"
 #include "rip/main/command/CmdJobStop.h"
 #include "rip/main/command/CmdJobPowerOff.h"
 #include "rip/main/command/JobRunCommands.h"
@@ -134,6 +136,8 @@ void MainCommandRegistry::registerShellClasses()
         command<CmdJobPrn>("CmdJobPrn");
         command<CmdJobPrn_Cut>("CmdJobPrn_Cut");
         command<CmdJobCut>("CmdJobCut");
+        command<CmdJobEdit>("CmdJobEdit");
+        command<CmdJobComposite>("CmdJobComposite");
         enabler<EnblrJobListActive>("EnblrJobListActive");
         enabler<EnblrExecListActive>("EnblrExecListActive");
         enabler<EnblrEditableTable>("EnblrEditableTable");

@@ -7,17 +7,26 @@
 
 #include "rip/dir/StoreTestSupport.h"
 
+#include "rip/adjust/CutControlers.h"
+#include "rip/adjust/DeviceAdjustControlers.h"
+#include "rip/db/AbDeviceProfileControler.h"
+#include "rip/db/CmykProfileControler.h"
+#include "rip/db/RgbProfileControler.h"
 #include "rip/dir/DirClasses.h"
 #include "rip/editor/EditorControler.h"
+#include "rip/instance/ClassUtil.h"
 #include "rip/instance/IfMainWindow.h"
 #include "rip/instance/MainWindow.h"
 #include "rip/literal/JobStatLiteral.h"
+#include "rip/main/command/JobRunCommands.h"
+#include "rip/main/command/JobRunStarter.h"
 #include "rip/main/enabler/SelectionWalk.h"
 #include "rip/main/table/AbJobTableModel.h"
 #include "rip/main/table/IfJobTablerRoot.h"
 #include "rip/main/table/JobInfo.h"
 #include "rip/properties/PositionJob.h"
 #include "rip/properties/PropAppValue.h"
+#include "rip/properties/XmlPrint.h"
 #include "tovra/main/table/JobTabler.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +82,60 @@ public:
     QList<bool> enabledStates;
 };
 
+// The start methods the run commands call, in order: "method job-or-layout copies" (or,
+// with a list of its own, "start method" among the other steps written there).
+class StartRecorder
+{
+public:
+    explicit StartRecorder(bool answer = true, QStringList* steps = nullptr)
+    {
+        rip::JobRunStarter::setRecorder([this, answer, steps](const QString& method, const rip::JobRunStarter::Job& job,
+                                                              const rip::JobRunStarter::Layout& layout, int copies) {
+            calls.append(QStringLiteral("%1 %2 %3 %4")
+                             .arg(method, job ? job->getSubDir() : L("-"), layout ? L("layout") : L("-"))
+                             .arg(copies));
+            if (steps)
+                steps->append(L("start ") + method);
+            return answer;
+        });
+    }
+    ~StartRecorder() { rip::JobRunStarter::setRecorder({}); }
+    QStringList calls;
+};
+
+template <class T>
+std::unique_ptr<cmn::IfActionCommand> command()
+{
+    return std::make_unique<T>();
+}
+
+// The eight RIP, print and cut commands of the Job menu.
+struct RunCommand
+{
+    const char* name;
+    std::unique_ptr<cmn::IfActionCommand> (*make)();
+};
+
+inline const QList<RunCommand>& runCommands()
+{
+    static const QList<RunCommand> all{
+        {"RIP", &command<rip::CmdJobRIP>},
+        {"RIP then print", &command<rip::CmdJobRIP_Prn>},
+        {"RIP, print and cut", &command<rip::CmdJobRIP_Prn_Cut>},
+        {"simultaneous RIP and print", &command<rip::CmdJobRIPnPrn>},
+        {"simultaneous RIP, print and cut", &command<rip::CmdJobRIPnPrn_Cut>},
+        {"print", &command<rip::CmdJobPrn>},
+        {"print and cut", &command<rip::CmdJobPrn_Cut>},
+        {"cut", &command<rip::CmdJobCut>},
+    };
+    return all;
+}
+
+// The device profiles of the roll printer: installed when their file is in the folder.
+class FolderProfiles final : public rip::AbDeviceProfileControler
+{
+};
+
 class CommandFixture : public storetest::StoreTest
 {
 public:
@@ -88,6 +151,13 @@ public:
 
     void TearDown() override
     {
+        if (i_runnable) {
+            rip::ClassUtil::setDeviceProfileControlerSources({}, {}, {}, {});
+            rip::RgbProfileControler::getInstance().setProfiles({});
+            rip::CmykProfileControler::getInstance().setProfiles({});
+            rip::DeviceAdjustControlers::disposeInstance();
+            rip::CutControlers::disposeInstance();
+        }
         rip::SelectionWalk::setTablerSource({});
         rip::MainWindow::setIfMainWindow(nullptr);
         tabler.reset();
@@ -110,6 +180,51 @@ public:
         }
         return key;
     }
+
+    // From now on new jobs pass every print setting of the roll printer: their input profiles,
+    // device profile, device adjustment set and the cut set CUT_SET exist.
+    void readyToRun()
+    {
+        i_runnable = true;
+        const QString folder = path(L("profiles"));
+        for (const char* name : {"sRGB.icc", "CMYK.icc", "Device.icc"})
+            ASSERT_TRUE(write(folder + QLatin1Char('/') + L(name), "icc"));
+        rip::RgbProfileControler::getInstance().setProfiles({{3, L("sRGB.icc")}});
+        rip::RgbProfileControler::getInstance().setProfileFolder(folder);
+        rip::CmykProfileControler::getInstance().setProfiles({{5, L("CMYK.icc")}});
+        rip::CmykProfileControler::getInstance().setProfileFolder(folder);
+        deviceProfiles.setProfileFolder(folder);
+        rip::ClassUtil::setDeviceProfileControlerSources(
+            [this](qint32) -> rip::AbDeviceProfileControler* { return &deviceProfiles; },
+            [this](qint32) -> rip::AbDeviceProfileControler* { return &deviceProfiles; }, {}, {});
+        condition().getEditParam()->setRgbProfile(3, L("sRGB.icc"));
+        condition().getEditParam()->setCmykProfile(5, L("CMYK.icc"));
+        condition().getPrintParam()->setDeviceProfile(12, L("Device.icc"));
+        condition().getPrintParam()->setDeviceAdjustSet(L("Standard"));
+        rip::DeviceAdjustControlers::disposeInstance();
+        rip::CutControlers::disposeInstance();
+        rip::DeviceAdjustControler* adjust = rip::DeviceAdjustControlers::getInstance().getControler(ROLL);
+        rip::CutControler* cut = rip::CutControlers::getInstance().getControler(ROLL);
+        ASSERT_TRUE(adjust && cut);
+        ASSERT_TRUE(write(adjust->getPropertyPath(L("Standard")), ""));
+        ASSERT_TRUE(write(cut->getPropertyPath(L(CUT_SET)), ""));
+    }
+
+    // Changes the job's edit document and saves it.
+    void editJob(const QString& key, const std::function<void(rip::XmlEdit&)>& change)
+    {
+        const std::shared_ptr<rip::JobDir> job = cl().getJobDir(key);
+        change(*job->getEditParam());
+        ASSERT_TRUE(job->saveEditParam());
+    }
+
+    // The layout document of the job (changes to it are seen by the commands).
+    std::shared_ptr<rip::XmlLayout> layoutOf(const QString& key)
+    {
+        return cl().getLayoutDir(cl().getJobDir(key)->getLayoutDir())->getLayoutParam();
+    }
+
+    static constexpr const char* CUT_SET = "Contour";
 
     void makeTabler()
     {
@@ -182,6 +297,10 @@ public:
     QTableView list;
     QTableView exec;
     std::unique_ptr<tovra::JobTabler> tabler;
+    FolderProfiles deviceProfiles;
+
+private:
+    bool i_runnable = false;
 };
 
 } // namespace commandtest

@@ -5,7 +5,6 @@
 #include "rip/main/command/CmdJobPowerOff.h"
 #include "rip/main/command/CmdJobStop.h"
 #include "rip/main/command/JobRun.h"
-#include "rip/main/command/JobRunCommands.h"
 #include "rip/main/command/JobRunStarter.h"
 #include "rip/main/enabler/EnblrCloseJobEditor.h"
 #include "rip/main/enabler/EnblrCompositableJob.h"
@@ -505,43 +504,15 @@ TEST_F(EnablerTest, PowerOffTwiceRestoresTheStatus)
 }
 
 
-template <class T>
-std::unique_ptr<cmn::IfActionCommand> command()
-{
-    return std::make_unique<T>();
-}
-
-// The start methods the run commands call, in order: "method job-or-layout copies".
-class StartRecorder
-{
-public:
-    explicit StartRecorder(bool answer = true)
-    {
-        rip::JobRunStarter::setRecorder([this, answer](const QString& method, const rip::JobRunStarter::Job& job,
-                                                       const rip::JobRunStarter::Layout& layout, int copies) {
-            calls.append(QStringLiteral("%1 %2 %3").arg(method, job ? job->getSubDir() : L("-"),
-                                                        layout ? L("layout") : L("-")).arg(copies));
-            return answer;
-        });
-    }
-    ~StartRecorder() { rip::JobRunStarter::setRecorder({}); }
-    QStringList calls;
-};
-
 // What the run commands say, in order, and what they start, for a selection.
 TEST_F(EnablerTest, RunCommandsTestBeforeStarting)
 {
-    using Make = std::unique_ptr<cmn::IfActionCommand> (*)();
-    const QList<QPair<const char*, Make>> commands{
-        {"RIP", &command<rip::CmdJobRIP>},
-        {"RIP then print", &command<rip::CmdJobRIP_Prn>},
-        {"RIP, print and cut", &command<rip::CmdJobRIP_Prn_Cut>},
-        {"simultaneous RIP and print", &command<rip::CmdJobRIPnPrn>},
-        {"simultaneous RIP, print and cut", &command<rip::CmdJobRIPnPrn_Cut>},
-        {"print and cut", &command<rip::CmdJobPrn_Cut>},
-        {"cut", &command<rip::CmdJobCut>},
-    };
-    for (const auto& [name, make] : commands) {
+    for (const RunCommand& c : runCommands()) {
+        // Print starts ripped layouts without looking at their input files.
+        if (c.make == &command<rip::CmdJobPrn>)
+            continue;
+        const char* name = c.name;
+        const auto make = c.make;
         SCOPED_TRACE(name);
         makeTabler();
         // Nothing selected: nothing said, nothing started.

@@ -7,7 +7,6 @@
 #include "rip/epilogue/Epilogue.h"
 #include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/instance/ClassUtil.h"
-#include "rip/instance/Controlers.h"
 #include "rip/instance/IfMainWindow.h"
 #include "rip/instance/MainWindow.h"
 #include "rip/localize/MsgLocalizer.h"
@@ -15,8 +14,12 @@
 #include "rip/main/enabler/EnblrNoOutOfMemory.h"
 #include "rip/main/enabler/SelectionWalk.h"
 #include "rip/main/table/JobInfo.h"
-#include "rip/model/AbModelControler.h"
+#include "rip/printer/AbPrnStatControler.h"
+#include "rip/printer/PrnStatControlers.h"
 #include "rip/properties/AbPropModel.h"
+#include "rip/properties/XmlAreaF.h"
+#include "rip/properties/XmlAreaV.h"
+#include "rip/properties/XmlEnv.h"
 #include "rip/properties/XmlEdit.h"
 #include "rip/properties/XmlLayout.h"
 #include "rip/properties/XmlPrint.h"
@@ -24,6 +27,7 @@
 #include "rip/stat/DiskStatControler.h"
 
 #include <QHash>
+#include <QMutex>
 
 namespace rip {
 
@@ -36,11 +40,63 @@ QString L(const char* s)
 
 std::shared_ptr<AbPropModel> modelOf(int printerNo)
 {
-    AbModelControler* models = Controlers::getModelControler();
-    return models ? models->getModelProperty(printerNo) : nullptr;
+    return SelectionWalk::getModel(printerNo);
+}
+
+QMutex& traceLock()
+{
+    static QMutex lock;
+    return lock;
+}
+
+std::function<void(const QString&)>& tracer()
+{
+    static std::function<void(const QString&)> t;
+    return t;
 }
 
 } // namespace
+
+void JobRun::setTrace(std::function<void(const QString& step)> trace)
+{
+    QMutexLocker lock(&traceLock());
+    tracer() = std::move(trace);
+}
+
+void JobRun::trace(const char* step)
+{
+    std::function<void(const QString&)> t;
+    {
+        QMutexLocker lock(&traceLock());
+        t = tracer();
+    }
+    if (t)
+        t(QString::fromLatin1(step));
+}
+
+const char* JobRun::nameOf(RunCheck check)
+{
+    switch (check) {
+    case RunCheck::DuplexFit: return "DuplexFit";
+    case RunCheck::InputFile: return "InputFile";
+    case RunCheck::ColorAdjust: return "ColorAdjust";
+    case RunCheck::SeparationAdjust: return "SeparationAdjust";
+    case RunCheck::ColorReplace: return "ColorReplace";
+    case RunCheck::SpecialColorAdjust: return "SpecialColorAdjust";
+    case RunCheck::CutSettings: return "CutSettings";
+    case RunCheck::RgbProfile: return "RgbProfile";
+    case RunCheck::CmykProfile: return "CmykProfile";
+    case RunCheck::PagesCut: return "PagesCut";
+    case RunCheck::PrinterOnline: return "PrinterOnline";
+    case RunCheck::DuplexVerso: return "DuplexVerso";
+    case RunCheck::DeviceAdjust: return "DeviceAdjust";
+    case RunCheck::PrintAreaSettings: return "PrintAreaSettings";
+    case RunCheck::DeviceProfile: return "DeviceProfile";
+    case RunCheck::Calibration: return "Calibration";
+    case RunCheck::Arrangement: return "Arrangement";
+    }
+    return "?";
+}
 
 QList<JobRun::Row> JobRun::captureSelection()
 {
@@ -85,7 +141,8 @@ bool JobRun::load(AbEditableDirControler* store, const Row& row, RunJob& out)
             cmn::ExceptionUtil::abnormalReturn(QStringLiteral("no layout or edit document for %1").arg(row.subDir));
         out.layoutDoc = out.layout->_getLayoutParam();
         out.print = out.layout->getPrintParam();
-        if (!out.layoutDoc || !out.print)
+        out.area = out.layout->getAreaParam();
+        if (!out.layoutDoc || !out.print || !out.area)
             cmn::ExceptionUtil::abnormalReturn(QStringLiteral("no layout documents for %1").arg(out.layoutKey));
         return true;
     } catch (...) {
@@ -112,8 +169,29 @@ bool JobRun::loadLayout(AbEditableDirControler& store, const QString& layoutKey,
 
 bool JobRun::passes(RunCheck check, RunJob& j)
 {
+    trace(nameOf(check));
     try {
         switch (check) {
+        case RunCheck::DuplexFit:
+        case RunCheck::DuplexVerso:
+        case RunCheck::Arrangement:
+            cmn::ExceptionUtil::abnormalReturn(QStringLiteral("the command runs this test itself"));
+        case RunCheck::PrinterOnline: {
+            if (!isOnlineChecked())
+                return true;
+            AbPrnStatControler* status = PrnStatControlers::getInstance().getControler(j.printerNo);
+            if (!status)
+                cmn::ExceptionUtil::abnormalReturn(QStringLiteral("no status of printer %1").arg(j.printerNo));
+            // An offline printer shows its own advice.
+            return status->isOnline(MainWindow::getGuidance());
+        }
+        case RunCheck::PrintAreaSettings: {
+            const auto* flat = dynamic_cast<const XmlAreaF*>(j.area.get());
+            if (!flat || flat->isExistPrintAreaFile())
+                return true;
+            warn("EJ2_JOB412_NO_ADJ_AREA", flat->getPrintAreaName(), j.job->getInputFileName());
+            return false;
+        }
         case RunCheck::InputFile:
             if (j.job->isExistInputFile())
                 return true;
@@ -192,6 +270,30 @@ bool JobRun::passesAll(std::initializer_list<RunCheck> checks, RunJob& job)
     return true;
 }
 
+bool JobRun::isOnlineChecked()
+{
+    const XmlEnv* env = XmlEnv::getInstance();
+    return env && env->getCheckPrintOnline().value_or(false);
+}
+
+bool JobRun::refreshPrintArea(RunJob& j)
+{
+    try {
+        auto* roll = dynamic_cast<XmlAreaV*>(j.area.get());
+        if (j.layoutDoc->getDuplexPrint().value_or(0) == 0) {
+            const std::shared_ptr<cmn::RectDouble> area = j.area->queryPrintArea();
+            j.layoutDoc->setPrintArea(area ? std::optional<cmn::RectDouble>(*area) : std::nullopt);
+        } else if (roll) {
+            const std::shared_ptr<cmn::RectDouble> area = roll->queryDuplexPrintArea();
+            j.layoutDoc->setPrintArea(area ? std::optional<cmn::RectDouble>(*area) : std::nullopt);
+        }
+        return true;
+    } catch (...) {
+        SimpleExceptionHandler::getInstance().handleCurrentException();
+        return false;
+    }
+}
+
 bool JobRun::isCutControlled(int printerNo, const XmlEdit& edit)
 {
     std::shared_ptr<AbPropModel> model = modelOf(printerNo);
@@ -234,8 +336,12 @@ void JobRun::eachRow(const QList<Row>& rows, const std::function<bool(RunJob&)>&
         RunJob job;
         if (!load(store, row, job))
             continue;
-        if (!run(job))
-            return;
+        try {
+            if (!run(job))
+                return;
+        } catch (...) {
+            SimpleExceptionHandler::getInstance().handleCurrentException();
+        }
     }
 }
 
@@ -254,7 +360,13 @@ void JobRun::eachLayout(const QList<Row>& rows, const std::function<bool(RunJob&
             continue;
         if (!order.contains(job.layoutKey))
             order.append(job.layoutKey);
-        if (firstPass(job))
+        bool passed = false;
+        try {
+            passed = firstPass(job);
+        } catch (...) {
+            SimpleExceptionHandler::getInstance().handleCurrentException();
+        }
+        if (passed)
             copies.insert(job.layoutKey, job.copies);
         else
             failed.append(job.layoutKey);
@@ -264,8 +376,13 @@ void JobRun::eachLayout(const QList<Row>& rows, const std::function<bool(RunJob&
         if (!copies.contains(key) || failed.contains(key))
             continue;
         RunJob first;
-        if (loadLayout(*store, key, copies.value(key), first))
+        if (!loadLayout(*store, key, copies.value(key), first))
+            continue;
+        try {
             secondPass(first);
+        } catch (...) {
+            SimpleExceptionHandler::getInstance().handleCurrentException();
+        }
     }
 }
 
@@ -295,6 +412,11 @@ void JobRun::warn(const char* key, const QString& arg1, const QString& arg2)
 void JobRun::advise(const char* key)
 {
     MainWindow::getIfMainWindow().showAdvice(MsgLocalizer::getInstance().getString(L(key)));
+}
+
+void JobRun::advise(const char* key, const QString& arg)
+{
+    MainWindow::getIfMainWindow().showAdvice(MsgLocalizer::getInstance().getFormatString(L(key), arg));
 }
 
 } // namespace rip

@@ -11,6 +11,7 @@
 namespace rip {
 
 class AbEditableDirControler;
+class AbXmlArea;
 class JobDir;
 class LayoutDir;
 class XmlEdit;
@@ -33,11 +34,13 @@ struct RunJob
     std::shared_ptr<XmlSpool> spool;
     std::shared_ptr<XmlLayout> layoutDoc;
     std::shared_ptr<XmlPrint> print;
+    std::shared_ptr<AbXmlArea> area;
 };
 
 // The preconditions of the run commands. Each failing test shows its warning and the job or
 // layout concerned is skipped.
 enum class RunCheck {
+    DuplexFit,          // a duplex job fits the duplex print area
     InputFile,          // the job's input file is still there
     ColorAdjust,        // colour adjustment file
     SeparationAdjust,   // separation adjustment file
@@ -47,9 +50,13 @@ enum class RunCheck {
     RgbProfile,         // RGB input profile
     CmykProfile,        // CMYK input profile
     PagesCut,           // a multi-page colour job cannot be cut
+    PrinterOnline,      // the printer is online (when the environment asks for the test)
+    DuplexVerso,        // a verso job finds the printer in its verso mode (same condition)
     DeviceAdjust,       // device adjustment file
+    PrintAreaSettings,  // print area set of a flatbed layout
     DeviceProfile,      // device profile of the method
     Calibration,        // calibration of the method
+    Arrangement,        // the cut jobs of the layout lie on the media
 };
 
 // What the run commands share: the selection captured on the GUI thread, the opening tests,
@@ -77,9 +84,18 @@ public:
     // The layout's first job, standing for the layout in the second pass.
     static bool loadLayout(AbEditableDirControler& store, const QString& layoutKey, int copies, RunJob& out);
 
+    // The tests that need only the job's documents; DuplexFit, DuplexVerso and Arrangement
+    // are the command's own (AbCmdJobRIP) and fail here.
     static bool passes(RunCheck check, RunJob& job);
     // Runs the tests in order; the first that fails answers false.
     static bool passesAll(std::initializer_list<RunCheck> checks, RunJob& job);
+
+    // The environment asks that the printer be online before it prints.
+    static bool isOnlineChecked();
+    // The layout's print area taken afresh from its area document: the duplex print area of
+    // roll media for a duplex layout, else the area's print area (a duplex layout on a flatbed
+    // keeps its own). False (logged) when it cannot be read.
+    static bool refreshPrintArea(RunJob& job);
 
     // The printer cuts and the job has cut settings.
     static bool isCutControlled(int printerNo, const XmlEdit& edit);
@@ -111,10 +127,17 @@ public:
     // Calls the controller's start method; a start the controller refuses is reported.
     static void start(const char* method, const RunJob& job, bool withJob, bool withLayout = true);
 
+    // Tests follow the steps of a command: every test by its name as it runs ("InputFile",
+    // "PrintPlate", ...), "Labels" and "RemoveRipData". Empty: nothing is followed.
+    static void setTrace(std::function<void(const QString& step)> trace);
+    static void trace(const char* step);
+    static const char* nameOf(RunCheck check);
+
     static void warn(const char* key);
     static void warn(const char* key, const QString& arg);
     static void warn(const char* key, const QString& arg1, const QString& arg2);
     static void advise(const char* key);
+    static void advise(const char* key, const QString& arg);
 
     // Shown when the controller does not take a job it was given.
     static constexpr const char* MSG_NOT_STARTED = "EJ1_JOB432_NOT_STARTED";

@@ -7,6 +7,8 @@
 #include "rip/properties/PositionJob.h"
 #include "rip/properties/XmlLayout.h"
 
+#include <initializer_list>
+
 namespace rip {
 
 namespace {
@@ -41,30 +43,11 @@ void ripAndStart(const char* method, RunJob& j, const QStringList& jobs, bool wi
     if (!method)
         return;
     if (!JobRun::isTiled(j)) {
+        JobRun::trace("RemoveRipData");
         if (AbEditableDirControler* store = SelectionWalk::getEditableDirControler())
             JobRun::removeRipData(*store, jobs);
     }
     JobRun::start(method, j, withJob);
-}
-
-// The first pass of the RIP-then-print commands.
-bool ripFirstPass(RunJob& j, bool cut)
-{
-    if (!JobRun::passes(C::InputFile, j))
-        return false;
-    if (j.method != COLOR)
-        return cut ? JobRun::passes(C::CutSettings, j) : JobRun::passes(C::SeparationAdjust, j);
-    if (cut)
-        return JobRun::passesAll({C::ColorAdjust, C::ColorReplace, C::SpecialColorAdjust, C::CutSettings,
-                                  C::RgbProfile, C::CmykProfile, C::PagesCut},
-                                 j);
-    return JobRun::passesAll(
-        {C::ColorAdjust, C::ColorReplace, C::SpecialColorAdjust, C::RgbProfile, C::CmykProfile, C::PagesCut}, j);
-}
-
-bool printSettings(RunJob& j)
-{
-    return JobRun::passesAll({C::DeviceAdjust, C::DeviceProfile, C::Calibration}, j);
 }
 
 bool cutFirstPass(RunJob& j)
@@ -89,7 +72,39 @@ const char* separationStart(int method, const char* app, const char* rip)
     return method == APP_SEPARATION ? app : rip;
 }
 
+constexpr std::initializer_list<RunCheck> COLOR_TESTS{C::ColorAdjust, C::ColorReplace, C::SpecialColorAdjust,
+                                                      C::RgbProfile, C::CmykProfile, C::PagesCut};
+constexpr std::initializer_list<RunCheck> COLOR_CUT_TESTS{C::ColorAdjust, C::ColorReplace, C::SpecialColorAdjust,
+                                                          C::CutSettings, C::RgbProfile, C::CmykProfile, C::PagesCut};
+
 } // namespace
+
+bool AbCmdJobRIP::_ripFirstPass(RunJob& j, bool cut)
+{
+    if (!JobRun::refreshPrintArea(j) || !_passesAll({C::DuplexFit, C::InputFile}, j))
+        return false;
+    bool passed = false;
+    if (j.method != COLOR)
+        passed = _passes(cut ? C::CutSettings : C::SeparationAdjust, j);
+    else
+        passed = _passesAll(cut ? COLOR_CUT_TESTS : COLOR_TESTS, j);
+    if (passed)
+        _prepareLabels(j);
+    return passed;
+}
+
+bool AbCmdJobRIP::_ripSecondPass(RunJob& j)
+{
+    return _passesAll({C::PrinterOnline, C::DuplexVerso, C::DeviceAdjust, C::PrintAreaSettings, C::DeviceProfile,
+                       C::Calibration, C::Arrangement},
+                      j);
+}
+
+bool AbCmdJobPrn::_printSecondPass(RunJob& j)
+{
+    return _passesAll({C::PrinterOnline, C::DeviceAdjust, C::PrintAreaSettings, C::DeviceProfile, C::Calibration}, j)
+        && _passesPrintPlates(j) && _passes(C::Arrangement, j);
+}
 
 void CmdJobRIP::exec(const cmn::ActionEvent*)
 {
@@ -98,13 +113,13 @@ void CmdJobRIP::exec(const cmn::ActionEvent*)
     if (rows.isEmpty() || !store)
         return;
     JobRun::eachRow(rows, [&](RunJob& j) {
-        if (!JobRun::passesAll({C::InputFile, C::DeviceProfile, C::Calibration}, j))
+        if (!JobRun::refreshPrintArea(j)
+            || !_passesAll({C::DuplexFit, C::InputFile, C::DeviceProfile, C::Calibration}, j))
             return true;
+        _prepareLabels(j);
         const char* method = nullptr;
         if (j.method == COLOR) {
-            if (!JobRun::passesAll({C::ColorAdjust, C::ColorReplace, C::SpecialColorAdjust, C::RgbProfile,
-                                    C::CmykProfile, C::PagesCut},
-                                   j))
+            if (!_passesAll(COLOR_TESTS, j))
                 return true;
             if (JobRun::isPanelled(j))
                 method = "startPanelRipOnly";
@@ -117,7 +132,7 @@ void CmdJobRIP::exec(const cmn::ActionEvent*)
             else
                 method = "startColorRipOnly";
         } else {
-            if (!JobRun::passes(C::SeparationAdjust, j))
+            if (!_passes(C::SeparationAdjust, j))
                 return true;
             method = separationStart(j.method, "startAppRipOnly", "startRipRipOnly");
         }
@@ -133,9 +148,9 @@ void CmdJobRIP_Prn::exec(const cmn::ActionEvent*)
     if (rows.isEmpty() || !store)
         return;
     JobRun::eachLayout(
-        rows, [](RunJob& j) { return ripFirstPass(j, false); },
+        rows, [this](RunJob& j) { return _ripFirstPass(j, false); },
         [&](RunJob& j) {
-            if (!printSettings(j))
+            if (!_ripSecondPass(j))
                 return;
             const char* method = nullptr;
             if (j.method != COLOR) {
@@ -169,9 +184,9 @@ void CmdJobRIP_Prn_Cut::exec(const cmn::ActionEvent*)
     if (rows.isEmpty() || !store)
         return;
     JobRun::eachLayout(
-        rows, [](RunJob& j) { return ripFirstPass(j, true); },
+        rows, [this](RunJob& j) { return _ripFirstPass(j, true); },
         [&](RunJob& j) {
-            if (!printSettings(j))
+            if (!_ripSecondPass(j))
                 return;
             const bool special = j.method == COLOR && _isSpecialGenerated(*store, j);
             if (special && !_passFlatbedGuard(j))
@@ -200,23 +215,27 @@ bool refusesSimultaneous(bool clear, const RunJob& j)
     return advice != nullptr;
 }
 
-// The tests of simultaneous RIP and print before its start selection; false skips the row.
-bool simultaneousPasses(RunJob& j, bool cut)
+} // namespace
+
+bool AbCmdJobRIP::_simultaneousPasses(RunJob& j, bool cut)
 {
+    if (!JobRun::refreshPrintArea(j) || !_passesAll({C::PrinterOnline, C::DuplexVerso}, j))
+        return false;
     if (j.layoutDoc->queryJobCounts() > 1) {
         JobRun::advise("IJ0_JOB300_RIPnPRN_GRP");
         return false;
     }
-    if (!JobRun::passesAll({C::InputFile, C::DeviceAdjust, C::DeviceProfile, C::Calibration, C::PagesCut}, j))
+    if (!_passesAll({C::DuplexFit, C::InputFile, C::DeviceAdjust, C::PrintAreaSettings, C::DeviceProfile,
+                     C::Calibration, C::PagesCut, C::Arrangement},
+                    j))
         return false;
+    _prepareLabels(j);
     if (cut)
-        return JobRun::passesAll(
-            {C::ColorAdjust, C::ColorReplace, C::SpecialColorAdjust, C::CutSettings, C::RgbProfile, C::CmykProfile}, j);
-    return JobRun::passesAll({C::ColorAdjust, C::ColorReplace, C::SpecialColorAdjust, C::RgbProfile, C::CmykProfile},
-                             j);
+        return _passesAll({C::ColorAdjust, C::ColorReplace, C::SpecialColorAdjust, C::CutSettings, C::RgbProfile,
+                           C::CmykProfile},
+                          j);
+    return _passesAll({C::ColorAdjust, C::ColorReplace, C::SpecialColorAdjust, C::RgbProfile, C::CmykProfile}, j);
 }
-
-} // namespace
 
 void CmdJobRIPnPrn::exec(const cmn::ActionEvent*)
 {
@@ -225,7 +244,7 @@ void CmdJobRIPnPrn::exec(const cmn::ActionEvent*)
     if (rows.isEmpty() || !store)
         return;
     JobRun::eachRow(rows, [&](RunJob& j) {
-        if (!simultaneousPasses(j, false))
+        if (!_simultaneousPasses(j, false))
             return true;
         if (refusesSimultaneous(_IsContainClear(j.printerNo, *store, *j.layoutDoc, *j.print), j))
             return false;
@@ -248,7 +267,7 @@ void CmdJobRIPnPrn_Cut::exec(const cmn::ActionEvent*)
     if (rows.isEmpty() || !store)
         return;
     JobRun::eachRow(rows, [&](RunJob& j) {
-        if (!simultaneousPasses(j, true))
+        if (!_simultaneousPasses(j, true))
             return true;
         if (refusesSimultaneous(_IsContainClear(j.printerNo, *store, *j.layoutDoc, *j.print), j))
             return false;
@@ -272,8 +291,8 @@ void CmdJobPrn::exec(const cmn::ActionEvent*)
     AbEditableDirControler* store = SelectionWalk::getEditableDirControler();
     if (!store) {
         // Printer-data files: each is printed as it stands.
-        JobRun::eachRow(rows, [](RunJob& j) {
-            if (JobRun::passes(C::InputFile, j))
+        JobRun::eachRow(rows, [this](RunJob& j) {
+            if (_passesAll({C::PrinterOnline, C::InputFile}, j))
                 JobRun::start("startVxlPrint", j, true, false);
             return true;
         });
@@ -282,7 +301,7 @@ void CmdJobPrn::exec(const cmn::ActionEvent*)
     JobRun::eachLayout(
         rows, [](RunJob&) { return true; },
         [&](RunJob& j) {
-            if (!printSettings(j))
+            if (!_printSecondPass(j))
                 return;
             const char* method = "startAnywherePrintOnly";
             if (j.method != COLOR)
@@ -310,7 +329,7 @@ void CmdJobPrn_Cut::exec(const cmn::ActionEvent*)
     if (rows.isEmpty() || !store)
         return;
     JobRun::eachLayout(rows, cutFirstPass, [&](RunJob& j) {
-        if (printSettings(j) && isCuttable(j, j.method == COLOR && _isSpecialGenerated(*store, j)))
+        if (_printSecondPass(j) && isCuttable(j, j.method == COLOR && _isSpecialGenerated(*store, j)))
             JobRun::start("startColorPagesPrint_Cut", j, false);
     });
 }
@@ -322,7 +341,8 @@ void CmdJobCut::exec(const cmn::ActionEvent*)
     if (rows.isEmpty() || !store)
         return;
     JobRun::eachLayout(rows, cutFirstPass, [&](RunJob& j) {
-        if (isCuttable(j, j.method == COLOR && _isSpecialGenerated(*store, j)))
+        if (_passesAll({C::PrinterOnline, C::Arrangement}, j)
+            && isCuttable(j, j.method == COLOR && _isSpecialGenerated(*store, j)))
             JobRun::start("startColorPagesCutOnly", j, false);
     });
 }

@@ -7,7 +7,6 @@
 #include "rip/main/enabler/SelectionWalk.h"
 #include "rip/main/table/JobInfo.h"
 #include "rip/model/AbModelControler.h"
-#include "rip/model/PrinterEnv.h"
 #include "rip/properties/AbPropModel.h"
 #include "rip/properties/PositionJob.h"
 #include "rip/properties/XmlEdit.h"
@@ -26,8 +25,7 @@ namespace {
 // jobs composes special colours or clear ink.
 bool hasSpecialColorConflict(AbEditableDirControler& store, LayoutDir& layout, int printerNo)
 {
-    std::shared_ptr<PrinterEnv> printer = Controlers::getModelControler()->getPrinter(printerNo);
-    std::shared_ptr<AbPropModel> model = printer ? printer->getPropModel() : nullptr;
+    std::shared_ptr<AbPropModel> model = SelectionWalk::getModel(printerNo);
     if (!model || !model->getBoolean(QString::fromLatin1(AbPropModel::F_AUTO_SPECIAL_COLOR_COMPOSITION)))
         return false;
     std::shared_ptr<XmlLayout> doc = layout._getLayoutParam();

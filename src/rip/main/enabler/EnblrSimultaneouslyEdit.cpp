@@ -11,7 +11,6 @@
 #include "rip/main/enabler/SelectionWalk.h"
 #include "rip/main/table/JobInfo.h"
 #include "rip/model/AbModelControler.h"
-#include "rip/model/PrinterEnv.h"
 #include "rip/properties/AbPropModel.h"
 #include "rip/properties/PositionJob.h"
 #include "rip/properties/XmlEdit.h"
@@ -42,16 +41,6 @@ constexpr int METHOD_RIP_SEP = 2;
     cmn::ExceptionUtil::abnormalReturn(QString::fromLatin1(key));
 }
 
-std::shared_ptr<AbPropModel> modelOf(int printerNo)
-{
-    std::shared_ptr<PrinterEnv> printer = Controlers::getModelControler()->getPrinter(printerNo);
-    return printer ? printer->getPropModel() : nullptr;
-}
-
-bool isSpecialColorCapable(const AbPropModel* model)
-{
-    return model && (model->isSimultaneouslyCompositionable() || model->isLayeredCompositionable());
-}
 
 // The tests one job must pass in either case, in their order (edit document tests only
 // where the job's edit document is given).
@@ -118,7 +107,7 @@ bool EnblrSimultaneouslyEdit::isEnabled(bool bShow)
 
 bool EnblrSimultaneouslyEdit::_IsContainClear(int printerNo, const XmlPrint* print)
 {
-    if (!print || !isSpecialColorCapable(modelOf(printerNo).get()))
+    if (!print || !SelectionWalk::isSpecialColorCapable(SelectionWalk::getModel(printerNo).get()))
         return false;
     for (const std::shared_ptr<cmn::NameItem>& ink : print->getSpecialInksetColorCodes()) {
         if (ink && (ink->getCode() == InkLiteral::CLEAR || ink->getCode() == InkLiteral::CLEAR2))
@@ -131,8 +120,8 @@ bool EnblrSimultaneouslyEdit::_checkSpecialColorComposition(int printerNo, AbEdi
                                                             const XmlLayout& layout, const XmlPrint* print,
                                                             bool overprint)
 {
-    const std::shared_ptr<AbPropModel> model = modelOf(printerNo);
-    if (!model || model->isVertical() || !isSpecialColorCapable(model.get()))
+    const std::shared_ptr<AbPropModel> model = SelectionWalk::getModel(printerNo);
+    if (!model || model->isVertical() || !SelectionWalk::isSpecialColorCapable(model.get()))
         return false;
     return SelectionWalk::isSpecialColorComposed(store, layout, print, overprint);
 }
@@ -141,8 +130,8 @@ bool EnblrSimultaneouslyEdit::_checkEditingSpecialColorComposition(int printerNo
                                                                    const QList<std::shared_ptr<XmlEdit>>& edits,
                                                                    const XmlPrint* print)
 {
-    const std::shared_ptr<AbPropModel> model = modelOf(printerNo);
-    if (!model || model->isVertical() || !isSpecialColorCapable(model.get()))
+    const std::shared_ptr<AbPropModel> model = SelectionWalk::getModel(printerNo);
+    if (!model || model->isVertical() || !SelectionWalk::isSpecialColorCapable(model.get()))
         return false;
     if (print && print->getSpecialColorOverPrint().value_or(false))
         return true;

@@ -3,10 +3,8 @@
 #include "cmn/exception/ExceptionUtil.h"
 #include "rip/dir/AbDirControler.h"
 #include "rip/dir/JobDir.h"
-#include "rip/instance/Controlers.h"
 #include "rip/main/enabler/SelectionWalk.h"
 #include "rip/main/table/JobInfo.h"
-#include "rip/model/AbModelControler.h"
 #include "rip/properties/AbPropModel.h"
 
 namespace rip {
@@ -20,7 +18,7 @@ bool EnblrSupportComposition::isEnabled(bool bShow)
             if (!store)
                 cmn::ExceptionUtil::abnormalReturn();
             const int printerNo = SelectionWalk::getJobDir(*store, *row)->_getPrinterNo();
-            std::shared_ptr<AbPropModel> model = Controlers::getModelControler()->getModelProperty(printerNo);
+            std::shared_ptr<AbPropModel> model = SelectionWalk::getModel(printerNo);
             if (!model || !model->getBoolean(QString::fromLatin1(AbPropModel::F_COMPOSITION)))
                 cmn::ExceptionUtil::abnormalReturn(QStringLiteral("no composition on printer %1").arg(printerNo));
         }

@@ -3,10 +3,8 @@
 #include "cmn/exception/ExceptionUtil.h"
 #include "rip/dir/AbEditableDirControler.h"
 #include "rip/dir/JobDir.h"
-#include "rip/instance/Controlers.h"
 #include "rip/main/enabler/SelectionWalk.h"
 #include "rip/main/table/JobInfo.h"
-#include "rip/model/AbModelControler.h"
 #include "rip/properties/AbPropModel.h"
 #include "rip/properties/CutInfo.h"
 
@@ -23,7 +21,7 @@ bool EnblrSupportCut::isEnabled(bool bShow)
             cmn::ExceptionUtil::abnormalReturn(QStringLiteral("no layouts for the method"));
         for (const std::shared_ptr<JobInfo>& row : rows) {
             const int printerNo = SelectionWalk::getJobDir(*store, *row)->_getPrinterNo();
-            std::shared_ptr<AbPropModel> model = Controlers::getModelControler()->getModelProperty(printerNo);
+            std::shared_ptr<AbPropModel> model = SelectionWalk::getModel(printerNo);
             if (!model || !model->getBoolean(QString::fromLatin1(AbPropModel::F_CUTTING)))
                 cmn::ExceptionUtil::abnormalReturn(QStringLiteral("no cutting on printer %1").arg(printerNo));
         }

@@ -5,6 +5,7 @@
 #include "rip/dir/LayoutDir.h"
 #include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/instance/ClassUtil.h"
+#include "rip/instance/Controlers.h"
 #include "rip/instance/IfMainWindow.h"
 #include "rip/instance/MainWindow.h"
 #include "rip/localize/MsgLocalizer.h"
@@ -13,7 +14,9 @@
 #include "rip/main/table/AbJobTabler.h"
 #include "rip/main/table/ExecListTableModel.h"
 #include "rip/main/table/JobInfo.h"
+#include "rip/model/AbModelControler.h"
 #include "rip/notification/MsgIssue.h"
+#include "rip/properties/AbPropModel.h"
 #include "rip/properties/PositionJob.h"
 #include "rip/properties/XmlEdit.h"
 #include "rip/properties/XmlLayout.h"
@@ -163,6 +166,17 @@ bool SelectionWalk::everyRow(bool bShow, const char* key, const RowTest& passes,
     } catch (...) {
         return handleFailure();
     }
+}
+
+std::shared_ptr<AbPropModel> SelectionWalk::getModel(int printerNo)
+{
+    const AbModelControler* models = Controlers::getModelControler();
+    return models ? models->getModelProperty(printerNo) : nullptr;
+}
+
+bool SelectionWalk::isSpecialColorCapable(const AbPropModel* model)
+{
+    return model && (model->isSimultaneouslyCompositionable() || model->isLayeredCompositionable());
 }
 
 bool SelectionWalk::isSpecialColorComposed(AbEditableDirControler& store, const XmlLayout& layout,

@@ -13,6 +13,7 @@ class AbDirControler;
 class AbEditableDirControler;
 class AbJobTableModel;
 class AbJobTabler;
+class AbPropModel;
 class JobDir;
 class JobInfo;
 class LayoutDir;
@@ -66,6 +67,12 @@ public:
     using RowTest = std::function<bool(AbDirControler& store, const JobInfo& row)>;
     static bool everyRow(bool bShow, const char* key, const RowTest& passes, bool editableOnly = false,
                          bool noStore = false);
+    // The model properties of a printer's model; null when it has none (or there is no model
+    // controller).
+    static std::shared_ptr<AbPropModel> getModel(int printerNo);
+    // The model composes special colours, at once or in layers (false for none).
+    static bool isSpecialColorCapable(const AbPropModel* model);
+
     // The layout overprints special colours (when overprint is asked) or one of its jobs
     // composes special colours or clear ink.
     static bool isSpecialColorComposed(AbEditableDirControler& store, const XmlLayout& layout, const XmlPrint* print,

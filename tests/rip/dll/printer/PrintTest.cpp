@@ -333,6 +333,50 @@ TEST_F(PrintTest, SendFaultsEndWithAClearCodeAndLeaveTheJobAlone)
     EXPECT_EQ(testsupport::readFile(path("p1.bin")), rasterBefore);
 }
 
+// A printer that goes away at any point before its verdict fails the print with the driver's
+// reason, though the whole of a small stream may already lie in the connection's buffers; only
+// the printer's verdict makes a print printed.
+TEST_F(PrintTest, APrinterGoneBeforeItsVerdictFailsThePrint)
+{
+    const qint64 size = expectedStream().size();
+    struct Case
+    {
+        const char* name;
+        QByteArray fault; // empty: none
+        int expected;
+    };
+    const Case cases[] = {
+        {"before the stream", "FAULT disconnect on", AbRipNativeParent::NATIVE_RETRY_ERROR},
+        {"after the first bytes", "FAULT unplug 1 on", AbRipNativeParent::NATIVE_RETRY_ERROR},
+        {"in mid-stream", "FAULT unplug " + QByteArray::number(size / 2) + " on", AbRipNativeParent::NATIVE_RETRY_ERROR},
+        {"after the whole stream", "FAULT unplug " + QByteArray::number(size) + " on", AbRipNativeParent::NATIVE_RETRY_ERROR},
+        {"after its verdict", {}, AbRipNativeParent::NATIVE_SUCCESS},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        i_warnings.clear();
+        i_advice.clear();
+        auto sim = startPrinter(QString::fromLatin1(c.name).remove(' '), {"--port", "psvr"});
+        if (!c.fault.isEmpty()) {
+            ASSERT_EQ(sim->control(c.fault), "OK");
+        }
+        auto port = tcpPort(sim->tcpPort());
+        PrintRun run(path("wrk"));
+        EXPECT_EQ(print(*port, run), c.expected);
+        const QJsonObject state = sim->state();
+        if (c.expected == AbRipNativeParent::NATIVE_SUCCESS) {
+            EXPECT_TRUE(warnings().isEmpty()) << warnings().join("|").toStdString();
+            EXPECT_EQ(state.value("jobs").toInt(), 1);
+            continue;
+        }
+        EXPECT_TRUE(state.value("disconnected").toBool());
+        EXPECT_EQ(state.value("jobs").toInt(), 0);
+        EXPECT_EQ(warnings().size(), 1) << warnings().join("|").toStdString();
+        EXPECT_TRUE(shownWith(DISCONNECT)) << warnings().join("|").toStdString();
+        EXPECT_EQ(advice(), QStringList{text("AJ0_PRN000_DISCONNECT")});
+    }
+}
+
 TEST_F(PrintTest, ExhaustedRetriesGiveRetryErrorWithTheDriversAdvice)
 {
     setRetries(2, 20);

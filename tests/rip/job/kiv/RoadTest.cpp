@@ -12,6 +12,7 @@
 #include "rip/db/DbRecords.h"
 #include "rip/db/DeviceProfile.h"
 #include "rip/dir/VxDirControler.h"
+#include "rip/dll/AbRipNativeParent.h"
 #include "rip/hot/AbHotControler.h"
 #include "rip/hot/HotFolderObserver.h"
 #include "rip/hot/HotMessageQueue.h"
@@ -34,6 +35,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QMutex>
 
 using namespace structuretest;
 
@@ -114,6 +116,7 @@ protected:
         rip::HotMessageQueue::flush(5000);
         rip::ClassUtil::setHotControlerSource({});
         rip::HotFolderObserver::setFirstMoveDelay(0);
+        qunsetenv("TOVRA_DEVICE_DIR");
         rip::JobControler::getInstance().cancelAllJobs();
         waitUntil([] { return rip::JobControler::getInstance().getExecutingJobCount() == 0; });
         rip::KivJobBuilder::disposeInstance();
@@ -143,6 +146,16 @@ protected:
         return keys.size() == 1 ? keys.first() : QString();
     }
 
+    // A standby poster job for a 500 mm roll and its layout; the job's key goes into key.
+    std::shared_ptr<rip::LayoutDir> posterLayout(QString* key)
+    {
+        setMedia(false, 500.0, 0.0, 0.0);
+        *key = spoolPoster();
+        rip::ClDirControler& store = *rip::ClDirControler::getInstance();
+        const std::shared_ptr<rip::JobDir> job = key->isEmpty() ? nullptr : store.getJobDir(*key);
+        return job ? store.getLayoutDir(job->getLayoutDir()) : nullptr;
+    }
+
     // Hot folders of the roll printer, watched at once, with a short wait before the first file.
     rip::AbHotControler& hot()
     {
@@ -160,6 +173,21 @@ protected:
         const QString tmp = i_dir.filePath(QStringLiteral("drop.tmp"));
         ASSERT_TRUE(testsupport::writeFile(tmp, bytes));
         ASSERT_TRUE(QFile::rename(tmp, folder + QLatin1Char('/') + name));
+    }
+
+    // The roll printer prints on this simulator, over the printer server port.
+    void printOnSimulator(testsupport::SimulatedPrinter& sim)
+    {
+        qputenv("TOVRA_DEVICE_DIR", i_dir.filePath(QStringLiteral("devices")).toLocal8Bit());
+        QString error;
+        ASSERT_TRUE(sim.start({QStringLiteral("--port"), QStringLiteral("psvr")}, &error)) << error.toStdString();
+        auto psvr = std::make_shared<rip::PropPortPsvr>();
+        psvr->setHostName(QStringLiteral("127.0.0.1"));
+        psvr->setPortNo(sim.tcpPort());
+        psvr->set(QString::fromLatin1(rip::PropPortPsvr::CONNECT_TM_OUT), qint32(1000));
+        rollPrinter->setPropPsvr(psvr);
+        rollPrinter->setPortCode(rip::OutPortLiteral::PORT_PSVR);
+        rip::PortControlers::disposeInstance();
     }
 
     static constexpr int FIRST_FILE_DELAY = 300;
@@ -209,13 +237,11 @@ namespace {
 
 TEST_F(RoadTest, ASpooledJobIsRippedAndPrintedTwice)
 {
-    setMedia(false, 500.0, 0.0, 0.0);
-    const QString key = spoolPoster();
-    ASSERT_FALSE(key.isEmpty());
+    QString key;
+    const std::shared_ptr<rip::LayoutDir> layout = posterLayout(&key);
+    ASSERT_TRUE(layout);
     rip::ClDirControler& store = *rip::ClDirControler::getInstance();
     const std::shared_ptr<rip::JobDir> job = store.getJobDir(key);
-    const std::shared_ptr<rip::LayoutDir> layout = store.getLayoutDir(job->getLayoutDir());
-    ASSERT_TRUE(layout);
     i_list->clear();
     i_msgs->clear();
     ASSERT_TRUE(rip::JobControler::getInstance().startColorPagesRIP_Print(layout, 2));
@@ -274,12 +300,10 @@ TEST_F(RoadTest, AFailedSpoolIsKeptOrDeletedAsAsked)
 // sends it two streams, each the one the file port writes for a copy.
 TEST_F(RoadTest, TheSimulatedPrinterReceivesOneStreamPerCopy)
 {
-    setMedia(false, 500.0, 0.0, 0.0);
-    const QString key = spoolPoster();
-    ASSERT_FALSE(key.isEmpty());
-    rip::ClDirControler& store = *rip::ClDirControler::getInstance();
-    const std::shared_ptr<rip::LayoutDir> layout = store.getLayoutDir(store.getJobDir(key)->getLayoutDir());
+    QString key;
+    const std::shared_ptr<rip::LayoutDir> layout = posterLayout(&key);
     ASSERT_TRUE(layout);
+    rip::ClDirControler& store = *rip::ClDirControler::getInstance();
     // First through the file port: the copies write one file, holding the stream of a copy.
     ASSERT_TRUE(rip::JobControler::getInstance().startColorPagesRIP_Print(layout, 2));
     ASSERT_TRUE(idle());
@@ -288,17 +312,8 @@ TEST_F(RoadTest, TheSimulatedPrinterReceivesOneStreamPerCopy)
     const QByteArray stream = testsupport::readFile(outDir() + QLatin1Char('/') + files.first());
     ASSERT_FALSE(stream.isEmpty());
 
-    qputenv("TOVRA_DEVICE_DIR", i_dir.filePath(QStringLiteral("devices")).toLocal8Bit());
     testsupport::SimulatedPrinter sim(i_dir.filePath(QStringLiteral("printer")));
-    QString error;
-    ASSERT_TRUE(sim.start({QStringLiteral("--port"), QStringLiteral("psvr")}, &error)) << error.toStdString();
-    auto psvr = std::make_shared<rip::PropPortPsvr>();
-    psvr->setHostName(QStringLiteral("127.0.0.1"));
-    psvr->setPortNo(sim.tcpPort());
-    psvr->set(QString::fromLatin1(rip::PropPortPsvr::CONNECT_TM_OUT), qint32(1000));
-    rollPrinter->setPropPsvr(psvr);
-    rollPrinter->setPortCode(rip::OutPortLiteral::PORT_PSVR);
-    rip::PortControlers::disposeInstance();
+    ASSERT_NO_FATAL_FAILURE(printOnSimulator(sim));
 
     ASSERT_TRUE(rip::JobControler::getInstance().startColorPagesRIP_Print(layout, 2));
     ASSERT_TRUE(idle());
@@ -308,8 +323,60 @@ TEST_F(RoadTest, TheSimulatedPrinterReceivesOneStreamPerCopy)
     EXPECT_EQ(state.value("receivedBytes").toDouble(), 2.0 * double(stream.size()));
     EXPECT_EQ(testsupport::readFile(state.value("lastJob").toString()), stream);
     EXPECT_EQ(rip::JobControler::getInstance().getExecutingJobCount(), 0);
-    sim.stop();
-    qunsetenv("TOVRA_DEVICE_DIR");
+}
+
+// The printer drops off the wire after the first bytes of the print: the print fails with the
+// driver's reason, the job keeps its RIP data and is not printed; once the printer is back, a
+// print of the same layout goes through.
+TEST_F(RoadTest, APrinterLostMidPrintFailsThePrintAndKeepsTheJobForARetry)
+{
+    QString key;
+    const std::shared_ptr<rip::LayoutDir> layout = posterLayout(&key);
+    ASSERT_TRUE(layout);
+    rip::ClDirControler& store = *rip::ClDirControler::getInstance();
+    testsupport::SimulatedPrinter sim(i_dir.filePath(QStringLiteral("printer")));
+    ASSERT_NO_FATAL_FAILURE(printOnSimulator(sim));
+    QStringList warnings;
+    QMutex lockWarnings;
+    rip::AbRipNativeParent::setMainWindowSink([&](rip::AbRipNativeParent::ShowKind kind, const QString& text) {
+        QMutexLocker guard(&lockWarnings);
+        if (kind == rip::AbRipNativeParent::ShowKind::Warning)
+            warnings << text;
+        return true;
+    });
+    ASSERT_EQ(sim.control("FAULT unplug 100 on"), "OK");
+    i_list->clear();
+    i_msgs->clear();
+
+    ASSERT_TRUE(rip::JobControler::getInstance().startColorPagesRIP_Print(layout, 2));
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(store.getJobStatus(key), rip::JobStatLiteral::IDX_FAILED) << i_msgs->keys().join(' ').toStdString();
+    const QList<int> history = i_list->getStatusHistory(key);
+    EXPECT_FALSE(history.contains(rip::JobStatLiteral::IDX_JOB_PRINTED)) << QDebug::toString(history).toStdString();
+    const QStringList shown = i_msgs->keys();
+    EXPECT_TRUE(shown.contains(QString::fromLatin1(rip::JobMessages::CMD_ERR))) << shown.join(' ').toStdString();
+    EXPECT_FALSE(shown.contains(QString::fromLatin1(rip::JobMessages::CMD_FINISH))) << shown.join(' ').toStdString();
+    {
+        QMutexLocker guard(&lockWarnings);
+        EXPECT_EQ(warnings.size(), 1) << warnings.join('|').toStdString();
+        EXPECT_TRUE(warnings.value(0).contains(QStringLiteral("0x02048101"))) << warnings.join('|').toStdString();
+    }
+    rip::AbRipNativeParent::setMainWindowSink({});
+    EXPECT_TRUE(sim.state().value("disconnected").toBool());
+    EXPECT_EQ(sim.state().value("jobs").toInt(), 0);
+    // Still there, with its RIP data, for another try.
+    ASSERT_TRUE(store.getJobKeySet().contains(key));
+    const std::shared_ptr<rip::JobDir> kept = store.getJobDir(key);
+    ASSERT_TRUE(kept && kept->getRipInfo());
+    const QString ripped = kept->getDir() + QLatin1Char('/') + kept->getRipInfo()->queryBinaryFileName(1);
+    EXPECT_GT(QFileInfo(ripped).size(), 0) << ripped.toStdString();
+    EXPECT_EQ(kept->getRipInfo()->getTimeCmdPrn().value_or(0), 0); // never printed
+
+    ASSERT_EQ(sim.control("FAULT disconnect off"), "OK");
+    ASSERT_TRUE(rip::JobControler::getInstance().startColorPagesPrintOnly(store.getLayoutDir(kept->getLayoutDir()), 1));
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(store.getJobStatus(key), rip::JobStatLiteral::IDX_JOB_PRINTED) << i_msgs->keys().join(' ').toStdString();
+    EXPECT_EQ(sim.state().value("jobs").toInt(), 1);
 }
 
 // A cancel while the page renders: the job is cancelled (status 3) and its partial RIP data
