@@ -9,6 +9,7 @@
 #include "cmn/action/ObservableAction.h"
 #include "rip/action/ActionMapper.h"
 #include "rip/dir/ClDirControler.h"
+#include "rip/editor/EditorControler.h"
 #include "rip/dir/VxDirControler.h"
 #include "rip/epilogue/Epilogue.h"
 #include "rip/job/JobClasses.h"
@@ -85,6 +86,7 @@ public:
         linkEngine();
         i_env->setJobRootDirectory(i_root + QStringLiteral("/Jobs"));
         rip::AppStat::getInstance().setCoreDesc(QStringLiteral("Kiv"));
+        rip::EditorControler::disposeInstance();
         rip::KivJobBuilder::disposeInstance();
         rip::JobClasses::registerClasses();
 
@@ -101,6 +103,7 @@ public:
         rip::KivJobBuilder::disposeInstance();
         rip::ClDirControler::disposeInstance();
         rip::VxDirControler::disposeInstance();
+        rip::EditorControler::disposeInstance();
         disposeSingletons();
         i_sim.stop();
         qunsetenv("TOVRA_DEVICE_DIR");
@@ -461,8 +464,16 @@ const QList<MenuTable>& menuTables()
              {"File > Open", A::M_FILE_OPEN, false, check::unboundOrRuns("CmdFileOpen")},
              {"File > Restore", A::M_FILE_RESTORE, false, check::unboundOrRuns("CmdFileRestore")},
              {"Job > Properties", A::M_JOB_PROP, true, check::unboundOrRuns("CmdJobProp")},
-             {"Job > Edit", A::M_JOB_EDIT, true, check::unboundOrRuns("CmdJobEdit")},
-             {"Job > Composite", A::M_JOB_COMPOSITE, true, check::unboundOrRuns("CmdJobComposite")},
+             // The editor is bound to the job's printer and method; this model has no editor
+             // window yet.
+             {"Job > Edit", A::M_JOB_EDIT, true,
+              [](const Outcome& o, MenuActionTest&) {
+                  EXPECT_TRUE(o.enabled);
+                  EXPECT_EQ(rip::EditorControler::getInstance().getPrinterNo(), 1);
+                  EXPECT_EQ(rip::EditorControler::getInstance().getMethod(), rip::MethodLiteral::IDX_COLOR);
+                  EXPECT_TRUE(o.said.isEmpty()) << check::said(o).toStdString();
+              }},
+             {"Job > Composite of one job", A::M_JOB_COMPOSITE, true, check::refusedSilently},
              {"Job > Ungroup", A::M_JOB_UNGRP, true, check::unboundOrRuns("CmdJobUngroup")},
              {"Job > Duplicate", A::M_JOB_DUP, true, check::unboundOrRuns("CmdJobDup")},
              {"Job > Back up", A::M_JOB_BACKUP, true, check::unboundOrRuns("CmdJobBackup")},
