@@ -18,6 +18,7 @@
 #include "rip/instance/Controlers.h"
 #include "rip/job/JobClasses.h"
 #include "rip/model/AbModelControler.h"
+#include "rip/model/PrinterEnv.h"
 #include "rip/properties/AbPrnDependXmlProperty.h"
 #include "rip/properties/AbPropModel.h"
 #include "rip/literal/AppStatLiteral.h"
@@ -106,6 +107,19 @@ void TovraClasses::installBindings()
         if (model->isFlat())
             binding.area = rip::PrintAreaControlers::getInstance().getControler(printerNo);
         return binding;
+    });
+    // Composed class names (editor, condition and status windows) take a printer's media family
+    // and model code from the model controller.
+    rip::ClassUtil::setPrinterKeySource([](qint32 printerNo) -> std::optional<rip::ClassUtil::PrinterKeys> {
+        rip::AbModelControler* models = rip::Controlers::getModelControler();
+        if (models == nullptr)
+            return std::nullopt;
+        const std::shared_ptr<rip::PrinterEnv> printer = models->getPrinter(printerNo);
+        const std::shared_ptr<rip::AbPropModel> model = models->getModelProperty(printerNo);
+        if (!printer || !model)
+            return std::nullopt;
+        return rip::ClassUtil::PrinterKeys{model->isVertical(), printer->getCode(), printer->getSubCode(),
+                                           printer->getPrinterName()};
     });
     // Condition windows are registered by the windows' library under the method's class name as
     // windows that take the printer number; without one no window opens.

@@ -6,6 +6,10 @@
 
 #include "cmn/lang/STRING.h"
 #include "rip/condition/AbConditionControler.h"
+#include "rip/condition/AbEditableConditionControler.h"
+#include "rip/instance/ClassUtil.h"
+#include "rip/properties/AbPrnDependXmlProperty.h"
+#include "tovra/TovraClasses.h"
 #include "rip/literal/OutPortLiteral.h"
 #include "rip/model/PrinterEnv.h"
 #include "rip/properties/AbPropModel.h"
@@ -292,4 +296,24 @@ TEST_F(ModelControlerTest, ProfileCheckNamesTheFirstMissingGroup)
     execSql("UPDATE DeviceProfile SET Installed = 0 WHERE ProfileKind = 'Separation' AND ModelCode = '0102'");
     EXPECT_FALSE(models().checkAllModelProfileInstration(nullptr));
     EXPECT_TRUE(shown(tovra::ModelControler::MSG_NO_PROF_SEPA));
+}
+
+// Window classes are composed from a printer's media family and model code, which the program's
+// bindings take from the registered printers.
+TEST_F(ModelControlerTest, ThePrinterKeysOfComposedClassNamesComeFromTheRegisteredPrinters)
+{
+    writePrinterFile(1, "Roll", "010201", OutPortLiteral::PORT_FILE);
+    tovra::ModelControler& m = models();
+    tovra::TovraClasses::installBindings();
+    const std::optional<rip::ClassUtil::PrinterKeys> keys = rip::ClassUtil::getPrinterKeys(1);
+    const std::optional<rip::ClassUtil::PrinterKeys> none = rip::ClassUtil::getPrinterKeys(7);
+    rip::ClassUtil::setPrinterKeySource({});
+    rip::AbPrnDependXmlProperty::setPrinterBinder({});
+    rip::AbEditableConditionControler::setConditionWindowFactory({});
+    ASSERT_TRUE(keys);
+    EXPECT_EQ(keys->code, "0102");
+    EXPECT_EQ(keys->subCode, "01");
+    EXPECT_EQ(keys->printerName, "Roll");
+    EXPECT_EQ(keys->vertical, m.getModelProperty(1)->isVertical());
+    EXPECT_FALSE(none);
 }
