@@ -1,59 +1,63 @@
 // The workstation's main window on a temporary installation with one printer on the printer
 // simulator: a PostScript file dropped on the job list is spooled, ripped and printed through
-// the menu, with the real controllers, conditions and commands.
+// the Job menu, and every menu item is fired on such jobs, with the real controllers,
+// conditions and commands.
 
 #include "tovra/InstallationFixture.h"
 
 #include "rip/ui/ChooserDriver.h"
 
 #include "cmn/action/ObservableAction.h"
+#include "cmn/widgets/StoppableTabbedPane.h"
+#include "platform/include/PrinterData.h"
+#include "platform/include/RasterFile.h"
 #include "rip/action/ActionMapper.h"
 #include "rip/dir/ClDirControler.h"
-#include "rip/editor/EditorControler.h"
+#include "rip/dir/JobDir.h"
 #include "rip/dir/VxDirControler.h"
+#include "rip/editor/EditorControler.h"
 #include "rip/epilogue/Epilogue.h"
 #include "rip/job/JobClasses.h"
 #include "rip/job/JobControler.h"
+#include "rip/job/JobMessages.h"
 #include "rip/job/KivJobBuilder.h"
 #include "rip/literal/ActionLiteral.h"
 #include "rip/literal/JobStatLiteral.h"
 #include "rip/literal/MethodLiteral.h"
 #include "rip/literal/OutPortLiteral.h"
-#include "rip/main/table/AbJobTableModel.h"
-#include "rip/main/table/AbJobTabler.h"
-#include "rip/main/table/JobInfo.h"
+#include "rip/localize/MsgLocalizer.h"
 #include "rip/main/AbMainWindowActions.h"
 #include "rip/main/MainCommandRegistry.h"
 #include "rip/main/enabler/EnblrRipped.h"
 #include "rip/main/enabler/EnblrSupportCut.h"
-#include "rip/job/JobMessages.h"
-#include "rip/localize/MsgLocalizer.h"
-#include "rip/ui/AbOkCancelDialog.h"
-#include "rip/ui/AbOkDialog.h"
-#include "tovra/main/MainWindowActions.h"
+#include "rip/main/exec/AbExecJobPanel.h"
+#include "rip/main/table/AbJobTableModel.h"
+#include "rip/main/table/AbJobTabler.h"
+#include "rip/main/table/JobInfo.h"
 #include "rip/model/PrinterEnv.h"
 #include "rip/properties/AbPropOutPort.h"
-#include "rip/spool/AbSpoolFileSelector.h"
-#include "platform/include/PrinterData.h"
-#include "platform/include/RasterFile.h"
-#include "rip/dir/JobDir.h"
 #include "rip/properties/XmlRip.h"
+#include "rip/spool/AbSpoolFileSelector.h"
+#include "rip/ui/AbOkCancelDialog.h"
+#include "rip/ui/AbOkDialog.h"
 #include "support/SimulatedPrinter.h"
 #include "tovra/DemoInstallation.h"
+#include "tovra/main/MainWindowActions.h"
 #include "tovra/main/ZorvikMainWindow.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QDropEvent>
-#include <QPushButton>
-#include <typeinfo>
-#include <QSet>
-#include <QTimer>
-#include <algorithm>
 #include <QMimeData>
+#include <QPushButton>
+#include <QSet>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
+
+#include <algorithm>
+#include <typeinfo>
 
 namespace {
 
@@ -142,21 +146,43 @@ public:
         ASSERT_TRUE(drop.isAccepted());
     }
 
-    // Waits, with the window live, until the first row of the job list stands in the status.
-    bool waitForStatus(qint32 status, int ms = 30000)
+    // Waits, with the window live, until the job list holds that many rows, all in the status.
+    bool waitForJobs(int count, qint32 status, int ms = 30000)
     {
         const QString text = JobStatLiteral::getStatusName(status);
         return QTest::qWaitFor([&] {
-            return colourList().getRowCount() == 1 && firstStatus() == text
-                   && rip::JobControler::getInstance().getExecutingJobCount() == 0;
+            if (colourList().getRowCount() != count || rip::JobControler::getInstance().getExecutingJobCount() != 0)
+                return false;
+            for (int row = 0; row < count; ++row)
+                if (colourList().getJob(row)->getString(L(rip::JobInfo::STAT)) != text)
+                    return false;
+            return true;
         }, ms);
     }
+    bool waitForStatus(qint32 status) { return waitForJobs(1, status); }
 
     void selectFirstRow()
     {
         QTableView* table = i_window->getListTable();
         table->setFocus();
         table->selectRow(0);
+        QCoreApplication::processEvents();
+    }
+    // The printer's execution tab, with every row it shows selected.
+    void selectRunning()
+    {
+        i_window->getTabbedPane()->setCurrentIndex(1);
+        QTableView* table = i_window->getPrinterPanel(1)->getTable();
+        ASSERT_TRUE(QTest::qWaitFor([table] { return table->model() && table->model()->rowCount() > 0; }, 10000));
+        table->setFocus();
+        table->selectAll();
+        QCoreApplication::processEvents();
+    }
+    void selectAllRows()
+    {
+        QTableView* table = i_window->getListTable();
+        table->setFocus();
+        table->selectAll();
         QCoreApplication::processEvents();
     }
 
@@ -169,12 +195,12 @@ public:
     }
 
     // A page of 72 x 36 points of cyan.
-    QString writePoster()
+    QString writePoster(const QString& name = QStringLiteral("poster.ps"), const QByteArray& before = {})
     {
-        const QString file = i_root + QStringLiteral("/Input/poster.ps");
+        const QString file = i_root + QStringLiteral("/Input/") + name;
         EXPECT_TRUE(testsupport::writeFile(file, "%!PS-Adobe-3.0\n%%BoundingBox: 0 0 72 36\n"
                                                  "<< /PageSize [72 36] >> setpagedevice\n"
-                                                 "1 0 0 0 setcmykcolor 0 0 72 36 rectfill\nshowpage\n"));
+                                                 + before + "1 0 0 0 setcmykcolor 0 0 72 36 rectfill\nshowpage\n"));
         return file;
     }
 
@@ -249,6 +275,13 @@ public:
         ASSERT_TRUE(waitForStatus(JobStatLiteral::IDX_JOB_STANDBY)) << messages().toStdString();
     }
 
+    // The first row of the printer's execution tab (null without one).
+    rip::AbJobTableModel::Row runningRow() const
+    {
+        auto* model = dynamic_cast<rip::AbJobTableModel*>(i_window->getPrinterPanel(1)->getTable()->model());
+        return model ? model->getJob(0) : nullptr;
+    }
+
     int received() const { return i_sim.state().value(QStringLiteral("jobs")).toInt(); }
 
     // Closes a dialog as the operator would: Cancel, else OK, else its close box.
@@ -268,7 +301,7 @@ public:
 
     // Fires the menu item as a click does and waits for what it started and for the pause
     // after a command.
-    Outcome fire(const char* key)
+    Outcome fire(const char* key, bool waitForIdle = true)
     {
         Outcome out;
         cmn::ObservableAction* action = i_window->getActionMapper()->getAction(L(key));
@@ -296,7 +329,8 @@ public:
         // A command that ran is followed by a pause in which the next one is dropped.
         if (out.enabled)
             QTest::qWait(rip::AbMainWindowActions::COMMAND_PAUSE_MSEC + 50);
-        (void)QTest::qWaitFor([] { return rip::JobControler::getInstance().getExecutingJobCount() == 0; }, 30000);
+        if (waitForIdle)
+            (void)QTest::qWaitFor([] { return rip::JobControler::getInstance().getExecutingJobCount() == 0; }, 30000);
         closer.stop();
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible() && !windows.contains(w)) {
@@ -330,11 +364,16 @@ public:
 // One row per menu item: what it is fired on and what shows it reached its command, or the
 // advice its conditions gave instead. Rows run in order on the same job: the RIP before the
 // print, File > Exit last.
+// What a row is fired on: nothing, every job of the job list, or every row of the printer's
+// execution tab (once it shows one).
+enum Select { NOTHING, JOBS, RUNNING };
+
 struct MenuRow {
     const char* name;
     const char* key;
-    bool selectJob;
+    Select select;
     std::function<void(const Outcome&, MenuActionTest&)> check;
+    bool waitForIdle = true; // for the work it started to end
 };
 
 // The checks the rows share.
@@ -404,6 +443,8 @@ namespace M = rip::JobMessages;
 struct MenuTable {
     const char* name;
     QList<MenuRow> rows;
+    int jobs = 1;          // standby jobs in the list before the first row
+    bool slowRip = false;  // the second job takes long to rip (not to spool)
 };
 
 const QList<MenuTable>& menuTables()
@@ -413,18 +454,18 @@ const QList<MenuTable>& menuTables()
         // the RIP and runs after it.
         {"EditAndRun",
          {
-             {"Edit > Select all", A::M_EDIT_SEL_ALL, false,
+             {"Edit > Select all", A::M_EDIT_SEL_ALL, NOTHING,
               [](const Outcome& o, MenuActionTest&) {
                   EXPECT_TRUE(o.enabled);
                   EXPECT_EQ(o.selected, 1);
               }},
-             {"Edit > Unselect all", A::M_EDIT_UNSEL_ALL, true,
+             {"Edit > Unselect all", A::M_EDIT_UNSEL_ALL, JOBS,
               [](const Outcome& o, MenuActionTest&) {
                   EXPECT_TRUE(o.enabled);
                   EXPECT_EQ(o.selected, 0);
               }},
-             {"Job > Print before any RIP", A::M_JOB_PRN, true, check::refusedWith(rip::EnblrRipped::MSG_ADVICE)},
-             {"Job > RIP", A::M_JOB_RIP, true,
+             {"Job > Print before any RIP", A::M_JOB_PRN, JOBS, check::refusedWith(rip::EnblrRipped::MSG_ADVICE)},
+             {"Job > RIP", A::M_JOB_RIP, JOBS,
               [](const Outcome& o, MenuActionTest& t) {
                   EXPECT_TRUE(o.enabled);
                   EXPECT_TRUE(MenuActionTest::says(o, M::RIP_START) && MenuActionTest::says(o, M::RIP_FINISH))
@@ -433,53 +474,78 @@ const QList<MenuTable>& menuTables()
                   EXPECT_EQ(t.firstStatus(), JobStatLiteral::getStatusName(JobStatLiteral::IDX_JOB_STANDBY));
                   EXPECT_TRUE(rip::ClDirControler::getInstance()->isExistActualRipData(t.colourList().getJob(0)->getSubDir()));
               }},
-             {"Job > Print", A::M_JOB_PRN, true, check::printedOnce(M::CMD_START, M::CMD_FINISH)},
-             {"Job > Simultaneous RIP and print", A::M_JOB_RIPnPRN, true, check::printedOnce(M::RIPnPRN_START, M::RIPnPRN_FINISH)},
-             {"Job > RIP and print", A::M_JOB_RIP_PRN, true, check::printedOnce(M::CMD_START, M::CMD_FINISH)},
+             {"Job > Print", A::M_JOB_PRN, JOBS, check::printedOnce(M::CMD_START, M::CMD_FINISH)},
+             {"Job > Simultaneous RIP and print", A::M_JOB_RIPnPRN, JOBS, check::printedOnce(M::RIPnPRN_START, M::RIPnPRN_FINISH)},
+             {"Job > RIP and print", A::M_JOB_RIP_PRN, JOBS, check::printedOnce(M::CMD_START, M::CMD_FINISH)},
          }},
         // What the job list refuses for this job: it has no cut lines, and stop and power-off act on
         // the execution tabs.
         {"RefusedOnTheJobList",
          {
-             {"Job > Cut > RIP, print and cut", A::M_JOB_RIP_PRN_CUT, true, check::refusedWith(rip::EnblrSupportCut::MSG_ADVICE)},
-             {"Job > Cut > Simultaneous RIP, print and cut", A::M_JOB_RIPnPRN_CUT, true,
+             {"Job > Cut > RIP, print and cut", A::M_JOB_RIP_PRN_CUT, JOBS, check::refusedWith(rip::EnblrSupportCut::MSG_ADVICE)},
+             {"Job > Cut > Simultaneous RIP, print and cut", A::M_JOB_RIPnPRN_CUT, JOBS,
               check::refusedWith(rip::EnblrSupportCut::MSG_ADVICE)},
-             {"Job > Cut > Print and cut", A::M_JOB_PRN_CUT, true, check::refusedWith(rip::EnblrSupportCut::MSG_ADVICE)},
-             {"Job > Cut > Cut", A::M_JOB_CUT, true, check::refusedWith(rip::EnblrSupportCut::MSG_ADVICE)},
-             {"Job > Stop on the job list", A::M_JOB_STOP, true, check::refusedSilently},
-             {"Job > Power off on the job list", A::M_JOB_POWER_OFF, true, check::refusedSilently},
+             {"Job > Cut > Print and cut", A::M_JOB_PRN_CUT, JOBS, check::refusedWith(rip::EnblrSupportCut::MSG_ADVICE)},
+             {"Job > Cut > Cut", A::M_JOB_CUT, JOBS, check::refusedWith(rip::EnblrSupportCut::MSG_ADVICE)},
+             {"Job > Stop on the job list", A::M_JOB_STOP, JOBS, check::refusedSilently},
+             {"Job > Power off on the job list", A::M_JOB_POWER_OFF, JOBS, check::refusedSilently},
          }},
         // The environment dialogs, then File > Exit.
         {"EnvironmentAndExit",
          {
-             {"Environment > Printer", A::M_ENV_PRINTER, false, check::opens("PrnManageWindow")},
-             {"Environment > Options", A::M_ENV_OPTION, false, check::opens("OptionDialog")},
-             {"Environment > Version", A::M_ENV_VERSION, false, check::opens("VersionDialog")},
-             {"File > Exit", A::M_FILE_EXIT, false,
+             {"Environment > Printer", A::M_ENV_PRINTER, NOTHING, check::opens("PrnManageWindow")},
+             {"Environment > Options", A::M_ENV_OPTION, NOTHING, check::opens("OptionDialog")},
+             {"Environment > Version", A::M_ENV_VERSION, NOTHING, check::opens("VersionDialog")},
+             {"File > Exit", A::M_FILE_EXIT, NOTHING,
               [](const Outcome&, MenuActionTest& t) { EXPECT_EQ(t.ends, QList<bool>{true}); }},
          }},
         // The file and maintenance items, the deleting ones last.
         {"FileAndMaintenance",
          {
-             {"File > Open", A::M_FILE_OPEN, false, check::unboundOrRuns("CmdFileOpen")},
-             {"File > Restore", A::M_FILE_RESTORE, false, check::unboundOrRuns("CmdFileRestore")},
-             {"Job > Properties", A::M_JOB_PROP, true, check::unboundOrRuns("CmdJobProp")},
+             {"File > Open", A::M_FILE_OPEN, NOTHING, check::unboundOrRuns("CmdFileOpen")},
+             {"File > Restore", A::M_FILE_RESTORE, NOTHING, check::unboundOrRuns("CmdFileRestore")},
+             {"Job > Properties", A::M_JOB_PROP, JOBS, check::unboundOrRuns("CmdJobProp")},
              // The editor is bound to the job's printer and method; this model has no editor
              // window yet.
-             {"Job > Edit", A::M_JOB_EDIT, true,
+             {"Job > Edit", A::M_JOB_EDIT, JOBS,
               [](const Outcome& o, MenuActionTest&) {
                   EXPECT_TRUE(o.enabled);
                   EXPECT_EQ(rip::EditorControler::getInstance().getPrinterNo(), 1);
                   EXPECT_EQ(rip::EditorControler::getInstance().getMethod(), rip::MethodLiteral::IDX_COLOR);
                   EXPECT_TRUE(o.said.isEmpty()) << check::said(o).toStdString();
               }},
-             {"Job > Composite of one job", A::M_JOB_COMPOSITE, true, check::refusedSilently},
-             {"Job > Ungroup", A::M_JOB_UNGRP, true, check::unboundOrRuns("CmdJobUngroup")},
-             {"Job > Duplicate", A::M_JOB_DUP, true, check::unboundOrRuns("CmdJobDup")},
-             {"Job > Back up", A::M_JOB_BACKUP, true, check::unboundOrRuns("CmdJobBackup")},
-             {"Job > Delete RIP data", A::M_JOB_DEL_RIP, true, check::unboundOrRuns("CmdJobDelRip")},
-             {"Job > Delete", A::M_JOB_DEL_ALL, true, check::unboundOrRuns("CmdJobDelAll")},
+             {"Job > Composite of one job", A::M_JOB_COMPOSITE, JOBS, check::refusedSilently},
+             {"Job > Ungroup", A::M_JOB_UNGRP, JOBS, check::unboundOrRuns("CmdJobUngroup")},
+             {"Job > Duplicate", A::M_JOB_DUP, JOBS, check::unboundOrRuns("CmdJobDup")},
+             {"Job > Back up", A::M_JOB_BACKUP, JOBS, check::unboundOrRuns("CmdJobBackup")},
+             {"Job > Delete RIP data", A::M_JOB_DEL_RIP, JOBS, check::unboundOrRuns("CmdJobDelRip")},
+             {"Job > Delete", A::M_JOB_DEL_ALL, JOBS, check::unboundOrRuns("CmdJobDelAll")},
          }},
+        // This model does not compose: two jobs are refused as one is.
+        {"CompositeOfTwoJobs", {{"Job > Composite", A::M_JOB_COMPOSITE, JOBS, check::refusedSilently}}, 2},
+        // A RIP left running: power-off is marked on its job, and stop cancels it.
+        {"StopAndPowerOffWhileRunning",
+         {
+             {"Job > RIP, left running", A::M_JOB_RIP, JOBS,
+              [](const Outcome& o, MenuActionTest&) { EXPECT_TRUE(o.enabled); }, false},
+             {"Job > Power off on the execution tab", A::M_JOB_POWER_OFF, RUNNING,
+              [](const Outcome& o, MenuActionTest& t) {
+                  EXPECT_TRUE(o.enabled);
+                  const rip::AbJobTableModel::Row row = t.runningRow();
+                  ASSERT_TRUE(row);
+                  EXPECT_TRUE(rip::ClDirControler::getInstance()->isJobPowerOffSpecifing(row->getSubDir()));
+              },
+              false},
+             {"Job > Stop on the execution tab", A::M_JOB_STOP, RUNNING,
+              [](const Outcome& o, MenuActionTest&) {
+                  EXPECT_TRUE(o.enabled);
+                  EXPECT_TRUE(MenuActionTest::says(o, M::CANCELED)) << check::said(o).toStdString();
+                  EXPECT_EQ(rip::JobControler::getInstance().getExecutingJobCount(), 0);
+                  EXPECT_EQ(o.printed, 0);
+              }},
+         },
+         2,
+         true},
     };
     return tables;
 }
@@ -498,17 +564,44 @@ TEST(MenuRows, EveryBoundItemHasARow)
     EXPECT_TRUE(bound.isEmpty()) << "items without a row: " << bound.join(QLatin1Char(' ')).toStdString();
 }
 
-class MenuTableTest : public MenuActionTest, public ::testing::WithParamInterface<int> {};
+class MenuTableTest : public MenuActionTest, public ::testing::WithParamInterface<int> {
+public:
+    void SetUp() override
+    {
+        MenuActionTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        const MenuTable& table = menuTables().at(GetParam());
+        const int jobs = table.jobs;
+        // A slow page keeps the interpreter busy at the printer's resolution only: the
+        // preview at screen resolution is quick.
+        const QByteArray slow = table.slowRip ? "currentpagedevice /HWResolution get 0 get 100 gt "
+                                                "{ 0 1 200000000 { pop } for } if\n"
+                                              : "";
+        QStringList more;
+        for (int n = 2; n <= jobs; ++n)
+            more << writePoster(QStringLiteral("poster%1.ps").arg(n), slow);
+        if (more.isEmpty())
+            return;
+        dropOnJobList(more);
+        ASSERT_TRUE(waitForJobs(jobs, JobStatLiteral::IDX_JOB_STANDBY)) << messages().toStdString();
+    }
+};
 
 TEST_P(MenuTableTest, EachMenuItemReachesItsCommandOrItsAdvice)
 {
     for (const MenuRow& row : menuTables().at(GetParam()).rows) {
         SCOPED_TRACE(row.name);
-        if (row.selectJob)
-            selectFirstRow();
-        else
-            i_window->getListTable()->clearSelection();
-        row.check(fire(row.key), *this);
+        if (row.select == RUNNING) {
+            ASSERT_NO_FATAL_FAILURE(selectRunning());
+        } else {
+            i_window->getTabbedPane()->setCurrentIndex(0);
+            if (row.select == JOBS)
+                selectAllRows();
+            else
+                i_window->getListTable()->clearSelection();
+        }
+        row.check(fire(row.key, row.waitForIdle), *this);
     }
 }
 
