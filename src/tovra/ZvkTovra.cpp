@@ -32,6 +32,7 @@
 #include "rip/stat/AppStat.h"
 #include "rip/ui/GuiEnv.h"
 #include "tovra/TovraClasses.h"
+#include "tovra/UnattendedPrint.h"
 #include "tovra/model/ModelControler.h"
 #include "rip/hot/AbHotControler.h"
 #include "rip/hot/KivHotControler.h"
@@ -352,8 +353,13 @@ bool ZvkTovra::_processNormal(rip::StartupWindow& window)
         MsgIssue::quietInfo(pane, msg(MSG_OPEN_WINDOW, rip::LiteralLocalizer::getInstance().getString(L(LIT_MAIN_WINDOW))));
         rip::AbMainWindow* main = rip::ClassUtil::createMainWindowInstance(rip::AppStat::getInstance().getVendor());
         window.close();
-        if (main != nullptr && qEnvironmentVariableIsSet("TOVRA_TEST_SCREENSHOT"))
-            _scheduleScreenshotAndExit(main);
+        if (main != nullptr && qEnvironmentVariableIsSet("TOVRA_TEST_SCREENSHOT")) {
+            if (qEnvironmentVariableIsSet("TOVRA_TEST_PRINT_FILE"))
+                UnattendedPrint::start(main, qEnvironmentVariable("TOVRA_TEST_PRINT_FILE"),
+                                       [main] { _scheduleScreenshotAndExit(main); });
+            else
+                _scheduleScreenshotAndExit(main);
+        }
         return main != nullptr;
     } catch (...) {
         handled();
