@@ -267,8 +267,8 @@ TEST_F(RunCommandTest, StartMethodBySituation)
     }
 }
 
-// A layout refused by its last test (the arrangement of a cut job) keeps its RIP data and
-// starts nothing; one that starts loses it just before the start.
+// A layout refused by its last test (the arrangement of a cut job, also when there is no check
+// to ask) keeps its RIP data and starts nothing; one that starts loses it just before the start.
 TEST_F(RunCommandTest, RipDataIsRemovedOnlyForLayoutsThatStart)
 {
     setFeature(rip::AbPropModel::F_CUTTING, true);
@@ -277,18 +277,29 @@ TEST_F(RunCommandTest, RipDataIsRemovedOnlyForLayoutsThatStart)
     select({key});
     struct Case
     {
+        const char* name;
+        bool registered; // an arrangement check exists for the printer
         bool arranged;
         bool dataLeft;
         int starts;
     };
-    for (const Case& c : {Case{false, true, 0}, Case{true, false, 1}}) {
-        SCOPED_TRACE(c.arranged ? "arranged" : "off the media");
+    const QList<Case> cases{
+        {"off the media", true, false, true, 0},
+        {"no arrangement check to ask", false, true, true, 0},
+        {"arranged", true, true, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.registered)
+            rip::ClassUtil::unregisterClass(checkName);
         CountingCheck::answer = c.arranged;
         CountingCheck::calls = 0;
         ASSERT_TRUE(write(ripData(key), "bin"));
         StartRecorder starts;
-        rip::CmdJobRIP_Prn_Cut().exec(nullptr);
-        EXPECT_EQ(CountingCheck::calls, 1);
+        EXPECT_NO_THROW(rip::CmdJobRIP_Prn_Cut().exec(nullptr));
+        if (!c.registered)
+            rip::ClassUtil::registerClass<rip::AbArrangementCheck, CountingCheck, qint32>(checkName);
+        EXPECT_EQ(CountingCheck::calls, c.registered ? 1 : 0);
         EXPECT_EQ(CountingCheck::jobCount, 1);
         EXPECT_EQ(QFile::exists(ripData(key)), c.dataLeft);
         EXPECT_EQ(starts.calls.size(), c.starts);
@@ -373,6 +384,7 @@ public:
     using AbCmdJobPrn::_checkDuplexPrint;
     using AbCmdJobPrn::_checkLabelPrint;
     using AbCmdJobPrn::_checkPrintPlate;
+    using AbCmdJobPrn::_checkTilePrintPlate;
 };
 
 // A duplex job fits while it is no wider than the duplex area less 70 mm (its printed cut line
@@ -484,6 +496,85 @@ TEST_F(RunCommandTest, PrintPlatesOfComposedJobs)
         EXPECT_EQ(saidKeys({L("EJ1_JOB429_INVALID_RIPPED_DATA")}),
                   c.valid ? QStringList() : QStringList{L("EJ1_JOB429_INVALID_RIPPED_DATA")});
     }
+
+    // A tiled job: each print tile has its data and its plates; the first that fails is named.
+    struct Tiles
+    {
+        const char* name;
+        bool dataOfSecond;
+        bool plateOfSecond;
+        bool valid;
+    };
+    const QList<Tiles> tiled{
+        {"both tiles complete", true, true, true},
+        {"the second tile without data", false, true, false},
+        {"the second tile without its plate", true, false, false},
+    };
+    for (const Tiles& c : tiled) {
+        SCOPED_TRACE(c.name);
+        const QString key = newJob(L("t.ps"));
+        const std::shared_ptr<rip::JobDir> job = cl().getJobDir(key);
+        const QList<QPoint> tiles{{1, 1}, {2, 1}};
+        editJob(key, [&](rip::XmlEdit& e) {
+            e.setSpecialColorComposition(true);
+            e.setTiling(true);
+            e.setTilePrintTile(std::make_shared<rip::XmlEdit::TileList>(tiles));
+        });
+        for (const QPoint& tile : tiles) {
+            const bool second = tile.x() == 2;
+            auto rip = std::make_shared<rip::XmlRip>();
+            auto plates = std::make_shared<rip::XmlRip::PlateMap>(
+                rip::XmlRip::PlateMap{{31, !second || c.plateOfSecond}});
+            rip->setPrintPlate(std::make_shared<rip::XmlRip::PageMap>(rip::XmlRip::PageMap{{1, plates}}));
+            ASSERT_TRUE(job->saveTileInfo(rip, tile.x(), tile.y()));
+            if (second && !c.dataOfSecond)
+                continue;
+            const QString data = job->getDir() + QStringLiteral("/%1_%2_%3.")
+                                                     .arg(rip::XmlRip::getTilePrefix())
+                                                     .arg(tile.x(), 2, 10, QLatin1Char('0'))
+                                                     .arg(tile.y(), 2, 10, QLatin1Char('0'))
+                + rip::XmlRip::getBinExtension();
+            ASSERT_TRUE(write(data, "bin"));
+        }
+        const std::shared_ptr<rip::LayoutDir> layout = cl().getLayoutDir(job->getLayoutDir());
+        layout->getPrintParam()->setSpecialColorset(7);
+        window.said.clear();
+        EXPECT_EQ(checks._checkTilePrintPlate(FLAT, *layout->getLayoutParam(), *layout->getPrintParam(), *job),
+                  c.valid);
+        EXPECT_EQ(saidKeys({L("EJ1_JOB429_INVALID_RIPPED_DATA")}).size(), c.valid ? 0 : 1);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Print from the printer-data list: the file is printed as it stands, after the input file
+// test only; a missing file is named and its restore advised.
+TEST_F(RunCommandTest, PrintOfPrinterDataFiles)
+{
+    window.method = 3;
+    makeTabler();
+    rip::VxDirControler& vx = *rip::VxDirControler::getInstance();
+    cmn::STRING created;
+    ASSERT_TRUE(vx.createJob(ROLL, outsideFile(L("a.vxl")), created, true));
+    const QString key = created.getString();
+    vx.setJobStatus(key, JobStatLiteral::IDX_JOB_STANDBY);
+    ASSERT_TRUE(tabler->addJob(*vx.getJobDir(key)));
+    select({key});
+    {
+        StartRecorder starts(true, &steps);
+        rip::CmdJobPrn().exec(nullptr);
+        EXPECT_EQ(steps.join(L(" ")), L("PrinterOnline InputFile start startVxlPrint"));
+        EXPECT_EQ(starts.calls, QStringList{L("startVxlPrint ") + key + L(" - 1")});
+    }
+    ASSERT_TRUE(QFile::remove(vx.getJobDir(key)->_getInputFilePath()));
+    window.said.clear();
+    StartRecorder starts;
+    rip::CmdJobPrn().exec(nullptr);
+    EXPECT_TRUE(starts.calls.isEmpty());
+    EXPECT_EQ(saidKeys({L("EJ1_JOB424_NO_FILE"), L("AJ0_JOB425_RESTORE_FILE")}),
+              (QStringList{L("EJ1_JOB424_NO_FILE"), L("AJ0_JOB425_RESTORE_FILE")}));
 }
 
 } // namespace

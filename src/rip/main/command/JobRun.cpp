@@ -38,11 +38,6 @@ QString L(const char* s)
     return QString::fromLatin1(s);
 }
 
-std::shared_ptr<AbPropModel> modelOf(int printerNo)
-{
-    return SelectionWalk::getModel(printerNo);
-}
-
 QMutex& traceLock()
 {
     static QMutex lock;
@@ -296,7 +291,7 @@ bool JobRun::refreshPrintArea(RunJob& j)
 
 bool JobRun::isCutControlled(int printerNo, const XmlEdit& edit)
 {
-    std::shared_ptr<AbPropModel> model = modelOf(printerNo);
+    std::shared_ptr<AbPropModel> model = SelectionWalk::getModel(printerNo);
     return model && model->getBoolean(L(AbPropModel::F_CUTTING)) && !edit.getCutFile().isEmpty();
 }
 
@@ -311,13 +306,13 @@ bool JobRun::isGroupComposited(const RunJob& j) { return j.layoutDoc->queryGroup
 
 bool JobRun::isFlat(int printerNo)
 {
-    std::shared_ptr<AbPropModel> model = modelOf(printerNo);
+    std::shared_ptr<AbPropModel> model = SelectionWalk::getModel(printerNo);
     return model && model->isFlat();
 }
 
 bool JobRun::isLayeredCompositionable(int printerNo)
 {
-    std::shared_ptr<AbPropModel> model = modelOf(printerNo);
+    std::shared_ptr<AbPropModel> model = SelectionWalk::getModel(printerNo);
     return model && model->isLayeredCompositionable();
 }
 

@@ -18,10 +18,9 @@ bool EnblrSupportPowerOff::isEnabled(bool bShow)
         if (!model)
             return false;
         const int printerNo = model->getPrinterNo();
-        AbModelControler* models = Controlers::getModelControler();
-        std::shared_ptr<AbPropModel> prop = models->getModelProperty(printerNo);
+        std::shared_ptr<AbPropModel> prop = SelectionWalk::getModel(printerNo);
         if (!prop || !prop->getBoolean(QString::fromLatin1(AbPropModel::F_AUTO_POWER_OFF))) {
-            std::shared_ptr<PrinterEnv> printer = models->getPrinter(printerNo);
+            std::shared_ptr<PrinterEnv> printer = Controlers::getModelControler()->getPrinter(printerNo);
             SelectionWalk::advise(bShow, MSG_ADVICE, printer ? printer->getPrinterName() : QString());
             return false;
         }
