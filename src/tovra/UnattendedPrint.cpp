@@ -10,7 +10,7 @@
 #include "rip/literal/JobStatLiteral.h"
 #include "rip/literal/MethodLiteral.h"
 #include "rip/main/AbMainWindow.h"
-#include "rip/main/list/JobListDropTargetAdapter.h"
+#include "rip/main/command/CmdFileOpen.h"
 #include "rip/main/table/AbJobTableModel.h"
 #include "rip/main/table/AbJobTabler.h"
 #include "rip/main/table/JobInfo.h"
@@ -66,8 +66,7 @@ void UnattendedPrint::start(rip::AbMainWindow* main, const QString& file, std::f
         then();
         return;
     }
-    rip::JobListDropTargetAdapter::startSpoolThread({file}, printers.first(), rip::MethodLiteral::IDX_COLOR, condition,
-                                                    false, main);
+    rip::CmdFileOpen::_processSpool(printers.first(), {file}, rip::MethodLiteral::IDX_COLOR, condition, false);
 
     auto* timer = new QTimer(main);
     timer->setInterval(POLL_MSEC);
