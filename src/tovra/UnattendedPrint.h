@@ -11,8 +11,8 @@ class AbMainWindow;
 namespace tovra {
 
 // A print run without an operator, on a window that is up: the file goes the way a file
-// dropped on the job list goes once the input-file dialog is confirmed (a spool thread onto the
-// first printer, colour method, that printer's default condition); once its row stands by it
+// dropped on the job list goes once the input-file dialog is confirmed (the open worker, onto
+// the first printer, colour method, that printer's default condition); once its row stands by it
 // is selected and Job > RIP and print is chosen, as a click on the item does. When the row
 // shows the printed status, or the run failed, or the time limit passed, the row's status is
 // written to the error stream ("tovra: job <file>: <status>") and the next step runs.

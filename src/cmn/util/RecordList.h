@@ -50,4 +50,31 @@ private:
     QList<Record> i_rcrd_l;
 };
 
+// Fills a record list from a library's calls, which must add a record before they set values
+// in it. A set before the first record is left out, and the key of the first such set is kept
+// for the caller to report: the library broke the protocol.
+template <class List>
+class RecordFiller {
+public:
+    explicit RecordFiller(List& list) : i_list(list) {}
+
+    void addRecord() { i_list.addRecord(); }
+    template <class... Values>
+    void set(const QString& key, const Values&... values)
+    {
+        if (i_list.size() == 0) {
+            if (i_sBadKey.isNull())
+                i_sBadKey = key;
+            return;
+        }
+        i_list.set(key, values...);
+    }
+    // The key of the first set that had no record, or a null text.
+    QString badKey() const { return i_sBadKey; }
+
+private:
+    List& i_list;
+    QString i_sBadKey;
+};
+
 } // namespace cmn

@@ -27,7 +27,9 @@
 #include "rip/literal/OutPortLiteral.h"
 #include "rip/localize/MsgLocalizer.h"
 #include "rip/main/AbMainWindowActions.h"
-#include "rip/main/MainCommandRegistry.h"
+#include "rip/main/command/CmdJobDelAll.h"
+#include "rip/main/command/CmdJobDelRip.h"
+#include "rip/main/command/CmdJobDup.h"
 #include "rip/main/enabler/EnblrRipped.h"
 #include "rip/main/enabler/EnblrSupportCut.h"
 #include "rip/main/exec/AbExecJobPanel.h"
@@ -310,7 +312,7 @@ public:
             return out;
         }
         out.enabled = action->isEnabled();
-        const qsizetype said = i_presenter->messages().size();
+        const qsizetype said = i_presenter->entries().size();
         const int before = received();
         QSet<QWidget*> windows;
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -331,6 +333,8 @@ public:
             QTest::qWait(rip::AbMainWindowActions::COMMAND_PAUSE_MSEC + 50);
         if (waitForIdle)
             (void)QTest::qWaitFor([] { return rip::JobControler::getInstance().getExecutingJobCount() == 0; }, 30000);
+        // A command's worker gives the window back when it is done.
+        (void)QTest::qWaitFor([this] { return i_window->isEnabled(); }, 30000);
         closer.stop();
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible() && !windows.contains(w)) {
@@ -338,7 +342,7 @@ public:
                 dismiss(w);
             }
         QCoreApplication::processEvents();
-        const auto shown = i_presenter->messages();
+        const auto shown = i_presenter->entries();
         for (qsizetype i = said; i < shown.size(); ++i)
             out.said << shown.at(i).text;
         out.printed = received() - before;
@@ -421,16 +425,23 @@ Check opens(const char* dialog)
     };
 }
 
-// An item whose command is not bound yet fires without a crash and, until it is, does
-// nothing else.
-Check unboundOrRuns(const char* command)
+// The item opened the dialog, which was closed again, and the job list kept its rows.
+Check opensAndKeeps(const char* dialog, int rows)
 {
-    return [command](const Outcome& o, MenuActionTest& t) {
-        if (rip::MainCommandRegistry::isRegistered(L(command)))
-            return;
-        EXPECT_TRUE(o.said.isEmpty()) << said(o).toStdString();
-        EXPECT_TRUE(o.opened.isEmpty()) << o.opened.join(QStringLiteral(", ")).toStdString();
-        EXPECT_EQ(t.colourList().getRowCount(), 1);
+    return [=](const Outcome& o, MenuActionTest& t) {
+        opens(dialog)(o, t);
+        EXPECT_EQ(t.colourList().getRowCount(), rows);
+    };
+}
+
+// The item said the message (or asked the question) and the job list ends with that many rows.
+Check saysAndLeaves(const char* key, int rows)
+{
+    return [=](const Outcome& o, MenuActionTest& t) {
+        EXPECT_TRUE(o.enabled);
+        EXPECT_TRUE(MenuActionTest::says(o, key)) << said(o).toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return t.colourList().getRowCount() == rows; }, 10000))
+            << t.colourList().getRowCount() << " rows";
     };
 }
 
@@ -445,6 +456,7 @@ struct MenuTable {
     QList<MenuRow> rows;
     int jobs = 1;          // standby jobs in the list before the first row
     bool slowRip = false;  // the second job takes long to rip (not to spool)
+    int answer = 1;        // to every question: 0 Yes, 1 No
 };
 
 const QList<MenuTable>& menuTables()
@@ -499,12 +511,13 @@ const QList<MenuTable>& menuTables()
              {"File > Exit", A::M_FILE_EXIT, NOTHING,
               [](const Outcome&, MenuActionTest& t) { EXPECT_EQ(t.ends, QList<bool>{true}); }},
          }},
-        // The file and maintenance items, the deleting ones last.
+        // The file and maintenance items, each dialog closed with Cancel and each question
+        // answered Yes; the deleting ones last.
         {"FileAndMaintenance",
          {
-             {"File > Open", A::M_FILE_OPEN, NOTHING, check::unboundOrRuns("CmdFileOpen")},
-             {"File > Restore", A::M_FILE_RESTORE, NOTHING, check::unboundOrRuns("CmdFileRestore")},
-             {"Job > Properties", A::M_JOB_PROP, JOBS, check::unboundOrRuns("CmdJobProp")},
+             {"File > Open", A::M_FILE_OPEN, NOTHING, check::opensAndKeeps("FileChooser", 1)},
+             {"File > Restore", A::M_FILE_RESTORE, NOTHING, check::opensAndKeeps("FileChooser", 1)},
+             {"Job > Properties", A::M_JOB_PROP, JOBS, check::opensAndKeeps("JobPropertyDialog", 1)},
              // The editor is bound to the job's printer and method; this model has no editor
              // window yet.
              {"Job > Edit", A::M_JOB_EDIT, JOBS,
@@ -515,12 +528,22 @@ const QList<MenuTable>& menuTables()
                   EXPECT_TRUE(o.said.isEmpty()) << check::said(o).toStdString();
               }},
              {"Job > Composite of one job", A::M_JOB_COMPOSITE, JOBS, check::refusedSilently},
-             {"Job > Ungroup", A::M_JOB_UNGRP, JOBS, check::unboundOrRuns("CmdJobUngroup")},
-             {"Job > Duplicate", A::M_JOB_DUP, JOBS, check::unboundOrRuns("CmdJobDup")},
-             {"Job > Back up", A::M_JOB_BACKUP, JOBS, check::unboundOrRuns("CmdJobBackup")},
-             {"Job > Delete RIP data", A::M_JOB_DEL_RIP, JOBS, check::unboundOrRuns("CmdJobDelRip")},
-             {"Job > Delete", A::M_JOB_DEL_ALL, JOBS, check::unboundOrRuns("CmdJobDelAll")},
-         }},
+             // A job alone in its layout is left as it is.
+             {"Job > Ungroup", A::M_JOB_UNGRP, JOBS,
+              [](const Outcome& o, MenuActionTest& t) {
+                  EXPECT_TRUE(o.enabled);
+                  EXPECT_TRUE(o.said.isEmpty()) << check::said(o).toStdString();
+                  EXPECT_EQ(t.colourList().getRowCount(), 1);
+              }},
+             {"Job > Duplicate", A::M_JOB_DUP, JOBS, check::saysAndLeaves(rip::CmdJobDup::MSG_DUP_FINISH, 2)},
+             {"Job > Back up", A::M_JOB_BACKUP, JOBS, check::opensAndKeeps("FileChooser", 2)},
+             // Neither job was ripped: nothing to remove.
+             {"Job > Delete RIP data", A::M_JOB_DEL_RIP, JOBS, check::saysAndLeaves(rip::CmdJobDelRip::MSG_QUESTION, 2)},
+             {"Job > Delete", A::M_JOB_DEL_ALL, JOBS, check::saysAndLeaves(rip::CmdJobDelAll::MSG_QUESTION, 0)},
+         },
+         1,
+         false,
+         0},
         // This model does not compose: two jobs are refused as one is.
         {"CompositeOfTwoJobs", {{"Job > Composite", A::M_JOB_COMPOSITE, JOBS, check::refusedSilently}}, 2},
         // A RIP left running: power-off is marked on its job, and stop cancels it.
@@ -572,6 +595,7 @@ public:
         if (HasFatalFailure())
             return;
         const MenuTable& table = menuTables().at(GetParam());
+        i_presenter->setDefaultAnswer(table.answer);
         const int jobs = table.jobs;
         // A slow page keeps the interpreter busy at the printer's resolution only: the
         // preview at screen resolution is quick.
