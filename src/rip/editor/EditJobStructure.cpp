@@ -2,6 +2,8 @@
 
 #include "rip/dir/JobDir.h"
 #include "rip/properties/XmlLayout.h"
+#include "rip/properties/XmlRip.h"
+#include "rip/properties/XmlSpool.h"
 
 #include <stdexcept>
 
@@ -26,6 +28,23 @@ EditJobStructure::EditJobStructure(const XmlPrint&, const XmlLayout& layout, con
 std::shared_ptr<XmlRip> EditJobStructure::getRipInfo() const
 {
     return i_dirJob->isExistRipInfo() ? i_dirJob->getRipInfo() : nullptr;
+}
+
+qint32 EditJobStructure::getPages() const
+{
+    return i_infSpool ? i_infSpool->queryPages() : 0;
+}
+
+QList<qint32> EditJobStructure::getPrintPages(const XmlPrint&) const
+{
+    if (const std::shared_ptr<XmlRip> rip = getRipInfo()) {
+        if (const XmlRip::Pages pages = rip->getPages())
+            return *pages;
+    }
+    QList<qint32> all;
+    for (qint32 page = 1; page <= getPages(); ++page)
+        all.append(page);
+    return all;
 }
 
 } // namespace rip

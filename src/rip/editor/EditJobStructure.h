@@ -2,6 +2,7 @@
 
 #include "rip/properties/PositionJob.h"
 
+#include <QList>
 #include <QString>
 
 #include <memory>
@@ -30,6 +31,12 @@ public:
     std::shared_ptr<XmlRip> getRipInfo() const;
     std::shared_ptr<XmlEdit> getEditParam() const { return i_prmEdit; }
     const PositionJob& getPositionJob() const { return i_posJob; }
+
+    // The job's page count (its spool information's).
+    qint32 getPages() const;
+    // The 1-based pages that will print: the RIP information's list, or every page while the
+    // job has not been ripped.
+    QList<qint32> getPrintPages(const XmlPrint& print) const;
 
 private:
     std::shared_ptr<JobDir> i_dirJob;

@@ -10,6 +10,7 @@
 #include "rip/literal/JobStatLiteral.h"
 #include "rip/model/AbModelControler.h"
 #include "rip/model/PrinterEnv.h"
+#include "rip/notification/MsgIssue.h"
 #include "rip/properties/AbPropModel.h"
 #include "rip/stat/MemStatControler.h"
 
@@ -179,6 +180,11 @@ void EditorControler::setEditing(Editing editing)
 {
     QMutexLocker guard(&i_lock);
     i_editing = std::move(editing);
+}
+
+void EditorControler::showWarning(const QString& text)
+{
+    MsgIssue::warning(text);
 }
 
 } // namespace rip

@@ -76,6 +76,10 @@ public:
     };
     void setEditing(Editing editing);
 
+    // A warning to the operator of the open editor (a message box until the editor window
+    // has its guidance line).
+    void showWarning(const QString& text);
+
     // The method index of the open editor.
     qint32 i_idxMethod = 0;
     // The open editor; null while none is open.

@@ -3,7 +3,7 @@
 #include "rip/db/DbRecords.h"
 #include "rip/db/DeviceProfile.h"
 #include "rip/db/SpecialInksetItem.h"
-#include "rip/editor/AbArrangementCheck.h"
+#include "rip/editor/AbVrtclArrangementCheck.h"
 #include "rip/editor/EditJobStructure.h"
 #include "rip/literal/InkLiteral.h"
 #include "rip/main/command/AbCmdJobPrn.h"
@@ -25,10 +25,10 @@ using namespace commandtest;
 
 // The arrangement check of the roll printer's colour jobs: it counts its calls and gives the
 // answer the test sets.
-class CountingCheck final : public rip::AbArrangementCheck
+class CountingCheck final : public rip::AbVrtclArrangementCheck
 {
 public:
-    explicit CountingCheck(qint32 printerNo) : AbArrangementCheck(printerNo) {}
+    explicit CountingCheck(qint32 printerNo) : AbVrtclArrangementCheck(printerNo) {}
     bool checkJobArrangement(const rip::XmlPrint&, rip::AbXmlArea&, const rip::XmlLayout&, const Jobs& jobs,
                              bool interactive) override
     {

@@ -1,0 +1,359 @@
+#include "rip/dir/StoreTestSupport.h"
+
+#include "rip/dir/ClDirControler.h"
+#include "rip/dir/DirClasses.h"
+#include "rip/dir/JobDir.h"
+#include "rip/editor/AbArrangementCheck.h"
+#include "rip/editor/EditJobStructure.h"
+#include "rip/editor/EditorClasses.h"
+#include "rip/instance/ClassUtil.h"
+#include "rip/instance/IfMainWindow.h"
+#include "rip/instance/MainWindow.h"
+#include "rip/localize/MsgLocalizer.h"
+#include "rip/notification/MsgIssue.h"
+#include "rip/notification/ScriptedMsgPresenter.h"
+#include "rip/printer/PrnStatControlers.h"
+#include "rip/properties/AbPropModel.h"
+#include "rip/properties/AbPropPrnSetup.h"
+#include "rip/properties/PositionJob.h"
+#include "rip/properties/XmlAreaF.h"
+#include "rip/properties/XmlAreaV.h"
+#include "rip/properties/XmlEdit.h"
+#include "rip/properties/XmlLayout.h"
+#include "rip/properties/XmlPrint.h"
+#include "rip/unit/UnitUtil.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using jobdocs::FLAT;
+using storetest::ROLL;
+
+QString L(const char* s)
+{
+    return QString::fromLatin1(s);
+}
+
+QString msg(const char* key)
+{
+    return rip::MsgLocalizer::getInstance().getString(L(key));
+}
+
+QString msg(const char* key, const QString& arg)
+{
+    return rip::MsgLocalizer::getInstance().getFormatString(L(key), arg);
+}
+
+// The main window reduced to the warnings it shows.
+class WarningWindow final : public rip::IfMainWindow
+{
+public:
+    void showAdvice(const QString&) override {}
+    void showInfo(const QString&) override {}
+    void showQuietInfo(const QString&) override {}
+    void showWarning(const QString& text) override { warnings.append(text); }
+    void startProgress() override {}
+    void stopProgress() override {}
+    void clearProgress() override {}
+    void setProgress(qint32) override {}
+    qint32 getProgress() const override { return 0; }
+    bool isProgressIndeterminate() const override { return false; }
+    void setWindowEnabled(bool) override {}
+    qint32 getMethod() const override { return 0; }
+    QStringList warnings;
+};
+
+// The roll printer's status as the check reads it: its setup and the loaded media.
+class RollStat final : public rip::AbPrnStatControler
+{
+public:
+    qint32 getValidInktype(qint32) override { return 0; }
+    qint32 getValidColorset(qint32) override { return 0; }
+    bool init() override { return true; }
+    void setSetup(std::shared_ptr<rip::AbPropPrnSetup> s) { i_propSetup = std::move(s); }
+    void setStatus(std::shared_ptr<rip::AbPrnStat> s) { i_statPrn = std::move(s); }
+};
+
+struct JobSpec
+{
+    double x;
+    double y;
+    double width;
+    double height;
+    bool cut = false;
+    std::function<void(rip::XmlEdit&)> more = {};
+};
+
+class ArrangementCheckTest : public storetest::StoreTest
+{
+public:
+    void SetUp() override
+    {
+        StoreTest::SetUp();
+        rip::DirClasses::registerClasses();
+        rip::EditorClasses::registerClasses();
+        rip::ClassUtil::setPrinterKeySource([](qint32 printerNo) -> std::optional<rip::ClassUtil::PrinterKeys> {
+            if (printerNo == ROLL)
+                return rip::ClassUtil::PrinterKeys{true, L("0102"), L("01"), L("Roll 1")};
+            if (printerNo == FLAT)
+                return rip::ClassUtil::PrinterKeys{false, L("0302"), L("01"), L("Flat 2")};
+            return std::nullopt;
+        });
+        answers = std::make_shared<rip::ScriptedMsgPresenter>(0);
+        rip::MsgIssue::setPresenter(answers);
+        rip::MainWindow::setIfMainWindow(&window);
+        i_env->setLengthUnit(0);
+        setMedia(false, 1000.0, 0.0, 0.0);
+        rollStat->setSetup(setup);
+        rip::PrnStatControlers::disposeInstance();
+        rip::PrnStatControlers::setControlerFactory(
+            [this](int printerNo) { return printerNo == ROLL ? rollStat : nullptr; });
+    }
+
+    void TearDown() override
+    {
+        rip::PrnStatControlers::setControlerFactory({});
+        rip::PrnStatControlers::disposeInstance();
+        rip::MainWindow::setIfMainWindow(nullptr);
+        rip::ClassUtil::setPrinterKeySource({});
+        StoreTest::TearDown();
+    }
+
+    rip::ClDirControler& cl() { return *rip::ClDirControler::getInstance(); }
+
+    // The jobs placed at their offsets (corner policy: the offset is the job's near corner).
+    rip::AbArrangementCheck::Jobs place(const QList<JobSpec>& specs)
+    {
+        QList<rip::PositionJob> positions;
+        QList<std::shared_ptr<rip::JobDir>> dirs;
+        for (const JobSpec& spec : specs) {
+            const QString key = create(cl(), outsideFile(L("a.ps")), true);
+            EXPECT_FALSE(key.isEmpty());
+            const std::shared_ptr<rip::JobDir> job = cl().getJobDir(key);
+            addPreviews(*job, 1);
+            rip::XmlEdit& edit = *job->getEditParam();
+            edit.setScale(std::make_shared<cmn::DimDouble>(spec.width, spec.height));
+            if (spec.cut)
+                edit.setCutFile(L("Contour"));
+            if (spec.more)
+                spec.more(edit);
+            positions.append(rip::PositionJob(key, cmn::PtDouble(spec.x, spec.y), 0));
+            dirs.append(job);
+        }
+        layout.setPositions(positions);
+        rip::AbArrangementCheck::Jobs jobs;
+        for (const std::shared_ptr<rip::JobDir>& job : dirs)
+            jobs.append(std::make_shared<rip::EditJobStructure>(print, layout, job, false));
+        return jobs;
+    }
+
+    bool check(int printerNo, rip::AbXmlArea& area, const rip::AbArrangementCheck::Jobs& jobs, bool interactive = false)
+    {
+        const std::shared_ptr<rip::AbArrangementCheck> made =
+            rip::ClassUtil::createArrangementCheckInstance(printerNo, 0);
+        EXPECT_TRUE(made);
+        return made && made->checkJobArrangement(print, area, layout, jobs, interactive);
+    }
+
+    std::shared_ptr<rip::XmlAreaV> rollArea()
+    {
+        auto area = std::make_shared<rip::XmlAreaV>();
+        area->setPrinter(ROLL);
+        return area;
+    }
+
+    std::shared_ptr<rip::XmlAreaF> flatArea(double width, double height)
+    {
+        addPreset(L("Table"), 0.0, 0.0, width, height);
+        auto area = newDoc<rip::XmlAreaF>(FLAT);
+        area->setPrintAreaName(L("Table"));
+        return area;
+    }
+
+    // Two rolls loaded: media reported scan mm wide, the right one rightWidth, the left one
+    // starting at leftOrg.
+    void loadTwoRolls(qint64 scan, qint32 rightWidth, qint32 leftOrg)
+    {
+        rollModel->set(L(rip::AbPropModel::A_TWIN_ROLL), true);
+        // The registry takes the controller first (and with it a first reading).
+        ASSERT_EQ(rip::PrnStatControlers::getInstance().getControler(ROLL), rollStat.get());
+        setMedia(true, 0.0, 0.0, 0.0);
+        auto status = std::make_shared<jobdocs::TestStatus>(*rollStat);
+        status->notifyMediaStatus(scan, -1, 0.2f, 2, 0, rightWidth, leftOrg, -1);
+        rollStat->setStatus(status);
+        auto areaStatus = std::make_shared<jobdocs::TestStatus>(stat);
+        areaStatus->notifyMediaStatus(scan, -1, 0.2f, 2, 0, rightWidth, leftOrg, -1);
+        stat.setStatus(areaStatus);
+    }
+
+    QStringList questions() const
+    {
+        QStringList texts;
+        for (const rip::ScriptedMsgPresenter::Entry& e : answers->questions())
+            texts.append(e.text);
+        return texts;
+    }
+
+    rip::XmlPrint print;
+    rip::XmlLayout layout;
+    WarningWindow window;
+    std::shared_ptr<rip::ScriptedMsgPresenter> answers;
+    std::shared_ptr<RollStat> rollStat = std::make_shared<RollStat>();
+};
+
+// One job against a 1000 mm roll of unlimited length and a 600 x 400 mm table: inside, wholly
+// outside, running over an edge within or beyond the tolerance (mm and inch), with and without
+// a cut set, and the operator's answer to the question.
+TEST_F(ArrangementCheckTest, OneJobAgainstTheArea)
+{
+    struct Case
+    {
+        const char* name;
+        int printer;
+        JobSpec job;
+        qint32 unit;
+        int answer;
+        bool passes;
+        QString warning;  // to the main window; empty: none
+        bool asked;
+    };
+    const QString asked = msg(rip::AbArrangementCheck::MSG_JOB_OUT_RANGE);
+    const QList<Case> cases{
+        {"inside the roll", ROLL, {10, 10, 200, 100}, 0, 0, true, {}, false},
+        {"across beyond the roll", ROLL, {1100, 0, 200, 100}, 0, 0, false, msg("EJ0_EDT008_JOB_AREA_OUT"), false},
+        {"beyond the end of an unlimited roll", ROLL, {0, 100000, 200, 100}, 0, 0, false,
+         msg("EJ1_EDT042_ARRANGE_OUT_MEDIA_FEED", rip::UnitUtil::getLengthString(100000.0)), false},
+        {"runs past the end of an unlimited roll", ROLL, {0, 99950, 200, 100}, 0, 0, true, {}, false},
+        {"over the edge within the mm tolerance", ROLL, {800.004, 0, 200, 100}, 0, 0, true, {}, false},
+        {"over the edge beyond the mm tolerance, yes", ROLL, {800.006, 0, 200, 100}, 0, 0, true, {}, true},
+        {"over the edge beyond the mm tolerance, no", ROLL, {800.006, 0, 200, 100}, 0, 1, false, {}, true},
+        {"over the edge, closed without an answer", ROLL, {800.006, 0, 200, 100}, 0, -1, true, {}, true},
+        {"over the edge within the inch tolerance", ROLL, {800.1, 0, 200, 100}, 1, 0, true, {}, false},
+        {"over the edge beyond the inch tolerance", ROLL, {800.2, 0, 200, 100}, 1, 1, false, {}, true},
+        {"a cut job over the edge", ROLL, {800.006, 0, 200, 100, true}, 0, 0, false,
+         msg("EJ0_EDT063_CUT_JOB_OUT_RANGE"), false},
+        {"inside the table", FLAT, {0, 0, 600, 400}, 0, 0, true, {}, false},
+        {"beyond the table's far edge", FLAT, {0, 400, 200, 100}, 0, 0, false, msg("EJ0_EDT008_JOB_AREA_OUT"), false},
+        {"over the table's far edge", FLAT, {0, 350, 200, 100}, 0, 1, false, {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        i_env->setLengthUnit(c.unit);
+        answers->clear();
+        answers->setDefaultAnswer(c.answer);
+        window.warnings.clear();
+        const auto area = c.printer == ROLL ? std::shared_ptr<rip::AbXmlArea>(rollArea())
+                                            : std::shared_ptr<rip::AbXmlArea>(flatArea(600, 400));
+        EXPECT_EQ(check(c.printer, *area, place({c.job})), c.passes);
+        EXPECT_EQ(window.warnings, c.warning.isEmpty() ? QStringList() : QStringList{c.warning});
+        EXPECT_EQ(questions(), c.asked ? QStringList{asked} : QStringList());
+    }
+}
+
+// Several jobs: no job passes silently; a job wholly outside after one that runs over the edge
+// refuses without a question; two jobs over the edge ask once.
+TEST_F(ArrangementCheckTest, SeveralJobs)
+{
+    const auto area = rollArea();
+    EXPECT_TRUE(check(ROLL, *area, {}));
+    EXPECT_TRUE(window.warnings.isEmpty());
+
+    EXPECT_FALSE(check(ROLL, *area, place({{900, 0, 200, 100}, {2000, 0, 200, 100}})));
+    EXPECT_EQ(window.warnings, QStringList{msg("EJ0_EDT008_JOB_AREA_OUT")});
+    EXPECT_TRUE(questions().isEmpty());
+
+    window.warnings.clear();
+    EXPECT_TRUE(check(ROLL, *area, place({{900, 0, 200, 100}, {-50, 200, 200, 100}})));
+    EXPECT_TRUE(window.warnings.isEmpty());
+    EXPECT_EQ(questions().size(), 1);
+}
+
+// In the editor the refusal goes to the editor, not to the main window.
+TEST_F(ArrangementCheckTest, InteractiveMessagesGoToTheEditor)
+{
+    const auto area = rollArea();
+    const rip::AbArrangementCheck::Jobs jobs = place({{1100, 0, 200, 100}});
+    answers->clear();
+    EXPECT_FALSE(check(ROLL, *area, jobs, true));
+    EXPECT_TRUE(window.warnings.isEmpty());
+    ASSERT_EQ(answers->messages().size(), 1);
+    EXPECT_EQ(answers->messages().first().text, msg("EJ0_EDT008_JOB_AREA_OUT"));
+}
+
+// Centring across the media moves the whole layout to the middle of the print area (of the
+// duplex area less the duplex unit's room when both sides print) before the jobs are tested.
+TEST_F(ArrangementCheckTest, ScanCentring)
+{
+    struct Case
+    {
+        const char* name;
+        bool centred;
+        qint32 duplex;
+        JobSpec job;
+        bool asked;
+    };
+    const QList<Case> cases{
+        {"off: over the edge", false, 0, {900, 0, 200, 100}, true},
+        {"on: moved into the middle", true, 0, {900, 0, 200, 100}, false},
+        {"on: a wide job fits the middle", true, 0, {0, 0, 980, 100}, false},
+        {"on with duplex: the same job runs over", true, 1, {0, 0, 980, 100}, true},
+        {"on with duplex: a narrower one fits", true, 1, {0, 0, 900, 100}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        answers->clear();
+        const auto area = rollArea();
+        area->setScanCentering(c.centred);
+        layout.setDuplexPrint(c.duplex);
+        EXPECT_TRUE(check(ROLL, *area, place({c.job})));
+        EXPECT_EQ(questions().size(), c.asked ? 1 : 0);
+    }
+}
+
+// With two rolls loaded on a twin-roll printer with automatic media width, no job (and no copy
+// of a job of several copies) may lie on the strip between the rolls beyond the tolerance.
+TEST_F(ArrangementCheckTest, TwinRollMiddleStrip)
+{
+    const auto copies = [](int count, int perRow) {
+        return [count, perRow](rip::XmlEdit& e) {
+            e.setDuplicateCount(count);
+            e.setDuplicateScanCount(perRow);
+            e.setDuplicateMarginScan(10.0);
+            e.setDuplicateMarginFeed(10.0);
+        };
+    };
+    struct Case
+    {
+        const char* name;
+        JobSpec job;
+        bool passes;
+    };
+    // The strip lies from 450 to 550 mm across a 1600 mm roll.
+    const QList<Case> cases{
+        {"beside the strip", {0, 0, 200, 100}, true},
+        {"touching it", {250, 0, 200, 100}, true},
+        {"on it within the tolerance", {250.004, 0, 200, 100}, true},
+        {"on it", {300, 0, 200, 100}, false},
+        {"five copies in rows of four: the fifth starts the second row", {0, 0, 100, 50, false, copies(5, 4)}, true},
+        {"a copy of the first row on it", {0, 0, 100, 50, false, copies(5, 5)}, false},
+    };
+    loadTwoRolls(1600, 450, 550);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window.warnings.clear();
+        const auto area = rollArea();
+        EXPECT_EQ(check(ROLL, *area, place({c.job})), c.passes);
+        EXPECT_EQ(window.warnings, c.passes ? QStringList() : QStringList{msg("EJ0_EDT032_JOB_MIDDLE_AREA")});
+    }
+    // Without automatic media width there is no strip.
+    window.warnings.clear();
+    setup->set(L(rip::AbPropPrnSetup::AUTO_MEDIA_WIDTH), false);
+    setup->set(L(rip::AbPropPrnSetup::USER_MEDIA_WIDTH), 1600.0);
+    EXPECT_TRUE(check(ROLL, *rollArea(), place({{300, 0, 200, 100}})));
+    EXPECT_TRUE(window.warnings.isEmpty());
+}
+
+} // namespace
