@@ -6,6 +6,8 @@
 #include "rip/editor/AbArrangementCheck.h"
 #include "rip/editor/EditJobStructure.h"
 #include "rip/editor/EditorClasses.h"
+#include "rip/editor/image/ArrangementCondition.h"
+#include "rip/editor/image/JobSizeCalc.h"
 #include "rip/instance/ClassUtil.h"
 #include "rip/instance/IfMainWindow.h"
 #include "rip/instance/MainWindow.h"
@@ -85,7 +87,37 @@ struct JobSpec
     double height;
     bool cut = false;
     std::function<void(rip::XmlEdit&)> more = {};
+    // Tile placements: tile number and offset.
+    QList<QPair<QPoint, cmn::PtDouble>> tiles = {};
 };
+
+// A tiling job cut into columns of the given widths and one row of the given height, every
+// tile unturned, without overlaps, printing the listed tiles.
+std::function<void(rip::XmlEdit&)> tiled(const QList<double>& widths, double height, const QList<QPoint>& printed)
+{
+    return [=](rip::XmlEdit& e) {
+        e.setTiling(true);
+        auto scan = std::make_shared<rip::XmlEdit::DoubleArray>();
+        double total = 0.0;
+        rip::XmlEdit::TileRotateTable rotates;
+        for (double w : widths) {
+            scan->append(w);
+            total += w;
+            rotates.append(rip::XmlEdit::IntArray{0});
+        }
+        e.setTileScanPositions(scan);
+        e.setTileFeedPositions(std::make_shared<rip::XmlEdit::DoubleArray>(rip::XmlEdit::DoubleArray{height}));
+        e.setTileRotates(std::make_shared<rip::XmlEdit::TileRotateTable>(rotates));
+        e.setTileWorkSize(std::make_shared<cmn::RectDouble>(0.0, 0.0, total, height));
+        e.setTilePrintTile(std::make_shared<rip::XmlEdit::TileList>(printed));
+        e.setTileOverlap(0.0);
+        for (const auto& side : {&rip::XmlEdit::setTileOverlapTop, &rip::XmlEdit::setTileOverlapLeft,
+                                 &rip::XmlEdit::setTileOverlapBottom, &rip::XmlEdit::setTileOverlapRight})
+            (e.*side)(false);
+        e.setTilePrintNumber(false);
+        e.setPrintCutline(false);
+    };
+}
 
 class ArrangementCheckTest : public storetest::StoreTest
 {
@@ -141,6 +173,8 @@ public:
             if (spec.more)
                 spec.more(edit);
             positions.append(rip::PositionJob(key, cmn::PtDouble(spec.x, spec.y), 0));
+            for (const auto& [tile, offset] : spec.tiles)
+                positions.last().addTile(tile, offset);
             dirs.append(job);
         }
         layout.setPositions(positions);
@@ -354,6 +388,163 @@ TEST_F(ArrangementCheckTest, TwinRollMiddleStrip)
     setup->set(L(rip::AbPropPrnSetup::USER_MEDIA_WIDTH), 1600.0);
     EXPECT_TRUE(check(ROLL, *rollArea(), place({{300, 0, 200, 100}})));
     EXPECT_TRUE(window.warnings.isEmpty());
+}
+
+// A tiling job on a model that tiles is tested tile by tile, each tile named by its place in
+// the print list; a table of width 0 takes any tiles.
+TEST_F(ArrangementCheckTest, TilesOfATilingJob)
+{
+    flatModel->set(L(rip::AbPropModel::F_TILING), true);
+    const QList<QPoint> both{{1, 1}, {2, 1}};
+    const auto twoTiles = [&](double secondX, bool cut) {
+        JobSpec spec{0, 0, 600, 200, cut, tiled({300, 300}, 200, both)};
+        spec.tiles = {{{1, 1}, cmn::PtDouble(0, 0)}, {{2, 1}, cmn::PtDouble(secondX, 0)}};
+        return spec;
+    };
+    struct Case
+    {
+        const char* name;
+        double tableWidth;
+        JobSpec job;
+        int answer;
+        bool passes;
+        QString warning;
+        QString question;
+    };
+    const QList<Case> cases{
+        {"both on the table", 600, twoTiles(300, false), 0, true, {}, {}},
+        {"the second beside it", 600, twoTiles(700, false), 0, false, msg("EJ0_EDT028_TILE_AREA_OUT", L("2")), {}},
+        {"the second over the edge, no", 600, twoTiles(350, false), 1, false, {},
+         msg("CJ0_EDT029_TILE_OUT_RANGE", L("2"))},
+        {"the second over the edge, yes", 600, twoTiles(350, false), 0, true, {},
+         msg("CJ0_EDT029_TILE_OUT_RANGE", L("2"))},
+        {"the second to be cut over the edge", 600, twoTiles(350, true), 0, false,
+         msg("EJ1_EDT064_CUT_TILE_OUT_RANGE", L("2")), {}},
+        {"a table of width 0", 0, twoTiles(700, false), 0, true, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto area = flatArea(c.tableWidth, 400);
+        const rip::AbArrangementCheck::Jobs jobs = place({c.job});
+        answers->clear();
+        answers->setDefaultAnswer(c.answer);
+        window.warnings.clear();
+        EXPECT_EQ(check(FLAT, *area, jobs), c.passes);
+        EXPECT_EQ(window.warnings, c.warning.isEmpty() ? QStringList() : QStringList{c.warning});
+        EXPECT_EQ(questions(), c.question.isEmpty() ? QStringList() : QStringList{c.question});
+    }
+    // Without the model's tiling the job is tested whole: placed at 0 it lies on the table.
+    flatModel->set(L(rip::AbPropModel::F_TILING), false);
+    window.warnings.clear();
+    EXPECT_TRUE(check(FLAT, *flatArea(600, 400), place({twoTiles(700, false)})));
+    EXPECT_TRUE(window.warnings.isEmpty());
+}
+
+// The printed size of one job: edges, the cut line's room, register marks (the larger of the
+// two), label lines along the feed, and blocks of copies.
+TEST_F(ArrangementCheckTest, JobSizes)
+{
+    using Change = std::function<void(rip::XmlEdit&)>;
+    const auto edges = [](rip::XmlEdit& e) {
+        e.setEdgeLeft(2.0);
+        e.setEdgeRight(3.0);
+        e.setEdgeTop(1.0);
+        e.setEdgeBottom(4.0);
+    };
+    const auto copies = [](int count, int perRow) {
+        return [count, perRow](rip::XmlEdit& e) {
+            e.setDuplicateCount(count);
+            e.setDuplicateScanCount(perRow);
+            e.setDuplicateMarginScan(2.0);
+            e.setDuplicateMarginFeed(2.0);
+        };
+    };
+    struct Case
+    {
+        const char* name;
+        Change change;
+        double width;
+        double height;
+    };
+    const QList<Case> cases{
+        {"the image", [](rip::XmlEdit&) {}, 100, 50},
+        {"with edges", edges, 105, 55},
+        {"with a cut line", [](rip::XmlEdit& e) { e.setPrintCutline(true); }, 100.4, 50.4},
+        {"register marks outweigh the cut line",
+         [](rip::XmlEdit& e) {
+             e.setPrintCutline(true);
+             e.setRegisterMarkShape(2);
+             e.setRegisterMarkSize(5.0);
+         },
+         110, 60},
+        {"three label lines",
+         [](rip::XmlEdit& e) {
+             e.setLabelPrint(true);
+             e.setLabelSize(3.0);
+             e.setPrintLabelStringLine(3);
+         },
+         100, 59},
+        {"seven copies in rows of three", copies(7, 3), 304, 154},
+        {"two copies in rows of five", copies(2, 5), 508, 50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const rip::AbArrangementCheck::Jobs jobs = place({{0, 0, 100, 50, false, [&](rip::XmlEdit& e) {
+                                                              e.setPrintCutline(false);
+                                                              e.setRegisterMarkShape(0);
+                                                              e.setLabelPrint(false);
+                                                              c.change(e);
+                                                          }}});
+        const cmn::DimDouble size = rip::JobSizeCalc::getJobOutputSize(print, jobs.first().get());
+        EXPECT_NEAR(size.getWidth(), c.width, 1e-9);
+        EXPECT_NEAR(size.getHeight(), c.height, 1e-9);
+    }
+    EXPECT_EQ(rip::JobSizeCalc::getJobOutputSize(print, nullptr), cmn::DimDouble());
+}
+
+// Duplex printing rounds a length up to 30 mm or to 100 * j + 3 mm.
+TEST_F(ArrangementCheckTest, DuplexLengths)
+{
+    const QList<QPair<double, double>> lengths{{10, 30},   {30, 30},   {30.1, 103}, {50, 103},
+                                               {100, 103}, {103, 103}, {103.01, 203}, {200, 203}};
+    for (const auto& [length, rounded] : lengths)
+        EXPECT_DOUBLE_EQ(rip::JobSizeCalc::quantizeDuplexHeight(length), rounded) << length;
+
+    const auto area = rollArea();
+    layout.setDuplexPrint(1);
+    const rip::AbArrangementCheck::Jobs jobs = place({{20, 0, 300, 250}});
+    const cmn::RectDouble rect = rip::ArrangementCondition::getExtendArrangementRect(*area, layout, print, jobs);
+    EXPECT_EQ(rect, cmn::RectDouble(0, 0, 320, 303));
+}
+
+// A tile takes its overlaps up to the edge of the work area; without overlap a printed tile
+// number still needs its 15 mm, and the cut line's trim never makes an extension negative.
+TEST_F(ArrangementCheckTest, TileOverlapsAndExtensions)
+{
+    const QList<QPoint> both{{1, 1}, {2, 1}};
+    const rip::AbArrangementCheck::Jobs jobs = place({{0, 0, 600, 200, false, [&](rip::XmlEdit& e) {
+                                                           tiled({300, 300}, 200, both)(e);
+                                                           // The work area ends 2 mm beyond the second tile.
+                                                           e.setTileWorkSize(std::make_shared<cmn::RectDouble>(0, 0, 602, 200));
+                                                           e.setTileOverlap(10.0);
+                                                           e.setTileOverlapLeft(true);
+                                                       }}});
+    const rip::EditJobStructure* job = jobs.first().get();
+    const QPoint first(1, 1);
+    const QPoint second(2, 1);
+    EXPECT_DOUBLE_EQ(rip::JobSizeCalc::getTileOverLeft(job, &first), 10.0);
+    EXPECT_DOUBLE_EQ(rip::JobSizeCalc::getTileOverLeft(job, &second), 2.0);
+    EXPECT_EQ(rip::JobSizeCalc::getTileOverlapSize(job, &second), cmn::DimDouble(302, 200));
+
+    rip::XmlEdit& edit = *job->getEditParam();
+    edit.setTileOverlap(0.0);
+    edit.setTilePrintNumber(true);
+    EXPECT_DOUBLE_EQ(rip::JobSizeCalc::getTileExtendBottom(job, &first), 15.0);
+    EXPECT_DOUBLE_EQ(rip::JobSizeCalc::getTileExtendTop(job, &first), 0.0);
+    edit.setTilePrintNumber(false);
+    edit.setPrintCutline(true);
+    EXPECT_DOUBLE_EQ(rip::JobSizeCalc::getTileExtendBottom(job, &first), 0.0);
+    EXPECT_EQ(rip::JobSizeCalc::getTileSize(job, &first), cmn::DimDouble(300.4, 200.4));
 }
 
 } // namespace
