@@ -31,6 +31,7 @@ public:
     std::shared_ptr<XmlRip> getRipInfo() const;
     std::shared_ptr<XmlEdit> getEditParam() const { return i_prmEdit; }
     const PositionJob& getPositionJob() const { return i_posJob; }
+    PositionJob& getPositionJob() { return i_posJob; }
 
     // The job's page count (its spool information's).
     qint32 getPages() const;

@@ -7,6 +7,10 @@
 #include "rip/editor/EditJobStructure.h"
 #include "rip/editor/EditorClasses.h"
 #include "rip/editor/image/ArrangementCondition.h"
+#include "rip/editor/image/ArrangementNest.h"
+#include "rip/editor/image/ArrangementRows.h"
+#include "rip/editor/image/ArrangementSequential.h"
+#include "rip/properties/AbPropArea.h"
 #include "rip/editor/image/JobSizeCalc.h"
 #include "rip/instance/ClassUtil.h"
 #include "rip/instance/IfMainWindow.h"
@@ -545,6 +549,67 @@ TEST_F(ArrangementCheckTest, TileOverlapsAndExtensions)
     edit.setPrintCutline(true);
     EXPECT_DOUBLE_EQ(rip::JobSizeCalc::getTileExtendBottom(job, &first), 0.0);
     EXPECT_EQ(rip::JobSizeCalc::getTileSize(job, &first), cmn::DimDouble(300.4, 200.4));
+}
+
+// Automatic arrangement on a 1000 mm wide table: rows fill while they stay narrower than the
+// table, blocks start at the origin, end at it or are centred on it and are pushed back onto
+// the table, and the one-per-row column aligns its jobs by the scan policy.
+TEST_F(ArrangementCheckTest, AutomaticArrangement)
+{
+    const auto table = [&](qint32 scanPolicy, double originX) {
+        const std::shared_ptr<rip::AbPropArea> preset = addPreset(L("Table"), 0.0, 0.0, 1000.0, 2000.0);
+        preset->set(L(rip::AbPropArea::PLCY_SCAN), scanPolicy);
+        preset->set(L(rip::AbPropArea::ORG_X), originX);
+        auto area = newDoc<rip::XmlAreaF>(FLAT);
+        area->setPrintAreaName(L("Table"));
+        return area;
+    };
+    const auto offsets = [](const rip::AbArrangementCheck::Jobs& jobs) {
+        QList<QPointF> all;
+        for (const auto& job : jobs) {
+            const cmn::PtDouble at = job->getPositionJob().getOffset().value_or(cmn::PtDouble(-1, -1));
+            all.append(QPointF(at.getX(), at.getY()));
+        }
+        return all;
+    };
+    const cmn::DimDouble gaps(10.0, 5.0);
+    {
+        SCOPED_TRACE("four jobs 300 wide: three to a row");
+        const auto area = table(rip::AbXmlArea::IDX_PLCY_CORNER, 0.0);
+        const auto jobs = place({{0, 0, 300, 100}, {0, 0, 300, 80}, {0, 0, 300, 100}, {0, 0, 300, 50}});
+        rip::ArrangementNest().rearrangement(*area, gaps, jobs);
+        EXPECT_EQ(offsets(jobs), (QList<QPointF>{{0, 0}, {310, 0}, {620, 0}, {0, 105}}));
+    }
+    {
+        SCOPED_TRACE("a row exactly as wide as the table is full");
+        const auto area = table(rip::AbXmlArea::IDX_PLCY_CORNER, 0.0);
+        const auto jobs = place({{0, 0, 495, 100}, {0, 0, 495, 100}});
+        rip::ArrangementNest().rearrangement(*area, gaps, jobs);
+        EXPECT_EQ(offsets(jobs), (QList<QPointF>{{0, 0}, {0, 105}}));
+    }
+    {
+        SCOPED_TRACE("added jobs follow the others along the feed");
+        const auto area = table(rip::AbXmlArea::IDX_PLCY_CORNER, 0.0);
+        const auto jobs = place({{0, 0, 300, 100}, {0, 0, 200, 50}, {0, 0, 200, 60}});
+        rip::ArrangementNest().arrangement(print, *area, gaps, jobs, QStringList{jobs[1]->getSubDir(), jobs[2]->getSubDir()});
+        EXPECT_EQ(offsets(jobs), (QList<QPointF>{{0, 0}, {0, 105}, {210, 105}}));
+    }
+    // Centre policy: a 400 mm block starts 200 before an origin at 500, and at the table's
+    // edge (100 before) for an origin at 100; terminal: a block longer than the table ends at
+    // its far edge.
+    EXPECT_DOUBLE_EQ(rip::ArrangementRows::blockStart(*table(rip::AbXmlArea::IDX_PLCY_CENTER, 500.0), true, 400), -200);
+    EXPECT_DOUBLE_EQ(rip::ArrangementRows::blockStart(*table(rip::AbXmlArea::IDX_PLCY_CENTER, 100.0), true, 400), -100);
+    EXPECT_DOUBLE_EQ(rip::ArrangementRows::blockStart(*table(rip::AbXmlArea::IDX_PLCY_TERMINAL, 0.0), true, 1200), -200);
+    {
+        SCOPED_TRACE("one per row, centred");
+        const auto area = table(rip::AbXmlArea::IDX_PLCY_CENTER, 500.0);
+        const auto jobs = place({{0, 0, 200, 100}, {0, 0, 300, 100}});
+        rip::ArrangementSequential().rearrangement(*area, gaps, jobs);
+        EXPECT_EQ(offsets(jobs), (QList<QPointF>{{0, 0}, {0, 105}}));
+        // Both jobs' middles lie on the column's centre.
+        EXPECT_EQ(rip::ArrangementCondition::getArrangementRect(print, *area, jobs[0].get()).getX(), -100);
+        EXPECT_EQ(rip::ArrangementCondition::getArrangementRect(print, *area, jobs[1].get()).getX(), -150);
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "rip/editor/image/ArrangementCondition.h"
 
 #include "rip/editor/EditJobStructure.h"
+#include "rip/editor/image/ArrangementRows.h"
 #include "rip/editor/image/JobSizeCalc.h"
 #include "rip/properties/AbXmlArea.h"
 #include "rip/properties/PositionJob.h"
@@ -17,18 +18,12 @@ namespace {
 
 constexpr qint32 DUPLEX_RECTO = 1;
 
-bool hasFixedScanOrigin(const AbXmlArea& area)
-{
-    const AbXmlArea::PtRef origin = area.getOrgPosition();
-    return !origin || origin->getX() != AbXmlArea::OFFSET_CENTER;
-}
-
 cmn::RectDouble placed(AbXmlArea& area, const std::optional<cmn::PtDouble>& offset, double width, double height)
 {
     const double x = offset ? offset->getX() : 0.0;
     const double y = offset ? offset->getY() : 0.0;
-    return {ArrangementCondition::nearEdge(area.queryPlacePolicyScan(), x, width, true, area),
-            ArrangementCondition::nearEdge(area.queryPlacePolicyFeed(), y, height, false, area), width, height};
+    return {ArrangementCondition::nearEdge(area, true, x, width), ArrangementCondition::nearEdge(area, false, y, height),
+            width, height};
 }
 
 } // namespace
@@ -42,16 +37,9 @@ cmn::RectDouble unionOf(const cmn::RectDouble& a, const cmn::RectDouble& b)
     return {x, y, right - x, top - y};
 }
 
-double ArrangementCondition::nearEdge(qint32 policy, double offset, double size, bool scanAxis, const AbXmlArea& area)
+double ArrangementCondition::nearEdge(AbXmlArea& area, bool scanAxis, double offset, double size)
 {
-    switch (policy) {
-    case AbXmlArea::IDX_PLCY_CENTER:
-        return scanAxis && !hasFixedScanOrigin(area) ? offset : offset - size / 2.0;
-    case AbXmlArea::IDX_PLCY_TERMINAL:
-        return offset - size;
-    default:
-        return offset;
-    }
+    return offset - ArrangementRows::anchorOffset(area, scanAxis, size);
 }
 
 bool ArrangementCondition::_isBlock(Job job)

@@ -51,8 +51,8 @@ public:
     // The tiles chosen for printing; empty when none is.
     static cmn::RectDouble getTilesArrangementRect(AbXmlArea& area, Job job);
 
-    // The near edge of a block of size s anchored at offset o under a place policy.
-    static double nearEdge(qint32 policy, double offset, double size, bool scanAxis, const AbXmlArea& area);
+    // The near edge on one axis of a job of that size whose anchor is at the offset.
+    static double nearEdge(AbXmlArea& area, bool scanAxis, double offset, double size);
     // The duplex widening of a rectangle (recto only): stretched to the origin edge across the
     // media, its height quantised.
     static cmn::RectDouble toDuplexRect(AbXmlArea& area, const XmlLayout& layout, const cmn::RectDouble& rect);
