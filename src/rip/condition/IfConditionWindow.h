@@ -31,6 +31,8 @@ public:
     virtual void setWindowEnabled(bool enabled) = 0;
     // Brings the window to the front (it was opened again).
     virtual void toFront() = 0;
+    // Closes the window without asking (its job editor closed).
+    virtual void dispose() {}
 };
 
 } // namespace rip

@@ -4,9 +4,11 @@
 #include "rip/dir/AbEditableDirControler.h"
 #include "rip/dir/JobDir.h"
 #include "rip/dir/LayoutDir.h"
+#include "rip/editor/EditJobStructure.h"
 #include "rip/editor/EditorControler.h"
 #include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/instance/ClassUtil.h"
+#include "rip/notification/MsgIssue.h"
 #include "rip/properties/AbXmlArea.h"
 #include "rip/properties/PositionJob.h"
 #include "rip/properties/XmlEdit.h"
@@ -33,14 +35,17 @@ AbJobEditor::AbJobEditor(const QString& layoutSubDir, const QStringList& jobSubD
     } catch (...) {
         SimpleExceptionHandler::getInstance().handleCurrentException();
     }
-    _publish();
 }
 
 AbJobEditor::AbJobEditor(const QString& layoutSubDir) : AbJobEditor(layoutSubDir, QStringList())
 {
 }
 
-AbJobEditor::~AbJobEditor() = default;
+AbJobEditor::~AbJobEditor()
+{
+    for (const EditJobLister::Job& job : i_lstrEditJob.getAllJobs())
+        job->cleanup();
+}
 
 void AbJobEditor::_initJobEditor()
 {
@@ -62,30 +67,33 @@ void AbJobEditor::_getDirs(const QString& layoutSubDir, const QStringList& jobSu
     i_prmLayout = cloneOf(layout->getLayoutParam());
     if (!i_prmPrint || !i_prmLayout)
         cmn::ExceptionUtil::abnormalReturn(QStringLiteral("the documents of layout %1 cannot be read").arg(layoutSubDir));
+    QStringList layoutJobs;
     QListIterator<PositionJob> it = i_prmLayout->queryJobIterator();
     while (it.hasNext())
-        i_jobs.append(_getJobDir(it.next().getSubDir()));
+        layoutJobs.append(it.next().getSubDir());
+    for (const QString& subDir : layoutJobs)
+        i_lstrEditJob.addJob(std::make_shared<EditJobStructure>(*i_prmPrint, *i_prmLayout, _getJobDir(subDir)));
     if (!jobSubDirs.isEmpty())
         _addJobDir(jobSubDirs);
 }
 
-AbJobEditor::EditJob AbJobEditor::_getJobDir(const QString& subDir)
+std::shared_ptr<JobDir> AbJobEditor::_getJobDir(const QString& subDir)
 {
-    EditJob record;
-    record.job = i_ctlrDir->getJobDir(subDir);
-    if (!record.job)
+    const std::shared_ptr<JobDir> job = i_ctlrDir->getJobDir(subDir);
+    if (!job)
         cmn::ExceptionUtil::abnormalReturn(QStringLiteral("no job %1").arg(subDir));
-    record.edit = record.job->getEditParam();
-    record.job->getRipInfo();
+    job->getEditParam();
+    if (job->isExistRipInfo())
+        job->getRipInfo();
     EditorControler::getInstance().addEditingJob(subDir);
-    return record;
+    return job;
 }
 
 void AbJobEditor::_addJobDir(const QStringList& jobSubDirs)
 {
     for (const QString& subDir : jobSubDirs) {
         i_prmLayout->addJob(subDir);
-        i_jobs.append(_getJobDir(subDir));
+        i_lstrEditJob.addJob(std::make_shared<EditJobStructure>(*i_prmPrint, *i_prmLayout, _getJobDir(subDir)));
     }
 }
 
@@ -98,28 +106,47 @@ void AbJobEditor::addJobDir(const QStringList& jobSubDirs)
     } catch (...) {
         SimpleExceptionHandler::getInstance().handleCurrentException();
     }
-    _publish();
 }
 
 QList<std::shared_ptr<XmlEdit>> AbJobEditor::getEditingAllEditParams() const
 {
     QList<std::shared_ptr<XmlEdit>> edits;
-    for (const EditJob& record : i_jobs)
-        edits.append(record.edit);
+    for (const EditJobLister::Job& job : i_lstrEditJob.getJobs())
+        edits.append(job->getEditParam());
     return edits;
 }
 
 QStringList AbJobEditor::getJobDirs() const
 {
     QStringList names;
-    for (const EditJob& record : i_jobs)
-        names.append(record.job->getSubDir());
+    for (const EditJobLister::Job& job : i_lstrEditJob.getAllJobs())
+        names.append(job->getSubDir());
     return names;
 }
 
-void AbJobEditor::_publish()
+void AbJobEditor::showError(const QString& text) const
 {
-    EditorControler::getInstance().setEditing({getJobDirs(), getEditingAllEditParams(), i_prmLayout, i_prmPrint});
+    MsgIssue::error(getGuidance(), text);
+}
+
+void AbJobEditor::showWarning(const QString& text) const
+{
+    MsgIssue::warning(getGuidance(), text);
+}
+
+void AbJobEditor::showInfo(const QString& text) const
+{
+    MsgIssue::info(getGuidance(), text);
+}
+
+void AbJobEditor::showQuietInfo(const QString& text) const
+{
+    MsgIssue::quietInfo(getGuidance(), text);
+}
+
+void AbJobEditor::showAdvice(const QString& text) const
+{
+    MsgIssue::advice(getGuidance(), text);
 }
 
 void AbJobEditor::procJobEditorClose()
@@ -127,7 +154,6 @@ void AbJobEditor::procJobEditorClose()
     EditorControler& controler = EditorControler::getInstance();
     for (const QString& subDir : getJobDirs())
         controler.removeEditingJob(subDir);
-    i_jobs.clear();
     if (controler.getJobEditor() == this)
         controler.notifyEditorClosed(i_bOk);
 }

@@ -1,24 +1,31 @@
 #pragma once
 
+#include "rip/editor/EditJobLister.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
 
+class QWidget;
+
 namespace rip {
 
 class AbEditableDirControler;
 class AbXmlArea;
+class AbXmlProperty;
 class JobDir;
 class XmlEdit;
 class XmlLayout;
 class XmlPrint;
 
-// The job editor of one layout: working copies of the layout's documents and the jobs it
-// holds, in the layout's order, with further jobs of other layouts appended. Its jobs are
-// marked as being edited while it is open, and the editor controller answers from what it
-// holds. The per-model editor windows derive from it and show it in their tabs.
+// The job editor of one layout: working copies of the layout's documents and one record per
+// job (EditJobStructure) in its job lister, the layout's jobs in the layout's order and then
+// further jobs of other layouts. Its jobs are marked as being edited while it is open. The
+// editor controller reaches the open editor through the operations below; the per-model editor
+// windows derive from it, show it in their tabs and override the window operations, which do
+// nothing here (messages go to the guidance pane, none here).
 //
 // The object is owned by its window (deleted with it); the controller only points at it.
 class AbJobEditor
@@ -35,39 +42,61 @@ public:
     virtual void addJobDir(const QStringList& jobSubDirs);
 
     QString getLayoutSubDir() const { return i_sLayoutSubDir; }
-    std::shared_ptr<XmlLayout> getEditingLayoutParam() const { return i_prmLayout; }
-    std::shared_ptr<XmlPrint> getEditingPrintParam() const { return i_prmPrint; }
-    std::shared_ptr<AbXmlArea> getEditingAreaParam() const { return i_prmArea; }
-    QList<std::shared_ptr<XmlEdit>> getEditingAllEditParams() const;
-    // The folder names of the edited jobs, in the editor's order.
+    // The working copies of the layout's documents.
+    virtual std::shared_ptr<XmlLayout> getEditingLayoutParam() const { return i_prmLayout; }
+    virtual std::shared_ptr<XmlPrint> getEditingPrintParam() const { return i_prmPrint; }
+    virtual std::shared_ptr<AbXmlArea> getEditingAreaParam() const { return i_prmArea; }
+    // The edit documents of the jobs in drawing order (jobs marked to leave the group left out).
+    virtual QList<std::shared_ptr<XmlEdit>> getEditingAllEditParams() const;
+    // The edit documents of the jobs selected in the layout (or tiling), colour and cut tab.
+    virtual QList<std::shared_ptr<XmlEdit>> getEditingImageSelectedEditParams() const { return {}; }
+    virtual QList<std::shared_ptr<XmlEdit>> getEditingColorSelectedEditParams() const { return {}; }
+    virtual QList<std::shared_ptr<XmlEdit>> getEditingCutControlSelectedEditParams() const { return {}; }
+    // The folder names of every edited job, marked or not, in the order added.
     QStringList getJobDirs() const;
+    const EditJobLister& getJobLister() const { return i_lstrEditJob; }
+
+    // --- the window
+    virtual QWidget* getGuidance() const { return nullptr; }
+    // Messages of their kind in the guidance pane.
+    void showError(const QString& text) const;
+    void showWarning(const QString& text) const;
+    void showInfo(const QString& text) const;
+    void showQuietInfo(const QString& text) const;
+    void showAdvice(const QString& text) const;
+    virtual void startProgress() {}
+    virtual void stopProgress() {}
+    virtual void setWindowEnabled(bool) {}
+    // Redisplays the selected tab when it shows that kind of document.
+    virtual void refreshParamRelatedColleague(const AbXmlProperty&) {}
+    // The device profile changed: the profile-related tabs follow.
+    virtual void reportProfileChanged() {}
+    // The layout tab arranges all jobs anew.
+    virtual void rearrangeJobs() {}
+    // Selects the first tab of that title.
+    virtual void changeCurrentColleague(const QString&) {}
 
     // Releases what the editor holds: its jobs stand by again and the controller forgets it.
     virtual void procJobEditorClose();
 
 protected:
-    struct EditJob
-    {
-        std::shared_ptr<JobDir> job;
-        std::shared_ptr<XmlEdit> edit;
-    };
+    // An editor that finds its documents and jobs itself.
+    AbJobEditor() = default;
 
     void _initJobEditor();
     // Working copies of the layout's documents and its jobs, then the further jobs.
     void _getDirs(const QString& layoutSubDir, const QStringList& jobSubDirs);
-    // The job folder with its edit document, marked as being edited.
-    EditJob _getJobDir(const QString& subDir);
+    // The job folder with its edit document and RIP information loaded, marked as being edited.
+    std::shared_ptr<JobDir> _getJobDir(const QString& subDir);
     // Adds the jobs to the working layout document and to the editor's jobs.
     void _addJobDir(const QStringList& jobSubDirs);
-    // Tells the controller what the editor now holds.
-    void _publish();
 
     AbEditableDirControler* i_ctlrDir = nullptr;
     QString i_sLayoutSubDir;
     std::shared_ptr<AbXmlArea> i_prmArea;
     std::shared_ptr<XmlLayout> i_prmLayout;
     std::shared_ptr<XmlPrint> i_prmPrint;
-    QList<EditJob> i_jobs;
+    EditJobLister i_lstrEditJob;
     bool i_bOk = false;
 };
 

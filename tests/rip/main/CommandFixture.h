@@ -13,6 +13,7 @@
 #include "rip/db/CmykProfileControler.h"
 #include "rip/db/RgbProfileControler.h"
 #include "rip/dir/DirClasses.h"
+#include "rip/editor/AbJobEditor.h"
 #include "rip/editor/EditorControler.h"
 #include "rip/instance/ClassUtil.h"
 #include "rip/instance/IfMainWindow.h"
@@ -136,6 +137,19 @@ class FolderProfiles final : public rip::AbDeviceProfileControler
 {
 };
 
+// The open job editor as the conditions read it: the documents it is given.
+class HeldEditor final : public rip::AbJobEditor
+{
+public:
+    std::shared_ptr<rip::XmlLayout> getEditingLayoutParam() const override { return layout; }
+    std::shared_ptr<rip::XmlPrint> getEditingPrintParam() const override { return print; }
+    QList<std::shared_ptr<rip::XmlEdit>> getEditingAllEditParams() const override { return edits; }
+
+    std::shared_ptr<rip::XmlLayout> layout;
+    std::shared_ptr<rip::XmlPrint> print;
+    QList<std::shared_ptr<rip::XmlEdit>> edits;
+};
+
 class CommandFixture : public storetest::StoreTest
 {
 public:
@@ -162,6 +176,7 @@ public:
         rip::MainWindow::setIfMainWindow(nullptr);
         tabler.reset();
         rip::EditorControler::disposeInstance();
+        heldEditor.reset();
         rip::PropAppValue::disposeInstance();
         StoreTest::TearDown();
     }
@@ -264,14 +279,21 @@ public:
         ASSERT_TRUE(layout->saveLayoutParam());
     }
 
+    // A job editor is open (holding nothing until edit).
+    void openEditor()
+    {
+        if (!heldEditor)
+            heldEditor = std::make_unique<HeldEditor>();
+        rip::EditorControler::getInstance().i_edtrJob = heldEditor.get();
+    }
+
     // The editor holds the job (and the layout document, when given).
     void edit(const QString& top, std::shared_ptr<rip::XmlLayout> layout)
     {
-        rip::EditorControler::Editing e;
-        e.jobDirs = {top};
-        e.editParams = {cl().getJobDir(top)->getEditParam()};
-        e.layoutParam = std::move(layout);
-        rip::EditorControler::getInstance().setEditing(e);
+        openEditor();
+        heldEditor->edits = {cl().getJobDir(top)->getEditParam()};
+        heldEditor->layout = std::move(layout);
+        rip::EditorControler::getInstance().addEditingJob(top);
     }
 
     void setFeature(const char* key, bool on) { rollModel->set(L(key), on); }
@@ -297,6 +319,7 @@ public:
     QTableView list;
     QTableView exec;
     std::unique_ptr<tovra::JobTabler> tabler;
+    std::unique_ptr<HeldEditor> heldEditor;
     FolderProfiles deviceProfiles;
 
 private:

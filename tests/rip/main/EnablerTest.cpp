@@ -215,9 +215,8 @@ TEST_F(EnablerTest, ConditionsByTableAndSelection)
           {L("ExecListActive"), none},
           {L("SupportPowerOff"), none}}},
         {"an editor open for another method",
-         [](EnablerTest&) {
-             static int editor = 0;
-             rip::EditorControler::getInstance().i_edtrJob = reinterpret_cast<rip::AbJobEditor*>(&editor);
+         [](EnablerTest& t) {
+             t.openEditor();
              rip::EditorControler::getInstance().i_idxMethod = 1;
          },
          [&] {
@@ -390,10 +389,8 @@ TEST_F(EnablerTest, SimultaneousEditOpenAndAppend)
         TearDown();
         SetUp();
         makeTabler();
-        if (c.editorOpen) {
-            static int editor = 0;
-            rip::EditorControler::getInstance().i_edtrJob = reinterpret_cast<rip::AbJobEditor*>(&editor);
-        }
+        if (c.editorOpen)
+            openEditor();
         const QString name = c.arrange(*this);
         const qsizetype mark = presenter->shown().size();
         EXPECT_EQ(E::getInstance().isEnabled(true), c.key == nullptr);
@@ -431,8 +428,7 @@ TEST_F(EnablerTest, SimultaneousEditSeparationMethods)
     window.method = 2;
     EXPECT_TRUE(refusedWith(rip::EnblrSimultaneouslyEdit::MSG_RIP_SEP));
     window.method = 1;
-    static int editor = 0;
-    rip::EditorControler::getInstance().i_edtrJob = reinterpret_cast<rip::AbJobEditor*>(&editor);
+    openEditor();
     select({jobs.first()});
     EXPECT_TRUE(refusedWith(rip::EnblrSimultaneouslyEdit::MSG_APP_SEP));
     rip::EditorControler::getInstance().i_edtrJob = nullptr;
