@@ -151,12 +151,9 @@ void AbArrangementCheck::showWarning(const QString& message, bool interactive)
 
 bool AbArrangementCheck::_confirm(const QString& question, bool interactive)
 {
-    QWidget* owner = nullptr;
-    if (!interactive) {
-        QWidget* guidance = MainWindow::getGuidance();
-        owner = guidance ? guidance->window() : nullptr;
-    }
-    return MsgIssue::warningYesNo(owner, question) != ANSWER_NO;
+    // Over the window whose guidance pane speaks for the check.
+    QWidget* pane = interactive ? EditorControler::getInstance().getGuidance() : MainWindow::getGuidance();
+    return MsgIssue::warningYesNo(pane ? pane->window() : nullptr, question) != ANSWER_NO;
 }
 
 void AbArrangementCheck::_warn(const char* key, bool interactive)

@@ -612,4 +612,36 @@ TEST_F(ArrangementCheckTest, AutomaticArrangement)
     }
 }
 
+// Paneling: an area of no width holds no panel; pattern C shifts every even row by half a job,
+// which makes room for a fourth column whose first panel is half a job wide.
+TEST_F(ArrangementCheckTest, Panels)
+{
+    const auto paneled = [](double scanSize) {
+        return [scanSize](rip::XmlEdit& e) {
+            e.setPrintCutline(false);
+            e.setRegisterMarkShape(0);
+            e.setLabelPrint(false);
+            e.setPanelType(3);
+            e.setPanelScanSize(scanSize);
+            e.setPanelFeedSize(100.0);
+            e.setPanelOffsetChild(1);
+            e.setPanelOffsetMother(2);
+        };
+    };
+    const auto none = place({{0, 0, 100, 50, false, paneled(0.0)}});
+    EXPECT_EQ(rip::JobSizeCalc::getScanPanelNm(none.first().get()), 0);
+    EXPECT_EQ(rip::JobSizeCalc::getPanelSize(none.first().get(), 1, 1), cmn::DimDouble());
+
+    const auto jobs = place({{0, 0, 100, 50, false, paneled(300.0)}});
+    const rip::EditJobStructure* job = jobs.first().get();
+    EXPECT_EQ(rip::JobSizeCalc::getScanPanelNm(job), 4);
+    EXPECT_EQ(rip::JobSizeCalc::getFeedPanelNm(job), 2);
+    EXPECT_EQ(rip::JobSizeCalc::getPanelSize(job, 1, 2), cmn::DimDouble(50, 50));
+    EXPECT_EQ(rip::JobSizeCalc::getPanelSize(job, 4, 2), cmn::DimDouble(50, 50));
+    EXPECT_EQ(rip::JobSizeCalc::getPanelSize(job, 2, 1), cmn::DimDouble(100, 50));
+    // The first panel of the shifted row shows the image's left half.
+    EXPECT_EQ(rip::JobSizeCalc::getDrawImagePanelRect(job, 1, 2), cmn::RectDouble(50, 0, 50, 50));
+    EXPECT_EQ(rip::JobSizeCalc::getJobOutputSize(print, job), cmn::DimDouble(300, 100));
+}
+
 } // namespace

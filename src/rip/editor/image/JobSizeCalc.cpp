@@ -259,6 +259,81 @@ double JobSizeCalc::_getPanelFeedOffset(Job job)
            double(edit.getPanelOffsetMother().value_or(1));
 }
 
+cmn::DimDouble JobSizeCalc::_getPanelSize(Job job, int column, int row)
+{
+    if (job == nullptr)
+        return {};
+    const XmlEdit& edit = editOf(job);
+    const qint32 type = edit.getPanelType().value_or(PANEL_OFF);
+    const cmn::DimDouble one = _getJobSize(job);
+    if (type == PANEL_SEAL)
+        return one;
+    const int columns = _getScanPanelNm(job);
+    const int rows = _getFeedPanelNm(job);
+    if (columns == 0 || rows == 0)
+        return {};
+    // One axis: the last panel takes what is left of the area; a shifted (pattern C) row or a
+    // dropped (pattern B) column starts with the part before the offset.
+    const auto side = [](bool shifted, int at, int count, double area, double size, double offset, bool shiftedLine) {
+        if (shiftedLine && shifted && at == 1)
+            return count == 1 ? area : offset;
+        if (shiftedLine && shifted && at == count)
+            return area - (at - 2) * size - offset;
+        if (at == count)
+            return area - (at - 1) * size;
+        if (shifted && !shiftedLine && at == count - 1 && at * size > area)
+            return area - (at - 1) * size;
+        return size;
+    };
+    const double width = side(type == PANEL_PATTERN_C, column, columns, edit.getPanelScanSize().value_or(0.0),
+                              one.getWidth(), _getPanelScanOffset(job), row % 2 == 0);
+    const double height = side(type == PANEL_PATTERN_B, row, rows, edit.getPanelFeedSize().value_or(0.0),
+                               one.getHeight(), _getPanelFeedOffset(job), column % 2 == 0);
+    return {width, height};
+}
+
+cmn::RectDouble JobSizeCalc::_getDrawImagePanelRect(Job job, int column, int row)
+{
+    if (job == nullptr)
+        return {};
+    const XmlEdit& edit = editOf(job);
+    const qint32 type = edit.getPanelType().value_or(PANEL_OFF);
+    const cmn::DimDouble panel = _getPanelSize(job, column, row);
+    // The first panel of a shifted row (dropped column) shows the image's far part.
+    const bool firstShifted = type == PANEL_PATTERN_C && row % 2 == 0 && column == 1;
+    const bool firstDropped = type == PANEL_PATTERN_B && column % 2 == 0 && row == 1;
+    const auto drawn = [](bool first, double panelSize, double nearEdge, double farEdge, double offset, double trimmed) {
+        double v = panelSize - nearEdge;
+        if (first)
+            v = offset - panelSize < farEdge ? offset - farEdge : panelSize;
+        if (trimmed < v)
+            return trimmed;
+        return v < 0.0 ? 0.0 : v;
+    };
+    const double scanOffset = _getPanelScanOffset(job);
+    const double feedOffset = _getPanelFeedOffset(job);
+    const double edgeLeft = edit.getEdgeLeft().value_or(0.0);
+    const double edgeTop = edit.getEdgeTop().value_or(0.0);
+    const double w = drawn(firstShifted, panel.getWidth(), edit.getEdgeRight().value_or(0.0), edgeLeft, scanOffset,
+                           edit.calcTrimedScanMm());
+    const double h = drawn(firstDropped, panel.getHeight(), edit.getEdgeBottom().value_or(0.0), edgeTop, feedOffset,
+                           edit.calcTrimedFeedMm());
+    const std::shared_ptr<cmn::DimDouble> scaled = edit.getScale();
+    const double x = firstShifted ? (scaled ? scaled->getWidth() : 0.0) - (scanOffset - edgeLeft) -
+                                        edit.getTrimLeft().value_or(0.0)
+                                  : edit.getTrimRight().value_or(0.0);
+    const double y = firstDropped ? (scaled ? scaled->getHeight() : 0.0) - (feedOffset - edgeTop) -
+                                        edit.getTrimTop().value_or(0.0)
+                                  : edit.getTrimBottom().value_or(0.0);
+    return {x, y, w, h};
+}
+
+cmn::DimDouble JobSizeCalc::_getDrawImagePanelSize(Job job, int column, int row)
+{
+    const cmn::RectDouble r = _getDrawImagePanelRect(job, column, row);
+    return {r.getWidth(), r.getHeight()};
+}
+
 cmn::DimDouble JobSizeCalc::_getDrawImageJobSize(Job job)
 {
     if (job == nullptr)

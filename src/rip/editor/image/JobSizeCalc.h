@@ -45,6 +45,16 @@ public:
     static int getFeedPanelNm(Job job) { return _getFeedPanelNm(job); }
     static double getPanelScanOffset(Job job) { return _getPanelScanOffset(job); }
     static double getPanelFeedOffset(Job job) { return _getPanelFeedOffset(job); }
+    // One panel (column, row from 1) of a paneled job, and the part of the image it shows.
+    static cmn::DimDouble getPanelSize(Job job, int column, int row) { return _getPanelSize(job, column, row); }
+    static cmn::DimDouble getDrawImagePanelSize(Job job, int column, int row)
+    {
+        return _getDrawImagePanelSize(job, column, row);
+    }
+    static cmn::RectDouble getDrawImagePanelRect(Job job, int column, int row)
+    {
+        return _getDrawImagePanelRect(job, column, row);
+    }
     static cmn::DimDouble getDrawImageJobSize(Job job) { return _getDrawImageJobSize(job); }
     static cmn::RectDouble getDrawImageJobRect(Job job) { return _getDrawImageJobRect(job); }
 
@@ -82,6 +92,9 @@ private:
     static int _getFeedPanelNm(Job job);
     static double _getPanelScanOffset(Job job);
     static double _getPanelFeedOffset(Job job);
+    static cmn::DimDouble _getPanelSize(Job job, int column, int row);
+    static cmn::DimDouble _getDrawImagePanelSize(Job job, int column, int row);
+    static cmn::RectDouble _getDrawImagePanelRect(Job job, int column, int row);
     static cmn::DimDouble _getDrawImageJobSize(Job job);
     static cmn::RectDouble _getDrawImageJobRect(Job job);
     static cmn::RectDouble _getDrawImageTileRect(Job job, Tile tile);
