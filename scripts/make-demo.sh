@@ -39,6 +39,9 @@ for file in "$build"/bin/*; do
   fi
 done
 
+# The RIP engine program, in the engine folder where the RIP stand-in starts it.
+ln -sfn "$build/bin/kivrip" "$install/Kiv/kivrip"
+
 # The print spooler service around which the hot folders' printer queues are installed, and the
 # simulated print system that keeps those queues.
 [[ -f "$TOVRA_PLATFORM_DIR/services.json" ]] ||

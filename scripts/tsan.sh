@@ -5,7 +5,10 @@
 #
 # Qt itself is not built with the checker, so the synchronisation inside its mutexes and wait
 # conditions is invisible to it; scripts/tsan.supp names the Qt internals whose reports follow
-# from that. A report that names our own code is a real finding.
+# from that. QMutex locks and unlocks in inline code that tells the checker, QRecursiveMutex does
+# not: data shared between threads that the checker should follow is guarded by a QMutex, or by a
+# std::recursive_mutex where the lock must be taken again while held. A report that names our own
+# code is a real finding.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh

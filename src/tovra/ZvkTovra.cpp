@@ -32,6 +32,7 @@
 #include "rip/stat/AppStat.h"
 #include "rip/ui/GuiEnv.h"
 #include "tovra/TovraClasses.h"
+#include "tovra/UnattendedPrint.h"
 #include "tovra/model/ModelControler.h"
 #include "rip/hot/AbHotControler.h"
 #include "rip/hot/KivHotControler.h"
@@ -53,6 +54,7 @@
 
 namespace tovra {
 
+using rip::FileOperation;
 using rip::MsgIssue;
 
 namespace {
@@ -111,32 +113,6 @@ void require(bool passed, const char* step)
 {
     if (!passed)
         cmn::ExceptionUtil::abnormalReturn(L(step));
-}
-
-// The path as the file system names it: links and "." and ".." resolved, also for the part of
-// it that does not exist yet.
-QString canonical(const QString& path)
-{
-    QFileInfo info(QDir::cleanPath(QDir::current().absoluteFilePath(path)));
-    QStringList missing;
-    while (!info.exists()) {
-        const QString parent = info.absolutePath();
-        if (parent == info.absoluteFilePath())
-            break;
-        missing.prepend(info.fileName());
-        info = QFileInfo(parent);
-    }
-    QString base = info.canonicalFilePath();
-    if (base.isEmpty())
-        base = info.absoluteFilePath();
-    for (const QString& part : std::as_const(missing))
-        base = QDir(base).filePath(part);
-    return QDir::cleanPath(base);
-}
-
-bool isSameOrInside(const QString& path, const QString& folder)
-{
-    return path == folder || path.startsWith(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'));
 }
 
 // The nearest existing folder of a path.
@@ -330,6 +306,18 @@ int ZvkTovra::main(const QStringList& args)
 
 // ------------------------------------------------------------------ normal mode
 
+bool ZvkTovra::_prepareSharingAndDriver(QWidget* pane)
+{
+    rip::Prologue::preparePcMaclan(pane);
+    rip::Prologue::checkFirewallSetting(pane);
+    rip::Prologue::preparePpdSharing(pane);
+    if (!rip::Prologue::checkDriverVersion(pane)) {
+        rip::Epilogue::getInstance().exit(false);
+        return false;
+    }
+    return true;
+}
+
 bool ZvkTovra::_processNormal(rip::StartupWindow& window)
 {
     QWidget* pane = window.getGuidance();
@@ -351,13 +339,8 @@ bool ZvkTovra::_processNormal(rip::StartupWindow& window)
             return false;
         }
         rip::Prologue::initKiv(pane);
-        rip::Prologue::preparePcMaclan(pane);
-        rip::Prologue::checkFirewallSetting(pane);
-        rip::Prologue::preparePpdSharing(pane);
-        if (!rip::Prologue::checkDriverVersion(pane)) {
-            rip::Epilogue::getInstance().exit(false);
+        if (!_prepareSharingAndDriver(pane))
             return false;
-        }
         MsgIssue::quietInfo(pane, msg(MSG_CHK_PRN));
         rip::AbHotControler* hot = rip::ClassUtil::getHotControlerInstance();
         if (hot != nullptr) {
@@ -370,8 +353,13 @@ bool ZvkTovra::_processNormal(rip::StartupWindow& window)
         MsgIssue::quietInfo(pane, msg(MSG_OPEN_WINDOW, rip::LiteralLocalizer::getInstance().getString(L(LIT_MAIN_WINDOW))));
         rip::AbMainWindow* main = rip::ClassUtil::createMainWindowInstance(rip::AppStat::getInstance().getVendor());
         window.close();
-        if (main != nullptr && qEnvironmentVariableIsSet("TOVRA_TEST_SCREENSHOT"))
-            _scheduleScreenshotAndExit(main);
+        if (main != nullptr && qEnvironmentVariableIsSet("TOVRA_TEST_SCREENSHOT")) {
+            if (qEnvironmentVariableIsSet("TOVRA_TEST_PRINT_FILE"))
+                UnattendedPrint::start(main, qEnvironmentVariable("TOVRA_TEST_PRINT_FILE"),
+                                       [main] { _scheduleScreenshotAndExit(main); });
+            else
+                _scheduleScreenshotAndExit(main);
+        }
         return main != nullptr;
     } catch (...) {
         handled();
@@ -433,8 +421,8 @@ bool ZvkTovra::_processRemoveDriver(rip::StartupWindow& window)
 bool ZvkTovra::_checkWorkDir(const QString& folder)
 {
     const rip::XmlEnv* env = rip::XmlEnv::getInstance();
-    const QString target = canonical(folder);
-    const QString install = canonical(env->getRootDir());
+    const QString target = FileOperation::canonicalPath(folder);
+    const QString install = FileOperation::canonicalPath(env->getRootDir());
     const char* refused = nullptr;
     QVariant arg;
     if (target == install)
@@ -442,11 +430,11 @@ bool ZvkTovra::_checkWorkDir(const QString& folder)
     else if (QDir(target).isRoot())
         refused = MSG_ROOT_DIR;
     if (refused == nullptr) {
-        const QString oldRoot = canonical(env->getJobRootDirectory());
+        const QString oldRoot = FileOperation::canonicalPath(env->getJobRootDirectory());
         for (const QString& tree : {env->getOrgDirPrefix(), env->getLayoutDirPrefix()}) {
-            const QString from = canonical(jobTree(oldRoot, tree));
-            const QString to = canonical(jobTree(target, tree));
-            if (isSameOrInside(to, from) || isSameOrInside(oldRoot, to)) {
+            const QString from = FileOperation::canonicalPath(jobTree(oldRoot, tree));
+            const QString to = FileOperation::canonicalPath(jobTree(target, tree));
+            if (FileOperation::isInside(to, from) || FileOperation::isInside(oldRoot, to)) {
                 refused = MSG_NESTED;
                 break;
             }
@@ -491,12 +479,12 @@ bool ZvkTovra::_processChangeWorkDir(rip::StartupWindow& window)
             skipped = true;
         } else {
             const QString chosen = rip::JobFolderSelector(nullptr).getFolder();
-            if (chosen.isEmpty() || canonical(chosen) == canonical(oldRoot)) {
+            if (chosen.isEmpty() || FileOperation::canonicalPath(chosen) == FileOperation::canonicalPath(oldRoot)) {
                 skipped = true;
             } else if (!_checkWorkDir(chosen)) {
                 result = false;
             } else {
-                const QString newRoot = canonical(chosen);
+                const QString newRoot = FileOperation::canonicalPath(chosen);
                 rip::SimpleExceptionHandler& h = rip::SimpleExceptionHandler::getInstance();
                 const QStringList trees{env->getOrgDirPrefix(), env->getLayoutDirPrefix()};
                 MsgIssue::quietInfo(pane, msg(MSG_COPY_JOB));
@@ -540,13 +528,8 @@ bool ZvkTovra::_processPrinterManage(rip::StartupWindow& window)
 {
     QWidget* pane = window.getGuidance();
     rip::Prologue::checkJobFolderSelection(pane);
-    rip::Prologue::preparePcMaclan(pane);
-    rip::Prologue::checkFirewallSetting(pane);
-    rip::Prologue::preparePpdSharing(pane);
-    if (!rip::Prologue::checkDriverVersion(pane)) {
-        rip::Epilogue::getInstance().exit(false);
+    if (!_prepareSharingAndDriver(pane))
         return false;
-    }
     window.close();
     // An invisible owner that bears the product icon; closing the management window opened
     // this way ends the program.

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class QWidget;
+
 namespace rip {
 class AbMainWindow;
 class StartupWindow;
@@ -21,7 +23,9 @@ namespace tovra {
 //   TOVRA_TEST_PAUSE_MS        the pause before a maintenance mode ends (default 5000 ms);
 //   TOVRA_TEST_SCREENSHOT      once the main window is up (after TOVRA_TEST_SCREENSHOT_MS,
 //                              default 1500 ms), its picture is saved to that file and
-//                              File > Exit is chosen.
+//                              File > Exit is chosen;
+//   TOVRA_TEST_PRINT_FILE      with TOVRA_TEST_SCREENSHOT: before the picture, that file is
+//                              spooled, ripped and printed from the job list (UnattendedPrint).
 class ZvkTovra final
 {
 public:
@@ -53,6 +57,9 @@ public:
 
 private:
     static void _initControlers();
+    // The sharing and firewall preparations and the driver check both printing modes make before
+    // their window opens; a driver of the wrong version ends the program (false).
+    static bool _prepareSharingAndDriver(QWidget* pane);
     static bool _processNormal(rip::StartupWindow& window);
     static bool _processRemoveDriver(rip::StartupWindow& window);
     static bool _processChangeWorkDir(rip::StartupWindow& window);

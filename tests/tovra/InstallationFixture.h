@@ -4,6 +4,7 @@
 // controller over its printer folder, hot folders kept as plain folders, and the registries of
 // ports, status and commands made afresh for each test.
 
+#include "rip/adjust/AdjustStoreScope.h"
 #include "rip/condition/ApConditionControlers.h"
 #include "rip/condition/ClConditionControlers.h"
 #include "rip/condition/ConditionClasses.h"
@@ -123,6 +124,7 @@ protected:
         rip::RpConditionControlers::disposeInstance();
         rip::VxConditionControlers::disposeInstance();
         rip::VersionUpProcessor::disposeInstance();
+        adjusttest::disposeStores();
         disposeControlers();
         rip::Controlers::setModelControler(&i_models);
         tovra::ModelControler::disposeInstance();

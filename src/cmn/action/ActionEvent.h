@@ -7,20 +7,26 @@ class QObject;
 
 namespace cmn {
 
-// What the toolkit tells about a fired action: its command key and the object that fired it.
-// Forced actions and commands get no event (a null pointer).
+// What the toolkit tells about a fired action: its command key, the object that fired it and
+// the modifier keys held at that moment. Forced actions and commands get no event (a null
+// pointer).
 class ActionEvent
 {
 public:
-    ActionEvent(const QString& actionCommand, QObject* source)
-        : i_sActionCommand(actionCommand), i_objSource(source) {}
+    // The modifier bits.
+    static constexpr int SHIFT_MASK = 1;
+
+    ActionEvent(const QString& actionCommand, QObject* source, int modifiers = 0)
+        : i_sActionCommand(actionCommand), i_objSource(source), i_nModifiers(modifiers) {}
 
     const QString& getActionCommand() const { return i_sActionCommand; }
     QObject* getSource() const { return i_objSource.data(); }
+    int getModifiers() const { return i_nModifiers; }
 
 private:
     QString i_sActionCommand;
     QPointer<QObject> i_objSource;
+    int i_nModifiers;
 };
 
 } // namespace cmn

@@ -5,6 +5,7 @@
 #include "cmn/action/IfEnableChecker.h"
 #include "cmn/audio/IfNoticeSound.h"
 
+#include <QGuiApplication>
 #include <QIcon>
 #include <QKeySequence>
 
@@ -16,7 +17,8 @@ ObservableAction::ObservableAction(const QString& key, IfActionObserver* observe
 {
     putValue(QString::fromLatin1(ACTION_COMMAND_KEY), key);
     connect(this, &QAction::triggered, this, [this] {
-        const cmn::ActionEvent event(getActionCommandKey(), this);
+        const int modifiers = QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier) ? cmn::ActionEvent::SHIFT_MASK : 0;
+        const cmn::ActionEvent event(getActionCommandKey(), this, modifiers);
         actionPerformed(&event);
     });
 }

@@ -3,13 +3,18 @@
 namespace cmn {
 
 ExtensionFilenameFilter::ExtensionFilenameFilter(const QString& extension)
-    : i_sExtension(extension), i_sSuffix(QStringLiteral(".") + extension.toLower())
+    : i_sExtension(extension)
 {
 }
 
 bool ExtensionFilenameFilter::accept(const QString& /*folder*/, const QString& name) const
 {
-    return name.toLower().endsWith(i_sSuffix);
+    return hasExtension(name, i_sExtension);
+}
+
+bool ExtensionFilenameFilter::hasExtension(const QString& name, const QString& extension)
+{
+    return name.toLower().endsWith(QLatin1Char('.') + extension.toLower());
 }
 
 } // namespace cmn

@@ -12,9 +12,11 @@ public:
     explicit ExtensionFilenameFilter(const QString& extension);
     bool accept(const QString& folder, const QString& name) const override;
 
+    // Whether the lower-case name ends in "." and the lower-case extension.
+    static bool hasExtension(const QString& name, const QString& extension);
+
 private:
     QString i_sExtension;
-    QString i_sSuffix; // "." + lower-case extension
 };
 
 } // namespace cmn

@@ -2,11 +2,10 @@
 
 #include "cmn/logging/Formatter.h"
 #include "cmn/logging/LogRecord.h"
+#include "cmn/util/GuiThread.h"
 
-#include <QMetaObject>
 #include <QPlainTextEdit>
 #include <QTextCursor>
-#include <QThread>
 
 namespace cmn {
 
@@ -63,10 +62,7 @@ void TextAreaHandler::_append(const QString& text)
         cursor.movePosition(QTextCursor::End);
         cursor.insertText(text);
     };
-    if (QThread::currentThread() == area->thread())
-        doAppend();
-    else
-        QMetaObject::invokeMethod(area, doAppend, Qt::QueuedConnection);
+    GuiThread::invoke(area, doAppend);
 }
 
 } // namespace cmn

@@ -336,7 +336,16 @@ QString DecimalFormat::format(double value) const
 QString DecimalFormat::format(qint64 value) const
 {
     const bool negative = value < 0;
-    const quint64 magnitude = negative ? quint64(0) - quint64(value) : quint64(value);
+    return formatInteger(negative, negative ? quint64(0) - quint64(value) : quint64(value));
+}
+
+QString DecimalFormat::formatUnsigned(quint64 value) const
+{
+    return formatInteger(false, value);
+}
+
+QString DecimalFormat::formatInteger(bool negative, quint64 magnitude) const
+{
     if (i_nMultiplier == 1)
         return compose(negative, QString::number(magnitude), QString());
     unsigned __int128 scaled = static_cast<unsigned __int128>(magnitude) * static_cast<unsigned>(i_nMultiplier);
@@ -348,21 +357,6 @@ QString DecimalFormat::format(qint64 value) const
         scaled /= 10;
     }
     return compose(negative, digits, QString());
-}
-
-QString DecimalFormat::formatUnsigned(quint64 value) const
-{
-    if (i_nMultiplier == 1)
-        return compose(false, QString::number(value), QString());
-    unsigned __int128 scaled = static_cast<unsigned __int128>(value) * static_cast<unsigned>(i_nMultiplier);
-    QString digits;
-    if (scaled == 0)
-        digits = QStringLiteral("0");
-    while (scaled > 0) {
-        digits.prepend(QChar(u'0' + static_cast<char16_t>(scaled % 10)));
-        scaled /= 10;
-    }
-    return compose(false, digits, QString());
 }
 
 bool DecimalFormat::isNumber(const QVariant& value)

@@ -46,6 +46,8 @@ private:
     // intDigits of them (intDigits may be 0 or exceed digits.size()).
     QString compose(bool negative, QString intPart, QString fracPart) const;
     QString roundAndCompose(bool negative, const QString& digitsBefore, const QString& digitsAfter) const;
+    // A whole number from its sign and magnitude, scaled by the multiplier without overflow.
+    QString formatInteger(bool negative, quint64 magnitude) const;
 
     QLocale i_locale;
     QString i_sPosPrefix;

@@ -56,6 +56,18 @@ void TypecastTreeMap::clear()
     i_map.clear();
 }
 
+bool TypecastTreeMap::operator==(const TypecastTreeMap& other) const
+{
+    if (i_map.size() != other.i_map.size())
+        return false;
+    for (const auto& [key, value] : i_map) {
+        const auto it = other.i_map.find(key);
+        if (it == other.i_map.end() || it->second.metaType() != value.metaType() || it->second != value)
+            return false;
+    }
+    return true;
+}
+
 const QVariant& TypecastTreeMap::exact(const QString& key, QMetaType type) const
 {
     const auto it = i_map.find(key);

@@ -39,6 +39,9 @@ public:
     QStringList keys() const;
     void clear();
 
+    // The same keys, each with a value of the same kind and equal value (dates as instants).
+    bool operator==(const TypecastTreeMap& other) const;
+
     bool getBoolean(const QString& key) const override;
     QDateTime getDate(const QString& key) const override;
     double getDouble(const QString& key) const override;

@@ -1,5 +1,6 @@
 #include "cmn/widgets/GuidancePane.h"
 
+#include "cmn/util/GuiThread.h"
 #include "cmn/widgets/GuiUtil.h"
 
 #include <QScrollBar>
@@ -7,7 +8,6 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
-#include <QThread>
 #include <QVBoxLayout>
 
 namespace cmn {
@@ -51,20 +51,12 @@ void GuidancePane::setVerticalScrollBarPolicy(Qt::ScrollBarPolicy policy)
 
 void GuidancePane::addMessage(const QString& text, const QColor& color)
 {
-    if (QThread::currentThread() != thread()) {
-        QMetaObject::invokeMethod(this, [this, text, color] { _append(text, color); }, Qt::QueuedConnection);
-        return;
-    }
-    _append(text, color);
+    GuiThread::invoke(this, [this, text, color] { _append(text, color); });
 }
 
 void GuidancePane::clear()
 {
-    if (QThread::currentThread() != thread()) {
-        QMetaObject::invokeMethod(this, [this] { _clear(); }, Qt::QueuedConnection);
-        return;
-    }
-    _clear();
+    GuiThread::invoke(this, [this] { _clear(); });
 }
 
 void GuidancePane::_append(const QString& text, const QColor& color)

@@ -60,12 +60,7 @@ public:
             i_sError = QString::fromLocal8Bit(std::strerror(errno));
             return Result::Failed;
         }
-        int rc;
-        do {
-            rc = ::flock(fd, LOCK_EX | LOCK_NB);
-        } while (rc != 0 && errno == EINTR);
-        if (rc != 0) {
-            const int err = errno;
+        if (const int err = _lockNow(fd); err != 0) {
             ::close(fd);
             if (err == EWOULDBLOCK)
                 return Result::Busy;
@@ -74,6 +69,19 @@ public:
         }
         i_nFd = fd;
         return Result::Locked;
+    }
+
+    // Whether another holder has the lock on the file at path now (tried and dropped in passing).
+    // A missing file is held by nobody and is not created; a lock that cannot be tried counts as
+    // held.
+    static bool isHeldElsewhere(const QString& path)
+    {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            return false;
+        const bool held = _lockNow(fd) != 0;
+        ::close(fd);
+        return held;
     }
 
     void unlock()
@@ -86,6 +94,16 @@ public:
     }
 
 private:
+    // Takes the exclusive lock without waiting: 0, or the errno of the refusal.
+    static int _lockNow(int fd)
+    {
+        int rc;
+        do {
+            rc = ::flock(fd, LOCK_EX | LOCK_NB);
+        } while (rc != 0 && errno == EINTR);
+        return rc == 0 ? 0 : errno;
+    }
+
     QString i_sPath;
     QString i_sError;
     int i_nFd = -1;

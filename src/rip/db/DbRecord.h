@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cmn/util/IfTypecastGetter.h"
+#include "cmn/util/TypecastTreeMap.h"
 
 #include <QMap>
 #include <QString>
@@ -79,32 +80,29 @@ public:
     DbRecord() = default;
 
     // The value, which must be present and of that type; otherwise cmn::TypecastException.
-    bool getBoolean(const QString& column) const override;
-    double getDouble(const QString& column) const override;
-    float getFloat(const QString& column) const override;
-    qint32 getInteger(const QString& column) const override;
-    qint64 getLong(const QString& column) const override;
+    bool getBoolean(const QString& column) const override { return i_vl_m.getBoolean(column); }
+    double getDouble(const QString& column) const override { return i_vl_m.getDouble(column); }
+    float getFloat(const QString& column) const override { return i_vl_m.getFloat(column); }
+    qint32 getInteger(const QString& column) const override { return i_vl_m.getInteger(column); }
+    qint64 getLong(const QString& column) const override { return i_vl_m.getLong(column); }
     // The value or none (null) when the column is missing; a value of another type throws.
-    QDateTime getDate(const QString& column) const override;
-    QString getString(const QString& column) const override;
+    QDateTime getDate(const QString& column) const override { return i_vl_m.getDate(column); }
+    QString getString(const QString& column) const override { return i_vl_m.getString(column); }
 
-    bool containsKey(const QString& column) const { return i_vl_m.contains(column); }
+    bool containsKey(const QString& column) const { return i_vl_m.containsKey(column); }
     // Stores a typed value under the column (DbRecords.set fills rows through it). Only the
     // types above are kept; anything else is refused with cmn::TypecastException.
     void put(const QString& column, const QVariant& value);
     // The columns in sorted order, and the whole row.
     QStringList keys() const { return i_vl_m.keys(); }
-    const QMap<QString, QVariant>& entries() const { return i_vl_m; }
+    QMap<QString, QVariant> entries() const;
     qsizetype size() const { return i_vl_m.size(); }
 
-    // Equal columns holding values of the same type and equal value.
-    bool operator==(const DbRecord& other) const;
-    bool operator!=(const DbRecord& other) const { return !(*this == other); }
+    // Equal columns holding values of the same type and equal value (dates as instants).
+    bool operator==(const DbRecord& other) const { return i_vl_m == other.i_vl_m; }
 
 private:
-    QVariant _typed(const QString& column, QMetaType::Type type, bool required) const;
-
-    QMap<QString, QVariant> i_vl_m;
+    cmn::TypecastTreeMap i_vl_m;
 };
 
 } // namespace rip

@@ -6,22 +6,6 @@
 
 namespace rip {
 
-void DbRecords::removeRecord(const DbRecord& record)
-{
-    for (qsizetype i = 0; i < i_rcrdDb_l.size(); ++i)
-        if (i_rcrdDb_l.at(i) == record) {
-            i_rcrdDb_l.removeAt(i);
-            return;
-        }
-}
-
-DbRecord& DbRecords::_last()
-{
-    if (i_rcrdDb_l.isEmpty())
-        throw std::out_of_range("DbRecords.set before addRecord");
-    return i_rcrdDb_l.last();
-}
-
 void DbRecords::set(const QString& column, qint32 value)
 {
     _last().put(column, QVariant::fromValue(value));
@@ -59,13 +43,6 @@ void DbRecords::set(const QString& column, int year, int month, int day, int hou
     if (!d.isValid())
         throw std::invalid_argument("DbRecords.set: no such date");
     row.put(column, QVariant::fromValue(d));
-}
-
-const DbRecord& DbRecords::getRecord(int index) const
-{
-    if (index < 0 || index >= i_rcrdDb_l.size())
-        throw std::out_of_range("DbRecords.getRecord: no such row");
-    return i_rcrdDb_l.at(index);
 }
 
 } // namespace rip

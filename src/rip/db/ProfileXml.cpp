@@ -60,7 +60,8 @@ QString fullName(const char* simpleName)
 XmlValue rowToValue(const DbRecord& row)
 {
     QList<XmlValue::Entry> entries;
-    for (auto it = row.entries().cbegin(); it != row.entries().cend(); ++it) {
+    const QMap<QString, QVariant> columns = row.entries();
+    for (auto it = columns.cbegin(); it != columns.cend(); ++it) {
         XmlValue v;
         switch (it->metaType().id()) {
         case QMetaType::Int: v = XmlValue::ofInt(it->toInt()); break;

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QMap>
+#include <QMutex>
 #include <QRecursiveMutex>
 #include <QSet>
 #include <QString>
@@ -183,8 +184,9 @@ protected:
 
     // The controller lock (status words, key choice, registration).
     mutable QRecursiveMutex i_lock;
-    // The registry's own lock (single gets, puts and removals).
-    mutable QRecursiveMutex i_lockJobDir;
+    // The registry's own lock (single gets, puts and removals). Always taken last and never
+    // again while held: nothing under it calls out of the map.
+    mutable QMutex i_lockJobDir;
 };
 
 } // namespace rip

@@ -221,8 +221,16 @@ bool JobDir::saveTileInfo(int x, int y)
 
 // ----- releasing -----
 
+PropJobDir& JobDir::_prop() const
+{
+    if (!i_propDir)
+        i_propDir = std::make_unique<PropJobDir>(i_sThisDir);
+    return *i_propDir;
+}
+
 void JobDir::disposeAll()
 {
+    i_bDisposed = true;
     i_propDir.reset();
     disposePreRipLogger();
     disposeRipLogger();
@@ -333,27 +341,27 @@ QString JobDir::getWrkDir() const
 
 QString JobDir::getFileName() const
 {
-    return i_propDir->getString(L(PropJobDir::INPUT_FILE));
+    return _prop().getString(L(PropJobDir::INPUT_FILE));
 }
 
 QString JobDir::getLayoutDir() const
 {
-    return i_propDir->getString(L(PropJobDir::LAYOUT_DIR));
+    return _prop().getString(L(PropJobDir::LAYOUT_DIR));
 }
 
 void JobDir::setLayoutDir(const QString& layoutKey)
 {
-    i_propDir->set(L(PropJobDir::LAYOUT_DIR), layoutKey);
+    _prop().set(L(PropJobDir::LAYOUT_DIR), layoutKey);
 }
 
 int JobDir::getPrinterNo() const
 {
-    return i_propDir ? i_propDir->getInteger(L(PropJobDir::PRINTER_NO)) : 0;
+    return _prop().getInteger(L(PropJobDir::PRINTER_NO));
 }
 
 QString JobDir::getInputFilePath() const
 {
-    const QString dir = i_propDir->getString(L(PropJobDir::INPUT_DIR));
+    const QString dir = _prop().getString(L(PropJobDir::INPUT_DIR));
     return FileOperation::child(dir.isEmpty() ? i_sThisDir : dir, getFileName());
 }
 
@@ -363,13 +371,13 @@ void JobDir::setInputFilePath(const QString& path)
     const QString parent = cut > 0 ? path.left(cut) : (cut == 0 ? L("/") : QString());
     // Only a file directly in the job folder is found again by its name alone.
     const bool inFolder = !parent.isEmpty() && FileOperation::canonicalPath(parent) == FileOperation::canonicalPath(i_sThisDir);
-    i_propDir->set(L(PropJobDir::INPUT_DIR), inFolder ? L("") : parent);
-    i_propDir->set(L(PropJobDir::INPUT_FILE), path.mid(cut + 1));
+    _prop().set(L(PropJobDir::INPUT_DIR), inFolder ? L("") : parent);
+    _prop().set(L(PropJobDir::INPUT_FILE), path.mid(cut + 1));
 }
 
 bool JobDir::isDirectReadedJob() const
 {
-    return !i_propDir->getString(L(PropJobDir::INPUT_DIR)).isEmpty();
+    return !_prop().getString(L(PropJobDir::INPUT_DIR)).isEmpty();
 }
 
 QString JobDir::getInputFileName()
@@ -395,15 +403,15 @@ QString JobDir::getInputFileName()
 
 void JobDir::setPrinterNo(int printerNo)
 {
-    i_propDir->set(L(PropJobDir::PRINTER_NO), qint32(printerNo));
+    _prop().set(L(PropJobDir::PRINTER_NO), qint32(printerNo));
     try {
         AbModelControler* models = Controlers::getModelControler();
         const std::shared_ptr<PrinterEnv> printer = models ? models->getPrinter(printerNo) : nullptr;
         if (!printer)
             cmn::ExceptionUtil::abnormalReturn(QStringLiteral("printer %1 is not registered").arg(printerNo));
-        i_propDir->set(L(PropJobDir::MODEL_CODE), printer->getCode());
-        i_propDir->set(L(PropJobDir::MODEL_SUB_CODE), printer->getSubCode());
-        i_propDir->set(L(PropJobDir::MODEL_INNER_CODE), printer->getInnerCode());
+        _prop().set(L(PropJobDir::MODEL_CODE), printer->getCode());
+        _prop().set(L(PropJobDir::MODEL_SUB_CODE), printer->getSubCode());
+        _prop().set(L(PropJobDir::MODEL_INNER_CODE), printer->getInnerCode());
     } catch (...) {
         handler().handleCurrentException();
     }
@@ -411,7 +419,7 @@ void JobDir::setPrinterNo(int printerNo)
 
 bool JobDir::savePropDir()
 {
-    return i_propDir && i_propDir->saveProperty();
+    return !i_bDisposed && _prop().saveProperty();
 }
 
 // ----- existence -----
@@ -431,7 +439,7 @@ bool JobDir::isExistDirProperty() const
 {
     try {
         cmn::BOOLEAN exists;
-        return i_propDir && i_propDir->isExistProperty(exists) && exists.booleanValue();
+        return !i_bDisposed && _prop().isExistProperty(exists) && exists.booleanValue();
     } catch (...) {
         handler().handleCurrentException();
         return false;
@@ -491,8 +499,8 @@ bool JobDir::isRegisteredModelDir() const
         AbModelControler* models = Controlers::getModelControler();
         if (!models)
             return false;
-        const QString code = i_propDir->getString(L(PropJobDir::MODEL_CODE));
-        const QString sub = i_propDir->getString(L(PropJobDir::MODEL_SUB_CODE));
+        const QString code = _prop().getString(L(PropJobDir::MODEL_CODE));
+        const QString sub = _prop().getString(L(PropJobDir::MODEL_SUB_CODE));
         for (int n : models->getPrinterNoIterator()) {
             const std::shared_ptr<PrinterEnv> printer = models->getPrinter(n);
             if (printer && printer->getCode() == code && printer->getSubCode() == sub)
@@ -513,8 +521,8 @@ bool JobDir::isRegisteredPrinterDir() const
             return false;
         const std::shared_ptr<PrinterEnv> printer = models->getPrinter(getPrinterNo());
         return printer && models->getPrinterNoIterator().contains(getPrinterNo())
-            && printer->getCode() == i_propDir->getString(L(PropJobDir::MODEL_CODE))
-            && printer->getSubCode() == i_propDir->getString(L(PropJobDir::MODEL_SUB_CODE));
+            && printer->getCode() == _prop().getString(L(PropJobDir::MODEL_CODE))
+            && printer->getSubCode() == _prop().getString(L(PropJobDir::MODEL_SUB_CODE));
     } catch (...) {
         handler().handleCurrentException();
         return false;

@@ -76,10 +76,11 @@ public:
     // The folder's last path element: the job key.
     QString getSubDir() const;
     QString getWrkDir() const;
-    // The attribute file; the handle must not be used once disposeAll has released it.
-    PropJobDir& getPropDir() const { return *i_propDir; }
+    // The attribute file. After disposeAll it is read again from the folder when asked for, so a
+    // caller that kept the handle still reads what is stored; it is no longer saved.
+    PropJobDir& getPropDir() const { return _prop(); }
     // Whether disposeAll has released the handle.
-    bool isDisposed() const { return !i_propDir; }
+    bool isDisposed() const { return i_bDisposed; }
     // "InputFile".
     QString getFileName() const;
     // The input file's full path: the job folder's when "InputDir" is empty, else "InputDir"'s.
@@ -181,7 +182,10 @@ private:
 
     QString i_sThisDir;
     int i_idxMethod;
-    std::unique_ptr<PropJobDir> i_propDir;
+    PropJobDir& _prop() const;
+
+    mutable std::unique_ptr<PropJobDir> i_propDir;
+    bool i_bDisposed = false;
     std::shared_ptr<XmlSpool> i_infSpool;
     std::shared_ptr<XmlRip> i_infRip;
     std::shared_ptr<XmlEdit> i_prmEdit;

@@ -5,6 +5,7 @@
 #include "cmn/logging/Level.h"
 #include "cmn/logging/Logger.h"
 #include "cmn/util/MessageFormat.h"
+#include "cmn/util/RecordList.h"
 #include "platform/include/ZvkPdbAccs3.h"
 #include "rip/db/DbRecords.h"
 #include "rip/dll/NativeLibrary.h"
@@ -44,36 +45,24 @@ private:
 class SinkAdapter final : public platform::IfZvkRecordSink
 {
 public:
-    explicit SinkAdapter(DbRecords& list) : i_list(list) {}
+    explicit SinkAdapter(DbRecords& list) : i_fill(list) {}
 
-    void addRecord() override { i_list.addRecord(); }
-    void set(const QString& column, qint32 value) override { _set(column, [&] { i_list.set(column, value); }); }
-    void set(const QString& column, qint64 value) override { _set(column, [&] { i_list.set(column, value); }); }
-    void set(const QString& column, double value) override { _set(column, [&] { i_list.set(column, value); }); }
-    void set(const QString& column, bool value) override { _set(column, [&] { i_list.set(column, value); }); }
-    void set(const QString& column, const QString& value) override { _set(column, [&] { i_list.set(column, value); }); }
+    void addRecord() override { i_fill.addRecord(); }
+    void set(const QString& column, qint32 value) override { i_fill.set(column, value); }
+    void set(const QString& column, qint64 value) override { i_fill.set(column, value); }
+    void set(const QString& column, double value) override { i_fill.set(column, value); }
+    void set(const QString& column, bool value) override { i_fill.set(column, value); }
+    void set(const QString& column, const QString& value) override { i_fill.set(column, value); }
     void set(const QString& column, int year, int month, int day, int hour, int minute, int second) override
     {
-        _set(column, [&] { i_list.set(column, year, month, day, hour, minute, second); });
+        i_fill.set(column, year, month, day, hour, minute, second);
     }
 
     // The column of the first set that had no row, or a null text.
-    QString protocolError() const { return i_sBadColumn; }
+    QString protocolError() const { return i_fill.badKey(); }
 
 private:
-    template <class F>
-    void _set(const QString& column, F f)
-    {
-        if (i_list.size() == 0) {
-            if (i_sBadColumn.isNull())
-                i_sBadColumn = column;
-            return;
-        }
-        f();
-    }
-
-    DbRecords& i_list;
-    QString i_sBadColumn;
+    cmn::RecordFiller<DbRecords> i_fill;
 };
 
 } // namespace

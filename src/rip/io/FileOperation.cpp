@@ -115,6 +115,21 @@ bool FileOperation::_untilDone(const std::function<bool()>& op, const char* key,
     return true;
 }
 
+bool FileOperation::_untilDoneGc(const std::function<bool()>& op, const std::function<bool()>& askRetry)
+{
+    while (true) {
+        forceGc();
+        for (int i = 0; i < GC_RETRY_COUNT; ++i) {
+            if (op())
+                return true;
+            waitRetry();
+            forceGc();
+        }
+        if (!askRetry())
+            return false;
+    }
+}
+
 bool FileOperation::_askRetry(const char* key, const QString& a, const QString& b)
 {
     const MsgLocalizer& msg = MsgLocalizer::getInstance();
@@ -358,17 +373,7 @@ bool FileOperation::copyFileRetry(const QString& src, const QString& dst)
 
 bool FileOperation::copyFileGcRetry(const QString& src, const QString& dst)
 {
-    while (true) {
-        forceGc();
-        for (int i = 0; i < GC_RETRY_COUNT; ++i) {
-            if (copyFile(src, dst))
-                return true;
-            waitRetry();
-            forceGc();
-        }
-        if (!_askRetry(KEY_FILE_COPY, src, dst))
-            return false;
-    }
+    return _untilDoneGc([&] { return copyFile(src, dst); }, [&] { return _askRetry(KEY_FILE_COPY, src, dst); });
 }
 
 bool FileOperation::_copyLink(const QString& src, const QString& dst)
@@ -517,12 +522,7 @@ bool FileOperation::removeFiles(const QString& folder, Handler& h)
     try {
         if (!_isRealDir(folder))
             return true;
-        for (const QString& n : _names(folder)) {
-            const QString p = child(folder, n);
-            const bool ok = _isRealDir(p) ? removePaths(p, h) : QFile::remove(p);
-            if (!ok)
-                result = false;
-        }
+        _removeChildren(folder, h, result);
         return result;
     } catch (...) {
         if (h.handleCurrentException())
@@ -535,14 +535,8 @@ bool FileOperation::removePaths(const QString& path, Handler& h)
 {
     bool result = true;
     try {
-        if (_isRealDir(path)) {
-            for (const QString& n : _names(path)) {
-                const QString p = child(path, n);
-                const bool ok = _isRealDir(p) ? removePaths(p, h) : QFile::remove(p);
-                if (!ok)
-                    result = false;
-            }
-        }
+        if (_isRealDir(path))
+            _removeChildren(path, h, result);
         if (!_removeEntry(path))
             result = false;
         return result;
@@ -550,6 +544,16 @@ bool FileOperation::removePaths(const QString& path, Handler& h)
         if (h.handleCurrentException())
             return result;
         return false;
+    }
+}
+
+void FileOperation::_removeChildren(const QString& folder, Handler& h, bool& result)
+{
+    for (const QString& n : _names(folder)) {
+        const QString p = child(folder, n);
+        const bool ok = _isRealDir(p) ? removePaths(p, h) : QFile::remove(p);
+        if (!ok)
+            result = false;
     }
 }
 
@@ -564,17 +568,8 @@ bool FileOperation::removePathsRetry(const QString& path, Handler& h)
 
 bool FileOperation::removePathsGcRetry(const QString& path, Handler& h)
 {
-    while (true) {
-        forceGc();
-        for (int i = 0; i < GC_RETRY_COUNT; ++i) {
-            if (removePaths(path, h))
-                return true;
-            waitRetry();
-            forceGc();
-        }
-        if (!_askRetry(_isRealDir(path) ? KEY_DIR_REMOVE : KEY_FILE_REMOVE, path))
-            return false;
-    }
+    return _untilDoneGc([&] { return removePaths(path, h); },
+                        [&] { return _askRetry(_isRealDir(path) ? KEY_DIR_REMOVE : KEY_FILE_REMOVE, path); });
 }
 
 void FileOperation::_removeLaterPass(const QString& path, Handler& h, bool& result, bool& deferred)

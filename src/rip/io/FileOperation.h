@@ -129,6 +129,10 @@ private:
     // Runs op until it succeeds or the operator answers No to the question of key.
     static bool _untilDone(const std::function<bool()>& op, const char* key, const QString& a,
                            const QString& b = QString());
+    // Runs op until it succeeds, each round up to the retry count of tries with the garbage
+    // collected and a pause between them; after a failed round askRetry() says whether to go
+    // on. False when it says no.
+    static bool _untilDoneGc(const std::function<bool()>& op, const std::function<bool()>& askRetry);
     static QStringList _names(const QString& folder);
     // Makes the folder that is to hold path; a failure ends the operation (abnormal return).
     static void _makeParentOf(const QString& path);
@@ -140,6 +144,9 @@ private:
                                                   const std::function<bool(const QString& name)>& keep);
     static bool _isRealDir(const QString& path);
     static bool _removeEntry(const QString& path);
+    // Removes what the folder holds, sub-folders with all they hold; result turns false for
+    // anything that stays.
+    static void _removeChildren(const QString& folder, Handler& h, bool& result);
     static void _deleteOnExit(const QString& path);
     static void _removeLaterPass(const QString& path, Handler& h, bool& result, bool& deferred);
 };

@@ -268,7 +268,8 @@ void AbJobStructure::_listJobs(int status, Listing listing)
     Guard guard(i_lock);
     const std::shared_ptr<IfJobListSink> list = JobSinks::getJobListSink();
     for (const auto& job : _getJobs()) {
-        writeJobStatus(*job, status);
+        // The rows are shown once, after the job has entered the execution list.
+        _storeJobStatus(*job, status);
         if (listing == Listing::Spool)
             list->addSpoolJob(*job, getKey());
         else if (listing == Listing::Vxl)
@@ -376,10 +377,15 @@ QString AbJobStructure::processNameKey(const AbMethodRequest& request)
     return QString();
 }
 
-void AbJobStructure::writeJobStatus(JobDir& job, int status)
+void AbJobStructure::_storeJobStatus(JobDir& job, int status)
 {
     if (AbDirControler* store = ClassUtil::getDirControlerInstance(job.getMethod()))
         store->setJobStatus(job.getSubDir(), status);
+}
+
+void AbJobStructure::writeJobStatus(JobDir& job, int status)
+{
+    _storeJobStatus(job, status);
     JobSinks::getJobListSink()->changeJobStatus(job);
 }
 

@@ -194,6 +194,9 @@ protected:
     mutable Lock i_lock;
 
 private:
+    // Writes a job's status through its method's store, leaving its rows as they are.
+    static void _storeJobStatus(JobDir& job, int status);
+
     Key i_oKey;
     mutable QMutex i_lockList;
     QList<std::shared_ptr<AbMethodRequest>> i_reqMthd_l;

@@ -1,5 +1,6 @@
 #include "rip/main/AbMainWindow.h"
 
+#include "cmn/util/GuiThread.h"
 #include "cmn/util/MessageFormat.h"
 #include "cmn/widgets/GuidancePane.h"
 #include "cmn/widgets/IfTableOwner.h"
@@ -48,7 +49,6 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QTableView>
-#include <QThread>
 #include <QTimer>
 
 namespace rip {
@@ -65,10 +65,10 @@ public:
     void disableWindows() override
     {
         QPointer<AbMainWindow> window = i_win;
-        QMetaObject::invokeMethod(qApp, [window] {
+        cmn::GuiThread::invoke(qApp, [window] {
             if (window)
                 window->setEnabled(false);
-        }, QThread::currentThread() == qApp->thread() ? Qt::DirectConnection : Qt::QueuedConnection);
+        });
     }
     void startProgress() override
     {
@@ -380,11 +380,7 @@ void AbMainWindow::_clearGuidance()
 
 void AbMainWindow::_onGuiThread(std::function<void()> step)
 {
-    if (QThread::currentThread() == thread()) {
-        step();
-        return;
-    }
-    QMetaObject::invokeMethod(this, std::move(step), Qt::QueuedConnection);
+    cmn::GuiThread::invoke(this, std::move(step));
 }
 
 int AbMainWindow::getProgress() const

@@ -5,6 +5,14 @@
 #include "rip/main/command/CmdEnvOption.h"
 #include "rip/main/command/CmdEnvVersion.h"
 #include "rip/main/command/CmdFileExit.h"
+#include "rip/main/command/CmdFileOpen.h"
+#include "rip/main/command/CmdFileRestore.h"
+#include "rip/main/command/CmdJobBackup.h"
+#include "rip/main/command/CmdJobDelAll.h"
+#include "rip/main/command/CmdJobDelRip.h"
+#include "rip/main/command/CmdJobDup.h"
+#include "rip/main/command/CmdJobProp.h"
+#include "rip/main/command/CmdJobUngroup.h"
 #include "rip/main/command/CmdEditSelAll.h"
 #include "rip/main/command/CmdEditUnselAll.h"
 #include "rip/main/command/CmdJobComposite.h"
@@ -119,6 +127,14 @@ void MainCommandRegistry::registerShellClasses()
     static std::once_flag c_once;
     std::call_once(c_once, [] {
         command<CmdFileExit>("CmdFileExit");
+        command<CmdFileOpen>("CmdFileOpen");
+        command<CmdFileRestore>("CmdFileRestore");
+        command<CmdJobDelAll>("CmdJobDelAll");
+        command<CmdJobDelRip>("CmdJobDelRip");
+        command<CmdJobDup>("CmdJobDup");
+        command<CmdJobUngroup>("CmdJobUngroup");
+        command<CmdJobBackup>("CmdJobBackup");
+        command<CmdJobProp>("CmdJobProp");
         command<CmdEnvOption>("CmdEnvOption");
         command<CmdEnvVersion>("CmdEnvVersion");
         enabler<EnblrNoOutOfMemory>("EnblrNoOutOfMemory");

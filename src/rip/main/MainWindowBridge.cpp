@@ -1,9 +1,8 @@
 #include "rip/main/MainWindowBridge.h"
 
+#include "cmn/util/GuiThread.h"
 #include "rip/main/AbMainWindow.h"
 
-#include <QMetaObject>
-#include <QThread>
 
 namespace rip {
 
@@ -15,18 +14,7 @@ void MainWindowBridge::_post(F work)
     AbMainWindow* window = i_window.data();
     if (window == nullptr)
         return;
-    if (QThread::currentThread() == window->thread()) {
-        work(*window);
-        return;
-    }
-    QPointer<AbMainWindow> guarded(window);
-    QMetaObject::invokeMethod(
-        window,
-        [guarded, work]() {
-            if (guarded)
-                work(*guarded);
-        },
-        Qt::QueuedConnection);
+    cmn::GuiThread::invoke(window, [window, work] { work(*window); });
 }
 
 void MainWindowBridge::showAdvice(const QString& text)

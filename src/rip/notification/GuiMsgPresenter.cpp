@@ -1,6 +1,7 @@
 #include "rip/notification/GuiMsgPresenter.h"
 
 #include "cmn/time/TimeCalc.h"
+#include "cmn/util/GuiThread.h"
 #include "cmn/widgets/GuidancePane.h"
 #include "rip/notification/MsgIssue.h"
 
@@ -8,7 +9,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QThread>
 
 #include <functional>
 
@@ -28,17 +28,6 @@ QMessageBox::Icon iconOf(MsgKind kind)
     return QMessageBox::NoIcon;
 }
 
-// Runs the step on the GUI thread and waits for it.
-void onGuiThread(const std::function<void()>& step)
-{
-    QCoreApplication* app = QCoreApplication::instance();
-    if (app == nullptr || QThread::currentThread() == app->thread()) {
-        step();
-        return;
-    }
-    QMetaObject::invokeMethod(app, step, Qt::BlockingQueuedConnection);
-}
-
 QWidget* ownerOf(QWidget* component)
 {
     return component ? component->window() : nullptr;
@@ -53,7 +42,7 @@ void GuiMsgPresenter::showMessage(QWidget* component, const QString& text, MsgKi
         return;
     }
     QPointer<QWidget> target(component);
-    onGuiThread([&] {
+    cmn::GuiThread::invokeAndWait([&] {
         QMessageBox box(iconOf(kind), title, text, QMessageBox::Ok, ownerOf(target.data()));
         box.exec();
     });
@@ -63,7 +52,7 @@ int GuiMsgPresenter::showConfirm(QWidget* component, const QString& text, MsgKin
 {
     QPointer<QWidget> target(component);
     int answer = -1;
-    onGuiThread([&] {
+    cmn::GuiThread::invokeAndWait([&] {
         QWidget* owner = ownerOf(target.data());
         const bool wasDisabled = owner != nullptr && !owner->isEnabled();
         if (wasDisabled)

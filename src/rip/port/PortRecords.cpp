@@ -1,7 +1,5 @@
 #include "rip/port/PortRecords.h"
 
-#include <stdexcept>
-
 namespace rip {
 
 bool PortRecord::getBoolean(const QString& key) const
@@ -16,9 +14,9 @@ QDateTime PortRecord::getDate(const QString& key) const
 
 void PortRecords::set(const QString& key, const QString& value)
 {
-    if (i_rcrd_l.isEmpty())
+    if (isEmpty())
         addRecord();
-    i_rcrd_l.last().setProperty(key, value);
+    _last().setProperty(key, value);
 }
 
 void PortRecords::set(const QString& key, qint32 value) { set(key, QString::number(value)); }
@@ -28,18 +26,6 @@ void PortRecords::set(const QString& key, double value) { set(key, QString::numb
 void PortRecords::set(const QString& key, bool value)
 {
     set(key, value ? QStringLiteral("true") : QStringLiteral("false"));
-}
-
-const PortRecord& PortRecords::getRecord(qsizetype index) const
-{
-    if (index < 0 || index >= i_rcrd_l.size())
-        throw std::out_of_range("port record index");
-    return i_rcrd_l.at(index);
-}
-
-void PortRecords::removeRecord(const PortRecord& record)
-{
-    i_rcrd_l.removeOne(record);
 }
 
 } // namespace rip

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "cmn/util/RecordList.h"
 #include "cmn/util/SortedProperties.h"
 
 #include <QDateTime>
-#include <QList>
 #include <QString>
 #include <QtGlobal>
 
@@ -32,10 +32,8 @@ public:
 
 // The printer ports found on the PC, in the order the port manager reported them: it appends
 // an empty record per port found, then fills the last one with set().
-class PortRecords {
+class PortRecords : public cmn::RecordList<PortRecord> {
 public:
-    void addRecord() { i_rcrd_l.append(PortRecord()); }
-    void addRecord(const PortRecord& record) { i_rcrd_l.append(record); }
     // Stores the value under the key in the last record (appending one to an empty list).
     void set(const QString& key, const QString& value);
     void set(const QString& key, qint32 value);
@@ -44,16 +42,6 @@ public:
     void set(const QString& key, double value);
     void set(const QString& key, bool value);
     void set(const QString& key, const char* value) { set(key, QString::fromUtf8(value)); }
-    // The record at the index (the first one); std::out_of_range outside the list.
-    const PortRecord& getRecord(qsizetype index) const;
-    const PortRecord& getRecord() const { return getRecord(0); }
-    // Removes the first record equal to the given one.
-    void removeRecord(const PortRecord& record);
-    qsizetype size() const { return i_rcrd_l.size(); }
-    void clear() { i_rcrd_l.clear(); }
-
-private:
-    QList<PortRecord> i_rcrd_l;
 };
 
 } // namespace rip

@@ -1,5 +1,6 @@
 #include "rip/printer/AbStatusPanel.h"
 
+#include "cmn/util/GuiThread.h"
 #include "cmn/widgets/StoppableRadioButton.h"
 #include "cmn/widgets/TextField.h"
 #include "rip/printer/AbPrnStat.h"
@@ -11,13 +12,10 @@
 #include "rip/ui/LabelFactory.h"
 #include "rip/ui/TextFieldFactory.h"
 
-#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMetaObject>
-#include <QThread>
 #include <QVBoxLayout>
 
 namespace rip {
@@ -53,12 +51,7 @@ std::shared_ptr<const AbPrnStat> AbStatusPanel::_copyStatus() const
 void AbStatusPanel::_statusEvent()
 {
     std::shared_ptr<const AbPrnStat> status = _copyStatus();
-    if (QThread::currentThread() == QCoreApplication::instance()->thread()) {
-        _processStatusEvent(status);
-        return;
-    }
-    QMetaObject::invokeMethod(
-        this, [this, status] { _processStatusEvent(status); }, Qt::QueuedConnection);
+    cmn::GuiThread::invoke(this, [this, status] { _processStatusEvent(status); });
 }
 
 void AbStatusPanel::_processStatusEvent(const std::shared_ptr<const AbPrnStat>& status)

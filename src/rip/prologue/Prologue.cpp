@@ -50,8 +50,6 @@
 #include <limits>
 #include <memory>
 
-#include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 namespace rip {
@@ -107,17 +105,6 @@ RegistryAccess& registry()
 bool exists(const QString& path)
 {
     return QFileInfo::exists(path);
-}
-
-// The profile database is in use when its lock file is locked by a living process.
-bool isLockedByOther(const QString& path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
-    ::close(fd);
-    return locked;
 }
 
 int profileManagerTimeoutMsec()
@@ -278,7 +265,8 @@ bool Prologue::checkProfileDbAccessibility()
     const QString lock = env->queryProfileDir_() + L(ProfileLiteral::FNAME_PROFILE_DB_WRK);
     if (!exists(lock))
         return true;
-    if (isLockedByOther(lock))
+    // In use while a living process holds its lock.
+    if (platform::InstanceLock::isHeldElsewhere(lock))
         return _fail(MsgIssue::concat(msgProduct(MSG_DB_OPENED), msgProduct(MSG_EXIT)));
     // Left behind by a program that ended: nobody holds it.
     try {

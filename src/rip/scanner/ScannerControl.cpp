@@ -8,6 +8,7 @@
 #include "cmn/math/PtDouble.h"
 #include "cmn/math/RectDouble.h"
 #include "cmn/util/MessageFormat.h"
+#include "cmn/util/RecordList.h"
 #include "platform/include/ZvkScnCtrl3.h"
 #include "rip/dll/NativeLibrary.h"
 #include "rip/properties/XmlEnv.h"
@@ -44,26 +45,15 @@ private:
 class RecordsAdapter final : public platform::IfZvkScnRecords
 {
 public:
-    explicit RecordsAdapter(ScannerRecords& list) : i_list(list) {}
-    void addRecord() override { i_list.addRecord(); }
-    void set(const QString& key, qint32 value) override { _set(key, [&] { i_list.set(key, value); }); }
-    void set(const QString& key, double value) override { _set(key, [&] { i_list.set(key, value); }); }
-    void set(const QString& key, const QString& value) override { _set(key, [&] { i_list.set(key, value); }); }
-    QString badKey() const { return i_sBadKey; }
+    explicit RecordsAdapter(ScannerRecords& list) : i_fill(list) {}
+    void addRecord() override { i_fill.addRecord(); }
+    void set(const QString& key, qint32 value) override { i_fill.set(key, value); }
+    void set(const QString& key, double value) override { i_fill.set(key, value); }
+    void set(const QString& key, const QString& value) override { i_fill.set(key, value); }
+    QString badKey() const { return i_fill.badKey(); }
 
 private:
-    template <class F>
-    void _set(const QString& key, F f)
-    {
-        if (i_list.size() == 0) {
-            if (i_sBadKey.isNull())
-                i_sBadKey = key;
-            return;
-        }
-        f();
-    }
-    ScannerRecords& i_list;
-    QString i_sBadKey;
+    cmn::RecordFiller<ScannerRecords> i_fill;
 };
 
 class ImageAdapter final : public platform::IfZvkScnImage

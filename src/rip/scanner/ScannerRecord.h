@@ -14,9 +14,6 @@ public:
     static constexpr const char* SCN_NAME = platform::ZVK_SCN_NAME_KEY;
 
     ScannerRecord() = default;
-
-    bool operator==(const ScannerRecord& other) const;
-    bool operator!=(const ScannerRecord& other) const { return !(*this == other); }
 };
 
 } // namespace rip

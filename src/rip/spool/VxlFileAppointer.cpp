@@ -1,5 +1,6 @@
 #include "rip/spool/VxlFileAppointer.h"
 
+#include "cmn/util/GuiThread.h"
 #include "rip/hot/AbHotControler.h"
 #include "rip/instance/ClassUtil.h"
 #include "rip/instance/Controlers.h"
@@ -15,7 +16,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QThread>
 
 namespace rip {
 
@@ -93,13 +93,10 @@ void VxlFileAppointer::install()
             appointer.show();
             return appointer.getFile();
         };
-        QCoreApplication* app = QCoreApplication::instance();
-        if (qobject_cast<QApplication*>(app) == nullptr)
+        if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr)
             return QString();
-        if (QThread::currentThread() == app->thread())
-            return ask();
         QString file;
-        QMetaObject::invokeMethod(app, [&file, &ask] { file = ask(); }, Qt::BlockingQueuedConnection);
+        cmn::GuiThread::invokeAndWait([&file, &ask] { file = ask(); });
         return file;
     });
 }

@@ -1,5 +1,7 @@
 #include "rip/ui/AbExtensionFileFilter.h"
 
+#include "cmn/io/ExtensionFilenameFilter.h"
+
 #include <QFileInfo>
 
 namespace rip {
@@ -19,9 +21,8 @@ bool AbExtensionFileFilter::accept(const QFileInfo& file) const
 
 bool AbExtensionFileFilter::acceptName(const QString& fileName) const
 {
-    const QString name = fileName.toLower();
     for (const QString& extension : i_sExtension_a) {
-        if (name.endsWith(QLatin1Char('.') + extension.toLower()))
+        if (cmn::ExtensionFilenameFilter::hasExtension(fileName, extension))
             return true;
     }
     return false;

@@ -62,6 +62,15 @@ TEST(DbRecordTest, EqualRowsNeedEqualTypesAndValues)
     EXPECT_FALSE(a.getRecord() == c.getRecord()) << "an int and a double are different values";
     b.set(QStringLiteral("Extra"), false);
     EXPECT_FALSE(a.getRecord() == b.getRecord());
+
+    DbRecord local;
+    DbRecord utc;
+    const QDateTime noon(QDate(2026, 3, 1), QTime(12, 0), Qt::LocalTime);
+    local.put(QStringLiteral("CreateDate"), noon);
+    utc.put(QStringLiteral("CreateDate"), noon.toUTC());
+    EXPECT_TRUE(local == utc) << "one instant written in two time zones is one date";
+    utc.put(QStringLiteral("CreateDate"), noon.addSecs(1));
+    EXPECT_FALSE(local == utc);
 }
 
 TEST(ProfileItemTest, SpecialInksetCodesAndEquality)

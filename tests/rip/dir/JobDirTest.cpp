@@ -131,9 +131,18 @@ TEST_F(JobDirTest, DocumentsAndTheirBackups)
     job.disposeSpoolInfo();
     EXPECT_NE(job.getSpoolInfo(), first);
 
-    // After disposeAll the handle has no attributes left; the store makes a new handle.
+    // After disposeAll the store makes a new handle; one kept by a caller still reads what is
+    // stored, but no longer writes it.
+    job.setLayoutDir(QStringLiteral("Layout_7"));
+    job.setPrinterNo(3);
+    ASSERT_TRUE(job.savePropDir());
     job.disposeAll();
     EXPECT_TRUE(job.isDisposed());
+    EXPECT_EQ(job.getLayoutDir(), "Layout_7");
+    EXPECT_EQ(job.getPrinterNo(), 3);
+    job.setLayoutDir(QStringLiteral("Layout_8"));
+    EXPECT_FALSE(job.savePropDir());
+    EXPECT_EQ(JobDir(folder(), 0).getLayoutDir(), "Layout_7");
 }
 
 TEST_F(JobDirTest, TileDocuments)

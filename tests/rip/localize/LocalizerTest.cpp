@@ -1,4 +1,5 @@
 #include "cmn/util/SortedProperties.h"
+#include "rip/literal/JobStatLiteral.h"
 #include "rip/localize/AbVendorResourceBundle.h"
 #include "rip/localize/AcceleratorLocalizer.h"
 #include "rip/localize/LiteralLocalizer.h"
@@ -317,4 +318,22 @@ TEST_F(LocalizerTest, ShippedBundlesHoldTheFoundationsKeys)
         EXPECT_FALSE(text.contains(QLatin1Char('{'))) << key.toStdString() << ": " << text.toStdString();
     }
     EXPECT_TRUE(testlog::appLog()->records().isEmpty());
+}
+
+// The job lists show a name for every status a job can stand in, and for the power-off mark.
+TEST_F(LocalizerTest, ShippedBundleNamesEveryJobStatus)
+{
+    using S = rip::JobStatLiteral;
+    rip::FoundationEnv::setLocalizeDir(testlog::sourceLocalizeDir());
+    rip::AppStat::getInstance().setVendor(QString());
+    for (const qint32 status :
+         {S::IDX_FAILED, S::IDX_CANCELING, S::IDX_CANCEL, S::IDX_SPOOL_WAIT, S::IDX_SPOOL_READ, S::IDX_SPOOL_EXEC,
+          S::IDX_SPOOL_JPEG, S::IDX_JOB_STANDBY, S::IDX_JOB_EDIT, S::IDX_JOB_WAIT_RIP, S::IDX_JOB_WAIT_SEP,
+          S::IDX_JOB_WAIT_PRN, S::IDX_JOB_WAIT_TILE, S::IDX_JOB_PRINTED, S::IDX_JOB_WAIT_CUT, S::IDX_EXEC_READ,
+          S::IDX_EXEC_RENDER, S::IDX_EXEC_EDITSEP, S::IDX_EXEC_LAYOUT, S::IDX_EXEC_PRINT, S::IDX_EXEC_RIP_AND,
+          S::IDX_EXEC_TILING, S::IDX_EXEC_REMOVE, S::IDX_EXEC_LAYER, S::IDX_EXEC_CUT_DATA, S::IDX_EXEC_CUT,
+          S::getMixedIndex(S::IDX_JOB_STANDBY, S::IDX_JOB_WAIT_OFF)}) {
+        const QString name = S::getStatusName(status);
+        EXPECT_FALSE(name.contains(QLatin1String("w(~.~)w"))) << status << ": " << name.toStdString();
+    }
 }

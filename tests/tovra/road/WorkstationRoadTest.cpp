@@ -1,41 +1,65 @@
 // The workstation's main window on a temporary installation with one printer on the printer
 // simulator: a PostScript file dropped on the job list is spooled, ripped and printed through
-// the menu, with the real controllers, conditions and commands.
+// the Job menu, and every menu item is fired on such jobs, with the real controllers,
+// conditions and commands.
 
 #include "tovra/InstallationFixture.h"
 
 #include "rip/ui/ChooserDriver.h"
 
 #include "cmn/action/ObservableAction.h"
+#include "cmn/widgets/StoppableTabbedPane.h"
+#include "platform/include/PrinterData.h"
+#include "platform/include/RasterFile.h"
 #include "rip/action/ActionMapper.h"
 #include "rip/dir/ClDirControler.h"
+#include "rip/dir/JobDir.h"
+#include "rip/dir/VxDirControler.h"
+#include "rip/editor/EditorControler.h"
 #include "rip/epilogue/Epilogue.h"
 #include "rip/job/JobClasses.h"
 #include "rip/job/JobControler.h"
+#include "rip/job/JobMessages.h"
 #include "rip/job/KivJobBuilder.h"
 #include "rip/literal/ActionLiteral.h"
 #include "rip/literal/JobStatLiteral.h"
 #include "rip/literal/MethodLiteral.h"
 #include "rip/literal/OutPortLiteral.h"
+#include "rip/localize/MsgLocalizer.h"
+#include "rip/main/AbMainWindowActions.h"
+#include "rip/main/command/CmdJobDelAll.h"
+#include "rip/main/command/CmdJobDelRip.h"
+#include "rip/main/command/CmdJobDup.h"
+#include "rip/main/enabler/EnblrRipped.h"
+#include "rip/main/enabler/EnblrSupportCut.h"
+#include "rip/main/exec/AbExecJobPanel.h"
 #include "rip/main/table/AbJobTableModel.h"
 #include "rip/main/table/AbJobTabler.h"
 #include "rip/main/table/JobInfo.h"
 #include "rip/model/PrinterEnv.h"
 #include "rip/properties/AbPropOutPort.h"
-#include "rip/spool/AbSpoolFileSelector.h"
-#include "platform/include/PrinterData.h"
-#include "platform/include/RasterFile.h"
-#include "rip/dir/JobDir.h"
 #include "rip/properties/XmlRip.h"
+#include "rip/spool/AbSpoolFileSelector.h"
+#include "rip/ui/AbOkCancelDialog.h"
+#include "rip/ui/AbOkDialog.h"
 #include "support/SimulatedPrinter.h"
 #include "tovra/DemoInstallation.h"
+#include "tovra/main/MainWindowActions.h"
 #include "tovra/main/ZorvikMainWindow.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QPushButton>
+#include <QSet>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
+
+#include <algorithm>
+#include <typeinfo>
 
 namespace {
 
@@ -45,7 +69,7 @@ using tovratest::L;
 constexpr const char* USB_NAME = "SIM-RT1620C";
 
 class WorkstationRoadTest : public tovratest::InstallationTest {
-protected:
+public:
     void SetUp() override
     {
         InstallationTest::SetUp();
@@ -67,6 +91,8 @@ protected:
         ASSERT_EQ(models().addPrinter(printer), 1);
         linkEngine();
         i_env->setJobRootDirectory(i_root + QStringLiteral("/Jobs"));
+        rip::AppStat::getInstance().setCoreDesc(QStringLiteral("Kiv"));
+        rip::EditorControler::disposeInstance();
         rip::KivJobBuilder::disposeInstance();
         rip::JobClasses::registerClasses();
 
@@ -81,6 +107,9 @@ protected:
         (void)QTest::qWaitFor([] { return rip::JobControler::getInstance().getExecutingJobCount() == 0; }, 30000);
         delete i_window;
         rip::KivJobBuilder::disposeInstance();
+        rip::ClDirControler::disposeInstance();
+        rip::VxDirControler::disposeInstance();
+        rip::EditorControler::disposeInstance();
         disposeSingletons();
         i_sim.stop();
         qunsetenv("TOVRA_DEVICE_DIR");
@@ -119,21 +148,43 @@ protected:
         ASSERT_TRUE(drop.isAccepted());
     }
 
-    // Waits, with the window live, until the first row of the job list stands in the status.
-    bool waitForStatus(qint32 status, int ms = 30000)
+    // Waits, with the window live, until the job list holds that many rows, all in the status.
+    bool waitForJobs(int count, qint32 status, int ms = 30000)
     {
         const QString text = JobStatLiteral::getStatusName(status);
         return QTest::qWaitFor([&] {
-            return colourList().getRowCount() == 1 && firstStatus() == text
-                   && rip::JobControler::getInstance().getExecutingJobCount() == 0;
+            if (colourList().getRowCount() != count || rip::JobControler::getInstance().getExecutingJobCount() != 0)
+                return false;
+            for (int row = 0; row < count; ++row)
+                if (colourList().getJob(row)->getString(L(rip::JobInfo::STAT)) != text)
+                    return false;
+            return true;
         }, ms);
     }
+    bool waitForStatus(qint32 status) { return waitForJobs(1, status); }
 
     void selectFirstRow()
     {
         QTableView* table = i_window->getListTable();
         table->setFocus();
         table->selectRow(0);
+        QCoreApplication::processEvents();
+    }
+    // The printer's execution tab, with every row it shows selected.
+    void selectRunning()
+    {
+        i_window->getTabbedPane()->setCurrentIndex(1);
+        QTableView* table = i_window->getPrinterPanel(1)->getTable();
+        ASSERT_TRUE(QTest::qWaitFor([table] { return table->model() && table->model()->rowCount() > 0; }, 10000));
+        table->setFocus();
+        table->selectAll();
+        QCoreApplication::processEvents();
+    }
+    void selectAllRows()
+    {
+        QTableView* table = i_window->getListTable();
+        table->setFocus();
+        table->selectAll();
         QCoreApplication::processEvents();
     }
 
@@ -146,12 +197,12 @@ protected:
     }
 
     // A page of 72 x 36 points of cyan.
-    QString writePoster()
+    QString writePoster(const QString& name = QStringLiteral("poster.ps"), const QByteArray& before = {})
     {
-        const QString file = i_root + QStringLiteral("/Input/poster.ps");
+        const QString file = i_root + QStringLiteral("/Input/") + name;
         EXPECT_TRUE(testsupport::writeFile(file, "%!PS-Adobe-3.0\n%%BoundingBox: 0 0 72 36\n"
                                                  "<< /PageSize [72 36] >> setpagedevice\n"
-                                                 "1 0 0 0 setcmykcolor 0 0 72 36 rectfill\nshowpage\n"));
+                                                 + before + "1 0 0 0 setcmykcolor 0 0 72 36 rectfill\nshowpage\n"));
         return file;
     }
 
@@ -202,5 +253,383 @@ TEST_F(WorkstationRoadTest, ADroppedPostScriptFileIsRippedThenPrintedFromTheJobM
     EXPECT_GT(expected.size(), 0);
     EXPECT_TRUE(rows == expected) << rows.size() << " bytes received, " << expected.size() << " ripped";
 }
+
+// What a fired menu item did: whether its conditions let it through, the windows it opened
+// (closed again at once), what it said and how many prints the printer received.
+struct Outcome {
+    bool enabled = false;
+    QStringList opened;
+    QStringList said;
+    int printed = 0;
+    int selected = 0;
+};
+
+// Every menu item of the main window fired, in turn, on the job list holding one dropped job.
+class MenuActionTest : public WorkstationRoadTest {
+public:
+    void SetUp() override
+    {
+        WorkstationRoadTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        rip::Epilogue::setEndHook([this](bool normal) { ends << normal; });
+        dropOnJobList({writePoster()});
+        ASSERT_TRUE(waitForStatus(JobStatLiteral::IDX_JOB_STANDBY)) << messages().toStdString();
+    }
+
+    // The first row of the printer's execution tab (null without one).
+    rip::AbJobTableModel::Row runningRow() const
+    {
+        auto* model = dynamic_cast<rip::AbJobTableModel*>(i_window->getPrinterPanel(1)->getTable()->model());
+        return model ? model->getJob(0) : nullptr;
+    }
+
+    int received() const { return i_sim.state().value(QStringLiteral("jobs")).toInt(); }
+
+    // Closes a dialog as the operator would: Cancel, else OK, else its close box.
+    static void dismiss(QWidget* window)
+    {
+        for (const char* name : {rip::AbOkCancelDialog::BTN_CANCEL, rip::AbOkDialog::BTN_OK}) {
+            if (auto* button = window->findChild<QPushButton*>(L(name)); button != nullptr && button->isVisible()) {
+                button->click();
+                return;
+            }
+        }
+        if (auto* dialog = qobject_cast<QDialog*>(window))
+            dialog->reject();
+        else
+            window->close();
+    }
+
+    // Fires the menu item as a click does and waits for what it started and for the pause
+    // after a command.
+    Outcome fire(const char* key, bool waitForIdle = true)
+    {
+        Outcome out;
+        cmn::ObservableAction* action = i_window->getActionMapper()->getAction(L(key));
+        if (action == nullptr) {
+            ADD_FAILURE() << "no action " << key;
+            return out;
+        }
+        out.enabled = action->isEnabled();
+        const qsizetype said = i_presenter->entries().size();
+        const int before = received();
+        QSet<QWidget*> windows;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                windows.insert(w);
+        QTimer closer;
+        closer.setInterval(20);
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                out.opened << QString::fromLatin1(typeid(*modal).name());
+                dismiss(modal);
+            }
+        });
+        closer.start();
+        action->trigger();
+        // A command that ran is followed by a pause in which the next one is dropped.
+        if (out.enabled)
+            QTest::qWait(rip::AbMainWindowActions::COMMAND_PAUSE_MSEC + 50);
+        if (waitForIdle)
+            (void)QTest::qWaitFor([] { return rip::JobControler::getInstance().getExecutingJobCount() == 0; }, 30000);
+        // A command's worker gives the window back when it is done.
+        (void)QTest::qWaitFor([this] { return i_window->isEnabled(); }, 30000);
+        closer.stop();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && !windows.contains(w)) {
+                out.opened << QString::fromLatin1(typeid(*w).name());
+                dismiss(w);
+            }
+        QCoreApplication::processEvents();
+        const auto shown = i_presenter->entries();
+        for (qsizetype i = said; i < shown.size(); ++i)
+            out.said << shown.at(i).text;
+        out.printed = received() - before;
+        out.selected = int(i_window->getListTable()->selectionModel()->selectedRows().size());
+        return out;
+    }
+
+    // The text of a message or advice up to its first placeholder was said.
+    static bool says(const Outcome& o, const char* key)
+    {
+        const QString text = rip::MsgLocalizer::getInstance().getString(L(key));
+        const QString head = text.left(text.indexOf(QLatin1Char('{')));
+        return std::any_of(o.said.begin(), o.said.end(), [&](const QString& s) { return s.startsWith(head); });
+    }
+    static bool opened(const Outcome& o, const char* className)
+    {
+        return std::any_of(o.opened.begin(), o.opened.end(), [&](const QString& s) { return s.contains(L(className)); });
+    }
+
+    QList<bool> ends;
+};
+
+// One row per menu item: what it is fired on and what shows it reached its command, or the
+// advice its conditions gave instead. Rows run in order on the same job: the RIP before the
+// print, File > Exit last.
+// What a row is fired on: nothing, every job of the job list, or every row of the printer's
+// execution tab (once it shows one).
+enum Select { NOTHING, JOBS, RUNNING };
+
+struct MenuRow {
+    const char* name;
+    const char* key;
+    Select select;
+    std::function<void(const Outcome&, MenuActionTest&)> check;
+    bool waitForIdle = true; // for the work it started to end
+};
+
+// The checks the rows share.
+namespace check {
+
+using Check = std::function<void(const Outcome&, MenuActionTest&)>;
+using rip::JobStatLiteral;
+
+QString said(const Outcome& o)
+{
+    return o.said.join(QStringLiteral(" | "));
+}
+
+Check refusedWith(const char* advice)
+{
+    return [advice](const Outcome& o, MenuActionTest&) {
+        EXPECT_FALSE(o.enabled);
+        EXPECT_TRUE(MenuActionTest::says(o, advice)) << said(o).toStdString();
+        EXPECT_EQ(o.printed, 0);
+    };
+}
+
+void refusedSilently(const Outcome& o, MenuActionTest&)
+{
+    EXPECT_FALSE(o.enabled);
+    EXPECT_TRUE(o.said.isEmpty()) << said(o).toStdString();
+    EXPECT_TRUE(o.opened.isEmpty());
+}
+
+Check printedOnce(const char* start, const char* finish)
+{
+    return [=](const Outcome& o, MenuActionTest& t) {
+        EXPECT_TRUE(o.enabled);
+        EXPECT_EQ(o.printed, 1);
+        EXPECT_TRUE(MenuActionTest::says(o, start) && MenuActionTest::says(o, finish)) << said(o).toStdString();
+        EXPECT_EQ(t.firstStatus(), JobStatLiteral::getStatusName(JobStatLiteral::IDX_JOB_PRINTED));
+    };
+}
+
+Check opens(const char* dialog)
+{
+    return [dialog](const Outcome& o, MenuActionTest&) {
+        EXPECT_TRUE(o.enabled);
+        EXPECT_TRUE(MenuActionTest::opened(o, dialog)) << o.opened.join(QStringLiteral(", ")).toStdString();
+    };
+}
+
+// The item opened the dialog, which was closed again, and the job list kept its rows.
+Check opensAndKeeps(const char* dialog, int rows)
+{
+    return [=](const Outcome& o, MenuActionTest& t) {
+        opens(dialog)(o, t);
+        EXPECT_EQ(t.colourList().getRowCount(), rows);
+    };
+}
+
+// The item said the message (or asked the question) and the job list ends with that many rows.
+Check saysAndLeaves(const char* key, int rows)
+{
+    return [=](const Outcome& o, MenuActionTest& t) {
+        EXPECT_TRUE(o.enabled);
+        EXPECT_TRUE(MenuActionTest::says(o, key)) << said(o).toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return t.colourList().getRowCount() == rows; }, 10000))
+            << t.colourList().getRowCount() << " rows";
+    };
+}
+
+} // namespace check
+
+using A = rip::ActionLiteral;
+namespace M = rip::JobMessages;
+
+// The menu items in groups, each fired in order on a fresh window holding one dropped job.
+struct MenuTable {
+    const char* name;
+    QList<MenuRow> rows;
+    int jobs = 1;          // standby jobs in the list before the first row
+    bool slowRip = false;  // the second job takes long to rip (not to spool)
+    int answer = 1;        // to every question: 0 Yes, 1 No
+};
+
+const QList<MenuTable>& menuTables()
+{
+    static const QList<MenuTable> tables{
+        // Edit and the run commands, in the order an operator takes them: the print is refused before
+        // the RIP and runs after it.
+        {"EditAndRun",
+         {
+             {"Edit > Select all", A::M_EDIT_SEL_ALL, NOTHING,
+              [](const Outcome& o, MenuActionTest&) {
+                  EXPECT_TRUE(o.enabled);
+                  EXPECT_EQ(o.selected, 1);
+              }},
+             {"Edit > Unselect all", A::M_EDIT_UNSEL_ALL, JOBS,
+              [](const Outcome& o, MenuActionTest&) {
+                  EXPECT_TRUE(o.enabled);
+                  EXPECT_EQ(o.selected, 0);
+              }},
+             {"Job > Print before any RIP", A::M_JOB_PRN, JOBS, check::refusedWith(rip::EnblrRipped::MSG_ADVICE)},
+             {"Job > RIP", A::M_JOB_RIP, JOBS,
+              [](const Outcome& o, MenuActionTest& t) {
+                  EXPECT_TRUE(o.enabled);
+                  EXPECT_TRUE(MenuActionTest::says(o, M::RIP_START) && MenuActionTest::says(o, M::RIP_FINISH))
+                      << check::said(o).toStdString();
+                  EXPECT_EQ(o.printed, 0);
+                  EXPECT_EQ(t.firstStatus(), JobStatLiteral::getStatusName(JobStatLiteral::IDX_JOB_STANDBY));
+                  EXPECT_TRUE(rip::ClDirControler::getInstance()->isExistActualRipData(t.colourList().getJob(0)->getSubDir()));
+              }},
+             {"Job > Print", A::M_JOB_PRN, JOBS, check::printedOnce(M::CMD_START, M::CMD_FINISH)},
+             {"Job > Simultaneous RIP and print", A::M_JOB_RIPnPRN, JOBS, check::printedOnce(M::RIPnPRN_START, M::RIPnPRN_FINISH)},
+             {"Job > RIP and print", A::M_JOB_RIP_PRN, JOBS, check::printedOnce(M::CMD_START, M::CMD_FINISH)},
+         }},
+        // What the job list refuses for this job: it has no cut lines, and stop and power-off act on
+        // the execution tabs.
+        {"RefusedOnTheJobList",
+         {
+             {"Job > Cut > RIP, print and cut", A::M_JOB_RIP_PRN_CUT, JOBS, check::refusedWith(rip::EnblrSupportCut::MSG_ADVICE)},
+             {"Job > Cut > Simultaneous RIP, print and cut", A::M_JOB_RIPnPRN_CUT, JOBS,
+              check::refusedWith(rip::EnblrSupportCut::MSG_ADVICE)},
+             {"Job > Cut > Print and cut", A::M_JOB_PRN_CUT, JOBS, check::refusedWith(rip::EnblrSupportCut::MSG_ADVICE)},
+             {"Job > Cut > Cut", A::M_JOB_CUT, JOBS, check::refusedWith(rip::EnblrSupportCut::MSG_ADVICE)},
+             {"Job > Stop on the job list", A::M_JOB_STOP, JOBS, check::refusedSilently},
+             {"Job > Power off on the job list", A::M_JOB_POWER_OFF, JOBS, check::refusedSilently},
+         }},
+        // The environment dialogs, then File > Exit.
+        {"EnvironmentAndExit",
+         {
+             {"Environment > Printer", A::M_ENV_PRINTER, NOTHING, check::opens("PrnManageWindow")},
+             {"Environment > Options", A::M_ENV_OPTION, NOTHING, check::opens("OptionDialog")},
+             {"Environment > Version", A::M_ENV_VERSION, NOTHING, check::opens("VersionDialog")},
+             {"File > Exit", A::M_FILE_EXIT, NOTHING,
+              [](const Outcome&, MenuActionTest& t) { EXPECT_EQ(t.ends, QList<bool>{true}); }},
+         }},
+        // The file and maintenance items, each dialog closed with Cancel and each question
+        // answered Yes; the deleting ones last.
+        {"FileAndMaintenance",
+         {
+             {"File > Open", A::M_FILE_OPEN, NOTHING, check::opensAndKeeps("FileChooser", 1)},
+             {"File > Restore", A::M_FILE_RESTORE, NOTHING, check::opensAndKeeps("FileChooser", 1)},
+             {"Job > Properties", A::M_JOB_PROP, JOBS, check::opensAndKeeps("JobPropertyDialog", 1)},
+             // The editor is bound to the job's printer and method; this model has no editor
+             // window yet.
+             {"Job > Edit", A::M_JOB_EDIT, JOBS,
+              [](const Outcome& o, MenuActionTest&) {
+                  EXPECT_TRUE(o.enabled);
+                  EXPECT_EQ(rip::EditorControler::getInstance().getPrinterNo(), 1);
+                  EXPECT_EQ(rip::EditorControler::getInstance().getMethod(), rip::MethodLiteral::IDX_COLOR);
+                  EXPECT_TRUE(o.said.isEmpty()) << check::said(o).toStdString();
+              }},
+             {"Job > Composite of one job", A::M_JOB_COMPOSITE, JOBS, check::refusedSilently},
+             // A job alone in its layout is left as it is.
+             {"Job > Ungroup", A::M_JOB_UNGRP, JOBS,
+              [](const Outcome& o, MenuActionTest& t) {
+                  EXPECT_TRUE(o.enabled);
+                  EXPECT_TRUE(o.said.isEmpty()) << check::said(o).toStdString();
+                  EXPECT_EQ(t.colourList().getRowCount(), 1);
+              }},
+             {"Job > Duplicate", A::M_JOB_DUP, JOBS, check::saysAndLeaves(rip::CmdJobDup::MSG_DUP_FINISH, 2)},
+             {"Job > Back up", A::M_JOB_BACKUP, JOBS, check::opensAndKeeps("FileChooser", 2)},
+             // Neither job was ripped: nothing to remove.
+             {"Job > Delete RIP data", A::M_JOB_DEL_RIP, JOBS, check::saysAndLeaves(rip::CmdJobDelRip::MSG_QUESTION, 2)},
+             {"Job > Delete", A::M_JOB_DEL_ALL, JOBS, check::saysAndLeaves(rip::CmdJobDelAll::MSG_QUESTION, 0)},
+         },
+         1,
+         false,
+         0},
+        // This model does not compose: two jobs are refused as one is.
+        {"CompositeOfTwoJobs", {{"Job > Composite", A::M_JOB_COMPOSITE, JOBS, check::refusedSilently}}, 2},
+        // A RIP left running: power-off is marked on its job, and stop cancels it.
+        {"StopAndPowerOffWhileRunning",
+         {
+             {"Job > RIP, left running", A::M_JOB_RIP, JOBS,
+              [](const Outcome& o, MenuActionTest&) { EXPECT_TRUE(o.enabled); }, false},
+             {"Job > Power off on the execution tab", A::M_JOB_POWER_OFF, RUNNING,
+              [](const Outcome& o, MenuActionTest& t) {
+                  EXPECT_TRUE(o.enabled);
+                  const rip::AbJobTableModel::Row row = t.runningRow();
+                  ASSERT_TRUE(row);
+                  EXPECT_TRUE(rip::ClDirControler::getInstance()->isJobPowerOffSpecifing(row->getSubDir()));
+              },
+              false},
+             {"Job > Stop on the execution tab", A::M_JOB_STOP, RUNNING,
+              [](const Outcome& o, MenuActionTest&) {
+                  EXPECT_TRUE(o.enabled);
+                  EXPECT_TRUE(MenuActionTest::says(o, M::CANCELED)) << check::said(o).toStdString();
+                  EXPECT_EQ(rip::JobControler::getInstance().getExecutingJobCount(), 0);
+                  EXPECT_EQ(o.printed, 0);
+              }},
+         },
+         2,
+         true},
+    };
+    return tables;
+}
+
+// The tables cover every item the window binds to a command.
+TEST(MenuRows, EveryBoundItemHasARow)
+{
+    QStringList bound;
+    for (const auto* table : {&rip::AbMainWindowActions::getBaseBindings(), &tovra::MainWindowActions::getEnvironmentBindings()})
+        for (const auto& binding : *table)
+            if (binding.command != nullptr)
+                bound << L(binding.key);
+    for (const MenuTable& table : menuTables())
+        for (const MenuRow& row : table.rows)
+            bound.removeAll(L(row.key));
+    EXPECT_TRUE(bound.isEmpty()) << "items without a row: " << bound.join(QLatin1Char(' ')).toStdString();
+}
+
+class MenuTableTest : public MenuActionTest, public ::testing::WithParamInterface<int> {
+public:
+    void SetUp() override
+    {
+        MenuActionTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        const MenuTable& table = menuTables().at(GetParam());
+        i_presenter->setDefaultAnswer(table.answer);
+        const int jobs = table.jobs;
+        // A slow page keeps the interpreter busy at the printer's resolution only: the
+        // preview at screen resolution is quick.
+        const QByteArray slow = table.slowRip ? "currentpagedevice /HWResolution get 0 get 100 gt "
+                                                "{ 0 1 200000000 { pop } for } if\n"
+                                              : "";
+        QStringList more;
+        for (int n = 2; n <= jobs; ++n)
+            more << writePoster(QStringLiteral("poster%1.ps").arg(n), slow);
+        if (more.isEmpty())
+            return;
+        dropOnJobList(more);
+        ASSERT_TRUE(waitForJobs(jobs, JobStatLiteral::IDX_JOB_STANDBY)) << messages().toStdString();
+    }
+};
+
+TEST_P(MenuTableTest, EachMenuItemReachesItsCommandOrItsAdvice)
+{
+    for (const MenuRow& row : menuTables().at(GetParam()).rows) {
+        SCOPED_TRACE(row.name);
+        if (row.select == RUNNING) {
+            ASSERT_NO_FATAL_FAILURE(selectRunning());
+        } else {
+            i_window->getTabbedPane()->setCurrentIndex(0);
+            if (row.select == JOBS)
+                selectAllRows();
+            else
+                i_window->getListTable()->clearSelection();
+        }
+        row.check(fire(row.key, row.waitForIdle), *this);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Menus, MenuTableTest, ::testing::Range(0, int(menuTables().size())),
+                         [](const auto& info) { return std::string(menuTables().at(info.param).name); });
 
 } // namespace

@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -104,6 +105,25 @@ protected:
         run.code = p.exitCode();
         run.err = QString::fromLocal8Bit(p.readAllStandardError());
         return run;
+    }
+
+    // The demo's printer on the simulator, on the USB 2.0 bus under the name its port looks for.
+    static void startDemoPrinter(testsupport::SimulatedPrinter& printer)
+    {
+        QString error;
+        ASSERT_TRUE(printer.start({QStringLiteral("--port"), QStringLiteral("usb2"), QStringLiteral("--usb-name"),
+                                   QString::fromLatin1(USB_NAME), QStringLiteral("--model"), QStringLiteral("0133"),
+                                   QStringLiteral("--sub"), QStringLiteral("02"), QStringLiteral("--cutter")},
+                                  &error))
+            << error.toStdString();
+    }
+
+    // A label of the shipped label bundle.
+    static QString literal(const char* key)
+    {
+        QSettings bundle(testsupport::sourceDir() + QStringLiteral("/resources/localize/Literal.properties"),
+                         QSettings::IniFormat);
+        return bundle.value(QLatin1String(key)).toString();
     }
 
     // The longest part of a message's bundle text without a placeholder.
@@ -215,12 +235,7 @@ TEST_F(ShellProcessTest, TheDemoInstallationShowsThePrinterTabAndFileExitWritesT
 {
     makeDemo();
     testsupport::SimulatedPrinter printer(i_sRoot + QStringLiteral("/printer"));
-    QString error;
-    ASSERT_TRUE(printer.start({QStringLiteral("--port"), QStringLiteral("usb2"), QStringLiteral("--usb-name"),
-                               QString::fromLatin1(USB_NAME), QStringLiteral("--model"), QStringLiteral("0133"),
-                               QStringLiteral("--sub"), QStringLiteral("02"), QStringLiteral("--cutter")},
-                              &error))
-        << error.toStdString();
+    ASSERT_NO_FATAL_FAILURE(startDemoPrinter(printer));
 
     // The picture is kept in the build's test folder for a person to look at.
     const QString shot = QDir(testsupport::binDir()).absoluteFilePath(QStringLiteral("../Testing/demo-main-window.png"));
@@ -252,6 +267,50 @@ TEST_F(ShellProcessTest, TheDemoInstallationShowsThePrinterTabAndFileExitWritesT
         ASSERT_TRUE(unzip.waitForFinished(30000));
         EXPECT_EQ(unzip.exitCode(), 0) << archive.toStdString() << unzip.readAllStandardOutput().toStdString();
     }
+}
+
+// On a virtual X display, the demo workstation spools a PostScript file, rips and prints it
+// from the job list to the simulated printer, and the picture of its job list shows the job
+// printed (kept as Testing/job-list-printed.png of the build for a person to look at).
+TEST_F(ShellProcessTest, TheDemoJobListShowsAJobThatWasRippedAndPrinted)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty())
+        GTEST_SKIP() << "xvfb-run is not installed (scripts/setup.sh installs it)";
+    makeDemo();
+    testsupport::SimulatedPrinter printer(i_sRoot + QStringLiteral("/printer"));
+    ASSERT_NO_FATAL_FAILURE(startDemoPrinter(printer));
+    const QString poster = i_sRoot + QStringLiteral("/poster.ps");
+    ASSERT_TRUE(testsupport::writeFile(poster, "%!PS-Adobe-3.0\n%%BoundingBox: 0 0 144 72\n"
+                                               "<< /PageSize [144 72] >> setpagedevice\n"
+                                               "0 1 1 0 setcmykcolor 0 0 144 72 rectfill\n"
+                                               "1 0 0 0 setcmykcolor 36 18 72 36 rectfill\nshowpage\n"));
+
+    const QString shot = QDir(testsupport::binDir()).absoluteFilePath(QStringLiteral("../Testing/job-list-printed.png"));
+    QFile::remove(shot);
+    QDir().mkpath(QFileInfo(shot).absolutePath());
+    QProcessEnvironment extra;
+    extra.insert(QStringLiteral("TOVRA_TEST_SCREENSHOT"), shot);
+    extra.insert(QStringLiteral("TOVRA_TEST_SCREENSHOT_MS"), QStringLiteral("300"));
+    extra.insert(QStringLiteral("TOVRA_TEST_PRINT_FILE"), poster);
+    const ProgramRun run = runTovra({}, extra, 90000, true);
+    ASSERT_TRUE(run.finished) << run.err.toStdString();
+    EXPECT_EQ(run.code, 0) << run.err.toStdString();
+
+    // The row's status as the job list showed it, and the printer got the job.
+    const QString printed = literal("s326");
+    ASSERT_FALSE(printed.isEmpty());
+    EXPECT_TRUE(run.err.contains(QStringLiteral("tovra: job poster.ps: ") + printed)) << run.err.toStdString();
+    EXPECT_EQ(printer.state().value(QStringLiteral("jobs")).toInt(), 1);
+    // A real picture: the window's size, many colours (the thumbnail, text, frames).
+    const QImage picture(shot);
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_GT(picture.width(), 200);
+    EXPECT_GT(picture.height(), 200);
+    QSet<QRgb> colours;
+    for (int y = 0; y < picture.height(); y += 2)
+        for (int x = 0; x < picture.width(); x += 2)
+            colours.insert(picture.pixel(x, y));
+    EXPECT_GT(colours.size(), 16);
 }
 
 } // namespace

@@ -1,10 +1,9 @@
 #include "rip/main/command/CmdJobPowerOff.h"
 
 #include "rip/dir/AbDirControler.h"
-#include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/instance/ClassUtil.h"
 #include "rip/instance/IfMainWindow.h"
-#include "rip/instance/MainWindow.h"
+#include "rip/main/command/CommandWorker.h"
 #include "rip/main/enabler/SelectionWalk.h"
 #include "rip/main/table/AbJobTabler.h"
 #include "rip/main/table/JobInfo.h"
@@ -15,9 +14,7 @@ namespace rip {
 
 void CmdJobPowerOff::exec(const cmn::ActionEvent*)
 {
-    IfMainWindow& window = MainWindow::getIfMainWindow();
-    window.setWindowEnabled(false);
-    try {
+    CommandWorker::busy([](IfMainWindow&) {
         const QList<std::shared_ptr<JobInfo>> rows = SelectionWalk::getSelectedJobs();
         AbJobTabler* tabler = SelectionWalk::getTabler();
         if (!rows.isEmpty() && tabler) {
@@ -31,11 +28,7 @@ void CmdJobPowerOff::exec(const cmn::ActionEvent*)
                 tabler->changeJobStatus(*job);
             }
         }
-    } catch (...) {
-        SimpleExceptionHandler::getInstance().handleCurrentException();
-    }
-    window.clearProgress();
-    window.setWindowEnabled(true);
+    });
 }
 
 } // namespace rip

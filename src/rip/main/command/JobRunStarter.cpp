@@ -25,6 +25,12 @@ JobRunStarter::Recorder& recorder()
     return r;
 }
 
+JobRunStarter::SpoolRecorder& spoolRecorder()
+{
+    static JobRunStarter::SpoolRecorder r;
+    return r;
+}
+
 template <bool (JobControler::*M)(const Job&, const Layout&)>
 Start ripOnly()
 {
@@ -108,6 +114,24 @@ void JobRunStarter::setRecorder(Recorder r)
 {
     QMutexLocker lock(&recorderLock());
     recorder() = std::move(r);
+}
+
+bool JobRunStarter::startSpool(int printerNo, const QString& path, int method, const QString& condition, bool forceCopy)
+{
+    SpoolRecorder r;
+    {
+        QMutexLocker lock(&recorderLock());
+        r = spoolRecorder();
+    }
+    if (r)
+        return r(printerNo, path, method, condition, forceCopy);
+    return JobControler::getInstance().startSpool(printerNo, path, method, condition, forceCopy);
+}
+
+void JobRunStarter::setSpoolRecorder(SpoolRecorder r)
+{
+    QMutexLocker lock(&recorderLock());
+    spoolRecorder() = std::move(r);
 }
 
 } // namespace rip

@@ -11,10 +11,8 @@
 #include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/main/AbMainWindow.h"
 #include "rip/instance/ClassUtil.h"
-#include "rip/restore/RestoreFileSelector.h"
-#include "rip/restore/RestoreProcessor.h"
-#include "rip/spool/AbSpoolFileSelector.h"
-#include "rip/stat/DiskStatControler.h"
+#include "rip/main/command/CmdFileOpen.h"
+#include "rip/main/command/CmdFileRestore.h"
 #include "rip/literal/MethodLiteral.h"
 #include "rip/main/list/HotStatPanel.h"
 #include "rip/main/table/AbGroupJobTableModel.h"
@@ -169,46 +167,12 @@ void AbJobListPanel::forceInitTable()
 
 void AbJobListPanel::_processFileOpen(const QStringList& files)
 {
-    if (!DiskStatControler::getInstance().checkWorkSpace())
-        return;
-    const std::unique_ptr<AbSpoolFileSelector> selector(ClassUtil::createSpoolFileSelectorInstance());
-    if (!selector)
-        return;
-    selector->setSelectedFiles(files);
-    selector->show(window());
-    const std::optional<QStringList> paths = selector->getPaths();
-    if (!paths || paths->isEmpty())
-        return;
-    JobListDropTargetAdapter::startSpoolThread(*paths, selector->getPrinterNo(), selector->getMethod(),
-                                               selector->getCondition(), selector->getForceCopy(), window());
+    CmdFileOpen::openFiles(files, window());
 }
 
 void AbJobListPanel::_processJobRestore(const QStringList& files)
 {
-    try {
-        if (!DiskStatControler::getInstance().checkWorkSpace())
-            return;
-        RestoreFileSelector selector(window());
-        selector.setSelectedFiles(files);
-        selector.show();
-        const std::optional<QStringList> paths = selector.getPaths();
-        if (!paths || paths->isEmpty())
-            return;
-        const int printerNo = selector.getPrinterNo();
-        const bool ripData = selector.isRestoreRipData();
-        const QStringList archives = *paths;
-        QThread* thread = QThread::create([printerNo, archives, ripData]() {
-            try {
-                RestoreProcessor::getInstance().restoreJob(printerNo, archives, ripData);
-            } catch (...) {
-                SimpleExceptionHandler::getInstance().handleCurrentException();
-            }
-        });
-        QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-        thread->start();
-    } catch (...) {
-        SimpleExceptionHandler::getInstance().handleCurrentException();
-    }
+    CmdFileRestore::restoreFiles(files, window());
 }
 
 void AbJobListPanel::forceInitDropTarget()

@@ -81,10 +81,8 @@ public:
 protected:
     void _createComponents() override;
     void _layoutComponents() override;
-    // The work-space check, the input-file dialog preselected with the files, then one spool
-    // thread for the paths the operator confirmed.
+    // What File > Open and File > Restore do, with the dropped files preselected.
     void _processFileOpen(const QStringList& files);
-    // The work-space check, the restore dialog, then one restore thread.
     void _processJobRestore(const QStringList& files);
 
     AbMainWindow* i_mdtrRoot;

@@ -1,10 +1,6 @@
 #include "rip/main/list/JobListDropTargetAdapter.h"
 
-#include "rip/exception/SimpleExceptionHandler.h"
-#include "rip/job/JobControler.h"
 #include "rip/literal/ArchiveLiteral.h"
-#include "rip/localize/MsgLocalizer.h"
-#include "rip/notification/MsgIssue.h"
 #include "rip/properties/PropDebug.h"
 #include "rip/stat/AppStat.h"
 
@@ -14,7 +10,6 @@
 #include <QFileInfo>
 #include <QMimeData>
 #include <QPointer>
-#include <QThread>
 #include <QUrl>
 
 namespace rip {
@@ -123,27 +118,6 @@ bool JobListDropTargetAdapter::eventFilter(QObject* watched, QEvent* event)
     default:
         return QObject::eventFilter(watched, event);
     }
-}
-
-QThread* JobListDropTargetAdapter::startSpoolThread(const QStringList& paths, int printerNo, int method,
-                                                    const QString& condition, bool forceCopy, QWidget* messageTarget)
-{
-    const QPointer<QWidget> target(messageTarget);
-    QThread* thread = QThread::create([paths, printerNo, method, condition, forceCopy, target]() {
-        for (const QString& path : paths) {
-            try {
-                if (!JobControler::getInstance().startSpool(printerNo, path, method, condition, forceCopy)) {
-                    MsgIssue::warning(target.data(), MsgLocalizer::getInstance().getFormatString(
-                                                         QStringLiteral("EJ1_JOB002_SPL_ERR"), QFileInfo(path).fileName()));
-                }
-            } catch (...) {
-                SimpleExceptionHandler::getInstance().handleCurrentException();
-            }
-        }
-    });
-    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    thread->start();
-    return thread;
 }
 
 } // namespace rip

@@ -34,12 +34,6 @@ public:
     // What a drop of these files does (true when it started an opening or a restore).
     bool processDrop(const QStringList& files);
 
-    // Spools the files one after another on a new thread (JobControler::startSpool); a file
-    // that fails is reported with "EJ1_JOB002_SPL_ERR" and the next follows. The thread is
-    // returned (it deletes itself when done).
-    static QThread* startSpoolThread(const QStringList& paths, int printerNo, int method, const QString& condition,
-                                     bool forceCopy, QWidget* messageTarget);
-
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -1,6 +1,7 @@
 #include "rip/main/stat/AbStatPanel.h"
 
 #include "cmn/util/MessageFormat.h"
+#include "cmn/util/GuiThread.h"
 #include "rip/main/ShellLayout.h"
 #include "rip/unit/UnitUtil.h"
 #include "rip/ui/LabelFactory.h"
@@ -8,10 +9,7 @@
 
 #include <QGridLayout>
 #include <QLabel>
-#include <QMetaObject>
-#include <QPointer>
 #include <QProgressBar>
-#include <QThread>
 
 #include <cmath>
 
@@ -90,12 +88,7 @@ void AbStatPanel::_layoutComponents()
 
 void AbStatPanel::_dispStatus()
 {
-    if (QThread::currentThread() == thread()) {
-        _show();
-        return;
-    }
-    // Queued with the panel as context: dropped when the panel is gone before it runs.
-    QMetaObject::invokeMethod(this, [this] { _show(); }, Qt::QueuedConnection);
+    cmn::GuiThread::invoke(this, [this] { _show(); });
 }
 
 void AbStatPanel::_show()

@@ -54,6 +54,17 @@ protected:
     virtual Values _values() const = 0;
     // Shows the current copy: at once on the GUI thread, otherwise queued to it.
     void _dispStatus();
+    // Replaces the panel's copy with a copy of the monitor's record, under the panel's lock, and
+    // shows it.
+    template <class Stat>
+    void _takeStatus(Stat& copy, const Stat& source)
+    {
+        {
+            QMutexLocker guard(&i_lockStat);
+            copy = source.clone();
+        }
+        _dispStatus();
+    }
 
     void _createComponents() override;
     void _layoutComponents() override;

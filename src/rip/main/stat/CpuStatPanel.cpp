@@ -26,11 +26,7 @@ CpuStatPanel::~CpuStatPanel()
 
 void CpuStatPanel::usageStatusChanged(const CpuStatEvent& event)
 {
-    {
-        QMutexLocker guard(&i_lockStat);
-        i_statCpu = event.getSource().clone();
-    }
-    _dispStatus();
+    _takeStatus(i_statCpu, event.getSource());
 }
 
 AbStatPanel::Values CpuStatPanel::_values() const

@@ -21,11 +21,7 @@ HeapStatPanel::~HeapStatPanel()
 
 void HeapStatPanel::capacityStatusChanged(const HeapStatEvent& event)
 {
-    {
-        QMutexLocker guard(&i_lockStat);
-        i_statHeap = event.getSource().clone();
-    }
-    _dispStatus();
+    _takeStatus(i_statHeap, event.getSource());
 }
 
 AbStatPanel::Values HeapStatPanel::_values() const

@@ -2,6 +2,7 @@
 
 #include "cmn/exception/ExceptionUtil.h"
 #include "cmn/logging/Logger.h"
+#include "cmn/util/GuiThread.h"
 #include "cmn/widgets/NumberSpinner.h"
 #include "cmn/widgets/StoppableComboBox.h"
 #include "rip/dir/AbDirControler.h"
@@ -45,7 +46,6 @@
 #include <QMutex>
 #include <QSet>
 #include <QTableView>
-#include <QThread>
 
 #include <algorithm>
 
@@ -174,11 +174,7 @@ QString AbJobTabler::getRemovedPrinterDir(int method)
 
 void AbJobTabler::_onGui(std::function<void()> step) const
 {
-    if (QThread::currentThread() == i_objGui->thread()) {
-        step();
-        return;
-    }
-    QMetaObject::invokeMethod(i_objGui.get(), std::move(step), Qt::QueuedConnection);
+    cmn::GuiThread::invoke(i_objGui.get(), std::move(step));
 }
 
 // ----- building -----

@@ -228,6 +228,11 @@ TEST_F(RoadTest, AFileIsSpooledIntoAStandbyJob)
     const QList<int> history = i_list->getStatusHistory(keys.first());
     EXPECT_TRUE(history.contains(rip::JobStatLiteral::IDX_SPOOL_EXEC)) << QDebug::toString(history).toStdString();
     EXPECT_EQ(history.value(history.size() - 1), rip::JobStatLiteral::IDX_JOB_STANDBY);
+    EXPECT_EQ(history.count(rip::JobStatLiteral::IDX_SPOOL_WAIT), 1) << QDebug::toString(history).toStdString();
+    const QStringList events = i_list->getEvents().filter(keys.first());
+    EXPECT_EQ(events.mid(0, 2), (QStringList{QStringLiteral("addSpoolJob ") + keys.first(),
+                                             QStringLiteral("changeJobStatus %1 10").arg(keys.first())}))
+        << events.join('\n').toStdString();
     EXPECT_EQ(rip::JobControler::getInstance().getExecutingJobCount(), 0);
 }
 
@@ -257,6 +262,11 @@ TEST_F(RoadTest, ASpooledJobIsRippedAndPrintedTwice)
         if (seen.isEmpty() || seen.last() != status)
             seen << status;
     EXPECT_EQ(seen, (QList<int>{22, 30, 31, 24, 33, 26})) << QDebug::toString(history).toStdString();
+    // Queued, the job enters the execution list with its status; its rows are shown once, after.
+    const QStringList events = i_list->getEvents().filter(key);
+    EXPECT_EQ(events.mid(0, 2), (QStringList{QStringLiteral("addRipJob ") + key, QStringLiteral("changeJobStatus %1 22").arg(key)}))
+        << events.join('\n').toStdString();
+    EXPECT_EQ(history.count(rip::JobStatLiteral::IDX_JOB_WAIT_RIP), 1) << QDebug::toString(history).toStdString();
     EXPECT_GE(history.count(rip::JobStatLiteral::IDX_EXEC_LAYOUT), 2) << QDebug::toString(history).toStdString();
     // The RIP output holds the rendered page.
     const QString ripped = job->getDir() + QLatin1Char('/') + job->getRipInfo()->queryBinaryFileName(1);

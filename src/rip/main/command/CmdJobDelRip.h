@@ -1,0 +1,29 @@
+#pragma once
+
+#include "cmn/action/IfActionCommand.h"
+
+#include <QMutex>
+#include <QStringList>
+
+namespace rip {
+
+// Job > Delete RIP data: asks once, then removes the RIP data of the selected jobs (a job that
+// keeps its data is passed over).
+// The jobs are those selected when the command was chosen; after the question a worker
+// thread works through them, the last first, while the main window is disabled and the
+// progress bar counts them, and then every hot folder is inspected once, so that waiting input
+// can take the freed places.
+class CmdJobDelRip final : public cmn::IfActionCommand
+{
+public:
+    static constexpr const char* MSG_QUESTION = "IJ1_JOB010_DEL_RIP_INF";
+
+    void exec(const cmn::ActionEvent* event) override;
+    // The worker's work on the jobs of the method's store.
+    void _processRemoveRipData(int method, const QStringList& keys);
+
+private:
+    QMutex i_lock;
+};
+
+} // namespace rip

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "cmn/action/IfActionCommand.h"
+
+#include <QMutex>
+#include <QStringList>
+
+namespace rip {
+
+// Job > Ungroup: each selected job that shares its layout moves into a layout of its own, on
+// a worker thread while the main window is disabled. A job left alone in its old layout goes
+// back to the origin at the front; the jobs staying in the old layouts lose their recorded
+// print time, as their layout changed. Jobs alone in their layout are left as they are.
+class CmdJobUngroup final : public cmn::IfActionCommand
+{
+public:
+    void exec(const cmn::ActionEvent* event) override;
+    // The worker's work on the jobs of the method's store.
+    void _processUngroup(int method, const QStringList& keys);
+
+private:
+    QMutex i_lock;
+};
+
+} // namespace rip

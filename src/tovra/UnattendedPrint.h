@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace rip {
+class AbMainWindow;
+}
+
+namespace tovra {
+
+// A print run without an operator, on a window that is up: the file goes the way a file
+// dropped on the job list goes once the input-file dialog is confirmed (the open worker, onto
+// the first printer, colour method, that printer's default condition); once its row stands by it
+// is selected and Job > RIP and print is chosen, as a click on the item does. When the row
+// shows the printed status, or the run failed, or the time limit passed, the row's status is
+// written to the error stream ("tovra: job <file>: <status>") and the next step runs.
+class UnattendedPrint final
+{
+public:
+    UnattendedPrint() = delete;
+
+    static constexpr int TIME_LIMIT_MSEC = 20000;
+    static constexpr int POLL_MSEC = 100;
+    // The line written at the end, before the file name.
+    static constexpr const char* REPORT_PREFIX = "tovra: job ";
+
+    static void start(rip::AbMainWindow* main, const QString& file, std::function<void()> then);
+};
+
+} // namespace tovra
