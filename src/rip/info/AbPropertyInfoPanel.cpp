@@ -1,0 +1,137 @@
+#include "rip/info/AbPropertyInfoPanel.h"
+
+#include "cmn/widgets/NumberTextField.h"
+#include "cmn/widgets/TextField.h"
+#include "rip/localize/LiteralLocalizer.h"
+#include "rip/properties/AbPropModel.h"
+#include "rip/ui/LabelFactory.h"
+#include "rip/ui/NumberTextFieldFactory.h"
+#include "rip/ui/TextFieldFactory.h"
+
+#include <QGridLayout>
+#include <QLabel>
+
+namespace rip {
+
+namespace {
+QString L(const char* s) { return QString::fromLatin1(s); }
+constexpr int INDENT = 12;
+} // namespace
+
+AbPropertyInfoPanel::AbPropertyInfoPanel(const QString& name, std::shared_ptr<AbPropModel> model)
+    : AbMappablePanel(name), i_propModel(std::move(model))
+{
+}
+
+void AbPropertyInfoPanel::clear()
+{
+    _clear();
+}
+
+void AbPropertyInfoPanel::_clear()
+{
+    for (const QString& name : i_mprCmp.getKeyIterator()) {
+        QWidget* c = i_mprCmp.getComponent(name);
+        if (auto* number = dynamic_cast<cmn::FormattedTextField*>(c))
+            number->setValue(std::nullopt);
+        else if (auto* text = dynamic_cast<QLineEdit*>(c))
+            text->clear();
+    }
+}
+
+void AbPropertyInfoPanel::_dispOrClear(bool documentSet)
+{
+    if (documentSet)
+        _dispProperty();
+    else
+        _clear();
+}
+
+QString AbPropertyInfoPanel::getFieldText(const QString& name) const
+{
+    auto* field = dynamic_cast<QLineEdit*>(i_mprCmp.getComponent(name));
+    return field ? field->text() : QString();
+}
+
+QLabel* AbPropertyInfoPanel::_createLabel(const QString& name)
+{
+    QLabel* label = LabelFactory::getInstance().create(name);
+    i_mprCmp.addComponent(label);
+    return label;
+}
+
+cmn::TextField* AbPropertyInfoPanel::_createText(const QString& name)
+{
+    cmn::TextField* field = TextFieldFactory::getInstance().create(name);
+    field->setReadOnly(true);
+    i_mprCmp.addComponent(field);
+    return field;
+}
+
+cmn::NumberTextField* AbPropertyInfoPanel::_createNumber(const QString& name, int decimals)
+{
+    cmn::NumberTextField* field = NumberTextFieldFactory::getInstance().create(name, decimals);
+    field->setReadOnly(true);
+    i_mprCmp.addComponent(field);
+    return field;
+}
+
+void AbPropertyInfoPanel::_layoutRows(const QList<InfoRow>& rows)
+{
+    i_grid = new QGridLayout(this);
+    i_grid->setContentsMargins(2, 2, 2, 2);
+    i_grid->setColumnStretch(1, 1);
+    int line = 0;
+    for (const InfoRow& row : rows) {
+        if (QWidget* label = row.label ? i_mprCmp.getComponent(L(row.label)) : nullptr) {
+            const int span = row.field ? 1 : 3;
+            i_grid->addWidget(label, line, 0, 1, span, Qt::AlignLeft | Qt::AlignVCenter);
+            if (row.indented)
+                label->setContentsMargins(INDENT, 0, 0, 0);
+        }
+        if (row.field) {
+            auto* values = new QHBoxLayout;
+            values->setContentsMargins(0, 0, 0, 0);
+            for (const char* name : {row.field, row.field2})
+                if (QWidget* field = name ? i_mprCmp.getComponent(L(name)) : nullptr)
+                    values->addWidget(field, 1);
+            i_grid->addLayout(values, line, 1);
+        }
+        if (QWidget* unit = row.unit ? i_mprCmp.getComponent(L(row.unit)) : nullptr)
+            i_grid->addWidget(unit, line, 2, Qt::AlignLeft | Qt::AlignVCenter);
+        ++line;
+    }
+    i_grid->setRowStretch(line, 1);
+}
+
+void AbPropertyInfoPanel::_setText(const char* field, const QString& text)
+{
+    if (auto* f = dynamic_cast<QLineEdit*>(i_mprCmp.getComponent(L(field))))
+        f->setText(text);
+}
+
+void AbPropertyInfoPanel::_setNumber(const char* field, std::optional<double> value)
+{
+    if (auto* f = dynamic_cast<cmn::FormattedTextField*>(i_mprCmp.getComponent(L(field))))
+        f->setValue(value);
+}
+
+void AbPropertyInfoPanel::_setVisible(const char* name, bool visible)
+{
+    if (QWidget* c = i_mprCmp.getComponent(L(name)))
+        c->setVisible(visible);
+}
+
+QString AbPropertyInfoPanel::_lit(const char* key)
+{
+    return LiteralLocalizer::getInstance().getString(L(key));
+}
+
+QString AbPropertyInfoPanel::_onOff(std::optional<bool> flag)
+{
+    if (!flag)
+        return QString();
+    return _lit(*flag ? "v002" : "v003");
+}
+
+} // namespace rip
