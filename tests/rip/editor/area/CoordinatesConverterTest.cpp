@@ -220,20 +220,20 @@ TEST_F(CoordinatesConverterTest, ResizeDragKeepsTheShownOrigin)
         EXPECT_EQ(lt->CnvOrgSacnToDisp(), 900);
         EXPECT_EQ(stored(AbPropArea::ORG_Y), 100) << "the feed axis did not change";
     }
-    // A wider area with the origin at the corner keeps the origin's distance from the left edge.
-    put(*area, {1000, 600, 100, 50, 0, 0});
-    lt->setOrgBeforeValue();
-    lt->setClipBeforeValue();
-    area->set(QString::fromLatin1(AbPropArea::AREA_FEED), 700.0);
-    lt->CnvOrgAreaImageToValue();
+    // One step of a drag from the start values: one size changed.
+    const auto resize = [this](AbCoordinatesConverter& cnv, const Preset& start, const char* key, double value) {
+        put(*area, start);
+        cnv.setOrgBeforeValue();
+        cnv.setClipBeforeValue();
+        area->set(QString::fromLatin1(key), value);
+        cnv.CnvOrgAreaImageToValue();
+    };
+    // A wider area with the origin at the corner keeps the origin's distance from the far edge.
+    resize(*lt, {1000, 600, 100, 50, 0, 0}, AbPropArea::AREA_FEED, 700.0);
     EXPECT_EQ(stored(AbPropArea::ORG_Y), 100);
     EXPECT_EQ(lt->CnvOrgFeedToDisp(), 600);
 
-    put(*area, {1000, 600, 100, 50, 0, 100});
-    rb->setOrgBeforeValue();
-    rb->setClipBeforeValue();
-    area->set(QString::fromLatin1(AbPropArea::AREA_SCAN), 900.0);
-    rb->CnvOrgAreaImageToValue();
+    resize(*rb, {1000, 600, 100, 50, 0, 100}, AbPropArea::AREA_SCAN, 900.0);
     EXPECT_EQ(stored(AbPropArea::ORG_X), 0);
     EXPECT_EQ(stored(AbPropArea::ORG_Y), 100);
 }
