@@ -43,6 +43,7 @@ AbJobEditor::AbJobEditor(const QString& layoutSubDir) : AbJobEditor(layoutSubDir
 
 AbJobEditor::~AbJobEditor()
 {
+    waitUpdateParam();
     for (const EditJobLister::Job& job : i_lstrEditJob.getAllJobs())
         job->cleanup();
 }

@@ -7,6 +7,8 @@
 #include <QStringList>
 
 #include <memory>
+#include <mutex>
+#include <thread>
 
 class QWidget;
 
@@ -79,6 +81,43 @@ public:
     // Releases what the editor holds: its jobs stand by again and the controller forgets it.
     virtual void procJobEditorClose();
 
+    // --- the update (AbJobEditorUpdate.cpp)
+    static constexpr const char* MSG_UPDATING = "IJ0_EDT004_UPDATING";
+    static constexpr const char* MSG_CHK_EDIT_RESULT = "IJ0_EDT005_CHK_EDIT_RESULT";
+    static constexpr const char* MSG_CLEAR_GROUP_ERROR = "EJ0_EDT045_CLEAR_GROUP_ERROR";
+    static constexpr const char* MSG_CLEAR_GROUP = "IJ0_EDT046_CLEAR_GROUP";
+
+    // The update button: checks and saves on a thread of its own and returns at once (a run
+    // still going is waited for first).
+    void reportUpdateParam();
+    // Waits for the update thread started last, if any.
+    void waitUpdateParam();
+    // The update thread's work, on the calling thread: window disabled and progress shown while
+    // the working documents are checked and, when they pass, saved; the window is enabled and
+    // the progress stopped again also when the check or the saving fails.
+    void runUpdateParam();
+    // The layout tab's clear-group command: the jobs selected there leave the group (carried
+    // out by the next update; cancelling keeps them in the group).
+    void reportClearGroup();
+    // The update finished and saved.
+    bool isUpdated() const { return i_bOk; }
+    // The editor was closed (once only).
+    bool isClosed() const { return i_bClosed; }
+
+    // The checks an update must pass; their refusals are shown in the guidance pane.
+    virtual bool _checkParam() { return true; }
+    // Saves every changed working document, removes the RIP results and tile files the changes
+    // made stale, separates the jobs that left the group, refreshes the job list and closes.
+    void _updateParam();
+    // The tabs write back their named setting sets.
+    virtual void _updateProperty() {}
+    // The jobs the layout tab shows as being edited (its selection).
+    virtual EditJobLister::Jobs forceGetEditingJobs() const { return {}; }
+    // After jobs left the group: the tabs are retargeted and the selected tab redisplayed.
+    virtual void _retargetAfterClearGroup() {}
+    // The normal closing path of the window without the question; here it releases the editor.
+    virtual void closeJobEditor();
+
 protected:
     // An editor that finds its documents and jobs itself.
     AbJobEditor() = default;
@@ -98,6 +137,13 @@ protected:
     std::shared_ptr<XmlPrint> i_prmPrint;
     EditJobLister i_lstrEditJob;
     bool i_bOk = false;
+    bool i_bClosed = false;
+
+private:
+    void _closeOnce();
+
+    std::mutex i_lockUpdate;
+    std::thread i_thrdUpdate;
 };
 
 } // namespace rip

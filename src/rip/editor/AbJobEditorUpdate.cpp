@@ -1,0 +1,237 @@
+// The job editor's update: the check, the saving of the working documents with the removal of
+// RIP results made stale, and the jobs taken out of the group.
+
+#include "rip/editor/AbJobEditor.h"
+
+#include "cmn/exception/ExceptionUtil.h"
+#include "rip/dir/AbEditableDirControler.h"
+#include "rip/dir/JobDir.h"
+#include "rip/dir/LayoutDir.h"
+#include "rip/editor/EditJobStructure.h"
+#include "rip/editor/EditorControler.h"
+#include "rip/exception/SimpleExceptionHandler.h"
+#include "rip/localize/MsgLocalizer.h"
+#include "rip/main/enabler/SelectionWalk.h"
+#include "rip/main/table/AbJobTabler.h"
+#include "rip/main/table/EditableListTableModel.h"
+#include "rip/main/table/JobInfo.h"
+#include "rip/properties/AbXmlArea.h"
+#include "rip/properties/XmlAreaV.h"
+#include "rip/properties/XmlEdit.h"
+#include "rip/properties/XmlLayout.h"
+#include "rip/properties/XmlPrint.h"
+#include "rip/properties/XmlRip.h"
+#include "rip/stat/AppStat.h"
+
+namespace rip {
+
+namespace {
+
+void handle()
+{
+    SimpleExceptionHandler::getInstance().handleCurrentException();
+}
+
+QString msg(const char* key)
+{
+    return MsgLocalizer::getInstance().getString(QString::fromLatin1(key));
+}
+
+// Writes the working copy into the stored document when they differ; whether they did.
+template <class D>
+bool copyChanged(const std::shared_ptr<D>& working, const std::shared_ptr<D>& stored)
+{
+    if (!working || !stored || working->equals(stored.get()))
+        return false;
+    working->copy(stored.get());
+    return true;
+}
+
+// The print area the layout records: the duplex print area of a roll area when the layout
+// prints duplex, else the area's print area.
+std::optional<cmn::RectDouble> currentPrintArea(const XmlLayout& layout, AbXmlArea& area)
+{
+    AbXmlArea::RectRef rect;
+    auto* roll = dynamic_cast<XmlAreaV*>(&area);
+    if (roll && layout.getDuplexPrint().value_or(0) != 0)
+        rect = roll->queryDuplexPrintArea();
+    else
+        rect = area.queryPrintArea();
+    if (!rect)
+        return std::nullopt;
+    return *rect;
+}
+
+} // namespace
+
+void AbJobEditor::reportUpdateParam()
+{
+    std::lock_guard guard(i_lockUpdate);
+    if (i_thrdUpdate.joinable())
+        i_thrdUpdate.join();
+    i_thrdUpdate = std::thread([this] { runUpdateParam(); });
+}
+
+void AbJobEditor::waitUpdateParam()
+{
+    std::lock_guard guard(i_lockUpdate);
+    if (i_thrdUpdate.joinable() && i_thrdUpdate.get_id() != std::this_thread::get_id())
+        i_thrdUpdate.join();
+}
+
+void AbJobEditor::runUpdateParam()
+{
+    startProgress();
+    setWindowEnabled(false);
+    try {
+        showQuietInfo(msg(MSG_CHK_EDIT_RESULT));
+        if (_checkParam())
+            _updateParam();
+    } catch (...) {
+        // A window left disabled could not be used or closed any more.
+        handle();
+    }
+    setWindowEnabled(true);
+    stopProgress();
+}
+
+void AbJobEditor::_updateParam()
+{
+    if (AppStat::getInstance().isOutOfMemory())
+        _closeOnce();
+    showQuietInfo(msg(MSG_UPDATING));
+
+    const qint32 method = EditorControler::getInstance().getMethod();
+    AbJobTabler* tabler = SelectionWalk::getTabler();
+    auto* model = tabler ? dynamic_cast<EditableListTableModel*>(tabler->getListModel(method)) : nullptr;
+
+    _updateProperty();
+
+    if (!i_ctlrDir)
+        cmn::ExceptionUtil::abnormalReturn(QStringLiteral("the editor's method keeps no layouts"));
+    const std::shared_ptr<LayoutDir> layoutDir = i_ctlrDir->getLayoutDir(i_sLayoutSubDir);
+    if (!layoutDir)
+        cmn::ExceptionUtil::abnormalReturn(QStringLiteral("no layout %1").arg(i_sLayoutSubDir));
+    const std::shared_ptr<XmlPrint> storedPrint = layoutDir->getPrintParam();
+    const std::shared_ptr<XmlLayout> storedLayout = layoutDir->getLayoutParam();
+    const std::shared_ptr<AbXmlArea> storedArea = layoutDir->getAreaParam();
+    if (!storedPrint || !storedLayout)
+        cmn::ExceptionUtil::abnormalReturn(QStringLiteral("the documents of layout %1 cannot be read").arg(i_sLayoutSubDir));
+
+    const bool printChanged = !i_prmPrint->equals(storedPrint.get());
+    bool removeRipLayout = i_prmPrint->shouldRemoveRippedFile(*storedPrint);
+    if (i_prmArea)
+        i_prmLayout->setPrintArea(currentPrintArea(*i_prmLayout, *i_prmArea));
+    if (i_prmLayout->shouldRemoveRippedFile(*storedLayout))
+        removeRipLayout = true;
+
+    bool groupChanged = false;
+    for (const EditJobLister::Job& record : i_lstrEditJob.getClearGroupJobs()) {
+        const std::shared_ptr<JobDir> job = i_ctlrDir->getJobDir(record->getSubDir());
+        if (job && job->getLayoutDir() == i_sLayoutSubDir) {
+            i_ctlrDir->independenceJob(record->getSubDir(), false);
+            groupChanged = true;
+        }
+    }
+
+    bool removeRipJob = removeRipLayout;
+    bool removeTiles = removeRipLayout;
+    int lastRow = 0;
+    bool first = true;
+    std::optional<qint32> printCount;
+    for (const EditJobLister::Job& record : i_lstrEditJob.getJobs()) {
+        const QString subDir = record->getSubDir();
+        const std::shared_ptr<JobDir> job = i_ctlrDir->getJobDir(subDir);
+        if (!job)
+            continue;
+        const int row = model ? model->getJobIndex(subDir) : -1;
+        const AbJobTableModel::Row info = model ? model->getJob(row) : nullptr;
+        if (row >= 0)
+            lastRow = row;
+
+        const std::shared_ptr<XmlEdit> edit = record->getEditParam();
+        const std::shared_ptr<XmlEdit> storedEdit = job->getEditParam();
+        if (edit && storedEdit) {
+            if (!removeRipJob)
+                removeRipJob = edit->shouldRemoveRippedFile(*storedEdit);
+            if (!removeTiles)
+                removeTiles = edit->shouldRemoveTileFiles(*storedEdit);
+            if (copyChanged(edit, storedEdit))
+                job->_saveEditParam();
+        }
+        if (record->getRipInfo() && job->isExistRipInfo() && copyChanged(record->getRipInfo(), job->getRipInfo()))
+            job->_saveRipInfo();
+
+        if (removeRipJob && !(edit && edit->getTiling().value_or(false)))
+            i_ctlrDir->removeRipData(subDir);
+        if (removeTiles) {
+            i_ctlrDir->removeRipData(subDir);
+            job->removeTileFiles();
+        }
+        i_ctlrDir->changeJobsParent(subDir, i_sLayoutSubDir);
+
+        if (info) {
+            try {
+                if (first)
+                    printCount = info->getInteger(QString::fromLatin1(JobInfo::CYCLE));
+                else if (printCount)
+                    model->updateGroupCycle(*printCount, {row});
+            } catch (...) {
+                handle();
+            }
+        }
+        first = false;
+    }
+
+    if (printChanged) {
+        i_prmPrint->copy(storedPrint.get());
+        layoutDir->_savePrintParam();
+    }
+    if (i_prmArea && storedArea && copyChanged(i_prmArea, storedArea))
+        layoutDir->saveAreaParam();
+    const bool layoutChanged = copyChanged(i_prmLayout, storedLayout);
+    if (layoutChanged)
+        layoutDir->saveLayoutParam();
+    if ((layoutChanged || groupChanged) && tabler && model)
+        tabler->updateListGroup(model, lastRow);
+
+    i_bOk = true;
+    _closeOnce();
+}
+
+void AbJobEditor::closeJobEditor()
+{
+    procJobEditorClose();
+}
+
+void AbJobEditor::_closeOnce()
+{
+    if (i_bClosed)
+        return;
+    i_bClosed = true;
+    closeJobEditor();
+}
+
+void AbJobEditor::reportClearGroup()
+{
+    try {
+        const EditJobLister::Jobs jobs = i_lstrEditJob.getJobs();
+        const EditJobLister::Jobs selected = forceGetEditingJobs();
+        if (jobs.size() <= 1 || selected.isEmpty())
+            return;
+        if (selected.size() >= jobs.size()) {
+            showWarning(msg(MSG_CLEAR_GROUP_ERROR));
+            return;
+        }
+        for (const EditJobLister::Job& record : selected) {
+            record->setClearGroup(true);
+            i_prmLayout->removeJob(record->getSubDir());
+        }
+        showInfo(msg(MSG_CLEAR_GROUP));
+        _retargetAfterClearGroup();
+    } catch (...) {
+        handle();
+    }
+}
+
+} // namespace rip
