@@ -106,13 +106,23 @@ void AbPropertyInfoPanel::_layoutRows(const QList<InfoRow>& rows)
 
 void AbPropertyInfoPanel::_setText(const char* field, const QString& text)
 {
-    if (auto* f = dynamic_cast<QLineEdit*>(i_mprCmp.getComponent(L(field))))
+    _setText(L(field), text);
+}
+
+void AbPropertyInfoPanel::_setText(const QString& field, const QString& text)
+{
+    if (auto* f = dynamic_cast<QLineEdit*>(i_mprCmp.getComponent(field)))
         f->setText(text);
 }
 
 void AbPropertyInfoPanel::_setNumber(const char* field, std::optional<double> value)
 {
-    if (auto* f = dynamic_cast<cmn::FormattedTextField*>(i_mprCmp.getComponent(L(field))))
+    _setNumber(L(field), value);
+}
+
+void AbPropertyInfoPanel::_setNumber(const QString& field, std::optional<double> value)
+{
+    if (auto* f = dynamic_cast<cmn::FormattedTextField*>(i_mprCmp.getComponent(field)))
         f->setValue(value);
 }
 

@@ -65,6 +65,8 @@ protected:
     // Sets the text of a text field, or the value of a number field (empty for none).
     void _setText(const char* field, const QString& text);
     void _setNumber(const char* field, std::optional<double> value);
+    void _setText(const QString& field, const QString& text);
+    void _setNumber(const QString& field, std::optional<double> value);
     // Shows or hides a component of the map.
     void _setVisible(const char* name, bool visible);
 

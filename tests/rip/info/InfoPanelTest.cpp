@@ -1,3 +1,5 @@
+#include "InfoTestSupport.h"
+
 #include "rip/db/AbDeviceProfileControler.h"
 #include "rip/db/CalibrationItem.h"
 #include "rip/db/DbRecords.h"
@@ -11,6 +13,13 @@
 #include "rip/info/MatchingInfoPanel.h"
 #include "rip/info/PrintAreaInfoPanel.h"
 #include "rip/info/RenderingInfoPanel.h"
+#include "rip/info/VxlInfoPanel.h"
+#include "rip/dir/JobDir.h"
+#include "rip/literal/MethodLiteral.h"
+#include "rip/properties/PropJobDir.h"
+#include "rip/properties/XmlVxl.h"
+#include "rip/unit/UnitUtil.h"
+#include "cmn/time/TimeCalc.h"
 #include "rip/instance/ClassUtil.h"
 #include "rip/literal/AmScreenLiteral.h"
 #include "rip/localize/LiteralLocalizer.h"
@@ -22,7 +31,9 @@
 #include "cmn/widgets/FormattedTextField.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QLineEdit>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -31,8 +42,8 @@ using rip::XmlPrint;
 
 namespace {
 
-QString L(const char* s) { return QString::fromLatin1(s); }
-QString lit(const char* key) { return rip::LiteralLocalizer::getInstance().getString(L(key)); }
+using infotest::L;
+using infotest::lit;
 
 // The fields of a panel, by name, as shown.
 template <class P>
@@ -147,7 +158,7 @@ TEST(ColorInfoPanelTest, SetNamesAndRenderingMode)
 
 // --- device profile, adjustment and calibration
 
-class TestProfiles final : public rip::AbDeviceProfileControler {};
+using infotest::TestProfiles;
 
 constexpr int PRINTER = 1;
 constexpr qint32 GLOSSY = 12;
@@ -172,15 +183,11 @@ protected:
         glossy->setCalibrations({rip::CalibrationItem(1, 1, OLDER, QStringLiteral("first")),
                                  rip::CalibrationItem(2, 3, NEWER, QStringLiteral("second"))});
         profiles.setDeviceProfiles({{GLOSSY, glossy}});
-        rip::ClassUtil::setDeviceProfileControlerSources(
-            [this](qint32) -> rip::AbDeviceProfileControler* { return &profiles; },
-            [this](qint32) -> rip::AbDeviceProfileControler* { return &profiles; },
-            [](rip::AbDeviceProfileControler* c, std::optional<qint32> code) { return !c->getProfileName(code).isEmpty(); },
-            [](rip::AbDeviceProfileControler* c, const QString& name) { return c->isProfileInstalled(name); });
+        infotest::installProfiles(profiles);
         print = std::make_shared<XmlPrint>();
         print->setDeviceProfileName(QStringLiteral("Glossy"));
     }
-    void TearDown() override { rip::ClassUtil::setDeviceProfileControlerSources({}, {}, {}, {}); }
+    void TearDown() override { infotest::uninstallProfiles(); }
 
     const QDateTime OLDER = QDateTime(QDate(2026, 3, 1), QTime(9, 30));
     const QDateTime NEWER = QDateTime(QDate(2026, 11, 20), QTime(16, 5, 7));
@@ -302,6 +309,50 @@ TEST(PrintAreaInfoPanelTest, FlatbedAreaNameOnly)
     panel.forceSetProperty(std::make_shared<rip::XmlAreaV>());
     panel.forceDisp();
     EXPECT_EQ(panel.getFieldText(L("xf____ara")), QString());
+}
+
+} // namespace
+
+// --- printer-data file
+
+namespace {
+
+TEST(VxlInfoPanelTest, FileFolderSizeAndPrintTime)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    auto job = std::make_shared<rip::JobDir>(dir.filePath(QStringLiteral("0001")), rip::MethodLiteral::IDX_VXL);
+    ASSERT_TRUE(QDir().mkpath(job->getDir()));
+    job->getPropDir().set(L(rip::PropJobDir::INPUT_FILE), QStringLiteral("banner.vxl"));
+    job->getPropDir().set(L(rip::PropJobDir::INPUT_DIR), dir.filePath(QStringLiteral("in")));
+    auto vxl = std::make_shared<rip::XmlVxl>();
+    const QDateTime spooled(QDate(2026, 12, 1), QTime(8, 15));
+    vxl->setDate(spooled);
+    vxl->setVxlFileSize(3 * 1024 * 1024);
+    vxl->setTimePrn(0);
+
+    rip::VxlInfoPanel panel(QStringLiteral("pl____ivx"), nullptr);
+    panel.forceSetProperty(job, nullptr);
+    panel.forceSetProperty(vxl);
+    panel.forceDisp();
+    EXPECT_EQ(panel.getFieldText(L("xf____402")), QStringLiteral("banner.vxl"));
+    EXPECT_EQ(panel.getFieldText(L("xf____421")), dir.filePath(QStringLiteral("in")));
+    EXPECT_EQ(panel.getFieldText(L("xf____030")), rip::UnitUtil::getFileSizeString(3.0 * 1024 * 1024));
+    EXPECT_EQ(panel.getFieldText(L("xf____408")), cmn::TimeCalc::getListDateString(spooled));
+    EXPECT_EQ(panel.getFieldText(L("lb____400")), job->getDir());
+    EXPECT_EQ(panel.getFieldText(L("xf____848")), QString()); // a print time of 0 is none
+
+    vxl->setTimePrn(std::nullopt);
+    panel.forceDisp();
+    EXPECT_EQ(panel.getFieldText(L("xf____848")), QString());
+    vxl->setTimePrn(90 * 1000);
+    panel.forceDisp();
+    EXPECT_EQ(panel.getFieldText(L("xf____848")), rip::UnitUtil::getTimeString(90 * 1000));
+    EXPECT_FALSE(panel.getFieldText(L("xf____848")).isEmpty());
+
+    panel.forceSetProperty(std::shared_ptr<rip::XmlVxl>());
+    panel.forceDisp();
+    EXPECT_EQ(panel.getFieldText(L("xf____402")), QString());
 }
 
 } // namespace
