@@ -12,6 +12,7 @@
 #include "rip/dll/EngineBindings.h"
 #include "rip/dll/NativeBindings.h"
 #include "rip/dll/PrinterBindings.h"
+#include "rip/editor/EditorClasses.h"
 #include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/hot/KivHotControler.h"
 #include "rip/instance/ClassUtil.h"
@@ -54,6 +55,7 @@ void TovraClasses::registerClasses()
         rip::EngineBindings::registerClasses();
         rip::KivHotControler::registerClass();
         rip::JobClasses::registerClasses();
+        rip::EditorClasses::registerClasses();
         rip::ClassUtil::registerWindowFactory<rip::AbMainWindow, QString>(
             cmn::MessageFormat::format(QString::fromLatin1(rip::ClassUtil::PTN_MAIN_WINDOW), QString::fromLatin1(ZvkTovra::PACKAGE),
                                        QString::fromLatin1(ZvkTovra::DEFAULT_VENDOR)),

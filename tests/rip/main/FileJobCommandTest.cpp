@@ -186,13 +186,15 @@ TEST_F(FileJobCommandTest, ExitAsksZeroOneOrTwoQuestions)
         {"both, Yes then No", true, true, {0, 1}, 2, false},
         {"both, Yes twice", true, true, {0, 0}, 2, true},
     };
-    int editor = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         rip::JobControler::getInstance().cancelAllJobs();
         if (c.executing)
             rip::JobControler::getInstance()._enterStructure(std::make_shared<IdleStructure>());
-        rip::EditorControler::getInstance().i_edtrJob = c.editing ? reinterpret_cast<rip::AbJobEditor*>(&editor) : nullptr;
+        if (c.editing)
+            openEditor();
+        else
+            rip::EditorControler::getInstance().i_edtrJob = nullptr;
         answering->questions.clear();
         answering->answers = c.answers;
         QList<bool> ends;

@@ -3,7 +3,8 @@
 #include "rip/db/DbRecords.h"
 #include "rip/db/DeviceProfile.h"
 #include "rip/db/SpecialInksetItem.h"
-#include "rip/editor/AbArrangementCheck.h"
+#include "rip/editor/AbVrtclArrangementCheck.h"
+#include "rip/editor/EditorClasses.h"
 #include "rip/editor/EditJobStructure.h"
 #include "rip/literal/InkLiteral.h"
 #include "rip/main/command/AbCmdJobPrn.h"
@@ -25,10 +26,10 @@ using namespace commandtest;
 
 // The arrangement check of the roll printer's colour jobs: it counts its calls and gives the
 // answer the test sets.
-class CountingCheck final : public rip::AbArrangementCheck
+class CountingCheck final : public rip::AbVrtclArrangementCheck
 {
 public:
-    explicit CountingCheck(qint32 printerNo) : AbArrangementCheck(printerNo) {}
+    explicit CountingCheck(qint32 printerNo) : AbVrtclArrangementCheck(printerNo) {}
     bool checkJobArrangement(const rip::XmlPrint&, rip::AbXmlArea&, const rip::XmlLayout&, const Jobs& jobs,
                              bool interactive) override
     {
@@ -303,6 +304,41 @@ TEST_F(RunCommandTest, RipDataIsRemovedOnlyForLayoutsThatStart)
         EXPECT_EQ(CountingCheck::jobCount, 1);
         EXPECT_EQ(QFile::exists(ripData(key)), c.dataLeft);
         EXPECT_EQ(starts.calls.size(), c.starts);
+    }
+}
+
+// With the program's own arrangement check of the roll printer, a cut layout that lies on the
+// media starts and one that lies beside it is refused, the reason shown in the main window.
+TEST_F(RunCommandTest, CutLayoutsPassTheArrangementCheckOnlyOnTheMedia)
+{
+    rip::EditorClasses::registerClasses();
+    setFeature(rip::AbPropModel::F_CUTTING, true);
+    const QString key = newJob(L("c.ps"));
+    editJob(key, [](rip::XmlEdit& e) {
+        e.setCutFile(L(CUT_SET));
+        e.setScale(std::make_shared<cmn::DimDouble>(200.0, 100.0));
+    });
+    select({key});
+    struct Case
+    {
+        const char* name;
+        double x;
+        int starts;
+        QStringList said;
+    };
+    const QList<Case> cases{
+        {"on the media", 10.0, 1, {}},
+        {"beside the media", 1100.0, 0, {L(rip::AbArrangementCheck::MSG_JOB_AREA_OUT)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::shared_ptr<rip::XmlLayout> layout = layoutOf(key);
+        layout->getPosition(key).setOffset(cmn::PtDouble(c.x, 0.0));
+        window.said.clear();
+        StartRecorder starts;
+        EXPECT_NO_THROW(rip::CmdJobRIP_Prn_Cut().exec(nullptr));
+        EXPECT_EQ(starts.calls.size(), c.starts);
+        EXPECT_EQ(saidKeys({L(rip::AbArrangementCheck::MSG_JOB_AREA_OUT)}), c.said);
     }
 }
 

@@ -1,0 +1,647 @@
+#include "rip/dir/StoreTestSupport.h"
+
+#include "rip/dir/ClDirControler.h"
+#include "rip/dir/DirClasses.h"
+#include "rip/dir/JobDir.h"
+#include "rip/editor/AbArrangementCheck.h"
+#include "rip/editor/EditJobStructure.h"
+#include "rip/editor/EditorClasses.h"
+#include "rip/editor/image/ArrangementCondition.h"
+#include "rip/editor/image/ArrangementNest.h"
+#include "rip/editor/image/ArrangementRows.h"
+#include "rip/editor/image/ArrangementSequential.h"
+#include "rip/properties/AbPropArea.h"
+#include "rip/editor/image/JobSizeCalc.h"
+#include "rip/instance/ClassUtil.h"
+#include "rip/instance/IfMainWindow.h"
+#include "rip/instance/MainWindow.h"
+#include "rip/localize/MsgLocalizer.h"
+#include "rip/notification/MsgIssue.h"
+#include "rip/notification/ScriptedMsgPresenter.h"
+#include "rip/printer/PrnStatControlers.h"
+#include "rip/properties/AbPropModel.h"
+#include "rip/properties/AbPropPrnSetup.h"
+#include "rip/properties/PositionJob.h"
+#include "rip/properties/XmlAreaF.h"
+#include "rip/properties/XmlAreaV.h"
+#include "rip/properties/XmlEdit.h"
+#include "rip/properties/XmlLayout.h"
+#include "rip/properties/XmlPrint.h"
+#include "rip/unit/UnitUtil.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using jobdocs::FLAT;
+using storetest::ROLL;
+
+QString L(const char* s)
+{
+    return QString::fromLatin1(s);
+}
+
+QString msg(const char* key)
+{
+    return rip::MsgLocalizer::getInstance().getString(L(key));
+}
+
+QString msg(const char* key, const QString& arg)
+{
+    return rip::MsgLocalizer::getInstance().getFormatString(L(key), arg);
+}
+
+// The main window reduced to the warnings it shows.
+class WarningWindow final : public rip::IfMainWindow
+{
+public:
+    void showAdvice(const QString&) override {}
+    void showInfo(const QString&) override {}
+    void showQuietInfo(const QString&) override {}
+    void showWarning(const QString& text) override { warnings.append(text); }
+    void startProgress() override {}
+    void stopProgress() override {}
+    void clearProgress() override {}
+    void setProgress(qint32) override {}
+    qint32 getProgress() const override { return 0; }
+    bool isProgressIndeterminate() const override { return false; }
+    void setWindowEnabled(bool) override {}
+    qint32 getMethod() const override { return 0; }
+    QStringList warnings;
+};
+
+// The roll printer's status as the check reads it: its setup and the loaded media.
+class RollStat final : public rip::AbPrnStatControler
+{
+public:
+    qint32 getValidInktype(qint32) override { return 0; }
+    qint32 getValidColorset(qint32) override { return 0; }
+    bool init() override { return true; }
+    void setSetup(std::shared_ptr<rip::AbPropPrnSetup> s) { i_propSetup = std::move(s); }
+    void setStatus(std::shared_ptr<rip::AbPrnStat> s) { i_statPrn = std::move(s); }
+};
+
+struct JobSpec
+{
+    double x;
+    double y;
+    double width;
+    double height;
+    bool cut = false;
+    std::function<void(rip::XmlEdit&)> more = {};
+    // Tile placements: tile number and offset.
+    QList<QPair<QPoint, cmn::PtDouble>> tiles = {};
+};
+
+// A tiling job cut into columns of the given widths and one row of the given height, every
+// tile unturned, without overlaps, printing the listed tiles.
+std::function<void(rip::XmlEdit&)> tiled(const QList<double>& widths, double height, const QList<QPoint>& printed)
+{
+    return [=](rip::XmlEdit& e) {
+        e.setTiling(true);
+        auto scan = std::make_shared<rip::XmlEdit::DoubleArray>();
+        double total = 0.0;
+        rip::XmlEdit::TileRotateTable rotates;
+        for (double w : widths) {
+            scan->append(w);
+            total += w;
+            rotates.append(rip::XmlEdit::IntArray{0});
+        }
+        e.setTileScanPositions(scan);
+        e.setTileFeedPositions(std::make_shared<rip::XmlEdit::DoubleArray>(rip::XmlEdit::DoubleArray{height}));
+        e.setTileRotates(std::make_shared<rip::XmlEdit::TileRotateTable>(rotates));
+        e.setTileWorkSize(std::make_shared<cmn::RectDouble>(0.0, 0.0, total, height));
+        e.setTilePrintTile(std::make_shared<rip::XmlEdit::TileList>(printed));
+        e.setTileOverlap(0.0);
+        for (const auto& side : {&rip::XmlEdit::setTileOverlapTop, &rip::XmlEdit::setTileOverlapLeft,
+                                 &rip::XmlEdit::setTileOverlapBottom, &rip::XmlEdit::setTileOverlapRight})
+            (e.*side)(false);
+        e.setTilePrintNumber(false);
+        e.setPrintCutline(false);
+    };
+}
+
+class ArrangementCheckTest : public storetest::StoreTest
+{
+public:
+    void SetUp() override
+    {
+        StoreTest::SetUp();
+        rip::DirClasses::registerClasses();
+        rip::EditorClasses::registerClasses();
+        rip::ClassUtil::setPrinterKeySource([](qint32 printerNo) -> std::optional<rip::ClassUtil::PrinterKeys> {
+            if (printerNo == ROLL)
+                return rip::ClassUtil::PrinterKeys{true, L("0102"), L("01"), L("Roll 1")};
+            if (printerNo == FLAT)
+                return rip::ClassUtil::PrinterKeys{false, L("0302"), L("01"), L("Flat 2")};
+            return std::nullopt;
+        });
+        answers = std::make_shared<rip::ScriptedMsgPresenter>(0);
+        rip::MsgIssue::setPresenter(answers);
+        rip::MainWindow::setIfMainWindow(&window);
+        i_env->setLengthUnit(0);
+        setMedia(false, 1000.0, 0.0, 0.0);
+        rollStat->setSetup(setup);
+        rip::PrnStatControlers::disposeInstance();
+        rip::PrnStatControlers::setControlerFactory(
+            [this](int printerNo) { return printerNo == ROLL ? rollStat : nullptr; });
+    }
+
+    void TearDown() override
+    {
+        rip::PrnStatControlers::setControlerFactory({});
+        rip::PrnStatControlers::disposeInstance();
+        rip::MainWindow::setIfMainWindow(nullptr);
+        rip::ClassUtil::setPrinterKeySource({});
+        StoreTest::TearDown();
+    }
+
+    rip::ClDirControler& cl() { return *rip::ClDirControler::getInstance(); }
+
+    // The jobs placed at their offsets (corner policy: the offset is the job's near corner).
+    rip::AbArrangementCheck::Jobs place(const QList<JobSpec>& specs)
+    {
+        QList<rip::PositionJob> positions;
+        QList<std::shared_ptr<rip::JobDir>> dirs;
+        for (const JobSpec& spec : specs) {
+            const QString key = create(cl(), outsideFile(L("a.ps")), true);
+            EXPECT_FALSE(key.isEmpty());
+            const std::shared_ptr<rip::JobDir> job = cl().getJobDir(key);
+            addPreviews(*job, 1);
+            rip::XmlEdit& edit = *job->getEditParam();
+            edit.setScale(std::make_shared<cmn::DimDouble>(spec.width, spec.height));
+            if (spec.cut)
+                edit.setCutFile(L("Contour"));
+            if (spec.more)
+                spec.more(edit);
+            positions.append(rip::PositionJob(key, cmn::PtDouble(spec.x, spec.y), 0));
+            for (const auto& [tile, offset] : spec.tiles)
+                positions.last().addTile(tile, offset);
+            dirs.append(job);
+        }
+        layout.setPositions(positions);
+        rip::AbArrangementCheck::Jobs jobs;
+        for (const std::shared_ptr<rip::JobDir>& job : dirs)
+            jobs.append(std::make_shared<rip::EditJobStructure>(print, layout, job, false));
+        return jobs;
+    }
+
+    bool check(int printerNo, rip::AbXmlArea& area, const rip::AbArrangementCheck::Jobs& jobs, bool interactive = false)
+    {
+        const std::shared_ptr<rip::AbArrangementCheck> made =
+            rip::ClassUtil::createArrangementCheckInstance(printerNo, 0);
+        EXPECT_TRUE(made);
+        return made && made->checkJobArrangement(print, area, layout, jobs, interactive);
+    }
+
+    std::shared_ptr<rip::XmlAreaV> rollArea()
+    {
+        auto area = std::make_shared<rip::XmlAreaV>();
+        area->setPrinter(ROLL);
+        return area;
+    }
+
+    std::shared_ptr<rip::XmlAreaF> flatArea(double width, double height)
+    {
+        addPreset(L("Table"), 0.0, 0.0, width, height);
+        auto area = newDoc<rip::XmlAreaF>(FLAT);
+        area->setPrintAreaName(L("Table"));
+        return area;
+    }
+
+    // Two rolls loaded: media reported scan mm wide, the right one rightWidth, the left one
+    // starting at leftOrg.
+    void loadTwoRolls(qint64 scan, qint32 rightWidth, qint32 leftOrg)
+    {
+        rollModel->set(L(rip::AbPropModel::A_TWIN_ROLL), true);
+        // The registry takes the controller first (and with it a first reading).
+        ASSERT_EQ(rip::PrnStatControlers::getInstance().getControler(ROLL), rollStat.get());
+        setMedia(true, 0.0, 0.0, 0.0);
+        auto status = std::make_shared<jobdocs::TestStatus>(*rollStat);
+        status->notifyMediaStatus(scan, -1, 0.2f, 2, 0, rightWidth, leftOrg, -1);
+        rollStat->setStatus(status);
+        auto areaStatus = std::make_shared<jobdocs::TestStatus>(stat);
+        areaStatus->notifyMediaStatus(scan, -1, 0.2f, 2, 0, rightWidth, leftOrg, -1);
+        stat.setStatus(areaStatus);
+    }
+
+    QStringList questions() const
+    {
+        QStringList texts;
+        for (const rip::ScriptedMsgPresenter::Entry& e : answers->questions())
+            texts.append(e.text);
+        return texts;
+    }
+
+    rip::XmlPrint print;
+    rip::XmlLayout layout;
+    WarningWindow window;
+    std::shared_ptr<rip::ScriptedMsgPresenter> answers;
+    std::shared_ptr<RollStat> rollStat = std::make_shared<RollStat>();
+};
+
+// One job against a 1000 mm roll of unlimited length and a 600 x 400 mm table: inside, wholly
+// outside, running over an edge within or beyond the tolerance (mm and inch), with and without
+// a cut set, and the operator's answer to the question.
+TEST_F(ArrangementCheckTest, OneJobAgainstTheArea)
+{
+    struct Case
+    {
+        const char* name;
+        int printer;
+        JobSpec job;
+        qint32 unit;
+        int answer;
+        bool passes;
+        QString warning;  // to the main window; empty: none
+        bool asked;
+    };
+    const QString asked = msg(rip::AbArrangementCheck::MSG_JOB_OUT_RANGE);
+    const QList<Case> cases{
+        {"inside the roll", ROLL, {10, 10, 200, 100}, 0, 0, true, {}, false},
+        {"across beyond the roll", ROLL, {1100, 0, 200, 100}, 0, 0, false, msg("EJ0_EDT008_JOB_AREA_OUT"), false},
+        {"beyond the end of an unlimited roll", ROLL, {0, 100000, 200, 100}, 0, 0, false,
+         msg("EJ1_EDT042_ARRANGE_OUT_MEDIA_FEED", rip::UnitUtil::getLengthString(100000.0)), false},
+        {"runs past the end of an unlimited roll", ROLL, {0, 99950, 200, 100}, 0, 0, true, {}, false},
+        {"over the edge within the mm tolerance", ROLL, {800.004, 0, 200, 100}, 0, 0, true, {}, false},
+        {"over the edge beyond the mm tolerance, yes", ROLL, {800.006, 0, 200, 100}, 0, 0, true, {}, true},
+        {"over the edge beyond the mm tolerance, no", ROLL, {800.006, 0, 200, 100}, 0, 1, false, {}, true},
+        {"over the edge, closed without an answer", ROLL, {800.006, 0, 200, 100}, 0, -1, true, {}, true},
+        {"over the edge within the inch tolerance", ROLL, {800.1, 0, 200, 100}, 1, 0, true, {}, false},
+        {"over the edge beyond the inch tolerance", ROLL, {800.2, 0, 200, 100}, 1, 1, false, {}, true},
+        {"a cut job over the edge", ROLL, {800.006, 0, 200, 100, true}, 0, 0, false,
+         msg("EJ0_EDT063_CUT_JOB_OUT_RANGE"), false},
+        {"inside the table", FLAT, {0, 0, 600, 400}, 0, 0, true, {}, false},
+        {"beyond the table's far edge", FLAT, {0, 400, 200, 100}, 0, 0, false, msg("EJ0_EDT008_JOB_AREA_OUT"), false},
+        {"over the table's far edge", FLAT, {0, 350, 200, 100}, 0, 1, false, {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        i_env->setLengthUnit(c.unit);
+        answers->clear();
+        answers->setDefaultAnswer(c.answer);
+        window.warnings.clear();
+        const auto area = c.printer == ROLL ? std::shared_ptr<rip::AbXmlArea>(rollArea())
+                                            : std::shared_ptr<rip::AbXmlArea>(flatArea(600, 400));
+        EXPECT_EQ(check(c.printer, *area, place({c.job})), c.passes);
+        EXPECT_EQ(window.warnings, c.warning.isEmpty() ? QStringList() : QStringList{c.warning});
+        EXPECT_EQ(questions(), c.asked ? QStringList{asked} : QStringList());
+    }
+}
+
+// Several jobs: no job passes silently; a job wholly outside after one that runs over the edge
+// refuses without a question; two jobs over the edge ask once.
+TEST_F(ArrangementCheckTest, SeveralJobs)
+{
+    const auto area = rollArea();
+    EXPECT_TRUE(check(ROLL, *area, {}));
+    EXPECT_TRUE(window.warnings.isEmpty());
+
+    EXPECT_FALSE(check(ROLL, *area, place({{900, 0, 200, 100}, {2000, 0, 200, 100}})));
+    EXPECT_EQ(window.warnings, QStringList{msg("EJ0_EDT008_JOB_AREA_OUT")});
+    EXPECT_TRUE(questions().isEmpty());
+
+    window.warnings.clear();
+    EXPECT_TRUE(check(ROLL, *area, place({{900, 0, 200, 100}, {-50, 200, 200, 100}})));
+    EXPECT_TRUE(window.warnings.isEmpty());
+    EXPECT_EQ(questions().size(), 1);
+}
+
+// In the editor the refusal goes to the editor, not to the main window.
+TEST_F(ArrangementCheckTest, InteractiveMessagesGoToTheEditor)
+{
+    const auto area = rollArea();
+    const rip::AbArrangementCheck::Jobs jobs = place({{1100, 0, 200, 100}});
+    answers->clear();
+    EXPECT_FALSE(check(ROLL, *area, jobs, true));
+    EXPECT_TRUE(window.warnings.isEmpty());
+    ASSERT_EQ(answers->messages().size(), 1);
+    EXPECT_EQ(answers->messages().first().text, msg("EJ0_EDT008_JOB_AREA_OUT"));
+}
+
+// Centring across the media moves the whole layout to the middle of the print area (of the
+// duplex area less the duplex unit's room when both sides print) before the jobs are tested.
+TEST_F(ArrangementCheckTest, ScanCentring)
+{
+    struct Case
+    {
+        const char* name;
+        bool centred;
+        qint32 duplex;
+        JobSpec job;
+        bool asked;
+    };
+    const QList<Case> cases{
+        {"off: over the edge", false, 0, {900, 0, 200, 100}, true},
+        {"on: moved into the middle", true, 0, {900, 0, 200, 100}, false},
+        {"on: a wide job fits the middle", true, 0, {0, 0, 980, 100}, false},
+        {"on with duplex: the same job runs over", true, 1, {0, 0, 980, 100}, true},
+        {"on with duplex: a narrower one fits", true, 1, {0, 0, 900, 100}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        answers->clear();
+        const auto area = rollArea();
+        area->setScanCentering(c.centred);
+        layout.setDuplexPrint(c.duplex);
+        EXPECT_TRUE(check(ROLL, *area, place({c.job})));
+        EXPECT_EQ(questions().size(), c.asked ? 1 : 0);
+    }
+}
+
+// With two rolls loaded on a twin-roll printer with automatic media width, no job (and no copy
+// of a job of several copies) may lie on the strip between the rolls beyond the tolerance.
+TEST_F(ArrangementCheckTest, TwinRollMiddleStrip)
+{
+    const auto copies = [](int count, int perRow) {
+        return [count, perRow](rip::XmlEdit& e) {
+            e.setDuplicateCount(count);
+            e.setDuplicateScanCount(perRow);
+            e.setDuplicateMarginScan(10.0);
+            e.setDuplicateMarginFeed(10.0);
+        };
+    };
+    struct Case
+    {
+        const char* name;
+        JobSpec job;
+        bool passes;
+    };
+    // The strip lies from 450 to 550 mm across a 1600 mm roll.
+    const QList<Case> cases{
+        {"beside the strip", {0, 0, 200, 100}, true},
+        {"touching it", {250, 0, 200, 100}, true},
+        {"on it within the tolerance", {250.004, 0, 200, 100}, true},
+        {"on it", {300, 0, 200, 100}, false},
+        {"five copies in rows of four: the fifth starts the second row", {0, 0, 100, 50, false, copies(5, 4)}, true},
+        {"a copy of the first row on it", {0, 0, 100, 50, false, copies(5, 5)}, false},
+    };
+    loadTwoRolls(1600, 450, 550);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window.warnings.clear();
+        const auto area = rollArea();
+        EXPECT_EQ(check(ROLL, *area, place({c.job})), c.passes);
+        EXPECT_EQ(window.warnings, c.passes ? QStringList() : QStringList{msg("EJ0_EDT032_JOB_MIDDLE_AREA")});
+    }
+    // Without automatic media width there is no strip.
+    window.warnings.clear();
+    setup->set(L(rip::AbPropPrnSetup::AUTO_MEDIA_WIDTH), false);
+    setup->set(L(rip::AbPropPrnSetup::USER_MEDIA_WIDTH), 1600.0);
+    EXPECT_TRUE(check(ROLL, *rollArea(), place({{300, 0, 200, 100}})));
+    EXPECT_TRUE(window.warnings.isEmpty());
+}
+
+// A tiling job on a model that tiles is tested tile by tile, each tile named by its place in
+// the print list; a table of width 0 takes any tiles.
+TEST_F(ArrangementCheckTest, TilesOfATilingJob)
+{
+    flatModel->set(L(rip::AbPropModel::F_TILING), true);
+    const QList<QPoint> both{{1, 1}, {2, 1}};
+    const auto twoTiles = [&](double secondX, bool cut) {
+        JobSpec spec{0, 0, 600, 200, cut, tiled({300, 300}, 200, both)};
+        spec.tiles = {{{1, 1}, cmn::PtDouble(0, 0)}, {{2, 1}, cmn::PtDouble(secondX, 0)}};
+        return spec;
+    };
+    struct Case
+    {
+        const char* name;
+        double tableWidth;
+        JobSpec job;
+        int answer;
+        bool passes;
+        QString warning;
+        QString question;
+    };
+    const QList<Case> cases{
+        {"both on the table", 600, twoTiles(300, false), 0, true, {}, {}},
+        {"the second beside it", 600, twoTiles(700, false), 0, false, msg("EJ0_EDT028_TILE_AREA_OUT", L("2")), {}},
+        {"the second over the edge, no", 600, twoTiles(350, false), 1, false, {},
+         msg("CJ0_EDT029_TILE_OUT_RANGE", L("2"))},
+        {"the second over the edge, yes", 600, twoTiles(350, false), 0, true, {},
+         msg("CJ0_EDT029_TILE_OUT_RANGE", L("2"))},
+        {"the second to be cut over the edge", 600, twoTiles(350, true), 0, false,
+         msg("EJ1_EDT064_CUT_TILE_OUT_RANGE", L("2")), {}},
+        {"a table of width 0", 0, twoTiles(700, false), 0, true, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto area = flatArea(c.tableWidth, 400);
+        const rip::AbArrangementCheck::Jobs jobs = place({c.job});
+        answers->clear();
+        answers->setDefaultAnswer(c.answer);
+        window.warnings.clear();
+        EXPECT_EQ(check(FLAT, *area, jobs), c.passes);
+        EXPECT_EQ(window.warnings, c.warning.isEmpty() ? QStringList() : QStringList{c.warning});
+        EXPECT_EQ(questions(), c.question.isEmpty() ? QStringList() : QStringList{c.question});
+    }
+    // Without the model's tiling the job is tested whole: placed at 0 it lies on the table.
+    flatModel->set(L(rip::AbPropModel::F_TILING), false);
+    window.warnings.clear();
+    EXPECT_TRUE(check(FLAT, *flatArea(600, 400), place({twoTiles(700, false)})));
+    EXPECT_TRUE(window.warnings.isEmpty());
+}
+
+// The printed size of one job: edges, the cut line's room, register marks (the larger of the
+// two), label lines along the feed, and blocks of copies.
+TEST_F(ArrangementCheckTest, JobSizes)
+{
+    using Change = std::function<void(rip::XmlEdit&)>;
+    const auto edges = [](rip::XmlEdit& e) {
+        e.setEdgeLeft(2.0);
+        e.setEdgeRight(3.0);
+        e.setEdgeTop(1.0);
+        e.setEdgeBottom(4.0);
+    };
+    const auto copies = [](int count, int perRow) {
+        return [count, perRow](rip::XmlEdit& e) {
+            e.setDuplicateCount(count);
+            e.setDuplicateScanCount(perRow);
+            e.setDuplicateMarginScan(2.0);
+            e.setDuplicateMarginFeed(2.0);
+        };
+    };
+    struct Case
+    {
+        const char* name;
+        Change change;
+        double width;
+        double height;
+    };
+    const QList<Case> cases{
+        {"the image", [](rip::XmlEdit&) {}, 100, 50},
+        {"with edges", edges, 105, 55},
+        {"with a cut line", [](rip::XmlEdit& e) { e.setPrintCutline(true); }, 100.4, 50.4},
+        {"register marks outweigh the cut line",
+         [](rip::XmlEdit& e) {
+             e.setPrintCutline(true);
+             e.setRegisterMarkShape(2);
+             e.setRegisterMarkSize(5.0);
+         },
+         110, 60},
+        {"three label lines",
+         [](rip::XmlEdit& e) {
+             e.setLabelPrint(true);
+             e.setLabelSize(3.0);
+             e.setPrintLabelStringLine(3);
+         },
+         100, 59},
+        {"seven copies in rows of three", copies(7, 3), 304, 154},
+        {"two copies in rows of five", copies(2, 5), 508, 50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const rip::AbArrangementCheck::Jobs jobs = place({{0, 0, 100, 50, false, [&](rip::XmlEdit& e) {
+                                                              e.setPrintCutline(false);
+                                                              e.setRegisterMarkShape(0);
+                                                              e.setLabelPrint(false);
+                                                              c.change(e);
+                                                          }}});
+        const cmn::DimDouble size = rip::JobSizeCalc::getJobOutputSize(print, jobs.first().get());
+        EXPECT_NEAR(size.getWidth(), c.width, 1e-9);
+        EXPECT_NEAR(size.getHeight(), c.height, 1e-9);
+    }
+    EXPECT_EQ(rip::JobSizeCalc::getJobOutputSize(print, nullptr), cmn::DimDouble());
+}
+
+// Duplex printing rounds a length up to 30 mm or to 100 * j + 3 mm.
+TEST_F(ArrangementCheckTest, DuplexLengths)
+{
+    const QList<QPair<double, double>> lengths{{10, 30},   {30, 30},   {30.1, 103}, {50, 103},
+                                               {100, 103}, {103, 103}, {103.01, 203}, {200, 203}};
+    for (const auto& [length, rounded] : lengths)
+        EXPECT_DOUBLE_EQ(rip::JobSizeCalc::quantizeDuplexHeight(length), rounded) << length;
+
+    const auto area = rollArea();
+    layout.setDuplexPrint(1);
+    const rip::AbArrangementCheck::Jobs jobs = place({{20, 0, 300, 250}});
+    const cmn::RectDouble rect = rip::ArrangementCondition::getExtendArrangementRect(*area, layout, print, jobs);
+    EXPECT_EQ(rect, cmn::RectDouble(0, 0, 320, 303));
+}
+
+// A tile takes its overlaps up to the edge of the work area; without overlap a printed tile
+// number still needs its 15 mm, and the cut line's trim never makes an extension negative.
+TEST_F(ArrangementCheckTest, TileOverlapsAndExtensions)
+{
+    const QList<QPoint> both{{1, 1}, {2, 1}};
+    const rip::AbArrangementCheck::Jobs jobs = place({{0, 0, 600, 200, false, [&](rip::XmlEdit& e) {
+                                                           tiled({300, 300}, 200, both)(e);
+                                                           // The work area ends 2 mm beyond the second tile.
+                                                           e.setTileWorkSize(std::make_shared<cmn::RectDouble>(0, 0, 602, 200));
+                                                           e.setTileOverlap(10.0);
+                                                           e.setTileOverlapLeft(true);
+                                                       }}});
+    const rip::EditJobStructure* job = jobs.first().get();
+    const QPoint first(1, 1);
+    const QPoint second(2, 1);
+    EXPECT_DOUBLE_EQ(rip::JobSizeCalc::getTileOverLeft(job, &first), 10.0);
+    EXPECT_DOUBLE_EQ(rip::JobSizeCalc::getTileOverLeft(job, &second), 2.0);
+    EXPECT_EQ(rip::JobSizeCalc::getTileOverlapSize(job, &second), cmn::DimDouble(302, 200));
+
+    rip::XmlEdit& edit = *job->getEditParam();
+    edit.setTileOverlap(0.0);
+    edit.setTilePrintNumber(true);
+    EXPECT_DOUBLE_EQ(rip::JobSizeCalc::getTileExtendBottom(job, &first), 15.0);
+    EXPECT_DOUBLE_EQ(rip::JobSizeCalc::getTileExtendTop(job, &first), 0.0);
+    edit.setTilePrintNumber(false);
+    edit.setPrintCutline(true);
+    EXPECT_DOUBLE_EQ(rip::JobSizeCalc::getTileExtendBottom(job, &first), 0.0);
+    EXPECT_EQ(rip::JobSizeCalc::getTileSize(job, &first), cmn::DimDouble(300.4, 200.4));
+}
+
+// Automatic arrangement on a 1000 mm wide table: rows fill while they stay narrower than the
+// table, blocks start at the origin, end at it or are centred on it and are pushed back onto
+// the table, and the one-per-row column aligns its jobs by the scan policy.
+TEST_F(ArrangementCheckTest, AutomaticArrangement)
+{
+    const auto table = [&](qint32 scanPolicy, double originX) {
+        const std::shared_ptr<rip::AbPropArea> preset = addPreset(L("Table"), 0.0, 0.0, 1000.0, 2000.0);
+        preset->set(L(rip::AbPropArea::PLCY_SCAN), scanPolicy);
+        preset->set(L(rip::AbPropArea::ORG_X), originX);
+        auto area = newDoc<rip::XmlAreaF>(FLAT);
+        area->setPrintAreaName(L("Table"));
+        return area;
+    };
+    const auto offsets = [](const rip::AbArrangementCheck::Jobs& jobs) {
+        QList<QPointF> all;
+        for (const auto& job : jobs) {
+            const cmn::PtDouble at = job->getPositionJob().getOffset().value_or(cmn::PtDouble(-1, -1));
+            all.append(QPointF(at.getX(), at.getY()));
+        }
+        return all;
+    };
+    const cmn::DimDouble gaps(10.0, 5.0);
+    {
+        SCOPED_TRACE("four jobs 300 wide: three to a row");
+        const auto area = table(rip::AbXmlArea::IDX_PLCY_CORNER, 0.0);
+        const auto jobs = place({{0, 0, 300, 100}, {0, 0, 300, 80}, {0, 0, 300, 100}, {0, 0, 300, 50}});
+        rip::ArrangementNest().rearrangement(*area, gaps, jobs);
+        EXPECT_EQ(offsets(jobs), (QList<QPointF>{{0, 0}, {310, 0}, {620, 0}, {0, 105}}));
+    }
+    {
+        SCOPED_TRACE("a row exactly as wide as the table is full");
+        const auto area = table(rip::AbXmlArea::IDX_PLCY_CORNER, 0.0);
+        const auto jobs = place({{0, 0, 495, 100}, {0, 0, 495, 100}});
+        rip::ArrangementNest().rearrangement(*area, gaps, jobs);
+        EXPECT_EQ(offsets(jobs), (QList<QPointF>{{0, 0}, {0, 105}}));
+    }
+    {
+        SCOPED_TRACE("added jobs follow the others along the feed");
+        const auto area = table(rip::AbXmlArea::IDX_PLCY_CORNER, 0.0);
+        const auto jobs = place({{0, 0, 300, 100}, {0, 0, 200, 50}, {0, 0, 200, 60}});
+        rip::ArrangementNest().arrangement(print, *area, gaps, jobs, QStringList{jobs[1]->getSubDir(), jobs[2]->getSubDir()});
+        EXPECT_EQ(offsets(jobs), (QList<QPointF>{{0, 0}, {0, 105}, {210, 105}}));
+    }
+    // Centre policy: a 400 mm block starts 200 before an origin at 500, and at the table's
+    // edge (100 before) for an origin at 100; terminal: a block longer than the table ends at
+    // its far edge.
+    EXPECT_DOUBLE_EQ(rip::ArrangementRows::blockStart(*table(rip::AbXmlArea::IDX_PLCY_CENTER, 500.0), true, 400), -200);
+    EXPECT_DOUBLE_EQ(rip::ArrangementRows::blockStart(*table(rip::AbXmlArea::IDX_PLCY_CENTER, 100.0), true, 400), -100);
+    EXPECT_DOUBLE_EQ(rip::ArrangementRows::blockStart(*table(rip::AbXmlArea::IDX_PLCY_TERMINAL, 0.0), true, 1200), -200);
+    {
+        SCOPED_TRACE("one per row, centred");
+        const auto area = table(rip::AbXmlArea::IDX_PLCY_CENTER, 500.0);
+        const auto jobs = place({{0, 0, 200, 100}, {0, 0, 300, 100}});
+        rip::ArrangementSequential().rearrangement(*area, gaps, jobs);
+        EXPECT_EQ(offsets(jobs), (QList<QPointF>{{0, 0}, {0, 105}}));
+        // Both jobs' middles lie on the column's centre.
+        EXPECT_EQ(rip::ArrangementCondition::getArrangementRect(print, *area, jobs[0].get()).getX(), -100);
+        EXPECT_EQ(rip::ArrangementCondition::getArrangementRect(print, *area, jobs[1].get()).getX(), -150);
+    }
+}
+
+// Paneling: an area of no width holds no panel; pattern C shifts every even row by half a job,
+// which makes room for a fourth column whose first panel is half a job wide.
+TEST_F(ArrangementCheckTest, Panels)
+{
+    const auto paneled = [](double scanSize) {
+        return [scanSize](rip::XmlEdit& e) {
+            e.setPrintCutline(false);
+            e.setRegisterMarkShape(0);
+            e.setLabelPrint(false);
+            e.setPanelType(3);
+            e.setPanelScanSize(scanSize);
+            e.setPanelFeedSize(100.0);
+            e.setPanelOffsetChild(1);
+            e.setPanelOffsetMother(2);
+        };
+    };
+    const auto none = place({{0, 0, 100, 50, false, paneled(0.0)}});
+    EXPECT_EQ(rip::JobSizeCalc::getScanPanelNm(none.first().get()), 0);
+    EXPECT_EQ(rip::JobSizeCalc::getPanelSize(none.first().get(), 1, 1), cmn::DimDouble());
+
+    const auto jobs = place({{0, 0, 100, 50, false, paneled(300.0)}});
+    const rip::EditJobStructure* job = jobs.first().get();
+    EXPECT_EQ(rip::JobSizeCalc::getScanPanelNm(job), 4);
+    EXPECT_EQ(rip::JobSizeCalc::getFeedPanelNm(job), 2);
+    EXPECT_EQ(rip::JobSizeCalc::getPanelSize(job, 1, 2), cmn::DimDouble(50, 50));
+    EXPECT_EQ(rip::JobSizeCalc::getPanelSize(job, 4, 2), cmn::DimDouble(50, 50));
+    EXPECT_EQ(rip::JobSizeCalc::getPanelSize(job, 2, 1), cmn::DimDouble(100, 50));
+    // The first panel of the shifted row shows the image's left half.
+    EXPECT_EQ(rip::JobSizeCalc::getDrawImagePanelRect(job, 1, 2), cmn::RectDouble(50, 0, 50, 50));
+    EXPECT_EQ(rip::JobSizeCalc::getJobOutputSize(print, job), cmn::DimDouble(300, 100));
+}
+
+} // namespace
