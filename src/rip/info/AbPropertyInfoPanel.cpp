@@ -1,27 +1,21 @@
 #include "rip/info/AbPropertyInfoPanel.h"
 
+#include "rip/ui/LabelFactory.h"
+#include "rip/ui/TextFieldFactory.h"
 #include "cmn/widgets/NumberTextField.h"
 #include "cmn/widgets/TextField.h"
 #include "rip/localize/LiteralLocalizer.h"
-#include "rip/properties/AbPropModel.h"
-#include "rip/ui/LabelFactory.h"
 #include "rip/ui/NumberTextFieldFactory.h"
-#include "rip/ui/TextFieldFactory.h"
 
 #include <QGridLayout>
 #include <QLabel>
 
 namespace rip {
 
-namespace {
-QString L(const char* s) { return QString::fromLatin1(s); }
-constexpr int INDENT = 12;
-} // namespace
-
 AbPropertyInfoPanel::AbPropertyInfoPanel(const QString& name, std::shared_ptr<AbPropModel> model)
-    : AbMappablePanel(name), i_propModel(std::move(model))
-{
-}
+    : AbMappablePanel(name)
+    , i_propModel(std::move(model))
+{}
 
 void AbPropertyInfoPanel::clear()
 {
@@ -31,13 +25,45 @@ void AbPropertyInfoPanel::clear()
 void AbPropertyInfoPanel::_clear()
 {
     for (const QString& name : i_mprCmp.getKeyIterator()) {
-        QWidget* c = i_mprCmp.getComponent(name);
-        if (auto* number = dynamic_cast<cmn::FormattedTextField*>(c))
-            number->setValue(std::nullopt);
-        else if (auto* text = dynamic_cast<QLineEdit*>(c))
-            text->clear();
+        if (auto* field = i_mprCmp.get<QLineEdit>(name))
+            field->setText(QString());
     }
 }
+
+QLineEdit* AbPropertyInfoPanel::_addTextField(const QString& name)
+{
+    cmn::TextField* field = TextFieldFactory::getInstance().create(name);
+    field->setReadOnly(true);
+    field->setParent(this);
+    i_mprCmp.addComponent(field);
+    return field;
+}
+
+QLabel* AbPropertyInfoPanel::_addLabel(const QString& name)
+{
+    QLabel* label = LabelFactory::getInstance().create(name);
+    label->setParent(this);
+    i_mprCmp.addComponent(label);
+    return label;
+}
+
+void AbPropertyInfoPanel::_addRow(QGridLayout& grid, int row, QWidget* label, QWidget* value, int indent)
+{
+    // The grid keeps 1 pixel between cells; the indent is the label's own left margin.
+    label->setContentsMargins(indent, 0, 0, 0);
+    grid.addWidget(label, row, 0, Qt::AlignLeft);
+    if (value == nullptr)
+        return;
+    grid.addWidget(value, row, 1);
+    grid.setColumnStretch(1, 1);
+}
+
+// ---- helpers of the row panels
+
+namespace {
+QString L(const char* s) { return QString::fromLatin1(s); }
+constexpr int INDENT = 12;
+} // namespace
 
 void AbPropertyInfoPanel::_dispOrClear(bool documentSet)
 {
@@ -55,23 +81,19 @@ QString AbPropertyInfoPanel::getFieldText(const QString& name) const
 
 QLabel* AbPropertyInfoPanel::_createLabel(const QString& name)
 {
-    QLabel* label = LabelFactory::getInstance().create(name);
-    i_mprCmp.addComponent(label);
-    return label;
+    return _addLabel(name);
 }
 
 cmn::TextField* AbPropertyInfoPanel::_createText(const QString& name)
 {
-    cmn::TextField* field = TextFieldFactory::getInstance().create(name);
-    field->setReadOnly(true);
-    i_mprCmp.addComponent(field);
-    return field;
+    return static_cast<cmn::TextField*>(_addTextField(name));
 }
 
 cmn::NumberTextField* AbPropertyInfoPanel::_createNumber(const QString& name, int decimals)
 {
     cmn::NumberTextField* field = NumberTextFieldFactory::getInstance().create(name, decimals);
     field->setReadOnly(true);
+    field->setParent(this);
     i_mprCmp.addComponent(field);
     return field;
 }
@@ -106,13 +128,23 @@ void AbPropertyInfoPanel::_layoutRows(const QList<InfoRow>& rows)
 
 void AbPropertyInfoPanel::_setText(const char* field, const QString& text)
 {
-    if (auto* f = dynamic_cast<QLineEdit*>(i_mprCmp.getComponent(L(field))))
+    _setText(L(field), text);
+}
+
+void AbPropertyInfoPanel::_setText(const QString& field, const QString& text)
+{
+    if (auto* f = dynamic_cast<QLineEdit*>(i_mprCmp.getComponent(field)))
         f->setText(text);
 }
 
 void AbPropertyInfoPanel::_setNumber(const char* field, std::optional<double> value)
 {
-    if (auto* f = dynamic_cast<cmn::FormattedTextField*>(i_mprCmp.getComponent(L(field))))
+    _setNumber(L(field), value);
+}
+
+void AbPropertyInfoPanel::_setNumber(const QString& field, std::optional<double> value)
+{
+    if (auto* f = dynamic_cast<cmn::FormattedTextField*>(i_mprCmp.getComponent(field)))
         f->setValue(value);
 }
 

@@ -3,11 +3,15 @@
 #include "rip/ui/AbMappablePanel.h"
 
 #include <QList>
+#include <QPoint>
+
+#include <optional>
 
 #include <memory>
 
 class QGridLayout;
 class QLabel;
+class QLineEdit;
 
 namespace cmn {
 class NumberTextField;
@@ -19,20 +23,35 @@ namespace rip {
 class AbPropModel;
 
 // The base of the read-only information panels of the job property dialog and of the condition
-// window's tabs. A panel keeps the documents it is handed (through its IfProp...Panel
-// interfaces) and shows nothing until forceDisp; without its main document it empties its
-// fields. Every value field is created not editable. Concrete panels call build() at the end
-// of their constructor.
+// window's tabs. A panel keeps the documents it is handed (through the IfProp...Panel
+// interfaces) and shows nothing until forceDisp; a panel without its main document empties its
+// fields. Concrete panels call build() in their constructor.
 class AbPropertyInfoPanel : public AbMappablePanel
 {
 public:
     AbPropertyInfoPanel(const QString& name, std::shared_ptr<AbPropModel> model);
 
-    // Empties every text field of the panel.
-    virtual void clear();
+    // Empties the text fields (_clear).
+    void clear();
     // Shows the documents the panel holds.
     virtual void forceDisp() = 0;
 
+protected:
+    // Sets every text field among the panel's own components to the empty text.
+    virtual void _clear();
+    virtual void _dispProperty() = 0;
+
+    // A read-only text field, registered under its name.
+    QLineEdit* _addTextField(const QString& name);
+    // A label whose text comes from its name, registered under its name.
+    QLabel* _addLabel(const QString& name);
+    // One row of the panel's grid: the label in column 0, indented, and the value (if any)
+    // stretched in column 1.
+    static void _addRow(QGridLayout& grid, int row, QWidget* label, QWidget* value, int indent = 0);
+
+    std::shared_ptr<AbPropModel> i_propModel;
+
+public:
     // The text shown by a field of the panel; null when the panel has no such text field.
     QString getFieldText(const QString& name) const;
 
@@ -48,8 +67,6 @@ protected:
         const char* field2 = nullptr;
     };
 
-    void _clear();
-    virtual void _dispProperty() = 0;
     // What forceDisp does: shows the documents when the main one is set, else empties the fields.
     void _dispOrClear(bool documentSet);
 
@@ -65,6 +82,8 @@ protected:
     // Sets the text of a text field, or the value of a number field (empty for none).
     void _setText(const char* field, const QString& text);
     void _setNumber(const char* field, std::optional<double> value);
+    void _setText(const QString& field, const QString& text);
+    void _setNumber(const QString& field, std::optional<double> value);
     // Shows or hides a component of the map.
     void _setVisible(const char* name, bool visible);
 
@@ -73,8 +92,17 @@ protected:
     // The on/off text of a flag; an absent flag leaves the text empty.
     static QString _onOff(std::optional<bool> flag);
 
-    std::shared_ptr<AbPropModel> i_propModel;
     QGridLayout* i_grid = nullptr;
+};
+
+// What the dialog hands to the constructor of an information panel made by class name.
+struct InfoPanelArgs
+{
+    QString name;
+    std::shared_ptr<AbPropModel> model;
+    int printer = 0;
+    int method = 0;
+    QPoint tile;
 };
 
 } // namespace rip

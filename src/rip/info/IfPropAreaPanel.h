@@ -6,13 +6,13 @@ namespace rip {
 
 class AbXmlArea;
 
-// An information panel that shows the layout's print-area parameters. The document is only kept (it may be null); the
-// panel shows it on its next forceDisp.
+// An information panel that shows values of a layout's print-area parameters.
 class IfPropAreaPanel
 {
 public:
     virtual ~IfPropAreaPanel() = default;
-    virtual void forceSetProperty(std::shared_ptr<AbXmlArea> document) = 0;
+    // Keeps the document (null allowed); nothing is shown until the panel's forceDisp.
+    virtual void forceSetProperty(std::shared_ptr<AbXmlArea> area) = 0;
 };
 
 } // namespace rip

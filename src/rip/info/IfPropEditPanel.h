@@ -6,13 +6,13 @@ namespace rip {
 
 class XmlEdit;
 
-// An information panel that shows the job's edit parameters. The document is only kept (it may be null); the
-// panel shows it on its next forceDisp.
+// An information panel that shows values of a job's edit parameters.
 class IfPropEditPanel
 {
 public:
     virtual ~IfPropEditPanel() = default;
-    virtual void forceSetProperty(std::shared_ptr<XmlEdit> document) = 0;
+    // Keeps the document (null allowed); nothing is shown until the panel's forceDisp.
+    virtual void forceSetProperty(std::shared_ptr<XmlEdit> edit) = 0;
 };
 
 } // namespace rip

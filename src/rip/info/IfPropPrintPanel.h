@@ -6,13 +6,13 @@ namespace rip {
 
 class XmlPrint;
 
-// An information panel that shows the layout's print parameters. The document is only kept (it may be null); the
-// panel shows it on its next forceDisp.
+// An information panel that shows values of a layout's print parameters.
 class IfPropPrintPanel
 {
 public:
     virtual ~IfPropPrintPanel() = default;
-    virtual void forceSetProperty(std::shared_ptr<XmlPrint> document) = 0;
+    // Keeps the document (null allowed); nothing is shown until the panel's forceDisp.
+    virtual void forceSetProperty(std::shared_ptr<XmlPrint> print) = 0;
 };
 
 } // namespace rip

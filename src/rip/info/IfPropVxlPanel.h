@@ -6,13 +6,13 @@ namespace rip {
 
 class XmlVxl;
 
-// An information panel that shows the printer-data-file information. The document is only kept (it may be null); the
-// panel shows it on its next forceDisp.
+// An information panel that shows values of a printer-data file's information.
 class IfPropVxlPanel
 {
 public:
     virtual ~IfPropVxlPanel() = default;
-    virtual void forceSetProperty(std::shared_ptr<XmlVxl> document) = 0;
+    // Keeps the document (null allowed); nothing is shown until the panel's forceDisp.
+    virtual void forceSetProperty(std::shared_ptr<XmlVxl> vxl) = 0;
 };
 
 } // namespace rip

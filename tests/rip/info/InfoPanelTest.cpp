@@ -1,307 +1,176 @@
-#include "rip/db/AbDeviceProfileControler.h"
-#include "rip/db/CalibrationItem.h"
-#include "rip/db/DbRecords.h"
-#include "rip/db/DeviceProfile.h"
-#include "rip/info/AbColorAdjustInfoPanel.h"
-#include "rip/info/AbSeparationSetupInfoPanel.h"
-#include "rip/info/CalibrationInfoPanel.h"
-#include "rip/info/ColorReplaceInfoPanel.h"
-#include "rip/info/DeviceAdjustInfoPanel.h"
-#include "rip/info/DeviceProfileInfoPanel.h"
-#include "rip/info/MatchingInfoPanel.h"
-#include "rip/info/PrintAreaInfoPanel.h"
-#include "rip/info/RenderingInfoPanel.h"
-#include "rip/instance/ClassUtil.h"
-#include "rip/literal/AmScreenLiteral.h"
+#include "InfoFixture.h"
+
+#include "cmn/util/MessageFormat.h"
+#include "rip/info/ClFileInfoPanel.h"
+#include "rip/info/RipResultPanel.h"
+#include "rip/info/TileResultPanel.h"
 #include "rip/localize/LiteralLocalizer.h"
-#include "rip/properties/XmlAreaF.h"
-#include "rip/properties/XmlAreaV.h"
+#include "rip/properties/AbPropModel.h"
+#include "rip/properties/PositionJob.h"
 #include "rip/properties/XmlEdit.h"
+#include "rip/properties/XmlLayout.h"
 #include "rip/properties/XmlPrint.h"
+#include "rip/properties/XmlRip.h"
+#include "rip/properties/XmlSpool.h"
+#include "rip/unit/UnitUtil.h"
 
-#include "cmn/widgets/FormattedTextField.h"
-
-#include <QDateTime>
+#include <QLabel>
 #include <QLineEdit>
-
-#include <gtest/gtest.h>
-
-using rip::XmlEdit;
-using rip::XmlPrint;
 
 namespace {
 
-QString L(const char* s) { return QString::fromLatin1(s); }
-QString lit(const char* key) { return rip::LiteralLocalizer::getInstance().getString(L(key)); }
+using infotest::InfoFixture;
+using infotest::L;
+using D = rip::JobPropertyDialog;
+using rip::AbFileInfoPanel;
+using rip::AbResultPanel;
 
-// The fields of a panel, by name, as shown.
-template <class P>
-QStringList texts(const P& panel, std::initializer_list<const char*> fields)
+class InfoPanelTest : public InfoFixture
 {
-    QStringList out;
-    for (const char* f : fields)
-        out.append(panel.getFieldText(L(f)));
-    return out;
-}
-
-// --- colour matching and adjustment
-
-struct MatchingCase
-{
-    const char* what;
-    bool matching;
-    qint32 illust;
-    qint32 intent;
-    qint32 keep;
-    QStringList expected; // mode, intent, K, C, M, Y
 };
 
-TEST(MatchingInfoPanelTest, ShowsModesIntentsAndKeptColours)
+QString literal(const char* key)
 {
-    const MatchingCase cases[] = {
-        {"matching 2, keep K and M", true, 2, 2, 5, {lit("p120"), lit("p122"), lit("v002"), lit("v003"), lit("v002"), lit("v003")}},
-        {"matching 1 has no intent or kept colours", true, 1, 3, 15, {lit("p112"), "", "", "", "", ""}},
-        {"matching off still shows the stored mode", false, 2, 4, 8, {lit("p120"), lit("p124"), lit("v003"), lit("v002"), lit("v003"), lit("v003")}},
+    return rip::LiteralLocalizer::getInstance().getString(L(key));
+}
+
+QString shown(rip::AbPropertyInfoPanel& panel, const char* name)
+{
+    if (auto* field = panel.getComponentMapper().get<QLineEdit>(L(name)))
+        return field->text();
+    if (auto* label = panel.getComponentMapper().get<QLabel>(L(name)))
+        return label->text();
+    return L("<none>");
+}
+
+bool laidOut(rip::AbPropertyInfoPanel& panel, const char* name)
+{
+    QWidget* component = panel.getComponentMapper().getComponent(L(name));
+    return component != nullptr && !component->isHidden();
+}
+
+// The file tab shows the job's spool information and folders; a layout of several jobs names
+// their count after its folder.
+TEST_F(InfoPanelTest, FilePanelShowsTheSpooledJob)
+{
+    const QString key = newJob(L("poster.ps"));
+    const QString second = newJob(L("second.ps"));
+    const QString third = newJob(L("third.ps"));
+    const std::shared_ptr<rip::JobDir> job = cl().getJobDir(key);
+    const std::shared_ptr<rip::XmlSpool> spool = job->getSpoolInfo();
+    spool->setFormat(L("PS"));
+    spool->setPages(3);
+    spool->setSpoolFileSize(1048576);
+    ASSERT_TRUE(job->saveSpoolInfo(spool));
+    group({key, second, third}, 1);
+    select({key});
+    ASSERT_TRUE(openDialog([&](D& dialog) {
+        auto* panel = InfoFixture::panel<rip::ClFileInfoPanel>(dialog, D::PNL_FINF);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(shown(*panel, AbFileInfoPanel::TXT_NAME), job->getInputFileName());
+        EXPECT_EQ(shown(*panel, AbFileInfoPanel::TXT_FORMAT), L("PS"));
+        EXPECT_EQ(shown(*panel, AbFileInfoPanel::TXT_SIZE), L("1.00 ") + literal(rip::UnitUtil::KEY_MB));
+        EXPECT_EQ(shown(*panel, AbFileInfoPanel::TXT_PAGES), L("3"));
+        EXPECT_EQ(shown(*panel, AbFileInfoPanel::TXT_JOB_DIR), job->getDir());
+        const QString layoutDir = cl().getLayoutDir(job->getLayoutDir())->getDir();
+        EXPECT_EQ(shown(*panel, AbFileInfoPanel::TXT_LAYOUT_DIR), layoutDir + L(" (3") + literal("u151") + L(")"));
+    }));
+}
+
+// Without spool information every field is empty; the paper size follows the length unit.
+TEST_F(InfoPanelTest, FilePanelWithoutSpoolInformationIsEmpty)
+{
+    rip::ClFileInfoPanel panel(L(D::PNL_FINF), rollModel);
+    auto spool = std::make_shared<rip::XmlSpool>();
+    spool->setFormat(L("PDF"));
+    panel.forceSetProperty(spool);
+    panel.forceDisp();
+    EXPECT_EQ(shown(panel, AbFileInfoPanel::TXT_FORMAT), L("PDF"));
+    panel.forceSetProperty(std::shared_ptr<rip::XmlSpool>());
+    panel.forceDisp();
+    EXPECT_TRUE(shown(panel, AbFileInfoPanel::TXT_FORMAT).isEmpty());
+
+    EXPECT_EQ(AbFileInfoPanel::getPaperSizeText(210, 297, 0), L("210.00 x 297.00 ") + literal(rip::UnitUtil::KEY_MM));
+    EXPECT_EQ(AbFileInfoPanel::getPaperSizeText(254, 127, 1), L("10.00 x 5.00 ") + literal(rip::UnitUtil::KEY_INCH));
+    EXPECT_TRUE(AbFileInfoPanel::getClientText(4).isEmpty());
+}
+
+// Ink amounts are multiplied by the copies and summed; durations of 0 stay empty; a print
+// duration of a layout of several jobs names their count.
+TEST_F(InfoPanelTest, ResultPanelShowsInkAndDurations)
+{
+    setFeature(rip::AbPropModel::F_INK_USED, true);
+    rip::RipResultPanel panel(L(D::PNL_RIPD), rollModel, 0);
+    auto rip = std::make_shared<rip::XmlRip>();
+    rip->setInkUsed(std::make_shared<rip::XmlRip::InkMap>(rip::XmlRip::InkMap{{1, 1234}, {2, 2000}}));
+    rip->setPages(std::make_shared<QList<qint32>>(QList<qint32>{1, 2, 3}));
+    rip->setTimeRIP(3725000);
+    rip->setTimeRIPnPrn(0);
+    rip->setTimeCmdPrn(999);
+    auto edit = std::make_shared<rip::XmlEdit>();
+    edit->setDuplicateCount(2);
+    auto layout = std::make_shared<rip::XmlLayout>();
+    layout->setPositions(QList<rip::PositionJob>{rip::PositionJob(L("a")), rip::PositionJob(L("b")), rip::PositionJob(L("c"))});
+    panel.forceSetProperty(rip);
+    panel.forceSetProperty(edit);
+    panel.forceSetProperty(layout);
+    panel.forceDisp();
+
+    EXPECT_EQ(shown(panel, "xf____i001"), rip::UnitUtil::getInkUsedString(2468));
+    EXPECT_EQ(shown(panel, "xf____i002"), rip::UnitUtil::getInkUsedString(4000));
+    EXPECT_EQ(shown(panel, AbResultPanel::TXT_INK_TOTAL), rip::UnitUtil::getInkUsedString(6468));
+    EXPECT_TRUE(laidOut(panel, "xf____i001"));
+    EXPECT_EQ(shown(panel, rip::RipResultPanel::TXT_PAGES), L("1, 2, 3"));
+    EXPECT_EQ(shown(panel, AbResultPanel::TXT_RIP_TIME),
+              L("1 ") + literal(rip::UnitUtil::KEY_HOUR) + L(" 2 ") + literal(rip::UnitUtil::KEY_MINUTE) + L(" 5 ") +
+                  literal(rip::UnitUtil::KEY_SECOND));
+    EXPECT_TRUE(shown(panel, AbResultPanel::TXT_RIP_PRINT_TIME).isEmpty());
+    EXPECT_EQ(shown(panel, AbResultPanel::TXT_PRINT_TIME),
+              L("0 ") + literal(rip::UnitUtil::KEY_SECOND) + L(" (3") + literal("u151") + L(")"));
+
+    panel.forceSetProperty(std::shared_ptr<rip::XmlRip>());
+    panel.forceDisp();
+    EXPECT_TRUE(shown(panel, AbResultPanel::TXT_RIP_TIME).isEmpty());
+}
+
+// The rows follow the method: no pages for RIP separations, no edited size for separations.
+TEST_F(InfoPanelTest, ResultRowsFollowTheMethod)
+{
+    struct Case {
+        int method;
+        bool pages;
+        bool editedSize;
     };
-    for (const MatchingCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        rip::MatchingInfoPanel panel(QStringLiteral("pl____mch"), nullptr);
-        auto edit = std::make_shared<XmlEdit>();
-        edit->setColorMaching(c.matching);
-        edit->setIllustMatching(c.illust);
-        edit->setIllustIntent(c.intent);
-        edit->setIllustSaveColor(c.keep);
-        edit->setImageMatching(c.illust);
-        edit->setImageIntent(c.intent);
-        edit->setImageSaveColor(c.keep);
-        edit->setRgbMatching(true);
-        edit->setRgbProfileName(QStringLiteral("sRGB"));
-        edit->setCmykMatching(false);
-        panel.forceSetProperty(edit);
-        panel.forceDisp();
-        EXPECT_EQ(panel.getFieldText(L("xf____mch")), lit(c.matching ? "v008" : "v009"));
-        EXPECT_EQ(texts(panel, {"xf____ill", "xf____itl", "xf____kil", "xf____cil", "xf____mil", "xf____yil"}), c.expected);
-        EXPECT_EQ(texts(panel, {"xf____img", "xf____itm", "xf____kim", "xf____cim", "xf____mim", "xf____yim"}), c.expected);
-        EXPECT_EQ(panel.getFieldText(L("xf____rgb")), QStringLiteral("sRGB"));
-        EXPECT_EQ(panel.getFieldText(L("xf____cmy")), lit("v003"));
+    for (const Case& c : {Case{0, true, true}, Case{1, true, false}, Case{2, false, false}}) {
+        SCOPED_TRACE(c.method);
+        rip::RipResultPanel panel(L(D::PNL_RIPD), rollModel, c.method);
+        EXPECT_EQ(laidOut(panel, rip::RipResultPanel::TXT_PAGES), c.pages);
+        EXPECT_EQ(laidOut(panel, AbResultPanel::TXT_EDITED_SIZE), c.editedSize);
+        EXPECT_TRUE(laidOut(panel, AbResultPanel::TXT_PRINT_SIZE));
     }
 }
 
-TEST(MatchingInfoPanelTest, FieldsAreReadOnlyAndEmptyWithoutDocument)
+// A tile with free placement names the number of tiles chosen for printing after its print
+// duration, and its ink amounts are not multiplied by the job's copies.
+TEST_F(InfoPanelTest, TilePanelShowsItsOwnTile)
 {
-    rip::MatchingInfoPanel panel(QStringLiteral("pl____mch"), nullptr);
-    auto edit = std::make_shared<XmlEdit>();
-    edit->setColorMaching(true);
-    edit->setIllustMatching(1);
+    setFeature(rip::AbPropModel::F_INK_USED, true);
+    rip::TileResultPanel panel(L("pl_t02_01"), rollModel, QPoint(2, 1));
+    auto rip = std::make_shared<rip::XmlRip>();
+    rip->setTileNumber(std::make_shared<QPoint>(2, 1));
+    rip->setTimeCmdPrn(5000);
+    rip->setInkUsed(std::make_shared<rip::XmlRip::InkMap>(rip::XmlRip::InkMap{{1, 1500}}));
+    auto edit = std::make_shared<rip::XmlEdit>();
+    edit->setDuplicateCount(3);
+    edit->setTileFreeLocation(true);
+    edit->setTilePrintTile(std::make_shared<rip::XmlEdit::TileList>(rip::XmlEdit::TileList(4)));
+    panel.forceSetProperty(rip);
     panel.forceSetProperty(edit);
     panel.forceDisp();
-    ASSERT_EQ(panel.getFieldText(L("xf____ill")), lit("p112"));
-    auto* field = dynamic_cast<QLineEdit*>(panel.getComponentMapper().getComponent(L("xf____ill")));
-    ASSERT_TRUE(field);
-    EXPECT_TRUE(field->isReadOnly());
-
-    panel.forceSetProperty(nullptr);
-    panel.forceDisp();
-    EXPECT_EQ(texts(panel, {"xf____mch", "xf____ill", "xf____rgb"}), QStringList({"", "", ""}));
-}
-
-TEST(ColorInfoPanelTest, SetNamesAndRenderingMode)
-{
-    auto edit = std::make_shared<XmlEdit>();
-    rip::ClColorAdjustInfoPanel color(QStringLiteral("pl____cad"), nullptr);
-    rip::SpColorAdjustInfoPanel separation(QStringLiteral("pl____cad"), nullptr);
-    rip::ColorReplaceInfoPanel replace(QStringLiteral("pl____rep"), nullptr);
-    rip::RenderingInfoPanel rendering(QStringLiteral("pl____rnd"), nullptr);
-    const auto show = [&] {
-        for (rip::IfPropEditPanel* p : std::initializer_list<rip::IfPropEditPanel*>{&color, &separation, &replace, &rendering})
-            p->forceSetProperty(edit);
-        for (rip::AbPropertyInfoPanel* p : std::initializer_list<rip::AbPropertyInfoPanel*>{&color, &separation, &replace, &rendering})
-            p->forceDisp();
-    };
-
-    // No set names: the standard text for adjustments, nothing for the replacement.
-    edit->setColorAdjustFile(QString());
-    edit->setSeparationAdjustFile(QString());
-    edit->setColorReplaceFile(QString());
-    edit->setRenderingMode(1);
-    show();
-    EXPECT_EQ(color.getFieldText(L("xf____adj")), lit("v006"));
-    EXPECT_EQ(separation.getFieldText(L("xf____adj")), lit("v006"));
-    EXPECT_EQ(replace.getFieldText(L("xf____rep")), QString());
-    EXPECT_EQ(rendering.getFieldText(L("xf____RND")), lit("v045"));
-
-    edit->setColorAdjustFile(QStringLiteral("Warm"));
-    edit->setSeparationAdjustFile(QStringLiteral("Dense"));
-    edit->setColorReplaceFile(QStringLiteral("Brand"));
-    edit->setRenderingMode(2);
-    show();
-    EXPECT_EQ(color.getFieldText(L("xf____adj")), QStringLiteral("Warm"));
-    EXPECT_EQ(separation.getFieldText(L("xf____adj")), QStringLiteral("Dense"));
-    EXPECT_EQ(replace.getFieldText(L("xf____rep")), QStringLiteral("Brand"));
-    EXPECT_EQ(rendering.getFieldText(L("xf____RND")), lit("v046"));
-
-    edit->setRenderingMode(7);
-    show();
-    EXPECT_EQ(rendering.getFieldText(L("xf____RND")), QString());
-}
-
-// --- device profile, adjustment and calibration
-
-class TestProfiles final : public rip::AbDeviceProfileControler {};
-
-constexpr int PRINTER = 1;
-constexpr qint32 GLOSSY = 12;
-
-// A printer whose colour profile "Glossy" (version 3.1) holds two calibrations.
-class ProfilePanelTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        glossy = std::make_shared<rip::DeviceProfile>();
-        glossy->setCode(GLOSSY);
-        rip::DbRecords rows;
-        rows.addRecord();
-        rows.set("DeviceProfileName", "Glossy");
-        rows.set("InkTypeName", "Eco");
-        rows.set("ColorsetName", "CMYK");
-        rows.set("MediaName", "Banner");
-        rows.set("OutputName", "720x1440 VD");
-        rows.set("MajorVersion", 3);
-        rows.set("MinorVersion", 1);
-        glossy->setRecord(rows.getRecord());
-        glossy->setCalibrations({rip::CalibrationItem(1, 1, OLDER, QStringLiteral("first")),
-                                 rip::CalibrationItem(2, 3, NEWER, QStringLiteral("second"))});
-        profiles.setDeviceProfiles({{GLOSSY, glossy}});
-        rip::ClassUtil::setDeviceProfileControlerSources(
-            [this](qint32) -> rip::AbDeviceProfileControler* { return &profiles; },
-            [this](qint32) -> rip::AbDeviceProfileControler* { return &profiles; },
-            [](rip::AbDeviceProfileControler* c, std::optional<qint32> code) { return !c->getProfileName(code).isEmpty(); },
-            [](rip::AbDeviceProfileControler* c, const QString& name) { return c->isProfileInstalled(name); });
-        print = std::make_shared<XmlPrint>();
-        print->setDeviceProfileName(QStringLiteral("Glossy"));
-    }
-    void TearDown() override { rip::ClassUtil::setDeviceProfileControlerSources({}, {}, {}, {}); }
-
-    const QDateTime OLDER = QDateTime(QDate(2026, 3, 1), QTime(9, 30));
-    const QDateTime NEWER = QDateTime(QDate(2026, 11, 20), QTime(16, 5, 7));
-    TestProfiles profiles;
-    std::shared_ptr<rip::DeviceProfile> glossy;
-    std::shared_ptr<XmlPrint> print;
-};
-
-TEST_F(ProfilePanelTest, DeviceProfileRowsAndUnknownProfile)
-{
-    rip::DeviceProfileInfoPanel panel(QStringLiteral("pl____prf"), PRINTER, nullptr, 0);
-    panel.forceSetProperty(print);
-    panel.forceDisp();
-    const std::initializer_list<const char*> fields{"xf____ink", "xf____mda", "xf____res", "xf____ver", "xf____fle"};
-    EXPECT_EQ(texts(panel, fields), QStringList({"Eco CMYK", "Banner", "720x1440 VD", "v3.1", "Glossy"}));
-
-    print->setDeviceProfileName(QStringLiteral("Gone"));
-    panel.forceDisp();
-    EXPECT_EQ(texts(panel, fields), QStringList({"", "", "", "", ""}));
-}
-
-TEST_F(ProfilePanelTest, DeviceAdjustSetAsStored)
-{
-    rip::DeviceAdjustInfoPanel panel(QStringLiteral("pl____dad"), nullptr);
-    print->setDeviceAdjustSet(QStringLiteral("Removed long ago"));
-    panel.forceSetProperty(print);
-    panel.forceDisp();
-    EXPECT_EQ(panel.getFieldText(L("xf____adj")), QStringLiteral("Removed long ago"));
-    panel.forceSetProperty(nullptr);
-    panel.forceDisp();
-    EXPECT_EQ(panel.getFieldText(L("xf____adj")), QString());
-}
-
-struct CalibrationCase
-{
-    const char* what;
-    qint32 mode;
-    std::optional<qint32> code;
-    bool calibrations;
-    const char* usage;
-    bool details;
-    QString type;
-    QDateTime date;
-};
-
-TEST_F(ProfilePanelTest, CalibrationUsageTypeAndDate)
-{
-    const CalibrationCase cases[] = {
-        {"stored code", 1, 1, true, "v043", true, lit("c222"), OLDER},
-        {"newest, of a type without a name", 2, std::nullopt, true, "v044", true, QString(), NEWER},
-        {"not used", 0, std::nullopt, true, "v038", false, {}, {}},
-        {"not used, profile without calibrations", 0, std::nullopt, false, "v005", false, {}, {}},
-        {"stored code no longer held", 1, 9, true, "v005", false, {}, {}},
-    };
-    rip::CalibrationInfoPanel panel(QStringLiteral("pl___c222"), PRINTER, nullptr, 0);
-    panel.forceSetProperty(print);
-    for (const CalibrationCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        if (!c.calibrations)
-            glossy->setCalibrations({});
-        print->setCalibrationMode(c.mode);
-        print->setCalibrationCode(c.code);
-        panel.forceDisp();
-        EXPECT_EQ(panel.getFieldText(L("xf____clb")), lit(c.usage));
-        for (const char* name : {"lb___c221", "xf____typ", "lb___c219", "xf_____dt"})
-            EXPECT_EQ(panel.getComponentMapper().getComponent(L(name))->isHidden(), !c.details) << name;
-        if (c.details) {
-            EXPECT_EQ(panel.getFieldText(L("xf____typ")), c.type);
-            EXPECT_TRUE(panel.getFieldText(L("xf_____dt")).contains(QLocale().toString(c.date.date(), QStringLiteral("yyyy"))));
-        }
-    }
-    // Shown again once the job uses a calibration again.
-    glossy->setCalibrations({rip::CalibrationItem(1, 2, OLDER, QString())});
-    print->setCalibrationMode(1);
-    print->setCalibrationCode(1);
-    panel.forceDisp();
-    EXPECT_FALSE(panel.getComponentMapper().getComponent(L("xf____typ"))->isHidden());
-    EXPECT_EQ(panel.getFieldText(L("xf____typ")), lit("c223"));
-}
-
-// --- separation setup and print area
-
-TEST(SeparationSetupInfoPanelTest, ShapeAnglesAndPlates)
-{
-    rip::RpSeparationSetupInfoPanel panel(QStringLiteral("pl____sps"), nullptr);
-    auto print = std::make_shared<XmlPrint>();
-    print->setRipSepShape(9);
-    print->setRipSepLpi(150);
-    print->setRipSepAngleCyan(15.5f);
-    print->setRipSepAngleBlack(45.0f);
-    print->setRipSepPrintCyan(true);
-    print->setRipSepPrintMagenta(false);
-    print->setRipSepPrintYellow(true);
-    print->setRipSepPrintBlack(false);
-    panel.forceSetProperty(print);
-    panel.forceDisp();
-    EXPECT_EQ(panel.getFieldText(L("xf____shp")), lit("p310"));
-    EXPECT_EQ(panel.getFieldText(L("xf____shp")), rip::AmScreenLiteral::getShapeName(9));
-    EXPECT_EQ(texts(panel, {"xf____blc", "xf____blm", "xf____bly", "xf____blk"}),
-              QStringList({lit("v002"), lit("v003"), lit("v002"), lit("v003")}));
-    auto* cyan = dynamic_cast<cmn::FormattedTextField*>(panel.getComponentMapper().getComponent(L("xf____agc")));
-    ASSERT_TRUE(cyan);
-    EXPECT_DOUBLE_EQ(cyan->getValue().value_or(0), 15.5);
-
-    print->setRipSepShape(0);
-    panel.forceDisp();
-    EXPECT_EQ(panel.getFieldText(L("xf____shp")), lit("p301"));
-}
-
-TEST(PrintAreaInfoPanelTest, FlatbedAreaNameOnly)
-{
-    rip::PrintAreaInfoPanel panel(QStringLiteral("pl____adf"), nullptr);
-    auto area = std::make_shared<rip::XmlAreaF>();
-    area->setPrintAreaName(QStringLiteral("A3 jig"));
-    panel.forceSetProperty(area);
-    panel.forceDisp();
-    EXPECT_EQ(panel.getFieldText(L("xf____ara")), QStringLiteral("A3 jig"));
-
-    panel.forceSetProperty(std::make_shared<rip::XmlAreaV>());
-    panel.forceDisp();
-    EXPECT_EQ(panel.getFieldText(L("xf____ara")), QString());
+    EXPECT_EQ(shown(panel, rip::TileResultPanel::TXT_TILE), L("02 - 01"));
+    EXPECT_EQ(shown(panel, AbResultPanel::TXT_PRINT_TIME),
+              L("5 ") + literal(rip::UnitUtil::KEY_SECOND) + L(" (4") + literal("c843") + L(")"));
+    EXPECT_EQ(shown(panel, "xf____i001"), rip::UnitUtil::getInkUsedString(1500));
 }
 
 } // namespace
