@@ -1,6 +1,7 @@
 #include "rip/info/InfoClasses.h"
 
 #include "rip/info/ClFileInfoPanel.h"
+#include "rip/info/CutInfoPanel.h"
 #include "rip/info/RipResultPanel.h"
 #include "rip/info/SpFileInfoPanel.h"
 #include "rip/info/TileResultPanel.h"
@@ -41,6 +42,7 @@ void InfoClasses::registerClasses()
     std::call_once(c_once, [] {
         registerPlain<ClFileInfoPanel>("ClFileInfoPanel");
         registerPlain<SpFileInfoPanel>("SpFileInfoPanel");
+        registerPlain<CutInfoPanel>("CutInfoPanel");
         registerPanel<RipResultPanel>(
             "RipResultPanel", [](const InfoPanelArgs& a) { return new RipResultPanel(a.name, a.model, a.method); });
         registerPanel<TileResultPanel>(
