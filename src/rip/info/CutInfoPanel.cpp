@@ -1,20 +1,17 @@
 #include "rip/info/CutInfoPanel.h"
 
-#include "cmn/widgets/AbLengthTextField.h"
-#include "cmn/widgets/NumberTextField.h"
 #include "rip/localize/LiteralLocalizer.h"
 #include "rip/properties/XmlEdit.h"
 #include "rip/properties/XmlPrint.h"
 #include "rip/resource/ResourceLiteral.h"
 #include "rip/resource/ResourceLoader.h"
 #include "rip/ui/LabelFactory.h"
-#include "rip/ui/LengthTextFieldFactory.h"
 #include "rip/ui/LengthUnitLabelFactory.h"
-#include "rip/ui/NumberTextFieldFactory.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 
 namespace rip {
@@ -102,21 +99,12 @@ void CutInfoPanel::_createComponents()
 {
     for (const char* name : TEXTS)
         _addTextField(L(name));
-    const auto addNumber = [this](const char* name, int decimals) {
-        cmn::NumberTextField* field = NumberTextFieldFactory::getInstance().create(L(name), decimals);
-        field->setReadOnly(true);
-        field->setParent(this);
-        i_mprCmp.addComponent(field);
-    };
     for (const char* name : WHOLE_NUMBERS)
-        addNumber(name, 0);
-    addNumber("xf____ofs", 2);
+        _addNumberField(L(name), 0);
+    _addNumberField(L("xf____ofs"), 2);
     for (const auto& [field, unit] : {std::pair{LEN_MAX_CUT, "lb____mcl"}, std::pair{LEN_WITHDRAW_SCAN, "lb____hsc"},
                                       std::pair{LEN_WITHDRAW_FEED, "lb____hsf"}}) {
-        cmn::AbLengthTextField* length = LengthTextFieldFactory::getInstance().create(L(field), 2);
-        length->setReadOnly(true);
-        length->setParent(this);
-        i_mprCmp.addComponent(length);
+        _addLengthField(L(field));
         QLabel* unitLabel = LengthUnitLabelFactory::getInstance().create(L(unit));
         unitLabel->setParent(this);
         i_mprCmp.addComponent(unitLabel);
@@ -245,21 +233,12 @@ void CutInfoPanel::_setSwitch(const char* name, const std::optional<bool>& value
 
 void CutInfoPanel::_setNumber(const char* name, const std::optional<double>& value)
 {
-    if (auto* field = dynamic_cast<cmn::NumberTextField*>(_get(name))) {
-        field->setValue(value);
-        if (!value)
-            field->setText(QString());
-    }
+    _showNumber(L(name), value);
 }
 
 void CutInfoPanel::_setLength(const char* name, const std::optional<double>& mm)
 {
-    if (auto* field = dynamic_cast<cmn::AbLengthTextField*>(_get(name))) {
-        if (mm)
-            field->setLength(*mm);
-        else
-            field->setText(QString());
-    }
+    _showLength(L(name), mm);
 }
 
 void CutInfoPanel::_setPicture(const char* name, const char* fileName)

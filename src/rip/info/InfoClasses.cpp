@@ -1,5 +1,6 @@
 #include "rip/info/InfoClasses.h"
 
+#include "rip/info/AbImageEditInfoPanel.h"
 #include "rip/info/ClFileInfoPanel.h"
 #include "rip/info/CutInfoPanel.h"
 #include "rip/info/RipResultPanel.h"
@@ -43,6 +44,9 @@ void InfoClasses::registerClasses()
         registerPlain<ClFileInfoPanel>("ClFileInfoPanel");
         registerPlain<SpFileInfoPanel>("SpFileInfoPanel");
         registerPlain<CutInfoPanel>("CutInfoPanel");
+        registerPlain<ClAllImageEditInfoPanel>("ClAllImageEditInfoPanel");
+        registerPlain<ApAllImageEditInfoPanel>("ApAllImageEditInfoPanel");
+        registerPlain<RpAllImageEditInfoPanel>("RpAllImageEditInfoPanel");
         registerPanel<RipResultPanel>(
             "RipResultPanel", [](const InfoPanelArgs& a) { return new RipResultPanel(a.name, a.model, a.method); });
         registerPanel<TileResultPanel>(

@@ -133,6 +133,8 @@ QList<JobPropertyDialog::PanelSpec> JobPropertyDialog::_panelsOf(const QString& 
         return {{composed(MethodLiteral::getDeviceProfileDesc(i_idxMethod), "FileInfoPanel"), L(PNL_FINF)}};
     if (tab == QLatin1String(ETB_RSLT))
         return {{L("RipResultPanel"), L(PNL_RIPD)}};
+    if (tab == QLatin1String(ETB_IEDT))
+        return {{composed(MethodLiteral::getMethodDesc(i_idxMethod), "AllImageEditInfoPanel"), L(PNL_IMGE)}};
     if (tab == QLatin1String(ETB_CUT))
         return {{L("CutInfoPanel"), L(PNL_CDEF)}};
     return {};
