@@ -5,6 +5,8 @@
 #include "cmn/widgets/NumberTextField.h"
 #include "cmn/widgets/TextField.h"
 #include "rip/localize/LiteralLocalizer.h"
+#include "cmn/widgets/AbLengthTextField.h"
+#include "rip/ui/LengthTextFieldFactory.h"
 #include "rip/ui/NumberTextFieldFactory.h"
 
 #include <QGridLayout>
@@ -37,6 +39,43 @@ QLineEdit* AbPropertyInfoPanel::_addTextField(const QString& name)
     field->setParent(this);
     i_mprCmp.addComponent(field);
     return field;
+}
+
+QLineEdit* AbPropertyInfoPanel::_addNumberField(const QString& name, int decimals)
+{
+    QLineEdit* field = NumberTextFieldFactory::getInstance().create(name, decimals);
+    field->setReadOnly(true);
+    field->setParent(this);
+    i_mprCmp.addComponent(field);
+    return field;
+}
+
+QLineEdit* AbPropertyInfoPanel::_addLengthField(const QString& name)
+{
+    QLineEdit* field = LengthTextFieldFactory::getInstance().create(name, 2);
+    field->setReadOnly(true);
+    field->setParent(this);
+    i_mprCmp.addComponent(field);
+    return field;
+}
+
+void AbPropertyInfoPanel::_showNumber(const QString& name, const std::optional<double>& value)
+{
+    if (auto* field = dynamic_cast<cmn::NumberTextField*>(i_mprCmp.getComponent(name))) {
+        field->setValue(value);
+        if (!value)
+            field->setText(QString());
+    }
+}
+
+void AbPropertyInfoPanel::_showLength(const QString& name, const std::optional<double>& mm)
+{
+    if (auto* field = dynamic_cast<cmn::AbLengthTextField*>(i_mprCmp.getComponent(name))) {
+        if (mm)
+            field->setLength(*mm);
+        else
+            field->setText(QString());
+    }
 }
 
 QLabel* AbPropertyInfoPanel::_addLabel(const QString& name)

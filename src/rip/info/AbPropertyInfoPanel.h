@@ -8,6 +8,7 @@
 #include <optional>
 
 #include <memory>
+#include <optional>
 
 class QGridLayout;
 class QLabel;
@@ -43,6 +44,13 @@ protected:
 
     // A read-only text field, registered under its name.
     QLineEdit* _addTextField(const QString& name);
+    // A read-only number field with the decimals, and a read-only length field (2 decimals, in
+    // the environment's unit), registered under their names.
+    QLineEdit* _addNumberField(const QString& name, int decimals);
+    QLineEdit* _addLengthField(const QString& name);
+    // Shows the value in the number or length field of that name; none empties it.
+    void _showNumber(const QString& name, const std::optional<double>& value);
+    void _showLength(const QString& name, const std::optional<double>& mm);
     // A label whose text comes from its name, registered under its name.
     QLabel* _addLabel(const QString& name);
     // One row of the panel's grid: the label in column 0, indented, and the value (if any)

@@ -13,6 +13,8 @@
 #include "rip/info/RenderingInfoPanel.h"
 #include "rip/info/SpecialColorAdjustInfoPanel.h"
 #include "rip/info/VxlInfoPanel.h"
+#include "rip/info/AbImageEditInfoPanel.h"
+#include "rip/info/CutInfoPanel.h"
 #include "rip/info/RipResultPanel.h"
 #include "rip/info/SpFileInfoPanel.h"
 #include "rip/info/TileResultPanel.h"
@@ -68,6 +70,10 @@ void InfoClasses::registerClasses()
     std::call_once(c_once, [] {
         registerPlain<ClFileInfoPanel>("ClFileInfoPanel");
         registerPlain<SpFileInfoPanel>("SpFileInfoPanel");
+        registerPlain<CutInfoPanel>("CutInfoPanel");
+        registerPlain<ClAllImageEditInfoPanel>("ClAllImageEditInfoPanel");
+        registerPlain<ApAllImageEditInfoPanel>("ApAllImageEditInfoPanel");
+        registerPlain<RpAllImageEditInfoPanel>("RpAllImageEditInfoPanel");
         registerPanel<RipResultPanel>(
             "RipResultPanel", [](const InfoPanelArgs& a) { return new RipResultPanel(a.name, a.model, a.method); });
         registerPanel<TileResultPanel>(

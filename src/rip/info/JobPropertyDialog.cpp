@@ -153,6 +153,10 @@ QList<JobPropertyDialog::PanelSpec> JobPropertyDialog::_panelsOf(const QString& 
         return {{L("PrintAreaInfoPanel"), L(PNL_ADEF)}};
     if (tab == QLatin1String(ETB_VXL))
         return {{L("VxlInfoPanel"), L(PNL_IVXL)}};
+    if (tab == QLatin1String(ETB_IEDT))
+        return {{composed(MethodLiteral::getMethodDesc(i_idxMethod), "AllImageEditInfoPanel"), L(PNL_IMGE)}};
+    if (tab == QLatin1String(ETB_CUT))
+        return {{L("CutInfoPanel"), L(PNL_CDEF)}};
     return {};
 }
 

@@ -133,6 +133,26 @@ TEST_F(InfoPanelTest, ResultPanelShowsInkAndDurations)
     EXPECT_TRUE(shown(panel, AbResultPanel::TXT_RIP_TIME).isEmpty());
 }
 
+// The ink factor of a job: copies, times the panels and the overprints; panels by size of an
+// image without extent leave the factor as it is rather than dividing by nothing.
+TEST_F(InfoPanelTest, InkFactorCountsCopiesPanelsAndOverprints)
+{
+    rip::XmlEdit edit;
+    edit.setDuplicateCount(2);
+    edit.setPanelType(1);
+    edit.setPanelSizeWay(1);
+    edit.setPanelScanCounts(2);
+    edit.setPanelFeedCounts(3);
+    rip::XmlPrint print;
+    print.setOverprint(2);
+    EXPECT_DOUBLE_EQ(rip::RipResultPanel::getInkFactor(&edit, &print), 24.0);
+    edit.setPanelSizeWay(0);
+    edit.setPanelScanSize(100.0);
+    edit.setPanelFeedSize(100.0);
+    const double factor = rip::RipResultPanel::getInkFactor(&edit, nullptr);
+    EXPECT_DOUBLE_EQ(factor, 2.0);
+}
+
 // The rows follow the method: no pages for RIP separations, no edited size for separations.
 TEST_F(InfoPanelTest, ResultRowsFollowTheMethod)
 {
