@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -128,6 +130,10 @@ public:
     static constexpr const char* MSG_TRIMMING_JOB_CUT = "EJ0_EDT060_TRIMMING_JOB_CUT";
     static constexpr const char* MSG_PANERING_JOB_CUT = "EJ0_EDT061_PANERING_JOB_CUT";
     static constexpr const char* MSG_TILING_JOB_CUT = "EJ0_EDT062_TILING_JOB_CUT";
+    static constexpr const char* MSG_PAGES_JOB_SP_CL_COMPOSITION = "EJ0_EDT047_PAGES_JOB_SP_CL_COMPOSITION";
+    static constexpr const char* MSG_GROUPED_JOB_SP_CL_COMPOSITION = "EJ0_EDT048_GROUPED_JOB_SP_CL_COMPOSITION";
+    static constexpr const char* MSG_PANERING_JOB_SP_CL_COMPOSITION = "EJ0_EDT051_PANERING_JOB_SP_CL_COMPOSITION";
+    static constexpr const char* MSG_TILING_JOB_SP_CL_COMPOSITION = "EJ0_EDT052_TILING_JOB_SP_CL_COMPOSITION";
 
     // The edit mode of the layout tab (JOB_EDIT_MODE_...).
     virtual qint32 getEditMode() const { return JOB_EDIT_MODE_JOBS; }
@@ -148,6 +154,9 @@ public:
     virtual bool _checkTileParam();
     // Cutting is for a single job of one page, untrimmed, unpaneled and untiled.
     virtual bool _checkCutControl();
+    // Special-colour or clear composition on a compositing model is for one job of one page,
+    // unpaneled and untiled.
+    virtual bool _checkSpecialColorComposition();
     // The single job with tiling on while the model tiles; else null.
     EditJobLister::Job _getTilingEditJob() const;
     // Saves every changed working document, removes the RIP results and tile files the changes
@@ -184,6 +193,16 @@ protected:
     bool i_bClosed = false;
 
 private:
+    // What the jobs hold, up to the first marked one when the scan stops there.
+    struct JobScan {
+        bool marked = false;
+        bool trimmed = false;
+        bool paneled = false;
+        bool tiled = false;
+    };
+    JobScan _scanJobs(const std::function<bool(const XmlEdit&)>& marked, bool stopAtMarked) const;
+    // Shows the warning of every broken rule, in order; true when none is broken.
+    bool _report(std::initializer_list<std::pair<bool, const char*>> rules) const;
     void _closeOnce();
 
     std::mutex i_lockUpdate;

@@ -181,35 +181,61 @@ bool AbJobEditor::_checkCutControl()
 {
     if (!feature(AbPropModel::F_CUTTING))
         return true;
-    const EditJobLister::Jobs jobs = i_lstrEditJob.getJobs();
     const bool pages = getEditMode() == JOB_EDIT_MODE_PAGE;
-    const bool grouped = jobs.size() > 1;
-    bool cut = false;
-    bool trimmed = false;
-    bool paneled = false;
-    bool tiled = false;
-    for (const EditJobLister::Job& record : jobs) {
+    const bool grouped = i_lstrEditJob.getJobs().size() > 1;
+    const JobScan scan = _scanJobs([](const XmlEdit& e) { return !e.getCutFile().isEmpty(); }, pages || grouped);
+    if (!scan.marked)
+        return true;
+    return _report({{pages, MSG_PAGES_JOB_CUT},
+                    {grouped, MSG_GROUPED_JOB_CUT},
+                    {scan.trimmed, MSG_TRIMMING_JOB_CUT},
+                    {scan.paneled, MSG_PANERING_JOB_CUT},
+                    {scan.tiled, MSG_TILING_JOB_CUT}});
+}
+
+bool AbJobEditor::_checkSpecialColorComposition()
+{
+    const std::shared_ptr<AbPropModel> model = EditorControler::getInstance().getModelProperty();
+    if (!model || !(model->isSimultaneouslyCompositionable() || model->isLayeredCompositionable()))
+        return true;
+    const bool overprint = i_prmPrint->getSpecialColorOverPrint().value_or(false);
+    const bool pages = getEditMode() == JOB_EDIT_MODE_PAGE;
+    const bool grouped = i_lstrEditJob.getJobs().size() > 1;
+    const JobScan scan = _scanJobs(
+        [](const XmlEdit& e) {
+            return e.getSpecialColorComposition().value_or(false) || e.getClearComposition().value_or(false);
+        },
+        !overprint && (pages || grouped));
+    if (!overprint && !scan.marked)
+        return true;
+    return _report({{pages, MSG_PAGES_JOB_SP_CL_COMPOSITION},
+                    {grouped, MSG_GROUPED_JOB_SP_CL_COMPOSITION},
+                    {scan.paneled, MSG_PANERING_JOB_SP_CL_COMPOSITION},
+                    {scan.tiled, MSG_TILING_JOB_SP_CL_COMPOSITION}});
+}
+
+AbJobEditor::JobScan AbJobEditor::_scanJobs(const std::function<bool(const XmlEdit&)>& marked, bool stopAtMarked) const
+{
+    JobScan scan;
+    for (const EditJobLister::Job& record : i_lstrEditJob.getJobs()) {
         const std::shared_ptr<XmlEdit> edit = record->getEditParam();
         if (!edit)
             continue;
-        if (!edit->getCutFile().isEmpty()) {
-            const bool first = !cut;
-            cut = true;
-            // A grouped or paged cut job is refused as it stands, whatever follows.
-            if (first && (pages || grouped))
+        if (!scan.marked && marked(*edit)) {
+            scan.marked = true;
+            // Refused as it stands, whatever the job itself or the jobs after it hold.
+            if (stopAtMarked)
                 break;
         }
-        trimmed = trimmed || edit->queryTriming() == 1;
-        paneled = paneled || edit->getPanelType().value_or(0) != 0;
-        tiled = tiled || edit->getTiling().value_or(false);
+        scan.trimmed = scan.trimmed || edit->queryTriming() == 1;
+        scan.paneled = scan.paneled || edit->getPanelType().value_or(0) != 0;
+        scan.tiled = scan.tiled || edit->getTiling().value_or(false);
     }
-    if (!cut)
-        return true;
-    const std::pair<bool, const char*> rules[] = {{pages, MSG_PAGES_JOB_CUT},
-                                                  {grouped, MSG_GROUPED_JOB_CUT},
-                                                  {trimmed, MSG_TRIMMING_JOB_CUT},
-                                                  {paneled, MSG_PANERING_JOB_CUT},
-                                                  {tiled, MSG_TILING_JOB_CUT}};
+    return scan;
+}
+
+bool AbJobEditor::_report(std::initializer_list<std::pair<bool, const char*>> rules) const
+{
     bool ok = true;
     for (const auto& [broken, key] : rules) {
         if (broken) {

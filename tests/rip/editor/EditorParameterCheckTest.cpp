@@ -8,6 +8,7 @@
 #include "rip/properties/AbPropModel.h"
 #include "rip/properties/XmlEdit.h"
 #include "rip/properties/XmlLayout.h"
+#include "rip/properties/XmlPrint.h"
 
 #include <gtest/gtest.h>
 
@@ -260,6 +261,66 @@ TEST_F(EditorParameterCheckTest, LabelPrintNeedsAWideEnoughJob)
     EXPECT_EQ(warnings(keys), (QStringList{keys[0], keys[0]}));
     EXPECT_FALSE(e._checkParam());
     EXPECT_EQ(messages->messages().size(), 2);
+}
+
+// Special-colour and clear composition on a compositing model: one job of one page, unpaneled
+// and untiled; the print document's overprint counts as composition for every job.
+TEST_F(EditorParameterCheckTest, CompositionRules)
+{
+    using rip::AbJobEditor;
+    struct Case {
+        const char* name;
+        int jobs;
+        qint32 mode;
+        bool overprint;
+        std::function<void(CheckedEditor&)> change;
+        QStringList shown;
+    };
+    const QList<Case> cases{
+        {"nothing composited", 2, AbJobEditor::JOB_EDIT_MODE_JOBS, false, [](CheckedEditor& e) { e.edit(0)->setPanelType(1); }, {}},
+        {"single composited job", 1, AbJobEditor::JOB_EDIT_MODE_JOBS, false,
+         [](CheckedEditor& e) { e.edit(0)->setClearComposition(true); }, {}},
+        {"single paneled and tiled", 1, AbJobEditor::JOB_EDIT_MODE_JOBS, false,
+         [](CheckedEditor& e) {
+             e.edit(0)->setSpecialColorComposition(true);
+             e.edit(0)->setPanelType(1);
+             e.edit(0)->setTiling(true);
+         },
+         {L(AbJobEditor::MSG_PANERING_JOB_SP_CL_COMPOSITION), L(AbJobEditor::MSG_TILING_JOB_SP_CL_COMPOSITION)}},
+        // The scan stops at the composited job: its own paneling is not reported.
+        {"grouped", 2, AbJobEditor::JOB_EDIT_MODE_JOBS, false,
+         [](CheckedEditor& e) {
+             e.edit(0)->setSpecialColorComposition(true);
+             e.edit(0)->setPanelType(1);
+         },
+         {L(AbJobEditor::MSG_GROUPED_JOB_SP_CL_COMPOSITION)}},
+        {"overprint over a group", 2, AbJobEditor::JOB_EDIT_MODE_JOBS, true,
+         [](CheckedEditor& e) { e.edit(1)->setTiling(true); },
+         {L(AbJobEditor::MSG_GROUPED_JOB_SP_CL_COMPOSITION), L(AbJobEditor::MSG_TILING_JOB_SP_CL_COMPOSITION)}},
+        {"page mode", 1, AbJobEditor::JOB_EDIT_MODE_PAGE, false,
+         [](CheckedEditor& e) { e.edit(0)->setClearComposition(true); },
+         {L(AbJobEditor::MSG_PAGES_JOB_SP_CL_COMPOSITION)}},
+    };
+    const QStringList keys{L(AbJobEditor::MSG_PAGES_JOB_SP_CL_COMPOSITION), L(AbJobEditor::MSG_GROUPED_JOB_SP_CL_COMPOSITION),
+                           L(AbJobEditor::MSG_PANERING_JOB_SP_CL_COMPOSITION), L(AbJobEditor::MSG_TILING_JOB_SP_CL_COMPOSITION)};
+    setFeature(rip::AbPropModel::F_AUTO_SPECIAL_COLOR_COMPOSITION, true);
+    setFeature(rip::AbPropModel::F_COMPOSITION, false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CheckedEditor& e = editor(c.jobs);
+        e.mode = c.mode;
+        e.getEditingPrintParam()->setSpecialColorOverPrint(c.overprint);
+        c.change(e);
+        messages->clear();
+        EXPECT_EQ(e._checkSpecialColorComposition(), c.shown.isEmpty());
+        EXPECT_EQ(warnings(keys), c.shown);
+    }
+
+    // A model that does not composite has no such rule.
+    setFeature(rip::AbPropModel::F_AUTO_SPECIAL_COLOR_COMPOSITION, false);
+    CheckedEditor& e = editor(2);
+    e.edit(0)->setClearComposition(true);
+    EXPECT_TRUE(e._checkSpecialColorComposition());
 }
 
 } // namespace
