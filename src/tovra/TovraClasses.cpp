@@ -8,6 +8,7 @@
 #include "rip/condition/ConditionClasses.h"
 #include "rip/condition/IfConditionWindow.h"
 #include "rip/db/ProfileDbClasses.h"
+#include "rip/editor/area/AreaClasses.h"
 #include "rip/dir/DirClasses.h"
 #include "rip/dll/EngineBindings.h"
 #include "rip/dll/NativeBindings.h"
@@ -56,6 +57,7 @@ void TovraClasses::registerClasses()
         rip::KivHotControler::registerClass();
         rip::JobClasses::registerClasses();
         rip::EditorClasses::registerClasses();
+        rip::AreaClasses::registerClasses();
         rip::ClassUtil::registerWindowFactory<rip::AbMainWindow, QString>(
             cmn::MessageFormat::format(QString::fromLatin1(rip::ClassUtil::PTN_MAIN_WINDOW), QString::fromLatin1(ZvkTovra::PACKAGE),
                                        QString::fromLatin1(ZvkTovra::DEFAULT_VENDOR)),

@@ -16,6 +16,7 @@
 #include "rip/localize/MsgLocalizer.h"
 #include "rip/notification/MsgIssue.h"
 #include "rip/properties/PropCondition.h"
+#include "rip/properties/PositionJob.h"
 #include "rip/properties/PropJobDir.h"
 #include "rip/properties/XmlEdit.h"
 #include "rip/properties/XmlLayout.h"
@@ -168,6 +169,23 @@ protected:
     {
         cmn::STRING key;
         return store.createJob(ROLL, input, key, condition(), copy) ? key.getString() : QString();
+    }
+
+    // Joins the jobs into the first one's layout as a group of the kind.
+    static void groupJobs(rip::AbEditableDirControler& store, const QStringList& jobs, int kind)
+    {
+        const std::shared_ptr<rip::JobDir> first = store.getJobDir(jobs.first());
+        const std::shared_ptr<rip::LayoutDir> layout = store.getLayoutDir(first->getLayoutDir());
+        QList<rip::PositionJob> positions;
+        for (const QString& key : jobs) {
+            positions.append(rip::PositionJob(key));
+            const std::shared_ptr<rip::JobDir> job = store.getJobDir(key);
+            job->setLayoutDir(first->getLayoutDir());
+            ASSERT_TRUE(job->savePropDir());
+        }
+        layout->getLayoutParam()->setPositions(positions);
+        layout->getLayoutParam()->setGroupKind(kind);
+        ASSERT_TRUE(layout->saveLayoutParam());
     }
 
     // The previews a finished spool leaves in a job folder of the colour method.

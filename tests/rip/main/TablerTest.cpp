@@ -118,18 +118,7 @@ protected:
     // Joins the jobs into the first one's layout (one layout group).
     void group(const QStringList& jobs, int kind = JobStatLiteral::IDX_GRP_ARRANGED)
     {
-        const std::shared_ptr<rip::JobDir> first = cl().getJobDir(jobs.first());
-        const std::shared_ptr<rip::LayoutDir> layout = cl().getLayoutDir(first->getLayoutDir());
-        QList<rip::PositionJob> positions;
-        for (const QString& key : jobs) {
-            positions.append(rip::PositionJob(key));
-            const std::shared_ptr<rip::JobDir> job = cl().getJobDir(key);
-            job->setLayoutDir(first->getLayoutDir());
-            ASSERT_TRUE(job->savePropDir());
-        }
-        layout->getLayoutParam()->setPositions(positions);
-        layout->getLayoutParam()->setGroupKind(kind);
-        ASSERT_TRUE(layout->saveLayoutParam());
+        groupJobs(cl(), jobs, kind);
     }
 
     RecordingRoot root;

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "rip/editor/area/InfArea030201.h"
+
+namespace rip {
+
+// Model 030203 has the table of model 030201.
+class InfArea030203 : public InfArea030201
+{
+};
+
+} // namespace rip

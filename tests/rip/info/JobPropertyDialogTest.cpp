@@ -1,0 +1,170 @@
+#include "InfoFixture.h"
+
+#include "rip/info/AbColorAdjustInfoPanel.h"
+#include "rip/info/AbPrintModeInfoPanel.h"
+#include "rip/info/CalibrationInfoPanel.h"
+#include "rip/info/ClFileInfoPanel.h"
+#include "rip/info/MatchingInfoPanel.h"
+#include "rip/info/RipResultPanel.h"
+#include "rip/info/TileResultPanel.h"
+#include "rip/properties/PositionTile.h"
+#include "rip/properties/XmlEdit.h"
+#include "rip/properties/XmlLayout.h"
+#include "rip/properties/XmlRip.h"
+
+#include <QFrame>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QScrollArea>
+#include <QTabWidget>
+
+namespace {
+
+using infotest::InfoFixture;
+using infotest::L;
+using D = rip::JobPropertyDialog;
+
+class JobPropertyDialogTest : public InfoFixture
+{
+};
+
+// The panels of a tab's column, top to bottom, by name.
+QStringList columnPanels(D& dialog, const char* scrollName)
+{
+    QStringList names;
+    auto* scroll = dialog.findChild<QScrollArea*>(L(scrollName));
+    if (scroll == nullptr || scroll->widget() == nullptr)
+        return names;
+    for (QWidget* child : scroll->widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (dynamic_cast<rip::AbPropertyInfoPanel*>(child) != nullptr)
+            names.append(child->objectName());
+    return names;
+}
+
+// Each tab holds a scroll pane over its panel column, and the column holds the method's
+// information panels; the RIP result tab appears with the job's RIP document.
+TEST_F(JobPropertyDialogTest, TabsHoldTheirPanelsInScrollingColumns)
+{
+    const QString key = newJob(L("tabs.ps"));
+    ASSERT_TRUE(cl().getJobDir(key)->saveRipInfo(std::make_shared<rip::XmlRip>()));
+    select({key});
+    ASSERT_TRUE(openDialog([](D& dialog) {
+        EXPECT_EQ(dialog.getTabNames(),
+                  (QStringList{L(D::ETB_FILE), L(D::ETB_RSLT), L(D::ETB_IEDT), L(D::ETB_CEDT), L(D::ETB_COND)}));
+        auto* scroll = dialog.findChild<QScrollArea*>(L(D::SPN_FILE));
+        ASSERT_NE(scroll, nullptr);
+        EXPECT_EQ(scroll->widget()->objectName(), L(D::PNL_FILE));
+        EXPECT_EQ(scroll->verticalScrollBar()->singleStep(), 20);
+        EXPECT_NE(panel<rip::ClFileInfoPanel>(dialog, D::PNL_FINF), nullptr);
+        EXPECT_EQ(columnPanels(dialog, D::SPN_FILE), QStringList{L(D::PNL_FINF)});
+        EXPECT_EQ(columnPanels(dialog, D::SPN_RSLT), QStringList{L(D::PNL_RIPD)});
+        EXPECT_NE(panel<rip::RipResultPanel>(dialog, D::PNL_RIPD), nullptr);
+    }));
+}
+
+// A tiled job's result tab holds one panel per tile, in the order of the layout's tile list
+// and named by the tile's column and row, with a separator between two tiles; each is handed
+// its own tile's RIP document.
+TEST_F(JobPropertyDialogTest, TiledJobShowsOnePanelPerTile)
+{
+    const QString key = newJob(L("tiles.ps"));
+    editJob(key, [](rip::XmlEdit& edit) { edit.setTiling(true); });
+    const std::shared_ptr<rip::JobDir> job = cl().getJobDir(key);
+    ASSERT_TRUE(job->saveRipInfo(std::make_shared<rip::XmlRip>()));
+    QList<rip::PositionTile> tiles;
+    for (int y = 1; y <= 2; ++y)
+        for (int x = 1; x <= 3; ++x)
+            tiles.append(rip::PositionTile(QPoint(x, y)));
+    layoutOf(key)->getPosition(0).setPositions(tiles);
+    // Only tile (2, 1) has been ripped so far.
+    auto ripped = std::make_shared<rip::XmlRip>();
+    ripped->setTimeRIP(5000);
+    ASSERT_TRUE(job->saveTileInfo(ripped, 2, 1));
+    select({key});
+    ASSERT_TRUE(openDialog([](D& dialog) {
+        auto* scroll = dialog.findChild<QScrollArea*>(L(D::SPN_RSLT));
+        ASSERT_NE(scroll, nullptr);
+        QStringList names;
+        for (QWidget* child : scroll->widget()->findChildren<QWidget*>())
+            if (dynamic_cast<rip::TileResultPanel*>(child) != nullptr)
+                names.append(child->objectName());
+        EXPECT_EQ(names, (QStringList{L("pl_t01_01"), L("pl_t02_01"), L("pl_t03_01"), L("pl_t01_02"), L("pl_t02_02"),
+                                      L("pl_t03_02")}));
+        int separators = 0;
+        for (auto* frame : scroll->widget()->findChildren<QFrame*>())
+            separators += frame->frameShape() == QFrame::HLine ? 1 : 0;
+        EXPECT_EQ(separators, 5);
+        auto* first = panel<rip::TileResultPanel>(dialog, "pl_t01_01");
+        auto* second = panel<rip::TileResultPanel>(dialog, "pl_t02_01");
+        ASSERT_TRUE(first && second);
+        EXPECT_EQ(second->getTileNumber(), QPoint(2, 1));
+        EXPECT_EQ(second->getComponentMapper().get<QLineEdit>(L(rip::AbResultPanel::TXT_RIP_TIME))->text(),
+                  rip::AbResultPanel::getDurationText(5000));
+        EXPECT_TRUE(first->getComponentMapper().get<QLineEdit>(L(rip::AbResultPanel::TXT_RIP_TIME))->text().isEmpty());
+    }));
+}
+
+// Without a state file the dialog opens at (0, 0) with 300 x 400 pixels; closing it, by the
+// close box or by OK, stores its place and size, where the next one opens.
+TEST_F(JobPropertyDialogTest, ReopensWhereItWasClosed)
+{
+    const QString key = newJob(L("place.ps"));
+    select({key});
+    struct Case {
+        const char* name;
+        bool byOk;
+        QRect opensAt;
+        QRect leftAt;
+    };
+    const QList<Case> cases{
+        {"first, closed by the close box", false, QRect(0, 0, 300, 400), QRect(40, 30, 520, 610)},
+        {"second, closed by OK", true, QRect(40, 30, 520, 610), QRect(60, 50, 480, 500)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QRect opened;
+        ASSERT_TRUE(openDialog(
+            [&](D& dialog) {
+                opened = QRect(dialog.pos(), dialog.size());
+                dialog.move(c.leftAt.topLeft());
+                dialog.resize(c.leftAt.size());
+            },
+            c.byOk));
+        EXPECT_EQ(opened, c.opensAt);
+        // What the next dialog reads comes from the file.
+        rip::PropPropertyDialog::disposeInstance();
+        const rip::PropPropertyDialog& state = rip::PropPropertyDialog::getInstance();
+        EXPECT_EQ(QRect(state.getInteger(L("X")), state.getInteger(L("Y")), state.getInteger(L("Width")),
+                        state.getInteger(L("Height"))),
+                  c.leftAt);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A colour job's colour and print-condition tabs hold the colour-method panels, made by their
+// composed names where they depend on the method, in the order of the tabs' columns.
+TEST_F(JobPropertyDialogTest, ColourAndConditionTabsHoldTheColourPanels)
+{
+    const QString key = newJob(L("colour.ps"));
+    select({key});
+    ASSERT_TRUE(openDialog([](D& dialog) {
+        const QStringList colour = columnPanels(dialog, D::SPN_CEDT);
+        ASSERT_GE(colour.size(), 2);
+        EXPECT_EQ(colour.mid(0, 2), (QStringList{L(D::PNL_MACH), L(D::PNL_CADJ)}));
+        EXPECT_NE(panel<rip::MatchingInfoPanel>(dialog, D::PNL_MACH), nullptr);
+        EXPECT_NE(panel<rip::ClColorAdjustInfoPanel>(dialog, D::PNL_CADJ), nullptr);
+
+        const QStringList conditions = columnPanels(dialog, D::SPN_COND);
+        ASSERT_GE(conditions.size(), 3);
+        EXPECT_EQ(conditions.mid(0, 2), (QStringList{L(D::PNL_PROF), L(D::PNL_MODE)}));
+        EXPECT_EQ(conditions.last(), L(D::PNL_CLBR));
+        EXPECT_FALSE(conditions.contains(L(D::PNL_SEPS)));
+        EXPECT_NE(panel<rip::ClPrintModeInfoPanel>(dialog, D::PNL_MODE), nullptr);
+        EXPECT_NE(panel<rip::CalibrationInfoPanel>(dialog, D::PNL_CLBR), nullptr);
+    }));
+}
+
+} // namespace
