@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -104,8 +106,59 @@ public:
     // The editor was closed (once only).
     bool isClosed() const { return i_bClosed; }
 
-    // The checks an update must pass; their refusals are shown in the guidance pane.
-    virtual bool _checkParam() { return true; }
+    // --- the checks an update must pass (AbJobEditorCheck.cpp); each broken rule shows its
+    // warning in the guidance pane and answers false
+    static constexpr qint32 JOB_EDIT_MODE_JOBS = 0;
+    static constexpr qint32 JOB_EDIT_MODE_COMPOSITE = 1;
+    static constexpr qint32 JOB_EDIT_MODE_PAGE = 2;
+    static constexpr qint32 JOB_EDIT_MODE_TILE = 3;
+    static constexpr double MIN_LABEL_JOB_WIDTH = 25.4;
+    static constexpr qint32 TILE_COUNT_LIMIT = 100;
+    static constexpr double MIN_TILE_SIZE = 25.4;
+    static constexpr const char* MSG_CLEAR_LIQUID = "EJ0_EDT053_ARRANGED_JOB_CLEAR_LIQUID";
+    static constexpr const char* MSG_SMALL_LABEL_PRINT = "EJ0_EDT068_IMAGE_SIZE_SMALL_LABEL_PRINT";
+    static constexpr const char* MSG_TILE_SCAN_SIZE_ZERO = "EJ0_EDT040_TILE_SCAN_SIZE_ZERO";
+    static constexpr const char* MSG_TILE_FEED_SIZE_ZERO = "EJ0_EDT041_TILE_FEED_SIZE_ZERO";
+    static constexpr const char* MSG_TILE_NUMBER_LIMIT = "EJ1_EDT035_TILE_NUMBER_LIMIT";
+    static constexpr const char* MSG_PRINT_TILE_NOTHING = "EJ0_EDT030_PRINT_TILE_NOTHING";
+    static constexpr const char* MSG_TOP_TILE_SIZE_SMALL = "EJ0_EDT038_TOP_TILE_SIZE_SMALL";
+    static constexpr const char* MSG_LEFT_TILE_SIZE_SMALL = "EJ0_EDT039_LEFT_TILE_SIZE_SMALL";
+    static constexpr const char* MSG_TILE_SIZE_SMALL = "EJ0_EDT031_TILE_SIZE_SMALL";
+    static constexpr const char* MSG_TILE_SIZE_OVER = "EJ0_EDT026_TILE_SIZE_OVER";
+    static constexpr const char* MSG_PAGES_JOB_CUT = "EJ0_EDT058_PAGES_JOB_CUT";
+    static constexpr const char* MSG_GROUPED_JOB_CUT = "EJ0_EDT059_GROUPED_JOB_CUT";
+    static constexpr const char* MSG_TRIMMING_JOB_CUT = "EJ0_EDT060_TRIMMING_JOB_CUT";
+    static constexpr const char* MSG_PANERING_JOB_CUT = "EJ0_EDT061_PANERING_JOB_CUT";
+    static constexpr const char* MSG_TILING_JOB_CUT = "EJ0_EDT062_TILING_JOB_CUT";
+    static constexpr const char* MSG_PAGES_JOB_SP_CL_COMPOSITION = "EJ0_EDT047_PAGES_JOB_SP_CL_COMPOSITION";
+    static constexpr const char* MSG_GROUPED_JOB_SP_CL_COMPOSITION = "EJ0_EDT048_GROUPED_JOB_SP_CL_COMPOSITION";
+    static constexpr const char* MSG_PANERING_JOB_SP_CL_COMPOSITION = "EJ0_EDT051_PANERING_JOB_SP_CL_COMPOSITION";
+    static constexpr const char* MSG_TILING_JOB_SP_CL_COMPOSITION = "EJ0_EDT052_TILING_JOB_SP_CL_COMPOSITION";
+
+    // The edit mode of the layout tab (JOB_EDIT_MODE_...).
+    virtual qint32 getEditMode() const { return JOB_EDIT_MODE_JOBS; }
+    // The base order: profiles, named sets, clear fluid, job overlap, then label print (its
+    // failure answers at once); any failure so far answers false; last the arrangement check.
+    virtual bool _checkParam();
+    // Profiles and named setting sets: the families of the methods decide; here they pass.
+    virtual bool _checkProfileSelection() { return true; }
+    virtual bool _checkPropExist(bool /*reset*/) { return true; }
+    // Several jobs on a compositing model whose special inks include a clear ink must be
+    // composited.
+    virtual bool _checkClearFluid();
+    // Overlapping print tiles: the colour families decide; here it passes.
+    virtual bool _checkJobOverlap() { return true; }
+    // Label print needs a job at least MIN_LABEL_JOB_WIDTH wide.
+    virtual bool _checkLabelPrint();
+    // The tile division of the tiling job (none: passes).
+    virtual bool _checkTileParam();
+    // Cutting is for a single job of one page, untrimmed, unpaneled and untiled.
+    virtual bool _checkCutControl();
+    // Special-colour or clear composition on a compositing model is for one job of one page,
+    // unpaneled and untiled.
+    virtual bool _checkSpecialColorComposition();
+    // The single job with tiling on while the model tiles; else null.
+    EditJobLister::Job _getTilingEditJob() const;
     // Saves every changed working document, removes the RIP results and tile files the changes
     // made stale, separates the jobs that left the group, refreshes the job list and closes.
     void _updateParam();
@@ -140,6 +193,16 @@ protected:
     bool i_bClosed = false;
 
 private:
+    // What the jobs hold, up to the first marked one when the scan stops there.
+    struct JobScan {
+        bool marked = false;
+        bool trimmed = false;
+        bool paneled = false;
+        bool tiled = false;
+    };
+    JobScan _scanJobs(const std::function<bool(const XmlEdit&)>& marked, bool stopAtMarked) const;
+    // Shows the warning of every broken rule, in order; true when none is broken.
+    bool _report(std::initializer_list<std::pair<bool, const char*>> rules) const;
     void _closeOnce();
 
     std::mutex i_lockUpdate;
