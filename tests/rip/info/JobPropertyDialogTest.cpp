@@ -168,3 +168,78 @@ TEST_F(JobPropertyDialogTest, ColourAndConditionTabsHoldTheColourPanels)
 }
 
 } // namespace
+
+#include "rip/localize/AbStrLocalizer.h"
+#include "rip/properties/AbPropModel.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+
+namespace {
+
+// The components of the open dialog, on every tab, whose text is the localiser's fallback for a
+// key without text, each as "name: text".
+QStringList undefinedTexts(D& dialog)
+{
+    // "w(~.~)w  Undefined [key]" up to the key.
+    QString marker = rip::AbStrLocalizer::getUndefinedString(QString());
+    marker.chop(1);
+    QStringList found;
+    const auto check = [&](const QObject* component, const QString& text) {
+        if (text.contains(marker))
+            found.append(component->objectName() + QLatin1String(": ") + text);
+    };
+    for (const QLabel* label : dialog.findChildren<QLabel*>())
+        check(label, label->text());
+    for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+        check(button, button->text());
+    for (const QGroupBox* group : dialog.findChildren<QGroupBox*>())
+        check(group, group->title());
+    for (const QTabWidget* tabs : dialog.findChildren<QTabWidget*>())
+        for (int i = 0; i < tabs->count(); ++i)
+            check(tabs->widget(i), tabs->tabText(i));
+    found.removeDuplicates();
+    return found;
+}
+
+// Every label, button, group and tab of the dialog has its text, whatever rows the job's
+// documents and the printer's features bring in.
+TEST_F(JobPropertyDialogTest, EveryCaptionHasItsText)
+{
+    struct Case {
+        const char* name;
+        bool tiled;
+        bool cutting;
+        bool extras; // ink used, paneling and the automatic compositions
+    };
+    const QList<Case> cases{
+        {"plain job", false, false, false},
+        {"tiled job", true, false, false},
+        {"job of a cutting printer", false, true, false},
+        {"job with ink amounts, paneling and compositions", false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setFeature(rip::AbPropModel::F_TILING, c.tiled);
+        setFeature(rip::AbPropModel::F_CUTTING, c.cutting);
+        for (const char* feature : {rip::AbPropModel::F_INK_USED, rip::AbPropModel::F_PANELING,
+                                    rip::AbPropModel::F_AUTO_SPECIAL_COLOR_COMPOSITION,
+                                    rip::AbPropModel::F_AUTO_DISCHARGE_COMPOSITION})
+            setFeature(feature, c.extras);
+        const QString key = newJob(L(c.name).replace(QLatin1Char(' '), QLatin1Char('_')) + L(".ps"));
+        if (c.tiled)
+            editJob(key, [](rip::XmlEdit& edit) { edit.setTiling(true); });
+        auto ripped = std::make_shared<rip::XmlRip>();
+        if (c.extras)
+            ripped->setInkUsed(std::make_shared<rip::XmlRip::InkMap>(rip::XmlRip::InkMap{{1, 1234}, {2, 2000}}));
+        ASSERT_TRUE(cl().getJobDir(key)->saveRipInfo(ripped));
+        select({key});
+        ASSERT_TRUE(openDialog([](D& dialog) {
+            const QStringList undefined = undefinedTexts(dialog);
+            EXPECT_TRUE(undefined.isEmpty()) << undefined.join(QLatin1Char('\n')).toStdString();
+        }));
+    }
+}
+
+} // namespace
