@@ -69,6 +69,7 @@ TEST_F(ImageEditInfoPanelTest, ValuesFollowTheirSwitches)
     EXPECT_EQ(text(panel, "xf____mir"), literal(P::KEY_OFF));
     EXPECT_EQ(text(panel, "xf____rvs"), literal(P::KEY_ON));
     EXPECT_EQ(text(panel, "xf____rta"), literal("e021"));
+    EXPECT_EQ(text(panel, "xf____rta"), QString::fromUtf8("90\u00B0")); // the bundle has the value texts too
     EXPECT_TRUE(text(panel, "xf____ptn").isEmpty());
     EXPECT_TRUE(text(panel, "xf____bls").isEmpty());
     EXPECT_TRUE(text(panel, "xf____tds").isEmpty());
