@@ -131,7 +131,7 @@ QStringList JobPropertyDialog::_editableTabs() const
     return tabs;
 }
 
-QList<JobPropertyDialog::PanelSpec> JobPropertyDialog::_panelsOf(const QString& tab) const
+QList<JobPropertyDialog::PanelEntry> JobPropertyDialog::_panelsOf(const QString& tab) const
 {
     if (tab == QLatin1String(ETB_FILE))
         return {{composed(MethodLiteral::getDeviceProfileDesc(i_idxMethod), "FileInfoPanel"), L(PNL_FINF)}};
@@ -140,7 +140,7 @@ QList<JobPropertyDialog::PanelSpec> JobPropertyDialog::_panelsOf(const QString& 
     if (tab == QLatin1String(ETB_CEDT))
         return _colorPanels();
     if (tab == QLatin1String(ETB_COND)) {
-        QList<PanelSpec> panels{{L("DeviceProfileInfoPanel"), L(PNL_PROF)},
+        QList<PanelEntry> panels{{L("DeviceProfileInfoPanel"), L(PNL_PROF)},
                                 {composed(MethodLiteral::getMethodDesc(i_idxMethod), "PrintModeInfoPanel"), L(PNL_MODE)}};
         if (i_idxMethod == MethodLiteral::IDX_RIP_SEP)
             panels.append({L("RpSeparationSetupInfoPanel"), L(PNL_SEPS)});
@@ -160,7 +160,7 @@ QList<JobPropertyDialog::PanelSpec> JobPropertyDialog::_panelsOf(const QString& 
     return {};
 }
 
-QList<JobPropertyDialog::PanelSpec> JobPropertyDialog::_colorPanels() const
+QList<JobPropertyDialog::PanelEntry> JobPropertyDialog::_colorPanels() const
 {
     if (i_idxMethod != MethodLiteral::IDX_COLOR)
         return {{L("SpColorAdjustInfoPanel"), L(PNL_CADJ), 5}};
@@ -168,7 +168,7 @@ QList<JobPropertyDialog::PanelSpec> JobPropertyDialog::_colorPanels() const
     AbDeviceProfileControler* profiles = ClassUtil::getDeviceProfileControlerInstance(i_nmPrn, i_idxMethod);
     const std::shared_ptr<DeviceProfile> profile =
         print && profiles ? profiles->getProfileInfo(print->getDeviceProfileName()) : nullptr;
-    QList<PanelSpec> panels;
+    QList<PanelEntry> panels;
     if (profile && profile->getMajorVersion() >= 3)
         panels.append({L("RenderingInfoPanel"), L(PNL_RNDR)});
     panels.append({L("MatchingInfoPanel"), L(PNL_MACH)});
@@ -238,14 +238,14 @@ QGridLayout* JobPropertyDialog::_createTab(const QString& tab, QList<QWidget*>& 
     return columnGrid;
 }
 
-void JobPropertyDialog::_createPanels(QGridLayout& column, const QList<PanelSpec>& panels)
+void JobPropertyDialog::_createPanels(QGridLayout& column, const QList<PanelEntry>& panels)
 {
     int row = 0;
-    for (const PanelSpec& spec : panels) {
-        AbPropertyInfoPanel* panel = _createPanel(spec.className, spec.name);
+    for (const PanelEntry& entry : panels) {
+        AbPropertyInfoPanel* panel = _createPanel(entry.className, entry.name);
         if (panel == nullptr)
             continue;
-        panel->setContentsMargins(1, spec.top, 1, 0);
+        panel->setContentsMargins(1, entry.top, 1, 0);
         column.addWidget(panel, row++, 0, Qt::AlignTop);
     }
 }

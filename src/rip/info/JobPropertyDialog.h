@@ -79,7 +79,7 @@ public:
 
     // One panel of a tab: its class name (registered in InfoClasses, without the package), its
     // component name and the inset above it.
-    struct PanelSpec
+    struct PanelEntry
     {
         QString className;
         QString name;
@@ -107,12 +107,12 @@ private:
     // The tabs of a job of a method with layouts, in their order.
     QStringList _editableTabs() const;
     // The panels of a tab, top to bottom.
-    QList<PanelSpec> _panelsOf(const QString& tab) const;
+    QList<PanelEntry> _panelsOf(const QString& tab) const;
     // The panels of the colour tab, by the job's method, device profile and model.
-    QList<PanelSpec> _colorPanels() const;
+    QList<PanelEntry> _colorPanels() const;
     // A tab panel holding a scroll pane over the tab's panel column; returns the column's grid.
     QGridLayout* _createTab(const QString& tab, QList<QWidget*>& tabs);
-    void _createPanels(QGridLayout& column, const QList<PanelSpec>& panels);
+    void _createPanels(QGridLayout& column, const QList<PanelEntry>& panels);
     // The RIP result tab of a tiled job: blocks of tile panels with separators between them.
     void _createTilePanels(QGridLayout& column);
     AbPropertyInfoPanel* _createPanel(const QString& className, const QString& name, QPoint tile = {});

@@ -83,7 +83,7 @@ public:
     void setStatus(std::shared_ptr<rip::AbPrnStat> s) { i_statPrn = std::move(s); }
 };
 
-struct JobSpec
+struct JobShape
 {
     double x;
     double y;
@@ -161,23 +161,23 @@ public:
     rip::ClDirControler& cl() { return *rip::ClDirControler::getInstance(); }
 
     // The jobs placed at their offsets (corner policy: the offset is the job's near corner).
-    rip::AbArrangementCheck::Jobs place(const QList<JobSpec>& specs)
+    rip::AbArrangementCheck::Jobs place(const QList<JobShape>& shapes)
     {
         QList<rip::PositionJob> positions;
         QList<std::shared_ptr<rip::JobDir>> dirs;
-        for (const JobSpec& spec : specs) {
+        for (const JobShape& shape : shapes) {
             const QString key = create(cl(), outsideFile(L("a.ps")), true);
             EXPECT_FALSE(key.isEmpty());
             const std::shared_ptr<rip::JobDir> job = cl().getJobDir(key);
             addPreviews(*job, 1);
             rip::XmlEdit& edit = *job->getEditParam();
-            edit.setScale(std::make_shared<cmn::DimDouble>(spec.width, spec.height));
-            if (spec.cut)
+            edit.setScale(std::make_shared<cmn::DimDouble>(shape.width, shape.height));
+            if (shape.cut)
                 edit.setCutFile(L("Contour"));
-            if (spec.more)
-                spec.more(edit);
-            positions.append(rip::PositionJob(key, cmn::PtDouble(spec.x, spec.y), 0));
-            for (const auto& [tile, offset] : spec.tiles)
+            if (shape.more)
+                shape.more(edit);
+            positions.append(rip::PositionJob(key, cmn::PtDouble(shape.x, shape.y), 0));
+            for (const auto& [tile, offset] : shape.tiles)
                 positions.last().addTile(tile, offset);
             dirs.append(job);
         }
@@ -251,7 +251,7 @@ TEST_F(ArrangementCheckTest, OneJobAgainstTheArea)
     {
         const char* name;
         int printer;
-        JobSpec job;
+        JobShape job;
         qint32 unit;
         int answer;
         bool passes;
@@ -330,7 +330,7 @@ TEST_F(ArrangementCheckTest, ScanCentring)
         const char* name;
         bool centred;
         qint32 duplex;
-        JobSpec job;
+        JobShape job;
         bool asked;
     };
     const QList<Case> cases{
@@ -366,7 +366,7 @@ TEST_F(ArrangementCheckTest, TwinRollMiddleStrip)
     struct Case
     {
         const char* name;
-        JobSpec job;
+        JobShape job;
         bool passes;
     };
     // The strip lies from 450 to 550 mm across a 1600 mm roll.
@@ -401,15 +401,15 @@ TEST_F(ArrangementCheckTest, TilesOfATilingJob)
     flatModel->set(L(rip::AbPropModel::F_TILING), true);
     const QList<QPoint> both{{1, 1}, {2, 1}};
     const auto twoTiles = [&](double secondX, bool cut) {
-        JobSpec spec{0, 0, 600, 200, cut, tiled({300, 300}, 200, both)};
-        spec.tiles = {{{1, 1}, cmn::PtDouble(0, 0)}, {{2, 1}, cmn::PtDouble(secondX, 0)}};
-        return spec;
+        JobShape shape{0, 0, 600, 200, cut, tiled({300, 300}, 200, both)};
+        shape.tiles = {{{1, 1}, cmn::PtDouble(0, 0)}, {{2, 1}, cmn::PtDouble(secondX, 0)}};
+        return shape;
     };
     struct Case
     {
         const char* name;
         double tableWidth;
-        JobSpec job;
+        JobShape job;
         int answer;
         bool passes;
         QString warning;
