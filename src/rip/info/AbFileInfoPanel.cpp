@@ -1,5 +1,7 @@
 #include "rip/info/AbFileInfoPanel.h"
 
+#include "cmn/math/SizeCalc.h"
+
 #include "cmn/math/DimDouble.h"
 #include "cmn/util/DecimalFormat.h"
 #include "cmn/util/MessageFormat.h"
@@ -25,9 +27,6 @@ QString L(const char* s)
     return QString::fromLatin1(s);
 }
 
-constexpr double MM_PER_INCH = 25.4;
-constexpr int INDENT = 15;
-
 // The row table: label, value (null for a heading), indent.
 struct Row
 {
@@ -46,10 +45,10 @@ const Row ROWS[] = {
     {AbFileInfoPanel::LBL_PAPER, AbFileInfoPanel::TXT_PAPER, 0},
     {AbFileInfoPanel::LBL_DATE, AbFileInfoPanel::TXT_DATE, 0},
     {AbFileInfoPanel::LBL_TIMES, nullptr, 0},
-    {AbFileInfoPanel::LBL_SPOOL_TIME, AbFileInfoPanel::TXT_SPOOL_TIME, INDENT},
+    {AbFileInfoPanel::LBL_SPOOL_TIME, AbFileInfoPanel::TXT_SPOOL_TIME, AbPropertyInfoPanel::INDENT},
     {AbFileInfoPanel::LBL_FOLDERS, nullptr, 0},
-    {AbFileInfoPanel::LBL_JOB_DIR, AbFileInfoPanel::TXT_JOB_DIR, INDENT},
-    {AbFileInfoPanel::LBL_LAYOUT_DIR, AbFileInfoPanel::TXT_LAYOUT_DIR, INDENT},
+    {AbFileInfoPanel::LBL_JOB_DIR, AbFileInfoPanel::TXT_JOB_DIR, AbPropertyInfoPanel::INDENT},
+    {AbFileInfoPanel::LBL_LAYOUT_DIR, AbFileInfoPanel::TXT_LAYOUT_DIR, AbPropertyInfoPanel::INDENT},
 };
 
 // The folder values are labels (they hold long paths), the others text fields.
@@ -147,7 +146,7 @@ QString AbFileInfoPanel::getClientText(int type)
 QString AbFileInfoPanel::getPaperSizeText(double widthMm, double heightMm, int unit)
 {
     const bool mm = unit == LengthUnit::MM;
-    const double factor = mm ? 1.0 : 1.0 / MM_PER_INCH;
+    const double factor = mm ? 1.0 : 1.0 / cmn::SizeCalc::MM_PER_INCH;
     const cmn::DecimalFormat twoDecimals(QStringLiteral("#,##0.00"), QLocale());
     return cmn::MessageFormat::format(L(PTN_PAPER), twoDecimals.format(widthMm * factor),
                                       twoDecimals.format(heightMm * factor),

@@ -90,7 +90,6 @@ const Row ROWS[] = {
     {"lb___e710", "xf____rcl", nullptr, TEXT, 1},
 };
 
-constexpr int INDENT = 15;
 
 const Row* rowOf(const char* label)
 {

@@ -101,7 +101,7 @@ void AbPropertyInfoPanel::_addRow(QGridLayout& grid, int row, QWidget* label, QW
 
 namespace {
 QString L(const char* s) { return QString::fromLatin1(s); }
-constexpr int INDENT = 12;
+constexpr int HELPER_INDENT = 12;
 } // namespace
 
 void AbPropertyInfoPanel::_dispOrClear(bool documentSet)
@@ -148,7 +148,7 @@ void AbPropertyInfoPanel::_layoutRows(const QList<InfoRow>& rows)
             const int span = row.field ? 1 : 3;
             i_grid->addWidget(label, line, 0, 1, span, Qt::AlignLeft | Qt::AlignVCenter);
             if (row.indented)
-                label->setContentsMargins(INDENT, 0, 0, 0);
+                label->setContentsMargins(HELPER_INDENT, 0, 0, 0);
         }
         if (row.field) {
             auto* values = new QHBoxLayout;

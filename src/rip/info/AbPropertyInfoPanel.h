@@ -30,6 +30,10 @@ class AbPropModel;
 class AbPropertyInfoPanel : public AbMappablePanel
 {
 public:
+    // Left insets of rows under a heading, and of rows under those.
+    static constexpr int INDENT = 15;
+    static constexpr int INDENT2 = 30;
+
     AbPropertyInfoPanel(const QString& name, std::shared_ptr<AbPropModel> model);
 
     // Empties the text fields (_clear).

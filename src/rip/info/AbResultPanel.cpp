@@ -20,8 +20,6 @@ QString L(const char* s)
     return QString::fromLatin1(s);
 }
 
-constexpr int INDENT = 15;
-constexpr int INDENT2 = 30;
 } // namespace
 
 AbResultPanel::AbResultPanel(const QString& name, std::shared_ptr<AbPropModel> model, int method)

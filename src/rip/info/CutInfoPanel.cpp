@@ -22,9 +22,6 @@ QString L(const char* s)
     return QString::fromLatin1(s);
 }
 
-constexpr int INDENT = 15;
-constexpr int INDENT2 = 30;
-
 // The heater rows after print: label, text, number, unit.
 struct HeaterRow
 {
