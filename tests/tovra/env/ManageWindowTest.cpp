@@ -69,8 +69,6 @@ protected:
     void SetUp() override
     {
         EnvTest::SetUp();
-        // Simulated printers plug into the test's own device folder, never a shared one.
-        qputenv("TOVRA_DEVICE_DIR", QFile::encodeName(i_dir.filePath("devices")));
         rip::ClassUtil::setHotControlerSource([this] { return &gate; });
         PrnManageWindow::setExitHook([this](int code) { exits << code; });
     }
@@ -81,7 +79,6 @@ protected:
         gate.go.release(10);
         window.reset();
         PrnManageWindow::setExitHook({});
-        qunsetenv("TOVRA_DEVICE_DIR");
         EnvTest::TearDown();
     }
 
