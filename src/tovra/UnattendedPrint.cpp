@@ -74,25 +74,14 @@ void UnattendedPrint::start(rip::AbMainWindow* main, const QString& file, std::f
     clock->start();
     auto chosen = std::make_shared<bool>(false);
     QObject::connect(timer, &QTimer::timeout, main, [main, timer, clock, chosen, name, then] {
-        rip::AbJobTabler* tabler = main->getTabler();
-        rip::AbJobTableModel* rows = tabler ? tabler->getListModel(rip::MethodLiteral::IDX_COLOR) : nullptr;
-        int row = -1;
-        for (int i = 0; rows && i < rows->getRowCount() && row < 0; ++i)
-            if (rows->getJob(i)->getString(L(rip::JobInfo::FILE)) == name)
-                row = i;
-        const QString status = row < 0 ? QString() : rows->getJob(row)->getString(L(rip::JobInfo::STAT));
+        const int row = findRow(main, name);
+        const QString status = statusOf(main, row);
         const bool idle = rip::JobControler::getInstance().getExecutingJobCount() == 0;
         const auto is = [&](qint32 s) { return status == JobStatLiteral::getStatusName(s); };
         bool done = clock->elapsed() > TIME_LIMIT_MSEC || is(JobStatLiteral::IDX_FAILED) || is(JobStatLiteral::IDX_CANCEL);
         if (!*chosen && idle && is(JobStatLiteral::IDX_JOB_STANDBY)) {
-            QTableView* table = main->getListTable();
-            table->setFocus();
-            table->selectRow(row);
-            cmn::ObservableAction* action = main->getActionMapper()->getAction(L(rip::ActionLiteral::M_JOB_RIP_PRN));
-            if (action)
-                action->trigger();
             *chosen = true;
-            done = done || !action;
+            done = done || !chooseRipAndPrint(main, row);
         } else if (*chosen && idle && is(JobStatLiteral::IDX_JOB_PRINTED)) {
             done = true;
         }
@@ -104,6 +93,35 @@ void UnattendedPrint::start(rip::AbMainWindow* main, const QString& file, std::f
         then();
     });
     timer->start();
+}
+
+int UnattendedPrint::findRow(rip::AbMainWindow* main, const QString& name)
+{
+    rip::AbJobTabler* tabler = main ? main->getTabler() : nullptr;
+    rip::AbJobTableModel* rows = tabler ? tabler->getListModel(rip::MethodLiteral::IDX_COLOR) : nullptr;
+    for (int i = 0; rows && i < rows->getRowCount(); ++i)
+        if (rows->getJob(i)->getString(L(rip::JobInfo::FILE)) == name)
+            return i;
+    return -1;
+}
+
+QString UnattendedPrint::statusOf(rip::AbMainWindow* main, int row)
+{
+    rip::AbJobTabler* tabler = main ? main->getTabler() : nullptr;
+    rip::AbJobTableModel* rows = tabler ? tabler->getListModel(rip::MethodLiteral::IDX_COLOR) : nullptr;
+    const rip::AbJobTableModel::Row job = rows && row >= 0 ? rows->getJob(row) : nullptr;
+    return job ? job->getString(L(rip::JobInfo::STAT)) : QString();
+}
+
+bool UnattendedPrint::chooseRipAndPrint(rip::AbMainWindow* main, int row)
+{
+    QTableView* table = main->getListTable();
+    table->setFocus();
+    table->selectRow(row);
+    cmn::ObservableAction* action = main->getActionMapper()->getAction(L(rip::ActionLiteral::M_JOB_RIP_PRN));
+    if (action)
+        action->trigger();
+    return action != nullptr;
 }
 
 } // namespace tovra

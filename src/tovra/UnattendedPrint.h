@@ -27,6 +27,14 @@ public:
     static constexpr const char* REPORT_PREFIX = "tovra: job ";
 
     static void start(rip::AbMainWindow* main, const QString& file, std::function<void()> then);
+
+    // The row of the colour list that shows the file name; -1 when there is none.
+    static int findRow(rip::AbMainWindow* main, const QString& name);
+    // The row's status text ("" without that row).
+    static QString statusOf(rip::AbMainWindow* main, int row);
+    // Selects the row of the colour list and chooses Job > RIP and print as a click on the item
+    // does; false when the window has no such item.
+    static bool chooseRipAndPrint(rip::AbMainWindow* main, int row);
 };
 
 } // namespace tovra

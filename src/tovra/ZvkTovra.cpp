@@ -32,6 +32,7 @@
 #include "rip/stat/AppStat.h"
 #include "rip/ui/GuiEnv.h"
 #include "tovra/TovraClasses.h"
+#include "tovra/OperatorWatch.h"
 #include "tovra/UnattendedPrint.h"
 #include "tovra/model/ModelControler.h"
 #include "rip/hot/AbHotControler.h"
@@ -353,7 +354,10 @@ bool ZvkTovra::_processNormal(rip::StartupWindow& window)
         MsgIssue::quietInfo(pane, msg(MSG_OPEN_WINDOW, rip::LiteralLocalizer::getInstance().getString(L(LIT_MAIN_WINDOW))));
         rip::AbMainWindow* main = rip::ClassUtil::createMainWindowInstance(rip::AppStat::getInstance().getVendor());
         window.close();
-        if (main != nullptr && qEnvironmentVariableIsSet("TOVRA_TEST_SCREENSHOT")) {
+        if (main != nullptr && qEnvironmentVariableIsSet("TOVRA_TEST_WATCH_JOBS")) {
+            OperatorWatch::start(main, qEnvironmentVariableIntValue("TOVRA_TEST_WATCH_JOBS"),
+                                 qEnvironmentVariable("TOVRA_TEST_WATCH_PRINT"), qEnvironmentVariable("TOVRA_TEST_SCREENSHOT"));
+        } else if (main != nullptr && qEnvironmentVariableIsSet("TOVRA_TEST_SCREENSHOT")) {
             if (qEnvironmentVariableIsSet("TOVRA_TEST_PRINT_FILE"))
                 UnattendedPrint::start(main, qEnvironmentVariable("TOVRA_TEST_PRINT_FILE"),
                                        [main] { _scheduleScreenshotAndExit(main); });

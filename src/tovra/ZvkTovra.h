@@ -26,6 +26,11 @@ namespace tovra {
 //                              File > Exit is chosen;
 //   TOVRA_TEST_PRINT_FILE      with TOVRA_TEST_SCREENSHOT: before the picture, that file is
 //                              spooled, ripped and printed from the job list (UnattendedPrint).
+//   TOVRA_TEST_WATCH_JOBS      the window is watched as an operator sees it (OperatorWatch)
+//                              until that many jobs stand by in the colour list; then the row
+//                              of TOVRA_TEST_WATCH_PRINT (a file name) is ripped and printed,
+//                              the picture of TOVRA_TEST_SCREENSHOT is taken at standby, and
+//                              File > Exit is chosen.
 class ZvkTovra final
 {
 public:

@@ -1,5 +1,6 @@
 #include "rip/dir/DirMessages.h"
 
+#include "rip/instance/MainWindow.h"
 #include "rip/localize/MsgLocalizer.h"
 #include "rip/notification/MsgIssue.h"
 
@@ -17,17 +18,17 @@ QString text(const char* key, const QString& argument)
 
 void quietInfo(const char* key, const QString& argument)
 {
-    MsgIssue::quietInfo(text(key, argument));
+    MsgIssue::quietInfo(MainWindow::getMessageTarget(), text(key, argument));
 }
 
 void warning(const char* key, const QString& argument)
 {
-    MsgIssue::warning(text(key, argument));
+    MsgIssue::warning(MainWindow::getMessageTarget(), text(key, argument));
 }
 
 void advice(const char* key)
 {
-    MsgIssue::advice(text(key));
+    MsgIssue::advice(MainWindow::getMessageTarget(), text(key));
 }
 
 } // namespace rip::dirmessages

@@ -19,7 +19,8 @@ inline constexpr const char* MAX_OVER = "AJ0_JOB423_MAX_OVER";
 QString text(const char* key);
 QString text(const char* key, const QString& argument);
 
-// Shown through MsgIssue without a component.
+// Shown through MsgIssue on the message target (MainWindow::getMessageTarget): a line in the
+// main window's guidance pane, never a box that holds the job store's caller.
 void quietInfo(const char* key, const QString& argument);
 void warning(const char* key, const QString& argument);
 void advice(const char* key);

@@ -1,13 +1,14 @@
 #include "rip/instance/HeadlessMainWindow.h"
 
+#include "rip/instance/MainWindow.h"
 #include "rip/notification/MsgIssue.h"
 
 namespace rip {
 
-void HeadlessMainWindow::showAdvice(const QString& text) { MsgIssue::advice(text); }
-void HeadlessMainWindow::showInfo(const QString& text) { MsgIssue::info(text); }
-void HeadlessMainWindow::showQuietInfo(const QString& text) { MsgIssue::quietInfo(text); }
-void HeadlessMainWindow::showWarning(const QString& text) { MsgIssue::warning(text); }
+void HeadlessMainWindow::showAdvice(const QString& text) { MsgIssue::advice(MainWindow::getMessageTarget(), text); }
+void HeadlessMainWindow::showInfo(const QString& text) { MsgIssue::info(MainWindow::getMessageTarget(), text); }
+void HeadlessMainWindow::showQuietInfo(const QString& text) { MsgIssue::quietInfo(MainWindow::getMessageTarget(), text); }
+void HeadlessMainWindow::showWarning(const QString& text) { MsgIssue::warning(MainWindow::getMessageTarget(), text); }
 
 void HeadlessMainWindow::startProgress()
 {

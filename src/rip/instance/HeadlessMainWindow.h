@@ -6,8 +6,10 @@
 
 namespace rip {
 
-// The main window of a run without windows: messages go to MsgIssue without a component (so
-// the installed presenter shows and logs them), the progress is only remembered.
+// The main window of a run without it (headless, or before it is built): messages go to
+// MsgIssue on the message target (the start-up window's guidance pane while there is one,
+// else no component, so the installed presenter shows and logs them), the progress is only
+// remembered.
 class HeadlessMainWindow final : public IfMainWindow
 {
 public:

@@ -2,6 +2,7 @@
 
 #include <QList>
 
+#include <atomic>
 #include <functional>
 
 class QWidget;
@@ -29,6 +30,13 @@ public:
     static void setWindow(AbMainWindow* window, QWidget* guidance);
     // Makes a guidance pane the message target (the start-up window's, before the main window).
     static void initMessageTarget(QWidget* guidance);
+    // Where messages of background work (job stores, the job pipeline, hot folders) are shown:
+    // the main window's guidance pane once it exists, before that the pane last given to
+    // initMessageTarget (the start-up window's); null when there is neither (headless runs).
+    static QWidget* getMessageTarget();
+    // A guidance pane that goes away: it is no longer the message target, and the bindings
+    // that showed their messages on it show them on the main window's pane (or nowhere).
+    static void releaseMessageTarget(QWidget* guidance);
 
     // Bindings besides the registry, process, file, service and driver bindings that show
     // their messages on the target (the profile database binding registers itself here).
@@ -41,9 +49,12 @@ public:
 
 private:
     static void _initMessageTarget(QWidget* guidance);
+    // The bindings whose message component is the message target.
+    static QList<AbRipNativeParent*> _targetBindings();
 
     static AbMainWindow* c_winMain;
     static QWidget* c_paneGuidance;
+    static std::atomic<QWidget*> c_paneTarget;
 };
 
 } // namespace rip

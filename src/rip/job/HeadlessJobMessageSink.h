@@ -4,9 +4,10 @@
 
 namespace rip {
 
-// The message sink of a run without the main window: each message goes through MsgIssue
-// (logged, then shown by the installed presenter without a component), quiet information as
-// quiet information, warnings as warnings.
+// The job pipeline's own message sink: each message goes through MsgIssue on the message
+// target (MainWindow::getMessageTarget: the main window's guidance pane once it exists, a line
+// and never a box that holds the pipeline's thread; without a window the installed presenter
+// shows it without a component), quiet information as quiet information, warnings as warnings.
 class HeadlessJobMessageSink final : public IfJobMessageSink
 {
 public:

@@ -5,7 +5,10 @@
 #include "cmn/widgets/GuidancePane.h"
 #include "cmn/widgets/IfTableOwner.h"
 #include "cmn/widgets/StoppableTabbedPane.h"
+#include "rip/dll/AbRipNativeParent.h"
 #include "rip/epilogue/Epilogue.h"
+#include "rip/hot/AbHotControler.h"
+#include "rip/instance/ClassUtil.h"
 #include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/instance/Controlers.h"
 #include "rip/instance/MainWindow.h"
@@ -88,6 +91,7 @@ AbMainWindow::AbMainWindow(const QString& vendor) : i_sVendor(vendor), i_ctlrMod
 AbMainWindow::~AbMainWindow()
 {
     if (MainWindow::getWindow() == this) {
+        AbRipNativeParent::setMainWindowSink({});
         Epilogue::setWindowControl(nullptr);
         MainWindow::setIfMainWindow(nullptr);
         MainWindow::setWindow(nullptr, nullptr);
@@ -110,6 +114,15 @@ void AbMainWindow::_buildFrame()
     MainWindow::setWindow(this, getGuidance());
     i_bridge = std::make_unique<MainWindowBridge>(this);
     MainWindow::setIfMainWindow(i_bridge.get());
+    // A binding without a component of its own shows its warnings and advice in the guidance line.
+    AbRipNativeParent::setMainWindowSink([](AbRipNativeParent::ShowKind kind, const QString& text) {
+        IfMainWindow& window = MainWindow::getIfMainWindow();
+        if (kind == AbRipNativeParent::ShowKind::Warning)
+            window.showWarning(text);
+        else
+            window.showAdvice(text);
+        return true;
+    });
     Epilogue::setWindowControl(std::make_shared<WindowControl>(this));
     _buildTable();
     startProgress();
@@ -120,6 +133,23 @@ void AbMainWindow::_buildFrame()
     stopProgress();
     setProgress(0);
     setEnabled(true);
+    _startHotFolders();
+}
+
+void AbMainWindow::_startHotFolders()
+{
+    try {
+        AbHotControler* hot = ClassUtil::getHotControlerInstance();
+        if (hot == nullptr)
+            return;
+        // Its messages go to the guidance line from now on, not to the start-up window's pane.
+        hot->setMessageComponent(getGuidance());
+        hot->startAllFolder();
+        if (i_pnlList != nullptr)
+            i_pnlList->updateHotState();
+    } catch (...) {
+        SimpleExceptionHandler::getInstance().handleCurrentException();
+    }
 }
 
 void AbMainWindow::_createComponents()

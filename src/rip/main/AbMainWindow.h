@@ -176,6 +176,9 @@ protected:
     QLabel* i_lblLogo = nullptr;
 
 private:
+    // The last step of the construction: every hot folder is watched from now on, and its
+    // messages go to the guidance line.
+    void _startHotFolders();
     AbExecJobPanel* _getPrinterPanel(int printerNo) const;
     void _layoutStatusComponents(QWidget* panel);
     // Runs the step on the GUI thread (at once when already there).

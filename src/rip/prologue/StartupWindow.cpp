@@ -1,6 +1,7 @@
 #include "rip/prologue/StartupWindow.h"
 
 #include "cmn/widgets/GuidancePane.h"
+#include "rip/instance/MainWindow.h"
 #include "rip/resource/ResourceLoader.h"
 #include "rip/ui/GuidancePaneFactory.h"
 #include "rip/ui/LabelFactory.h"
@@ -22,6 +23,12 @@ StartupWindow::StartupWindow(const QString& productFullName) : i_sProductFullNam
         const QRect area = screen->geometry();
         move(area.x() + area.width() / 2 - width() / 2, area.y() + area.height() / 2 - height() / 2);
     }
+}
+
+StartupWindow::~StartupWindow()
+{
+    // Nothing may write into the pane once the window is gone.
+    MainWindow::releaseMessageTarget(i_spnGuide);
 }
 
 void StartupWindow::_createComponents()

@@ -25,6 +25,7 @@ public:
     static constexpr int GUIDE_HEIGHT = 120;
 
     explicit StartupWindow(const QString& productFullName);
+    ~StartupWindow() override;
 
     cmn::GuidancePane* getGuidance() const { return i_spnGuide; }
     const QString& getProductFullName() const { return i_sProductFullName; }

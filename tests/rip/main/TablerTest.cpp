@@ -94,6 +94,17 @@ protected:
         tabler->setListModel(0);
     }
 
+    // The job list tab on the tabs, its table filled by a new tabler.
+    tovra::JobListPanel* makeListPanel(QTabWidget& tabs)
+    {
+        auto* panel = new tovra::JobListPanel(nullptr, QString::fromLatin1(tovra::JobListPanel::THIS_NAME), &tabs);
+        panel->build();
+        tabler = std::make_unique<tovra::JobTabler>(&root, panel->getTable(), QMap<int, QTableView*>{{ROLL, &exec}});
+        panel->setTabler(tabler.get());
+        panel->forceInitTable();
+        return panel;
+    }
+
     rip::AbJobTableModel& listModel() { return *tabler->getListModel(0); }
     rip::ExecListTableModel& execModel() { return *tabler->getExecModel(ROLL); }
 
@@ -328,11 +339,7 @@ TEST_F(TablerTest, HeaderSortCommitsCopiesAndKeepsTheSelectedJobs)
 {
     const QStringList jobs{newJob(QStringLiteral("c.ps")), newJob(QStringLiteral("a.ps")), newJob(QStringLiteral("b.ps"))};
     QTabWidget tabs;
-    auto* panel = new tovra::JobListPanel(nullptr, QString::fromLatin1(tovra::JobListPanel::THIS_NAME), &tabs);
-    panel->build();
-    tabler = std::make_unique<tovra::JobTabler>(&root, panel->getTable(), QMap<int, QTableView*>{{ROLL, &exec}});
-    panel->setTabler(tabler.get());
-    panel->forceInitTable();
+    tovra::JobListPanel* panel = makeListPanel(tabs);
     tabs.show();
     QTableView* table = panel->getTable();
     ASSERT_EQ(table->model(), &listModel());
@@ -361,6 +368,30 @@ TEST_F(TablerTest, HeaderSortCommitsCopiesAndKeepsTheSelectedJobs)
     QStringList wanted{jobs.at(0), jobs.at(2)};
     wanted.sort();
     EXPECT_EQ(selected, wanted);
+}
+
+// The job count shows the rows of the shown method's list, also while a printer's tab is in
+// front when jobs come and go.
+TEST_F(TablerTest, TheJobCountIsTheShownListsRowsWhicheverTabIsActive)
+{
+    QTabWidget tabs;
+    tovra::JobListPanel* panel = makeListPanel(tabs);
+    EXPECT_EQ(panel->getShownJobCount(), 0);
+    // The printer's tab comes to the front; three jobs arrive meanwhile.
+    tabler->setActiveTable(&exec);
+    for (const char* name : {"a.ps", "b.ps", "c.ps"})
+        tabler->addJob(*cl().getJobDir(newJob(QString::fromLatin1(name))));
+    QCoreApplication::processEvents();
+    panel->updateJobCount();
+    EXPECT_EQ(listModel().getRowCount(), 3);
+    EXPECT_EQ(panel->getShownJobCount(), 3);
+    // Back on the job list, and after a job left it.
+    tabler->setActiveTable(panel->getTable());
+    tabler->removeListJob(*cl().getJobDir(listModel().getJob(0)->getSubDir()));
+    QCoreApplication::processEvents();
+    panel->updateJobCount();
+    EXPECT_EQ(panel->getShownJobCount(), listModel().getRowCount());
+    EXPECT_EQ(panel->getShownJobCount(), 2);
 }
 
 TEST_F(TablerTest, WorkersAndTheGuiThreadLeaveTheModelAsThePipelineLeftIt)

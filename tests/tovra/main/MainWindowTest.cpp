@@ -3,6 +3,7 @@
 #include "tovra/InstallationFixture.h"
 
 #include "cmn/action/ObservableAction.h"
+#include "cmn/widgets/GuidancePane.h"
 #include "cmn/widgets/StoppableTabbedPane.h"
 #include "rip/action/ActionMapper.h"
 #include "rip/epilogue/Epilogue.h"
@@ -13,6 +14,7 @@
 #include "tovra/main/ZorvikMainWindow.h"
 
 #include "rip/env/option/HotOptionPanel.h"
+#include "rip/main/list/HotStatPanel.h"
 #include "rip/env/option/OptionDialog.h"
 #include "rip/env/version/VersionInfoPanel.h"
 #include "rip/properties/XmlEnv.h"
@@ -23,6 +25,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 
 namespace {
@@ -135,6 +138,40 @@ TEST_F(MainWindowTest, FileExitEndsTheProgramNormallyOnce)
     // A second trigger within the pause after a command is dropped.
     exit->forceAction();
     EXPECT_EQ(ends, (QList<bool>{true}));
+}
+
+// A hot-folder controller that tells when its folders were started and where its messages went
+// at that moment.
+class StartedHot final : public tovratest::FolderHot {
+public:
+    bool startAllFolder() override
+    {
+        ++started;
+        target = getMessageComponent();
+        return FolderHot::startAllFolder();
+    }
+    int started = 0;
+    QWidget* target = nullptr;
+};
+
+// Without a click: the built window watches the hot folders, the switch shows it, and the
+// folders' messages (like those of the other background work) go to its guidance line.
+TEST_F(MainWindowTest, TheBuiltWindowWatchesTheHotFoldersAndTakesTheirMessages)
+{
+    writePrinterFile(1, QStringLiteral("One"), QStringLiteral("010201"), OutPortLiteral::PORT_FILE);
+    auto hotFolders = std::make_unique<StartedHot>();
+    StartedHot* started = hotFolders.get();
+    rip::ClassUtil::setHotControlerSource([started] { return started; });
+    tovra::ZorvikMainWindow& w = open();
+    EXPECT_EQ(started->started, 1);
+    EXPECT_EQ(started->target, static_cast<QWidget*>(w.getGuidance()));
+    auto* on = w.findChild<QRadioButton*>(QString::fromLatin1(rip::HotStatPanel::RDO_START));
+    ASSERT_NE(on, nullptr);
+    EXPECT_TRUE(on->isChecked());
+    EXPECT_EQ(rip::MainWindow::getMessageTarget(), static_cast<QWidget*>(w.getGuidance()));
+    delete i_window;
+    i_window = nullptr;
+    rip::ClassUtil::setHotControlerSource([this] { return &hot; });
 }
 
 // The dialog's pages edit a copy: a change then Cancel leaves the environment document and its

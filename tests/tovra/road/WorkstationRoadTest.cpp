@@ -170,12 +170,16 @@ public:
         table->selectRow(0);
         QCoreApplication::processEvents();
     }
-    // The printer's execution tab, with every row it shows selected.
-    void selectRunning()
+    // The printer's execution tab, with every row it shows selected, once it shows just the job
+    // of the file (a quicker one queued before it has left: on a busy machine that takes its time).
+    void selectRunning(const QString& file)
     {
         i_window->getTabbedPane()->setCurrentIndex(1);
         QTableView* table = i_window->getPrinterPanel(1)->getTable();
-        ASSERT_TRUE(QTest::qWaitFor([table] { return table->model() && table->model()->rowCount() > 0; }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            auto* model = dynamic_cast<rip::AbJobTableModel*>(table->model());
+            return model && model->getRowCount() == 1 && model->getJob(0)->getString(L(rip::JobInfo::FILE)) == file;
+        }, 120000)) << (table->model() ? table->model()->rowCount() : -1) << " rows";
         table->setFocus();
         table->selectAll();
         QCoreApplication::processEvents();
@@ -617,7 +621,8 @@ TEST_P(MenuTableTest, EachMenuItemReachesItsCommandOrItsAdvice)
     for (const MenuRow& row : menuTables().at(GetParam()).rows) {
         SCOPED_TRACE(row.name);
         if (row.select == RUNNING) {
-            ASSERT_NO_FATAL_FAILURE(selectRunning());
+            // The slow job, the last one in the list.
+            ASSERT_NO_FATAL_FAILURE(selectRunning(QStringLiteral("poster%1.ps").arg(menuTables().at(GetParam()).jobs)));
         } else {
             i_window->getTabbedPane()->setCurrentIndex(0);
             if (row.select == JOBS)

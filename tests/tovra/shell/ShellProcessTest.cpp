@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QRegularExpression>
 #include <QSet>
@@ -311,6 +312,133 @@ TEST_F(ShellProcessTest, TheDemoJobListShowsAJobThatWasRippedAndPrinted)
         for (int x = 0; x < picture.width(); x += 2)
             colours.insert(picture.pixel(x, y));
     EXPECT_GT(colours.size(), 16);
+}
+
+// The colour method's hot folder of the demo's printer, as its settings file records it.
+static QString colourHotFolder(const QString& envDir)
+{
+    QDirIterator it(envDir, {QStringLiteral("HotFolder*.properties")}, QDir::Files);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        QString dir;
+        int method = -1;
+        while (!file.atEnd()) {
+            const QString line = QString::fromLatin1(file.readLine()).trimmed();
+            if (line.startsWith(QStringLiteral("HotDir=")))
+                dir = line.mid(7).replace(QStringLiteral("\\:"), QStringLiteral(":")).replace(QStringLiteral("\\\\"), QStringLiteral("\\"));
+            else if (line.startsWith(QStringLiteral("Method=")))
+                method = line.mid(7).toInt();
+        }
+        if (method == 0 && !dir.isEmpty())
+            return dir;
+    }
+    return QString();
+}
+
+// The workstation as an operator runs it, on a virtual X display with the real message boxes:
+// three print files copied into the hot folder right after start-up, without a hand on the
+// window, become three standby jobs while no box ever opens, the guidance line tells the move and
+// the spooling of each, and RIP and print of one of them ends printed, again without a box. The
+// picture at standby is kept as Testing/main-hot-folder.png of the build.
+TEST_F(ShellProcessTest, HotFolderFilesBecomeJobsAndPrintWithoutAnyBox)
+{
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
+    if (xvfb.isEmpty())
+        GTEST_SKIP() << "xvfb-run is not installed (scripts/setup.sh installs it)";
+    makeDemo();
+    testsupport::SimulatedPrinter printer(i_sRoot + QStringLiteral("/printer"));
+    ASSERT_NO_FATAL_FAILURE(startDemoPrinter(printer));
+    const QString hot = colourHotFolder(install() + QStringLiteral("/Env"));
+    ASSERT_FALSE(hot.isEmpty());
+    ASSERT_TRUE(QFileInfo(hot).isDir()) << hot.toStdString();
+
+    // The files lie beside the installation until they are copied in.
+    const QString input = i_sRoot + QStringLiteral("/input");
+    ASSERT_TRUE(QDir().mkpath(input));
+    ASSERT_TRUE(testsupport::writeFile(input + QStringLiteral("/poster.ps"),
+                                       "%!PS-Adobe-3.0\n%%BoundingBox: 0 0 144 72\n<< /PageSize [144 72] >> setpagedevice\n"
+                                       "0 1 1 0 setcmykcolor 0 0 144 72 rectfill\nshowpage\n"));
+    ASSERT_TRUE(testsupport::writeFile(input + QStringLiteral("/label.eps"),
+                                       "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 72 36\n"
+                                       "1 0 0 0 setcmykcolor 0 0 72 36 rectfill\n%%EOF\n"));
+    QImage photo(96, 64, QImage::Format_RGB32);
+    photo.fill(QColor(30, 120, 200));
+    ASSERT_TRUE(photo.save(input + QStringLiteral("/photo.jpg"), "JPEG"));
+    const QStringList names{QStringLiteral("poster.ps"), QStringLiteral("label.eps"), QStringLiteral("photo.jpg")};
+
+    const QString shot = QDir(testsupport::binDir()).absoluteFilePath(QStringLiteral("../Testing/main-hot-folder.png"));
+    QFile::remove(shot);
+    QDir().mkpath(QFileInfo(shot).absolutePath());
+    QProcessEnvironment env = environment();
+    // The real message presenter: a box would stand on the screen.
+    env.remove(QStringLiteral("TOVRA_HEADLESS_MESSAGES"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.remove(QStringLiteral("DISPLAY"));
+    env.insert(QStringLiteral("TOVRA_TEST_WATCH_JOBS"), QString::number(names.size()));
+    env.insert(QStringLiteral("TOVRA_TEST_WATCH_PRINT"), names.first());
+    env.insert(QStringLiteral("TOVRA_TEST_SCREENSHOT"), shot);
+    QProcess tovra;
+    tovra.setProcessEnvironment(env);
+    tovra.setReadChannel(QProcess::StandardError);
+    tovra.start(xvfb, {QStringLiteral("-a"), testsupport::binDir() + QStringLiteral("/tovra")});
+    ASSERT_TRUE(tovra.waitForStarted(10000));
+    // The program ends here whatever happens below.
+    const auto stop = qScopeGuard([&tovra] {
+        if (tovra.state() == QProcess::NotRunning)
+            return;
+        tovra.terminate();
+        if (!tovra.waitForFinished(10000)) {
+            tovra.kill();
+            tovra.waitForFinished(5000);
+        }
+    });
+    QString err;
+    // Right after start-up: the main window stands and watches.
+    while (!err.contains(QStringLiteral("tovra: watching")) && tovra.state() != QProcess::NotRunning)
+        if (tovra.waitForReadyRead(60000))
+            err += QString::fromLocal8Bit(tovra.readAllStandardError());
+        else
+            break;
+    ASSERT_TRUE(err.contains(QStringLiteral("tovra: watching"))) << err.toStdString();
+    for (const QString& name : names) {
+        QProcess copy;
+        copy.start(QStringLiteral("cp"), {input + QLatin1Char('/') + name, hot + QLatin1Char('/')});
+        ASSERT_TRUE(copy.waitForFinished(10000));
+        ASSERT_EQ(copy.exitCode(), 0);
+    }
+    const bool finished = tovra.waitForFinished(240000);
+    err += QString::fromLocal8Bit(tovra.readAllStandardError());
+    ASSERT_TRUE(finished) << err.toStdString();
+    EXPECT_EQ(tovra.exitCode(), 0) << err.toStdString();
+
+    const QStringList lines = err.split(QLatin1Char('\n'));
+    EXPECT_TRUE(lines.filter(QStringLiteral("tovra: box ")).isEmpty()) << err.toStdString();
+    EXPECT_TRUE(err.contains(QStringLiteral("tovra: standby 3"))) << err.toStdString();
+    EXPECT_TRUE(err.contains(QStringLiteral("tovra: end printed"))) << err.toStdString();
+    EXPECT_TRUE(err.contains(QStringLiteral("tovra: row poster.ps: ") + literal("s326"))) << err.toStdString();
+    EXPECT_EQ(printer.state().value(QStringLiteral("jobs")).toInt(), 1);
+    // The job count always showed the rows of the list, and ends with the three.
+    for (const QString& line : lines.filter(QStringLiteral("tovra: count "))) {
+        const QStringList parts = line.split(QLatin1Char(' '));
+        ASSERT_EQ(parts.size(), 5) << line.toStdString();
+        EXPECT_EQ(parts.at(2), parts.at(4)) << line.toStdString();
+    }
+    EXPECT_TRUE(lines.filter(QStringLiteral("tovra: count ")).last().endsWith(QStringLiteral(" rows 3"))) << err.toStdString();
+    // The guidance line told the move and the spooling of each file, time-stamped.
+    const QStringList guidance = lines.filter(QRegularExpression(QStringLiteral("^tovra: guidance \\[\\d\\d:\\d\\d:\\d\\d\\] ")));
+    const QString moving = messageHead("IJ1_JOB003_SPL_MOVE");
+    const QString spooling = messageHead("IJ1_JOB000_SPL_START");
+    ASSERT_FALSE(moving.isEmpty());
+    ASSERT_FALSE(spooling.isEmpty());
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_FALSE(guidance.filter(moving).filter(name).isEmpty()) << err.toStdString();
+        EXPECT_FALSE(guidance.filter(spooling).filter(name).isEmpty()) << err.toStdString();
+    }
+    const QImage picture(shot);
+    EXPECT_FALSE(picture.isNull());
 }
 
 } // namespace

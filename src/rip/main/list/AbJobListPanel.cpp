@@ -190,13 +190,23 @@ void AbJobListPanel::forceInitDropTarget()
 
 void AbJobListPanel::updateJobCount()
 {
-    if (!i_tbrJob || !i_tbrJob->getActiveTableModel())
+    // The list of the shown method, not the active table's model: with a printer's tab in
+    // front that would be the printer's execution list.
+    QTableView* table = getTable();
+    const auto* shown = table ? dynamic_cast<const AbJobTableModel*>(table->model()) : nullptr;
+    if (!shown || !i_numJob)
         return;
     try {
-        i_numJob->setText(QString::number(i_tbrJob->getActiveTableModel()->getRowCount()));
+        i_numJob->setText(QString::number(shown->getRowCount()));
     } catch (...) {
         SimpleExceptionHandler::getInstance().handleCurrentException();
     }
+}
+
+void AbJobListPanel::updateHotState()
+{
+    if (i_pnlHot)
+        i_pnlHot->showState();
 }
 
 int AbJobListPanel::getShownJobCount() const

@@ -64,7 +64,10 @@ public:
     virtual void forceInitDropTarget();
     virtual int getMethod() const { return i_idxMethod; }
     QTableView* getTable() override;
+    // The job count shows the rows of the shown method's list, whichever tab is active.
     virtual void updateJobCount();
+    // The hot-folder switch shows whether the folders are watched.
+    void updateHotState();
     // The number shown as the job count.
     int getShownJobCount() const;
     JobListDropTargetAdapter* getDropAdapter() const { return i_dropThis; }

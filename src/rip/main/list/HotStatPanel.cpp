@@ -35,6 +35,11 @@ void HotStatPanel::_createComponents()
     i_rdoStop = qobject_cast<QRadioButton*>(buttons.value(1));
     for (QAbstractButton* b : buttons)
         i_mprCmp.addComponent(b);
+    showState();
+}
+
+void HotStatPanel::showState()
+{
     const bool monitoring = i_ctlrHot && i_ctlrHot->isMonitoring();
     if (QRadioButton* on = monitoring ? i_rdoStart : i_rdoStop) {
         const QSignalBlocker quiet(on);

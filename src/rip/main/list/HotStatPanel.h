@@ -25,6 +25,9 @@ public:
     using AbMappablePanel::update;
     void update(QObject* source, const cmn::ComponentEvent& event) override;
 
+    // Selects the button of the state in force (watching on or off), without reporting it.
+    void showState();
+
     QRadioButton* getStartButton() const { return i_rdoStart; }
     QRadioButton* getStopButton() const { return i_rdoStop; }
 
