@@ -69,6 +69,17 @@ std::shared_ptr<AbPropModel> modelOf(const XmlEdit& edit)
 
 } // namespace
 
+double JobSizeCalc::getFormFeedGap(const XmlPrint& print, const AbPropModel* model)
+{
+    double gap = print.getBeforeMargin().value_or(0.0) + print.getAfterMargin().value_or(0.0);
+    if (model) {
+        if (model->getBoolean(QString::fromLatin1(AbPropModel::O_AFTER_FEED)))
+            gap += print.getAfterFeed().value_or(0.0);
+        gap += model->getDouble(QString::fromLatin1(AbPropModel::FF_MARGIN));
+    }
+    return gap;
+}
+
 double JobSizeCalc::quantizeDuplexHeight(double height)
 {
     const qint32 q = cmn::NumUtil::toInt(height / 100.0);
@@ -147,13 +158,7 @@ cmn::DimDouble JobSizeCalc::_getPageBlockSize(const XmlPrint& print, Job job)
     }
     double pageGap = edit.getPageMarginFeed().value_or(0.0);
     if (print.getSendFfEveryPage().value_or(false)) {
-        pageGap = print.getBeforeMargin().value_or(0.0) + print.getAfterMargin().value_or(0.0);
-        const std::shared_ptr<AbPropModel> model = modelOf(edit);
-        if (model) {
-            if (model->getBoolean(QString::fromLatin1(AbPropModel::O_AFTER_FEED)))
-                pageGap += print.getAfterFeed().value_or(0.0);
-            pageGap += model->getDouble(QString::fromLatin1(AbPropModel::FF_MARGIN));
-        }
+        pageGap = getFormFeedGap(print, modelOf(edit).get());
     }
     return {c * one.getWidth() + scanGaps,
             (r * pages) * one.getHeight() + pages * feedGapsPerPage + (pages - 1) * pageGap};
