@@ -494,6 +494,16 @@ TEST_F(ArrangementCheckTest, JobSizes)
          100, 59},
         {"seven copies in rows of three", copies(7, 3), 304, 154},
         {"two copies in rows of five", copies(2, 5), 508, 50},
+        {"a stored 0 copies per row counts as 1", copies(3, 0), 100, 154},
+        {"a stored 0 seals per row counts as 1",
+         [](rip::XmlEdit& e) {
+             e.setPanelType(4);
+             e.setSealCounts(2);
+             e.setSealScanCounts(0);
+             e.setSealMarginScan(0.0);
+             e.setSealMarginFeed(0.0);
+         },
+         100, 100},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -523,6 +533,11 @@ TEST_F(ArrangementCheckTest, DuplexLengths)
     const rip::AbArrangementCheck::Jobs jobs = place({{20, 0, 300, 250}});
     const cmn::RectDouble rect = rip::ArrangementCondition::getExtendArrangementRect(*area, layout, print, jobs);
     EXPECT_EQ(rect, cmn::RectDouble(0, 0, 320, 303));
+
+    // A duplex value left on a flatbed layout (after a change of printer) sizes one side.
+    const auto table = flatArea(600, 400);
+    EXPECT_EQ(rip::JobSizeCalc::getExtendJobSize(*table, layout, print, jobs.first().get()),
+              rip::JobSizeCalc::getJobOutputSize(print, jobs.first().get()));
 }
 
 // A tile takes its overlaps up to the edge of the work area; without overlap a printed tile
