@@ -658,6 +658,9 @@ TEST_F(ArrangementCheckTest, Panels)
     EXPECT_EQ(rip::JobSizeCalc::getPanelSize(job, 1, 2), cmn::DimDouble(50, 50));
     EXPECT_EQ(rip::JobSizeCalc::getPanelSize(job, 4, 2), cmn::DimDouble(50, 50));
     EXPECT_EQ(rip::JobSizeCalc::getPanelSize(job, 2, 1), cmn::DimDouble(100, 50));
+    for (int column = 1; column <= 4; ++column)
+        for (int row = 1; row <= 2; ++row)
+            EXPECT_EQ(rip::JobSizeCalc::getPanelEdgeSize(job, column, row), rip::JobSizeCalc::getPanelSize(job, column, row));
     // The first panel of the shifted row shows the image's left half.
     EXPECT_EQ(rip::JobSizeCalc::getDrawImagePanelRect(job, 1, 2), cmn::RectDouble(50, 0, 50, 50));
     EXPECT_EQ(rip::JobSizeCalc::getJobOutputSize(print, job), cmn::DimDouble(300, 100));

@@ -48,6 +48,8 @@ public:
     static double getPanelFeedOffset(Job job) { return _getPanelFeedOffset(job); }
     // One panel (column, row from 1) of a paneled job, and the part of the image it shows.
     static cmn::DimDouble getPanelSize(Job job, int column, int row) { return _getPanelSize(job, column, row); }
+    // The same panel measured as the edge size does: one panel's share of the area.
+    static cmn::DimDouble getPanelEdgeSize(Job job, int column, int row) { return _getPanelSize(job, column, row); }
     static cmn::DimDouble getDrawImagePanelSize(Job job, int column, int row)
     {
         return _getDrawImagePanelSize(job, column, row);
