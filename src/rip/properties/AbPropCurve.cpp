@@ -9,6 +9,7 @@
 #include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/io/FileOperation.h"
 #include "rip/localize/MsgLocalizer.h"
+#include "rip/instance/MainWindow.h"
 #include "rip/notification/MsgIssue.h"
 #include "rip/properties/LegacyMove.h"
 #include "rip/properties/XmlEnv.h"
@@ -358,12 +359,12 @@ bool AbPropCurve::_loadProperty(const QString& path)
         i_propThis->clear();
         _setDefaults();
         const QString read = MsgLocalizer::getInstance().getFormatString(L(MSG_READ), path);
-        MsgIssue::warning(message.isEmpty() ? read : MsgIssue::concat(read, message));
+        MsgIssue::warning(MainWindow::getMessageTarget(), message.isEmpty() ? read : MsgIssue::concat(read, message));
         return false;
     }
     try {
         if (restored)
-            MsgIssue::info(MsgLocalizer::getInstance().getFormatString(L(MSG_RECOVER), path));
+            MsgIssue::info(MainWindow::getMessageTarget(), MsgLocalizer::getInstance().getFormatString(L(MSG_RECOVER), path));
         if (save)
             _saveProperty(path);
         i_bComplete = true;
@@ -408,7 +409,7 @@ bool AbPropCurve::_saveProperty(const QString& path)
         return true;
     } catch (...) {
         handler().handleCurrentException();
-        MsgIssue::warning(MsgLocalizer::getInstance().getFormatString(L(MSG_SAVE), path));
+        MsgIssue::warning(MainWindow::getMessageTarget(), MsgLocalizer::getInstance().getFormatString(L(MSG_SAVE), path));
         return false;
     }
 }

@@ -10,6 +10,7 @@
 #include "rip/logging/AppLogger.h"
 #include "rip/logging/FoundationEnv.h"
 #include "rip/io/FileOperation.h"
+#include "rip/instance/MainWindow.h"
 #include "rip/notification/MsgIssue.h"
 #include "rip/properties/XmlEnv.h"
 
@@ -397,9 +398,9 @@ QString AbTextProperty::_keepDamaged(const QString& path)
 void AbTextProperty::_fallBackToDefaults(const QString& path, const QString& keptPath)
 {
     if (!keptPath.isNull())
-        MsgIssue::warning(MsgIssue::concat(fmt(MSG_READ, path), keptPath));
+        MsgIssue::warning(MainWindow::getMessageTarget(), MsgIssue::concat(fmt(MSG_READ, path), keptPath));
     _setDefaults();
-    MsgIssue::info(fmt(MSG_INIT, path));
+    MsgIssue::info(MainWindow::getMessageTarget(), fmt(MSG_INIT, path));
 }
 
 // --- versions
@@ -529,14 +530,14 @@ bool AbTextProperty::_loadProperty(const QString& path)
         QString message = fmt(MSG_READ, path);
         if (!buffer.isEmpty())
             message = MsgIssue::concat(message, buffer);
-        MsgIssue::warning(message);
+        MsgIssue::warning(MainWindow::getMessageTarget(), message);
         return false;
     }
 
     // step 7: success
     try {
         if (restore)
-            MsgIssue::info(fmt(MSG_RECOVER, path));
+            MsgIssue::info(MainWindow::getMessageTarget(), fmt(MSG_RECOVER, path));
         bool bakExists = false;
         cmn::BOOLEAN same;
         if (!existsRetry(_bakPathOf(path), bakExists, _exceptionHandler()) || !bakExists ||
@@ -601,7 +602,7 @@ bool AbTextProperty::_saveProperty(const QString& path)
         return true;
     } catch (...) {
         _exceptionHandler().handleCurrentException();
-        MsgIssue::warning(fmt(MSG_SAVE, path));
+        MsgIssue::warning(MainWindow::getMessageTarget(), fmt(MSG_SAVE, path));
         return false;
     }
 }

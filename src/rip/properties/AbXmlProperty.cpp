@@ -9,6 +9,7 @@
 #include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/localize/MsgLocalizer.h"
 #include "rip/logging/AppLogger.h"
+#include "rip/instance/MainWindow.h"
 #include "rip/notification/MsgIssue.h"
 #include "rip/properties/AccessXml.h"
 #include "rip/properties/XmlCodec.h"
@@ -125,7 +126,7 @@ bool AbXmlProperty::_saveProperty(const QString& path)
         return true;
     } catch (...) {
         if (SimpleExceptionHandler::getInstance().handleCurrentException()) return true;
-        MsgIssue::warning(MsgLocalizer::getInstance().getFormatString(L(MSG_SAVE), path));
+        MsgIssue::warning(MainWindow::getMessageTarget(), MsgLocalizer::getInstance().getFormatString(L(MSG_SAVE), path));
         return false;
     }
 }

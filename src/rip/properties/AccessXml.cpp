@@ -8,6 +8,7 @@
 #include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/localize/MsgLocalizer.h"
 #include "rip/logging/AppLogger.h"
+#include "rip/instance/MainWindow.h"
 #include "rip/notification/MsgIssue.h"
 #include "rip/properties/AbPrnDependXmlProperty.h"
 #include "rip/properties/AbXmlProperty.h"
@@ -116,7 +117,7 @@ std::shared_ptr<AbXmlProperty> AccessXml::loadProperty(const QString& path, int 
             }
         }
         if (restored)
-            MsgIssue::info(MsgLocalizer::getInstance().getFormatString(L(AbXmlProperty::MSG_RECOVER), path));
+            MsgIssue::info(MainWindow::getMessageTarget(), MsgLocalizer::getInstance().getFormatString(L(AbXmlProperty::MSG_RECOVER), path));
 
         if (printerNo > 0)
             if (auto* p = dynamic_cast<AbPrnDependXmlProperty*>(doc.get())) p->setPrinter(printerNo);
@@ -160,7 +161,7 @@ std::shared_ptr<AbXmlProperty> AccessXml::loadProperty(const QString& path, int 
         return doc;
     } catch (...) {
         if (!SimpleExceptionHandler::getInstance().handleCurrentException())
-            MsgIssue::warning(readMessage(path));
+            MsgIssue::warning(MainWindow::getMessageTarget(), readMessage(path));
         return nullptr;
     }
 }

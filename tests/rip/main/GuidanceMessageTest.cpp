@@ -9,6 +9,7 @@
 #include "rip/job/JobMessages.h"
 #include "rip/job/JobSinks.h"
 #include "rip/notification/GuiMsgPresenter.h"
+#include "rip/properties/AbXmlProperty.h"
 
 #include <gtest/gtest.h>
 
@@ -50,8 +51,9 @@ protected:
     rip::ClDirControler& cl() { return *rip::ClDirControler::getInstance(); }
 
     // Runs the work on a thread of its own, as the pipeline and the command workers do, while
-    // the GUI thread goes on; every box that opens meanwhile is counted and closed.
-    int boxesWhile(const std::function<void()>& work)
+    // the GUI thread goes on; every box that opens meanwhile is counted and closed (a question
+    // answered Yes, or No, with a click).
+    int boxesWhile(const std::function<void()>& work, QMessageBox::StandardButton answer = QMessageBox::Yes)
     {
         int boxes = 0;
         QTimer closer;
@@ -60,9 +62,8 @@ protected:
             for (QWidget* top : QApplication::topLevelWidgets())
                 if (auto* box = qobject_cast<QMessageBox*>(top); box && box->isVisible()) {
                     ++boxes;
-                    // A question is answered Yes with a click, a message closed.
-                    if (QAbstractButton* yes = box->button(QMessageBox::Yes))
-                        QTest::mouseClick(yes, Qt::LeftButton);
+                    if (QAbstractButton* button = box->button(answer))
+                        QTest::mouseClick(button, Qt::LeftButton);
                     else
                         box->done(QMessageBox::Ok);
                 }
@@ -133,6 +134,22 @@ TEST_F(GuidanceMessageTest, ThePipelinesMessagesAreLines)
               0);
     EXPECT_EQ(lines(rip::JobMessages::SPL_START), 1);
     EXPECT_EQ(lines(rip::JobMessages::SPL_ERR), 1);
+}
+
+// A job document that cannot be saved while the pipeline works on it (its folder is gone, the
+// disk is full): the retry is a question, and once it is declined the failure is a warning line.
+TEST_F(GuidanceMessageTest, ADocumentThatCannotBeSavedIsAWarningLine)
+{
+    const QString key = create(cl(), outsideFile(QStringLiteral("poster.ps")), true);
+    const std::shared_ptr<rip::JobDir> job = cl().getJobDir(key);
+    ASSERT_TRUE(job);
+    // A plain file where the folder was: nothing can be written below it.
+    ASSERT_TRUE(QDir(job->getDir()).removeRecursively());
+    ASSERT_TRUE(write(job->getDir(), "not a folder"));
+    bool saved = true;
+    EXPECT_EQ(boxesWhile([&] { saved = job->saveSpoolInfo(); }, QMessageBox::No), 1);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(lines(rip::AbXmlProperty::MSG_SAVE), 1);
 }
 
 // A question is a box on the same target, and a pane that goes away is no longer written to.
