@@ -8,6 +8,7 @@
 #include "rip/literal/JobStatLiteral.h"
 #include "rip/literal/MethodLiteral.h"
 #include "rip/main/AbMainWindow.h"
+#include "rip/main/AbMainWindowActions.h"
 #include "rip/main/list/AbJobListPanel.h"
 #include "rip/main/table/AbJobTableModel.h"
 #include "rip/main/table/AbJobTabler.h"
@@ -124,17 +125,25 @@ void end(Watch& w, const QString& reason)
     w.ended = true;
     sayGuidance(w);
     say(QStringLiteral("end ") + reason);
-    if (rip::ActionMapper* actions = w.main ? w.main->getActionMapper() : nullptr) {
-        if (cmn::ObservableAction* exit = actions->getAction(L(rip::ActionLiteral::M_FILE_EXIT)))
-            exit->forceAction();
-    }
+    // File > Exit once the pause after the last command is over (an item chosen within it is
+    // dropped).
+    QPointer<rip::AbMainWindow> main = w.main;
+    QTimer::singleShot(2 * rip::AbMainWindowActions::COMMAND_PAUSE_MSEC, qApp, [main] {
+        if (rip::ActionMapper* actions = main ? main->getActionMapper() : nullptr) {
+            if (cmn::ObservableAction* exit = actions->getAction(L(rip::ActionLiteral::M_FILE_EXIT)))
+                exit->forceAction();
+        }
+    });
 }
 
 void tick(Watch& w)
 {
-    if (w.ended || !w.main)
+    if (!w.main)
         return;
+    // Also while the program ends.
     closeBoxes(w);
+    if (w.ended)
+        return;
     const bool ready = followRows(w);
     const bool idle = rip::JobControler::getInstance().getExecutingJobCount() == 0;
     if (w.clock.elapsed() > OperatorWatch::TIME_LIMIT_MSEC) {

@@ -30,7 +30,7 @@ public:
     OperatorWatch() = delete;
 
     static constexpr int POLL_MSEC = 50;
-    static constexpr int TIME_LIMIT_MSEC = 150000;
+    static constexpr int TIME_LIMIT_MSEC = 60000;
     static constexpr const char* PREFIX = "tovra: ";
 
     // jobs: how many rows of the colour list to wait for; print: the file name of the row to rip

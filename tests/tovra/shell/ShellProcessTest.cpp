@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -77,6 +78,13 @@ protected:
         ASSERT_TRUE(QFileInfo::exists(install() + QStringLiteral("/Printer/Printer_01.properties")));
     }
 
+    // The arguments of xvfb-run before the program: a free display, looked for from a number of
+    // this process's own, so that tests started side by side do not race for the same one.
+    static QStringList xvfbArgs()
+    {
+        return {QStringLiteral("-a"), QStringLiteral("-n"), QString::number(200 + QCoreApplication::applicationPid() % 700)};
+    }
+
     // onDisplay: on a virtual X display of its own (xvfb-run) where the machine has one, as an
     // operator would see it; otherwise offscreen.
     ProgramRun runTovra(const QStringList& args, const QProcessEnvironment& extra = {}, int ms = 60000,
@@ -96,7 +104,7 @@ protected:
         if (xvfb.isEmpty())
             p.start(program, args);
         else
-            p.start(xvfb, QStringList{QStringLiteral("-a"), program} + args);
+            p.start(xvfb, xvfbArgs() + QStringList{program} + args);
         ProgramRun run;
         run.finished = p.waitForFinished(ms);
         if (!run.finished) {
@@ -382,7 +390,7 @@ TEST_F(ShellProcessTest, HotFolderFilesBecomeJobsAndPrintWithoutAnyBox)
     QProcess tovra;
     tovra.setProcessEnvironment(env);
     tovra.setReadChannel(QProcess::StandardError);
-    tovra.start(xvfb, {QStringLiteral("-a"), testsupport::binDir() + QStringLiteral("/tovra")});
+    tovra.start(xvfb, xvfbArgs() + QStringList{testsupport::binDir() + QStringLiteral("/tovra")});
     ASSERT_TRUE(tovra.waitForStarted(10000));
     // The program ends here whatever happens below.
     const auto stop = qScopeGuard([&tovra] {
@@ -397,7 +405,7 @@ TEST_F(ShellProcessTest, HotFolderFilesBecomeJobsAndPrintWithoutAnyBox)
     QString err;
     // Right after start-up: the main window stands and watches.
     while (!err.contains(QStringLiteral("tovra: watching")) && tovra.state() != QProcess::NotRunning)
-        if (tovra.waitForReadyRead(60000))
+        if (tovra.waitForReadyRead(40000))
             err += QString::fromLocal8Bit(tovra.readAllStandardError());
         else
             break;
@@ -408,7 +416,8 @@ TEST_F(ShellProcessTest, HotFolderFilesBecomeJobsAndPrintWithoutAnyBox)
         ASSERT_TRUE(copy.waitForFinished(10000));
         ASSERT_EQ(copy.exitCode(), 0);
     }
-    const bool finished = tovra.waitForFinished(240000);
+    // Within the test's own time limit, also on a busy machine (alone it takes about 10 s).
+    const bool finished = tovra.waitForFinished(70000);
     err += QString::fromLocal8Bit(tovra.readAllStandardError());
     ASSERT_TRUE(finished) << err.toStdString();
     EXPECT_EQ(tovra.exitCode(), 0) << err.toStdString();
