@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 #include <stdexcept>
 
@@ -34,6 +35,7 @@ StrategicViewer::StrategicViewer(QWidget* parent)
     i_lsnrKey_l.start();
     i_lsnrMouse_l.start();
     i_lsnrMotion_l.start();
+    i_lsnrWheel_l.start();
 }
 
 QColor StrategicViewer::_background() const
@@ -79,6 +81,18 @@ void StrategicViewer::addMouseMotionListener(const cmn::EventListenerPtr& listen
 {
     i_lsnrMotion_l.add(listener);
     i_lsnrMotion_l.start();
+}
+
+void StrategicViewer::addMouseWheelListener(const cmn::EventListenerPtr& listener)
+{
+    i_lsnrWheel_l.add(listener);
+    i_lsnrWheel_l.start();
+}
+
+void StrategicViewer::clearMouseWheelListener()
+{
+    for (const cmn::EventListenerPtr& listener : i_lsnrWheel_l.getRecorded())
+        i_lsnrWheel_l.remove(listener);
 }
 
 void StrategicViewer::clearKeyListener()
@@ -129,6 +143,16 @@ void StrategicViewer::mouseDoubleClickEvent(QMouseEvent* event)
 void StrategicViewer::mouseMoveEvent(QMouseEvent* event)
 {
     i_lsnrMotion_l.dispatch(cmn::ComponentEvent::fromInput(this, event));
+}
+
+void StrategicViewer::wheelEvent(QWheelEvent* event)
+{
+    // Without wheel listeners the turn scrolls the pane as usual.
+    if (i_lsnrWheel_l.getRecorded().isEmpty()) {
+        QWidget::wheelEvent(event);
+        return;
+    }
+    i_lsnrWheel_l.dispatch(cmn::ComponentEvent::fromInput(this, event));
 }
 
 void StrategicViewer::setBorderColor(const std::optional<QColor>& color)

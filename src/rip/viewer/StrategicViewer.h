@@ -50,6 +50,17 @@ public:
     void clearKeyListener();
     void clearMouseListener();
     void clearMouseMotionListener();
+    void removeKeyListener(const cmn::EventListenerPtr& listener) { i_lsnrKey_l.remove(listener); }
+    void removeMouseListener(const cmn::EventListenerPtr& listener) { i_lsnrMouse_l.remove(listener); }
+    void removeMouseMotionListener(const cmn::EventListenerPtr& listener) { i_lsnrMotion_l.remove(listener); }
+    // Wheel turns (the event is Qt's QWheelEvent).
+    void addMouseWheelListener(const cmn::EventListenerPtr& listener);
+    void removeMouseWheelListener(const cmn::EventListenerPtr& listener) { i_lsnrWheel_l.remove(listener); }
+    void clearMouseWheelListener();
+    QList<cmn::EventListenerPtr> getMouseListeners() const { return i_lsnrMouse_l.getRecorded(); }
+    QList<cmn::EventListenerPtr> getMouseMotionListeners() const { return i_lsnrMotion_l.getRecorded(); }
+    QList<cmn::EventListenerPtr> getKeyListeners() const { return i_lsnrKey_l.getRecorded(); }
+    QList<cmn::EventListenerPtr> getMouseWheelListeners() const { return i_lsnrWheel_l.getRecorded(); }
 
     // The viewer holds the given resolution object itself; owners set one before converting.
     void setDpi(const std::shared_ptr<cmn::DimDouble>& dpi) { i_dmDpi = dpi; }
@@ -97,6 +108,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     // Renders the painters into the off-screen image of the drawing area (cleared to the
@@ -121,6 +133,7 @@ private:
     cmn::ListenerGate i_lsnrKey_l;
     cmn::ListenerGate i_lsnrMouse_l;
     cmn::ListenerGate i_lsnrMotion_l;
+    cmn::ListenerGate i_lsnrWheel_l;
 };
 
 } // namespace rip
