@@ -1,5 +1,7 @@
 #include "rip/editor/image/JobSizeCalc.h"
 
+#include <algorithm>
+
 #include "cmn/math/NumUtil.h"
 #include "rip/editor/EditJobStructure.h"
 #include "rip/instance/Controlers.h"
@@ -39,6 +41,12 @@ const QPoint& tileOf(JobSizeCalc::Tile tile)
     if (tile == nullptr)
         throw std::invalid_argument("a tile size needs its tile number");
     return *tile;
+}
+
+// A count per row as a document gives it; 0 or less counts as 1 (a grid has a column).
+int perRow(const std::optional<qint32>& count)
+{
+    return std::max(1, count.value_or(1));
 }
 
 // ceil(a / b) of two whole numbers.
@@ -119,7 +127,7 @@ cmn::DimDouble JobSizeCalc::_getCopyBlockSize(Job job)
     const XmlEdit& edit = editOf(job);
     const cmn::DimDouble one = _getJobSize(job);
     const int n = edit.getDuplicateCount().value_or(1);
-    const int c = edit.getDuplicateScanCount().value_or(1);
+    const int c = perRow(edit.getDuplicateScanCount());
     const int r = ceilDiv(n, c);
     return {c * one.getWidth() + (c - 1) * edit.getDuplicateMarginScan().value_or(0.0),
             r * one.getHeight() + (r - 1) * edit.getDuplicateMarginFeed().value_or(0.0)};
@@ -131,13 +139,13 @@ cmn::DimDouble JobSizeCalc::_getPageBlockSize(const XmlPrint& print, Job job)
     const cmn::DimDouble one = _getJobSize(job);
     const int pages = int(job->getPrintPages(print).size());
     if (edit.getPageNest().value_or(false)) {
-        const int c = edit.getPageScanCount().value_or(1);
+        const int c = perRow(edit.getPageScanCount());
         const int r = ceilDiv(pages, c);
         return {c * one.getWidth() + (c - 1) * edit.getPageMarginScan().value_or(0.0),
                 r * one.getHeight() + (r - 1) * edit.getPageMarginFeed().value_or(0.0)};
     }
     const int copies = edit.getDuplicateCount().value_or(1);
-    const int c = edit.getDuplicateScanCount().value_or(1);
+    const int c = perRow(edit.getDuplicateScanCount());
     const int r = ceilDiv(copies, c);
     double scanGaps = 0.0;
     double feedGapsPerPage = 0.0;
@@ -166,7 +174,7 @@ cmn::DimDouble JobSizeCalc::_getPanelingBlockSize(Job job)
         return {edit.getPanelScanSize().value_or(0.0), edit.getPanelFeedSize().value_or(0.0)};
     const cmn::DimDouble one = _getJobSize(job);
     const int seals = edit.getSealCounts().value_or(1);
-    int c = edit.getSealScanCounts().value_or(1);
+    int c = perRow(edit.getSealScanCounts());
     const int r = ceilDiv(seals, c);
     if (r == 1)
         c = seals;
@@ -208,8 +216,8 @@ int JobSizeCalc::_getScanPanelNm(Job job)
     const qint32 type = edit.getPanelType().value_or(PANEL_OFF);
     if (type == PANEL_SEAL) {
         const int seals = edit.getSealCounts().value_or(1);
-        const int perRow = edit.getSealScanCounts().value_or(1);
-        return seals < perRow ? seals : perRow;
+        const int columns = perRow(edit.getSealScanCounts());
+        return seals < columns ? seals : columns;
     }
     const double area = edit.getPanelScanSize().value_or(0.0);
     if (area == 0.0)
@@ -228,7 +236,7 @@ int JobSizeCalc::_getFeedPanelNm(Job job)
     const XmlEdit& edit = editOf(job);
     const qint32 type = edit.getPanelType().value_or(PANEL_OFF);
     if (type == PANEL_SEAL)
-        return ceilDiv(edit.getSealCounts().value_or(1), edit.getSealScanCounts().value_or(1));
+        return ceilDiv(edit.getSealCounts().value_or(1), perRow(edit.getSealScanCounts()));
     const double area = edit.getPanelFeedSize().value_or(0.0);
     if (area == 0.0)
         return 0;
