@@ -59,6 +59,25 @@ public:
     QStringList advice;
 };
 
+// The editor printer's status as the preview reads it: the media width of the setup, the
+// status the test gives, the media view and advice of the workstation.
+class PreviewStat final : public rip::AbPrnStatControler
+{
+public:
+    qint32 getValidInktype(qint32) override { return 0; }
+    qint32 getValidColorset(qint32) override { return 0; }
+    bool init() override { return true; }
+    double getValidScan() override
+    {
+        return i_propSetup ? i_propSetup->getDouble(QString::fromLatin1(rip::AbPropPrnSetup::USER_MEDIA_WIDTH)) : 0.0;
+    }
+    void showMediaStatusView() override { ++mediaViews; }
+    QString getInvalidMediaMessage() const override { return QStringLiteral("The media width of Roll 1 is 0."); }
+    void setSetup(std::shared_ptr<rip::AbPropPrnSetup> s) { i_propSetup = std::move(s); }
+    void setStatus(std::shared_ptr<rip::AbPrnStat> s) { i_statPrn = std::move(s); }
+    int mediaViews = 0;
+};
+
 class PreviewTest : public editortest::EditorTest
 {
 protected:
@@ -67,6 +86,10 @@ protected:
         EditorTest::SetUp();
         i_env->setLengthUnit(0);
         setMedia(false, 1000.0, 0.0, 0.0);
+        previewStat->setSetup(setup);
+        rip::PrnStatControlers::disposeInstance();
+        rip::PrnStatControlers::setControlerFactory(
+            [this](int n) -> std::shared_ptr<rip::AbPrnStatControler> { return n == editortest::ROLL ? previewStat : nullptr; });
         controler().setMethod(0);
         controler().setPrinterNo(editortest::ROLL);
         area = newDoc<rip::XmlAreaV>(editortest::ROLL);
@@ -147,6 +170,7 @@ protected:
 
     static QRgb rgb(const QImage& image, int x, int y) { return image.pixel(x, y) & 0x00FFFFFFu; }
 
+    std::shared_ptr<PreviewStat> previewStat = std::make_shared<PreviewStat>();
     std::shared_ptr<rip::XmlAreaV> area;
     std::shared_ptr<rip::XmlLayout> layout;
     std::shared_ptr<rip::XmlPrint> print;
