@@ -3,6 +3,8 @@
 
 #include "PreviewTestSupport.h"
 
+#include "rip/editor/image/JobSizeCalc.h"
+#include "rip/editor/image/preview/AbSelectionPainter.h"
 #include "rip/editor/image/preview/AbJobPainter.h"
 #include "rip/editor/image/preview/JobPainterMapper.h"
 #include "rip/editor/image/preview/PainterLedPointer.h"
@@ -312,6 +314,68 @@ TEST_F(PreviewPaintTest, PositionMarkers)
     led.forceSetLedState(rip::PainterLedPointer::LED_STATE_IMG_ORG_PT);
     led.forceSetImageOriginPoint(100.0, 100.0);
     EXPECT_NE(render(*v, {&led}), empty);
+}
+
+// The box of all printed tiles is their true union, also when a freely placed tile lies right
+// of or below the first one; each tile's picture starts 0.2 mm further in with a cut line.
+TEST_F(PreviewPaintTest, TilesOfATiledJob)
+{
+    Shape shape{0.0, 0.0, 200.0, 100.0};
+    shape.more = [](rip::XmlEdit& e) {
+        e.setTiling(true);
+        e.setTileScanPositions(std::make_shared<rip::XmlEdit::DoubleArray>(rip::XmlEdit::DoubleArray{100.0, 100.0}));
+        e.setTileFeedPositions(std::make_shared<rip::XmlEdit::DoubleArray>(rip::XmlEdit::DoubleArray{100.0}));
+        e.setTileRotates(std::make_shared<rip::XmlEdit::TileRotateTable>(
+            rip::XmlEdit::TileRotateTable{rip::XmlEdit::IntArray{0}, rip::XmlEdit::IntArray{0}}));
+        e.setTileWorkSize(std::make_shared<cmn::RectDouble>(0.0, 0.0, 200.0, 100.0));
+        e.setTilePrintTile(std::make_shared<rip::XmlEdit::TileList>(rip::XmlEdit::TileList{{1, 1}, {2, 1}}));
+        e.setTileOverlap(0.0);
+        e.setTilePrintNumber(false);
+        e.setPrintCutline(false);
+        e.setTileFreeLocation(true);
+    };
+    shape.tiles = {{QPoint(1, 1), cmn::PtDouble(100.0, 100.0)}, {QPoint(2, 1), cmn::PtDouble(20.0, 10.0)}};
+    const auto job = jobs({shape}).first();
+    auto v = viewer(600, 400);
+    rip::JobPainterTile painter(area, job);
+    const QRectF first = painter.getJobRect(v.get(), QPoint(1, 1));
+    const QRectF second = painter.getJobRect(v.get(), QPoint(2, 1));
+    ASSERT_GT(second.right(), first.right());
+    ASSERT_GT(second.bottom(), first.bottom());
+    EXPECT_EQ(painter.getJobRect(v.get(), std::nullopt), first.united(second));
+
+    rip::JobAffineMoveTile& move = static_cast<rip::JobAffineMoveTile&>(*painter.getAffineMove());
+    move.setSelectionTileNumber(QPoint(1, 1));
+    const cmn::PtDouble plain = move.getDrawImagePosition(v.get());
+    job->getEditParam()->setPrintCutline(true);
+    const cmn::PtDouble cut = move.getDrawImagePosition(v.get());
+    // With a cut line the picture lies 0.2 mm further from the box's right edge.
+    EXPECT_NEAR(plain.getX() - cut.getX(), 0.2, 1e-9);
+    const std::shared_ptr<rip::IfSearchResult> hit =
+        painter.searchPoint(v.get(), (second.center() + QPointF(v->getDrawArea().topLeft())).toPoint());
+    ASSERT_TRUE(hit->isFind());
+    EXPECT_EQ(static_cast<rip::SearchResultTile&>(*hit).getTileNumber(), QPoint(2, 1));
+}
+
+// The trimming frame is the whole paper with no trims, XOR with the background.
+TEST_F(PreviewPaintTest, TrimmingFrame)
+{
+    const auto job = jobs({Shape{0.0, 0.0, 40.0, 20.0}}).first();
+    // A paper of 100 x 60 mm at 25.4 dots per inch.
+    job->getSpoolInfo()->setPaperSize(QSize(100, 60));
+    job->getSpoolInfo()->setScanDpi(25.4);
+    job->getSpoolInfo()->setFeedDpi(25.4);
+    const cmn::DimDouble paper = job->getSpoolInfo()->queryPaperSizeMm();
+    ASSERT_EQ(paper, cmn::DimDouble(100.0, 60.0));
+    auto v = viewer(int(paper.getWidth()) + 20, int(paper.getHeight()) + 20);
+    rip::PainterTrimming trimming(job);
+    const QImage shown = render(*v, {&trimming});
+    const int left = v->width() - int(paper.getWidth()) - 1;
+    const int top = v->height() - int(paper.getHeight()) - 1;
+    EXPECT_EQ(rgb(shown, left, v->height() - 10), 0x000000u);
+    EXPECT_EQ(rgb(shown, left + 5, top), 0x000000u);
+    EXPECT_EQ(rgb(shown, left - 3, v->height() - 10), 0xEBEBEBu);
+    EXPECT_EQ(rgb(shown, left + 5, top + 10), 0xEBEBEBu);
 }
 
 // Roll media is white from its bottom edge to the top of what is drawn, however far up the

@@ -6,6 +6,8 @@
 
 #include "rip/editor/image/IfTileLayoutMediator.h"
 #include "rip/editor/image/ImageEditJobMapper.h"
+#include "rip/editor/area/AreaClasses.h"
+#include "rip/properties/XmlAreaF.h"
 #include "rip/editor/image/preview/AbFlLayoutPreviewPanel.h"
 #include "rip/editor/image/preview/AbPreviewPanel.h"
 #include "rip/editor/image/preview/AbVrLayoutPreviewPanel.h"
@@ -308,6 +310,72 @@ TEST_F(PreviewPanelTest, StepChooserAndDisplayOnlyPreview)
     EXPECT_EQ(refer->findChild<cmn::StoppableComboBox*>(L("mx_______")), nullptr);
     EXPECT_DOUBLE_EQ(refer->getKeyMovValue(), 0.0);
     EXPECT_EQ(refer->getPreviewPanel()->getViewerSpnPanel()->focusPolicy(), Qt::NoFocus);
+}
+
+// The roll preview paints the media, then the seal's reference line, then the duplex band,
+// then the jobs and their outlines.
+TEST_F(PreviewPanelTest, RollPaintingOrder)
+{
+    rollModel->set(L(rip::AbPropModel::F_DUPLEX_PRINT), true);
+    open({Shape{100.0, 50.0, 200.0, 100.0, Qt::red, 1, [](rip::XmlEdit& e) {
+                    e.setPanelType(rip::XmlEdit::IDX_PANEL_SEAL);
+                    e.setSealCounts(2);
+                    e.setSealScanCounts(2);
+                    e.setSealReferenceLine(true);
+                }}});
+    const QList<rip::AbStrategicViewerPainter*> painters = viewer()->getPainters();
+    ASSERT_EQ(painters.size(), 5);
+    EXPECT_NE(dynamic_cast<rip::PainterMediaSize*>(painters[0]), nullptr);
+    EXPECT_NE(dynamic_cast<rip::PainterReferenceLine*>(painters[1]), nullptr);
+    EXPECT_NE(dynamic_cast<rip::PainterDuplexPrintLine*>(painters[2]), nullptr);
+    EXPECT_NE(dynamic_cast<rip::JobPainterPanel*>(painters[3]), nullptr);
+    EXPECT_NE(dynamic_cast<rip::AbSelectionPainter*>(painters[4]), nullptr);
+}
+
+// A flatbed model with both position aids has only the LED pointer, painted last; a seal job
+// moves along scan by key there; the preview never gives advice.
+TEST_F(PreviewPanelTest, FlatbedPreview)
+{
+    rip::AreaClasses::registerClasses();
+    flatModel->set(L("AreaScan"), 1860.0);
+    flatModel->set(L("AreaFeed"), 1010.0);
+    flatModel->set(L(rip::AbPropModel::A_POSITION_ADJUSTMENT_LED), true);
+    flatModel->set(L(rip::AbPropModel::A_POSITION_ADJUSTMENT_REGISTER_MARK), true);
+    controler().setPrinterNo(editortest::FLAT);
+    addPreset(L("Table"), 0.0, 0.0, 600.0, 400.0);
+    auto flatArea = newDoc<rip::XmlAreaF>(editortest::FLAT);
+    flatArea->setPrintAreaName(L("Table"));
+    area.reset();
+    made = jobs({Shape{100.0, 50.0, 200.0, 100.0, Qt::red, 1, [](rip::XmlEdit& e) {
+                     e.setPanelType(rip::XmlEdit::IDX_PANEL_SEAL);
+                     e.setSealCounts(1);
+                 }}});
+    preview.reset(rip::LayoutPreviewFactory::getInstance().create(&mediator, L("pl_____lp")));
+    auto* flat = dynamic_cast<rip::AbFlLayPrevPanel*>(preview.get());
+    ASSERT_NE(flat, nullptr);
+    EXPECT_NE(flat->getLedPointer(), nullptr);
+    EXPECT_EQ(flat->getRegisterMark(), nullptr);
+    preview->resize(700, 500);
+    preview->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(preview.get()));
+    selection = std::make_shared<rip::ImageEditJobMapper>();
+    selection->setSelected(made[0]->getSubDir(), true);
+    preview->forceSetTarget(flatArea, layout, print, made, selection);
+    preview->forceDisp();
+    QApplication::processEvents();
+    const QList<rip::AbStrategicViewerPainter*> painters = viewer()->getPainters();
+    ASSERT_EQ(painters.size(), 6);
+    EXPECT_NE(dynamic_cast<rip::PainterTableArea*>(painters[0]), nullptr);
+    EXPECT_NE(dynamic_cast<rip::PainterPrintArea*>(painters[1]), nullptr);
+    EXPECT_NE(dynamic_cast<rip::PainterOrigin*>(painters[2]), nullptr);
+    EXPECT_EQ(painters[5], flat->getLedPointer());
+    // The table is 1860 mm wide: the zoom fits it.
+    EXPECT_GT(preview->getPreviewPanel()->getMagnification(), 0.0);
+
+    preview->getPreviewPanel()->forceRequestFocus();
+    QTest::keyClick(preview->getPreviewPanel()->getViewerSpnPanel(), Qt::Key_Left);
+    EXPECT_DOUBLE_EQ(offsetOf(0).getX(), 101.0);
+    EXPECT_EQ(mediator.reports, (QStringList{"move", "end"}));
 }
 
 // The factory names the class after the printer's model: a roll model gets the roll preview,

@@ -40,6 +40,8 @@ struct Shape
     std::function<void(rip::XmlEdit&)> more = {};
     // A picture of its own instead of the plain colour.
     QImage picture = {};
+    // Tile placements: tile number and offset.
+    QList<QPair<QPoint, cmn::PtDouble>> tiles = {};
 };
 
 // What the preview reported to the layout tab, in order.
@@ -137,6 +139,8 @@ protected:
             if (shape.more)
                 shape.more(edit);
             positions.append(rip::PositionJob(key, cmn::PtDouble(shape.x, shape.y), 0));
+            for (const auto& [tile, offset] : shape.tiles)
+                positions.last().addTile(tile, offset);
             dirs.append(job);
         }
         layout->setPositions(positions);
