@@ -96,8 +96,10 @@ public:
     // Fills the whole viewer on the screen with the background.
     void clear();
 
-    // What the viewer shows on the screen now.
+    // What the viewer shows on the screen now, of the part getScreenRect() (the visible part of
+    // a clipping viewer that is shown, else all of it).
     QImage getScreenImage() const { return i_imgScreen; }
+    QRect getScreenRect() const { return i_rctScreen; }
     QImage getOffscreenImage() const { return i_imgOffscreen; }
 
 protected:
@@ -117,6 +119,7 @@ private:
     void _paintXor(const QList<AbStrategicViewerPainter*>& painters);
     void _showScreen();
     void _ensureScreen();
+    QRect _screenRect() const;
     QColor _background() const;
     // The resolution; converting without one is a fault of the owner (std::logic_error).
     const cmn::DimDouble& _resolution() const;
@@ -125,6 +128,7 @@ private:
     QList<AbStrategicViewerPainter*> i_viewPainter_l;
     QImage i_imgOffscreen;
     QImage i_imgScreen;
+    QRect i_rctScreen;
     std::optional<QColor> i_colBorder;
     std::shared_ptr<cmn::DimDouble> i_dmDpi;
     bool i_bUseClip = false;
