@@ -378,6 +378,24 @@ TEST_F(PreviewPaintTest, TrimmingFrame)
     EXPECT_EQ(rgb(shown, left + 5, top + 10), 0xEBEBEBu);
 }
 
+// The duplex band: nothing on side 0; on either side a grey band over the first 50 mm of the
+// draw area across the media, its whole length along it.
+TEST_F(PreviewPaintTest, DuplexBand)
+{
+    auto v = viewer(300, 200);
+    rip::PainterDuplexPrintLine band;
+    band.setDrawArea(cmn::RectDouble(10.0, 20.0, 200.0, 100.0));
+    const QImage empty = render(*v, {});
+    EXPECT_EQ(render(*v, {&band}), empty);
+    for (int side : {1, 2}) {
+        band.setPrintSide(side);
+        const QImage shown = render(*v, {&band});
+        EXPECT_EQ(rgb(shown, 300 - 10 - 25, 200 - 20 - 50), 0xB4B4B4u) << side;
+        EXPECT_EQ(rgb(shown, 300 - 10 - 55, 200 - 20 - 50), 0xEBEBEBu) << side;
+        EXPECT_EQ(rgb(shown, 300 - 10 - 25, 200 - 20 - 105), 0xEBEBEBu) << side;
+    }
+}
+
 // Roll media is white from its bottom edge to the top of what is drawn, however far up the
 // drawing area lies; sheet media ends at its top edge.
 TEST_F(PreviewPaintTest, RollMediaReachesTheTopAfterScrolling)
