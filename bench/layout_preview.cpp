@@ -6,6 +6,11 @@
 #include "JobInstallation.h"
 
 #include "rip/dir/JobDir.h"
+#include "rip/model/PrinterEnv.h"
+#include "rip/printer/AbPrnStatControler.h"
+#include "rip/properties/AbPrnDependXmlProperty.h"
+#include "rip/properties/AbPropModel.h"
+#include "rip/properties/AbPropPrnSetup.h"
 #include "rip/editor/EditJobStructure.h"
 #include "rip/editor/image/preview/JobPainterMapper.h"
 #include "rip/editor/image/preview/AbPreviewPanel.h"
@@ -32,12 +37,37 @@
 
 namespace {
 
+class BenchModel final : public rip::AbPropModel {
+public:
+    BenchModel() : AbPropModel(rip::ModelItem(QStringLiteral("0102"), QStringLiteral("01"), QStringLiteral("Roll")))
+    {
+        set(QString::fromLatin1(IS_VERTICAL), true);
+    }
+};
+
+class BenchSetup final : public rip::AbPropPrnSetup {
+public:
+    BenchSetup(const QString& folder, rip::PrinterEnv& printer) : rip::AbPropPrnSetup(folder, printer) {}
+};
+
+// The roll printer's status as the area reads it: the operator's 1600 mm media.
+class BenchStat final : public rip::AbPrnStatControler {
+public:
+    qint32 getValidInktype(qint32) override { return 0; }
+    qint32 getValidColorset(qint32) override { return 0; }
+    void setSetup(std::shared_ptr<rip::AbPropPrnSetup> s) { i_propSetup = std::move(s); }
+};
+
 constexpr int JOBS = 50;
 constexpr double MEDIA_MM = 1600.0;
 constexpr int VIEW_WIDTH = 1000;
 constexpr QSize PREVIEW(1600, 1000);
 
 struct Layout : JobInstallation {
+    std::shared_ptr<BenchModel> model = std::make_shared<BenchModel>();
+    std::shared_ptr<rip::PrinterEnv> printer = std::make_shared<rip::PrinterEnv>(
+        QStringLiteral("0102"), QStringLiteral("01"), QStringLiteral("00"), QStringLiteral("Roll"), QStringLiteral("Roll"));
+    BenchStat stat;
     std::shared_ptr<rip::XmlAreaV> area = std::make_shared<rip::XmlAreaV>();
     std::shared_ptr<rip::XmlLayout> layout = std::make_shared<rip::XmlLayout>();
     std::shared_ptr<rip::XmlPrint> print = std::make_shared<rip::XmlPrint>();
@@ -48,7 +78,21 @@ struct Layout : JobInstallation {
 
     Layout()
     {
-        area->setPrintArea(std::make_shared<cmn::RectDouble>(0.0, 0.0, MEDIA_MM, -1.0));
+        // The area reads the media of its printer, as in the program.
+        QDir().mkpath(dir.path() + QStringLiteral("/setup"));
+        auto setup = std::make_shared<BenchSetup>(dir.path() + QStringLiteral("/setup"), *printer);
+        setup->set(QString::fromLatin1(rip::AbPropPrnSetup::AUTO_MEDIA_WIDTH), false);
+        setup->set(QString::fromLatin1(rip::AbPropPrnSetup::USER_MEDIA_WIDTH), MEDIA_MM);
+        setup->set(QString::fromLatin1(rip::AbPropPrnSetup::MARGIN_RIGHT), 0.0);
+        setup->set(QString::fromLatin1(rip::AbPropPrnSetup::MARGIN_LEFT), 0.0);
+        stat.setSetup(setup);
+        rip::AbPrnDependXmlProperty::setPrinterBinder([this](int) {
+            rip::AbPrnDependXmlProperty::Binding b;
+            b.model = model.get();
+            b.stat = &stat;
+            return b;
+        });
+        area->setPrinter(1);
         area->setOrgPosition(std::make_shared<cmn::PtDouble>(0.0, 0.0));
         QList<rip::PositionJob> positions;
         QList<std::shared_ptr<rip::JobDir>> dirs;

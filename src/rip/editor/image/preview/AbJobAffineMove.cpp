@@ -83,7 +83,8 @@ QPoint AbJobAffineMove::cellOf(int n, int perRow)
     return {column, rowsOf(n, c)};
 }
 
-AbJobAffineMove::Frame AbJobAffineMove::_frame(const cmn::DimDouble& policySize, bool duplexArea, const XmlLayout* layout)
+AbJobAffineMove::Frame AbJobAffineMove::_frame(const std::function<cmn::DimDouble()>& policySize, bool duplexArea,
+                                               const XmlLayout* layout)
 {
     Frame f;
     AbXmlArea::RectRef area;
@@ -96,7 +97,8 @@ AbJobAffineMove::Frame AbJobAffineMove::_frame(const cmn::DimDouble& policySize,
         f.area = *area;
     if (const AbXmlArea::PtRef origin = i_prmArea->getOrgPosition())
         f.origin = cmn::PtDouble(origin->getX() == -1.0 ? 0.0 : origin->getX(), origin->getY());
-    f.policy = _getPolicyMove(policySize);
+    if (i_prmArea->getPlacePolicyScan().value_or(0) != 0 || i_prmArea->getPlacePolicyFeed().value_or(0) != 0)
+        f.policy = _getPolicyMove(policySize());
     return f;
 }
 
@@ -140,10 +142,15 @@ cmn::PtDouble JobAffineMove::_getPosition(StrategicViewer* viewer, const cmn::Di
 {
     const EditJobStructure& job = *i_strctEditJob;
     const cmn::PtDouble o = offsetOf(job);
-    const cmn::DimDouble output = JobSizeCalc::getJobOutputSize(*i_prmPrint, &job);
-    const Frame f = _frame(output, true, i_prmLayout.get());
+    std::optional<cmn::DimDouble> output;
+    const auto outputSize = [&] {
+        if (!output)
+            output = JobSizeCalc::getJobOutputSize(*i_prmPrint, &job);
+        return *output;
+    };
+    const Frame f = _frame(outputSize, true, i_prmLayout.get());
     const double allowance =
-        i_prmLayout && i_prmLayout->queryDuplexPrint() == 1 ? duplexAllowance(output.getHeight()) : 0.0;
+        i_prmLayout && i_prmLayout->queryDuplexPrint() == 1 ? duplexAllowance(outputSize().getHeight()) : 0.0;
     const double x = o.getX() + size.getWidth() + f.area.getX() + f.origin.getX() + i_dmRBMargin.getWidth()
                      - f.policy.getWidth() + i_mmCenteringOffset + dx;
     const double y = o.getY() + size.getHeight() + f.area.getY() + f.origin.getY() + i_dmRBMargin.getHeight()
@@ -194,7 +201,7 @@ cmn::PtDouble JobAffineMoveDuplicate::_getPosition(StrategicViewer* viewer, cons
     const EditJobStructure& job = *i_strctEditJob;
     const XmlEdit& edit = *job.getEditParam();
     const cmn::PtDouble o = offsetOf(job);
-    const Frame f = _frame(JobSizeCalc::getJobOutputSize(*i_prmPrint, &job), false, nullptr);
+    const Frame f = _frame([&] { return JobSizeCalc::getJobOutputSize(*i_prmPrint, &job); }, false, nullptr);
     const cmn::DimDouble j = JobSizeCalc::getJobSize(&job);
     const QPoint cell = cellOf(i_iDuplicateNumber, edit.getDuplicateScanCount().value_or(1));
     const double x = o.getX() + size.getWidth() + f.area.getX() + f.origin.getX() + i_dmRBMargin.getWidth()
@@ -264,7 +271,7 @@ cmn::PtDouble JobAffineMovePages::_getPosition(StrategicViewer* viewer, const cm
     const EditJobStructure& job = *i_strctEditJob;
     const XmlEdit& edit = *job.getEditParam();
     const cmn::PtDouble o = offsetOf(job);
-    const Frame f = _frame(JobSizeCalc::getJobOutputSize(*i_prmPrint, &job), false, nullptr);
+    const Frame f = _frame([&] { return JobSizeCalc::getJobOutputSize(*i_prmPrint, &job); }, false, nullptr);
     const cmn::DimDouble j = JobSizeCalc::getJobSize(&job);
     const int p = i_iPageNumber;
     QPoint cell;
@@ -331,7 +338,7 @@ cmn::PtDouble JobAffineMovePanel::_getPosition(StrategicViewer* viewer, const cm
     const EditJobStructure& job = *i_strctEditJob;
     const XmlEdit& edit = *job.getEditParam();
     const cmn::PtDouble o = offsetOf(job);
-    const Frame f = _frame(JobSizeCalc::getJobOutputSize(*i_prmPrint, &job), false, nullptr);
+    const Frame f = _frame([&] { return JobSizeCalc::getJobOutputSize(*i_prmPrint, &job); }, false, nullptr);
     const cmn::DimDouble j = JobSizeCalc::getJobSize(&job);
     const int s = i_iScanPanel;
     const int fr = i_iFeedPanel;
@@ -408,7 +415,7 @@ cmn::PtDouble JobAffineMoveTile::_getPosition(StrategicViewer* viewer, const cmn
     const XmlEdit& edit = *job.getEditParam();
     const cmn::PtDouble o = job.getPositionJob().getPosition(*i_ptTileNm).getOffset().value_or(cmn::PtDouble());
     const cmn::DimDouble t = JobSizeCalc::getTileSize(&job, &*i_ptTileNm);
-    const Frame f = _frame(t, false, nullptr);
+    const Frame f = _frame([&] { return t; }, false, nullptr);
     double c = i_mmCenteringOffset;
     auto* roll = dynamic_cast<XmlAreaV*>(i_prmArea.get());
     if (!edit.getTileFreeLocation().value_or(false) && roll != nullptr && roll->isScanCentering())

@@ -7,6 +7,8 @@
 
 #include <QPoint>
 
+#include <functional>
+
 namespace rip {
 
 class AbXmlArea;
@@ -53,7 +55,8 @@ protected:
         cmn::PtDouble origin;
         cmn::DimDouble policy;
     };
-    Frame _frame(const cmn::DimDouble& policySize, bool duplexArea, const XmlLayout* layout);
+    // The policy shift needs the box's size only where the area centres or back-aligns.
+    Frame _frame(const std::function<cmn::DimDouble()>& policySize, bool duplexArea, const XmlLayout* layout);
     // The mm point (x, y) in dots, less 1.
     static cmn::PtDouble _toDots(StrategicViewer* viewer, double x, double y);
 
