@@ -1,18 +1,19 @@
 #include "rip/editor/image/JobSizeCalc.h"
 
-#include <algorithm>
-
 #include "cmn/math/NumUtil.h"
 #include "rip/editor/EditJobStructure.h"
 #include "rip/instance/Controlers.h"
 #include "rip/model/AbModelControler.h"
 #include "rip/properties/AbPropModel.h"
 #include "rip/properties/XmlAreaV.h"
+#include "rip/logging/AppLogger.h"
+#include "cmn/logging/Logger.h"
 #include "rip/properties/XmlEdit.h"
 #include "rip/properties/XmlLayout.h"
 #include "rip/properties/XmlPrint.h"
 
 #include <stdexcept>
+#include <algorithm>
 #include <typeinfo>
 
 namespace rip {
@@ -43,15 +44,22 @@ const QPoint& tileOf(JobSizeCalc::Tile tile)
     return *tile;
 }
 
-// A count per row as a document gives it; 0 or less counts as 1 (a grid has a column).
-int perRow(const std::optional<qint32>& count)
+// A stored count per row (copies, pages or seals); below 1 (a stored 0, or the 0 pages per row
+// of a nested job with no printed page) it counts as 1.
+int perRow(const std::optional<qint32>& stored)
 {
-    return std::max(1, count.value_or(1));
+    const int n = stored.value_or(1);
+    if (n >= 1)
+        return n;
+    if (const std::shared_ptr<cmn::Logger> log = AppLogger::getLogger())
+        log->warning(QStringLiteral("A count per row of %1 is taken as 1.").arg(n));
+    return 1;
 }
 
-// ceil(a / b) of two whole numbers.
+// ceil(a / b) of two whole numbers, b at least 1.
 int ceilDiv(int a, int b)
 {
+    b = std::max(b, 1);
     return a / b + (a % b != 0 ? 1 : 0);
 }
 
@@ -76,6 +84,17 @@ std::shared_ptr<AbPropModel> modelOf(const XmlEdit& edit)
 }
 
 } // namespace
+
+double JobSizeCalc::getFormFeedGap(const XmlPrint& print, const AbPropModel* model)
+{
+    double gap = print.getBeforeMargin().value_or(0.0) + print.getAfterMargin().value_or(0.0);
+    if (model) {
+        if (model->getBoolean(QString::fromLatin1(AbPropModel::O_AFTER_FEED)))
+            gap += print.getAfterFeed().value_or(0.0);
+        gap += model->getDouble(QString::fromLatin1(AbPropModel::FF_MARGIN));
+    }
+    return gap;
+}
 
 double JobSizeCalc::quantizeDuplexHeight(double height)
 {
@@ -155,13 +174,7 @@ cmn::DimDouble JobSizeCalc::_getPageBlockSize(const XmlPrint& print, Job job)
     }
     double pageGap = edit.getPageMarginFeed().value_or(0.0);
     if (print.getSendFfEveryPage().value_or(false)) {
-        pageGap = print.getBeforeMargin().value_or(0.0) + print.getAfterMargin().value_or(0.0);
-        const std::shared_ptr<AbPropModel> model = modelOf(edit);
-        if (model) {
-            if (model->getBoolean(QString::fromLatin1(AbPropModel::O_AFTER_FEED)))
-                pageGap += print.getAfterFeed().value_or(0.0);
-            pageGap += model->getDouble(QString::fromLatin1(AbPropModel::FF_MARGIN));
-        }
+        pageGap = getFormFeedGap(print, modelOf(edit).get());
     }
     return {c * one.getWidth() + scanGaps,
             (r * pages) * one.getHeight() + pages * feedGapsPerPage + (pages - 1) * pageGap};
@@ -202,8 +215,15 @@ cmn::DimDouble JobSizeCalc::_getExtendJobSize(AbXmlArea& area, const XmlLayout& 
     cmn::DimDouble size = _getJobOutputSize(print, job);
     if (job == nullptr || layout.getDuplexPrint().value_or(0) != DUPLEX_RECTO)
         return size;
-    auto& roll = dynamic_cast<XmlAreaV&>(area);
-    const std::shared_ptr<cmn::RectDouble> duplex = roll.queryDuplexPrintArea();
+    auto* roll = dynamic_cast<XmlAreaV*>(&area);
+    if (roll == nullptr) {
+        // Only roll media print both sides; a duplex value left on a flatbed layout (after a
+        // change of printer) changes nothing.
+        if (const std::shared_ptr<cmn::Logger> log = AppLogger::getLogger())
+            log->warning(QStringLiteral("A duplex layout on a print area without roll media is sized as one side."));
+        return size;
+    }
+    const std::shared_ptr<cmn::RectDouble> duplex = roll->queryDuplexPrintArea();
     const double duplexWidth = duplex ? duplex->getWidth() : 0.0;
     size.setWidth(duplexWidth > size.getWidth() ? duplexWidth : size.getWidth());
     size.setHeight(quantizeDuplexHeight(size.getHeight()));

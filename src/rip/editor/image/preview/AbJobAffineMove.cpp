@@ -367,8 +367,7 @@ cmn::PtDouble JobAffineMovePanel::getPosition(StrategicViewer* viewer)
 
 cmn::PtDouble JobAffineMovePanel::getEdgePosition(StrategicViewer* viewer)
 {
-    // A panel's box holds its edges.
-    return getPosition(viewer);
+    return _getPosition(viewer, JobSizeCalc::getPanelEdgeSize(i_strctEditJob.get(), i_iScanPanel, i_iFeedPanel), 0.0, 0.0);
 }
 
 cmn::PtDouble JobAffineMovePanel::_getDrawImagePosition(StrategicViewer* viewer)

@@ -486,7 +486,7 @@ void JobPainterPanel::_execute(StrategicViewer* viewer, QPainter& g)
         _drawPicture(viewer, g, _createAffine(viewer, 1, 1), 1, JobSizeCalc::getDrawImagePanelRect(job, 1, 1));
         if (edit.queryEdgeExtending() == 1)
             i_drawerJob->drawEdge(
-                viewer, g, rectOf(viewer, _move().getEdgePosition(viewer), JobSizeCalc::getPanelSize(job, 1, 1)),
+                viewer, g, rectOf(viewer, _move().getEdgePosition(viewer), JobSizeCalc::getPanelEdgeSize(job, 1, 1)),
                 rectOf(viewer, _move().getDrawImagePosition(viewer), JobSizeCalc::getDrawImagePanelSize(job, 1, 1)));
     }
 }
