@@ -123,6 +123,46 @@ TEST_F(PreviewPanelTest, PressDragReleaseSelectsMovesAndEnds)
     EXPECT_TRUE(mediator.reports.isEmpty());
 }
 
+// On the shown, scrolled viewer a drag's frames follow the mouse on the screen and leave
+// nothing but the last one; the release and the tab's redisplay leave no frame.
+TEST_F(PreviewPanelTest, DragLeavesNoTrailOnTheScreen)
+{
+    open({Shape{300.0, 50.0, 200.0, 100.0}});
+    rip::AbPreviewPanel* panel = preview->getPreviewPanel();
+    // Zoom in twice and scroll, so the viewer is larger than what shows.
+    auto* in = preview->findChild<QPushButton*>(L("bt403o017"));
+    QTest::mouseClick(in, Qt::LeftButton);
+    QTest::mouseClick(in, Qt::LeftButton);
+    panel->getViewerSpnPanel()->getHorizontalScrollBar()->setValue(panel->getViewerSpnPanel()->getHorizontalScrollBar()->maximum() / 2);
+    QApplication::processEvents();
+    viewer()->repaint();
+    ASSERT_NE(viewer()->getScreenRect(), viewer()->rect());
+    const QPoint c = centreOf(0);
+    QTest::mousePress(viewer(), Qt::LeftButton, {}, c);
+    viewer()->repaint();
+    const QImage before = viewer()->getScreenImage();
+    for (int step = 1; step <= 4; ++step)
+        QTest::mouseMove(viewer(), c + QPoint(-6 * step, -3 * step));
+    const QImage after = viewer()->getScreenImage();
+    const QRect screen = viewer()->getScreenRect();
+    const std::optional<QRectF> frame =
+        preview->getJobPainterMapper().getMotionPainter(made[0]->getSubDir())->getMoveFrame();
+    ASSERT_TRUE(frame);
+    const QRectF last = frame->translated(QPointF(viewer()->getDrawArea().topLeft() - screen.topLeft()));
+    int changed = 0;
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x) {
+            if (after.pixel(x, y) == before.pixel(x, y))
+                continue;
+            ++changed;
+            ASSERT_TRUE(last.adjusted(-2, -2, 2, 2).contains(x, y) && !last.adjusted(2, 2, -2, -2).contains(x, y))
+                << "a trail at " << x << ", " << y;
+        }
+    EXPECT_GT(changed, 0);
+    QTest::mouseRelease(viewer(), Qt::LeftButton, {}, c + QPoint(-24, -12));
+    EXPECT_EQ(mediator.reports.last(), L("end"));
+}
+
 // Ctrl toggles a job's selection and never drags; a click on empty media with nothing
 // selected reports nothing, with a selection it clears it.
 TEST_F(PreviewPanelTest, CtrlClickTogglesAndEmptyClicks)
