@@ -206,16 +206,7 @@ TEST_F(PreviewPaintTest, OutlinesAndFramesEraseThemselves)
     }
     const QRectF last = *motion->getMoveFrame();
     const QImage after = v->getScreenImage();
-    int changed = 0;
-    for (int y = 0; y < after.height(); ++y)
-        for (int x = 0; x < after.width(); ++x) {
-            if (after.pixel(x, y) == before.pixel(x, y))
-                continue;
-            ++changed;
-            const bool onFrame = QRectF(last).adjusted(-2, -2, 2, 2).contains(x, y)
-                                 && !QRectF(last).adjusted(2, 2, -2, -2).contains(x, y);
-            ASSERT_TRUE(onFrame) << "a trail at " << x << ", " << y;
-        }
+    const int changed = changedOnFrameOnly(before, after, last);
     EXPECT_GT(changed, 0);
 }
 

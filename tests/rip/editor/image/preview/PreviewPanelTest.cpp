@@ -149,15 +149,7 @@ TEST_F(PreviewPanelTest, DragLeavesNoTrailOnTheScreen)
         preview->getJobPainterMapper().getMotionPainter(made[0]->getSubDir())->getMoveFrame();
     ASSERT_TRUE(frame);
     const QRectF last = frame->translated(QPointF(viewer()->getDrawArea().topLeft() - screen.topLeft()));
-    int changed = 0;
-    for (int y = 0; y < after.height(); ++y)
-        for (int x = 0; x < after.width(); ++x) {
-            if (after.pixel(x, y) == before.pixel(x, y))
-                continue;
-            ++changed;
-            ASSERT_TRUE(last.adjusted(-2, -2, 2, 2).contains(x, y) && !last.adjusted(2, 2, -2, -2).contains(x, y))
-                << "a trail at " << x << ", " << y;
-        }
+    const int changed = changedOnFrameOnly(before, after, last);
     EXPECT_GT(changed, 0);
     QTest::mouseRelease(viewer(), Qt::LeftButton, {}, c + QPoint(-24, -12));
     EXPECT_EQ(mediator.reports.last(), L("end"));

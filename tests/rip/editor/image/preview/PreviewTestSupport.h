@@ -174,6 +174,24 @@ protected:
 
     static QRgb rgb(const QImage& image, int x, int y) { return image.pixel(x, y) & 0x00FFFFFFu; }
 
+    // The pixels that differ between two screens; each must lie on the outline of the frame
+    // (its 2-dot dashed line), else the first one elsewhere is reported as a trail.
+    static int changedOnFrameOnly(const QImage& before, const QImage& after, const QRectF& frame)
+    {
+        int changed = 0;
+        for (int y = 0; y < after.height(); ++y)
+            for (int x = 0; x < after.width(); ++x) {
+                if (after.pixel(x, y) == before.pixel(x, y))
+                    continue;
+                ++changed;
+                const bool onFrame = frame.adjusted(-2, -2, 2, 2).contains(x, y) && !frame.adjusted(2, 2, -2, -2).contains(x, y);
+                EXPECT_TRUE(onFrame) << "a trail at " << x << ", " << y;
+                if (!onFrame)
+                    return -1;
+            }
+        return changed;
+    }
+
     std::shared_ptr<PreviewStat> previewStat = std::make_shared<PreviewStat>();
     std::shared_ptr<rip::XmlAreaV> area;
     std::shared_ptr<rip::XmlLayout> layout;
