@@ -164,6 +164,39 @@ TEST_F(PreviewPaintTest, TurnedMirroredPictureInXor)
     EXPECT_EQ(rgb(shown, 92, 92), br.rgb() & 0xFFFFFF);
 }
 
+// A trimmed job shows only its trimmed part, in a box of the trimmed size at its place; a job
+// wholly outside the drawn area is not drawn at all.
+TEST_F(PreviewPaintTest, TrimmedAndOutsideJobs)
+{
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(QColor(255, 0, 0));
+    QPainter p(&picture);
+    p.fillRect(20, 0, 20, 20, QColor(0, 0, 255));
+    p.end();
+    Shape trimmed{0.0, 0.0, 40.0, 20.0};
+    trimmed.picture = picture;
+    trimmed.more = [](rip::XmlEdit& e) { e.setTrimRight(20.0); };
+    Shape outside{500.0, 0.0, 40.0, 20.0};
+    outside.picture = picture;
+    const auto made = jobs({trimmed, outside});
+    auto v = viewer(100, 50, Qt::white);
+    auto a = painterOf(made[0]);
+    auto b = painterOf(made[1]);
+    ASSERT_EQ(made[0]->getEditParam()->queryTriming(), 1);
+    EXPECT_EQ(dynamic_cast<rip::JobPainter*>(a.get())->getJobRect(v.get()), QRectF(100 - 20 - 1, 50 - 20 - 1, 20, 20));
+    const QImage shown = render(*v, {a.get(), b.get()});
+    int red = 0;
+    for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 100; ++x) {
+            const QRgb c = rgb(shown, x, y);
+            ASSERT_NE(c, 0x0000FFu) << "the trimmed part shows at " << x << ", " << y;
+            red += c == 0xFF0000u ? 1 : 0;
+        }
+    EXPECT_EQ(rgb(shown, 85, 40), 0xFF0000u);
+    EXPECT_GE(red, 19 * 19);
+    EXPECT_LE(red, 21 * 21);
+}
+
 // Copy 1 carries the picture; copies 2 and 3 are pale green frames with a grey-green border.
 TEST_F(PreviewPaintTest, FurtherCopiesArePlainFrames)
 {
