@@ -80,7 +80,7 @@ public:
         ASSERT_TRUE(i_sim.start({QStringLiteral("--port"), QStringLiteral("usb2"), QStringLiteral("--usb-name"),
                                  L(USB_NAME), QStringLiteral("--model"), L(tovra::DemoInstallation::MODEL_CODE),
                                  QStringLiteral("--sub"), L(tovra::DemoInstallation::MODEL_SUB_CODE),
-                                 QStringLiteral("--cutter")},
+                                 QStringLiteral("--cutter"), QStringLiteral("--keep"), QStringLiteral("all")},
                                 &error))
             << error.toStdString();
         // The demo's printer, registered as the management window registers one.
