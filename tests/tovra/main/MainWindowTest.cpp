@@ -14,6 +14,8 @@
 #include "rip/literal/JobStatLiteral.h"
 #include "rip/localize/AbStrLocalizer.h"
 #include "support/UndefinedTexts.h"
+#include "rip/printer/media/AbMediaPanel.h"
+#include "tovra/printer/AbPrnStatPanel.h"
 
 #include "rip/env/option/HotOptionPanel.h"
 #include "rip/env/option/OptionDialog.h"
@@ -252,6 +254,9 @@ TEST_F(MainWindowTest, EveryWindowShowsItsTexts)
         read("main window", &w);
     }
     read("job list pop-up", w.getListPopup());
+    // The printers' status pages were among what was read.
+    EXPECT_NE(w.findChild<QWidget*>(QString::fromLatin1(rip::AbMediaPanel::RDO_AUTO)), nullptr);
+    EXPECT_NE(w.findChild<QWidget*>(QString::fromLatin1(tovra::AbPrnStatPanel::BTN_RFRH)), nullptr);
 
     // Each dialog of the menus, read and closed while it is open.
     const auto dialogOf = [&](const char* key) {
