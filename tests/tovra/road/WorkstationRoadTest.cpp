@@ -634,10 +634,14 @@ TEST_P(MenuTableTest, EachMenuItemReachesItsCommandOrItsAdvice)
         }
         const Outcome out = fire(row.key, row.waitForIdle);
         row.check(out, *this);
-        // Neither the windows it opened nor the main window with its jobs show a key's fallback.
+        // Neither the windows it opened nor the main window with its jobs show a key's fallback
+        // (the main window read once the command's work is done, so as not to hold up a job
+        // that is left running for the next row).
         EXPECT_TRUE(out.undefined.isEmpty()) << out.undefined.join(QLatin1Char('\n')).toStdString();
-        const QStringList main = testsupport::undefinedTexts(i_window);
-        EXPECT_TRUE(main.isEmpty()) << main.join(QLatin1Char('\n')).toStdString();
+        if (row.waitForIdle) {
+            const QStringList main = testsupport::undefinedTexts(i_window);
+            EXPECT_TRUE(main.isEmpty()) << main.join(QLatin1Char('\n')).toStdString();
+        }
     }
 }
 
