@@ -1,5 +1,8 @@
 #include "support/TestSupport.h"
 
+#include <QDeadlineTimer>
+#include <QThread>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -40,6 +43,21 @@ QByteArray readFile(const QString& path)
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return f.readAll();
+}
+
+} // namespace testsupport
+
+namespace testsupport {
+
+bool eventually(const std::function<bool()>& cond, int timeoutMsec, int pollMsec)
+{
+    QDeadlineTimer deadline(timeoutMsec);
+    while (!cond()) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(static_cast<unsigned long>(pollMsec));
+    }
+    return true;
 }
 
 } // namespace testsupport

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "rip/dir/StoreTestSupport.h"
 
 #include "rip/dir/DirClasses.h"
@@ -155,11 +157,17 @@ TEST_F(TablerTest, IncompleteFoldersGoOnlyWhenDeleteOnSpoolErrorIsOn)
         ASSERT_TRUE(QFile::remove(folder + QStringLiteral("/JobDir.properties")));
         QFile::remove(folder + QStringLiteral("/JobDir.properties.bak"));
         disposeStores();
-        const int before = shownCount("IJ1_JOB023_DEL_BAD_INF");
+        const int before = shownCount("IJ1_JOB026_KEPT_BAD_INF");
         makeTabler();
         EXPECT_FALSE(listModel().isExistJob(bad));
         EXPECT_EQ(QFileInfo::exists(folder), !remove);
-        EXPECT_EQ(shownCount("IJ1_JOB023_DEL_BAD_INF") - before, remove ? 1 : 0);
+        // A file without the attributes that say what it is stays whole, and the operator is
+        // told where.
+        EXPECT_EQ(shownCount("IJ1_JOB026_KEPT_BAD_INF") - before, 1);
+        const QString kept = remove ? i_env->getErrDir(0) + QLatin1Char('/') + bad : folder;
+        EXPECT_TRUE(QFileInfo::exists(kept + QLatin1Char('/') + (remove ? QStringLiteral("bad1.ps") : QStringLiteral("bad2.ps"))));
+        const auto shown = presenter->shown();
+        EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](const auto& m) { return m.text.contains(kept); }));
         tabler.reset();
     }
 }
