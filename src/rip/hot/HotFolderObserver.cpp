@@ -384,7 +384,7 @@ void HotFolderObserver::_pass()
         seen.insert(path, was != i_seenPath_m.cend() && was->id == _idOf(st) ? *was : Sighting{_idOf(st), steadyMs()});
     }
     i_seenPath_m = seen;
-    // Which files some process holds open, looked up for all of them at once.
+    // Which files some process holds open, looked up for all of them at once, after the wait.
     std::optional<QSet<QString>> open;
     auto isOpen = [&](const QString& name) {
         if (!open)
@@ -394,6 +394,7 @@ void HotFolderObserver::_pass()
                           L(PTN_PATH), hotDir, L(AbTextProperty::FILE_SEPARATOR), name));
     };
     qint32 count = 0;
+    bool waited = false;
     for (const QString& name : names.value_or(QStringList())) {
         if (_isStopping())
             break;
@@ -438,22 +439,21 @@ void HotFolderObserver::_pass()
             continue;
         if (st.st_size <= 0)
             continue;
+        if (count == 0 && !waited) {
+            // The wait comes before the look at the open files, so that one look serves the
+            // whole pass. A stop or the program's end during the wait leaves the file where
+            // it is.
+            if (!_waitFirstMove())
+                break;
+            waited = true;
+            if (kindOf(path, st) != EntryKind::File)
+                continue;
+            id = _idOf(st);
+        }
         if (isOpen(name)) {
             if (count > 0)
                 break;
             continue;
-        }
-        if (count == 0) {
-            // A stop or the program's end during the wait leaves the file where it is.
-            if (!_waitFirstMove())
-                break;
-            // A writer may have come back while we waited.
-            open.reset();
-            if (isOpen(name))
-                continue;
-            if (kindOf(path, st) != EntryKind::File)
-                continue;
-            id = _idOf(st);
         }
         // A writer that closes the file between its writes holds nothing open: the file is
         // taken once it has stopped changing.

@@ -35,8 +35,9 @@ class PropHotFolder;
 // The first pass runs on the watch's thread as soon as the watch has begun, so files already
 // in the folder are taken and none that arrives meanwhile is missed. The first file of a pass
 // waits 4000 ms before it is handed on; that wait counts toward the settle interval of the
-// files seen unchanged before it. Whether files are held open is looked up for the whole folder
-// at once, once before and once after that wait.
+// files seen unchanged before it. Whether files are held open is looked up once per pass for
+// the whole folder, after that wait (which is therefore waited once the pass has a file to
+// take, whether or not that file turns out to be held open).
 //
 // When the watch ends, the files that were handed on but are still in the folder are deleted
 // (unless held open); everything that was never taken stays.
