@@ -172,6 +172,27 @@ TEST_F(TablerTest, IncompleteFoldersGoOnlyWhenDeleteOnSpoolErrorIsOn)
     }
 }
 
+// A job whose spool the program's end cut short (no previews yet) is neither deleted nor set
+// aside: it stays for its spool to run again, and the operator is told.
+TEST_F(TablerTest, AJobWhoseSpoolWasCutShortStaysToBeSpooledAgain)
+{
+    const QString good = newJob(QStringLiteral("done.ps"));
+    const QString key = create(cl(), outsideFile(QStringLiteral("cut.ps")), true);
+    ASSERT_FALSE(key.isEmpty());
+    disposeStores();
+    makeTabler();
+    EXPECT_TRUE(listModel().isExistJob(good));
+    EXPECT_TRUE(QFileInfo::exists(jobPath(0, key) + QStringLiteral("/cut.ps")));
+    EXPECT_FALSE(QFileInfo::exists(i_env->getErrDir(0) + QLatin1Char('/') + key));
+    // The two messages begin alike: told apart by their whole text.
+    const QString respool = rip::MsgLocalizer::getInstance().getFormatString(L("IJ1_JOB027_RESPOOL"), QStringLiteral("cut.ps"));
+    QStringList texts;
+    for (const auto& m : presenter->shown())
+        texts << m.text;
+    EXPECT_EQ(texts.count(respool), 1) << texts.join('\n').toStdString();
+    EXPECT_TRUE(texts.filter(QStringLiteral("was kept")).isEmpty()) << texts.join('\n').toStdString();
+}
+
 TEST_F(TablerTest, JobsOfARemovedPrinterAreSetAsideNotDeleted)
 {
     const QString good = newJob(QStringLiteral("good.ps"));
