@@ -200,7 +200,7 @@ qint64 HotFolderObserver::_settleOf(const PropHotFolder& prop, const QString& ho
             settle = v;
     }
     // Writers on other machines hold no file open here: only an unchanged file tells.
-    if (settle <= 0 && FileOperation::isNetworkFolder(hotDir))
+    if (settle < TM_SETTLE_DEFAULT && FileOperation::isNetworkFolder(hotDir))
         settle = TM_SETTLE_DEFAULT;
     return settle;
 }
