@@ -124,13 +124,23 @@ std::shared_ptr<JobDir> AbDirControler::_getJobDir(const QString& key)
 {
     if (!FileOperation::isPlainName(key))
         return nullptr;
+    bool registered = false;
     {
         QMutexLocker lock(&i_lockJobDir);
         if (const std::shared_ptr<JobDir> job = i_jobDir_m.value(key))
             return job;
+        registered = i_jobDir_m.contains(key);
+    }
+    // A name that is no job of this store is only taken in when its folder is there: a name
+    // from a document (a layout's position, say) never makes a job out of nothing.
+    const QString path = _getJobPath(key);
+    if (!registered) {
+        const QFileInfo folder(path);
+        if (folder.isSymLink() || !folder.isDir())
+            return nullptr;
     }
     // Made without the lock: reading the attributes may ask the operator.
-    auto made = std::make_shared<JobDir>(_getJobPath(key), i_idxMethod);
+    auto made = std::make_shared<JobDir>(path, i_idxMethod);
     QMutexLocker lock(&i_lockJobDir);
     std::shared_ptr<JobDir>& slot = i_jobDir_m[key];
     if (!slot)
