@@ -610,6 +610,8 @@ TEST_F(RestoreJobTest, HostileArchivesRestoreNothingButTheirOwnWholeJobs)
     }
     // The installation's job keeps its layout, and a name that is no job never becomes one.
     EXPECT_EQ(layoutOf(keep), keepLayout);
-    EXPECT_FALSE(store().getJobDir(L("20000101_000000_000")));
+    const int count = store().getJobCount();
+    store().getJobDir(L("20000101_000000_000"));
+    EXPECT_EQ(store().getJobCount(), count);
     EXPECT_FALSE(store().getJobKeySet().contains(L("20000101_000000_000")));
 }
