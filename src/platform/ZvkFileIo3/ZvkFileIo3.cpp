@@ -183,7 +183,7 @@ public:
         QMutexLocker lock(&i_lock);
         platform::StoreState state = platform::StoreState::Ok;
         const QJsonObject root = i_shares.read(&state);
-        if (state == platform::StoreState::Damaged) {
+        if (platform::isReadFailure(state)) {
             const QString file = i_shares.path();
             lock.unlock();
             reportErrno(cb, ERR_SHARES_DAMAGED, EIO, file, __LINE__);

@@ -126,15 +126,28 @@ std::shared_ptr<JobDir> AbDirControler::_getJobDir(const QString& key)
 {
     if (!FileOperation::isPlainName(key))
         return nullptr;
+    bool registered = false;
     {
         QMutexLocker lock(&i_lockJobDir);
         if (const std::shared_ptr<JobDir> job = i_jobDir_m.value(key))
             return job;
+        registered = i_jobDir_m.contains(key);
+        if (!registered) {
+            if (const std::shared_ptr<JobDir> job = i_jobDirUnlisted_m.value(key))
+                return job;
+        }
     }
+    // A name that is no job of this store is registered only when its folder is there: a name
+    // from a document (a layout's position, say) never adds a job to the store. Without a
+    // folder it gets a handle of its own that is not listed and not counted (documents held
+    // in memory only).
+    const QString path = _getJobPath(key);
+    const QFileInfo folder(path);
+    const bool listed = registered || (!folder.isSymLink() && folder.isDir());
     // Made without the lock: reading the attributes may ask the operator.
-    auto made = std::make_shared<JobDir>(_getJobPath(key), i_idxMethod);
+    auto made = std::make_shared<JobDir>(path, i_idxMethod);
     QMutexLocker lock(&i_lockJobDir);
-    std::shared_ptr<JobDir>& slot = i_jobDir_m[key];
+    std::shared_ptr<JobDir>& slot = listed || i_jobDir_m.contains(key) ? i_jobDir_m[key] : i_jobDirUnlisted_m[key];
     if (!slot)
         slot = std::move(made);
     return slot;
@@ -165,6 +178,7 @@ void AbDirControler::_disposeJobDir(const QString& key)
     QMutexLocker lock(&i_lockJobDir);
     if (i_jobDir_m.contains(key))
         i_jobDir_m[key] = nullptr;
+    i_jobDirUnlisted_m.remove(key);
 }
 
 void AbDirControler::disposeJobDir(const QString& key)
@@ -177,6 +191,7 @@ void AbDirControler::_disposeJobDirs()
     QMutexLocker lock(&i_lockJobDir);
     for (auto it = i_jobDir_m.begin(); it != i_jobDir_m.end(); ++it)
         it.value() = nullptr;
+    i_jobDirUnlisted_m.clear();
 }
 
 void AbDirControler::disposeDirs()
@@ -219,6 +234,7 @@ void AbDirControler::_registerJob(const QString& key, std::shared_ptr<JobDir> jo
         {
             QMutexLocker map(&i_lockJobDir);
             i_jobDir_m.insert(key, std::move(job));
+            i_jobDirUnlisted_m.remove(key);
         }
         i_sReserved_s.remove(key);
     }
@@ -231,6 +247,7 @@ void AbDirControler::_forgetJob(const QString& key)
     {
         QMutexLocker map(&i_lockJobDir);
         i_jobDir_m.remove(key);
+        i_jobDirUnlisted_m.remove(key);
     }
     i_jobStat_m.remove(key);
     i_sReserved_s.remove(key);
@@ -410,8 +427,10 @@ bool AbDirControler::_listupJobDir()
             {
                 QMutexLocker map(&i_lockJobDir);
                 known = i_jobDir_m.contains(key);
-                if (!known)
+                if (!known) {
                     i_jobDir_m.insert(key, nullptr);
+                    i_jobDirUnlisted_m.remove(key);
+                }
             }
             // A job listed again keeps the state it is in.
             if (!known)

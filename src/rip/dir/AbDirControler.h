@@ -77,6 +77,8 @@ public:
     virtual bool duplicateJob(const QString& key, cmn::STRING& outKey, bool flag) = 0;
     virtual void getDirs();
     int getJobCount();
+    // The handle of a job; a name that is no registered job and has no folder gets a handle
+    // that is never listed or counted (a name never becomes a job of the store).
     std::shared_ptr<JobDir> getJobDir(const QString& key);
     // Snapshots of the registry's keys in key order.
     QStringList getJobDirIterator();
@@ -206,6 +208,8 @@ protected:
     int i_idxMethod;
     // Job key to its handle (null: not made yet or dropped).
     QMap<QString, std::shared_ptr<JobDir>> i_jobDir_m;
+    // Handles of names that are no job of the store and have no folder (see getJobDir).
+    QMap<QString, std::shared_ptr<JobDir>> i_jobDirUnlisted_m;
     // Job key to its status word.
     QMap<QString, qint32> i_jobStat_m;
     // Keys chosen by a creation that has not registered them yet.

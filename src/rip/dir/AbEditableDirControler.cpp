@@ -431,6 +431,15 @@ std::optional<QStringList> AbEditableDirControler::importJob(int printerNo, cons
                 fail(QStringLiteral("attributes of %1 not saved").arg(key));
             job.disposeAll();
         }
+        // The layout may place only the jobs imported with it, each once: a position naming any
+        // other job would reach into a job of this store, or into none.
+        QSet<QString> placed;
+        for (const PositionJob& position : doc->getPositions()) {
+            const QString sub = position.getSubDir();
+            if (!newKeys.contains(sub) || placed.contains(sub))
+                fail(QStringLiteral("the layout %1 places the job %2 that is not imported with it").arg(layoutPath, sub));
+            placed.insert(sub);
+        }
         if (!layout.saveLayoutParam())
             fail(QStringLiteral("layout %1 not saved").arg(layoutKey));
         layout.disposeAll();
