@@ -2,6 +2,7 @@
 // document once the engine has finished without a fault.
 
 #include "platform/include/KivEngineCall.h"
+#include "platform/include/KivSteps.h"
 #include "platform/include/ZvkPsAnlz3.h"
 
 #include <QList>
@@ -25,9 +26,12 @@ public:
         ticket.set(QStringLiteral("Operation"), platform::kivop::ANALYZE);
         ticket.set(QStringLiteral("Input"), cb.querySourcePath());
         ticket.set(QStringLiteral("Limits.CheckResolution"), platform::KIV_CHECK_DPI);
+        platform::kivSetStepLimits(ticket, env.queryKivRootDir(), env.queryDiskKeepByte());
 
         // What the spool document takes, applied only when the whole analysis succeeded.
         QList<std::function<void()>> store;
+        // Every page's size in points, for the RIP to hand on to the engine.
+        QList<QPair<double, double>> sizes;
         platform::KivEngineCall call(cb, env.queryKivRootDir());
         const int status = call.run(
             ticket,
@@ -57,7 +61,11 @@ public:
                 } else if (name == QLatin1String("DscCreator")) {
                     const QByteArray v = l.textFrom(1).toUtf8();
                     store.append([&spool, v] { spool.notifyDscCreater(v); });
-                } else if (name != QLatin1String("PageSize")) {
+                } else if (name == QLatin1String("PageSize")) {
+                    const int page = l.intField(1);
+                    if (page == sizes.size() + 1)
+                        sizes.append({l.doubleField(2), l.doubleField(3)});
+                } else {
                     // Colour spaces, spot colours and plates: for the job's log.
                     cb.notifyLog(1, QStringLiteral("Analysis: %1").arg(l.tail), QString::fromLatin1(platform::KIV_ENGINE_SOURCE),
                                  call.lineNumber());
@@ -68,6 +76,9 @@ public:
         if (status == platform::ZVK_SUCCESS) {
             for (const auto& s : store)
                 s();
+            const QString work = cb.queryJobWorkDir();
+            if (!sizes.isEmpty() && !work.isEmpty())
+                platform::kivSavePageSizes(work, cb.querySourcePath(), sizes);
         }
         return status;
     }

@@ -33,9 +33,6 @@ namespace {
 
 enum class Separation { None, Application, Rip };
 
-// Largest buffer of one band (each of source, print, cut and output rows).
-constexpr qint64 MAX_BAND_BYTES = 32 * 1024 * 1024;
-
 struct RipSettings
 {
     QList<int> pages;
@@ -596,7 +593,7 @@ private:
         const int pcut = int(pipe.cutPlates().size());
         // A band of a very wide page holds fewer rows, so that no buffer grows past its share.
         const int planes = std::max({pin, pprint, pcut, 1});
-        const int band = int(std::clamp<qint64>(MAX_BAND_BYTES / (qint64(w) * planes), 1, i_set.band));
+        const int band = bandRows(qint64(w) * planes, i_set.band);
         std::vector<quint8> in;
         int last = -1;
         bool output = false;
