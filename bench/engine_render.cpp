@@ -78,7 +78,7 @@ QByteArray a3Pdf()
     QByteArray ps = "%!PS-Adobe-3.0\n%%Pages: 2\n%%EndComments\n";
     for (int page = 0; page < 2; ++page) {
         ps += QStringLiteral("%%Page: %1 %1\n<< /PageSize [842 1191] >> setpagedevice\n").arg(page + 1).toLatin1();
-        ps += QStringLiteral("0 1 59 { dup 60 div %1 0.2 4 -1 roll 60 exch sub 120 div setcmykcolor 14 mul 0 14 1191 rectfill } for\n")
+        ps += QStringLiteral("0 1 59 { dup dup 60 div %1 0.2 4 -1 roll 60 exch sub 120 div setcmykcolor 14 mul 0 14 1191 rectfill } for\n")
                   .arg(page * 0.5, 0, 'f', 2).toLatin1();
         ps += "0 1 39 { dup 40 div 0 0 0 4 -1 roll setcmykcolor dup 15 mul 100 add exch 20 mul 200 add 60 40 rectfill } for\n"
               "/Helvetica 72 selectfont 0 0 0 1 setcmykcolor 80 1000 moveto (Wide format) show showpage\n";

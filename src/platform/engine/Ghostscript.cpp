@@ -207,18 +207,7 @@ void Ghostscript::tick(ChildProcess& child) const
         throw EngineError(ERR_TIME, QStringLiteral("The interpreter did not finish within %1 s").arg(i_lim.wallSeconds));
     }
     // What the interpreter wrote in all its files, a few times a second.
-    qint64 bound = 0;
-    {
-        std::lock_guard<std::mutex> l(i_writeLock);
-        if (i_tmWrite.isValid() && i_tmWrite.elapsed() < WRITE_CHECK_MS)
-            return;
-        i_tmWrite.start();
-        bound = i_nWriteBound;
-    }
-    if (bound > 0 && writtenBytes() > bound) {
-        child.kill();
-        throw EngineError(ERR_LIMIT, QStringLiteral("The interpreter wrote more than %1 MB, the limit of this step").arg(bound >> 20));
-    }
+    checkWritten(child, false);
 }
 
 int Ghostscript::failureNumber(const ChildProcess& child, QString* text)
@@ -313,6 +302,24 @@ void Ghostscript::finish(ChildProcess& child, const QString& what) const
     const int number = failureNumber(child, &text);
     if (number != 0)
         throw EngineError(number, what.isEmpty() ? text : what + QStringLiteral(": ") + text);
+    // A quick writer may end between two looks: what it left counts too.
+    checkWritten(child, true);
+}
+
+void Ghostscript::checkWritten(ChildProcess& child, bool now) const
+{
+    qint64 bound = 0;
+    {
+        std::lock_guard<std::mutex> l(i_writeLock);
+        if (!now && i_tmWrite.isValid() && i_tmWrite.elapsed() < WRITE_CHECK_MS)
+            return;
+        i_tmWrite.start();
+        bound = i_nWriteBound;
+    }
+    if (bound > 0 && writtenBytes() > bound) {
+        child.kill();
+        throw EngineError(ERR_LIMIT, QStringLiteral("The interpreter wrote more than %1 MB, the limit of this step").arg(bound >> 20));
+    }
 }
 
 void Ghostscript::run(const QStringList& args, const QString& what) const

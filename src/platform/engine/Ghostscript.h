@@ -68,7 +68,7 @@ public:
     static int failureNumber(const ChildProcess& child, QString* text);
 
 private:
-    static constexpr qint64 WRITE_CHECK_MS = 250;
+    static constexpr qint64 WRITE_CHECK_MS = 100;
 
     QStringList environment() const;
     // What the interpreter may write now: the step's bound, never more than the free space of
@@ -76,6 +76,9 @@ private:
     qint64 writeBound() const;
     // Bytes in the interpreter's temporary folder (its only writable place).
     qint64 writtenBytes() const;
+    // Fails the step (and ends the child) when the interpreter wrote more than its bound; now:
+    // look at once, else at most a few times a second.
+    void checkWritten(ChildProcess& child, bool now) const;
 
     const EngineConfig& i_cfg;
     EngineLimits i_lim;

@@ -156,10 +156,12 @@ TEST_F(EngineSafetyTest, EveryRefusedAccessFailsTheJobHoweverItWasReached)
 // stops at its bound, with a clear message, and leaves nothing behind.
 TEST_F(EngineSafetyTest, WhatTheInterpreterWritesIsBoundedByTheStep)
 {
-    // Writes files of 1 MB pieces into the interpreter's own folder: n files of m MB.
+    // Writes files of 1 MB pieces into the interpreter's own folder: n files of m MB, then
+    // works on for a while with them.
     const auto writer = [](int files, int mb) {
         return QStringLiteral("%!PS\n/buf 1048576 string def\n1 1 %1 { pop (t) (w) .tempfile exch pop "
-                              "1 1 %2 { pop dup buf writestring } for closefile } for\nshowpage\n")
+                              "1 1 %2 { pop dup buf writestring } for closefile } for\n"
+                              "1 1 4000000 { pop } for showpage\n")
             .arg(files).arg(mb).toLatin1();
     };
     struct Case {
@@ -174,6 +176,8 @@ TEST_F(EngineSafetyTest, WhatTheInterpreterWritesIsBoundedByTheStep)
         {"one large file, pre-RIP", writer(1, 40), platform::kivop::PRE_RIP, {{"Limits.WriteMb", "32"}}, ERR_LIMIT},
         {"many small files", writer(12, 4), platform::kivop::ANALYZE, {{"Limits.WriteMb", "32"}}, ERR_LIMIT},
         {"within the bound", writer(2, 4), platform::kivop::ANALYZE, {{"Limits.WriteMb", "32"}}, 0},
+        // the reserve of the disk is never taken: no room at all for the interpreter
+        {"reserve beyond the free space", writer(1, 1), platform::kivop::ANALYZE, {{"Limits.KeepMb", "999999999"}}, ERR_DISK},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -182,7 +186,7 @@ TEST_F(EngineSafetyTest, WhatTheInterpreterWritesIsBoundedByTheStep)
             t.set(kv.first, kv.second);
         const EngineResult r = run(t);
         EXPECT_EQ(r.errorNumber(), c.error) << r.dump().toStdString();
-        EXPECT_EQ(r.status, c.error == 0 ? 0 : -1);
+        EXPECT_EQ(r.status, c.error == 0 ? 0 : c.error == ERR_DISK ? -3 : -1);
         EXPECT_FALSE(QFileInfo::exists(workDir() + QLatin1Char('/') + QLatin1String(platform::KIV_ENGINE_TEMP_DIR)));
     }
 }
