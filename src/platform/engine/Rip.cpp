@@ -599,7 +599,7 @@ private:
         bool output = false;
         const int phase = i_set.plates.cutOnly ? KIV_PHASE_CUT_DATA : KIV_PHASE_OUTPUT;
         const bool through = pipe.passesThrough();
-        BandWriter writer(outs, pprint, pcut, w, through ? &pipe : nullptr);
+        BandWriter writer(outs, pprint, pcut, w, nullptr);
         for (int y = 0; y < h; y += band) {
             EnginePipe::checkStop();
             const int n = std::min(band, h - y);
@@ -609,6 +609,8 @@ private:
             b.cut.resize(size_t(qint64(n) * pcut * w));
             if (through) {
                 geo.read(n, b.print.data());
+                // Counted here, while the rows are still in the cache.
+                pipe.count(b.print.data(), n, w);
             } else {
                 in.resize(size_t(qint64(n) * pin * w));
                 geo.read(n, in.data());
