@@ -200,9 +200,8 @@ class BandWriter
 public:
     static constexpr int BANDS = 3;
 
-    // counter: a pipeline whose ink this thread counts (for rows that pass it unchanged).
-    BandWriter(QList<std::shared_ptr<Output>>& outs, int printPlates, int cutPlates, int width, PagePipeline* counter)
-        : i_outs(outs), i_nPrint(printPlates), i_nCut(cutPlates), i_nW(width), i_pCounter(counter)
+    BandWriter(QList<std::shared_ptr<Output>>& outs, int printPlates, int cutPlates, int width)
+        : i_outs(outs), i_nPrint(printPlates), i_nCut(cutPlates), i_nW(width)
     {
         for (Band& b : i_band)
             i_free.push_back(&b);
@@ -280,8 +279,6 @@ private:
     {
         const int n = b.rows;
         const int w = i_nW;
-        if (i_pCounter)
-            i_pCounter->count(b.print.data(), n, w);
         for (const auto& o : i_outs) {
             const int planes = int(o->header.size());
             bool whole = o->from == Output::Print && planes == i_nPrint;
@@ -321,7 +318,6 @@ private:
     int i_nPrint;
     int i_nCut;
     int i_nW;
-    PagePipeline* i_pCounter;
     Band i_band[BANDS];
     std::deque<Band*> i_free;
     std::deque<Band*> i_full;
@@ -599,7 +595,7 @@ private:
         bool output = false;
         const int phase = i_set.plates.cutOnly ? KIV_PHASE_CUT_DATA : KIV_PHASE_OUTPUT;
         const bool through = pipe.passesThrough();
-        BandWriter writer(outs, pprint, pcut, w, nullptr);
+        BandWriter writer(outs, pprint, pcut, w);
         for (int y = 0; y < h; y += band) {
             EnginePipe::checkStop();
             const int n = std::min(band, h - y);
