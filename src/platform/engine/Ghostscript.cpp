@@ -40,23 +40,27 @@ constexpr const char* ACCESS_MARK = "%%TovraAccess: ";
 // Reports every access the interpreter's safer mode refuses, however the job reached the
 // operator (by name, from systemdict, through run or a procedure of its own) and even when it
 // catches the error and goes on: the interpreter calls the handler of errordict for every
-// error, before any stopped of the job sees it. The handlers are bound, execute-only and
-// errordict read-only, so a job can neither read nor replace them; a job that writes its own
-// error handlers writes them into a copy of errordict of its own. Refused deletes and renames
-// come as ioerror. Each report opens standard error anew (a job may have closed it) and starts
-// on a line of its own.
+// error, before any stopped of the job sees it. errordict then becomes read-only; the job's
+// name errordict stands for a copy of its own, so a job that writes its own handlers (a
+// printer driver's handleerror, a handler that skips what it does not know) keeps them: every
+// handler of the real errordict, after the report where there is one, calls the copy's. The
+// handlers are bound and execute-only, so a job can neither read nor change them. Refused
+// deletes and renames come as ioerror. Each report opens standard error anew (a job may have
+// closed it) and starts on a line of its own.
 constexpr const char* WATCH_CODE =
     "/TovraReport { { dup type /operatortype eq { dup 64 string cvs } { (file access) } ifelse "
     "(%stderr) (w) file dup (\n%%TovraAccess: ) writestring dup 3 -1 roll writestring "
     "dup (\n) writestring flushfile } stopped pop } bind readonly def "
-    "errordict /invalidfileaccess [ //TovraReport /exec load errordict /invalidfileaccess get /exec load ] "
-    "cvx executeonly put "
-    "errordict /ioerror [ { dup type /operatortype eq { dup 64 string cvs dup (deletefile) eq exch (renamefile) eq or "
-    "{ //TovraReport exec } if } if } bind readonly /exec load "
-    "errordict /ioerror get /exec load ] cvx executeonly put "
-    "userdict /TovraReport undef "
-    "userdict /errordict errordict dup length 8 add dict copy put "
-    "systemdict /errordict get readonly pop";
+    "/TovraIoReport { dup type /operatortype eq { dup 64 string cvs dup (deletefile) eq exch (renamefile) eq or "
+    "{ //TovraReport exec } if } if } bind readonly def "
+    "/TovraCopy errordict dup length 8 add dict copy def "
+    "[ errordict { pop } forall ] { /TovraName exch def errordict TovraName "
+    "[ TovraName /invalidfileaccess eq { //TovraReport /exec load } if "
+    "TovraName /ioerror eq { //TovraIoReport /exec load } if "
+    "TovraCopy TovraName /get load /exec load ] cvx executeonly put } forall "
+    "userdict /errordict TovraCopy put "
+    "systemdict /errordict get readonly pop "
+    "userdict /TovraReport undef userdict /TovraIoReport undef userdict /TovraCopy undef userdict /TovraName undef";
 
 // The interpreter's greeting and page counting, which say nothing about a failure.
 bool isChatter(const QString& line)

@@ -145,11 +145,14 @@ TEST_F(EngineSafetyTest, EveryRefusedAccessFailsTheJobHoweverItWasReached)
         }
     }
     EXPECT_EQ(testsupport::readFile(outside + QStringLiteral("/sentinel.txt")), QByteArray("keep me"));
-    // A job that writes its own error handler (as printer drivers do) still prints.
+    // A job that writes its own error handlers (as printer drivers do) keeps them and prints.
     const QString own = writeInput(QStringLiteral("handler.ps"),
-                                   (QStringLiteral("%!PS\nerrordict begin /handleerror { } def end\n") + page).toLatin1());
+                                   (QStringLiteral("%!PS\nerrordict begin /handleerror { } def end\n"
+                                                   "errordict /undefined { pop } put nosuchoperator\n") + page).toLatin1());
     const EngineResult r = run(ripTicket(own, 72));
     EXPECT_EQ(r.status, 0) << r.dump().toStdString();
+    const QString out = jobFile(QStringLiteral("Rip_001.bin"));
+    EXPECT_EQ(sample(out, QStringLiteral("Yellow"), 50, rasterHeader(out).height - 50), 255) << "the square at the bottom left";
 }
 
 // What the interpreter writes is bounded by the step: in one file or in many, the analysis
