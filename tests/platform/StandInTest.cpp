@@ -253,6 +253,23 @@ TEST_F(StandInTest, KnowsFilesInUseSharesVersionsAndSystemFolder)
         EXPECT_TRUE(io.isUsing(nullptr, file));
     }
     EXPECT_FALSE(io.isUsing(nullptr, file));
+    // One look for a whole folder: the files open directly in it, nothing below it.
+    {
+        ASSERT_TRUE(QDir().mkpath(path("sub")));
+        ASSERT_TRUE(testsupport::writeFile(path("closed.dat"), "x"));
+        ASSERT_TRUE(testsupport::writeFile(path("sub/deep.dat"), "x"));
+        QFile a(file);
+        QFile deep(path("sub/deep.dat"));
+        ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(deep.open(QIODevice::ReadOnly));
+        QStringList names;
+        ASSERT_EQ(io.listUsing(nullptr, i_dir.path(), names), 0);
+        EXPECT_EQ(names, QStringList{"open.dat"});
+        a.close();
+        ASSERT_EQ(io.listUsing(nullptr, i_dir.path(), names), 0);
+        EXPECT_TRUE(names.isEmpty());
+        EXPECT_NE(io.listUsing(nullptr, path("no-such"), names), 0);
+    }
 
     rip::NativeFileIo::setShareFile(path("shares.json"));
     cmn::BOOLEAN shared;
