@@ -59,6 +59,8 @@ QString msg(const char* key, const QStringList& args)
     return cmn::MessageFormat::format(MsgLocalizer::getInstance().getString(QString::fromLatin1(key)), values);
 }
 
+constexpr double ROUNDING_SLACK = 1e-9;
+
 bool isClear(const std::shared_ptr<cmn::NameItem>& ink)
 {
     const std::optional<qint32> code = ink ? ink->getCode() : std::nullopt;
@@ -492,7 +494,9 @@ bool AbJobEditor::_checkTileOverlap()
             const cmn::RectDouble& a = rects.at(earlier);
             const double w = qMin(a.getX() + a.getWidth(), b.getX() + b.getWidth()) - qMax(a.getX(), b.getX());
             const double h = qMin(a.getY() + a.getHeight(), b.getY() + b.getHeight()) - qMax(a.getY(), b.getY());
-            if (w > 0.0 && h > 0.0 && qMin(w, h) >= i_dRoundMargin) {
+            // An overlap of the tolerance itself counts, whatever the binary rounding of the
+            // offsets made of it.
+            if (w > 0.0 && h > 0.0 && qMin(w, h) >= i_dRoundMargin - ROUNDING_SLACK) {
                 showWarning(msg(MSG_TILE_OVERLAP, QStringList{QString::number(earlier + 1), QString::number(later + 1)}));
                 return false;
             }
