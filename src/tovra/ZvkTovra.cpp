@@ -404,7 +404,8 @@ void ZvkTovra::_scheduleScreenshotAndExit(rip::AbMainWindow* main)
         if (rip::ActionMapper* actions = main->getActionMapper())
             if (cmn::ObservableAction* edit = actions->getAction(L(rip::ActionLiteral::M_JOB_EDIT)))
                 edit->trigger();
-        QTimer::singleShot(msec, main, [path, exit] {
+        // File > Exit, too, would fall into the pause after Job > Edit.
+        QTimer::singleShot(qMax(msec, rip::AbMainWindowActions::COMMAND_PAUSE_MSEC + 100), main, [path, exit] {
             rip::EditorControler& controler = rip::EditorControler::getInstance();
             if (rip::AbJobEditor* window = controler.getJobEditor()) {
                 window->grab().save(path);

@@ -26,6 +26,9 @@
 
 #include <QDir>
 
+#include <exception>
+#include <functional>
+
 namespace rip {
 
 namespace {
@@ -63,6 +66,26 @@ std::optional<cmn::RectDouble> currentPrintArea(const XmlLayout& layout, AbXmlAr
     if (!rect)
         return std::nullopt;
     return *rect;
+}
+
+// Runs the step on the GUI thread when the editor has a window (and waits for it), else here;
+// a failure of the step is raised here.
+void onGuiThread(bool window, const std::function<void()>& step)
+{
+    if (!window) {
+        step();
+        return;
+    }
+    std::exception_ptr failure;
+    cmn::GuiThread::invokeAndWait([&] {
+        try {
+            step();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    });
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 QString inDir(const QString& dir, const QString& file)
@@ -134,7 +157,9 @@ void AbJobEditor::_updateParam()
     AbJobTabler* tabler = SelectionWalk::getTabler();
     auto* model = tabler ? dynamic_cast<EditableListTableModel*>(tabler->getListModel(method)) : nullptr;
 
-    _updateProperty();
+    // The tabs' settings are read from their widgets: on the GUI thread, which waits for nothing
+    // of this thread meanwhile.
+    onGuiThread(i_bFrame, [this] { _updateProperty(); });
 
     if (!i_ctlrDir)
         cmn::ExceptionUtil::abnormalReturn(QStringLiteral("the editor's method keeps no layouts"));
@@ -214,7 +239,7 @@ void AbJobEditor::_updateParam()
                 if (first)
                     printCount = info->getInteger(QString::fromLatin1(JobInfo::CYCLE));
                 else if (printCount)
-                    model->updateGroupCycle(*printCount, {row});
+                    onGuiThread(i_bFrame, [model, count = *printCount, row] { model->updateGroupCycle(count, {row}); });
             } catch (...) {
                 handle();
             }
@@ -233,10 +258,7 @@ void AbJobEditor::_updateParam()
         i_bUnsavedLayout = !_saved(layoutDir->saveLayoutParam(), inDir(layoutDir->getDir(), XmlLayout::getFileName()));
     if ((layoutChanged || groupChanged) && tabler && model) {
         // The job list belongs to the GUI thread.
-        if (i_bFrame)
-            cmn::GuiThread::invokeAndWait([tabler, model, lastRow] { tabler->updateListGroup(model, lastRow); });
-        else
-            tabler->updateListGroup(model, lastRow);
+        onGuiThread(i_bFrame, [tabler, model, lastRow] { tabler->updateListGroup(model, lastRow); });
     }
 
     // A document that could not be saved keeps the window open (unless memory is exhausted):

@@ -168,8 +168,7 @@ protected:
         QDir().mkpath(QFileInfo(shot).absolutePath());
         QProcessEnvironment extra = more;
         extra.insert(QStringLiteral("TOVRA_TEST_SCREENSHOT"), shot);
-        if (!extra.contains(QStringLiteral("TOVRA_TEST_SCREENSHOT_MS")))
-            extra.insert(QStringLiteral("TOVRA_TEST_SCREENSHOT_MS"), QStringLiteral("300"));
+        extra.insert(QStringLiteral("TOVRA_TEST_SCREENSHOT_MS"), QStringLiteral("300"));
         extra.insert(QStringLiteral("TOVRA_TEST_PRINT_FILE"), poster);
         run = runTovra({}, extra, 90000, true);
         return shot;
@@ -334,7 +333,6 @@ TEST_F(ShellProcessTest, TheDemoJobOpensInTheJobEditor)
     testsupport::SimulatedPrinter printer(i_sRoot + QStringLiteral("/printer"));
     QProcessEnvironment more;
     more.insert(QStringLiteral("TOVRA_TEST_EDIT"), QStringLiteral("1"));
-    more.insert(QStringLiteral("TOVRA_TEST_SCREENSHOT_MS"), QStringLiteral("600"));
     ProgramRun run;
     const QString shot = printPoster(printer, QStringLiteral("job-editor.png"), more, run);
     ASSERT_FALSE(HasFatalFailure());
