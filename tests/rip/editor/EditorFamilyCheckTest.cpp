@@ -5,6 +5,10 @@
 
 #include "rip/adjust/DeviceAdjustControler.h"
 #include "rip/adjust/DeviceAdjustControlers.h"
+#include "rip/db/AbDeviceProfileControler.h"
+#include "rip/db/DbRecords.h"
+#include "rip/db/DeviceProfile.h"
+#include "rip/db/SpecialInksetItem.h"
 #include "rip/editor/ClEditor010401.h"
 #include "rip/editor/EditJobStructure.h"
 #include "rip/model/PrinterEnv.h"
@@ -51,6 +55,7 @@ protected:
     {
         controler().i_edtrJob = nullptr;
         editors_.clear();
+        rip::ClassUtil::setDeviceProfileControlerSources({}, {}, {}, {});
         WindowTest::TearDown();
     }
 
@@ -188,6 +193,67 @@ TEST_F(EditorFamilyCheckTest, MissingDeviceAdjustSetIsRepairedAtOpening)
     EXPECT_EQ(e->getEditingPrintParam()->getDeviceAdjustSet(), store->getDefaultPropertyName());
     EXPECT_EQ(layout->getPrintParam()->getDeviceAdjustSet(), L("Gone"));
     EXPECT_TRUE(e->_checkPropExist(false)) << guidance(e).toStdString();
+}
+
+// A device profile whose special ink set 3 holds the two clear inks.
+class ClearInkProfiles final : public rip::AbDeviceProfileControler
+{
+public:
+    static constexpr qint32 CODE = 7;
+    static constexpr qint32 INKSET = 3;
+    static constexpr const char* NAME = "Clear.icc";
+
+    ClearInkProfiles()
+    {
+        auto profile = std::make_shared<rip::DeviceProfile>();
+        profile->setCode(CODE);
+        rip::DbRecords rows;
+        rows.addRecord();
+        rows.set("DeviceProfileName", L(NAME));
+        profile->setRecord(rows.getRecord());
+        const rip::SpecialInksetItem::Inks inks{std::make_shared<cmn::NameItem>(136, L("Clear")),
+                                                std::make_shared<cmn::NameItem>(137, L("Clear 2"))};
+        profile->setSpecialInksets({std::make_shared<rip::SpecialInksetItem>(INKSET, L("Clear"), inks)});
+        setDeviceProfiles({{CODE, profile}});
+    }
+};
+
+// A job appended to a layout whose special ink set holds clear inks only: emphasis and
+// special-colour composition off, no maximum densities, two composition densities of 255, two
+// overprint colours on; the layout's own job keeps its settings.
+TEST_F(EditorFamilyCheckTest, AppendedJobIsNormalisedToTheClearInks)
+{
+    ClearInkProfiles profiles;
+    rip::ClassUtil::setDeviceProfileControlerSources([&](qint32) -> rip::AbDeviceProfileControler* { return &profiles; },
+                                                     [&](qint32) -> rip::AbDeviceProfileControler* { return &profiles; },
+                                                     {}, {});
+    const QString own = newJob(L("own.ps")), more = newJob(L("more.ps"));
+    for (const QString& key : {own, more}) {
+        rip::XmlEdit& edit = *cl().getJobDir(key)->getEditParam();
+        edit.setSpecialInkEmphasis(true);
+        edit.setSpecialColorComposition(true);
+        ASSERT_TRUE(cl().getJobDir(key)->saveEditParam());
+    }
+    const std::shared_ptr<rip::LayoutDir> layout = cl().getLayoutDir(cl().getJobDir(own)->getLayoutDir());
+    layout->getPrintParam()->setDeviceProfile(ClearInkProfiles::CODE, L(ClearInkProfiles::NAME));
+    layout->getPrintParam()->setSpecialColorset(ClearInkProfiles::INKSET);
+    ASSERT_TRUE(layout->savePrintParam());
+    ASSERT_EQ(layout->getPrintParam()->getSpecialInksetColorCodes().size(), 2);
+
+    rip::ClEditor010401 e(layout->getSubDir(), {more});
+    const rip::EditJobLister::Jobs jobs = e.getJobLister().getJobs();
+    ASSERT_EQ(jobs.size(), 2);
+    const rip::XmlEdit& kept = *jobs[0]->getEditParam();
+    EXPECT_TRUE(kept.getSpecialInkEmphasis().value_or(false));
+    EXPECT_TRUE(kept.getSpecialColorComposition().value_or(false));
+    const rip::XmlEdit& appended = *jobs[1]->getEditParam();
+    EXPECT_FALSE(appended.getSpecialInkEmphasis().value_or(true));
+    EXPECT_FALSE(appended.getSpecialColorComposition().value_or(true));
+    EXPECT_TRUE(appended.getSpecialInkEmphasisMaxDensity() && appended.getSpecialInkEmphasisMaxDensity()->isEmpty());
+    EXPECT_TRUE(appended.getSpecialColorCompositionDensity()
+                && *appended.getSpecialColorCompositionDensity() == (rip::XmlEdit::IntArray{255, 255}));
+    EXPECT_TRUE(e.getEditingPrintParam()->getOverPrintColor()
+                && *e.getEditingPrintParam()->getOverPrintColor() == (QList<bool>{true, true}));
 }
 
 } // namespace
