@@ -796,7 +796,7 @@ void AbJobEditor::checkOutOfMemory(const QString& where)
         handle();
     }
     // Not from inside the event being delivered.
-    cmn::GuiThread::invoke(this, [this] { forceWindowClose(); });
+    QMetaObject::invokeMethod(this, [this] { forceWindowClose(); }, Qt::QueuedConnection);
 }
 
 bool AbJobEditor::confirmWindowClose()
