@@ -332,6 +332,32 @@ TEST_F(JobEditorWindowTest, AppendedJobsJoinTheWorkingLayoutNormalised)
     EXPECT_GE(countOf(L("VrClImageEditPanel.forceArrangementAddJob(2)")), 1);
 }
 
+// Jobs appended to the open window (Job > Edit with the editor open): the information, the
+// layout tab retargeted and asked to place them, the colour tab retargeted; in tile mode there
+// is no layout tab to ask, and the jobs are still added.
+TEST_F(JobEditorWindowTest, AppendingToTheOpenWindow)
+{
+    rollModel->set(L(rip::AbPropModel::F_TILING), true);
+    for (bool tiled : {false, true}) {
+        SCOPED_TRACE(tiled);
+        const QString a = newJob(L("a.ps"));
+        cl().getJobDir(a)->getEditParam()->setTiling(tiled);
+        ASSERT_TRUE(cl().getJobDir(a)->saveEditParam());
+        rip::AbJobEditor* e = openJobs(ROLL, {a});
+        ASSERT_NE(e, nullptr);
+        tabLog().clear();
+        const QString b = newJob(L("b.ps"));
+        e->addJobDir({b});
+        EXPECT_EQ(e->getJobLister().getJobs().size(), 2);
+        EXPECT_TRUE(controler().isEditingJob(b));
+        EXPECT_TRUE(guidance(e).contains(text(rip::AbJobEditor::MSG_ADD_JOB)));
+        EXPECT_EQ(countOf(L("VrClImageEditPanel.forceArrangementAddJob(1)")), tiled ? 0 : 1);
+        EXPECT_EQ(countOf(L("VrClImageEditPanel.forceSetTarget")), tiled ? 0 : 1);
+        EXPECT_EQ(countOf(L("ClJobsColorEditPanel.forceSetTarget")), 1);
+        delete e;
+    }
+}
+
 // Starting tiling from the layout tab: the tiling tab takes index 0, and is selected after the
 // tabs were retargeted; the colour tab stays the same object. Cancelling tiling swaps back.
 TEST_F(JobEditorWindowTest, TileSwitchSwapsTheFirstTab)
