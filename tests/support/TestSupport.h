@@ -22,3 +22,13 @@ bool writeFile(const QString& path, const QByteArray& bytes);
 QByteArray readFile(const QString& path);
 
 } // namespace testsupport
+
+namespace testsupport {
+
+// Runs one (disabled) test of the running test program again in a child under a display
+// server of its own (xvfb-run), which saves a window's picture at the path it finds in
+// TOVRA_TEST_SCREENSHOT. The picture is kept in the build's test folder under that file name;
+// its path, or an empty text with the reason in *error.
+QString pictureUnderXvfb(const QString& testName, const QString& fileName, QString* error);
+
+} // namespace testsupport

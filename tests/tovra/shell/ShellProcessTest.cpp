@@ -272,6 +272,20 @@ TEST_F(ShellProcessTest, TheDemoInstallationShowsThePrinterTabAndFileExitWritesT
     EXPECT_EQ(run.code, 0) << run.err.toStdString();
     const QImage picture(shot);
     EXPECT_FALSE(picture.isNull());
+    // The program found every picture and every text it looked up: the application log says
+    // nothing of a picture that could not be made or of a key without text.
+    const QString noPicture = messageHead("EJ1_IMG000_CREATE");
+    ASSERT_FALSE(noPicture.isEmpty());
+    QStringList logs;
+    for (QDirIterator log(install() + QStringLiteral("/Log"), QDir::Files, QDirIterator::Subdirectories); log.hasNext();) {
+        const QString path = log.next();
+        logs << QFileInfo(path).fileName();
+        const QStringList lines = QString::fromUtf8(testsupport::readFile(path)).split(QLatin1Char('\n'));
+        EXPECT_TRUE(lines.filter(noPicture).isEmpty()) << lines.filter(noPicture).join('\n').toStdString();
+        const QStringList missing = lines.filter(QStringLiteral("NO RESOURCE ["));
+        EXPECT_TRUE(missing.isEmpty()) << missing.join('\n').toStdString();
+    }
+    EXPECT_FALSE(logs.isEmpty());
 
     // The backups: the spare copy of the environment document and the settings archives,
     // each of them whole.
