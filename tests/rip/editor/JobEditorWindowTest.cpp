@@ -12,10 +12,9 @@
 #include "rip/editor/EditorGeneralPanel.h"
 #include "rip/properties/XmlAreaF.h"
 #include "rip/properties/XmlAreaV.h"
+#include "support/UndefinedTexts.h"
 
 #include <QFile>
-#include <QAbstractButton>
-#include <QLabel>
 #include <QSplitter>
 #include <QTabBar>
 
@@ -100,16 +99,9 @@ TEST_F(JobEditorWindowTest, BuildsInOrder)
     EXPECT_EQ(countOf(L("VrClImageEditPanel.mediaStatusChanged")), 1);
     EXPECT_EQ(e->windowTitle().isEmpty(), false);
     // Every caption has its text: title, buttons, labels, tab titles, tooltips.
-    QStringList captions{e->windowTitle()};
-    for (QAbstractButton* b : e->findChildren<QAbstractButton*>())
-        captions << b->text() << b->toolTip();
-    for (QLabel* l : e->findChildren<QLabel*>())
-        captions << l->text() << l->toolTip();
-    for (int i = 0; i < e->getTabbedPane()->count(); ++i)
-        captions << e->getTabbedPane()->tabText(i);
-    for (const QString& caption : captions)
-        EXPECT_FALSE(caption.contains(QStringLiteral("w(~.~)w"))) << caption.toStdString();
-    EXPECT_TRUE(captions.contains(e->getTabbedPane()->tabText(0)) && !e->getTabbedPane()->tabText(0).isEmpty());
+    const QStringList undefined = testsupport::undefinedTexts(e);
+    EXPECT_TRUE(undefined.isEmpty()) << undefined.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(e->getTabbedPane()->tabText(0).isEmpty());
 }
 
 // The tabs of each family in order; a class nobody registered leaves its tab out.
