@@ -1,5 +1,8 @@
 #include "support/TestSupport.h"
 
+#include <QDeadlineTimer>
+#include <QThread>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -87,6 +90,17 @@ QString pictureUnderXvfb(const QString& testName, const QString& fileName, QStri
         return QString();
     }
     return shot;
+}
+
+bool eventually(const std::function<bool()>& cond, int timeoutMsec, int pollMsec)
+{
+    QDeadlineTimer deadline(timeoutMsec);
+    while (!cond()) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(static_cast<unsigned long>(pollMsec));
+    }
+    return true;
 }
 
 } // namespace testsupport

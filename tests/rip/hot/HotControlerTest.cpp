@@ -5,6 +5,7 @@
 
 #include <QProcess>
 #include <QUrl>
+#include <QUrlQuery>
 
 using namespace rip;
 
@@ -202,8 +203,12 @@ TEST_F(HotControlerTest, RenamingAFolderMovesItsShareAndPortAndWatch)
     EXPECT_FALSE(QFileInfo::exists(hotDir()));
     EXPECT_EQ(PropHotFolder(n).getString("HotDir"), moved);
     EXPECT_EQ(shares().value("posters").toObject().value("path").toString(), moved);
-    EXPECT_TRUE(spooler().value("ports").toObject().value("QNP_MON01").toObject().value("uri").toString().endsWith(
-        QString::fromLatin1(QUrl::toPercentEncoding("/Large posters", "/"))));
+    const QUrl uri(spooler().value("ports").toObject().value("QNP_MON01").toObject().value("uri").toString());
+    EXPECT_TRUE(uri.path(QUrl::FullyDecoded).endsWith("/Large posters")) << uri.toString().toStdString();
+    // The back end learns the names the folder ignores with the folder.
+    const auto words = i_env->getIgnoreHotDetectionWords();
+    ASSERT_TRUE(words);
+    EXPECT_EQ(QUrlQuery(uri).allQueryItemValues("ignore", QUrl::FullyDecoded), QStringList(words->cbegin(), words->cend()));
     ASSERT_NE(ctlr().getObserver(n), nullptr);
     drop("after.ps", "%!PS\n", "Large posters");
     EXPECT_TRUE(i_rec->waitFor(1, 5000));

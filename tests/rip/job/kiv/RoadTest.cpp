@@ -36,6 +36,9 @@
 #include "support/TestSupport.h"
 
 #include <QDebug>
+#include <QThread>
+
+#include <cstdio>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -97,9 +100,12 @@ protected:
         // The engine and the profiles in the installation.
         const QString root = i_env->queryInstallDir();
         ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/Kiv")));
-        ASSERT_TRUE(QFile::link(testsupport::binDir() + QLatin1Char('/') + QLatin1String(platform::KIV_ENGINE_PROGRAM),
-                                root + QStringLiteral("/Kiv/") + QLatin1String(platform::KIV_ENGINE_PROGRAM)));
-        ASSERT_TRUE(QFile::link(testsupport::profileDataDir(), root + QStringLiteral("/Profile")));
+        // A program started again on the installation of a killed one finds them in place.
+        const QString engine = root + QStringLiteral("/Kiv/") + QLatin1String(platform::KIV_ENGINE_PROGRAM);
+        ASSERT_TRUE(QFileInfo(engine).isSymLink()
+                    || QFile::link(testsupport::binDir() + QLatin1Char('/') + QLatin1String(platform::KIV_ENGINE_PROGRAM), engine));
+        ASSERT_TRUE(QFileInfo(root + QStringLiteral("/Profile")).isSymLink()
+                    || QFile::link(testsupport::profileDataDir(), root + QStringLiteral("/Profile")));
         // The printer prints into files of a folder, named by the time.
         auto port = std::make_shared<rip::PropPortFile>();
         port->set(QString::fromLatin1(rip::PropPortFile::DIRECTORY), outDir());
@@ -120,6 +126,7 @@ protected:
         rip::HotMessageQueue::flush(5000);
         rip::ClassUtil::setHotControlerSource({});
         rip::HotFolderObserver::setFirstMoveDelay(0);
+        rip::HotFolderObserver::setSettleInterval(-1);
         qunsetenv("TOVRA_DEVICE_DIR");
         rip::JobControler::getInstance().cancelAllJobs();
         waitUntil([] { return rip::JobControler::getInstance().getExecutingJobCount() == 0; });
@@ -178,6 +185,7 @@ protected:
     {
         if (!i_hot) {
             rip::HotFolderObserver::setFirstMoveDelay(FIRST_FILE_DELAY);
+            rip::HotFolderObserver::setSettleInterval(FIRST_FILE_DELAY / 3);
             i_hot = std::make_unique<RoadHotControler>();
             rip::ClassUtil::setHotControlerSource([this] { return i_hot.get(); });
         }
@@ -584,6 +592,39 @@ TEST_F(RoadTest, APrinterDataFileFromTheHotFolderIsPrintedAsItIs)
     ASSERT_EQ(printed.size(), 1) << i_msgs->keys().join(' ').toStdString() << "\n"
                                  << testlog::appLog()->lines().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(testsupport::readFile(outDir() + QLatin1Char('/') + printed.first()), data);
+}
+
+} // namespace
+
+namespace {
+
+// The road that the intake kill test (rip_intake_kill_tests) starts, kills and starts again; it
+// does not run on its own. Its installation lies in TOVRA_TEST_ROOT. It takes up what the last
+// run left unfinished, watches the colour hot folder, writes "ready <hot folder>|<job root>|<error
+// folder>" and runs until a file "finish" appears in that root; then it ends once every file
+// of the hot folder is spooled.
+TEST_F(RoadTest, DISABLED_ChildRoadOfTheIntakeKillTest)
+{
+    const QString root = qEnvironmentVariable("TOVRA_TEST_ROOT");
+    ASSERT_FALSE(root.isEmpty());
+    rip::JobControler::getInstance().resumeUnfinishedJobs(0);
+    rip::AbHotControler& h = hot();
+    constexpr qint32 HOT_NO = 1;
+    if (h.getProperty(HOT_NO))
+        ASSERT_TRUE(h.startAllFolder());
+    else
+        ASSERT_TRUE(h.addFolder(ROLL, HOT_NO, 0, QStringLiteral("Poster"), QStringLiteral("Poster")));
+    const QString line = QStringLiteral("ready %1|%2|%3\n").arg(hotDir(), i_env->getOrgDir(0), i_env->getErrDir(0));
+    std::fputs(line.toLocal8Bit().constData(), stdout);
+    std::fflush(stdout);
+    while (!QFileInfo::exists(root + QStringLiteral("/finish")))
+        QThread::msleep(50);
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return QDir(hotDir()).entryList(QDir::Files).isEmpty()
+                && rip::JobControler::getInstance().getExecutingJobCount() == 0;
+        },
+        600000));
 }
 
 } // namespace
