@@ -529,6 +529,7 @@ TEST_F(ShellProcessTest, HotFolderFilesBecomeJobsAndPrintWithoutAnyBox)
     }
     const QImage picture(shot);
     EXPECT_FALSE(picture.isNull());
+}
 
 // On a virtual X display, the demo workstation prints a job and opens it in the job editor
 // (Job > Edit on its row); the editor's picture is kept as Testing/job-editor.png of the build.
