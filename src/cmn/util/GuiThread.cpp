@@ -4,6 +4,8 @@
 #include <QMetaObject>
 #include <QThread>
 
+#include <future>
+
 namespace cmn {
 
 void GuiThread::invoke(QObject* context, std::function<void()> step)
@@ -22,7 +24,22 @@ void GuiThread::invokeAndWait(const std::function<void()>& step)
         step();
         return;
     }
-    QMetaObject::invokeMethod(app, step, Qt::BlockingQueuedConnection);
+    // Waited for with a promise rather than a blocking connection, so that the hand-over is one
+    // the thread checker can follow; a failure of the step is raised here, on the caller's thread.
+    std::promise<void> done;
+    std::future<void> finished = done.get_future();
+    QMetaObject::invokeMethod(
+        app,
+        [&step, &done] {
+            try {
+                step();
+                done.set_value();
+            } catch (...) {
+                done.set_exception(std::current_exception());
+            }
+        },
+        Qt::QueuedConnection);
+    finished.get();
 }
 
 } // namespace cmn

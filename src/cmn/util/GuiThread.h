@@ -16,7 +16,7 @@ public:
     // returns; a queued step is dropped when context is destroyed before it runs.
     static void invoke(QObject* context, std::function<void()> step);
     // Runs step on the application's thread and returns when it has run: at once when called
-    // there or when there is no application.
+    // there or when there is no application. A failure of the step is raised on the caller.
     static void invokeAndWait(const std::function<void()>& step);
 };
 

@@ -44,7 +44,8 @@ public:
     static inline QSemaphore entered{0};
     static inline QSemaphore gate{0};
     static inline std::atomic<bool> fail{false};
-    static inline std::thread::id checkThread;
+    // Atomic so that the thread checker, which cannot see through Qt's semaphore, follows it.
+    static inline std::atomic<std::thread::id> checkThread;
 };
 
 class EditorWindowUpdateTest : public WindowTest
@@ -79,7 +80,7 @@ TEST_F(EditorWindowUpdateTest, UpdateRunsOnItsThreadWithTheWindowDisabled)
     GatedEditor::fail = true;
     QTest::mouseClick(update, Qt::LeftButton);
     ASSERT_TRUE(GatedEditor::entered.tryAcquire(1, 20000));
-    EXPECT_NE(GatedEditor::checkThread, std::this_thread::get_id());
+    EXPECT_NE(GatedEditor::checkThread.load(), std::this_thread::get_id());
     EXPECT_TRUE(QTest::qWaitFor([e] { return !e->isEnabled(); }, 20000));
     EXPECT_EQ(e->getProgressBar()->maximum(), 0);
     GatedEditor::gate.release();
