@@ -56,6 +56,17 @@ bool RegularFile::openForRead(QFile& file, const QString& path, qint64 maxSize, 
     return true;
 }
 
+bool RegularFile::readAll(const QString& path, QByteArray* bytes, QString* why)
+{
+    QFile file;
+    if (!openForRead(file, path, -1, why))
+        return false;
+    *bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return tell(why, QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+    return true;
+}
+
 bool RegularFile::isSameContent(const QString& a, const QString& b)
 {
     QFile fa;

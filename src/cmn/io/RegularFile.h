@@ -19,6 +19,10 @@ public:
     // refused like a missing file. False, with the reason in why, when the file is not opened.
     static bool openForRead(QFile& file, const QString& path, qint64 maxSize = -1, QString* why = nullptr);
 
+    // The whole content of a regular file (refused like openForRead). False, with the reason in
+    // why, when it cannot be read whole.
+    static bool readAll(const QString& path, QByteArray* bytes, QString* why = nullptr);
+
     // Whether the two paths are regular files with the same bytes; false when either cannot be
     // read.
     static bool isSameContent(const QString& a, const QString& b);

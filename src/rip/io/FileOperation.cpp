@@ -264,6 +264,10 @@ bool FileOperation::compareFile(const QString& a, const QString& b, cmn::BOOLEAN
 bool FileOperation::makeDirs(const QString& path, Handler& h)
 {
     try {
+        // Mostly the folder is there already (the work folders at every start-up check): one
+        // look at it then, and no failing mkdir for each of its parents.
+        if (QFileInfo(path).isDir())
+            return true;
         QDir().mkpath(path);
         // A folder another thread made at the same moment counts as made.
         return QFileInfo(path).isDir();
