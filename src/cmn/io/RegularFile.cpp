@@ -80,6 +80,16 @@ bool RegularFile::isSameContent(const QString& a, const QString& b)
 
 bool RegularFile::replace(const QString& path, const QByteArray& bytes, QString* why)
 {
+    return write(path, bytes, true, why);
+}
+
+bool RegularFile::rewrite(const QString& path, const QByteArray& bytes, QString* why)
+{
+    return write(path, bytes, false, why);
+}
+
+bool RegularFile::write(const QString& path, const QByteArray& bytes, bool atomic, QString* why)
+{
     QString target = QFileInfo(path).absoluteFilePath();
     struct stat st {};
     bool exists = ::lstat(QFile::encodeName(target).constData(), &st) == 0;
@@ -114,7 +124,20 @@ bool RegularFile::replace(const QString& path, const QByteArray& bytes, QString*
     out.close();
     if (ok && unnamed) {
         const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
-        for (int attempt = 0;; ++attempt) {
+        if (!atomic) {
+            // The complete file takes the name at once; what had it goes first.
+            if (exists && ::unlink(finalName.constData()) != 0 && errno != ENOENT) {
+                ok = false;
+                error = errnoText(errno);
+            } else if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, finalName.constData(), AT_SYMLINK_FOLLOW) == 0) {
+                ::close(fd);
+                return true;
+            } else {
+                ok = false;
+                error = errnoText(errno);
+            }
+        }
+        for (int attempt = 0; ok; ++attempt) {
             tmp = nextName();
             if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, tmp.constData(), AT_SYMLINK_FOLLOW) == 0)
                 break;
@@ -130,6 +153,8 @@ bool RegularFile::replace(const QString& path, const QByteArray& bytes, QString*
         ok = false;
         error = errnoText(errno);
     }
+    if (ok && !atomic && exists)
+        ::unlink(finalName.constData());
     if (ok && ::rename(tmp.constData(), finalName.constData()) == 0)
         return true;
     if (ok)
