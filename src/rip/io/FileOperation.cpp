@@ -253,9 +253,12 @@ bool FileOperation::compareFile(const QString& a, const QString& b, cmn::BOOLEAN
     } catch (...) {
         result = h.handleCurrentException();
     }
+    // Both files are closed here, and their buffers are gone with the call: there is nothing
+    // for a memory collection to give back. None is asked for: a comparison runs for every job
+    // at start-up and after every document load, and a collection walks the whole heap, which
+    // made the start-up check grow with the square of the jobs.
     fa.close();
     fb.close();
-    forceGc();
     return result;
 }
 
