@@ -14,6 +14,7 @@
 #include "rip/dll/NativeBindings.h"
 #include "rip/dll/PrinterBindings.h"
 #include "rip/editor/EditorClasses.h"
+#include "rip/editor/print/mode/HeadunitClasses.h"
 #include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/hot/KivHotControler.h"
 #include "rip/instance/ClassUtil.h"
@@ -58,6 +59,7 @@ void TovraClasses::registerClasses()
         rip::JobClasses::registerClasses();
         rip::EditorClasses::registerClasses();
         rip::AreaClasses::registerClasses();
+        rip::HeadunitClasses::registerClasses();
         rip::ClassUtil::registerWindowFactory<rip::AbMainWindow, QString>(
             cmn::MessageFormat::format(QString::fromLatin1(rip::ClassUtil::PTN_MAIN_WINDOW), QString::fromLatin1(ZvkTovra::PACKAGE),
                                        QString::fromLatin1(ZvkTovra::DEFAULT_VENDOR)),

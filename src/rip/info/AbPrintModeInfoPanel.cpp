@@ -6,11 +6,21 @@
 #include "rip/db/DeviceProfile.h"
 #include "rip/db/HalftoneGroup.h"
 #include "rip/db/SpecialInksetItem.h"
+#include "rip/dll/ProfileDbAccess.h"
+#include "rip/editor/print/mode/AbProcessUseHeadunit.h"
+#include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/instance/ClassUtil.h"
+#include "rip/instance/Controlers.h"
+#include "rip/localize/MsgLocalizer.h"
+#include "rip/model/AbModelControler.h"
+#include "rip/model/PrinterEnv.h"
+#include "rip/notification/MsgIssue.h"
+#include "rip/printer/AbPrnStatControler.h"
 #include "rip/literal/MethodLiteral.h"
 #include "rip/properties/AbPropModel.h"
 #include "rip/properties/PropAppValue.h"
 #include "rip/properties/XmlPrint.h"
+#include "rip/ui/LengthUnitLabelFactory.h"
 
 #include <QLabel>
 
@@ -20,7 +30,7 @@ namespace {
 QString L(const char* s) { return QString::fromLatin1(s); }
 
 using Scope = AbPrintModeInfoPanel::Scope;
-enum class Kind { TEXT, NUMBER0, NUMBER1, HEADING };
+enum class Kind { TEXT, NUMBER0, NUMBER1, LENGTH1, HEADING };
 
 // Where a row is placed: model options and the model's shape.
 struct Where
@@ -66,8 +76,8 @@ const Row ROWS[] = {
          return w.replaceable() && PropAppValue::getInstance().getBoolean(L(PropAppValue::ENABLE_GRADATION_INTERPORATION));
      }},
     {Scope::COMMON, "lb___p002", T, {"xf____dir"}, nullptr, [](const Where& w) { return w.option(AbPropModel::O_PRINT_DIRECTION); }},
-    {Scope::COMMON, "lb___p009", Kind::NUMBER1, {"xf____bfr"}, "lb____bfr", [](const Where& w) { return w.vertical(); }},
-    {Scope::COMMON, "lb___p010", Kind::NUMBER1, {"xf____aft"}, "lb____aft", [](const Where& w) { return w.vertical(); }},
+    {Scope::COMMON, "lb___p009", Kind::LENGTH1, {"xf____bfr"}, "lb____bfr", [](const Where& w) { return w.vertical(); }},
+    {Scope::COMMON, "lb___p010", Kind::LENGTH1, {"xf____aft"}, "lb____aft", [](const Where& w) { return w.vertical(); }},
     {Scope::COMMON, "lb___p017", T, {"xf____til"}, nullptr, always},
     {Scope::COMMON, "lb___p005", Kind::NUMBER0, {"xf____lyr"}, "lb___u071", [](const Where& w) { return w.option(AbPropModel::O_OVERPRINTING); }},
     {Scope::COMMON, "lb___p006", Kind::NUMBER1, {"xf____dry"}, "lb___u053", [](const Where& w) { return w.option(AbPropModel::O_SCAN_PAUSE_TIME); }},
@@ -76,7 +86,7 @@ const Row ROWS[] = {
     {Scope::COMMON, "xf___p012", T, {"xf____ff_"}, nullptr, [](const Where& w) { return w.pages() && (w.vertical() || !w.colour); }},
     {Scope::COMMON, "lb___p014", T, {"xf____fan"}, nullptr,
      [](const Where& w) { return w.option(AbPropModel::O_ADSORB_FAN_CTRL) || w.option(AbPropModel::O_ADSORB_FAN_CTRL_5); }},
-    {Scope::COMMON, "lb___p015", Kind::NUMBER1, {"xf____fed"}, "lb____fed", [](const Where& w) { return w.option(AbPropModel::O_AFTER_FEED); }},
+    {Scope::COMMON, "lb___p015", Kind::LENGTH1, {"xf____fed"}, "lb____fed", [](const Where& w) { return w.option(AbPropModel::O_AFTER_FEED); }},
     {Scope::SEPARATION, "lb___p200", Kind::HEADING, {}, nullptr, always},
     {Scope::SEPARATION, "lb___v010", T, {"xf____awd"}, nullptr, always},
     {Scope::SEPARATION, "lb___v012", T, {"xf____awq"}, nullptr, always},
@@ -90,11 +100,11 @@ const Row ROWS[] = {
     {Scope::COMMON, "lb___p027", T, {"xf____hhg", "xf____hhgn"}, "lb____hhg", [](const Where& w) { return w.option(AbPropModel::O_HEAD_HEIGHT); }},
     {Scope::COLOR, "lb___p029", T, {"xf___inp"}, nullptr, [](const Where& w) { return w.option(AbPropModel::O_SELECT_MASK_PATTERN); }},
     {Scope::COLOR, "lb___p028", T, {"xf____crt"}, nullptr, [](const Where& w) { return w.option(AbPropModel::O_DISTANCE_CORRECTION); }},
-    {Scope::COLOR, "lb___c871", Kind::NUMBER1, {"xf____dstn"}, nullptr, [](const Where& w) { return w.option(AbPropModel::O_DISTANCE_CORRECTION); }},
-    {Scope::COLOR, "lb___c872", Kind::NUMBER1, {"xf____dscn"}, nullptr, [](const Where& w) { return w.option(AbPropModel::O_DISTANCE_CORRECTION); }},
+    {Scope::COLOR, "lb___c871", Kind::LENGTH1, {"xf____dstn"}, nullptr, [](const Where& w) { return w.option(AbPropModel::O_DISTANCE_CORRECTION); }},
+    {Scope::COLOR, "lb___c872", Kind::LENGTH1, {"xf____dscn"}, nullptr, [](const Where& w) { return w.option(AbPropModel::O_DISTANCE_CORRECTION); }},
 };
 
-// Second value fields that hold a number although their row is a text row.
+// Second value fields that hold a number or a length although their row is a text row.
 bool isNumberField(const char* name)
 {
     for (const char* n : {"xf____hstn", "xf____hofn"})
@@ -102,6 +112,7 @@ bool isNumberField(const char* name)
             return true;
     return false;
 }
+bool isLengthField(const char* name) { return qstrcmp(name, "xf____hhgn") == 0; }
 
 // An integer column of a profile; none where the profile has no value.
 std::optional<qint32> profileInteger(const DeviceProfile& profile, const char* key)
@@ -120,15 +131,32 @@ AbPrintModeInfoPanel::AbPrintModeInfoPanel(const QString& name, int printer, std
                                            Scope scope)
     : AbPropertyInfoPanel(name, std::move(model)), i_nmPrn(printer), i_scope(scope)
 {
+    if (AbModelControler* models = Controlers::getModelControler())
+        i_envPrn = models->getPrinter(printer);
     i_iHeadunit = _getHeadunitCount();
+    if (_option(AbPropModel::O_USE_HEADUNIT) && i_envPrn) {
+        try {
+            i_procHeadunit = AbProcessUseHeadunit::create(i_envPrn->getCode(), i_envPrn->getSubCode(), i_iHeadunit);
+        } catch (...) {
+            SimpleExceptionHandler::getInstance().handleCurrentException();
+            i_procHeadunit.reset();
+        }
+    }
     i_ctlrProf = ClassUtil::getDeviceProfileControlerInstance(
         printer, scope == Scope::COLOR ? MethodLiteral::IDX_COLOR : MethodLiteral::IDX_APP_SEP);
 }
 
 int AbPrintModeInfoPanel::_getHeadunitCount() const
 {
-    // The count comes from the printer's model in the profile database, which this panel does
-    // not reach yet; without it no head-unit count is known.
+    if (!_option(AbPropModel::O_USE_HEADUNIT))
+        return 0;
+    const std::shared_ptr<XmlEnv> env = i_envPrn ? i_envPrn->getAppEnvClone() : nullptr;
+    cmn::INTEGER count;
+    if (env && ProfileDbAccess::getInstance().getHeadunitCount(*env, count) == ProfileDbAccess::NATIVE_SUCCESS
+        && count.getInteger())
+        return count.intValue();
+    MsgIssue::error(MsgLocalizer::getInstance().getFormatString(L(AbPrnStatControler::MSG_NO_MODEL),
+                                                                i_envPrn ? i_envPrn->getModel() : QString()));
     return 0;
 }
 
@@ -163,13 +191,23 @@ void AbPrintModeInfoPanel::_createComponents()
         for (const char* field : row.fields) {
             if (!field)
                 continue;
-            if (row.kind == Kind::NUMBER0 || row.kind == Kind::NUMBER1 || isNumberField(field))
+            if (row.kind == Kind::LENGTH1 || isLengthField(field))
+                _addLengthField(L(field), 1);
+            else if (row.kind == Kind::NUMBER0 || row.kind == Kind::NUMBER1 || isNumberField(field))
                 _createNumber(L(field), row.kind == Kind::NUMBER1 ? 1 : 0);
             else
                 _createText(L(field));
         }
-        if (row.unit)
+        if (!row.unit)
+            continue;
+        const bool length = row.kind == Kind::LENGTH1 || (row.fields[1] && isLengthField(row.fields[1]));
+        if (!length) {
             _createLabel(L(row.unit));
+            continue;
+        }
+        QLabel* unit = LengthUnitLabelFactory::getInstance().create(L(row.unit));
+        unit->setParent(this);
+        i_mprCmp.addComponent(unit);
     }
 }
 
@@ -246,10 +284,12 @@ void AbPrintModeInfoPanel::_dispProperty()
         panelOrValue("xf____hof", "xf____hofn", "lb___u052ho", print.getHeaterOffMode(), num(print.getHeaterOffTime()));
     if (_option(AbPropModel::O_USE_HEADUNIT)) {
         const std::optional<qint32> units = print.getUseHeadunit();
-        if (print.queryUseHeadunit() == -1)
+        if (print.queryUseHeadunit() == -1) {
             _setText("xf____uhd", _lit("v016"));
-        else if (units)
-            _setText("xf____uhd", QString::number(*units));
+        } else if (i_procHeadunit) {
+            i_procHeadunit->setUseHeadunitValue(units.value_or(0));
+            _setText("xf____uhd", i_procHeadunit->getUseHeadunitToString());
+        }
     }
     const std::shared_ptr<DeviceProfile> profile = _getProfile();
     if (_option(AbPropModel::O_DOT_SIZE)) {

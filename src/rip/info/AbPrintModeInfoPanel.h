@@ -6,7 +6,9 @@
 namespace rip {
 
 class AbDeviceProfileControler;
+class AbProcessUseHeadunit;
 class DeviceProfile;
+class PrinterEnv;
 class XmlPrint;
 
 // The print mode stored in a job's print parameters, row by row as the printer model offers
@@ -45,6 +47,9 @@ protected:
     std::shared_ptr<XmlPrint> i_prmPrint;
     AbDeviceProfileControler* i_ctlrProf = nullptr;
     int i_iHeadunit = 0;
+    std::shared_ptr<PrinterEnv> i_envPrn;
+    // The model's head-unit rule; none without the model option or a rule for the model.
+    std::shared_ptr<AbProcessUseHeadunit> i_procHeadunit;
 };
 
 // The print mode of a colour job: pass, special colour set, UV irradiation, clear ink, halftone,

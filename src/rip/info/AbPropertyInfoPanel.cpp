@@ -50,9 +50,9 @@ QLineEdit* AbPropertyInfoPanel::_addNumberField(const QString& name, int decimal
     return field;
 }
 
-QLineEdit* AbPropertyInfoPanel::_addLengthField(const QString& name)
+QLineEdit* AbPropertyInfoPanel::_addLengthField(const QString& name, int decimals)
 {
-    QLineEdit* field = LengthTextFieldFactory::getInstance().create(name, 2);
+    QLineEdit* field = LengthTextFieldFactory::getInstance().create(name, decimals);
     field->setReadOnly(true);
     field->setParent(this);
     i_mprCmp.addComponent(field);
@@ -183,6 +183,11 @@ void AbPropertyInfoPanel::_setNumber(const char* field, std::optional<double> va
 
 void AbPropertyInfoPanel::_setNumber(const QString& field, std::optional<double> value)
 {
+    // Lengths are handed over in mm and shown in the field's own unit.
+    if (dynamic_cast<cmn::AbLengthTextField*>(i_mprCmp.getComponent(field))) {
+        _showLength(field, value);
+        return;
+    }
     if (auto* f = dynamic_cast<cmn::FormattedTextField*>(i_mprCmp.getComponent(field)))
         f->setValue(value);
 }

@@ -48,10 +48,10 @@ protected:
 
     // A read-only text field, registered under its name.
     QLineEdit* _addTextField(const QString& name);
-    // A read-only number field with the decimals, and a read-only length field (2 decimals, in
-    // the environment's unit), registered under their names.
+    // A read-only number field with the decimals, and a read-only length field (in the
+    // environment's unit), registered under their names.
     QLineEdit* _addNumberField(const QString& name, int decimals);
-    QLineEdit* _addLengthField(const QString& name);
+    QLineEdit* _addLengthField(const QString& name, int decimals = 2);
     // Shows the value in the number or length field of that name; none empties it.
     void _showNumber(const QString& name, const std::optional<double>& value);
     void _showLength(const QString& name, const std::optional<double>& mm);
@@ -91,7 +91,8 @@ protected:
     // taking the free width; a filler below keeps them at the top.
     void _layoutRows(const QList<InfoRow>& rows);
 
-    // Sets the text of a text field, or the value of a number field (empty for none).
+    // Sets the text of a text field, or the value of a number field (empty for none); a length
+    // field takes mm and shows its own unit.
     void _setText(const char* field, const QString& text);
     void _setNumber(const char* field, std::optional<double> value);
     void _setText(const QString& field, const QString& text);

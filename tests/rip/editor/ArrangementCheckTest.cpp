@@ -10,6 +10,10 @@
 #include "rip/editor/image/ArrangementNest.h"
 #include "rip/editor/image/ArrangementRows.h"
 #include "rip/editor/image/ArrangementSequential.h"
+#include "rip/editor/image/AbTileArrangement.h"
+#include "rip/editor/image/TileDelegator.h"
+#include "rip/editor/image/TilePlaceParam.h"
+#include "rip/editor/EditorControler.h"
 #include "rip/properties/AbPropArea.h"
 #include "rip/editor/image/JobSizeCalc.h"
 #include "rip/instance/ClassUtil.h"
@@ -490,6 +494,16 @@ TEST_F(ArrangementCheckTest, JobSizes)
          100, 59},
         {"seven copies in rows of three", copies(7, 3), 304, 154},
         {"two copies in rows of five", copies(2, 5), 508, 50},
+        {"a stored 0 copies per row counts as 1", copies(3, 0), 100, 154},
+        {"a stored 0 seals per row counts as 1",
+         [](rip::XmlEdit& e) {
+             e.setPanelType(4);
+             e.setSealCounts(2);
+             e.setSealScanCounts(0);
+             e.setSealMarginScan(0.0);
+             e.setSealMarginFeed(0.0);
+         },
+         100, 100},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -519,6 +533,11 @@ TEST_F(ArrangementCheckTest, DuplexLengths)
     const rip::AbArrangementCheck::Jobs jobs = place({{20, 0, 300, 250}});
     const cmn::RectDouble rect = rip::ArrangementCondition::getExtendArrangementRect(*area, layout, print, jobs);
     EXPECT_EQ(rect, cmn::RectDouble(0, 0, 320, 303));
+
+    // A duplex value left on a flatbed layout (after a change of printer) sizes one side.
+    const auto table = flatArea(600, 400);
+    EXPECT_EQ(rip::JobSizeCalc::getExtendJobSize(*table, layout, print, jobs.first().get()),
+              rip::JobSizeCalc::getJobOutputSize(print, jobs.first().get()));
 }
 
 // A tile takes its overlaps up to the edge of the work area; without overlap a printed tile
@@ -639,9 +658,251 @@ TEST_F(ArrangementCheckTest, Panels)
     EXPECT_EQ(rip::JobSizeCalc::getPanelSize(job, 1, 2), cmn::DimDouble(50, 50));
     EXPECT_EQ(rip::JobSizeCalc::getPanelSize(job, 4, 2), cmn::DimDouble(50, 50));
     EXPECT_EQ(rip::JobSizeCalc::getPanelSize(job, 2, 1), cmn::DimDouble(100, 50));
+    for (int column = 1; column <= 4; ++column)
+        for (int row = 1; row <= 2; ++row)
+            EXPECT_EQ(rip::JobSizeCalc::getPanelEdgeSize(job, column, row), rip::JobSizeCalc::getPanelSize(job, column, row));
     // The first panel of the shifted row shows the image's left half.
     EXPECT_EQ(rip::JobSizeCalc::getDrawImagePanelRect(job, 1, 2), cmn::RectDouble(50, 0, 50, 50));
     EXPECT_EQ(rip::JobSizeCalc::getJobOutputSize(print, job), cmn::DimDouble(300, 100));
+}
+
+// The tile grid of one job on a table: the delegator bound to its documents.
+class TileDelegatorTest : public ArrangementCheckTest
+{
+public:
+    // A job whose work area is width x height, cut into the given columns and rows.
+    std::shared_ptr<rip::EditJobStructure> tiledJob(double width, double height, const QList<double>& columns,
+                                                    const QList<double>& rows)
+    {
+        const auto jobs = place({{0, 0, width, height, false, [&](rip::XmlEdit& e) {
+                                      tiled({width}, height, {})(e);
+                                      e.setTileScanPositions(array(columns));
+                                      e.setTileFeedPositions(array(rows));
+                                      e.setTileScanDivision(qint32(columns.size()));
+                                      e.setTileFeedDivision(qint32(rows.size()));
+                                      e.setTileRotates(std::make_shared<rip::XmlEdit::TileRotateTable>(
+                                          columns.size(), rip::XmlEdit::IntArray(rows.size(), 0)));
+                                  }}});
+        return jobs.first();
+    }
+    static std::shared_ptr<rip::XmlEdit::DoubleArray> array(const QList<double>& values)
+    {
+        auto a = std::make_shared<rip::XmlEdit::DoubleArray>();
+        for (double v : values)
+            a->append(v);
+        return a;
+    }
+    // The stored entries up to the count; entries beyond it must be empty.
+    static QList<double> rows(const rip::XmlEdit& e, bool scan = false)
+    {
+        const auto stored = scan ? e.getTileScanPositions() : e.getTileFeedPositions();
+        const int count = (scan ? e.getTileScanDivision() : e.getTileFeedDivision()).value_or(-1);
+        QList<double> out;
+        for (int i = 0; stored && i < stored->size(); ++i) {
+            if (i < count)
+                out.append(stored->at(i).value_or(-1));
+            else
+                EXPECT_FALSE(stored->at(i).has_value()) << "entry " << i << " beyond the count";
+        }
+        return out;
+    }
+    rip::TileDelegator bind(const std::shared_ptr<rip::EditJobStructure>& job, std::shared_ptr<rip::AbXmlArea> area)
+    {
+        rip::TileDelegator d(nullptr);
+        d.setTarget(std::make_shared<rip::XmlPrint>(print), std::move(area), job, i_place);
+        return d;
+    }
+    std::shared_ptr<rip::TilePlaceParam> i_place = std::make_shared<rip::TilePlaceParam>();
+};
+
+TEST_F(TileDelegatorTest, RowsStayBetweenTheirEdgeLimits)
+{
+    struct Case
+    {
+        const char* what;
+        QList<double> stored;
+        double interval;
+        bool position; // the position correction, else the typed-height correction
+        QList<double> expected;
+    };
+    const QList<Case> cases{
+        {"a typed height splits what the area can't hold", {2500}, 0, false, {1000, 1000, 500}},
+        {"positions with an interval of the area's height", {2500}, 1000, true, {1000, 1000, 500}},
+        {"positions with a shorter interval", {2500}, 800, true, {1000, 800, 700}},
+        {"the last of three rows takes the rest, split by the area", {500, 300, 0}, 0, false, {500, 300, 1000, 700}},
+        {"rows below the smallest tile are raised", {10, 2490}, 1000, true, {25.4, 1000, 1000, 474.6}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto job = tiledJob(100, 2500, {100}, c.stored);
+        job->getEditParam()->setTileFeedInterval(c.interval);
+        rip::TileDelegator d = bind(job, flatArea(600, 1000));
+        c.position ? d.crctFeedPosition() : d.crctFeedDivInterval();
+        const QList<double> got = rows(*job->getEditParam());
+        ASSERT_EQ(got.size(), c.expected.size());
+        for (int i = 0; i < got.size(); ++i)
+            EXPECT_NEAR(got[i], c.expected[i], 1e-9) << "row " << i;
+    }
+}
+
+TEST_F(TileDelegatorTest, TypingIntoARowKeepsItAndTheLastTakesTheRest)
+{
+    // The divide panel adds a row before it corrects when the last row is typed into.
+    const auto job = tiledJob(100, 1000, {100}, {500, 300});
+    job->getEditParam()->setTileFeedDivision(3);
+    rip::TileDelegator d = bind(job, flatArea(600, 1000));
+    d.crctFeedDivInterval();
+    EXPECT_EQ(rows(*job->getEditParam()), (QList<double>{500, 300, 200}));
+
+    const auto first = tiledJob(100, 1000, {100}, {300, 500});
+    rip::TileDelegator e = bind(first, flatArea(600, 1000));
+    e.crctFeedDivInterval();
+    EXPECT_EQ(rows(*first->getEditParam()), (QList<double>{300, 700}));
+}
+
+TEST_F(TileDelegatorTest, OverlapsNarrowTheLimitsAndARollHasNone)
+{
+    const auto job = tiledJob(100, 3000, {100}, {3000});
+    rip::XmlEdit& e = *job->getEditParam();
+    e.setTileOverlap(10.0);
+    e.setTileOverlapTop(true);
+    e.setTileOverlapBottom(true);
+    rip::TileDelegator d = bind(job, flatArea(600, 1000));
+    EXPECT_EQ(d.getMaxFeedMiddleDiv(), 980);
+    EXPECT_EQ(d.getMaxFeedBottomDiv(), 990);
+    EXPECT_EQ(d.getMaxFeedTopDiv(), 990);
+    EXPECT_EQ(d.getMinFeedMiddleDiv(), 10);
+    EXPECT_EQ(d.getMinFeedBottomDiv(), 10);
+    d.crctFeedDivInterval();
+    EXPECT_EQ(rows(e), (QList<double>{990, 980, 980, 50}));
+
+    // A roll of unlimited length: one row keeps the whole work height.
+    const auto roll = tiledJob(100, 5000, {100}, {5000});
+    rip::TileDelegator r = bind(roll, rollArea());
+    ASSERT_LT(r.getMaxFeedBottomDiv(), 0) << "the roll reports no feed length";
+    r.crctFeedPosition();
+    EXPECT_EQ(rows(*roll->getEditParam()), (QList<double>{5000}));
+}
+
+TEST_F(TileDelegatorTest, WorkAreaIsCutToTheImageAndAnEmptyOneHasNoColumns)
+{
+    const auto job = tiledJob(300, 200, {150, 150}, {200});
+    rip::XmlEdit& e = *job->getEditParam();
+    e.setScale(std::make_shared<cmn::DimDouble>(300.0, 200.0));
+    e.setTileWorkSize(std::make_shared<cmn::RectDouble>(100.0, 0.0, 300.0, 200.0));
+    rip::TileDelegator d = bind(job, flatArea(600, 1000));
+    EXPECT_TRUE(d.crctWorkSize());
+    EXPECT_EQ(e.getTileWorkSize()->getWidth(), 200);
+    EXPECT_FALSE(d.crctWorkSize()) << "a work area inside the image stays";
+
+    e.setTileWorkSize(std::make_shared<cmn::RectDouble>(400.0, 0.0, 50.0, 200.0));
+    EXPECT_TRUE(d.crctWorkSize());
+    EXPECT_EQ(e.getTileWorkSize()->getX(), 300);
+    EXPECT_EQ(e.getTileWorkSize()->getWidth(), 0);
+    d.crctScanPosition();
+    EXPECT_EQ(e.getTileScanDivision(), 0);
+    EXPECT_TRUE(rows(e, true).isEmpty());
+}
+
+TEST_F(TileDelegatorTest, EvenDivisionByTheIntervals)
+{
+    const auto job = tiledJob(250, 2500, {}, {});
+    rip::TileDelegator d = bind(job, flatArea(600, 1000));
+    d.initDivIntvl();
+    const rip::XmlEdit& e = *job->getEditParam();
+    EXPECT_EQ(rows(e, true), (QList<double>{250})) << "a column as wide as the work area";
+    EXPECT_EQ(e.getTileScanInterval(), 250.0);
+    EXPECT_EQ(rows(e), (QList<double>{1000, 1000, 500})) << "rows of the area's height";
+    EXPECT_EQ(e.getTileFeedInterval(), 1000.0);
+}
+
+TEST_F(TileDelegatorTest, PrintListFollowsTheOrderAndTheGrid)
+{
+    const auto job = tiledJob(200, 200, {100, 100}, {100, 100});
+    rip::XmlEdit& e = *job->getEditParam();
+    rip::TileDelegator d = bind(job, flatArea(600, 1000));
+    const QList<QPair<qint32, QList<QPoint>>> orders{
+        {rip::XmlEdit::IDX_TILE_PRINT_RB_LT, {{1, 1}, {2, 1}, {1, 2}, {2, 2}}},
+        {rip::XmlEdit::IDX_TILE_PRINT_LB_RT, {{2, 1}, {1, 1}, {2, 2}, {1, 2}}},
+        {rip::XmlEdit::IDX_TILE_PRINT_RT_LB, {{1, 2}, {2, 2}, {1, 1}, {2, 1}}},
+        {rip::XmlEdit::IDX_TILE_PRINT_LT_RB, {{2, 2}, {1, 2}, {2, 1}, {1, 1}}},
+    };
+    for (const auto& [order, expected] : orders) {
+        e.setTilePrintOrder(order);
+        d.crctSelection();
+        EXPECT_EQ(*e.getTilePrintTile(), expected) << "order " << order;
+    }
+    e.setTilePrintOrder(rip::XmlEdit::IDX_TILE_PRINT_SPECIFY);
+    e.setTilePrintTile(std::make_shared<rip::XmlEdit::TileList>(rip::XmlEdit::TileList{{2, 2}, {1, 1}, {2, 1}}));
+    e.setTileScanDivision(1);
+    d.crctSelection();
+    EXPECT_EQ(*e.getTilePrintTile(), (QList<QPoint>{{1, 1}})) << "the operator's order, the tiles outside the grid gone";
+    e.setTilePrintTile(nullptr);
+    d.crctSelection();
+    ASSERT_TRUE(e.getTilePrintTile()) << "a missing list is made";
+}
+
+TEST_F(TileDelegatorTest, EvenColumnsAreTurnedAndOtherRotationsKept)
+{
+    const auto job = tiledJob(400, 200, {100, 100, 100, 100}, {100, 100});
+    rip::XmlEdit& e = *job->getEditParam();
+    rip::TileDelegator d = bind(job, flatArea(600, 1000));
+    e.setTileReverseEvenColumn(true);
+    d.createTileRotates();
+    const auto column = [&](int c) { return e.getTileRotates()->at(c); };
+    EXPECT_EQ(column(0), (rip::XmlEdit::IntArray{0, 0}));
+    EXPECT_EQ(column(1), (rip::XmlEdit::IntArray{180, 180}));
+    EXPECT_EQ(column(3), (rip::XmlEdit::IntArray{180, 180}));
+
+    (*e.getTileRotates())[0][1] = 90;
+    (*e.getTileRotates())[1][0] = 270;
+    e.setTileReverseEvenColumn(false);
+    d.processEvenReverse();
+    EXPECT_EQ(column(0), (rip::XmlEdit::IntArray{0, 90})) << "odd columns keep their own turns";
+    EXPECT_EQ(column(1), (rip::XmlEdit::IntArray{0, 0}));
+
+    e.setTileFeedDivision(3);
+    e.setTileScanDivision(2);
+    d.updateTileRotates();
+    EXPECT_EQ(e.getTileRotates()->size(), 2);
+    EXPECT_EQ(column(0), (rip::XmlEdit::IntArray{0, 90, 0})) << "old turns copied, the new row added";
+}
+
+TEST_F(TileDelegatorTest, PrintedTilesAreStackedOrArrangedFreely)
+{
+    flatModel->set(L(rip::AbPropModel::F_TILING), true);
+    flatModel->set(L(rip::AbPropModel::FF_MARGIN), 10.0);
+    rip::EditorControler::getInstance().setPrinterNo(FLAT);
+    print.setBeforeMargin(5.0);
+    print.setAfterMargin(5.0);
+    const auto job = tiledJob(300, 1500, {300}, {500, 500, 500});
+    rip::XmlEdit& e = *job->getEditParam();
+    e.setTilePrintTile(std::make_shared<rip::XmlEdit::TileList>(rip::XmlEdit::TileList{{1, 1}, {1, 2}, {1, 3}}));
+    rip::TileDelegator d = bind(job, flatArea(1000, 2000));
+    const auto offsets = [&] {
+        QList<QPointF> all;
+        for (const rip::PositionTile& t : job->getPositionJob().getPositions()) {
+            const cmn::PtDouble at = t.getOffset().value_or(cmn::PtDouble(-1, -1));
+            all.append(QPointF(at.getX(), at.getY()));
+        }
+        return all;
+    };
+    d.createPositionTile();
+    EXPECT_EQ(offsets(), (QList<QPointF>{{0, 0}, {0, 520}, {0, 1040}}));
+
+    // Four tiles 300 wide in rows of a 1000 mm table with a 10 mm gap: three to the first row.
+    const auto wide = tiledJob(1200, 100, {300, 300, 300, 300}, {100});
+    rip::XmlEdit& w = *wide->getEditParam();
+    w.setTilePrintTile(std::make_shared<rip::XmlEdit::TileList>(rip::XmlEdit::TileList{{1, 1}, {2, 1}, {3, 1}, {4, 1}}));
+    w.setTileFreeLocation(true);
+    i_place->setMargin(cmn::DimDouble(10.0, 10.0));
+    rip::TileDelegator f = bind(wide, flatArea(1000, 2000));
+    f.createPositionTile();
+    QList<QPointF> free;
+    for (const rip::PositionTile& t : wide->getPositionJob().getPositions())
+        free.append(QPointF(t.getOffset()->getX(), t.getOffset()->getY()));
+    EXPECT_EQ(free, (QList<QPointF>{{0, 0}, {310, 0}, {620, 0}, {0, 110}}));
+    rip::EditorControler::getInstance().setPrinterNo(0);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "InfoFixture.h"
 
+#include "cmn/widgets/InchTextField.h"
 #include "rip/info/AbColorAdjustInfoPanel.h"
 #include "rip/info/AbPrintModeInfoPanel.h"
 #include "rip/info/CalibrationInfoPanel.h"
@@ -10,6 +11,8 @@
 #include "rip/properties/PositionTile.h"
 #include "rip/properties/XmlEdit.h"
 #include "rip/properties/XmlLayout.h"
+#include "rip/localize/LiteralLocalizer.h"
+#include "rip/properties/XmlEnv.h"
 #include "rip/properties/XmlRip.h"
 
 #include <QFrame>
@@ -240,6 +243,41 @@ TEST_F(JobPropertyDialogTest, EveryCaptionHasItsText)
             EXPECT_TRUE(undefined.isEmpty()) << undefined.join(QLatin1Char('\n')).toStdString();
         }));
     }
+}
+
+// With inches as the length unit, no tab of the dialog shows a length in mm: every length field
+// is an inch field and no shown unit label names mm.
+TEST_F(JobPropertyDialogTest, WithTheInchUnitNoLengthIsShownInMm)
+{
+    i_env->setLengthUnit(rip::XmlEnv::IDX_UNIT_LEN_INCH);
+    for (const char* feature : {rip::AbPropModel::F_CUTTING, rip::AbPropModel::F_PANELING})
+        setFeature(feature, true);
+    const QString key = newJob(L("inch.ps"));
+    select({key});
+    ASSERT_TRUE(openDialog([](D& dialog) {
+        const QString mm = rip::LiteralLocalizer::getInstance().getString(L("u011"));
+        // The cutter's own frame offset is a plotter setting kept and shown in mm.
+        const QString CUTTER_OFFSET_UNIT = L("lb___u011");
+        QStringList inMm;
+        // Labels as each tab shows them (a row hidden for its value counts only when shown).
+        for (const QTabWidget* tabs : dialog.findChildren<QTabWidget*>())
+            for (int i = 0; i < tabs->count(); ++i)
+                for (const QLabel* label : tabs->widget(i)->findChildren<QLabel*>())
+                    if (label->isVisibleTo(tabs->widget(i)) && label->objectName() != CUTTER_OFFSET_UNIT
+                        && (label->text().trimmed() == mm || label->text().endsWith(QLatin1Char(' ') + mm)))
+                        inMm.append(label->objectName() + QLatin1String(": ") + label->text());
+        int lengthFields = 0;
+        for (const QLineEdit* edit : dialog.findChildren<QLineEdit*>()) {
+            const auto* field = dynamic_cast<const cmn::AbLengthTextField*>(edit);
+            if (field == nullptr)
+                continue;
+            ++lengthFields;
+            if (!dynamic_cast<const cmn::InchTextField*>(field))
+                inMm.append(field->objectName() + QLatin1String(": a length field in mm"));
+        }
+        EXPECT_GT(lengthFields, 0);
+        EXPECT_TRUE(inMm.isEmpty()) << inMm.join(QLatin1Char('\n')).toStdString();
+    }));
 }
 
 } // namespace

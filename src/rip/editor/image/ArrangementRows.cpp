@@ -3,6 +3,8 @@
 #include "rip/editor/EditJobStructure.h"
 #include "rip/properties/AbXmlArea.h"
 
+#include <algorithm>
+
 namespace rip {
 
 namespace {
@@ -22,7 +24,113 @@ qint32 policyOf(AbXmlArea& area, bool scanAxis)
     return policy == AbXmlArea::IDX_PLCY_CENTER && !fixedScanOrigin(area) ? AbXmlArea::IDX_PLCY_CORNER : policy;
 }
 
+// The rows of the pieces: a piece joins the row while the row stays narrower than the area.
+class Rows
+{
+public:
+    Rows(double areaWidth, const cmn::DimDouble& gaps) : i_dArea(areaWidth), i_dmGaps(gaps) {}
+
+    // Adds a piece; true when it opened a new row after a finished one.
+    bool add(const ArrangementRows::Piece& p)
+    {
+        const double w = p.size.getWidth();
+        const double h = p.size.getHeight();
+        if (p.restart) {
+            i_dWidth = w;
+            i_dHeight = h;
+            return false;
+        }
+        const double t = i_dWidth + i_dmGaps.getWidth() + w;
+        if (t < i_dArea) {
+            i_dWidth = t;
+            i_dHeight = std::max(i_dHeight, h);
+            return false;
+        }
+        _finishRow();
+        i_dWidth = w;
+        i_dHeight = h;
+        return true;
+    }
+
+    double width() const { return i_dWidth; }
+    double height() const { return i_dHeight; }
+    // The block once the last row is counted.
+    cmn::DimDouble block()
+    {
+        if (i_dWidth != 0.0)
+            _finishRow();
+        return {i_dWidest, i_dLength};
+    }
+
+private:
+    void _finishRow()
+    {
+        i_dWidest = std::max(i_dWidest, i_dWidth);
+        if (i_dLength != 0.0)
+            i_dLength += i_dmGaps.getHeight();
+        i_dLength += i_dHeight;
+    }
+
+    double i_dArea;
+    cmn::DimDouble i_dmGaps;
+    double i_dWidth = 0.0;
+    double i_dHeight = 0.0;
+    double i_dWidest = 0.0;
+    double i_dLength = 0.0;
+};
+
+cmn::DimDouble blockOf(AbXmlArea& area, const cmn::DimDouble& gaps, const QList<ArrangementRows::Piece>& pieces)
+{
+    Rows measure(ArrangementRows::areaExtent(area, true), gaps);
+    for (const ArrangementRows::Piece& p : pieces)
+        measure.add(p);
+    return measure.block();
+}
+
 } // namespace
+
+void ArrangementRows::placeRows(AbXmlArea& area, const cmn::DimDouble& gaps, const QList<Piece>& pieces,
+                                double feedStart, const PutOffset& put)
+{
+    const double scanStart = blockStart(area, true, blockOf(area, gaps, pieces).getWidth());
+    Rows rows(areaExtent(area, true), gaps);
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        const Piece& p = pieces[i];
+        const double before = rows.height();
+        if (rows.add(p))
+            feedStart += before + gaps.getHeight();
+        const double w = p.size.getWidth();
+        put(i, scanStart + rows.width() - w + anchorOffset(area, true, w),
+            feedStart + anchorOffset(area, false, p.size.getHeight()));
+    }
+}
+
+double ArrangementRows::rowsLength(AbXmlArea& area, const cmn::DimDouble& gaps, const QList<Piece>& pieces)
+{
+    return blockOf(area, gaps, pieces).getHeight();
+}
+
+void ArrangementRows::placeColumn(AbXmlArea& area, const cmn::DimDouble& gaps, const QList<cmn::DimDouble>& sizes,
+                                  double feedStart, const PutOffset& put)
+{
+    double width = 0.0;
+    for (const cmn::DimDouble& size : sizes)
+        width = std::max(width, size.getWidth());
+    const double scanStart = blockStart(area, true, width);
+    const double across = anchorOffset(area, true, width);
+    for (qsizetype i = 0; i < sizes.size(); ++i) {
+        put(i, scanStart + across, feedStart + anchorOffset(area, false, sizes[i].getHeight()));
+        feedStart += sizes[i].getHeight() + gaps.getHeight();
+    }
+}
+
+double ArrangementRows::columnLength(const cmn::DimDouble& gaps, const QList<cmn::DimDouble>& sizes)
+{
+    double length = 0.0;
+    for (qsizetype i = 0; i < sizes.size(); ++i)
+        length += (i > 0 ? gaps.getHeight() : 0.0) + sizes[i].getHeight();
+    return length;
+}
 
 double ArrangementRows::areaExtent(AbXmlArea& area, bool scanAxis)
 {

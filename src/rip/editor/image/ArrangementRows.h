@@ -4,6 +4,7 @@
 
 #include <QList>
 
+#include <functional>
 #include <memory>
 
 namespace rip {
@@ -27,6 +28,31 @@ public:
     static double areaExtent(AbXmlArea& area, bool scanAxis);
     // Writes a job's stored offset.
     static void setOffset(EditJobStructure& job, double x, double y);
+
+    // One piece to place (a job or a tile) by its size; a piece that restarts opens a row
+    // where it stands, whatever the row before.
+    struct Piece
+    {
+        cmn::DimDouble size;
+        bool restart = false;
+    };
+    // Where the anchor of piece index goes.
+    using PutOffset = std::function<void(qsizetype index, double x, double y)>;
+
+    // Rows across the media: a piece joins the row while the row stays narrower than the print
+    // area, else it opens the next row; the rows follow each other along the feed from
+    // feedStart, the block aligned across by the scan policy.
+    static void placeRows(AbXmlArea& area, const cmn::DimDouble& gaps, const QList<Piece>& pieces, double feedStart,
+                          const PutOffset& put);
+    // The length along the feed of the block of rows.
+    static double rowsLength(AbXmlArea& area, const cmn::DimDouble& gaps, const QList<Piece>& pieces);
+
+    // One piece per row: a column as wide as the widest piece, aligned across by the scan
+    // policy, from feedStart along the feed.
+    static void placeColumn(AbXmlArea& area, const cmn::DimDouble& gaps, const QList<cmn::DimDouble>& sizes,
+                            double feedStart, const PutOffset& put);
+    // The length along the feed of the column.
+    static double columnLength(const cmn::DimDouble& gaps, const QList<cmn::DimDouble>& sizes);
 };
 
 } // namespace rip

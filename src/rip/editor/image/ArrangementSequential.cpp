@@ -4,9 +4,6 @@
 #include "rip/editor/image/ArrangementCondition.h"
 #include "rip/editor/image/ArrangementRows.h"
 #include "rip/editor/image/JobSizeCalc.h"
-#include "rip/properties/AbXmlArea.h"
-
-#include <algorithm>
 
 namespace rip {
 
@@ -14,23 +11,18 @@ namespace {
 
 struct Column
 {
-    QList<std::pair<EditJobStructure*, cmn::DimDouble>> jobs;
-    double width = 0.0;
-    double length = 0.0;
+    QList<EditJobStructure*> jobs;
+    QList<cmn::DimDouble> sizes;
 };
 
-Column columnOf(const IfJobArrangement::Jobs& jobs, const cmn::DimDouble& gaps, const QStringList* names)
+Column columnOf(const IfJobArrangement::Jobs& jobs, const QStringList* names)
 {
     Column c;
     for (const std::shared_ptr<EditJobStructure>& job : jobs) {
         if (names && !names->contains(job->getSubDir()))
             continue;
-        const cmn::DimDouble size = JobSizeCalc::getJobSize(job.get());
-        if (!c.jobs.isEmpty())
-            c.length += gaps.getHeight();
-        c.length += size.getHeight();
-        c.width = std::max(c.width, size.getWidth());
-        c.jobs.append({job.get(), size});
+        c.jobs.append(job.get());
+        c.sizes.append(JobSizeCalc::getJobSize(job.get()));
     }
     return c;
 }
@@ -38,22 +30,19 @@ Column columnOf(const IfJobArrangement::Jobs& jobs, const cmn::DimDouble& gaps, 
 // One job per row from the feed start, the column aligned by the scan policy.
 void place(AbXmlArea& area, const cmn::DimDouble& gaps, const Column& column, double feedStart)
 {
-    const double scanStart = ArrangementRows::blockStart(area, true, column.width);
-    const double across = ArrangementRows::anchorOffset(area, true, column.width);
-    for (const auto& [job, size] : column.jobs) {
-        ArrangementRows::setOffset(*job, scanStart + across,
-                                   feedStart + ArrangementRows::anchorOffset(area, false, size.getHeight()));
-        feedStart += size.getHeight() + gaps.getHeight();
-    }
+    ArrangementRows::placeColumn(area, gaps, column.sizes, feedStart, [&column](qsizetype i, double x, double y) {
+        ArrangementRows::setOffset(*column.jobs[i], x, y);
+    });
 }
 
 } // namespace
 
 void ArrangementSequential::rearrangement(AbXmlArea& area, const cmn::DimDouble& gaps, const Jobs& jobs)
 {
-    const Column column = columnOf(jobs, gaps, nullptr);
+    const Column column = columnOf(jobs, nullptr);
     if (!column.jobs.isEmpty())
-        place(area, gaps, column, ArrangementRows::blockStart(area, false, column.length));
+        place(area, gaps, column,
+              ArrangementRows::blockStart(area, false, ArrangementRows::columnLength(gaps, column.sizes)));
 }
 
 void ArrangementSequential::arrangement(const XmlPrint& print, AbXmlArea& area, const cmn::DimDouble& gaps,
@@ -61,7 +50,7 @@ void ArrangementSequential::arrangement(const XmlPrint& print, AbXmlArea& area, 
 {
     if (!names || names->isEmpty())
         return;
-    const Column column = columnOf(jobs, gaps, &*names);
+    const Column column = columnOf(jobs, &*names);
     if (column.jobs.isEmpty())
         return;
     // The new jobs follow the others along the feed; with no other job they start the block.
@@ -69,7 +58,7 @@ void ArrangementSequential::arrangement(const XmlPrint& print, AbXmlArea& area, 
         ArrangementCondition::getJobsArrangementRect(print, area, jobs, *names);
     place(area, gaps, column,
           existing ? existing->getY() + existing->getHeight() + gaps.getHeight()
-                   : ArrangementRows::blockStart(area, false, column.length));
+                   : ArrangementRows::blockStart(area, false, ArrangementRows::columnLength(gaps, column.sizes)));
 }
 
 } // namespace rip

@@ -6,11 +6,14 @@
 #include "rip/model/AbModelControler.h"
 #include "rip/properties/AbPropModel.h"
 #include "rip/properties/XmlAreaV.h"
+#include "rip/logging/AppLogger.h"
+#include "cmn/logging/Logger.h"
 #include "rip/properties/XmlEdit.h"
 #include "rip/properties/XmlLayout.h"
 #include "rip/properties/XmlPrint.h"
 
 #include <stdexcept>
+#include <algorithm>
 #include <typeinfo>
 
 namespace rip {
@@ -41,9 +44,22 @@ const QPoint& tileOf(JobSizeCalc::Tile tile)
     return *tile;
 }
 
-// ceil(a / b) of two whole numbers.
+// A stored count per row (copies, pages or seals); below 1 (a stored 0, or the 0 pages per row
+// of a nested job with no printed page) it counts as 1.
+int perRow(const std::optional<qint32>& stored)
+{
+    const int n = stored.value_or(1);
+    if (n >= 1)
+        return n;
+    if (const std::shared_ptr<cmn::Logger> log = AppLogger::getLogger())
+        log->warning(QStringLiteral("A count per row of %1 is taken as 1.").arg(n));
+    return 1;
+}
+
+// ceil(a / b) of two whole numbers, b at least 1.
 int ceilDiv(int a, int b)
 {
+    b = std::max(b, 1);
     return a / b + (a % b != 0 ? 1 : 0);
 }
 
@@ -68,6 +84,17 @@ std::shared_ptr<AbPropModel> modelOf(const XmlEdit& edit)
 }
 
 } // namespace
+
+double JobSizeCalc::getFormFeedGap(const XmlPrint& print, const AbPropModel* model)
+{
+    double gap = print.getBeforeMargin().value_or(0.0) + print.getAfterMargin().value_or(0.0);
+    if (model) {
+        if (model->getBoolean(QString::fromLatin1(AbPropModel::O_AFTER_FEED)))
+            gap += print.getAfterFeed().value_or(0.0);
+        gap += model->getDouble(QString::fromLatin1(AbPropModel::FF_MARGIN));
+    }
+    return gap;
+}
 
 double JobSizeCalc::quantizeDuplexHeight(double height)
 {
@@ -119,7 +146,7 @@ cmn::DimDouble JobSizeCalc::_getCopyBlockSize(Job job)
     const XmlEdit& edit = editOf(job);
     const cmn::DimDouble one = _getJobSize(job);
     const int n = edit.getDuplicateCount().value_or(1);
-    const int c = edit.getDuplicateScanCount().value_or(1);
+    const int c = perRow(edit.getDuplicateScanCount());
     const int r = ceilDiv(n, c);
     return {c * one.getWidth() + (c - 1) * edit.getDuplicateMarginScan().value_or(0.0),
             r * one.getHeight() + (r - 1) * edit.getDuplicateMarginFeed().value_or(0.0)};
@@ -131,13 +158,13 @@ cmn::DimDouble JobSizeCalc::_getPageBlockSize(const XmlPrint& print, Job job)
     const cmn::DimDouble one = _getJobSize(job);
     const int pages = int(job->getPrintPages(print).size());
     if (edit.getPageNest().value_or(false)) {
-        const int c = edit.getPageScanCount().value_or(1);
+        const int c = perRow(edit.getPageScanCount());
         const int r = ceilDiv(pages, c);
         return {c * one.getWidth() + (c - 1) * edit.getPageMarginScan().value_or(0.0),
                 r * one.getHeight() + (r - 1) * edit.getPageMarginFeed().value_or(0.0)};
     }
     const int copies = edit.getDuplicateCount().value_or(1);
-    const int c = edit.getDuplicateScanCount().value_or(1);
+    const int c = perRow(edit.getDuplicateScanCount());
     const int r = ceilDiv(copies, c);
     double scanGaps = 0.0;
     double feedGapsPerPage = 0.0;
@@ -147,13 +174,7 @@ cmn::DimDouble JobSizeCalc::_getPageBlockSize(const XmlPrint& print, Job job)
     }
     double pageGap = edit.getPageMarginFeed().value_or(0.0);
     if (print.getSendFfEveryPage().value_or(false)) {
-        pageGap = print.getBeforeMargin().value_or(0.0) + print.getAfterMargin().value_or(0.0);
-        const std::shared_ptr<AbPropModel> model = modelOf(edit);
-        if (model) {
-            if (model->getBoolean(QString::fromLatin1(AbPropModel::O_AFTER_FEED)))
-                pageGap += print.getAfterFeed().value_or(0.0);
-            pageGap += model->getDouble(QString::fromLatin1(AbPropModel::FF_MARGIN));
-        }
+        pageGap = getFormFeedGap(print, modelOf(edit).get());
     }
     return {c * one.getWidth() + scanGaps,
             (r * pages) * one.getHeight() + pages * feedGapsPerPage + (pages - 1) * pageGap};
@@ -166,7 +187,7 @@ cmn::DimDouble JobSizeCalc::_getPanelingBlockSize(Job job)
         return {edit.getPanelScanSize().value_or(0.0), edit.getPanelFeedSize().value_or(0.0)};
     const cmn::DimDouble one = _getJobSize(job);
     const int seals = edit.getSealCounts().value_or(1);
-    int c = edit.getSealScanCounts().value_or(1);
+    int c = perRow(edit.getSealScanCounts());
     const int r = ceilDiv(seals, c);
     if (r == 1)
         c = seals;
@@ -194,8 +215,15 @@ cmn::DimDouble JobSizeCalc::_getExtendJobSize(AbXmlArea& area, const XmlLayout& 
     cmn::DimDouble size = _getJobOutputSize(print, job);
     if (job == nullptr || layout.getDuplexPrint().value_or(0) != DUPLEX_RECTO)
         return size;
-    auto& roll = dynamic_cast<XmlAreaV&>(area);
-    const std::shared_ptr<cmn::RectDouble> duplex = roll.queryDuplexPrintArea();
+    auto* roll = dynamic_cast<XmlAreaV*>(&area);
+    if (roll == nullptr) {
+        // Only roll media print both sides; a duplex value left on a flatbed layout (after a
+        // change of printer) changes nothing.
+        if (const std::shared_ptr<cmn::Logger> log = AppLogger::getLogger())
+            log->warning(QStringLiteral("A duplex layout on a print area without roll media is sized as one side."));
+        return size;
+    }
+    const std::shared_ptr<cmn::RectDouble> duplex = roll->queryDuplexPrintArea();
     const double duplexWidth = duplex ? duplex->getWidth() : 0.0;
     size.setWidth(duplexWidth > size.getWidth() ? duplexWidth : size.getWidth());
     size.setHeight(quantizeDuplexHeight(size.getHeight()));
@@ -208,8 +236,8 @@ int JobSizeCalc::_getScanPanelNm(Job job)
     const qint32 type = edit.getPanelType().value_or(PANEL_OFF);
     if (type == PANEL_SEAL) {
         const int seals = edit.getSealCounts().value_or(1);
-        const int perRow = edit.getSealScanCounts().value_or(1);
-        return seals < perRow ? seals : perRow;
+        const int columns = perRow(edit.getSealScanCounts());
+        return seals < columns ? seals : columns;
     }
     const double area = edit.getPanelScanSize().value_or(0.0);
     if (area == 0.0)
@@ -228,7 +256,7 @@ int JobSizeCalc::_getFeedPanelNm(Job job)
     const XmlEdit& edit = editOf(job);
     const qint32 type = edit.getPanelType().value_or(PANEL_OFF);
     if (type == PANEL_SEAL)
-        return ceilDiv(edit.getSealCounts().value_or(1), edit.getSealScanCounts().value_or(1));
+        return ceilDiv(edit.getSealCounts().value_or(1), perRow(edit.getSealScanCounts()));
     const double area = edit.getPanelFeedSize().value_or(0.0);
     if (area == 0.0)
         return 0;

@@ -7,6 +7,7 @@
 
 namespace rip {
 
+class AbPropModel;
 class AbXmlArea;
 class EditJobStructure;
 class XmlLayout;
@@ -47,6 +48,8 @@ public:
     static double getPanelFeedOffset(Job job) { return _getPanelFeedOffset(job); }
     // One panel (column, row from 1) of a paneled job, and the part of the image it shows.
     static cmn::DimDouble getPanelSize(Job job, int column, int row) { return _getPanelSize(job, column, row); }
+    // The same panel measured as the edge size does: one panel's share of the area.
+    static cmn::DimDouble getPanelEdgeSize(Job job, int column, int row) { return _getPanelSize(job, column, row); }
     static cmn::DimDouble getDrawImagePanelSize(Job job, int column, int row)
     {
         return _getDrawImagePanelSize(job, column, row);
@@ -80,6 +83,10 @@ public:
     // The duplex quantisation of a height: up to 30 mm gives 30 mm, anything longer the
     // smallest 100 * j + 3 mm (j >= 1) that is not shorter.
     static double quantizeDuplexHeight(double height);
+    // The feed between two pieces printed with a form feed between them: before and after
+    // margins, the after feed where the model counts it ("O_AfterFeed"), and the model's
+    // form-feed margin ("FF_Margin"). Without a model only the margins.
+    static double getFormFeedGap(const XmlPrint& print, const AbPropModel* model);
 
 private:
     static cmn::DimDouble _getJobEdgeSize(Job job);
