@@ -2,7 +2,8 @@
 
 // A temporary installation for the benchmarks of the hot folders: its environment document,
 // a hot-folder controller whose printer queues always install, quiet messages, a spool step of
-// the benchmark's own and a 1 ms wait before the first file of a pass.
+// the benchmark's own and a 1 ms wait before the first file of a pass, which also covers the
+// settle interval (1 ms here).
 
 #include "rip/hot/AbHotControler.h"
 #include "rip/hot/HotFolderObserver.h"
@@ -54,6 +55,7 @@ struct HotInstallation
         rip::ClassUtil::setHotControlerSource([this] { return hot.get(); });
         rip::HotFolderObserver::setSpoolStep(std::move(step));
         rip::HotFolderObserver::setFirstMoveDelay(1);
+        rip::HotFolderObserver::setSettleInterval(1);
     }
 
     // A new watched folder for one run.

@@ -4,7 +4,8 @@
 // has no command left. The run time is set against the sum of the steps' own times, so what
 // lies above it is the pipeline's own cost: the folder's polling, the hand-offs between the
 // channels and their permit waits. The wait before the first file of a pass (4000 ms in the
-// program) is shortened to 1 ms here and reported apart. With several files the steps of
+// program) and the settle interval it covers are shortened to 1 ms here and reported apart;
+// overhead_per_job_ms is the overhead less that wait, per job. With several files the steps of
 // different files overlap in their channels, so the run can be shorter than the sum.
 
 #include "HotInstallation.h"
@@ -166,7 +167,11 @@ void BM_HotFileToPrinted(benchmark::State& state)
     state.counters["steps_ms"] = steps / runs * 1e3;
     state.counters["overhead_ms"] = (runSec - steps) / runs * 1e3;
     state.counters["run_per_steps"] = steps > 0 ? runSec / steps : 0;
-    state.counters["first_move_delay_ms"] = rip::HotFolderObserver::TM_FIRST_MOVE_DELAY;
+    // What lies above the steps and the shortened first-file wait, per job.
+    state.counters["overhead_per_job_ms"] =
+        ((runSec - steps) / runs * 1e3 - rip::HotFolderObserver::getFirstMoveDelay()) / files;
+    state.counters["first_move_delay_ms"] = rip::HotFolderObserver::getFirstMoveDelay();
+    state.counters["settle_ms"] = static_cast<double>(rip::HotFolderObserver::getSettleInterval());
 }
 
 } // namespace

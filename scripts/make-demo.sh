@@ -51,6 +51,8 @@ ln -sfn "$build/bin/kivrip" "$install/Kiv/kivrip"
 
 cp -f "$src"/resources/localize/*.properties "$install/Localize/"
 cp -f "$src"/resources/PPD/* "$install/PPD/"
+cp -f "$src"/resources/Driver/* "$install/Driver/"
+cp -f "$src"/resources/Image/* "$install/Image/"
 cp -rf "$build"/Profile/. "$install/Profile/"
 
 TOVRA_REGISTRY_FILE="$TOVRA_PLATFORM_DIR/registry.json" TOVRA_HEADLESS_MESSAGES=1 QT_QPA_PLATFORM=offscreen \

@@ -26,6 +26,7 @@ IniFile::Status IniFile::parse(const QByteArray& bytes)
 {
     i_sections_m.clear();
     i_sError.clear();
+    i_tooLong.reset();
 
     QString text;
     if (bytes.startsWith("\xFF\xFE")) {
@@ -53,7 +54,7 @@ IniFile::Status IniFile::parse(const QByteArray& bytes)
         }
     }
 
-    QString section;
+    QString section, sectionName;
     bool inSection = false;
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (QString line : lines) {
@@ -67,7 +68,9 @@ IniFile::Status IniFile::parse(const QByteArray& bytes)
             const QString name = line.mid(1, end - 1).trimmed();
             // A repeated section adds its keys to the first one's; the first key still wins.
             section = fold(name);
+            sectionName = name;
             inSection = true;
+            i_sections_m[section];
             continue;
         }
         const qsizetype eq = line.indexOf(QLatin1Char('='));
@@ -82,6 +85,8 @@ IniFile::Status IniFile::parse(const QByteArray& bytes)
             if ((q == QLatin1Char('"') || q == QLatin1Char('\'')) && value.back() == q)
                 value = value.mid(1, value.size() - 2);
         }
+        if (value.size() > MAX_VALUE_LENGTH && !i_tooLong)
+            i_tooLong = std::make_pair(sectionName, keyName);
         QHash<QString, QString>& keys = i_sections_m[section];
         const QString key = fold(keyName);
         if (keys.contains(key))
@@ -104,6 +109,14 @@ std::optional<QString> IniFile::string(const QString& section, const QString& ke
                                 .arg(MAX_VALUE_LENGTH)
                                 .arg(section, key));
     return *v;
+}
+
+void IniFile::checkValueLengths() const
+{
+    if (i_tooLong)
+        throw SettingsError(QString::fromUtf8(UpdateMessages::VALUE_TOO_LONG)
+                                .arg(MAX_VALUE_LENGTH)
+                                .arg(i_tooLong->first, i_tooLong->second));
 }
 
 int IniFile::integer(const QString& section, const QString& key) const

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 namespace update {
 
@@ -36,6 +37,11 @@ public:
     std::optional<QString> string(const QString& section, const QString& key) const;
     // The value as an integer: -1 when missing or empty, 0 when it is not a decimal number.
     int integer(const QString& section, const QString& key) const;
+    // Whether the file holds the section (with at least its header).
+    bool hasSection(const QString& section) const { return i_sections_m.contains(fold(section)); }
+    // Throws SettingsError for the first value in the file longer than MAX_VALUE_LENGTH
+    // characters, whether anything reads it or not.
+    void checkValueLengths() const;
 
 private:
     static QString fold(const QString& s) { return s.toLower(); }
@@ -43,6 +49,7 @@ private:
     Status i_status = Status::Missing;
     QString i_sError;
     QHash<QString, QHash<QString, QString>> i_sections_m;   // by folded section and key names
+    std::optional<std::pair<QString, QString>> i_tooLong;    // the first too long value's section and key
 };
 
 } // namespace update

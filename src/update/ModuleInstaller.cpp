@@ -116,11 +116,22 @@ bool ModuleInstaller::refuse(const QString& text)
 ModuleInstaller::Result ModuleInstaller::work()
 {
     i_sLang = SystemLanguage::systemCode();
+    if (i_options.recover) {
+        if (!checkInstallDir() || !lockInstallation())
+            return Result::Refused;
+        const bool interrupted = FileSnapshot::take(UpdateTransaction::backupDir(i_sInstallDir)).exists;
+        if (!recoverInterrupted())
+            return Result::RollbackIncomplete;
+        if (!interrupted)
+            i_reporter.showInfo(msg(UpdateMessages::NOTHING_TO_RECOVER));
+        return Result::Success;
+    }
     const QString fileError = i_list->getFileError();
     if (!fileError.isEmpty()) {
         refuse(msg(UpdateMessages::SETTINGS_UNREADABLE).arg(i_list->getFilePath(), fileError));
         return Result::Refused;
     }
+    i_list->iniFile().checkValueLengths();
     if (!checkInstallDir() || !lockInstallation())
         return Result::Refused;
     if (!recoverInterrupted())
@@ -188,19 +199,41 @@ bool ModuleInstaller::recoverInterrupted()
     QStringList problems;
     switch (UpdateTransaction::recover(i_sInstallDir, roots, version, &problems)) {
     case UpdateTransaction::Recovery::None:
-        return true;
+        break;
     case UpdateTransaction::Recovery::RolledBack:
         i_reporter.showInfo(msg(UpdateMessages::RECOVERED_ROLLBACK));
-        return true;
+        break;
     case UpdateTransaction::Recovery::CleanedUp:
         i_reporter.showInfo(msg(UpdateMessages::RECOVERED_CLEANUP));
-        return true;
-    case UpdateTransaction::Recovery::Incomplete:
         break;
+    case UpdateTransaction::Recovery::Incomplete:
+        for (const QString& p : problems)
+            i_reporter.showError(p);
+        return false;
     }
-    for (const QString& p : problems)
-        i_reporter.showError(p);
-    return false;
+    // What a journal named is gone now; a backup folder still there belongs to no update the
+    // updater can follow. It may hold the only copy of a file, so it is kept, out of the way.
+    for (const QString& root : roots) {
+        if (root.isEmpty() || !FileSnapshot::take(UpdateTransaction::backupDir(root)).exists)
+            continue;
+        const QString aside = UpdateTransaction::setAsideBackupDir(root);
+        if (aside.isEmpty()) {
+            i_reporter.showError(msg(UpdateMessages::IN_THE_WAY).arg(UpdateTransaction::backupDir(root)));
+            return false;
+        }
+        i_reporter.showInfo(msg(UpdateMessages::LEFTOVER_SET_ASIDE).arg(aside));
+    }
+    return true;
+}
+
+bool ModuleInstaller::hasSections(const char* prefix, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const QString section = ModuleListReader::indexed(prefix, i);
+        if (!i_list->iniFile().hasSection(section))
+            return refuse(msg(UpdateMessages::MISSING_SECTION).arg(section));
+    }
+    return true;
 }
 
 bool ModuleInstaller::checkVersion()
@@ -264,6 +297,8 @@ bool ModuleInstaller::planSteps()
     // The printer shortcut gets its new name before the steps, which may edit it under that name.
     if (replacePackage && !planPrinterRename())
         return false;
+    if (!hasSections("Exe.", count))
+        return false;
     for (int step = 0; step < count; ++step) {
         QString param;
         i_list->readExeParam(step, param);
@@ -286,6 +321,8 @@ bool ModuleInstaller::planCopy(int step)
     int dirCount = 0;
     dirs.readDirCount(step, dirCount);
     const QString moduleRoot = SafePath::join(i_list->getRootDir(), {latin(ModuleListReader::MODULE_FOLDER)});
+    if (!hasSections("Dir.", dirCount))
+        return false;
     QStringList errors;
     for (int m = 0; m < dirCount; ++m) {
         QString lang, product, dirName, instName;
@@ -344,13 +381,17 @@ bool ModuleInstaller::planCopy(int step)
             PlannedFile f;
             f.source = srcDir + QLatin1Char('/') + name;
             f.isModule = true;
-            const QFileInfo source(f.source);
-            struct stat sourceStat;
-            if (!source.isFile() || !statFollowing(f.source, sourceStat)) {
+            const FileSnapshot source = FileSnapshot::take(f.source);
+            if (!source.exists) {
                 errors.append(msg(UpdateMessages::SOURCE_MISSING).arg(f.source));
                 continue;
             }
-            f.size = sourceStat.st_size;
+            // A link could bring in any file this process may read.
+            if (!source.isRegularFile()) {
+                errors.append(msg(UpdateMessages::SOURCE_NOT_A_FILE).arg(f.source));
+                continue;
+            }
+            f.size = source.size;
             if (compressed) {
                 QFile in(f.source);
                 if (!in.open(QIODevice::ReadOnly)) {
@@ -386,7 +427,7 @@ bool ModuleInstaller::planCopy(int step)
                 f.uid = dest.uid;
                 f.gid = dest.gid;
             } else {
-                f.mode = sourceStat.st_mode & 0777;
+                f.mode = source.mode & 0777;
                 ownerOf(dstDir, f.uid, f.gid);
             }
             addFile(f);
@@ -405,6 +446,8 @@ bool ModuleInstaller::planShortcuts(int step)
     const ShortcutReader reader(*i_list);
     int count = 0;
     reader.readSKCount(step, count);
+    if (!hasSections("SK.", count))
+        return false;
     const bool jp = i_sLang == QLatin1String(UpdaterConfig::LANG_JP);
     for (int m = 0; m < count; ++m) {
         QString name;
@@ -517,10 +560,12 @@ bool ModuleInstaller::planPackage()
         return refuse(msg(UpdateMessages::REMOVE_PACKAGE_FAILED));
     PlannedFile f;
     f.source = SafePath::join(i_list->getRootDir(), {latin(ModuleListReader::MODULE_FOLDER), latin(UpdaterConfig::NEW_PACKAGE_FILE)});
-    const QFileInfo source(f.source);
-    if (!source.isFile())
+    const FileSnapshot source = FileSnapshot::take(f.source);
+    if (!source.exists)
         return refuse(msg(UpdateMessages::SOURCE_MISSING).arg(f.source));
-    f.size = source.size();
+    if (!source.isRegularFile())
+        return refuse(msg(UpdateMessages::SOURCE_NOT_A_FILE).arg(f.source));
+    f.size = source.size;
     f.oldPath = local;
     f.newPath = local;
     f.root = i_options.packageCacheDir;

@@ -48,6 +48,8 @@ private:
     bool checkInstallDir();
     bool lockInstallation();
     bool recoverInterrupted();
+    // Whether the sections prefix0 .. prefix(count-1) are all in the list; refuses when not.
+    bool hasSections(const char* prefix, int count);
     bool checkVersion();
     bool checkEdition();
     bool planSteps();

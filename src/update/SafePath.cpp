@@ -2,6 +2,7 @@
 
 #include "update/SettingsError.h"
 #include "update/UpdateMessages.h"
+#include "update/UpdateTransaction.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,6 +14,12 @@ namespace {
 [[noreturn]] void refuse(const QString& key, const QString& value)
 {
     throw SettingsError(QString::fromUtf8(UpdateMessages::BAD_PATH).arg(key, value));
+}
+
+void refuseWorkingName(const QString& key, const QString& value, const QString& name)
+{
+    if (UpdateTransaction::isWorkingName(name))
+        throw SettingsError(QString::fromUtf8(UpdateMessages::WORKING_NAME).arg(key, value));
 }
 
 bool isSeparator(QChar c) { return c == QLatin1Char('\\') || c == QLatin1Char('/'); }
@@ -45,6 +52,8 @@ QStringList SafePath::folderParts(const QString& key, const QString& value)
         if (isBadName(p))
             refuse(key, value);
     }
+    for (const QString& p : parts)
+        refuseWorkingName(key, value, p);
     return parts;
 }
 
@@ -56,6 +65,7 @@ void SafePath::checkFileName(const QString& key, const QString& value)
         if (isSeparator(c))
             refuse(key, value);
     }
+    refuseWorkingName(key, value, value);
 }
 
 QString SafePath::join(const QString& root, const QStringList& parts)

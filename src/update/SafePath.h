@@ -8,7 +8,8 @@ namespace update {
 // Checks the folder and file names that Module.list joins to a root folder. A folder value
 // names one or more levels separated by "\" (or "/"); it is refused when it is absolute (a
 // leading separator or a drive), empty, or has an empty, "." or ".." level. A file name is
-// refused when it is empty, "." or "..", or holds a separator. Refusals throw SettingsError.
+// refused when it is empty, "." or "..", or holds a separator. Neither may be one of the
+// updater's own working names (UpdateTransaction::isWorkingName). Refusals throw SettingsError.
 class SafePath final
 {
 public:

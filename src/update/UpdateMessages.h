@@ -47,6 +47,9 @@ public:
     static constexpr const char* SHORTCUT_MISSING = "ERROR : The shortcut is not found.\n Path : %1";
     static constexpr const char* SHORTCUT_UNREADABLE = "ERROR : The shortcut cannot be changed.\n Path : %1\n %2";
     static constexpr const char* TARGET_EXISTS = "ERROR : A file of the new name already exists.\n Path : %1";
+    static constexpr const char* WORKING_NAME = "ERROR : A name in Module.list is one the updater uses for its own files.\n Key : %1  Value : %2";
+    static constexpr const char* MISSING_SECTION = "ERROR : Module.list is incomplete: a count names the section [%1], which it does not hold.";
+    static constexpr const char* SOURCE_NOT_A_FILE = "ERROR : The module is a link or not a plain file.\n Path : %1";
     static constexpr const char* BAD_PATH = "ERROR : A path in Module.list is not allowed.\n Key : %1  Value : %2";
     static constexpr const char* OUTSIDE_ROOT = "ERROR : The path leads out of its folder.\n Path : %1";
     static constexpr const char* NOT_A_FILE = "ERROR : The destination is not a plain file.\n Path : %1";
@@ -74,6 +77,8 @@ public:
     static constexpr const char* CLEANUP_INCOMPLETE = "The update is complete, but some of its backup files could not be removed.\n%1";
     static constexpr const char* RECOVERED_ROLLBACK = "An earlier update was interrupted. Its changes have been undone.";
     static constexpr const char* RECOVERED_CLEANUP = "An earlier update was interrupted after it was complete. Its backup files have been removed.";
+    static constexpr const char* LEFTOVER_SET_ASIDE = "A backup folder that no update journal names was left behind. It has been set aside.\n Path : %1";
+    static constexpr const char* NOTHING_TO_RECOVER = "No interrupted update was found. Nothing has been changed.";
     static constexpr const char* JOURNAL_DAMAGED = "ERROR : The journal of an interrupted update cannot be read.\n Path : %1";
 };
 

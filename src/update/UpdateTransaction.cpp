@@ -5,6 +5,7 @@
 #include "update/SzddDecoder.h"
 #include "update/UpdateMessages.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -63,14 +64,36 @@ bool renameFile(const QString& from, const QString& to) { return ::rename(native
 
 } // namespace
 
+bool UpdateTransaction::isWorkingName(const QString& name)
+{
+    return name.startsWith(QLatin1String(BACKUP_FOLDER), Qt::CaseInsensitive)
+           || name.endsWith(QLatin1String(STAGED_SUFFIX), Qt::CaseInsensitive);
+}
+
+QString UpdateTransaction::setAsideBackupDir(const QString& root)
+{
+    const QString dir = backupDir(root);
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    for (int n = 0; n < 100; ++n) {
+        const QString target = dir + QStringLiteral(".left-") + stamp + (n > 0 ? QLatin1Char('-') + QString::number(n) : QString());
+        if (lexists(target))
+            continue;
+        if (!renameFile(dir, target))
+            return QString();
+        syncFolder(root);
+        return target;
+    }
+    return QString();
+}
+
 QString UpdateTransaction::backupDir(const QString& root)
 {
-    return QDir(root).filePath(QLatin1String(BACKUP_FOLDER));
+    return platform::UpdateJournal::backupDir(root);
 }
 
 QString UpdateTransaction::journalPath(const QString& installDir)
 {
-    return QDir(backupDir(installDir)).filePath(QLatin1String(JOURNAL_FILE));
+    return platform::UpdateJournal::journalPath(installDir);
 }
 
 QString UpdateTransaction::stagedPath(const QString& newPath)
@@ -226,9 +249,20 @@ bool UpdateTransaction::stage(const PlannedFile& f, QString* error)
         if (out.write(f.content) != f.content.size())
             return fail(out.errorString());
     } else {
-        QFile in(f.source);
-        if (!in.open(QIODevice::ReadOnly))
+        // Never through a link, and only a plain file, whatever took its place since the check.
+        const int inFd = ::open(native(f.source).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        struct stat inStat;
+        if (inFd < 0)
+            return fail(lastError());
+        QFile in;
+        if (::fstat(inFd, &inStat) != 0 || !S_ISREG(inStat.st_mode)) {
+            ::close(inFd);
+            return fail(msg(UpdateMessages::SOURCE_NOT_A_FILE).arg(f.source));
+        }
+        if (!in.open(inFd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+            ::close(inFd);
             return fail(in.errorString());
+        }
         if (f.compressed) {
             QString why;
             const std::optional<quint32> length = SzddDecoder::parseHeader(in.read(SzddDecoder::HEADER_SIZE), &why);
@@ -449,6 +483,9 @@ UpdateTransaction::Recovery UpdateTransaction::recover(const QString& installDir
             if (removeFolder(dir))
                 return entries.isEmpty() ? Recovery::None : Recovery::RolledBack;
         }
+        // Without any journal the folder is no update's: the caller sets it aside.
+        if (!lexists(journalFile))
+            return Recovery::None;
         problems->append(msg(UpdateMessages::JOURNAL_DAMAGED).arg(journalFile));
         return Recovery::Incomplete;
     }

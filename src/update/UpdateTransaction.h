@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/include/UpdateJournal.h"
 #include "update/UpdatePlan.h"
 
 #include <QFile>
@@ -31,12 +32,20 @@ class IfUpdateReporter;
 class UpdateTransaction
 {
 public:
-    static constexpr const char* BACKUP_FOLDER = ".update-backup";
-    static constexpr const char* JOURNAL_FILE = "journal";
+    static constexpr const char* BACKUP_FOLDER = platform::UpdateJournal::BACKUP_FOLDER;
+    static constexpr const char* JOURNAL_FILE = platform::UpdateJournal::JOURNAL_FILE;
     static constexpr const char* STAGED_SUFFIX = ".update-new";
 
     enum class Outcome { Committed, RolledBack, Incomplete };
     enum class Recovery { None, RolledBack, CleanedUp, Incomplete };
+
+    // Whether a file or folder name is one of the updater's own working names (its backup
+    // folder, a folder set aside under that name, or a file staged beside its destination): no
+    // module or destination may carry one, or the transaction would take it for its own.
+    static bool isWorkingName(const QString& name);
+    // Renames a backup folder of root that no journal names out of the updater's way, to
+    // "<backup folder>.left-<time>"; the new name, or an empty one when it could not.
+    static QString setAsideBackupDir(const QString& root);
 
     static QString backupDir(const QString& root);
     static QString journalPath(const QString& installDir);
@@ -58,7 +67,8 @@ public:
     Outcome run();
 
     // Undoes (the version is still the old one) or finishes (it is the new one) an update whose
-    // journal was left behind. The journal is only followed where every path it names lies
+    // journal was left behind; a backup folder without a journal is left for the caller to set
+    // aside (None). The journal is only followed where every path it names lies
     // below one of the roots (the folders an update may change). Problems that stop it are
     // added to problems.
     static Recovery recover(const QString& installDir, const QStringList& roots, const QString& currentVersion,

@@ -28,7 +28,7 @@ int UpdaterApp::runDialog(const UpdaterOptions& options, IfUpdateReporter& repor
 int UpdaterApp::runBatch(const UpdaterOptions& options, IfUpdateReporter& reporter)
 {
     ModuleInstaller installer(options, reporter);
-    if (installer.run())
+    if (installer.run() && !options.recover)
         reporter.showInfo(QString::fromUtf8(UpdateMessages::COMPLETED));
     return ModuleInstaller::exitCode(installer.result());
 }
@@ -54,7 +54,7 @@ int UpdaterApp::main(int argc, char* argv[])
         QTextStream(stderr) << error << '\n' << UpdaterOptions::usage();
         return ModuleInstaller::exitCode(ModuleInstaller::Result::Refused);
     }
-    if (options.batch) {
+    if (options.batch || options.recover) {
         BatchReporter reporter;
         return runBatch(options, reporter);
     }

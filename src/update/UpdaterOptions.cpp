@@ -35,6 +35,7 @@ static QList<QCommandLineOption> options()
 {
     return {
         opt("batch", "Runs without dialogs: messages go to the error stream and OK is assumed."),
+        opt("recover", "Only finishes or undoes an update that was interrupted, and installs nothing."),
         opt("settings", "The settings file (default: Module.list beside the program).", "file"),
         opt("registry", "The registry file (default: the workstation's).", "file"),
         opt("menu-dir", "The start-menu folder that holds the program group.", "folder"),
@@ -60,6 +61,7 @@ bool UpdaterOptions::parse(const QStringList& arguments, UpdaterOptions& o, QStr
         return false;
     }
     o.batch = parser.isSet(QStringLiteral("batch"));
+    o.recover = parser.isSet(QStringLiteral("recover"));
     o.settingsFile = parser.value(QStringLiteral("settings"));
     o.registryFile = parser.value(QStringLiteral("registry"));
     o.menuDir = parser.value(QStringLiteral("menu-dir"));

@@ -14,6 +14,7 @@ struct UpdaterOptions
     QString desktopDir;        // the desktop folder
     QString packageCacheDir;   // the folder of cached installer packages
     bool batch = false;        // no dialogs: messages on the error stream, OK assumed
+    bool recover = false;      // only finish or undo an interrupted update; Module.list is not read
 
     // Test points (see UpdateTransaction).
     int crashAfterSwaps = -1;

@@ -30,6 +30,11 @@
 #include <functional>
 #include <thread>
 
+#include <iostream>
+
+#include <fcntl.h>
+#include <sys/fsuid.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using rip::RegistryAccess;
@@ -253,6 +258,23 @@ TEST_F(StandInTest, KnowsFilesInUseSharesVersionsAndSystemFolder)
         EXPECT_TRUE(io.isUsing(nullptr, file));
     }
     EXPECT_FALSE(io.isUsing(nullptr, file));
+    // One look for a whole folder: the files open directly in it, nothing below it.
+    {
+        ASSERT_TRUE(QDir().mkpath(path("sub")));
+        ASSERT_TRUE(testsupport::writeFile(path("closed.dat"), "x"));
+        ASSERT_TRUE(testsupport::writeFile(path("sub/deep.dat"), "x"));
+        QFile a(file);
+        QFile deep(path("sub/deep.dat"));
+        ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(deep.open(QIODevice::ReadOnly));
+        QStringList names;
+        ASSERT_EQ(io.listUsing(nullptr, i_dir.path(), names), 0);
+        EXPECT_EQ(names, QStringList{"open.dat"});
+        a.close();
+        ASSERT_EQ(io.listUsing(nullptr, i_dir.path(), names), 0);
+        EXPECT_TRUE(names.isEmpty());
+        EXPECT_NE(io.listUsing(nullptr, path("no-such"), names), 0);
+    }
 
     rip::NativeFileIo::setShareFile(path("shares.json"));
     cmn::BOOLEAN shared;
@@ -384,8 +406,7 @@ private:
     QStringList i_texts;
 };
 
-// Ways a store file gets damaged; each returns the damaged bytes, or a null array when the
-// damage cannot be made here (a file unreadable to root).
+// Ways a store file gets damaged; each returns the damaged bytes.
 struct Damage
 {
     const char* what;
@@ -397,12 +418,6 @@ const Damage c_damages[] = {
     {"one byte changed", [](const QString& f) { QByteArray b = testsupport::readFile(f); b[b.indexOf('"')] = '}'; testsupport::writeFile(f, b); return b; }},
     {"empty", [](const QString& f) { testsupport::writeFile(f, QByteArray()); return QByteArray(""); }},
     {"not an object", [](const QString& f) { const QByteArray b("[\"80000002\"]\n"); testsupport::writeFile(f, b); return b; }},
-    {"unreadable", [](const QString& f) {
-         if (::geteuid() == 0)
-             return QByteArray();   // root reads any file
-         QFile::setPermissions(f, QFileDevice::WriteOwner);
-         return QByteArray("unreadable");
-     }},
 };
 
 } // namespace
@@ -420,8 +435,6 @@ TEST_F(StandInTest, DamagedRegistryIsReportedAndKeptAsideBeforeANewOne)
         ASSERT_EQ(reg.setSzEntry(HKLM, key, "InstallDir", "/opt/tovra"), 0);
         ASSERT_EQ(reg.setDwordEntry(HKLM, key, "Count", 7), 0);
         const QByteArray damaged = d.apply(store);
-        if (damaged.isNull())
-            continue;
         ShownWarnings shown;
 
         EXPECT_TRUE(reg.getSzEntry(HKLM, key, "InstallDir").isNull()) << d.what;
@@ -433,10 +446,7 @@ TEST_F(StandInTest, DamagedRegistryIsReportedAndKeptAsideBeforeANewOne)
         EXPECT_EQ(reg.setSzEntry(HKLM, key, "Version", "2.0"), 0) << d.what;
         const QString kept = store + QStringLiteral(".damaged");
         EXPECT_TRUE(shown.has(platform::zvkOwnId(0x103), kept)) << d.what;
-        QFile::setPermissions(kept, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        if (damaged != "unreadable") {
-            EXPECT_EQ(testsupport::readFile(kept), damaged) << d.what;
-        }
+        EXPECT_EQ(testsupport::readFile(kept), damaged) << d.what;
         EXPECT_EQ(reg.getSzEntry(HKLM, key, "Version"), "2.0") << d.what;   // the new store
         EXPECT_TRUE(reg.getSzEntry(HKLM, key, "InstallDir").isNull()) << d.what;
 
@@ -474,6 +484,134 @@ TEST_F(StandInTest, DamagedServiceAndShareTablesAreNotEmptyTables)
     EXPECT_EQ(io.addShareFolder(nullptr, i_dir.path(), "HotB", ""), 0);
     EXPECT_TRUE(shown.has(platform::zvkErrnoId(0x308), path("shares.json.damaged")));
     EXPECT_TRUE(QFileInfo::exists(path("shares.json.damaged")));
+}
+
+namespace {
+
+// Runs the calling thread's file accesses as another user: the file-system user id, whose
+// change away from root also drops root's file capabilities for this thread alone, so a file
+// whose permissions are removed really cannot be opened even when the tests run as root. The
+// stand-ins work on the calling thread, so they meet the same refusal.
+class FileSystemUser
+{
+public:
+    explicit FileSystemUser(uid_t uid)
+    {
+        if (uid == ::geteuid())
+            return;
+        ::setfsuid(uid);
+        i_bChanged = ::setfsuid(static_cast<uid_t>(-1)) == static_cast<int>(uid);
+    }
+    ~FileSystemUser()
+    {
+        if (i_bChanged)
+            ::setfsuid(::geteuid());
+    }
+    FileSystemUser(const FileSystemUser&) = delete;
+    FileSystemUser& operator=(const FileSystemUser&) = delete;
+
+private:
+    bool i_bChanged = false;
+};
+
+// A store the stand-in under test keeps: how to point it at a file, write a value, read it
+// back, and the errors it reports for a file it cannot read or write.
+struct UnreadableStore
+{
+    const char* what;
+    std::function<void(const QString& file)> use;
+    std::function<bool()> prepare;   // writes "/opt/tovra" as the value read below
+    std::function<bool()> write;   // true when the write reported success
+    std::function<QString()> read;
+    int readErrorId;
+    int writeErrorId;
+};
+
+// Ways a file that is whole becomes one the process cannot open or read; false when this
+// machine cannot deny it (then the row is skipped and says why).
+struct Denial
+{
+    const char* what;
+    std::function<void(const QString& file)> apply;
+    bool byPermissions;
+};
+
+} // namespace
+
+// A store the process cannot open or read is not damaged: reads report it and find nothing,
+// a write fails with its error, and the file stays exactly as it was (no copy kept aside, no
+// new store begun, its permissions untouched).
+TEST_F(StandInTest, UnreadableStoresAreNeitherWipedNorWritten)
+{
+    const QString key = QStringLiteral("Software\\Zorvik\\VuzadIziriRIZ");
+    const UnreadableStore stores[] = {
+        {"registry", [](const QString& f) { RegistryAccess::setStoreFile(f); },
+         [&] { return registry().setSzEntry(HKLM, key, "InstallDir", "/opt/tovra") == 0; },
+         [&] { return registry().setSzEntry(HKLM, key, "Version", "2.0") == 0; },
+         [&] { return registry().getSzEntry(HKLM, key, "InstallDir"); },
+         platform::zvkOwnId(0x102), platform::zvkOwnId(0x101)},
+        {"ini file", [](const QString& f) { rip::IniAccess::setIniFile(f); },
+         [] { return rip::IniAccess::getInstance().setWinIniString("kivrip", "InstallDir", "/opt/tovra") == 0; },
+         [] { return rip::IniAccess::getInstance().setWinIniString("kivrip", "Version", "2.0") == 0; },
+         [] { return rip::IniAccess::getInstance().getWinIniString("kivrip", "InstallDir", QString()); },
+         platform::zvkErrnoId(0x403), platform::zvkErrnoId(0x403)},
+    };
+    const Denial denials[] = {
+        {"permissions removed", [](const QString& f) { ::chmod(QFile::encodeName(f).constData(), 0200); }, true},
+        {"a pipe", [](const QString& f) { QFile::remove(f); ::mkfifo(QFile::encodeName(f).constData(), 0600); }, false},
+        {"a folder", [](const QString& f) { QFile::remove(f); QDir().mkpath(f); }, false},
+    };
+    // As root the files belong to an unprivileged user, who works in a folder of its own.
+    const uid_t user = ::geteuid() == 0 ? 65534 : ::geteuid();
+    ASSERT_EQ(::chmod(QFile::encodeName(i_dir.path()).constData(), 0755), 0);
+    int n = 0;
+    for (const UnreadableStore& store : stores) {
+        for (const Denial& denial : denials) {
+            const QString folder = path(QStringLiteral("user%1").arg(n++));
+            ASSERT_TRUE(QDir().mkpath(folder));
+            ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), user, static_cast<gid_t>(-1)), 0);
+            const QString file = folder + QStringLiteral("/store");
+            const QString row = QStringLiteral("%1, %2").arg(QLatin1String(store.what), QLatin1String(denial.what));
+            store.use(file);
+            QByteArray before;
+            QStringList namesBefore;
+            {
+                FileSystemUser as(user);
+                ASSERT_TRUE(store.prepare()) << qPrintable(row);
+                ASSERT_EQ(store.read(), "/opt/tovra") << qPrintable(row);
+                before = testsupport::readFile(file);
+                denial.apply(file);
+                namesBefore = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+                if (denial.byPermissions) {
+                    const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_NONBLOCK);
+                    if (fd >= 0) {
+                        ::close(fd);
+                        std::cout << "[ SKIPPED  ] " << qPrintable(row)
+                                  << ": this machine lets the process open a file without read permission\n";
+                        continue;
+                    }
+                    ASSERT_EQ(errno, EACCES) << qPrintable(row);
+                }
+                ShownWarnings shown;
+                EXPECT_TRUE(store.read().isNull()) << qPrintable(row);
+                EXPECT_TRUE(shown.has(store.readErrorId, file)) << qPrintable(row);
+                shown.clear();
+                EXPECT_FALSE(store.write()) << qPrintable(row);
+                EXPECT_TRUE(shown.has(store.writeErrorId, file)) << qPrintable(row);
+            }
+            struct stat st {};
+            ::stat(QFile::encodeName(file).constData(), &st);
+            EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                      namesBefore) << qPrintable(row);
+            if (denial.byPermissions) {
+                EXPECT_EQ(st.st_mode & 07777, 0200u) << qPrintable(row);
+                EXPECT_EQ(testsupport::readFile(file), before) << qPrintable(row);
+            } else {
+                EXPECT_FALSE(S_ISREG(st.st_mode)) << qPrintable(row);   // still the folder or the pipe
+                EXPECT_TRUE(S_ISDIR(st.st_mode) || S_ISFIFO(st.st_mode)) << qPrintable(row);
+            }
+        }
+    }
 }
 
 TEST_F(StandInTest, IniRefusesWhatWouldChangeTheFilesLines)

@@ -1,9 +1,15 @@
 #include "support/TestSupport.h"
 
+#include <QDeadlineTimer>
+#include <QThread>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
 
 namespace testsupport {
 
@@ -40,6 +46,61 @@ QByteArray readFile(const QString& path)
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return f.readAll();
+}
+
+} // namespace testsupport
+
+namespace testsupport {
+
+QString pictureUnderXvfb(const QString& testName, const QString& fileName, QString* error)
+{
+    const QString xvfbRun = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
+    if (xvfbRun.isEmpty()) {
+        *error = QStringLiteral("xvfb-run is missing: run scripts/setup.sh");
+        return QString();
+    }
+    const QString shot = QDir(binDir()).absoluteFilePath(QStringLiteral("../Testing/") + fileName);
+    QFile::remove(shot);
+    QDir().mkpath(QFileInfo(shot).absolutePath());
+    QProcess child;
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("TOVRA_TEST_SCREENSHOT"), shot);
+    // The child's folders lie in a temporary root of its own: a short path, as the simulated
+    // devices' socket names must be.
+    environment.insert(QStringLiteral("TMPDIR"), QStringLiteral("/tmp"));
+    child.setProcessEnvironment(environment);
+    child.start(xvfbRun, {QStringLiteral("-a"), QCoreApplication::applicationFilePath(),
+                          QStringLiteral("--gtest_also_run_disabled_tests"), QStringLiteral("--gtest_filter=") + testName});
+    if (!child.waitForStarted(10000)) {
+        *error = QStringLiteral("xvfb-run did not start");
+        return QString();
+    }
+    if (!child.waitForFinished(60000)) {
+        child.terminate();
+        if (!child.waitForFinished(5000))
+            child.kill();
+        child.waitForFinished(5000);
+        *error = QStringLiteral("the picture was not taken: ") + QString::fromLocal8Bit(child.readAll());
+        return QString();
+    }
+    if (child.exitCode() != 0 || !QFileInfo::exists(shot)) {
+        *error = QString::fromLocal8Bit(child.readAll());
+        return QString();
+    }
+    return shot;
+}
+
+bool eventually(const std::function<bool()>& cond, int timeoutMsec, int pollMsec)
+{
+    QDeadlineTimer deadline(timeoutMsec);
+    while (!cond()) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(static_cast<unsigned long>(pollMsec));
+    }
+    return true;
 }
 
 } // namespace testsupport

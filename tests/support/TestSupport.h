@@ -1,6 +1,12 @@
 #pragma once
 
+#include <QDir>
+#include <QFileInfo>
 #include <QString>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
 
 namespace testsupport {
 
@@ -20,5 +26,43 @@ bool writeFile(const QString& path, const QByteArray& bytes);
 
 // The whole content of a file, or an empty array when it cannot be read.
 QByteArray readFile(const QString& path);
+
+// Waits until cond() holds, looking every pollMsec; false when timeoutMsec passed first (a
+// safety net: callers wait on a state, not on time).
+bool eventually(const std::function<bool()>& cond, int timeoutMsec, int pollMsec = 20);
+
+// The folder of a fixture: a new temporary folder; or, in a test program another test starts
+// with TOVRA_TEST_ROOT set, that folder as it stands, kept afterwards, so that a program started
+// again after a kill finds what the killed one left.
+class FixtureFolder {
+public:
+    FixtureFolder()
+    {
+        const QString fixed = qEnvironmentVariable("TOVRA_TEST_ROOT");
+        if (fixed.isEmpty()) {
+            i_tmp = std::make_unique<QTemporaryDir>();
+        } else {
+            i_sFixed = QDir::cleanPath(fixed);
+            QDir().mkpath(i_sFixed);
+        }
+    }
+    bool isValid() const { return i_tmp ? i_tmp->isValid() : QFileInfo(i_sFixed).isDir(); }
+    QString path() const { return i_tmp ? i_tmp->path() : i_sFixed; }
+    QString filePath(const QString& name) const { return i_tmp ? i_tmp->filePath(name) : QDir(i_sFixed).filePath(name); }
+
+private:
+    std::unique_ptr<QTemporaryDir> i_tmp;
+    QString i_sFixed;
+};
+
+} // namespace testsupport
+
+namespace testsupport {
+
+// Runs one (disabled) test of the running test program again in a child under a display
+// server of its own (xvfb-run), which saves a window's picture at the path it finds in
+// TOVRA_TEST_SCREENSHOT. The picture is kept in the build's test folder under that file name;
+// its path, or an empty text with the reason in *error.
+QString pictureUnderXvfb(const QString& testName, const QString& fileName, QString* error);
 
 } // namespace testsupport

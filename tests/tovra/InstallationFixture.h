@@ -27,6 +27,7 @@
 #include "platform/include/KivEngine.h"
 #include "tovra/TovraClasses.h"
 #include "tovra/model/ModelControler.h"
+#include "support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -101,6 +102,8 @@ protected:
         rip::ClassUtil::setHotControlerSource([this] { return &hot; });
         ASSERT_TRUE(QDir().mkpath(i_env->queryHotRootDir()));
         ASSERT_TRUE(QDir().mkpath(i_env->queryEnvDir()));
+        // The pictures every installation ships.
+        ASSERT_TRUE(QFile::link(testsupport::sourceDir() + QStringLiteral("/resources/Image"), i_env->queryImageDir()));
         disposeSingletons();
     }
 

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -310,6 +311,48 @@ TEST_F(UpdaterBatchTest, RefusesBeforeAnyChange)
         {"renamed shortcut name taken",
          [](UpdaterBatchTest& t) { t.w->writeFile(t.w->desktop() + "/VuzadIziriRIZ 3.desktop", "[Desktop Entry]\n"); },
          "A file of the new name already exists."},
+        // The updater's own working names: a module named like a staged file would be removed
+        // by the clean-up, a folder named like the backup folder taken for the backups.
+        {"module named like a staged file", [](UpdaterBatchTest& t) {
+             t.w->writeFile(t.w->updater() + "/Module/bin/.tovra.update-new", "staged");
+             t.ini.set("Dir.0", "MCount", "3");
+             t.ini.set("Dir.0", "Module.2", ".tovra.update-new"); },
+         "ERROR : A name in Module.list is one the updater uses for its own files.\n Key : Module.2  Value : .tovra.update-new"},
+        {"install folder named like the backup folder", [](UpdaterBatchTest& t) { t.ini.set("Dir.0", "InstName", ".update-backup"); },
+         "one the updater uses for its own files.\n Key : InstName  Value : .update-backup"},
+        {"deeper level named like a set-aside backup folder",
+         [](UpdaterBatchTest& t) { t.ini.set("Dir.1", "InstName", "a\\.update-backup.left-1"); },
+         "one the updater uses for its own files.\n Key : InstName"},
+        {"module folder named like the backup folder", [](UpdaterBatchTest& t) {
+             QDir().rename(t.w->updater() + "/Module/bin", t.w->updater() + "/Module/.update-backup");
+             t.ini.set("Dir.0", "DirName", ".update-backup"); },
+         "Key : DirName  Value : .update-backup"},
+        // A module that is a link would install whatever it points at.
+        {"module is a link to a file elsewhere", [](UpdaterBatchTest& t) {
+             t.w->writeFile(t.w->root() + "/secret", "private key", 0600);
+             QFile::remove(t.w->updater() + "/Module/bin/libZvkFoo3.so");
+             QFile::link(t.w->root() + "/secret", t.w->updater() + "/Module/bin/libZvkFoo3.so"); },
+         "ERROR : The module is a link or not a plain file."},
+        {"module is a pipe", [](UpdaterBatchTest& t) {
+             QFile::remove(t.w->updater() + "/Module/bin/libZvkFoo3.so");
+             ::mkfifo(QFile::encodeName(t.w->updater() + "/Module/bin/libZvkFoo3.so").constData(), 0644); },
+         "ERROR : The module is a link or not a plain file."},
+        // A list cut short, or counts naming more sections than it holds.
+        {"list cut before its second folder", [](UpdaterBatchTest& t) {
+             for (const char* s : {"Dir.1", "Dir.2", "Dir.3", "SK.0", "SK.1"})
+                 t.ini.removeSection(s); },
+         "ERROR : Module.list is incomplete: a count names the section [Dir.1], which it does not hold."},
+        {"folder count above its sections", [](UpdaterBatchTest& t) { t.ini.set("Exe.0", "DirCount", "5"); },
+         "names the section [Dir.4]"},
+        {"step count above its sections", [](UpdaterBatchTest& t) { t.ini.set("Setting", "Count", "3"); },
+         "names the section [Exe.2]"},
+        {"shortcut count above its sections", [](UpdaterBatchTest& t) { t.ini.set("Exe.1", "SKCount", "3"); },
+         "names the section [SK.2]"},
+        // Every value has the limit, also those only the dialog shows or nothing reads.
+        {"message longer than 255", [&](UpdaterBatchTest& t) { t.ini.set("Setting", "Message", tooLong); },
+         "longer than 255 characters.\n Section : Setting  Key : Message"},
+        {"unread value longer than 255", [&](UpdaterBatchTest& t) { t.ini.set("Dir.2", "Comment", tooLong); },
+         "longer than 255 characters.\n Section : Dir.2  Key : Comment"},
         {"destination is a folder", [](UpdaterBatchTest& t) { QDir().mkpath(t.w->inst() + "/Bin/libZvkFoo3.so.d");
              t.ini.set("Dir.0", "Module.1", "libZvkFoo3.so.d");
              t.w->writeFile(t.w->updater() + "/Module/bin/libZvkFoo3.so.d", "x"); },
@@ -518,4 +561,51 @@ TEST_F(UpdaterBatchTest, JournalNamingFilesOutsideItsFoldersIsNotFollowed)
     EXPECT_TRUE(r.err.contains("The journal of an interrupted update cannot be read.")) << r.err.toStdString();
     EXPECT_EQ(testsupport::readFile(victim), QByteArray("keep me"));
     EXPECT_EQ(testsupport::readFile(w->inst() + "/y"), QByteArray("planted"));
+}
+
+// A backup folder that no journal names (left by hand, or by an updater that failed to remove
+// it) is no update the updater can follow: it is kept under a name of its own, with everything
+// in it, and the update goes on. Before, every later run refused or failed on it.
+TEST_F(UpdaterBatchTest, LeftoverBackupFoldersAreSetAsideAndTheUpdateGoesOn)
+{
+    const Tree original = w->snapshot();
+    w->writeFile(w->inst() + "/.update-backup/0", "only copy of an old file");
+    w->writeFile(w->menu() + "/.update-backup/3", "old shortcut");
+    const UpdateWorld::Run r = w->run();
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.err.count("A backup folder that no update journal names was left behind. It has been set aside."), 2)
+        << r.err.toStdString();
+    const QStringList instAside = QDir(w->inst()).entryList({".update-backup.left-*"}, QDir::Dirs | QDir::Hidden);
+    const QStringList menuAside = QDir(w->menu()).entryList({".update-backup.left-*"}, QDir::Dirs | QDir::Hidden);
+    ASSERT_EQ(instAside.size(), 1);
+    ASSERT_EQ(menuAside.size(), 1);
+    EXPECT_EQ(testsupport::readFile(w->inst() + "/" + instAside.at(0) + "/0"), QByteArray("only copy of an old file"));
+    EXPECT_EQ(testsupport::readFile(w->menu() + "/" + menuAside.at(0) + "/3"), QByteArray("old shortcut"));
+    EXPECT_FALSE(QFileInfo::exists(w->inst() + "/.update-backup"));
+    Tree after = withoutRegistry(w->snapshot());
+    for (const QString& name : after.keys()) {
+        if (name.contains(".update-backup.left-"))
+            after.remove(name);
+    }
+    EXPECT_EQ(treeDifferences(updatedTree(original, false, false), after), QStringList());
+}
+
+// The recovery run finishes or undoes an interrupted update and installs nothing, even
+// without a Module.list; with nothing to recover it changes nothing.
+TEST_F(UpdaterBatchTest, RecoveryRunOnlyUndoesTheInterruptedUpdate)
+{
+    const Tree original = w->snapshot();
+    ASSERT_TRUE(w->run({"--crash-after-swaps", "2"}).crashed);
+    ASSERT_TRUE(QFile::remove(w->settings()));
+    const UpdateWorld::Run recovered = w->run({"--recover"});
+    EXPECT_EQ(recovered.exitCode, 0) << recovered.err.toStdString();
+    EXPECT_TRUE(recovered.err.contains("An earlier update was interrupted. Its changes have been undone."))
+        << recovered.err.toStdString();
+    EXPECT_FALSE(recovered.err.contains("Update completed successfully.")) << recovered.err.toStdString();
+    EXPECT_EQ(treeDifferences(original, w->snapshot()), QStringList());
+
+    const UpdateWorld::Run again = w->run({"--recover"});
+    EXPECT_EQ(again.exitCode, 0) << again.err.toStdString();
+    EXPECT_TRUE(again.err.contains("No interrupted update was found. Nothing has been changed.")) << again.err.toStdString();
+    EXPECT_EQ(treeDifferences(original, w->snapshot()), QStringList());
 }

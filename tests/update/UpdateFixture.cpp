@@ -41,6 +41,11 @@ void IniText::remove(const QString& section, const QString& key)
     }
 }
 
+void IniText::removeSection(const QString& section)
+{
+    i_sections.removeIf([&](const QPair<QString, QList<QPair<QString, QString>>>& s) { return s.first == section; });
+}
+
 QString IniText::value(const QString& section, const QString& key) const
 {
     for (const auto& s : i_sections) {

@@ -22,6 +22,7 @@ class IniText
 public:
     void set(const QString& section, const QString& key, const QString& value);
     void remove(const QString& section, const QString& key);
+    void removeSection(const QString& section);
     QString value(const QString& section, const QString& key) const;
     QByteArray toUtf8() const;
 

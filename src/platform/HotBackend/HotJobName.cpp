@@ -1,5 +1,7 @@
 #include "platform/include/HotJobName.h"
 
+#include <QRegularExpression>
+
 namespace platform {
 
 QString sanitizeHotTitle(const QString& title)
@@ -30,6 +32,33 @@ QString hotJobFileName(const QString& title, const QString& jobNumber)
     if (!ok || n <= 0)
         return QString();
     return sanitizeHotTitle(title) + QLatin1Char('.') + QString::number(n);
+}
+
+bool isIgnoredHotName(const QString& name, const QStringList& ignore)
+{
+    for (const QString& p : ignore) {
+        const QRegularExpression e(p);
+        if (e.isValid() && e.match(name).hasMatch())
+            return true;
+    }
+    return false;
+}
+
+QString hotJobFileName(const QString& title, const QString& jobNumber, const QStringList& ignore)
+{
+    const QString plain = hotJobFileName(title, jobNumber);
+    if (plain.isEmpty())
+        return plain;
+    const QString number = plain.mid(plain.lastIndexOf(QLatin1Char('.')));
+    const QString base = plain.left(plain.size() - number.size());
+    const QString forms[] = {base, QString::fromLatin1(HOT_TITLE_PREFIX) + base, QString::fromLatin1(HOT_TITLE_NONE)};
+    for (const QString& f : forms) {
+        // The prefixed form keeps the length bound.
+        const QString name = f.left(HOT_TITLE_MAX).trimmed() + number;
+        if (!isIgnoredHotName(name, ignore))
+            return name;
+    }
+    return QString();
 }
 
 } // namespace platform

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
+#include <QUrlQuery>
 
 #include <cstdio>
 #include <sys/stat.h>
@@ -48,9 +49,15 @@ int main(int argc, char** argv)
     if (!fi.isAbsolute() || !fi.isDir())
         return fail(QStringLiteral("the hot folder %1 does not exist").arg(folder));
 
-    const QString name = platform::hotJobFileName(QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[1]));
-    if (name.isEmpty())
+    const QStringList ignore =
+        QUrlQuery(uri).allQueryItemValues(QString::fromLatin1(platform::HOT_BACKEND_IGNORE), QUrl::FullyDecoded);
+    const QString title = QString::fromLocal8Bit(argv[3]);
+    const QString number = QString::fromLocal8Bit(argv[1]);
+    if (platform::hotJobFileName(title, number).isEmpty())
         return fail(QStringLiteral("bad job number"));
+    const QString name = platform::hotJobFileName(title, number, ignore);
+    if (name.isEmpty())
+        return fail(QStringLiteral("the hot folder %1 ignores every name this job could have").arg(folder));
 
     QFile in;
     const bool fromFile = argc == 7;
@@ -83,8 +90,11 @@ int main(int argc, char** argv)
     // Another file of that name stays: this job gets "_2", "_3", ... before its number.
     QString target = dir.filePath(name);
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    for (int n = 2; QFileInfo::exists(target); ++n)
+    for (int n = 2; QFileInfo::exists(target) || platform::isIgnoredHotName(QFileInfo(target).fileName(), ignore); ++n) {
+        if (n > 10000)
+            return fail(QStringLiteral("the job could not be given a free name in %1").arg(folder));
         target = dir.filePath(name.left(dot) + QStringLiteral("_%1").arg(n) + name.mid(dot));
+    }
     if (!QFile::rename(part, target)) {
         QFile::remove(part);
         return fail(QStringLiteral("the job could not be put into the hot folder"));

@@ -3,6 +3,7 @@
 #include "platform/include/PrinterStatus.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +16,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -392,6 +394,7 @@ public:
         if (received > sim->bufferBytes())
             return refuse(drverr::BUFFER_FULL, QStringLiteral("the data are larger than the printer's buffer of %1 bytes")
                                                    .arg(sim->bufferBytes()));
+        checksum.addData(QByteArrayView(data, size));
         if (store.isOpen() && store.write(data, size) != size)
             store.close();
         if (kind == Print) {
@@ -436,8 +439,19 @@ public:
             colours.append(colourOf(plate.name));
         if (!sim->config().render)
             return;
-        scale = qMax(1, qMax((p.width + MAX_PICTURE - 1) / MAX_PICTURE, (p.height + MAX_PICTURE - 1) / MAX_PICTURE));
-        picture = QImage((p.width + scale - 1) / scale, (p.height + scale - 1) / scale, QImage::Format_RGB32);
+        // The picture has the page's proportions: one picture resolution for both axes, at
+        // most the lower of the two print resolutions, and no side above MAX_PICTURE.
+        const double scanDpi = qMax(1, reader->header().scanDpi);
+        const double feedDpi = qMax(1, reader->header().feedDpi);
+        const double inchX = qMax(1, p.width) / scanDpi;
+        const double inchY = qMax(1, p.height) / feedDpi;
+        const double dpi = std::min({scanDpi, feedDpi, MAX_PICTURE / inchX, MAX_PICTURE / inchY});
+        const int w = qBound(1, int(std::lround(inchX * dpi)), MAX_PICTURE);
+        const int h = qBound(1, int(std::lround(inchY * dpi)), MAX_PICTURE);
+        stepX = double(qMax(1, p.width)) / w;
+        stepY = double(qMax(1, p.height)) / h;
+        lastPictureRow = -1;
+        picture = QImage(w, h, QImage::Format_RGB32);
         picture.fill(Qt::white);
     }
 
@@ -449,11 +463,16 @@ public:
             const quint8* row = rows + rowBytes * r;
             for (int k = 0; k < plates; ++k)
                 inkSums[size_t(k)] += coverage(row + qint64(p.width) * k, p.width);
-            if (picture.isNull() || (y + r) % scale != 0)
+            if (picture.isNull())
                 continue;
-            QRgb* line = reinterpret_cast<QRgb*>(picture.scanLine((y + r) / scale));
+            // The first page row of each picture row is drawn.
+            const int pictureRow = int((y + r) / stepY);
+            if (pictureRow == lastPictureRow || pictureRow >= picture.height())
+                continue;
+            lastPictureRow = pictureRow;
+            QRgb* line = reinterpret_cast<QRgb*>(picture.scanLine(pictureRow));
             for (int px = 0; px < picture.width(); ++px) {
-                const int x = px * scale;
+                const qint64 x = qMin<qint64>(p.width - 1, qint64(px * stepX));
                 double red = 255, green = 255, blue = 255;
                 for (int k = 0; k < plates; ++k) {
                     const double v = row[qint64(p.width) * k + x] / 255.0;
@@ -487,6 +506,7 @@ public:
     Kind kind = Unknown;
     QByteArray early;
     qint64 received = 0;
+    QCryptographicHash checksum{QCryptographicHash::Sha256};
     QFile store;
     std::unique_ptr<VxlReader> reader;
     QByteArray cut;
@@ -494,7 +514,10 @@ public:
     QList<VxlPage> pages;
     QList<QImage> pictures;
     QImage picture;
-    int scale = 1;
+    // Page dots per picture pixel, across and along the page (each axis by its own resolution).
+    double stepX = 1.0;
+    double stepY = 1.0;
+    int lastPictureRow = -1;
     QList<QRgb> colours;
     QList<int> plateInk;
     std::vector<quint64> inkSums;
@@ -736,6 +759,9 @@ QByteArray PrinterSimulator::finishData(Session* s)
     const int n = cut ? ++i_cuts : ++i_jobs;
     const QString base = i_cfg.storeDir + QString::fromLatin1(cut ? "/cut-%1" : "/job-%1").arg(n, 4, 10, QLatin1Char('0'));
     i_lastPictures.clear();
+    i_lastJob.clear();
+    i_lastBytes = s->received;
+    i_lastSha256 = s->checksum.result().toHex();
     if (s->store.isOpen()) {
         s->store.close();
         const QString kept = base + QString::fromLatin1(cut ? ".cut" : ".vxl");
@@ -743,6 +769,17 @@ QByteArray PrinterSimulator::finishData(Session* s)
         s->store.rename(kept);
         i_lastJob = kept;
     }
+    // What is kept of every job whether or not its stream is: its size and checksum.
+    i_lastSummary = base + QStringLiteral(".json");
+    const auto summarise = [this, s] {
+        QJsonObject o{{QStringLiteral("bytes"), double(s->received)},
+                      {QStringLiteral("sha256"), QString::fromLatin1(i_lastSha256)},
+                      {QStringLiteral("stream"), i_lastJob},
+                      {QStringLiteral("pictures"), QJsonArray::fromStringList(i_lastPictures)}};
+        QFile f(i_lastSummary);
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            f.write(QJsonDocument(o).toJson());
+    };
     if (cut) {
         if (i_cfg.render && !s->moves.isEmpty()) {
             qint32 maxX = 1, maxY = 1;
@@ -765,6 +802,7 @@ QByteArray PrinterSimulator::finishData(Session* s)
             if (f.open(QIODevice::WriteOnly) && f.write(svg) == svg.size())
                 i_lastPictures.append(f.fileName());
         }
+        summarise();
         return QByteArray(wire::OK) + ' ' + QByteArray::number(s->received) + '\n';
     }
 
@@ -803,6 +841,7 @@ QByteArray PrinterSimulator::finishData(Session* s)
         if (!s->pictures.at(k).isNull() && s->pictures.at(k).save(png, "PNG"))
             i_lastPictures.append(png);
     }
+    summarise();
     const qint64 ms = s->received * 1000 / i_cfg.printRate;
     i_printingUntil = qMax(i_printingUntil, i_clock.elapsed()) + qMax<qint64>(1, ms);
     return QByteArray(wire::OK) + ' ' + QByteArray::number(s->received) + '\n';
@@ -969,6 +1008,9 @@ QJsonObject PrinterSimulator::stateObject()
     o.insert(QStringLiteral("cuts"), i_cuts);
     o.insert(QStringLiteral("receivedBytes"), double(i_received));
     o.insert(QStringLiteral("lastJob"), i_lastJob);
+    o.insert(QStringLiteral("lastSummary"), i_lastSummary);
+    o.insert(QStringLiteral("lastBytes"), double(i_lastBytes));
+    o.insert(QStringLiteral("lastSha256"), QString::fromLatin1(i_lastSha256));
     o.insert(QStringLiteral("lastPictures"), QJsonArray::fromStringList(i_lastPictures));
     QJsonArray heaters;
     for (const Heater& h : std::as_const(i_heaters))

@@ -45,7 +45,9 @@ struct Config
     bool cutter = false;
     qint64 bufferBytes = qint64(2) << 30;
     qint64 printRate = 100 << 20;      // bytes per second of printing
-    bool keepStreams = true;
+    // The raw streams are kept only when asked ("--keep all"); every job's size, checksum and
+    // rendered pages are kept always.
+    bool keepStreams = false;
     bool render = true;
     QString storeDir;
     QString deviceDir;
@@ -143,6 +145,9 @@ private:
     qint64 i_received = 0;
     QStringList i_history;
     QString i_lastJob;
+    QString i_lastSummary;
+    QByteArray i_lastSha256;
+    qint64 i_lastBytes = 0;
     QStringList i_lastPictures;
     int i_errorCode = 0;
 

@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QUrl>
+#include <QUrlQuery>
 
 #include <optional>
 #include <unistd.h>
@@ -38,11 +39,18 @@ const char* const KEY_PRINTERS = "printers";
 
 QString L(const char* s) { return QString::fromLatin1(s); }
 
-// The device URI of a hot folder: the scheme and the absolute folder, percent-encoded.
-QString deviceUri(const QString& folder)
+// The device URI of a hot folder: the scheme and the absolute folder, percent-encoded, and the
+// folder's ignore patterns as "ignore" items of the query, so that the back end never makes a
+// name the folder would not take.
+QString deviceUri(IfZvkQueueSettings& q)
 {
-    QUrl url = QUrl::fromLocalFile(QDir::cleanPath(QDir(folder).absolutePath()));
+    QUrl url = QUrl::fromLocalFile(QDir::cleanPath(QDir(q.queryHotFolderName()).absolutePath()));
     url.setScheme(L(platform::HOT_BACKEND_SCHEME));
+    QUrlQuery query;
+    for (const QString& p : q.queryIgnorePatterns())
+        query.addQueryItem(L(platform::HOT_BACKEND_IGNORE), QString::fromLatin1(QUrl::toPercentEncoding(p)));
+    if (!query.isEmpty())
+        url.setQuery(query);
     return url.toString(QUrl::FullyEncoded).replace(QStringLiteral(":///"), QStringLiteral(":/"));
 }
 
@@ -120,7 +128,7 @@ public:
         if (!monitorExists(q))
             return error(cb, ERR_LAYER, QStringLiteral("no port monitor %1").arg(q.queryPortMonitorName()));
         return change(cb, KEY_PORTS, q.queryPortName(),
-                      QJsonObject{{QStringLiteral("uri"), deviceUri(q.queryHotFolderName())},
+                      QJsonObject{{QStringLiteral("uri"), deviceUri(q)},
                                   {QStringLiteral("monitor"), q.queryPortMonitorName()}});
     }
 
@@ -130,7 +138,7 @@ public:
         std::optional<QJsonObject> port = entry(KEY_PORTS, q.queryPortName());
         if (!port)
             return error(cb, ERR_LAYER, QStringLiteral("no port %1").arg(q.queryPortName()));
-        const QString uri = deviceUri(q.queryHotFolderName());
+        const QString uri = deviceUri(q);
         port->insert(QStringLiteral("uri"), uri);
         if (cups() && printerExists(q.queryPrinterName()) &&
             !admin(cb, {QStringLiteral("-p"), q.queryPrinterName(), QStringLiteral("-v"), uri}))
@@ -322,7 +330,7 @@ private:
                                       {QStringLiteral("shared"), q.querySharedPrinterName()},
                                       {QStringLiteral("comment"), q.queryComment()}});
         return admin(cb, {QStringLiteral("-p"), name, QStringLiteral("-E"), QStringLiteral("-v"),
-                          port->value(QStringLiteral("uri")).toString(), QStringLiteral("-P"), driverFile(q),
+                          deviceUri(q), QStringLiteral("-P"), driverFile(q),
                           QStringLiteral("-D"), q.queryComment(), QStringLiteral("-o"),
                           QStringLiteral("printer-is-shared=true")})
                    ? platform::ZVK_SUCCESS

@@ -12,9 +12,12 @@
 #include <QJsonObject>
 #include <QMutex>
 #include <QRegularExpression>
+#include <QSet>
+#include <QStringList>
 
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -43,8 +46,14 @@ constexpr int ERR_EXISTS = 0x306;
 constexpr int ERR_SHARES_DAMAGED = 0x307;   // the share table cannot be read (text: the file)
 constexpr int ERR_SHARES_KEPT = 0x308;      // a damaged share table was kept aside (text: where)
 
-constexpr int WATCH_POLL_MS = 100;
-constexpr qint64 MIN_UPDATE_GAP_MS = 200;
+// How often a watch with nothing to report looks whether it is to stop.
+constexpr int STOP_POLL_MS = 100;
+// The changes of this long after the first one that no update has reported yet are reported
+// together by one update.
+constexpr qint64 COALESCE_MS = 200;
+// A file was closed after writing or moved in: reported as soon as the kernel has been quiet
+// this long, so a burst of such files gives one update.
+constexpr qint64 QUIET_MS = 2;
 constexpr int DEFAULT_RESCAN_MS = 2000;
 
 void reportErrno(IfNativeCallback& cb, int number, int err, const QString& text, int line)
@@ -174,7 +183,7 @@ public:
         QMutexLocker lock(&i_lock);
         platform::StoreState state = platform::StoreState::Ok;
         const QJsonObject root = i_shares.read(&state);
-        if (state == platform::StoreState::Damaged) {
+        if (platform::isReadFailure(state)) {
             const QString file = i_shares.path();
             lock.unlock();
             reportErrno(cb, ERR_SHARES_DAMAGED, EIO, file, __LINE__);
@@ -280,16 +289,33 @@ public:
         Listing listing = rescan ? list(path) : Listing();
         QElapsedTimer sinceScan;
         sinceScan.start();
-        QElapsedTimer sinceUpdate;
-        bool updated = false;
+        // The first change not yet reported starts the window; a file completed in it (closed
+        // after writing, moved in) cuts it short once the kernel goes quiet.
+        QElapsedTimer sinceFirst;
+        QElapsedTimer sinceLast;
         bool pending = false;
+        bool complete = false;
+        auto changed = [&](bool completes) {
+            if (!pending) {
+                pending = true;
+                sinceFirst.start();
+            }
+            complete = complete || completes;
+            sinceLast.start();
+        };
         observer.notifyStart();
         bool gone = false;
         alignas(struct inotify_event) char buf[8192];
         while (!gone && !observer.queryStop()) {
+            qint64 timeout = STOP_POLL_MS;
+            if (pending)
+                timeout = std::min(timeout, complete ? QUIET_MS - sinceLast.elapsed() : COALESCE_MS - sinceFirst.elapsed());
+            if (rescan)
+                timeout = std::min(timeout, rescanMs - sinceScan.elapsed());
+            timeout = std::max<qint64>(timeout, 0);
             if (fd >= 0) {
                 struct pollfd p { fd, POLLIN, 0 };
-                if (::poll(&p, 1, WATCH_POLL_MS) > 0) {
+                if (::poll(&p, 1, static_cast<int>(timeout)) > 0) {
                     while (true) {
                         const ssize_t n = ::read(fd, buf, sizeof buf);
                         if (n <= 0)
@@ -299,13 +325,13 @@ public:
                             if (ev->mask & (IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED))
                                 gone = true;
                             else
-                                pending = true;
+                                changed((ev->mask & (IN_CLOSE_WRITE | IN_MOVED_TO)) != 0);
                             off += static_cast<ssize_t>(sizeof(struct inotify_event) + ev->len);
                         }
                     }
                 }
-            } else {
-                ::usleep(WATCH_POLL_MS * 1000);
+            } else if (timeout > 0) {
+                ::usleep(static_cast<useconds_t>(timeout * 1000));
             }
             if (rescan && sinceScan.elapsed() >= rescanMs) {
                 sinceScan.restart();
@@ -315,14 +341,14 @@ public:
                     Listing now = list(path);
                     if (now != listing) {
                         listing = std::move(now);
-                        pending = true;
+                        changed(false);
                     }
                 }
             }
-            if (pending && !gone && (!updated || sinceUpdate.elapsed() >= MIN_UPDATE_GAP_MS)) {
+            if (pending && !gone
+                && (sinceFirst.elapsed() >= COALESCE_MS || (complete && sinceLast.elapsed() >= QUIET_MS))) {
                 pending = false;
-                updated = true;
-                sinceUpdate.restart();
+                complete = false;
                 observer.update();
             }
         }
@@ -390,34 +416,43 @@ public:
         const QByteArray target = QFile::encodeName(QFileInfo(path).canonicalFilePath());
         if (target.isEmpty())
             return false;
-        DIR* procs = ::opendir("/proc");
-        if (procs == nullptr)
-            return false;
         bool found = false;
-        char link[PATH_MAX + 1];
-        while (!found) {
-            const struct dirent* p = ::readdir(procs);
-            if (p == nullptr)
-                break;
-            if (p->d_name[0] < '0' || p->d_name[0] > '9')
-                continue;
-            const QByteArray fdPath = QByteArrayLiteral("/proc/") + p->d_name + QByteArrayLiteral("/fd");
-            DIR* fds = ::opendir(fdPath.constData());
-            if (fds == nullptr)
-                continue;
-            while (const struct dirent* f = ::readdir(fds)) {
-                if (f->d_name[0] == '.')
-                    continue;
-                const ssize_t n = ::readlinkat(::dirfd(fds), f->d_name, link, PATH_MAX);
-                if (n == target.size() && std::memcmp(link, target.constData(), static_cast<size_t>(n)) == 0) {
-                    found = true;
-                    break;
+        forEachOpenFile([&](const char* link, size_t n) {
+            found = n == static_cast<size_t>(target.size()) && std::memcmp(link, target.constData(), n) == 0;
+            return !found;
+        });
+        return found;
+    }
+
+    // One look through the open files of every process for the files directly in the folder.
+    int listUsing(IfNativeCallback& cb, const QString& folder, QStringList& names) override
+    {
+        names.clear();
+        const QString canonical = QFileInfo(folder).canonicalFilePath();
+        if (canonical.isEmpty()) {
+            reportErrno(cb, ERR_WATCH, ENOENT, folder, __LINE__);
+            return platform::ZVK_FAILED;
+        }
+        const QByteArray prefix = QFile::encodeName(canonical) + '/';
+        const auto size = static_cast<size_t>(prefix.size());
+        QSet<QByteArray> seen;
+        forEachOpenFile([&](const char* link, size_t n) {
+            if (n > size && std::memcmp(link, prefix.constData(), size) == 0
+                && std::memchr(link + size, '/', n - size) == nullptr) {
+                const QByteArray name(link + size, static_cast<qsizetype>(n - size));
+                if (!seen.contains(name)) {
+                    seen.insert(name);
+                    names.append(QFile::decodeName(name));
                 }
             }
-            ::closedir(fds);
-        }
-        ::closedir(procs);
-        return found;
+            return true;
+        });
+        return platform::ZVK_SUCCESS;
+    }
+
+    bool isNetworkFolder(const QString& folder) override
+    {
+        return isNetworkFileSystem(QFile::encodeName(folder));
     }
 
     void setWatchRescan(int intervalMs, bool everyFolder) override
@@ -428,6 +463,42 @@ public:
     }
 
 private:
+    // Calls visit with the target of every open file descriptor of every process that can be
+    // read, until visit answers false.
+    template <typename Visit>
+    static void forEachOpenFile(Visit&& visit)
+    {
+        DIR* procs = ::opendir("/proc");
+        if (procs == nullptr)
+            return;
+        char fdPath[64];
+        char link[PATH_MAX + 1];
+        bool go = true;
+        while (go) {
+            const struct dirent* p = ::readdir(procs);
+            if (p == nullptr)
+                break;
+            if (p->d_name[0] < '0' || p->d_name[0] > '9')
+                continue;
+            std::snprintf(fdPath, sizeof fdPath, "/proc/%s/fd", p->d_name);
+            DIR* fds = ::opendir(fdPath);
+            if (fds == nullptr)
+                continue;
+            while (go) {
+                const struct dirent* f = ::readdir(fds);
+                if (f == nullptr)
+                    break;
+                if (f->d_name[0] == '.')
+                    continue;
+                const ssize_t n = ::readlinkat(::dirfd(fds), f->d_name, link, PATH_MAX);
+                if (n > 0)
+                    go = visit(static_cast<const char*>(link), static_cast<size_t>(n));
+            }
+            ::closedir(fds);
+        }
+        ::closedir(procs);
+    }
+
     // Name, size and modification time of every entry.
     using Listing = std::map<QByteArray, std::pair<qint64, qint64>>;
 

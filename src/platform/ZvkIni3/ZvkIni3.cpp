@@ -15,6 +15,7 @@ using platform::IfNativeCallback;
 
 constexpr int ERR_WRITE = 0x401;
 constexpr int ERR_REFUSED = 0x402;   // a section, key or value the file cannot hold (text: which)
+constexpr int ERR_READ = 0x403;      // the file is there but cannot be read, or is no regular file
 
 // What a line of the file cannot hold without changing its meaning: a line break anywhere; in
 // a key also "=" (it would end the key) and the brackets of a section line; in a section name
@@ -52,10 +53,17 @@ public:
         i_sPath = path;
     }
 
-    QString getWinIniString(IfNativeCallback&, const QString& section, const QString& key, const QString& dflt) override
+    QString getWinIniString(IfNativeCallback& cb, const QString& section, const QString& key, const QString& dflt) override
     {
         QMutexLocker lock(&i_lock);
-        const QStringList lines = readLines();
+        QStringList lines;
+        int error = 0;
+        if (!readLines(lines, &error)) {
+            const QString file = path();
+            lock.unlock();
+            cb.notifyError(platform::zvkErrnoId(ERR_READ), error, file, QStringLiteral(__FILE__), __LINE__);
+            return dflt;
+        }
         bool in = false;
         for (const QString& raw : lines) {
             const QString line = raw.trimmed();
@@ -91,7 +99,15 @@ public:
             cb.notifyError(platform::zvkErrnoId(ERR_WRITE), EBUSY, file, QStringLiteral(__FILE__), __LINE__);
             return platform::ZVK_FAILED;
         }
-        QStringList lines = readLines();
+        // A file that is there but cannot be read is not an empty file: writing one entry over it
+        // would lose the rest.
+        QStringList lines;
+        int error = 0;
+        if (!readLines(lines, &error)) {
+            lock.unlock();
+            cb.notifyError(platform::zvkErrnoId(ERR_READ), error, file, QStringLiteral(__FILE__), __LINE__);
+            return platform::ZVK_FAILED;
+        }
         const QString entry = key + QLatin1Char('=') + value;
         int sectionAt = -1;
         int endAt = lines.size();
@@ -138,17 +154,21 @@ private:
 
     QString path() const { return i_sPath.isEmpty() ? defaultIniFile() : i_sPath; }
 
-    QStringList readLines() const
+    // The file's lines, none when there is no file; false (error set) when it is there but
+    // cannot be opened or read or is no regular file (a pipe is never waited on).
+    bool readLines(QStringList& lines, int* error) const
     {
-        QFile f(path());
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        QString text = QString::fromUtf8(f.readAll());
+        QByteArray bytes;
+        lines.clear();
+        const platform::StoreState state = platform::readRegularFile(path(), bytes, error);
+        if (state == platform::StoreState::Unreadable)
+            return false;
+        QString text = QString::fromUtf8(bytes);
         text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        QStringList lines = text.split(QLatin1Char('\n'));
+        lines = text.split(QLatin1Char('\n'));
         while (!lines.isEmpty() && lines.last().isEmpty())
             lines.removeLast();
-        return lines;
+        return true;
     }
 
     QMutex i_lock;

@@ -6,6 +6,7 @@
 
 #include <QList>
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -16,6 +17,9 @@ using platform::KivLine;
 class Analyzer final : public platform::ZvkPsAnlz3
 {
 public:
+    static constexpr double POINTS_PER_INCH = 72.0;
+    static constexpr double PAPER_REFINE = 10.0;
+
     void initialize() override {}
     void cleaning() override {}
 
@@ -28,6 +32,10 @@ public:
 
         // What the spool document takes, applied only when the whole analysis succeeded.
         QList<std::function<void()>> store;
+        // Page 1 as the engine measured it, in points; the paper size in dots is kept at a
+        // resolution that holds that size to a hundredth of a millimetre (see below).
+        double scanDpi = 0.0, feedDpi = 0.0, widthPt = 0.0, heightPt = 0.0;
+        qint32 paperScan = 0, paperFeed = 0;
         platform::KivEngineCall call(cb, env.queryKivRootDir());
         const int status = call.run(
             ticket,
@@ -43,11 +51,16 @@ public:
                     const int v = l.intField(1);
                     store.append([&spool, v] { spool.notifyPages(v); });
                 } else if (name == QLatin1String("Resolutions")) {
-                    const double x = l.doubleField(1), y = l.doubleField(2);
-                    store.append([&spool, x, y] { spool.notifyResolutions(x, y); });
+                    scanDpi = l.doubleField(1);
+                    feedDpi = l.doubleField(2);
                 } else if (name == QLatin1String("PaperSize")) {
-                    const int w = l.intField(1), h = l.intField(2);
-                    store.append([&spool, w, h] { spool.notifyPaperSizes(w, h); });
+                    paperScan = l.intField(1);
+                    paperFeed = l.intField(2);
+                } else if (name == QLatin1String("PageSize")) {
+                    if (l.intField(1) == 1) {
+                        widthPt = l.doubleField(2);
+                        heightPt = l.doubleField(3);
+                    }
                 } else if (name == QLatin1String("Title")) {
                     const QString v = l.textFrom(1);
                     store.append([&spool, v] { spool.notifyTitle(v); });
@@ -57,7 +70,7 @@ public:
                 } else if (name == QLatin1String("DscCreator")) {
                     const QByteArray v = l.textFrom(1).toUtf8();
                     store.append([&spool, v] { spool.notifyDscCreater(v); });
-                } else if (name != QLatin1String("PageSize")) {
+                } else {
                     // Colour spaces, spot colours and plates: for the job's log.
                     cb.notifyLog(1, QStringLiteral("Analysis: %1").arg(l.tail), QString::fromLatin1(platform::KIV_ENGINE_SOURCE),
                                  call.lineNumber());
@@ -66,6 +79,17 @@ public:
             },
             [&](const KivLine& l) { return cb.notifyProgress(l.intField(0), l.intField(2), l.intField(4)); });
         if (status == platform::ZVK_SUCCESS) {
+            // A page described in points (72 dpi) is given at ten times that resolution, so
+            // that its size in dots keeps the tenth of a point the engine measured.
+            if (scanDpi == POINTS_PER_INCH && feedDpi == POINTS_PER_INCH && widthPt > 0.0 && heightPt > 0.0) {
+                scanDpi = feedDpi = POINTS_PER_INCH * PAPER_REFINE;
+                paperScan = qint32(std::lround(widthPt * PAPER_REFINE));
+                paperFeed = qint32(std::lround(heightPt * PAPER_REFINE));
+            }
+            if (scanDpi > 0.0 && feedDpi > 0.0)
+                spool.notifyResolutions(scanDpi, feedDpi);
+            if (paperScan > 0 && paperFeed > 0)
+                spool.notifyPaperSizes(paperScan, paperFeed);
             for (const auto& s : store)
                 s();
         }

@@ -91,7 +91,7 @@ private:
         QMutexLocker lock(&i_lock);
         StoreState state = StoreState::Ok;
         auto result = fn(&state);
-        if (state == StoreState::Damaged) {
+        if (platform::isReadFailure(state)) {
             const QString file = i_store.path();
             lock.unlock();
             cb.notifyError(platform::zvkOwnId(ERR_DAMAGED), 0, file, QStringLiteral(__FILE__), __LINE__);

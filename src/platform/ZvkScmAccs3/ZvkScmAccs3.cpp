@@ -63,7 +63,7 @@ private:
         QMutexLocker lock(&i_lock);
         platform::StoreState state = platform::StoreState::Ok;
         root = i_store.read(&state);
-        if (state != platform::StoreState::Damaged)
+        if (!platform::isReadFailure(state))
             return true;
         const QString file = i_store.path();
         lock.unlock();

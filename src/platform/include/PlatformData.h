@@ -82,14 +82,19 @@ inline bool finishBeside(int fd, const QByteArray& tmpName, const QString& path,
     return ok;
 }
 
-// Replaces the file at path by one holding bytes, written beside it and renamed over it.
+// Replaces the file at path by one holding bytes, written beside it and renamed over it; the
+// new file keeps the permissions of the old one.
 inline bool replaceFile(const QString& path, const QByteArray& bytes)
 {
     QByteArray tmp;
     const int fd = createBeside(path, tmp);
     if (fd < 0)
         return false;
-    return finishBeside(fd, tmp, path, writeAll(fd, bytes.constData(), bytes.size()));
+    struct stat old {};
+    bool ok = true;
+    if (::stat(QFile::encodeName(path).constData(), &old) == 0 && S_ISREG(old.st_mode))
+        ok = ::fchmod(fd, old.st_mode & 07777) == 0;
+    return finishBeside(fd, tmp, path, ok && writeAll(fd, bytes.constData(), bytes.size()));
 }
 
 // Holds the lock every process takes before it changes the file at path: an exclusive lock
@@ -132,10 +137,60 @@ private:
 
 // How a store file read.
 enum class StoreState {
-    Ok,        // a JSON object
-    Missing,   // no file: an empty store
-    Damaged    // a file that cannot be opened or read, is empty, is no JSON or holds no object
+    Ok,          // a JSON object
+    Missing,     // no file: an empty store
+    Damaged,     // a file that was read whole but is empty, is no JSON or holds no object
+    Unreadable   // a file that cannot be opened or read, or is no regular file: nothing is known
 };
+
+// Whether the state leaves the content unknown or wrong (a reader reports it).
+inline bool isReadFailure(StoreState state)
+{
+    return state == StoreState::Damaged || state == StoreState::Unreadable;
+}
+
+// Reads the whole regular file at path into bytes. Missing when there is none, Unreadable when
+// it cannot be opened or read or is no regular file (a folder, a pipe, a device: opened without
+// waiting, so a pipe never blocks), with the system's error number in error; else Ok.
+inline StoreState readRegularFile(const QString& path, QByteArray& bytes, int* error = nullptr)
+{
+    bytes.clear();
+    int err = 0;
+    StoreState s = StoreState::Unreadable;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat st {};
+    if (fd < 0) {
+        err = errno;
+        if (err == ENOENT)
+            s = StoreState::Missing;
+    } else if (::fstat(fd, &st) != 0) {
+        err = errno;
+    } else if (!S_ISREG(st.st_mode)) {
+        err = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+    } else {
+        s = StoreState::Ok;
+        char buf[65536];
+        for (;;) {
+            const ssize_t n = ::read(fd, buf, sizeof buf);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                err = errno;
+                s = StoreState::Unreadable;
+                bytes.clear();
+                break;
+            }
+            if (n == 0)
+                break;
+            bytes.append(buf, n);
+        }
+    }
+    if (fd >= 0)
+        ::close(fd);
+    if (error)
+        *error = err;
+    return s;
+}
 
 // A JSON object kept in one file. Every access reads the file; a change is written to a file
 // of its own and renamed into place under the lock file, so several processes may share it and
@@ -156,29 +211,21 @@ public:
     // must fail and leave the damaged file as it is.
     void setReplaceDamaged(bool replace) { i_bReplaceDamaged = replace; }
 
-    // The content; a missing or damaged store reads as empty, state tells which.
-    QJsonObject read(StoreState* state = nullptr) const
+    // The content; a missing, damaged or unreadable store reads as empty, state tells which
+    // (and error the system's error number of an unreadable one).
+    QJsonObject read(StoreState* state = nullptr, int* error = nullptr) const
     {
-        StoreState s = StoreState::Damaged;
+        QByteArray bytes;
+        StoreState s = readRegularFile(i_sPath, bytes, error);
         QJsonObject obj;
-        const int fd = ::open(QFile::encodeName(i_sPath).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        struct stat st {};
-        if (fd < 0) {
-            if (errno == ENOENT)
-                s = StoreState::Missing;
-        } else if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-            QFile f;
-            if (f.open(fd, QIODevice::ReadOnly)) {
-                QJsonParseError error{};
-                const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &error);
-                if (f.error() == QFileDevice::NoError && error.error == QJsonParseError::NoError && doc.isObject()) {
-                    obj = doc.object();
-                    s = StoreState::Ok;
-                }
-            }
+        if (s == StoreState::Ok) {
+            QJsonParseError parse{};
+            const QJsonDocument doc = QJsonDocument::fromJson(bytes, &parse);
+            if (parse.error == QJsonParseError::NoError && doc.isObject())
+                obj = doc.object();
+            else
+                s = StoreState::Damaged;
         }
-        if (fd >= 0)
-            ::close(fd);
         if (state)
             *state = s;
         return obj;
@@ -187,8 +234,9 @@ public:
     // Runs change on the current content under the lock; writes when it returns true. A
     // damaged store is first moved aside as "<file>.damaged" (or "<file>.damaged_<time>" when
     // that name is taken), whose name goes to keptAside, and the change then starts a new
-    // store. False when the store could not be written, or the damaged one not moved aside
-    // (then nothing is written).
+    // store. An unreadable store is no damage: the change fails and nothing is touched. False
+    // when the store could not be read or written, or the damaged one not moved aside (then
+    // nothing is written).
     bool modify(const std::function<bool(QJsonObject&)>& change, QString* keptAside = nullptr)
     {
         if (i_sPath.isEmpty())
@@ -198,6 +246,8 @@ public:
             return false;
         StoreState state = StoreState::Ok;
         QJsonObject obj = read(&state);
+        if (state == StoreState::Unreadable)
+            return false;
         if (state == StoreState::Damaged) {
             if (!i_bReplaceDamaged)
                 return false;

@@ -40,6 +40,9 @@ public:
     // Of the installation: the folder of the PPD files and the folder of its programs.
     virtual QString queryPpdDir() = 0;
     virtual QString queryBinDir() = 0;
+    // The regular expressions of the names the hot folder never takes; the back end makes no
+    // such name.
+    virtual QStringList queryIgnorePatterns() = 0;
 
     virtual void notifyMonitorExistence(bool exists) = 0;
     virtual void notifyPortExistence(bool exists) = 0;
@@ -52,6 +55,8 @@ protected:
 
 // The scheme of the device URIs and the name of the back end in the print system.
 inline constexpr const char* HOT_BACKEND_SCHEME = "tovrahot";
+// The query item of the device URI that carries one ignore pattern of the hot folder.
+inline constexpr const char* HOT_BACKEND_IGNORE = "ignore";
 // The back-end program in the installation's program folder.
 inline constexpr const char* HOT_BACKEND_PROGRAM = "tovra-hotbackend";
 

@@ -5,6 +5,8 @@
 
 #include "platform/include/ZvkNative.h"
 
+#include <QStringList>
+
 namespace platform {
 
 // Called by folderWatching on the watching thread.
@@ -40,8 +42,10 @@ public:
     // Returns when the watch ends (the observer answered true to queryStop, or the folder
     // went away), after notifyStop. Changes are reported by the kernel (inotify) and, where
     // the kernel cannot report them (network file systems, or no kernel watch to be had), by
-    // comparing listings of the folder; update() is called at most every 200 ms, once for all
-    // the changes seen in between.
+    // comparing listings of the folder. The first change not yet reported opens a window of
+    // 200 ms whose changes one update() reports at its end; a file closed after writing or
+    // moved into the folder is reported at once (when the kernel has been quiet for 2 ms, so
+    // a burst of files gives one update).
     virtual int folderWatching(IfNativeCallback& cb, const QString& folder, IfZvkWatchObserver& observer) = 0;
     virtual qint64 getDiskFreeSpace(IfNativeCallback& cb, const QString& path) = 0;
     virtual qint64 getDiskSpace(IfNativeCallback& cb, const QString& path) = 0;
@@ -51,6 +55,12 @@ public:
     virtual int isSharing(IfNativeCallback& cb, const QString& shareName, bool& shared) = 0;
     // True when a process holds the file open.
     virtual bool isUsing(IfNativeCallback& cb, const QString& path) = 0;
+    // The names of the files directly in the folder that some process of this machine holds
+    // open, from one look through every process's open files.
+    virtual int listUsing(IfNativeCallback& cb, const QString& folder, QStringList& names) = 0;
+    // The folder lies on a file system whose changes made by other machines the kernel does
+    // not report (NFS, SMB/CIFS, FUSE and the like): writers there are not seen as processes.
+    virtual bool isNetworkFolder(const QString& folder) = 0;
     virtual int moveFile(IfNativeCallback& cb, const QString& src, const QString& dst, bool overwrite) = 0;
     virtual int removeShareFolder(IfNativeCallback& cb, const QString& shareName) = 0;
 

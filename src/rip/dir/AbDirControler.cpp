@@ -15,6 +15,8 @@
 #include "rip/dir/StoreSupport.h"
 
 #include <QFileInfo>
+
+#include <algorithm>
 #include <QMutex>
 
 namespace rip {
@@ -124,15 +126,28 @@ std::shared_ptr<JobDir> AbDirControler::_getJobDir(const QString& key)
 {
     if (!FileOperation::isPlainName(key))
         return nullptr;
+    bool registered = false;
     {
         QMutexLocker lock(&i_lockJobDir);
         if (const std::shared_ptr<JobDir> job = i_jobDir_m.value(key))
             return job;
+        registered = i_jobDir_m.contains(key);
+        if (!registered) {
+            if (const std::shared_ptr<JobDir> job = i_jobDirUnlisted_m.value(key))
+                return job;
+        }
     }
+    // A name that is no job of this store is registered only when its folder is there: a name
+    // from a document (a layout's position, say) never adds a job to the store. Without a
+    // folder it gets a handle of its own that is not listed and not counted (documents held
+    // in memory only).
+    const QString path = _getJobPath(key);
+    const QFileInfo folder(path);
+    const bool listed = registered || (!folder.isSymLink() && folder.isDir());
     // Made without the lock: reading the attributes may ask the operator.
-    auto made = std::make_shared<JobDir>(_getJobPath(key), i_idxMethod);
+    auto made = std::make_shared<JobDir>(path, i_idxMethod);
     QMutexLocker lock(&i_lockJobDir);
-    std::shared_ptr<JobDir>& slot = i_jobDir_m[key];
+    std::shared_ptr<JobDir>& slot = listed || i_jobDir_m.contains(key) ? i_jobDir_m[key] : i_jobDirUnlisted_m[key];
     if (!slot)
         slot = std::move(made);
     return slot;
@@ -163,6 +178,7 @@ void AbDirControler::_disposeJobDir(const QString& key)
     QMutexLocker lock(&i_lockJobDir);
     if (i_jobDir_m.contains(key))
         i_jobDir_m[key] = nullptr;
+    i_jobDirUnlisted_m.remove(key);
 }
 
 void AbDirControler::disposeJobDir(const QString& key)
@@ -175,6 +191,7 @@ void AbDirControler::_disposeJobDirs()
     QMutexLocker lock(&i_lockJobDir);
     for (auto it = i_jobDir_m.begin(); it != i_jobDir_m.end(); ++it)
         it.value() = nullptr;
+    i_jobDirUnlisted_m.clear();
 }
 
 void AbDirControler::disposeDirs()
@@ -217,6 +234,7 @@ void AbDirControler::_registerJob(const QString& key, std::shared_ptr<JobDir> jo
         {
             QMutexLocker map(&i_lockJobDir);
             i_jobDir_m.insert(key, std::move(job));
+            i_jobDirUnlisted_m.remove(key);
         }
         i_sReserved_s.remove(key);
     }
@@ -229,6 +247,7 @@ void AbDirControler::_forgetJob(const QString& key)
     {
         QMutexLocker map(&i_lockJobDir);
         i_jobDir_m.remove(key);
+        i_jobDirUnlisted_m.remove(key);
     }
     i_jobStat_m.remove(key);
     i_sReserved_s.remove(key);
@@ -408,8 +427,10 @@ bool AbDirControler::_listupJobDir()
             {
                 QMutexLocker map(&i_lockJobDir);
                 known = i_jobDir_m.contains(key);
-                if (!known)
+                if (!known) {
                     i_jobDir_m.insert(key, nullptr);
+                    i_jobDirUnlisted_m.remove(key);
+                }
             }
             // A job listed again keeps the state it is in.
             if (!known)
@@ -477,20 +498,30 @@ bool AbDirControler::_placeInputFile(JobDir& job, const QString& path, bool copy
         prop.set(QString::fromLatin1(PropJobDir::THROUGH_HOT), true);
         prop.set(QString::fromLatin1(PropJobDir::THROUGH_HOT_DIR), input.absolutePath());
         bool dropped = false;
-        const QString target = dropQueueNumber ? _dropQueueNumber(fileName, &dropped) : fileName;
+        const QString target = JobDir::makeStoredInputName(dropQueueNumber ? _dropQueueNumber(fileName, &dropped) : fileName);
         if (dropped)
             prop.set(QString::fromLatin1(PropJobDir::THROUGH_PRINTER_DRIVER), true);
         dirmessages::quietInfo(dirmessages::SPL_MOVE, target);
         const QString to = FileOperation::child(job.getDir(), target);
+        // The attributes go first: a job folder that holds the operator's file always says
+        // which it is and where it came from, also when the program ends just after the move.
+        job.setInputFilePath(to);
+        if (!job.savePropDir())
+            return false;
         if (!FileOperation::moveFileRetry(path, to))
             return false;
         moved = true;
-        job.setInputFilePath(to);
         return true;
     }
+    // A file read where it lies keeps its own name and folder, so both must be ones the
+    // stored attributes accept; otherwise the job gets a copy of it under a name they do.
+    if (!copy && (!PropJobDir::isUsableValue(QString::fromLatin1(PropJobDir::INPUT_FILE), fileName)
+                  || !PropJobDir::isUsableValue(QString::fromLatin1(PropJobDir::INPUT_DIR), input.absolutePath())))
+        copy = true;
     if (copy) {
-        dirmessages::quietInfo(dirmessages::SPL_COPY, fileName);
-        const QString to = FileOperation::child(job.getDir(), fileName);
+        const QString target = JobDir::makeStoredInputName(fileName);
+        dirmessages::quietInfo(dirmessages::SPL_COPY, target);
+        const QString to = FileOperation::child(job.getDir(), target);
         if (!FileOperation::copyFileRetry(path, to))
             return false;
         job.setInputFilePath(to);
@@ -569,6 +600,92 @@ bool AbDirControler::setAsideJob(const QString& key, const QString& folder)
     }
     _forgetJob(key);
     return ok;
+}
+
+bool AbDirControler::_hasJobDocuments(JobDir&)
+{
+    return false;
+}
+
+bool AbDirControler::_dropUnfinishedJob(const QString& key)
+{
+    bool ok = false;
+    try {
+        const QString path = _getJobPath(key);
+        _disposeJobDir(key);
+        ok = FileOperation::removePathsLater(path, handler());
+    } catch (...) {
+        ok = _handle();
+    }
+    _forgetJob(key);
+    return ok;
+}
+
+AbDirControler::Resume AbDirControler::resumeUnfinishedJob(const QString& key, bool keep, QString& where)
+{
+    where.clear();
+    const auto kept = [&]() {
+        if (!keep) {
+            where = _getJobPath(key);
+            return Resume::Kept;
+        }
+        where = _getErrDir_() + key;
+        return _moveToErrDir(key) ? Resume::Kept : Resume::Failed;
+    };
+    try {
+        const std::shared_ptr<JobDir> job = _getJobDir(key);
+        if (!job)
+            cmn::ExceptionUtil::abnormalReturn(QStringLiteral("not a job key: %1").arg(key));
+        const QString folder = job->getDir();
+        if (!job->isExistDirProperty()) {
+            // The attributes are written before the input comes in: an entry of the
+            // operator's here comes from elsewhere and is kept.
+            const std::optional<QStringList> names = FileOperation::getFileList(folder, handler());
+            const bool foreign = !names || std::any_of(names->cbegin(), names->cend(), [](const QString& n) {
+                                     return !JobDir::isOwnEntryName(n);
+                                 });
+            if (foreign)
+                return kept();
+            return _dropUnfinishedJob(key) ? Resume::Dropped : Resume::Failed;
+        }
+        const QString input = job->getInputFilePath();
+        const bool inFolder = !job->isDirectReadedJob();
+        const QFileInfo file(input);
+        if (!file.isFile() || file.isSymLink() || !inFolder) {
+            // The file is still where it came from (the hot folder, or where the job reads it).
+            if (inFolder || !_hasJobDocuments(*job) || !file.isFile())
+                return _dropUnfinishedJob(key) ? Resume::Dropped : Resume::Failed;
+            return Resume::Respool;
+        }
+        if (_hasJobDocuments(*job) && _isWholeInput(*job))
+            return Resume::Respool;
+        const PropJobDir& prop = job->getPropDir();
+        const QString hotDir = prop.getString(QString::fromLatin1(PropJobDir::THROUGH_HOT_DIR));
+        if (!prop.getBoolean(QString::fromLatin1(PropJobDir::THROUGH_HOT)) || hotDir.isEmpty() || !QFileInfo(hotDir).isDir())
+            return kept();
+        // Back where it came from, under a name no other file there has.
+        const QString name = file.fileName();
+        QString back = FileOperation::child(hotDir, name);
+        const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+        const QString stem = dot > 0 ? name.left(dot) : name;
+        const QString ext = dot > 0 ? name.mid(dot) : QString();
+        for (int n = 2; QFileInfo::exists(back) || QFileInfo(back).isSymLink(); ++n)
+            back = FileOperation::child(hotDir, stem + QStringLiteral("_%1").arg(n) + ext);
+        _disposeJobDir(key);
+        if (!FileOperation::moveFile(input, back))
+            return kept();
+        where = hotDir;
+        _dropUnfinishedJob(key);
+        return Resume::Returned;
+    } catch (...) {
+        _handle();
+        return Resume::Failed;
+    }
+}
+
+bool AbDirControler::_isWholeInput(JobDir&)
+{
+    return true;
 }
 
 bool AbDirControler::removeIncompleteJob(const QString& key)

@@ -77,6 +77,8 @@ public:
     virtual bool duplicateJob(const QString& key, cmn::STRING& outKey, bool flag) = 0;
     virtual void getDirs();
     int getJobCount();
+    // The handle of a job; a name that is no registered job and has no folder gets a handle
+    // that is never listed or counted (a name never becomes a job of the store).
     std::shared_ptr<JobDir> getJobDir(const QString& key);
     // Snapshots of the registry's keys in key order.
     QStringList getJobDirIterator();
@@ -102,6 +104,28 @@ public:
     // goes at program end); the key leaves the registry and the status map in every case.
     virtual bool removeJob(const QString& key);
     virtual bool removeSpoolErrorJob(const QString& key);
+
+    // What resumeUnfinishedJob did with a job folder that is not complete.
+    enum class Resume {
+        // The job holds its whole input and all its documents: its spool is to run again
+        // (JobControler::respoolJob).
+        Respool,
+        // The input lay in the job folder without the job's documents: it is back in the hot
+        // folder it came from (where), to be taken again like a new file; the folder is gone.
+        Returned,
+        // The input never reached the job folder (or is read where it lies): the folder is gone.
+        Dropped,
+        // Nothing safe could be done: the folder was moved whole into the error folder (where)
+        // with the input in it, or, when keep is off, left as it is (where: the job folder).
+        Kept,
+        // The folder could not be dealt with (reported through the handler).
+        Failed
+    };
+    // At start-up, for a job folder that isCompleteDir refuses because the program ended while
+    // the job was being taken in or spooled (the attributes are written before the input is
+    // moved in, so an input file found in the folder is whole). keep: move what cannot be
+    // resumed into the error folder. where: the folder named by the result.
+    Resume resumeUnfinishedJob(const QString& key, bool keep, QString& where);
     virtual bool resetJobCondition(const QString& key) = 0;
     void resetJobPowerOff(const QString& key);
     void setJobPowerOff(const QString& key);
@@ -152,6 +176,15 @@ protected:
     void _forgetJob(const QString& key);
     // The moving aside of removeIncompleteJob and removeSpoolErrorJob.
     bool _moveToErrDir(const QString& key);
+    // Whether every document a finished creation leaves in the job's folders is there, so that
+    // its spool can run again (the base has no spool: false).
+    virtual bool _hasJobDocuments(JobDir& job);
+    // Deletes the folders of a job that holds nothing of the operator's (the job folder; the
+    // editable store also its layout folder); the key leaves the registry and the status map.
+    virtual bool _dropUnfinishedJob(const QString& key);
+    // Whether the job's input has the length its documents recorded when it was taken in
+    // (the base: no record, true).
+    virtual bool _isWholeInput(JobDir& job);
     // Places a spooled file for a new job: a file under the hot-folder root is moved into the
     // job folder ("ThroughHot", "ThroughHotDir"; with dropQueueNumber a last extension that is
     // a whole number, as the printer queue adds, is dropped and "ThroughPrinterDriver" set), any
@@ -175,6 +208,8 @@ protected:
     int i_idxMethod;
     // Job key to its handle (null: not made yet or dropped).
     QMap<QString, std::shared_ptr<JobDir>> i_jobDir_m;
+    // Handles of names that are no job of the store and have no folder (see getJobDir).
+    QMap<QString, std::shared_ptr<JobDir>> i_jobDirUnlisted_m;
     // Job key to its status word.
     QMap<QString, qint32> i_jobStat_m;
     // Keys chosen by a creation that has not registered them yet.

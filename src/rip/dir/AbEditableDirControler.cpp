@@ -27,6 +27,7 @@
 #include "rip/stat/DiskStatControler.h"
 #include "rip/dir/StoreSupport.h"
 
+#include <QFileInfo>
 #include <QSet>
 
 namespace rip {
@@ -275,6 +276,8 @@ bool AbEditableDirControler::createJob(int printerNo, const QString& inputPath, 
         if (!FileOperation::makeDirsRetry(job->getWrkDir(), handler())
             || !FileOperation::makeDirsRetry(layout->getWrkDir(), handler()))
             fail(QStringLiteral("work folders of %1 not made").arg(key));
+        // Written with the attributes before the input comes in.
+        job->setLayoutDir(key);
         if (!_placeInputFile(*job, inputPath, forceCopy, true, moved))
             fail(QStringLiteral("input %1 not placed").arg(inputPath));
         if (!job->saveEditParam(edit))
@@ -427,6 +430,15 @@ std::optional<QStringList> AbEditableDirControler::importJob(int printerNo, cons
             if (!job.savePropDir())
                 fail(QStringLiteral("attributes of %1 not saved").arg(key));
             job.disposeAll();
+        }
+        // The layout may place only the jobs imported with it, each once: a position naming any
+        // other job would reach into a job of this store, or into none.
+        QSet<QString> placed;
+        for (const PositionJob& position : doc->getPositions()) {
+            const QString sub = position.getSubDir();
+            if (!newKeys.contains(sub) || placed.contains(sub))
+                fail(QStringLiteral("the layout %1 places the job %2 that is not imported with it").arg(layoutPath, sub));
+            placed.insert(sub);
         }
         if (!layout.saveLayoutParam())
             fail(QStringLiteral("layout %1 not saved").arg(layoutKey));
@@ -606,6 +618,49 @@ bool AbEditableDirControler::removeIncompleteJob(const QString& key)
         layoutOk = _handle();
     }
     return AbDirControler::removeIncompleteJob(key) && layoutOk;
+}
+
+bool AbEditableDirControler::_hasJobDocuments(JobDir& job)
+{
+    if (!job.isExistDirProperty() || !job.isExistSpoolInfo() || !job.isExistEditParam())
+        return false;
+    const QString layoutKey = job.getLayoutDir();
+    if (!FileOperation::isPlainName(layoutKey))
+        return false;
+    const std::shared_ptr<LayoutDir> layout = _getLayoutDir(layoutKey);
+    return layout && layout->isExistPrintParam() && layout->isExistLayoutParam() && layout->isExistAreaParam();
+}
+
+bool AbEditableDirControler::_isWholeInput(JobDir& job)
+{
+    const std::shared_ptr<XmlSpool> spool = job.getSpoolInfo();
+    const std::optional<qint64> size = spool ? spool->getSpoolFileSize() : std::nullopt;
+    return size && *size == QFileInfo(job.getInputFilePath()).size();
+}
+
+bool AbEditableDirControler::_dropUnfinishedJob(const QString& key)
+{
+    bool layoutOk = true;
+    try {
+        const std::shared_ptr<JobDir> job = _getJobDir(key);
+        QString layoutKey = job && !job->isDisposed() && job->isExistDirProperty() ? job->getLayoutDir() : QString();
+        // A job cut short before its attributes were written has its layout under its own key.
+        if (!FileOperation::isPlainName(layoutKey))
+            layoutKey = key;
+        if (QFileInfo(_getLayoutPath(layoutKey)).isDir()) {
+            if (layoutKey == key && !_isLayoutReferenced(layoutKey, key)) {
+                _disposeLayoutDir(layoutKey);
+                layoutOk = FileOperation::removePathsLater(_getLayoutPath(layoutKey), handler());
+                QMutexLocker lock(&i_lockLayDir);
+                i_layDir_m.remove(layoutKey);
+            } else if (job) {
+                layoutOk = _leaveLayout(*job, layoutKey);
+            }
+        }
+    } catch (...) {
+        layoutOk = _handle();
+    }
+    return AbDirControler::_dropUnfinishedJob(key) && layoutOk;
 }
 
 bool AbEditableDirControler::removeSpoolErrorJob(const QString& key)

@@ -98,6 +98,13 @@ public:
     bool _isPrinted(const QString& key) override;
 
 protected:
+    // The spool and edit documents and the layout's print, area and layout documents.
+    bool _hasJobDocuments(JobDir& job) override;
+    // Also the layout folder, when it holds no other job.
+    bool _dropUnfinishedJob(const QString& key) override;
+    // The input's length is the one the spool document recorded.
+    bool _isWholeInput(JobDir& job) override;
+
     explicit AbEditableDirControler(int method);
 
     // Also a folder of that name under the layout root, or a known layout.

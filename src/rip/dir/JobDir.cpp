@@ -1,5 +1,7 @@
 #include "rip/dir/JobDir.h"
 
+#include <QRegularExpression>
+
 #include "rip/dir/DirDocument.h"
 #include "cmn/exception/ExceptionUtil.h"
 #include "cmn/io/PrefixFilenameFilter.h"
@@ -332,6 +334,31 @@ void JobDir::disposeVxlLogger()
 QString JobDir::getSubDir() const
 {
     return i_sThisDir.mid(i_sThisDir.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+bool JobDir::isOwnEntryName(const QString& name)
+{
+    static const QRegularExpression own(QStringLiteral(
+        "^(?:JobDir\\.properties|wrk|SpoolInfo\\.xml|EditParam\\.xml|RipInfo\\.xml|VxlInfo\\.xml|"
+        "SpotInput\\.properties|TileInfo_.*\\.xml|page\\d+\\.ppx|Preview_\\d+\\.jpeg|Thumbnail_\\d+\\.jpeg|"
+        "Rip_\\d+\\.(?:cmyk|bin)|Cut_\\d+\\.bin|Tile_.*|PreRip\\.log|Rip\\.log|Vxl\\.log)(?:\\.bak)?$"));
+    return own.match(name).hasMatch();
+}
+
+QString JobDir::makeStoredInputName(const QString& fileName)
+{
+    QString name = fileName;
+    for (QChar& c : name) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QChar(0))
+            c = QLatin1Char('_');
+    }
+    for (qsizetype at = name.indexOf(QLatin1String("..")); at >= 0; at = name.indexOf(QLatin1String(".."), at))
+        name[at + 1] = QLatin1Char('_');
+    if (name.isEmpty() || name == QLatin1String("."))
+        name = QStringLiteral("_");
+    while (isOwnEntryName(name))
+        name.prepend(L(INPUT_PREFIX));
+    return name;
 }
 
 QString JobDir::getWrkDir() const

@@ -36,6 +36,17 @@ class XmlVxl;
 class JobDir final {
 public:
     static constexpr const char* WRK_DIR = "wrk";
+    // What an input file that would take the name of one of the folder's own entries is
+    // stored as: this prefix and its name.
+    static constexpr const char* INPUT_PREFIX = "Input_";
+
+    // The name under which a file of that name is stored in a job folder: one the stored
+    // attributes accept when the job is loaded again (no separators, no "..", no NUL; a run of
+    // dots keeps one dot and the rest become "_") and that is none of the folder's own entries
+    // (attribute and document files, previews, RIP data, logs, the work folder).
+    static QString makeStoredInputName(const QString& fileName);
+    // The name is one the job folder itself uses for its entries.
+    static bool isOwnEntryName(const QString& name);
 
     // path without a trailing separator; method 0 colour, 1 application separation, 2 RIP
     // separation, 3 printer-data file. Reads "JobDir.properties" when it (or its backup copy)

@@ -34,6 +34,11 @@ public:
     QString queryMaclanSpoolerName() override { return i_hot.queryMaclanSpoolerName(); }
     QString queryPpdDir() override { return i_env ? i_env->queryPpdDir() : QString(); }
     QString queryBinDir() override { return cmn::NativeLibraryLoader::getBinDir(); }
+    QStringList queryIgnorePatterns() override
+    {
+        const auto words = i_env ? i_env->getIgnoreHotDetectionWords() : nullptr;
+        return words ? QStringList(words->cbegin(), words->cend()) : QStringList();
+    }
 
     void notifyMonitorExistence(bool exists) override { i_hot.notifyMonitorExistence(exists); }
     void notifyPortExistence(bool exists) override { i_hot.notifyPortExistence(exists); }

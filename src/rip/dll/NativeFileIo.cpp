@@ -171,6 +171,19 @@ bool NativeFileIo::isUsing(const XmlEnv*, const QString& path)
     return api && api->isUsing(*this, path);
 }
 
+int NativeFileIo::listUsing(const XmlEnv*, const QString& folder, QStringList& names)
+{
+    SyncCall sync(*this);
+    auto* api = _api();
+    return api ? normalizeStatus(api->listUsing(*this, folder, names)) : NATIVE_FAILED;
+}
+
+bool NativeFileIo::isNetworkFolder(const QString& folder)
+{
+    auto* api = _api();
+    return api && api->isNetworkFolder(folder);
+}
+
 int NativeFileIo::moveFile(const QString& src, const QString& dst, bool overwrite)
 {
     SyncCall sync(*this);

@@ -2,6 +2,8 @@
 
 #include "rip/dll/AbRipNativeParent.h"
 
+#include <QStringList>
+
 #include <memory>
 
 namespace cmn {
@@ -51,7 +53,10 @@ public:
     QString getWindowsDir();
     int isSharing(const XmlEnv* env, const QString& shareName, cmn::BOOLEAN& shared); // sync
     bool isUsing(const XmlEnv* env, const QString& path);                               // sync
+    // The names of the files directly in the folder that a process holds open.
+    int listUsing(const XmlEnv* env, const QString& folder, QStringList& names);        // sync
     int moveFile(const QString& src, const QString& dst, bool overwrite);               // sync
+    bool isNetworkFolder(const QString& folder);
     int removeShareFolder(const XmlEnv* env, const QString& shareName);                 // sync
 
 private:

@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 #include <sys/stat.h>
@@ -53,6 +54,13 @@ HotFolderObserver::SpoolStep& spoolStep()
 }
 
 std::atomic<qint32> c_nFirstMoveDelay{HotFolderObserver::TM_FIRST_MOVE_DELAY};
+std::atomic<qint64> c_nSettle{HotFolderObserver::TM_SETTLE_DEFAULT};
+
+qint64 steadyMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 bool spool(qint32 printerNo, const QString& path, qint32 method, const QString& condition, bool forceCopy)
 {
@@ -170,6 +178,46 @@ void HotFolderObserver::setFirstMoveDelay(qint32 msec)
 qint32 HotFolderObserver::getFirstMoveDelay()
 {
     return c_nFirstMoveDelay;
+}
+
+void HotFolderObserver::setSettleInterval(qint64 msec)
+{
+    c_nSettle = msec >= 0 ? msec : TM_SETTLE_DEFAULT;
+}
+
+qint64 HotFolderObserver::getSettleInterval()
+{
+    return c_nSettle;
+}
+
+qint64 HotFolderObserver::_settleOf(const PropHotFolder& prop, const QString& hotDir)
+{
+    qint64 settle = c_nSettle;
+    if (prop.containsKey(L(PropHotFolder::SETTLE_TIME))) {
+        bool ok = false;
+        const qint64 v = prop.getString(L(PropHotFolder::SETTLE_TIME)).trimmed().toLongLong(&ok);
+        if (ok && v >= 0)
+            settle = v;
+    }
+    // Writers on other machines hold no file open here: only an unchanged file tells.
+    if (settle < TM_SETTLE_DEFAULT && FileOperation::isNetworkFolder(hotDir))
+        settle = TM_SETTLE_DEFAULT;
+    return settle;
+}
+
+bool HotFolderObserver::_isSettled(const QString& path, const FileId& id, qint64 settle)
+{
+    const qint64 now = steadyMs();
+    auto it = i_seenPath_m.find(path);
+    if (it == i_seenPath_m.end())
+        it = i_seenPath_m.insert(path, Sighting{id, now});
+    else if (!(it->id == id))
+        *it = Sighting{id, now};
+    const qint64 left = it->since + settle - now;
+    if (left <= 0)
+        return true;
+    _scheduleRecheck(left);
+    return false;
 }
 
 HotFolderObserver::HotFolderObserver(qint32 printerNo, qint32 hotNo) : i_nmPrn(printerNo), i_nmPort(hotNo) {}
@@ -323,7 +371,30 @@ void HotFolderObserver::_pass()
         return;
     }
     const std::optional<QStringList> names = FileOperation::getFileList(hotDir, SimpleExceptionHandler::getInstance());
+    const qint64 settle = _settleOf(*prop, hotDir);
+    // Every file is seen before the wait of the first one, so that the wait counts toward the
+    // settle interval of all of them.
+    QMap<QString, Sighting> seen;
+    for (const QString& name : names.value_or(QStringList())) {
+        const QString path = cmn::MessageFormat::format(L(PTN_PATH), hotDir, L(AbTextProperty::FILE_SEPARATOR), name);
+        struct stat st {};
+        if (kindOf(path, st) != EntryKind::File || st.st_size <= 0 || i_takenPath_m.value(path) == _idOf(st))
+            continue;
+        const auto was = i_seenPath_m.constFind(path);
+        seen.insert(path, was != i_seenPath_m.cend() && was->id == _idOf(st) ? *was : Sighting{_idOf(st), steadyMs()});
+    }
+    i_seenPath_m = seen;
+    // Which files some process holds open, looked up for all of them at once, after the wait.
+    std::optional<QSet<QString>> open;
+    auto isOpen = [&](const QString& name) {
+        if (!open)
+            open = FileOperation::getUnmovableNames(hotDir);
+        // When it cannot be told, the file is asked for alone.
+        return open ? open->contains(name) : !FileOperation::isMovable(cmn::MessageFormat::format(
+                          L(PTN_PATH), hotDir, L(AbTextProperty::FILE_SEPARATOR), name));
+    };
     qint32 count = 0;
+    bool waited = false;
     for (const QString& name : names.value_or(QStringList())) {
         if (_isStopping())
             break;
@@ -341,7 +412,7 @@ void HotFolderObserver::_pass()
             _addError(path);
             continue;
         }
-        const FileId id = _idOf(st);
+        FileId id = _idOf(st);
         if (i_takenPath_m.value(path) == id)
             continue;
         if (noSpace) {
@@ -359,6 +430,7 @@ void HotFolderObserver::_pass()
                 HotMessageQueue::post(MsgKind::Advice,
                                       cmn::MessageFormat::format(L(PTN_IGNORED), message(MSG_IGNORE, name), p.text));
                 _addError(path);
+                i_seenPath_m.remove(path);
                 ignored = true;
                 break;
             }
@@ -367,21 +439,29 @@ void HotFolderObserver::_pass()
             continue;
         if (st.st_size <= 0)
             continue;
-        if (!FileOperation::isMovable(path)) {
+        if (count == 0 && !waited) {
+            // The wait comes before the look at the open files, so that one look serves the
+            // whole pass. A stop or the program's end during the wait leaves the file where
+            // it is.
+            if (!_waitFirstMove())
+                break;
+            waited = true;
+            if (kindOf(path, st) != EntryKind::File)
+                continue;
+            id = _idOf(st);
+        }
+        if (isOpen(name)) {
             if (count > 0)
                 break;
             continue;
         }
-        if (count == 0) {
-            // A stop or the program's end during the wait leaves the file where it is.
-            if (!_waitFirstMove())
-                break;
-            // A writer may have come back while we waited.
-            if (!FileOperation::isMovable(path))
-                continue;
-        }
+        // A writer that closes the file between its writes holds nothing open: the file is
+        // taken once it has stopped changing.
+        if (!_isSettled(path, id, settle))
+            continue;
         if (kindOf(path, st) != EntryKind::File)
             continue;
+        i_seenPath_m.remove(path);
         logInfo(LOG_DETECTED, condition, name);
         if (spool(i_nmPrn, path, method, condition, false)) {
             // At the program's end the job controller accepts a file without taking it.
@@ -424,16 +504,20 @@ bool HotFolderObserver::_isOsxCoping(const QString& folder, qint64& wait)
 
 void HotFolderObserver::_scheduleRecheck(qint64 msec)
 {
-    if (i_bRecheck)
+    const qint64 at = steadyMs() + std::max<qint64>(msec, 1);
+    if (i_bRecheck) {
+        qint64 was = i_nRecheckAt;
+        while (at < was && !i_nRecheckAt.compare_exchange_weak(was, at)) {
+        }
         return;
+    }
     const std::weak_ptr<HotFolderObserver> self = weak_from_this();
     if (self.expired())
         return;
     i_bRecheck = true;
-    std::thread([self, msec] {
-        const qint64 until = QDateTime::currentMSecsSinceEpoch() + msec + HOT_CHECK_INTVL;
-        while (QDateTime::currentMSecsSinceEpoch() < until) {
-            QThread::msleep(HOT_CHECK_INTVL);
+    i_nRecheckAt = at;
+    std::thread([self] {
+        while (true) {
             const auto obs = self.lock();
             if (!obs || obs->queryStop() || obs->isEnded()) {
                 if (obs) {
@@ -442,6 +526,11 @@ void HotFolderObserver::_scheduleRecheck(qint64 msec)
                 }
                 return;
             }
+            const qint64 left = obs->i_nRecheckAt - steadyMs();
+            if (left <= 0)
+                break;
+            // Short slices, so that a stop is seen soon.
+            QThread::msleep(static_cast<unsigned long>(std::min<qint64>(left, HOT_CHECK_INTVL)));
         }
         if (const auto obs = self.lock()) {
             {

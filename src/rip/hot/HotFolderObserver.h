@@ -15,6 +15,8 @@ struct stat;
 
 namespace rip {
 
+class PropHotFolder;
+
 // The watcher of one hot folder. The folder watch of the file library calls it back on the
 // watch's own thread; on every change it runs an inspection pass, which hands every new,
 // complete file of the folder to the job controller (JobControler::startSpool) with the
@@ -23,13 +25,19 @@ namespace rip {
 // Held back in a pass: everything while a Mac client is still copying into the folder (an
 // empty file younger than a minute; the pass is tried again when that file is a minute old),
 // files matching the ignore patterns of the environment document, empty files, files some
-// process holds open, and every file while the work drive is short of space. Refused for
+// process holds open, files whose size or modification time changed within the settle
+// interval (a writer that closes the file between its writes, as network clients do; on
+// network file systems, whose writers no process look can see, always), and every file while
+// the work drive is short of space. Refused for
 // good (warned once and left in place): symbolic links, devices and other entries that are
 // not plain files, ignored files and files the job controller did not take.
 //
 // The first pass runs on the watch's thread as soon as the watch has begun, so files already
 // in the folder are taken and none that arrives meanwhile is missed. The first file of a pass
-// waits 4000 ms before it is handed on.
+// waits 4000 ms before it is handed on; that wait counts toward the settle interval of the
+// files seen unchanged before it. Whether files are held open is looked up once per pass for
+// the whole folder, after that wait (which is therefore waited once the pass has a file to
+// take, whether or not that file turns out to be held open).
 //
 // When the watch ends, the files that were handed on but are still in the folder are deleted
 // (unless held open); everything that was never taken stays.
@@ -47,6 +55,10 @@ public:
     static constexpr qint64 TMOUT_OSX_COPY_WAIT = 60000;
     // Wait before the first file of a pass is handed on (ms).
     static constexpr qint32 TM_FIRST_MOVE_DELAY = 4000;
+    // How long (ms) a file's size and modification time must have stayed as they are before it
+    // is taken, unless the folder's settings say otherwise ("SettleTime"; 0 turns it off on
+    // local file systems; network file systems always keep at least this default).
+    static constexpr qint64 TM_SETTLE_DEFAULT = 2000;
 
     static constexpr const char* MSG_START = "IJ1_HOT015_START";
     static constexpr const char* MSG_STOP = "IJ1_HOT016_STOP";
@@ -71,6 +83,9 @@ public:
     // Tests shorten the wait before the first file; 0 or less restores 4000 ms.
     static void setFirstMoveDelay(qint32 msec);
     static qint32 getFirstMoveDelay();
+    // The settle interval of folders whose settings name none; below 0 restores 2000 ms.
+    static void setSettleInterval(qint64 msec);
+    static qint64 getSettleInterval();
 
     HotFolderObserver(qint32 printerNo, qint32 hotNo);
     ~HotFolderObserver() override;
@@ -125,8 +140,14 @@ private:
     static bool _isOsxCoping(const QString& folder, qint64& wait);
     void _cleanup();
     void _addError(const QString& path);
-    // Runs one pass after msec on a thread of its own (one at a time).
+    // Runs one pass after msec on a thread of its own (one at a time; an earlier time asked
+    // for while one waits moves it forward).
     void _scheduleRecheck(qint64 msec);
+    // Whether the file has kept the state id since it was first seen so for settle ms; when
+    // not, a pass is scheduled for when it would have.
+    bool _isSettled(const QString& path, const FileId& id, qint64 settle);
+    // The settle interval of the folder.
+    static qint64 _settleOf(const PropHotFolder& prop, const QString& hotDir);
 
     const qint32 i_nmPrn;
     const qint32 i_nmPort;
@@ -136,6 +157,16 @@ private:
     QStringList i_errPath_l;
     // Files handed on and taken, by path.
     QMap<QString, FileId> i_takenPath_m;
+    // Files held back, by path: the state they were last seen in and since when (ms of the
+    // steady clock).
+    struct Sighting
+    {
+        FileId id;
+        qint64 since = 0;
+    };
+    QMap<QString, Sighting> i_seenPath_m;
+    // When the scheduled pass is to run (ms of the steady clock).
+    std::atomic<qint64> i_nRecheckAt{0};
     std::atomic<bool> i_bStop{false};
     bool i_bWatching = true;
     bool i_bEnded = false;

@@ -206,7 +206,9 @@ bool KivHotControler::_removeAll(bool emptyFolders)
         const QList<qint32> numbers = getHotNumbers();
         if (numbers.isEmpty())
             return true;
-        const bool queues = _removeAllPrinter(emptyFolders);
+        // What the folders' own removal gives is not used: each failed step has spoken, and the
+        // monitor goes all the same.
+        _removeAllPrinter(emptyFolders);
         // The monitor's names are the environment's, so any folder's settings carry them.
         const auto p = getProperty(numbers.first());
         if (!p)
@@ -214,7 +216,7 @@ bool KivHotControler::_removeAll(bool emptyFolders)
         const Layer monitor = _layers(XmlEnv::getInstance(), *p)[LAYER_MONITOR];
         if (_isThere(monitor))
             _change(monitor, false);
-        return queues;
+        return true;
     } catch (...) {
         return SimpleExceptionHandler::getInstance().handleCurrentException();
     }
@@ -233,10 +235,11 @@ bool KivHotControler::updateDriver()
         const auto inDrivers = [&](const QString& from, const QString& name) {
             return Copy{from + name, cmn::MessageFormat::format(L(PTN_DRIVER_FILE), i_sWinDvrDir, sep, name)};
         };
-        // Only what the installation ships takes part: a file without a source has nothing
-        // to be brought up to date from.
+        // A file the environment names none for takes no part. A named file whose source the
+        // installation lacks stays in: when it has to be copied, its copy fails with its message
+        // and the update is abandoned.
         const auto shipped = [](QList<Copy> files) {
-            files.removeIf([](const Copy& c) { return QFileInfo(c.source).fileName().isEmpty() || !isThere(c.source); });
+            files.removeIf([](const Copy& c) { return QFileInfo(c.source).fileName().isEmpty(); });
             return files;
         };
         const QList<Copy> monitors =

@@ -42,7 +42,10 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QLayout>
+#include <QScreen>
+#include <QShowEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 
 namespace rip {
@@ -327,11 +330,46 @@ void JobPropertyDialog::_loadProperty()
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     setSizeGripEnabled(true);
-    // The stored bounds as they are: the tabs scroll when the dialog is smaller than its panels.
+    // The stored bounds, but never smaller than the panels need; the operator may make it
+    // smaller afterwards, and then the tabs scroll.
     const PropPropertyDialog& state = PropPropertyDialog::getInstance();
     move(state.getInteger(L(AbPropWindow::X)), state.getInteger(L(AbPropWindow::Y)));
-    resize(state.getInteger(L(AbPropWindow::WIDTH)), state.getInteger(L(AbPropWindow::HEIGHT)));
     _dispProperty();
+    resize(state.getInteger(L(AbPropWindow::WIDTH)), state.getInteger(L(AbPropWindow::HEIGHT)));
+}
+
+void JobPropertyDialog::showEvent(QShowEvent* event)
+{
+    AbOkDialog::showEvent(event);
+    if (i_bFitted)
+        return;
+    i_bFitted = true;
+    resize(size().expandedTo(_contentSize()));
+}
+
+QSize JobPropertyDialog::_contentSize()
+{
+    ensurePolished();
+    // The widest and the tallest column of the tabs, with the frame and scroll bar of its pane.
+    QSize columns(0, 0);
+    for (QScrollArea* scroll : findChildren<QScrollArea*>()) {
+        if (scroll->widget() == nullptr)
+            continue;
+        const QSize column = scroll->widget()->sizeHint();
+        const int frame = 2 * scroll->frameWidth();
+        columns = columns.expandedTo(
+            QSize(column.width() + frame + scroll->verticalScrollBar()->sizeHint().width(), column.height() + frame));
+    }
+    // What the tab row and frame and the button row add around a column.
+    QSize around(0, 0);
+    if (i_tabProp != nullptr && i_tabProp->currentWidget() != nullptr)
+        around = i_tabProp->sizeHint() - i_tabProp->currentWidget()->sizeHint();
+    if (i_tabProp != nullptr)
+        around.rheight() += qMax(0, sizeHint().height() - i_tabProp->sizeHint().height());
+    QSize need = columns + around.expandedTo(QSize(0, 0));
+    if (const QScreen* shown = screen())
+        need = need.boundedTo(shown->availableGeometry().size());
+    return need;
 }
 
 void JobPropertyDialog::_dispProperty()

@@ -222,6 +222,19 @@ bool FileOperation::isMovable(const QString& path)
     return !NativeFileIo::getInstance().isUsing(XmlEnv::getInstance(), path);
 }
 
+std::optional<QSet<QString>> FileOperation::getUnmovableNames(const QString& folder)
+{
+    QStringList names;
+    if (NativeFileIo::getInstance().listUsing(XmlEnv::getInstance(), folder, names) != NativeFileIo::NATIVE_SUCCESS)
+        return std::nullopt;
+    return QSet<QString>(names.cbegin(), names.cend());
+}
+
+bool FileOperation::isNetworkFolder(const QString& folder)
+{
+    return NativeFileIo::getInstance().isNetworkFolder(folder);
+}
+
 bool FileOperation::compareFile(const QString& a, const QString& b, cmn::BOOLEAN& same, Handler& h)
 {
     QFile fa;

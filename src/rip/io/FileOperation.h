@@ -60,6 +60,12 @@ public:
     static bool isModified(const QString& a, const QString& b);
     static bool shouldUpdate(const QString& src, const QString& dst);
     static bool isMovable(const QString& path);
+    // The names of the files directly in the folder that some process holds open (one look
+    // through the open files of every process for all of them); nullopt when it cannot be told.
+    static std::optional<QSet<QString>> getUnmovableNames(const QString& folder);
+    // The folder lies on a network file system, whose writers on other machines no process
+    // look can see.
+    static bool isNetworkFolder(const QString& folder);
     static bool compareFile(const QString& a, const QString& b, cmn::BOOLEAN& same, Handler& h);
 
     // --- folders and listings

@@ -102,7 +102,20 @@ bool isLink(zip_t* za, zip_uint64_t index)
     return opsys == ZIP_OPSYS_UNIX && ((attributes >> 16) & S_IFMT) == S_IFLNK;
 }
 
-// Every entry of the archive, checked; an unreadable or refused entry ends the operation.
+// The largest size an entry may declare, and the archive's declared sizes together: far above
+// any honest backup, low enough that no sum of them can overflow.
+constexpr qint64 MAX_DECLARED = qint64(1) << 50;
+
+// The name two entries are compared by: a folder entry "a/" and a file entry "a" would land on
+// the same path.
+QString duplicateKey(const QString& normalised)
+{
+    return normalised.endsWith(SEP) ? normalised.chopped(1) : normalised;
+}
+
+// Every entry of the archive, checked; an unreadable or refused entry ends the operation. Two
+// entries of the same normalised name ("a//./b" beside "a/b"), or an entry without a declared
+// size, make the archive damaged: the sizes declared bound what an extraction writes.
 std::vector<CheckedEntry> checkedEntries(const ZipReader& reader, const QString& path)
 {
     zip_t* za = reader.get();
@@ -111,6 +124,8 @@ std::vector<CheckedEntry> checkedEntries(const ZipReader& reader, const QString&
         ExceptionUtil::abnormalReturn(QStringLiteral("Cannot list the archive [%1].").arg(path));
     std::vector<CheckedEntry> entries;
     entries.reserve(static_cast<size_t>(count));
+    QSet<QString> names;
+    qint64 declared = 0;
     for (zip_uint64_t i = 0; i < static_cast<zip_uint64_t>(count); ++i) {
         zip_stat_t st;
         zip_stat_init(&st);
@@ -125,9 +140,18 @@ std::vector<CheckedEntry> checkedEntries(const ZipReader& reader, const QString&
             ExceptionUtil::abnormalReturn(QStringLiteral("Refused entry name [%1] in [%2].").arg(raw, path));
         if (isLink(za, i))
             ExceptionUtil::abnormalReturn(QStringLiteral("Refused link entry [%1] in [%2].").arg(raw, path));
+        const QString key = duplicateKey(e.name);
+        if (names.contains(key))
+            ExceptionUtil::abnormalReturn(QStringLiteral("The entry [%1] is in [%2] twice.").arg(raw, path));
+        names.insert(key);
         e.folder = e.name.endsWith(SEP);
         e.sizeKnown = (st.valid & ZIP_STAT_SIZE) != 0;
-        e.size = e.sizeKnown ? static_cast<qint64>(st.size) : 0;
+        if (!e.sizeKnown || st.size > static_cast<zip_uint64_t>(MAX_DECLARED))
+            ExceptionUtil::abnormalReturn(QStringLiteral("The entry [%1] in [%2] declares no usable size.").arg(raw, path));
+        e.size = static_cast<qint64>(st.size);
+        declared += e.size;
+        if (declared > MAX_DECLARED)
+            ExceptionUtil::abnormalReturn(QStringLiteral("The entries of [%1] declare more than can be restored.").arg(path));
         e.timeKnown = (st.valid & ZIP_STAT_MTIME) != 0;
         e.mtime = e.timeKnown ? static_cast<qint64>(st.mtime) : 0;
         entries.push_back(e);
@@ -466,14 +490,26 @@ bool ZipUtil::extractArchive(const QString& archivePath, const QString& folder, 
                 if (!opened)
                     ExceptionUtil::abnormalReturn(
                         QStringLiteral("Cannot write [%1]: %2").arg(target, out.errorString()));
+                // No more than the entry declares is written: one byte beyond it, or fewer bytes
+                // than it declares, make the archive damaged.
+                qint64 left = e.size;
                 while (true) {
-                    const zip_int64_t n = zip_fread(zf, buf.data(), static_cast<zip_uint64_t>(COPY_BUFFER));
+                    const qint64 want = std::min<qint64>(COPY_BUFFER, left > 0 ? left : 1);
+                    const zip_int64_t n = zip_fread(zf, buf.data(), static_cast<zip_uint64_t>(want));
                     if (n < 0)
                         ExceptionUtil::abnormalReturn(QStringLiteral("Cannot read [%1] in [%2]: %3")
                                                           .arg(e.name, archivePath,
                                                                QString::fromUtf8(zip_file_strerror(zf))));
-                    if (n == 0)
+                    if (n == 0) {
+                        if (left > 0)
+                            ExceptionUtil::abnormalReturn(QStringLiteral("[%1] in [%2] is shorter than it declares.")
+                                                              .arg(e.name, archivePath));
                         break;
+                    }
+                    if (left == 0)
+                        ExceptionUtil::abnormalReturn(
+                            QStringLiteral("[%1] in [%2] is longer than it declares.").arg(e.name, archivePath));
+                    left -= n;
                     if (out.write(buf.constData(), n) != n)
                         ExceptionUtil::abnormalReturn(
                             QStringLiteral("Cannot write [%1]: %2").arg(target, out.errorString()));

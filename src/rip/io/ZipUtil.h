@@ -31,7 +31,9 @@ class JZipOutputStream;
 // Reading (libzip): entry names written with "\" or "/" are both understood. A name that is
 // empty, absolute ("/x", "\x"), drive-prefixed ("C:x"), holds a ".." level or a NUL, and an
 // entry that is a symbolic link, is refused: the archive is not examined or extracted at all,
-// so nothing is ever written outside the destination folder.
+// so nothing is ever written outside the destination folder. So is an archive that holds one
+// name twice (compared after normalising: "a//./b" is "a/b", the folder "a/" is the file "a")
+// and an entry without a declared size: the sizes declared bound what an extraction writes.
 class ZipUtil final
 {
 public:
@@ -99,7 +101,9 @@ public:
     // extension (after the last "." of the last level, case-sensitive) is excluded. Progress
     // is bytes written x 100 / total (capped at 100), told only when it grows. Every entry is
     // checked before the first file is written; a refused entry fails the extraction with
-    // nothing written. Files extracted before a later failure stay.
+    // nothing written. An entry is written up to its declared size and no further: more
+    // bytes, or fewer, make the archive damaged and fail the extraction. Files extracted
+    // before a later failure stay.
     static bool extractArchive(const QString& archivePath, const QString& folder, const QSet<QString>& excluded,
                                qint64 total, IfExtractObserver* observer, Handler& h);
 

@@ -8,6 +8,7 @@
 #include "rip/dir/LayoutDir.h"
 #include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/instance/ClassUtil.h"
+#include "rip/io/FileOperation.h"
 #include "rip/job/AbJobBuilder.h"
 #include "rip/job/AbMethodChannel.h"
 #include "rip/job/AbJobStructure.h"
@@ -22,6 +23,8 @@
 #include "rip/stat/AppStat.h"
 
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace rip {
 
@@ -204,11 +207,7 @@ bool JobControler::startSpool(int printerNo, const QString& path, int method, co
                               bool forceCopy)
 {
     try {
-        if (AppStat::getInstance().isFinalizing())
-            cmn::ExceptionUtil::normalReturn(QStringLiteral("Finalizing."));
-        AbDirControler* store = ClassUtil::getDirControlerInstance(method);
-        if (!store)
-            cmn::ExceptionUtil::abnormalReturn(QStringLiteral("No job store of method %1.").arg(method));
+        AbDirControler* store = &_spoolStore(method);
         AbConditionControler* conditions = ClassUtil::getConditionControlerInstance(printerNo, method);
         if (!store->checkJobCount()) {
             JobSinks::showWarning(QString::fromLatin1(JobMessages::MAX_OVER));
@@ -225,14 +224,7 @@ bool JobControler::startSpool(int printerNo, const QString& path, int method, co
             }
             if (!editable->createJob(printerNo, path, key, *properties, forceCopy))
                 cmn::ExceptionUtil::abnormalReturn(QStringLiteral("No job was made of [%1].").arg(path));
-            const std::shared_ptr<JobDir> job = store->getJobDir(key.getString());
-            if (!job)
-                cmn::ExceptionUtil::abnormalReturn(QStringLiteral("No job [%1].").arg(key.getString()));
-            AbJobBuilder* builder = ClassUtil::getJobBuilderInstance();
-            const Structure structure = builder ? builder->buildSpool(printerNo, job, now()) : nullptr;
-            if (!structure)
-                cmn::ExceptionUtil::abnormalReturn(QStringLiteral("No spool structure was built."));
-            _enterStructure(structure);
+            _enterSpool(printerNo, store->getJobDir(key.getString()), key.getString());
         } else {
             if (!store->createJob(printerNo, path, key, forceCopy))
                 cmn::ExceptionUtil::abnormalReturn(QStringLiteral("No job was made of [%1].").arg(path));
@@ -246,6 +238,107 @@ bool JobControler::startSpool(int printerNo, const QString& path, int method, co
     } catch (...) {
         return SimpleExceptionHandler::getInstance().handleCurrentException();
     }
+}
+
+AbDirControler& JobControler::_spoolStore(int method)
+{
+    if (AppStat::getInstance().isFinalizing())
+        cmn::ExceptionUtil::normalReturn(QStringLiteral("Finalizing."));
+    AbDirControler* store = ClassUtil::getDirControlerInstance(method);
+    if (!store)
+        cmn::ExceptionUtil::abnormalReturn(QStringLiteral("No job store of method %1.").arg(method));
+    return *store;
+}
+
+void JobControler::_enterSpool(int printerNo, const std::shared_ptr<JobDir>& job, const QString& key)
+{
+    if (!job)
+        cmn::ExceptionUtil::abnormalReturn(QStringLiteral("No job [%1].").arg(key));
+    AbJobBuilder* builder = ClassUtil::getJobBuilderInstance();
+    const Structure structure = builder ? builder->buildSpool(printerNo, job, now()) : nullptr;
+    if (!structure)
+        cmn::ExceptionUtil::abnormalReturn(QStringLiteral("No spool structure was built."));
+    _enterStructure(structure);
+}
+
+bool JobControler::respoolJob(int method, const QString& key)
+{
+    try {
+        const std::shared_ptr<JobDir> job = _spoolStore(method).getJobDir(key);
+        if (job)
+            FileOperation::removeFiles(job->getWrkDir(), SimpleExceptionHandler::getInstance());
+        _enterSpool(job ? job->getPrinterNo() : 0, job, key);
+        return true;
+    } catch (...) {
+        return SimpleExceptionHandler::getInstance().handleCurrentException();
+    }
+}
+
+JobControler::Resumed JobControler::resumeUnfinishedJob(AbDirControler& store, const QString& key, bool keep)
+{
+    QString name;
+    try {
+        const std::shared_ptr<JobDir> job = store.getJobDir(key);
+        if (job && job->isExistDirProperty())
+            name = job->getFileName();
+    } catch (...) {
+        name.clear();
+    }
+    if (name.isEmpty())
+        name = key;
+    QString where;
+    Resumed out;
+    out.result = store.resumeUnfinishedJob(key, keep, where);
+    switch (out.result) {
+    case AbDirControler::Resume::Respool:
+        out.key = QString::fromLatin1(JobMessages::RESPOOL);
+        out.args = {name};
+        break;
+    case AbDirControler::Resume::Returned:
+        out.key = QString::fromLatin1(JobMessages::RETURNED);
+        out.args = {name, where};
+        break;
+    case AbDirControler::Resume::Kept:
+        out.key = QString::fromLatin1(JobMessages::KEPT_BAD);
+        out.args = {name, where};
+        out.warning = true;
+        break;
+    case AbDirControler::Resume::Dropped:
+    case AbDirControler::Resume::Failed:
+        break;
+    }
+    return out;
+}
+
+QStringList JobControler::resumeUnfinishedJobs(int method)
+{
+    QStringList respool;
+    AbDirControler* store = ClassUtil::getDirControlerInstance(method);
+    if (!store)
+        return respool;
+    try {
+        store->listupDirs();
+        QStringList keys = store->getJobKeySet();
+        std::sort(keys.begin(), keys.end());
+        for (const QString& key : std::as_const(keys)) {
+            if (store->isCompleteDir(key))
+                continue;
+            const Resumed r = resumeUnfinishedJob(*store, key, true);
+            if (r.result == AbDirControler::Resume::Respool)
+                respool.append(key);
+            if (!r.key.isNull())
+                r.warning ? JobSinks::showWarning(r.key, r.args) : JobSinks::showQuietInfo(r.key, r.args);
+        }
+        store->disposeDirs();
+    } catch (...) {
+        SimpleExceptionHandler::getInstance().handleCurrentException();
+    }
+    QStringList queued;
+    for (const QString& key : std::as_const(respool)) {
+        if (respoolJob(method, key))
+            queued.append(key);
+    }
+    return queued;
 }
 
 bool JobControler::startTileRIPnPrint(const Job& job, const Layout& layout, int copies)

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "rip/dir/AbDirControler.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QMap>
 #include <QMutex>
 #include <QSet>
 #include <QString>
+#include <QVariant>
 
 #include <functional>
 #include <memory>
@@ -91,6 +94,26 @@ public:
     // full job list ("AJ0_JOB423_MAX_OVER") or a condition that does not exist
     // ("EJ1_JOB002_SPL_ERR") is refused with the file left where it is.
     bool startSpool(int printerNo, const QString& path, int method, const QString& condition, bool forceCopy);
+    // Spools an existing job of the method again, as a new file is spooled (a job whose spool
+    // the program's end cut short; the work folder is emptied first).
+    bool respoolJob(int method, const QString& key);
+    // At start-up without the job list window: every job folder of the method that is not
+    // complete is dealt with as AbDirControler::resumeUnfinishedJob says, and those that can
+    // be are spooled again; the keys spooled again.
+    QStringList resumeUnfinishedJobs(int method);
+    // What became of one such job folder and what the operator is told of it.
+    struct Resumed
+    {
+        AbDirControler::Resume result = AbDirControler::Resume::Failed;
+        // "IJ1_JOB026_KEPT_BAD_INF" (a warning, with where the file lies),
+        // "IJ1_JOB027_RESPOOL" or "IJ1_JOB028_RETURNED" (quiet information); null: nothing.
+        QString key;
+        QVariantList args;
+        bool warning = false;
+    };
+    // One such job folder of the store; keep as resumeUnfinishedJob takes it. A job to spool
+    // again is left for respoolJob (after the store's handles are disposed of).
+    static Resumed resumeUnfinishedJob(AbDirControler& store, const QString& key, bool keep);
 
     // --- the table
     // Cancels the structure of the key (nothing when it has ended meanwhile).
@@ -122,6 +145,10 @@ public:
     static void setClockSource(std::function<QDateTime()> clock);
 
 private:
+    // The method's store for a spool (ends with a normal return while the program ends).
+    static AbDirControler& _spoolStore(int method);
+    // Builds the spool structure of the job and enters it.
+    void _enterSpool(int printerNo, const std::shared_ptr<JobDir>& job, const QString& key);
     JobControler() = default;
 
     // The common course of the start methods.

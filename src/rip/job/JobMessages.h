@@ -13,6 +13,10 @@ constexpr const char* FORMAT = "EJ0_JOB400_FORMAT";
 constexpr const char* NO_SIZE = "EJ0_JOB401_NO_SIZE";
 constexpr const char* REDUCE_PAGE = "IJ1_JOB402_REDUCE_PAGE";
 constexpr const char* MAX_OVER = "AJ0_JOB423_MAX_OVER";
+// --- start-up after an intake the program's end cut short
+constexpr const char* KEPT_BAD = "IJ1_JOB026_KEPT_BAD_INF";
+constexpr const char* RESPOOL = "IJ1_JOB027_RESPOOL";
+constexpr const char* RETURNED = "IJ1_JOB028_RETURNED";
 
 // --- cancel
 constexpr const char* CANCEL_DETECT = "IJ1_JOB030_CANCEL_DETECT";

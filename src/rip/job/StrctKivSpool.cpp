@@ -13,6 +13,9 @@
 #include "rip/properties/XmlEdit.h"
 #include "rip/properties/XmlSpool.h"
 
+#include <QSize>
+#include <QStringDecoder>
+
 namespace rip {
 
 StrctKivSpool::StrctKivSpool(int printerNo, const Key& key, std::shared_ptr<JobDir> job)
@@ -83,16 +86,8 @@ bool StrctKivSpool::_finishPreRip(AbMethodRequest& request)
     }
     i_infSpool->setTimePreRIP(request.getTime());
 
-    if (i_prmEdit) {
-        const XmlEdit::DimRef ratio = i_prmEdit->getScaleRatio();
-        const double ratioWidth = ratio ? ratio->getWidth() : 100.0;
-        const double ratioHeight = ratio ? ratio->getHeight() : 100.0;
-        double scan = i_infSpool->queryPaperScanMm();
-        double feed = i_infSpool->queryPaperFeedMm();
-        if (i_prmEdit->queryRotate() % 180 != 0)
-            std::swap(scan, feed);
-        i_prmEdit->setScale(std::make_shared<cmn::DimDouble>(scan * ratioWidth / 100.0, feed * ratioHeight / 100.0));
-    }
+    // A first scale from the preview; the analysis makes it exact.
+    _setScaleFromPage();
 
     if (i_idxMethod == MethodLiteral::IDX_RIP_SEP && i_infSpool->queryPages() > 1) {
         i_infSpool->setPages(1);
@@ -114,10 +109,64 @@ bool StrctKivSpool::_checkFormat(bool analysed)
     return true;
 }
 
+void StrctKivSpool::_setScaleFromPage()
+{
+    if (!i_prmEdit || !i_infSpool)
+        return;
+    const XmlEdit::DimRef ratio = i_prmEdit->getScaleRatio();
+    const double ratioWidth = ratio ? ratio->getWidth() : 100.0;
+    const double ratioHeight = ratio ? ratio->getHeight() : 100.0;
+    double scan = i_infSpool->queryPaperScanMm();
+    double feed = i_infSpool->queryPaperFeedMm();
+    if (i_prmEdit->queryRotate() % 180 != 0)
+        std::swap(scan, feed);
+    i_prmEdit->setScale(std::make_shared<cmn::DimDouble>(scan * ratioWidth / 100.0, feed * ratioHeight / 100.0));
+}
+
+void StrctKivSpool::_fitPageToPreview()
+{
+    XmlSpool& spool = *i_infSpool;
+    const double scanDpi = spool.queryScanResolution();
+    const double feedDpi = spool.queryFeedResolution();
+    const qint32 paperScan = spool.queryPaperScan();
+    const qint32 paperFeed = spool.queryPaperFeed();
+    const qint32 previewScan = spool.queryPreviewScan();
+    const qint32 previewFeed = spool.queryPreviewFeed();
+    // Without a page from the analysis the pre-RIP's own resolutions stand.
+    if (!(scanDpi > 0.0) || !(feedDpi > 0.0) || paperScan <= 1 || paperFeed <= 1 || previewScan <= 0 || previewFeed <= 0)
+        return;
+    const double inchScan = paperScan / scanDpi;
+    const double inchFeed = paperFeed / feedDpi;
+    spool.setScanDpi(previewScan / inchScan);
+    spool.setFeedDpi(previewFeed / inchFeed);
+    spool.setPaperSize(QSize(previewScan, previewFeed));
+}
+
+void StrctKivSpool::_keepDscTexts()
+{
+    XmlSpool& spool = *i_infSpool;
+    const auto text = [](const QByteArray& bytes) {
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        const QString decoded = utf8.decode(bytes);
+        return utf8.hasError() ? QString::fromLatin1(bytes) : decoded;
+    };
+    const QByteArray title = spool.getDscTitleBytes();
+    if (!title.isEmpty() && spool.getDscTitle().isEmpty())
+        spool.setDscTitle(text(title));
+    const QByteArray creator = spool.getDscCreaterBytes();
+    if (!creator.isEmpty() && spool.getDscCreater().isEmpty())
+        spool.setDscCreater(text(creator));
+}
+
 bool StrctKivSpool::_finishPsAnalyze(AbMethodRequest& request)
 {
     if (i_infSpool && !_checkFormat(true))
         return false;
+    if (i_infSpool) {
+        _fitPageToPreview();
+        _setScaleFromPage();
+        _keepDscTexts();
+    }
     if (const std::shared_ptr<JobDir> job = getJobDir())
         JobSinks::getJobListSink()->changeDocumentInfo(*job);
     if (i_infSpool)

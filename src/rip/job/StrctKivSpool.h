@@ -37,6 +37,14 @@ protected:
     // HPGL and printer-data files stop the spool; an unknown format is warned about once analysed.
     bool _checkFormat(bool analysed);
     bool _finishPsAnalyze(AbMethodRequest& request);
+    // Once the analysis knows the page: the stored resolutions become those of the previews
+    // the pre-RIP wrote (the page's size in inches kept exactly), the page size in dots at
+    // them, and the edit document's scale follows the exact size.
+    void _fitPageToPreview();
+    // The edit document's scale from the spool information's page size in mm.
+    void _setScaleFromPage();
+    // The titles the analysis reported in the document structuring comments.
+    void _keepDscTexts();
     bool _startInspectBmf(AbMethodRequest& request);
     bool _startPreRip(AbMethodRequest& request);
     bool _startPsAnalyze(AbMethodRequest& request);

@@ -138,9 +138,9 @@ void AbPrnStatControler::_checkStatusInstance()
         if (!i_envPrn)
             return;
         std::shared_ptr<AbPrnStat> made(AbPrnStat::newInstance(*this, i_envPrn->getCode(), i_envPrn->getSubCode()));
-        i_statPrn = made;
         std::shared_ptr<const AbPrnStat> copy(made->clone());
         QMutexLocker snap(&i_lockSnap);
+        i_statPrn = made;
         i_statPrnBak = std::move(copy);
     } catch (...) {
         handled();
@@ -323,7 +323,8 @@ void AbPrnStatControler::_fire(void (IfPrnStatListener::*operation)(const PrnSta
 
 void AbPrnStatControler::_fireStatus(void (IfPrnStatListener::*operation)(const PrnStatEvent&))
 {
-    _fire(operation, PrnStatEvent(i_statPrn.get()));
+    const std::shared_ptr<AbPrnStat> record = _liveRecord();
+    _fire(operation, PrnStatEvent(record.get()));
 }
 
 void AbPrnStatControler::_fireSetup(void (IfPrnStatListener::*operation)(const PrnStatEvent&))
@@ -347,27 +348,34 @@ void AbPrnStatControler::removePrnStatListener(IfPrnStatListener* listener)
         i_lstnrStat_l.removeAt(at);
 }
 
+std::shared_ptr<AbPrnStat> AbPrnStatControler::_liveRecord() const
+{
+    QMutexLocker snap(&i_lockSnap);
+    return i_statPrn;
+}
+
 void AbPrnStatControler::_processTwinRoll()
 {
-    if (!i_propModel || !i_propSetup || !i_statPrn)
+    const std::shared_ptr<AbPrnStat> record = _liveRecord();
+    if (!i_propModel || !i_propSetup || !record)
         return;
     if (i_propModel->getBoolean(L(AbPropModel::A_TWIN_ROLL)) &&
-        i_propSetup->getBoolean(L(AbPropPrnSetup::AUTO_MEDIA_WIDTH)) && i_statPrn->getMediaCount() > 1) {
+        i_propSetup->getBoolean(L(AbPropPrnSetup::AUTO_MEDIA_WIDTH)) && record->getMediaCount() > 1) {
         i_propSetup->set(L(AbPropPrnSetup::MARGIN_RIGHT), 0.0);
         i_propSetup->set(L(AbPropPrnSetup::MARGIN_LEFT), 0.0);
     }
 }
 
+// The fire operations take no lock of the controller: a status page fires them on the GUI
+// thread while a reading may hold the lock through its printer I/O.
 void AbPrnStatControler::fireDuplexStatusChanged()
 {
-    QMutexLocker lock(&i_lock);
     _processTwinRoll();
     _fireStatus(&IfPrnStatListener::DuplexStatusChanged);
 }
 
 void AbPrnStatControler::fireMediaStatusChanged()
 {
-    QMutexLocker lock(&i_lock);
     _processTwinRoll();
     _fireStatus(&IfPrnStatListener::mediaStatusChanged);
 }
@@ -384,8 +392,7 @@ void AbPrnStatControler::fireInkSetupChanged()
 
 void AbPrnStatControler::fireMediaSetupChanged()
 {
-    QMutexLocker lock(&i_lock);
-    i_bMediaSetupChanged = true;
+    i_bMediaSetupChanged.store(true);
     _processTwinRoll();
     _fireSetup(&IfPrnStatListener::mediaStatusChanged);
 }
@@ -468,8 +475,7 @@ bool AbPrnStatControler::isMediaSizeChanged()
         const std::shared_ptr<const AbPrnStat> snapshot = getStatusSnapshot();
         return i_statPrn && i_statPrn->isMediaStatusChanged(snapshot.get());
     }
-    const bool changed = i_bMediaSetupChanged;
-    i_bMediaSetupChanged = false;
+    const bool changed = i_bMediaSetupChanged.exchange(false);
     return changed;
 }
 

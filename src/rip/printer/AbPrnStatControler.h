@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 #include "rip/db/DbRecord.h"
 #include "rip/db/DbRecords.h"
 
@@ -101,7 +103,7 @@ public:
 
     // --- the record
     // The live record (null until made).
-    virtual AbPrnStat* getStatus() const { return i_statPrn.get(); }
+    virtual AbPrnStat* getStatus() const { return _liveRecord().get(); }
     // The copy taken after the last change check, for display: consistent and never written
     // again. Null until the first check.
     std::shared_ptr<const AbPrnStat> getStatusSnapshot() const;
@@ -206,6 +208,8 @@ protected:
                            qint32 (AbPropPrnSetup::*chosen)(int) const);
     // Both side margins 0 for a twin-roll model with automatic media width and two media.
     void _processTwinRoll();
+    // The live record, read without the controller's lock (the fire operations).
+    std::shared_ptr<AbPrnStat> _liveRecord() const;
     // Calls the listeners, newest first.
     void _fire(void (IfPrnStatListener::*operation)(const PrnStatEvent&), const PrnStatEvent& event);
     void _fireStatus(void (IfPrnStatListener::*operation)(const PrnStatEvent&));
@@ -226,7 +230,7 @@ protected:
     PortControler* i_ctlrPort = nullptr;
     std::shared_ptr<AbPrnStat> i_statPrn;
     bool i_bPrinting = false;
-    bool i_bMediaSetupChanged = false;
+    std::atomic<bool> i_bMediaSetupChanged{false};
     bool i_bStatusDisabled = false;
     bool i_bInkslot = false;
     DbRecord i_rcrdInkslot;

@@ -11,6 +11,8 @@
 #include <QMutex>
 #include <QMutexLocker>
 
+#include <vector>
+
 namespace rip {
 
 namespace {
@@ -18,6 +20,13 @@ namespace {
 QMutex c_lock;
 std::unique_ptr<PrnStatControlers> c_snglThis;
 std::atomic<bool> c_bExist{false};
+// Registries given up by disposeInstance: their controllers stay usable by the pages, panels
+// and requests that still hold them, to the end of the process.
+std::vector<std::unique_ptr<PrnStatControlers>>& retired()
+{
+    static auto* kept = new std::vector<std::unique_ptr<PrnStatControlers>>();
+    return *kept;
+}
 QMutex c_lockFactory;
 PrnStatControlers::Factory c_factory;
 
@@ -64,7 +73,8 @@ void PrnStatControlers::disposeInstance()
 {
     QMutexLocker lock(&c_lock);
     c_bExist = false;
-    c_snglThis.reset();
+    if (c_snglThis)
+        retired().push_back(std::move(c_snglThis));
 }
 
 bool PrnStatControlers::isExistInstance()

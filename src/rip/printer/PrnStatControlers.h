@@ -42,7 +42,8 @@ public:
     };
 
     static PrnStatControlers& getInstance();
-    // Forgets the registry and its controllers; it stops nothing.
+    // Forgets the registry; it stops nothing, and the controllers it made stay valid for the
+    // callers that still hold them (the next getInstance makes new ones).
     static void disposeInstance();
     static bool isExistInstance();
 
@@ -50,8 +51,8 @@ public:
     static void setStatusGetting(bool getting);
 
     // The printer's controller: the registered one, else one made (without its port
-    // initialisation) and registered; null when none can be made. It stays valid until
-    // disposeInstance (disposeControler only forgets it).
+    // initialisation) and registered; null when none can be made. It stays valid to the end of
+    // the process (disposeControler and disposeInstance only forget it).
     AbPrnStatControler* getControler(int printerNo);
     bool isExistControler(int printerNo);
     void disposeControler(int printerNo);

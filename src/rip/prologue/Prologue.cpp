@@ -7,6 +7,7 @@
 #include "cmn/logging/Level.h"
 #include "cmn/logging/Logger.h"
 #include "platform/include/InstanceLock.h"
+#include "platform/include/UpdateJournal.h"
 #include "rip/dll/IniAccess.h"
 #include "rip/dll/NativeBindings.h"
 #include "rip/dll/RegistryAccess.h"
@@ -180,6 +181,14 @@ bool Prologue::checkDuplication()
     auto lock = std::make_unique<platform::InstanceLock>(root);
     switch (lock->tryLock()) {
     case platform::InstanceLock::Result::Locked:
+        // Looked at under the lock: the updater holds it while it changes the installation.
+        if (platform::UpdateJournal::isUnfinished(root)) {
+            lock.reset();
+            return _fail(MsgIssue::concat(
+                MsgLocalizer::getInstance().getFormatString(L(MSG_UPDATE_UNFINISHED), QVariant(product()),
+                                                            QVariant(L(platform::UpdateJournal::RECOVER_COMMAND))),
+                msgProduct(MSG_EXIT)));
+        }
         c_lockInstance = std::move(lock);
         return true;
     case platform::InstanceLock::Result::Busy:

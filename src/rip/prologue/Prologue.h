@@ -26,6 +26,7 @@ public:
 
     static constexpr const char* MSG_ALREADY_RUNNING = "EJ1_APP014_ALREADY_RUNNING";
     static constexpr const char* MSG_NO_PRIVILEGE = "EJ1_APP010_NO_PRIVILEGE";
+    static constexpr const char* MSG_UPDATE_UNFINISHED = "EJ2_APP027_UPDATE_UNFINISHED";
     static constexpr const char* MSG_LOGON_ADMIN = "AJ1_APP024_LOGON_ADMIN";
     static constexpr const char* MSG_CHECK_POLICY = "AJ0_APP011_CHECK_POLICY";
     static constexpr const char* MSG_EXIT = "IJ1_APP000_EXIT";
@@ -58,7 +59,10 @@ public:
     // starts with its key.
     static void localizerInit();
     // Takes the installation's single-instance lock; another holder: "EJ1_APP014_ALREADY_RUNNING"
-    // and false. Runs before the environment document is touched.
+    // and false. An update of the installation that was interrupted (its journal is still
+    // there) leaves a mixed set of modules: "EJ2_APP027_UPDATE_UNFINISHED" with the updater's
+    // recovery command, the lock is released for that run, and false. Runs before the
+    // environment document is touched.
     static bool checkDuplication();
     static bool checkPrivilege();
     static bool checkProfileDbAccessibility();

@@ -4,12 +4,20 @@
 
 namespace rip {
 
+void AbAutoSaveTextProperty::_saveChanged()
+{
+    if (_isSaveHeld())
+        _noteHeldSave();
+    else
+        _saveProperty();
+}
+
 void AbAutoSaveTextProperty::set(const QString& key, double value)
 {
     const bool changed = getString(key).isNull() || std::isnan(value) || getDouble(key) != value;
     AbTextProperty::set(key, value);
     if (changed)
-        _saveProperty();
+        _saveChanged();
 }
 
 void AbAutoSaveTextProperty::set(const QString& key, float value)
@@ -17,7 +25,7 @@ void AbAutoSaveTextProperty::set(const QString& key, float value)
     const bool changed = getString(key).isNull() || std::isnan(value) || getFloat(key) != value;
     AbTextProperty::set(key, value);
     if (changed)
-        _saveProperty();
+        _saveChanged();
 }
 
 void AbAutoSaveTextProperty::set(const QString& key, qint32 value)
@@ -25,7 +33,7 @@ void AbAutoSaveTextProperty::set(const QString& key, qint32 value)
     const bool changed = getString(key).isNull() || getInteger(key) != value;
     AbTextProperty::set(key, value);
     if (changed)
-        _saveProperty();
+        _saveChanged();
 }
 
 void AbAutoSaveTextProperty::set(const QString& key, qint64 value)
@@ -33,7 +41,7 @@ void AbAutoSaveTextProperty::set(const QString& key, qint64 value)
     const bool changed = getString(key).isNull() || getLong(key) != value;
     AbTextProperty::set(key, value);
     if (changed)
-        _saveProperty();
+        _saveChanged();
 }
 
 void AbAutoSaveTextProperty::set(const QString& key, const QString& value)
@@ -42,7 +50,7 @@ void AbAutoSaveTextProperty::set(const QString& key, const QString& value)
     const bool changed = stored.isNull() || stored != value;
     AbTextProperty::set(key, value);
     if (changed)
-        _saveProperty();
+        _saveChanged();
 }
 
 void AbAutoSaveTextProperty::set(const QString& key, const QDateTime& value)
@@ -50,7 +58,7 @@ void AbAutoSaveTextProperty::set(const QString& key, const QDateTime& value)
     const bool changed = getString(key).isNull() || getDate(key) != value;
     AbTextProperty::set(key, value);
     if (changed)
-        _saveProperty();
+        _saveChanged();
 }
 
 void AbAutoSaveTextProperty::set(const QString& key, bool value)
@@ -58,7 +66,7 @@ void AbAutoSaveTextProperty::set(const QString& key, bool value)
     const bool changed = getString(key).isNull() || getBoolean(key) != value;
     AbTextProperty::set(key, value);
     if (changed)
-        _saveProperty();
+        _saveChanged();
 }
 
 } // namespace rip

@@ -21,6 +21,8 @@ public:
 
 protected:
     AbAutoSaveTextProperty() = default;
+    // Saves after a change, or notes it while the defaults are filled (_setDefaultsHeld).
+    void _saveChanged();
     AbAutoSaveTextProperty(const AbAutoSaveTextProperty& other) = default;
 };
 

@@ -23,6 +23,8 @@
 #include <stdexcept>
 #include <typeinfo>
 
+#include <utility>
+
 namespace rip {
 
 namespace {
@@ -217,10 +219,28 @@ bool AbTextProperty::_initProperty()
     if (exists.booleanValue()) {
         _loadProperty();
     } else {
-        _setDefaults();
+        _setDefaultsHeld();
         _saveProperty();
     }
     return true;
+}
+
+bool AbTextProperty::_setDefaultsHeld()
+{
+    struct Hold {
+        int& depth;
+        explicit Hold(int& d) : depth(d) { ++depth; }
+        ~Hold() { --depth; }
+    };
+    if (i_nSaveHold == 0)
+        i_bSaveHeld = false;
+    {
+        Hold hold(i_nSaveHold);
+        _setDefaults();
+    }
+    if (i_nSaveHold > 0)
+        return false;
+    return std::exchange(i_bSaveHeld, false);
 }
 
 bool AbTextProperty::_initFilled()
@@ -230,7 +250,8 @@ bool AbTextProperty::_initFilled()
         return false;
     if (*exists)
         _loadProperty();
-    _setDefaults();
+    if (_setDefaultsHeld())
+        _saveProperty();
     return true;
 }
 
@@ -398,7 +419,8 @@ void AbTextProperty::_fallBackToDefaults(const QString& path, const QString& kep
 {
     if (!keptPath.isNull())
         MsgIssue::warning(MsgIssue::concat(fmt(MSG_READ, path), keptPath));
-    _setDefaults();
+    if (_setDefaultsHeld())
+        _saveProperty();
     MsgIssue::info(fmt(MSG_INIT, path));
 }
 

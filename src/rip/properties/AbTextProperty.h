@@ -196,12 +196,23 @@ protected:
     // load then treats the file as unreadable).
     static bool _isOlder(const QString& storedVersion, const char* stepVersion);
 
+    // Fills the defaults (_setDefaults) with the saves of a file that writes itself on every
+    // change held back, so that the file is written once after them and a file that cannot be
+    // written is reported once, not once per value. True when a save was held back.
+    bool _setDefaultsHeld();
+    // Whether saves are held back now; an auto-saving setter then notes the change instead.
+    bool _isSaveHeld() const { return i_nSaveHold > 0; }
+    void _noteHeldSave() { i_bSaveHeld = true; }
+
     std::shared_ptr<cmn::SortedProperties> i_propThis;
     QString i_sHeader;
     QString i_sPropVersion;
     QString i_sMyFullPath;
 
 private:
+    int i_nSaveHold = 0;
+    bool i_bSaveHeld = false;
+
     bool _isExistPropertyAt(const QString& path, cmn::BOOLEAN& exists);
     bool _isExistBackupAt(const QString& path, cmn::BOOLEAN& exists);
     // Copies an unreadable file aside; the name used, or a null text when there was nothing to

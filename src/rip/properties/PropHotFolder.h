@@ -38,6 +38,8 @@ public:
     static constexpr const char* PORT_NAME = "PortName";
     static constexpr const char* PRINTER_NAME = "PrinterName";
     static constexpr const char* SHARED_PRINTER = "SharedPrinter";
+    // Optional: how long (ms) a file must stay unchanged before it is taken.
+    static constexpr const char* SETTLE_TIME = "SettleTime";
 
     // Default patterns ({0} the description).
     static constexpr const char* HOT_SHARE_PATTERN = "HOT_{0}";

@@ -1,6 +1,7 @@
 #include "rip/properties/PropJobDir.h"
 
 #include "cmn/util/MessageFormat.h"
+#include "cmn/util/SortedProperties.h"
 #include "rip/io/FileOperation.h"
 #include "rip/localize/MsgLocalizer.h"
 #include "rip/notification/MsgIssue.h"
@@ -9,6 +10,7 @@
 #include "rip/properties/XmlTable.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace rip {
 
@@ -74,22 +76,44 @@ void PropJobDir::_versionChange(const QString& storedVersion, const QString& cur
     AbTextProperty::_versionChange(storedVersion, currentVersion);
 }
 
-bool PropJobDir::_checkLoadConcrete(QString& message)
+QStringList PropJobDir::_refusedNames(const std::function<QString(const QString& key)>& get)
 {
     QStringList refused;
     for (const char* key : NAME_KEYS) {
-        const QString value = getString(L(key));
+        const QString value = get(L(key));
         if (!value.isNull() && !isUsableValue(L(key), value))
             refused.append(MsgLocalizer::getInstance().getFormatString(L(MSG_NOT_A_NAME), L(key), value));
     }
-    const QString path = getString(L(INPUT_PATH));
-    if (!path.isNull() && keepsInputPath(getString(L(VERSION)))) {
+    const QString path = get(L(INPUT_PATH));
+    if (!path.isNull() && keepsInputPath(get(L(VERSION)))) {
         const InputLocation at = _splitInputPath(path);
         if (!isUsableValue(L(INPUT_DIR), at.dir) || !isUsableValue(L(INPUT_FILE), at.file))
             refused.append(MsgLocalizer::getInstance().getFormatString(L(MSG_NOT_A_NAME), L(INPUT_PATH), path));
     }
+    return refused;
+}
+
+bool PropJobDir::_checkLoadConcrete(QString& message)
+{
+    const QStringList refused = _refusedNames([this](const QString& key) { return getString(key); });
     for (const QString& line : refused) message = message.isEmpty() ? line : MsgIssue::concat(message, line);
     return refused.isEmpty();
+}
+
+bool PropJobDir::isSoundFile(const QString& jobFolder)
+{
+    const QFileInfo file(_filePath(jobFolder, L(MY_FILE_NAME)));
+    if (file.isSymLink() || !file.isFile())
+        return false;
+    cmn::SortedProperties values;
+    try {
+        values.loadFile(file.filePath());
+    } catch (...) {
+        return false;
+    }
+    if (!values.containsKey(L(VERSION)))
+        return false;
+    return _refusedNames([&](const QString& key) { return values.getProperty(key); }).isEmpty();
 }
 
 PropJobDir::InputLocation PropJobDir::_splitInputPath(const QString& path)

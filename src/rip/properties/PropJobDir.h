@@ -2,6 +2,10 @@
 
 #include "rip/properties/AbTextProperty.h"
 
+#include <QStringList>
+
+#include <functional>
+
 namespace rip {
 
 // "JobDir.properties" of a job folder: where the job's input file lies and what it is called,
@@ -43,6 +47,10 @@ public:
     // Whether a text can be stored under the key: "InputFile" and "LayoutDir" plain names,
     // "InputDir" empty or an absolute folder; other keys any text.
     static bool isUsableValue(const QString& key, const QString& value);
+    // Whether the folder's attribute file would load as it stands: there, readable, with a
+    // version, and every name in it usable. Reads the file only: nothing is reported, kept
+    // aside or replaced by defaults (for files from outside, such as a restored archive's).
+    static bool isSoundFile(const QString& jobFolder);
 
 protected:
     void _setDefaults() override;
@@ -57,6 +65,8 @@ private:
     // The folder and file name an old "InputPath" stands for (the folder is empty for a file
     // under the job root).
     static InputLocation _splitInputPath(const QString& path);
+    // The texts of the refused names among the values get gives (a null text for a missing key).
+    static QStringList _refusedNames(const std::function<QString(const QString& key)>& get);
     void _upTo_1_01();
     // The entries a load refused read as their defaults.
     void _dropUnusableValues();

@@ -25,6 +25,7 @@
 #include "rip/dir/AbEditableDirControler.h"
 #include "rip/dir/IfJobTabler.h"
 #include "rip/dir/JobDir.h"
+#include "rip/dir/LayoutDir.h"
 #include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/instance/ClassUtil.h"
 #include "rip/instance/Controlers.h"
@@ -44,6 +45,7 @@
 #include "rip/properties/PropJobDir.h"
 #include "rip/properties/PropVersion.h"
 #include "rip/properties/XmlEnv.h"
+#include "rip/properties/XmlLayout.h"
 #include "rip/properties/XmlRip.h"
 #include "rip/stat/AppStat.h"
 #include "rip/stat/DiskStatControler.h"
@@ -176,6 +178,7 @@ bool RestoreProcessor::restoreJob(int /*printerNo*/, const QStringList& archiveP
         excluded = {XmlRip::getCmykExtension(), XmlRip::getBinExtension()};
     QStringList tmpDirs;
     bool normal = true;
+    i_bRefused = false;
     try {
         for (const QString& path : archivePaths) {
             if (_restoreArchive(path, excluded, tmpDirs, win) == Next::Stop)
@@ -185,6 +188,7 @@ bool RestoreProcessor::restoreJob(int /*printerNo*/, const QStringList& archiveP
         SimpleExceptionHandler::getInstance().handleCurrentException();
         normal = false;
     }
+    normal = normal && !i_bRefused;
     try {
         win.startProgress();
         if (_isDeleteTmp()) {
@@ -238,6 +242,8 @@ RestoreProcessor::Next RestoreProcessor::_restoreArchive(const QString& path, co
     // Extract into a folder of its own.
     win.showQuietInfo(text(KEY_ARCV_INFO, QVariant(qint64(a.jobs.size())),
                            QVariant(UnitUtil::getFileSizeString(static_cast<double>(a.total)))));
+    if (!_hasRoomFor(a, win))
+        return Next::Archive;
     win.showQuietInfo(text(KEY_EXTRACTING, a.name));
     if (!FileOperation::makeDirs(e.queryTmpDir(), handler()))
         ExceptionUtil::abnormalReturn(QStringLiteral("No Tmp folder."));
@@ -273,7 +279,7 @@ RestoreProcessor::Next RestoreProcessor::_restoreArchive(const QString& path, co
             removeNow();
             return Next::Archive;
         }
-        if (!_matchJobsToLayouts(a)) {
+        if (!_matchJobsToLayouts(a, win)) {
             win.showWarning(text(KEY_EXAMINE, a.name));
             removeNow();
             return Next::Archive;
@@ -382,12 +388,37 @@ bool RestoreProcessor::_listLayoutFolders(Archive& a)
     return true;
 }
 
-bool RestoreProcessor::_matchJobsToLayouts(Archive& a)
+bool RestoreProcessor::_hasRoomFor(const Archive& a, IfMainWindow& win)
 {
+    const XmlEnv& e = env();
+    const qint64 keep = e.queryDiskKeepByte();
+    DiskStatControler::Figures tmp, jobs;
+    const bool tmpKnown = DiskStatControler::measureFolder(e.queryTmpDir(), tmp);
+    const bool jobsKnown = DiskStatControler::measureFolder(e.getJobRootDirectory(), jobs);
+    bool room = true;
+    if (tmpKnown && jobsKnown && tmp.mountPoint == jobs.mountPoint) {
+        room = jobs.free - keep >= 2 * a.total;
+    } else {
+        room = (!tmpKnown || tmp.free >= a.total) && (!jobsKnown || jobs.free - keep >= a.total);
+    }
+    if (!room)
+        win.showWarning(text(KEY_CAPACITY, UnitUtil::getFileSizeString(static_cast<double>(2 * a.total))));
+    return room;
+}
+
+bool RestoreProcessor::_matchJobsToLayouts(Archive& a, IfMainWindow& win)
+{
+    QStringList refused;
     for (const auto& [job, folder] : a.jobs) {
         const QString path = a.tmpDir + SEP + folder;
-        if (!_confineInput(path, a.method))
-            return false;
+        // A job whose attributes would be refused is not restored; read as it stands it would
+        // come back with defaults in place of what was refused.
+        if (!PropJobDir::isSoundFile(path) || !_confineInput(path, a.method)) {
+            refused << job;
+            win.showWarning(text(KEY_JOB, job));
+            i_bRefused = true;
+            continue;
+        }
         JobDir dir(path, a.method);
         const QString layout = dir.getLayoutDir();
         dir.disposeAll();
@@ -396,6 +427,7 @@ bool RestoreProcessor::_matchJobsToLayouts(Archive& a)
             return false;
         it->second << path;
     }
+    _dropDamagedLayouts(a, refused, win);
     // Layouts without a job of the archive are not restored.
     for (auto it = a.layoutJobs.begin(); it != a.layoutJobs.end();) {
         if (it->second.isEmpty())
@@ -404,6 +436,49 @@ bool RestoreProcessor::_matchJobsToLayouts(Archive& a)
             ++it;
     }
     return true;
+}
+
+void RestoreProcessor::_dropDamagedLayouts(Archive& a, const QStringList& refusedJobs, IfMainWindow& win)
+{
+    for (auto& [layout, jobPaths] : a.layoutJobs) {
+        if (jobPaths.isEmpty())
+            continue;
+        QStringList names;
+        for (const QString& path : std::as_const(jobPaths))
+            names << path.mid(path.lastIndexOf(SEP) + 1);
+        bool sound = true;
+        {
+            LayoutDir dir(a.tmpDir + SEP + a.layouts.at(layout), a.method);
+            const std::shared_ptr<XmlLayout> doc = dir.getLayoutParam();
+            QSet<QString> placed;
+            if (!doc) {
+                sound = false;
+            } else {
+                for (const PositionJob& position : doc->getPositions()) {
+                    const QString sub = position.getSubDir();
+                    if (!names.contains(sub) || placed.contains(sub)) {
+                        sound = false;
+                        break;
+                    }
+                    placed.insert(sub);
+                }
+                // Every job of the layout has its place in it.
+                sound = sound && placed.size() == names.size();
+            }
+            dir.disposeAll();
+        }
+        if (sound)
+            continue;
+        // A job refused on its own was reported already; its layout's others fail with it.
+        QStringList others;
+        for (const QString& name : std::as_const(names))
+            if (!refusedJobs.contains(name))
+                others << name;
+        if (!others.isEmpty())
+            win.showWarning(text(KEY_JOB, others.join(QStringLiteral(", "))));
+        i_bRefused = true;
+        jobPaths.clear();
+    }
 }
 
 bool RestoreProcessor::_confineInput(const QString& jobFolder, int method)
@@ -582,8 +657,10 @@ bool RestoreProcessor::_restoreVxlJob(AbDirControler& store, const Archive& a, c
     const QString folder = a.tmpDir + SEP + a.jobs.at(jobName);
     QString name = jobName;
     try {
-        if (!_confineInput(folder, a.method))
-            ExceptionUtil::abnormalReturn(QStringLiteral("The job %1 names its input outside its folder.").arg(jobName));
+        if (!PropJobDir::isSoundFile(folder) || !_confineInput(folder, a.method)) {
+            i_bRefused = true;
+            ExceptionUtil::abnormalReturn(QStringLiteral("The attributes of the job %1 are refused.").arg(jobName));
+        }
         const Target target = _targetOf(folder, a.method);
         if (target.printerNo < 0) {
             win.showWarning(text(KEY_NO_PRN, target.modelName));

@@ -60,6 +60,7 @@ public:
     static constexpr const char* KEY_MAX_OVER = "AJ0_JOB423_MAX_OVER";
     static constexpr const char* KEY_OVERWRITE = "CJ0_FLE005_OVERWRITE";
     static constexpr const char* KEY_READ = "EJ1_FLE000_READ";
+    static constexpr const char* KEY_CAPACITY = "EJ1_BAK005_CAPACITY";
 
     // Literal labels of the overwrite question.
     static constexpr const char* LIT_TARGET = "c855";
@@ -80,8 +81,16 @@ public:
 
     // Restores every archive in order. The printer number is the one current when the
     // archives were chosen; each job goes to the first printer of its own model. False when
-    // the run ended as failed (an archive of a newer program version, an unexpected failure);
-    // archives skipped with their own warning do not make it fail.
+    // the run ended as failed (an archive of a newer program version, an unexpected failure,
+    // a job or layout of an archive that was refused as damaged); archives skipped with their
+    // own warning do not make it fail.
+    //
+    // What an archive declares bounds what it writes: each entry stops at its declared size
+    // (more bytes make it damaged), an archive whose declared sizes would not fit twice (the
+    // extraction and the imported jobs) on the drives is refused before anything is written,
+    // and a name that is in it twice makes it damaged. A job whose attribute file would be
+    // refused, and a layout that places a job not restored with it or one job twice, are not
+    // restored: nothing of the installation outside the restored jobs is touched.
     bool restoreJob(int printerNo, const QStringList& archivePaths, bool restoreRipData);
 
     // The extraction's progress on the main window's progress indicator.
@@ -108,13 +117,19 @@ private:
         QString tmpDir;
     };
 
+    // Whether the drives can take the archive twice (extracted, then imported); warns when not.
+    bool _hasRoomFor(const Archive& a, IfMainWindow& win);
+    // Drops the layouts whose document places a job not restored with it, or a job twice, and
+    // those of jobs whose attributes would be refused; each with its warning.
+    void _dropDamagedLayouts(Archive& a, const QStringList& refusedJobs, IfMainWindow& win);
+
     // What the run does next.
     enum class Next { Archive, Stop };
 
     Next _restoreArchive(const QString& path, const QSet<QString>& excluded, QStringList& tmpDirs, IfMainWindow& win);
     bool _listJobFolders(Archive& a);
     bool _listLayoutFolders(Archive& a);
-    bool _matchJobsToLayouts(Archive& a);
+    bool _matchJobsToLayouts(Archive& a, IfMainWindow& win);
     // Raises an abnormal return (after the warning) for an archive of a newer program.
     void _checkRestorable(const Archive& a, IfMainWindow& win);
     // True when every profile the archive holds is installed.
@@ -142,6 +157,8 @@ private:
     static void _refreshDisk();
 
     QRecursiveMutex i_lock;
+    // Set when the run refused a job or a layout as damaged: it then ends as failed.
+    bool i_bRefused = false;
 };
 
 } // namespace rip

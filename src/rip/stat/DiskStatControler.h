@@ -38,6 +38,9 @@ public:
     };
     using FigureSource = std::function<bool(const QString& folder, Figures& figures)>;
     static void setFigureSource(FigureSource source);
+    // The figures of the file system that holds folder (or its nearest existing parent), from
+    // the same source; false when it cannot be measured.
+    static bool measureFolder(const QString& folder, Figures& figures) { return _measure(folder, figures); }
 
     static DiskStatControler& getInstance();
     static void disposeInstance();

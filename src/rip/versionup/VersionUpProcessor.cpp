@@ -187,6 +187,10 @@ void VersionUpProcessor::_forEachJobEdit(bool release, F f)
         const std::shared_ptr<JobDir> job = i_ctlrDir->getJobDir(key);
         if (!job)
             continue;
+        // Only the layout's own jobs: a position naming a job of another layout changes nothing
+        // of that job.
+        if (job->getLayoutDir() != i_dirLayout->getSubDir())
+            continue;
         if (const std::shared_ptr<XmlEdit> edit = job->getEditParam()) {
             f(*edit);
             job->saveEditParam();

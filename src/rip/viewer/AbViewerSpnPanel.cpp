@@ -3,6 +3,7 @@
 #include "cmn/widgets/GuiUtil.h"
 #include "rip/viewer/StrategicViewer.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScrollArea>
@@ -109,16 +110,39 @@ void AbViewerSpnPanel::resizeEvent(QResizeEvent* event)
     i_lsnrThis_l.dispatch(cmn::ComponentEvent::fromInput(this, event));
 }
 
+void AbViewerSpnPanel::addKeyListener(const cmn::EventListenerPtr& listener)
+{
+    i_lsnrKey_l.add(listener);
+    i_lsnrKey_l.start();
+}
+
+void AbViewerSpnPanel::addFocusListener(const cmn::EventListenerPtr& listener)
+{
+    i_lsnrFocus_l.add(listener);
+    i_lsnrFocus_l.start();
+}
+
+void AbViewerSpnPanel::keyPressEvent(QKeyEvent* event)
+{
+    if (i_lsnrKey_l.getRecorded().isEmpty()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    i_lsnrKey_l.dispatch(cmn::ComponentEvent::fromInput(this, event));
+}
+
 void AbViewerSpnPanel::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
     i_wgtFocus->update();
+    i_lsnrFocus_l.dispatch(cmn::ComponentEvent::fromInput(this, event));
 }
 
 void AbViewerSpnPanel::focusOutEvent(QFocusEvent* event)
 {
     QWidget::focusOutEvent(event);
     i_wgtFocus->update();
+    i_lsnrFocus_l.dispatch(cmn::ComponentEvent::fromInput(this, event));
 }
 
 } // namespace rip

@@ -29,6 +29,13 @@ public:
 
     void addListener(const cmn::EventListenerPtr& listener) { i_lsnrThis_l.add(listener); }
     void removeListener(const cmn::EventListenerPtr& listener) { i_lsnrThis_l.remove(listener); }
+    // Key presses and focus changes of the panel itself (the event is Qt's own).
+    void addKeyListener(const cmn::EventListenerPtr& listener);
+    void removeKeyListener(const cmn::EventListenerPtr& listener) { i_lsnrKey_l.remove(listener); }
+    void addFocusListener(const cmn::EventListenerPtr& listener);
+    void removeFocusListener(const cmn::EventListenerPtr& listener) { i_lsnrFocus_l.remove(listener); }
+    QList<cmn::EventListenerPtr> getKeyListeners() const { return i_lsnrKey_l.getRecorded(); }
+    QList<cmn::EventListenerPtr> getFocusListeners() const { return i_lsnrFocus_l.getRecorded(); }
     void startListener() override { i_lsnrThis_l.start(); }
     void stopListener() override { i_lsnrThis_l.stop(); }
 
@@ -48,6 +55,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
     QScrollArea* i_spnViewer;
     StrategicViewer* i_oViewer;
@@ -57,6 +65,8 @@ private:
     void _scrollSteps();
 
     cmn::ListenerGate i_lsnrThis_l;
+    cmn::ListenerGate i_lsnrKey_l;
+    cmn::ListenerGate i_lsnrFocus_l;
     QWidget* i_wgtFocus;
     bool i_bFocus = false;
 };

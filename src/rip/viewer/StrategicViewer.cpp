@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 #include <stdexcept>
 
@@ -34,6 +35,7 @@ StrategicViewer::StrategicViewer(QWidget* parent)
     i_lsnrKey_l.start();
     i_lsnrMouse_l.start();
     i_lsnrMotion_l.start();
+    i_lsnrWheel_l.start();
 }
 
 QColor StrategicViewer::_background() const
@@ -79,6 +81,18 @@ void StrategicViewer::addMouseMotionListener(const cmn::EventListenerPtr& listen
 {
     i_lsnrMotion_l.add(listener);
     i_lsnrMotion_l.start();
+}
+
+void StrategicViewer::addMouseWheelListener(const cmn::EventListenerPtr& listener)
+{
+    i_lsnrWheel_l.add(listener);
+    i_lsnrWheel_l.start();
+}
+
+void StrategicViewer::clearMouseWheelListener()
+{
+    for (const cmn::EventListenerPtr& listener : i_lsnrWheel_l.getRecorded())
+        i_lsnrWheel_l.remove(listener);
 }
 
 void StrategicViewer::clearKeyListener()
@@ -129,6 +143,16 @@ void StrategicViewer::mouseDoubleClickEvent(QMouseEvent* event)
 void StrategicViewer::mouseMoveEvent(QMouseEvent* event)
 {
     i_lsnrMotion_l.dispatch(cmn::ComponentEvent::fromInput(this, event));
+}
+
+void StrategicViewer::wheelEvent(QWheelEvent* event)
+{
+    // Without wheel listeners the turn scrolls the pane as usual.
+    if (i_lsnrWheel_l.getRecorded().isEmpty()) {
+        QWidget::wheelEvent(event);
+        return;
+    }
+    i_lsnrWheel_l.dispatch(cmn::ComponentEvent::fromInput(this, event));
 }
 
 void StrategicViewer::setBorderColor(const std::optional<QColor>& color)
@@ -198,17 +222,31 @@ QSize StrategicViewer::sizeHint() const
     return i_dmPreferred.isValid() ? i_dmPreferred : QWidget::sizeHint();
 }
 
+QRect StrategicViewer::_screenRect() const
+{
+    // A clipping viewer in a scroll pane may be far larger than what shows: the screen image
+    // then holds only the visible part.
+    if (i_bUseClip && isVisible()) {
+        const QRect visible = visibleRegion().boundingRect();
+        if (!visible.isEmpty())
+            return visible;
+    }
+    return rect();
+}
+
 void StrategicViewer::_ensureScreen()
 {
-    if (i_imgScreen.size() != size()) {
-        QImage screen(size(), QImage::Format_RGB32);
-        screen.fill(_background());
-        if (!i_imgScreen.isNull()) {
-            QPainter copy(&screen);
-            copy.drawImage(0, 0, i_imgScreen);
-        }
-        i_imgScreen = screen;
+    const QRect wanted = _screenRect();
+    if (wanted == i_rctScreen && !i_imgScreen.isNull())
+        return;
+    QImage screen(wanted.size(), QImage::Format_RGB32);
+    screen.fill(_background());
+    if (!i_imgScreen.isNull()) {
+        QPainter copy(&screen);
+        copy.drawImage(i_rctScreen.topLeft() - wanted.topLeft(), i_imgScreen);
     }
+    i_imgScreen = screen;
+    i_rctScreen = wanted;
 }
 
 bool StrategicViewer::_render(const QRect& area, const QList<AbStrategicViewerPainter*>& painters, bool border)
@@ -241,7 +279,7 @@ void StrategicViewer::paintEvent(QPaintEvent* event)
 {
     if (i_bShowScreen) {
         QPainter screen(this);
-        screen.drawImage(event->rect(), i_imgScreen, event->rect());
+        screen.drawImage(event->rect(), i_imgScreen, event->rect().translated(-i_rctScreen.topLeft()));
         return;
     }
     const QRect area = i_bUseClip ? event->rect().adjusted(-1, -1, 1, 1) : rect();
@@ -249,7 +287,7 @@ void StrategicViewer::paintEvent(QPaintEvent* event)
         return;
     {
         QPainter copy(&i_imgScreen);
-        copy.drawImage(area.topLeft(), i_imgOffscreen);
+        copy.drawImage(area.topLeft() - i_rctScreen.topLeft(), i_imgOffscreen);
     }
     QPainter screen(this);
     screen.drawImage(area.topLeft(), i_imgOffscreen);
@@ -268,14 +306,18 @@ void StrategicViewer::paintPainter()
 
 void StrategicViewer::_paintXor(const QList<AbStrategicViewerPainter*>& painters)
 {
-    if (width() <= 0 || height() <= 0 || !_render(rect(), painters, false))
+    if (width() <= 0 || height() <= 0)
+        return;
+    _ensureScreen();
+    const QRect area = i_rctScreen;
+    if (area.isEmpty() || !_render(area, painters, false))
         return;
     // Pixels at the background leave the screen as it is; painted ones invert it.
     const QRgb alternation = _background().rgb() & 0x00FFFFFF;
-    for (int y = 0; y < height(); ++y) {
+    for (int y = 0; y < area.height(); ++y) {
         const auto* source = reinterpret_cast<const QRgb*>(i_imgOffscreen.constScanLine(y));
         auto* target = reinterpret_cast<QRgb*>(i_imgScreen.scanLine(y));
-        for (int x = 0; x < width(); ++x)
+        for (int x = 0; x < area.width(); ++x)
             target[x] = 0xFF000000u | ((target[x] ^ source[x] ^ alternation) & 0x00FFFFFFu);
     }
     _showScreen();

@@ -50,6 +50,17 @@ public:
     void clearKeyListener();
     void clearMouseListener();
     void clearMouseMotionListener();
+    void removeKeyListener(const cmn::EventListenerPtr& listener) { i_lsnrKey_l.remove(listener); }
+    void removeMouseListener(const cmn::EventListenerPtr& listener) { i_lsnrMouse_l.remove(listener); }
+    void removeMouseMotionListener(const cmn::EventListenerPtr& listener) { i_lsnrMotion_l.remove(listener); }
+    // Wheel turns (the event is Qt's QWheelEvent).
+    void addMouseWheelListener(const cmn::EventListenerPtr& listener);
+    void removeMouseWheelListener(const cmn::EventListenerPtr& listener) { i_lsnrWheel_l.remove(listener); }
+    void clearMouseWheelListener();
+    QList<cmn::EventListenerPtr> getMouseListeners() const { return i_lsnrMouse_l.getRecorded(); }
+    QList<cmn::EventListenerPtr> getMouseMotionListeners() const { return i_lsnrMotion_l.getRecorded(); }
+    QList<cmn::EventListenerPtr> getKeyListeners() const { return i_lsnrKey_l.getRecorded(); }
+    QList<cmn::EventListenerPtr> getMouseWheelListeners() const { return i_lsnrWheel_l.getRecorded(); }
 
     // The viewer holds the given resolution object itself; owners set one before converting.
     void setDpi(const std::shared_ptr<cmn::DimDouble>& dpi) { i_dmDpi = dpi; }
@@ -85,8 +96,10 @@ public:
     // Fills the whole viewer on the screen with the background.
     void clear();
 
-    // What the viewer shows on the screen now.
+    // What the viewer shows on the screen now, of the part getScreenRect() (the visible part of
+    // a clipping viewer that is shown, else all of it).
     QImage getScreenImage() const { return i_imgScreen; }
+    QRect getScreenRect() const { return i_rctScreen; }
     QImage getOffscreenImage() const { return i_imgOffscreen; }
 
 protected:
@@ -97,6 +110,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     // Renders the painters into the off-screen image of the drawing area (cleared to the
@@ -105,6 +119,7 @@ private:
     void _paintXor(const QList<AbStrategicViewerPainter*>& painters);
     void _showScreen();
     void _ensureScreen();
+    QRect _screenRect() const;
     QColor _background() const;
     // The resolution; converting without one is a fault of the owner (std::logic_error).
     const cmn::DimDouble& _resolution() const;
@@ -113,6 +128,7 @@ private:
     QList<AbStrategicViewerPainter*> i_viewPainter_l;
     QImage i_imgOffscreen;
     QImage i_imgScreen;
+    QRect i_rctScreen;
     std::optional<QColor> i_colBorder;
     std::shared_ptr<cmn::DimDouble> i_dmDpi;
     bool i_bUseClip = false;
@@ -121,6 +137,7 @@ private:
     cmn::ListenerGate i_lsnrKey_l;
     cmn::ListenerGate i_lsnrMouse_l;
     cmn::ListenerGate i_lsnrMotion_l;
+    cmn::ListenerGate i_lsnrWheel_l;
 };
 
 } // namespace rip

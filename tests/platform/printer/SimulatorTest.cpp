@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QJsonDocument>
+#include <QCryptographicHash>
 #include <QJsonArray>
 #include <QTemporaryDir>
 
@@ -30,7 +32,7 @@ protected:
     void startPrinter(const QStringList& extra = {})
     {
         QString error;
-        ASSERT_TRUE(i_sim.start(QStringList{"--port", "usb2", "--usb-name", "VZ1", "--cutter"} + extra, &error))
+        ASSERT_TRUE(i_sim.start(QStringList{"--port", "usb2", "--usb-name", "VZ1", "--cutter", "--keep", "all"} + extra, &error))
             << error.toStdString();
     }
 
@@ -56,14 +58,14 @@ protected:
     }
 
     // One page of a Cyan square on white, 40 x 30 dots at 300 dpi.
-    static QByteArray squarePage(int width = 40, int height = 30)
+    static QByteArray squarePage(int width = 40, int height = 30, int scanDpi = 300, int feedDpi = 300)
     {
         QByteArray out;
         VxlWriter w([&](const char* d, qint64 n) {
             out.append(d, n);
             return true;
         });
-        w.begin({QStringLiteral("0102"), QStringLiteral("01"), 300, 300, 4, QStringLiteral("square")});
+        w.begin({QStringLiteral("0102"), QStringLiteral("01"), scanDpi, feedDpi, 4, QStringLiteral("square")});
         const VxlPage page{1, 0, 0, width, height, {{1, QStringLiteral("Cyan")}, {4, QStringLiteral("Black")}}};
         w.beginPage(page);
         std::vector<quint8> row(size_t(page.rowBytes()), 0);
@@ -101,8 +103,8 @@ TEST_F(SimulatorTest, PrintsAStreamIntoAPictureUsingInkAndMedia)
     const QJsonArray pictures = after.value("lastPictures").toArray();
     ASSERT_EQ(pictures.size(), 1);
     const QImage png(pictures.at(0).toString());
-    ASSERT_EQ(png.size(), QSize(1000, 10)); // drawn at a third
-    const QColor c = png.pixelColor(500, 5);
+    ASSERT_EQ(png.size(), QSize(1200, 12)); // 10 x 0.1 inch drawn at 120 dpi
+    const QColor c = png.pixelColor(600, 6);
     EXPECT_LT(c.red(), 30);
     EXPECT_GT(c.blue(), 200);
 
@@ -181,4 +183,44 @@ TEST_F(SimulatorTest, DisconnectTakesThePortAwayUntilReconnected)
     ASSERT_EQ(i_sim.control("FAULT disconnect off"), "OK");
     EXPECT_EQ(readDeviceAds(deviceDir()).size(), 1);
     EXPECT_EQ(send(wire::STATUS).kind, Reply::Ok);
+}
+
+// Without "--keep all" the printer keeps of a stream its size, its checksum and its pages,
+// not the stream; each page is drawn with its real proportions, each axis converted by its
+// own resolution.
+TEST_F(SimulatorTest, KeepsSizeChecksumAndPagesButNotTheStreamUnlessAsked)
+{
+    struct Case {
+        int width, height, scanDpi, feedDpi;
+        QSize picture;
+    };
+    const Case cases[] = {
+        {72, 144, 72, 144, QSize(72, 72)},       // one inch square at 72 x 144 dpi
+        {720, 2880, 720, 1440, QSize(600, 1200)}, // 1 x 2 inches, the long side at most 1200
+        {2400, 240, 240, 240, QSize(1200, 120)},  // 10 x 1 inches
+    };
+    startPrinter({"--keep", "none"});
+    int job = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        const QByteArray stream = squarePage(c.width, c.height, c.scanDpi, c.feedDpi);
+        const Reply r = send(wire::DATA, stream);
+        ASSERT_EQ(r.kind, Reply::Ok) << r.text.toStdString();
+        ++job;
+        const QJsonObject s = i_sim.state();
+        EXPECT_TRUE(s.value("lastJob").toString().isEmpty());
+        EXPECT_EQ(s.value("lastBytes").toDouble(), double(stream.size()));
+        const QString sha = QString::fromLatin1(QCryptographicHash::hash(stream, QCryptographicHash::Sha256).toHex());
+        EXPECT_EQ(s.value("lastSha256").toString(), sha);
+        QFile summary(s.value("lastSummary").toString());
+        ASSERT_TRUE(summary.open(QIODevice::ReadOnly));
+        const QJsonObject kept = QJsonDocument::fromJson(summary.readAll()).object();
+        EXPECT_EQ(kept.value("bytes").toDouble(), double(stream.size()));
+        EXPECT_EQ(kept.value("sha256").toString(), sha);
+        const QJsonArray pictures = s.value("lastPictures").toArray();
+        ASSERT_EQ(pictures.size(), 1);
+        EXPECT_EQ(QImage(pictures.at(0).toString()).size(), c.picture);
+        EXPECT_TRUE(QDir(i_dir.filePath("printer")).entryList({"*.vxl", "*.part"}, QDir::Files).isEmpty());
+    }
+    EXPECT_EQ(i_sim.state().value("jobs").toInt(), job);
 }

@@ -374,3 +374,244 @@ TEST_F(RestoreJobTest, PrinterDataJobsComeBackOneByOne)
 }
 
 } // namespace
+
+namespace {
+
+// Every file below root with its bytes, by its path relative to root.
+QMap<QString, QByteArray> contentsBelow(const QString& root)
+{
+    QMap<QString, QByteArray> out;
+    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        out.insert(QDir(root).relativeFilePath(path), testsupport::readFile(path));
+    }
+    return out;
+}
+
+// Runs a small Python program on an archive (zipfile writes, the bytes are patched by hand).
+void python(const QString& script, const QStringList& args)
+{
+    const ziptest::ToolResult r = ziptest::runTool(L("python3"), QStringList{L("-c"), script} + args);
+    ASSERT_EQ(r.exitCode, 0) << r.out.constData();
+}
+
+// Appends an honest entry of that many zero bytes: a few hundred kilobytes in the archive.
+void appendZeros(const QString& archive, const QString& name, qint64 bytes)
+{
+    python(L("import sys, zipfile\n"
+             "z = zipfile.ZipFile(sys.argv[1], 'a', zipfile.ZIP_DEFLATED)\n"
+             "with z.open(zipfile.ZipInfo(sys.argv[2], (2020, 1, 2, 3, 4, 6)), 'w', force_zip64=False) as f:\n"
+             "    left = int(sys.argv[3])\n"
+             "    while left > 0:\n"
+             "        n = min(left, 1 << 20)\n"
+             "        f.write(b'\\0' * n)\n"
+             "        left -= n\n"
+             "z.close()\n"),
+           {archive, name, QString::number(bytes)});
+}
+
+// Appends an entry of 10 MB of zeros whose local and central headers declare only declared bytes.
+void appendSizeLie(const QString& archive, const QString& name, qint64 declared)
+{
+    python(L("import sys, zipfile, struct\n"
+             "path, name, declared = sys.argv[1], sys.argv[2].encode(), int(sys.argv[3])\n"
+             "z = zipfile.ZipFile(path, 'a', zipfile.ZIP_DEFLATED)\n"
+             "i = zipfile.ZipInfo(sys.argv[2], (2020, 1, 2, 3, 4, 6))\n"
+             "i.compress_type = zipfile.ZIP_DEFLATED\n"
+             "z.writestr(i, b'\\0' * (10 << 20))\n"
+             "z.close()\n"
+             "data = bytearray(open(path, 'rb').read())\n"
+             "at = data.find(b'PK\\x01\\x02')\n"
+             "while at >= 0:\n"
+             "    n = struct.unpack_from('<H', data, at + 28)[0]\n"
+             "    if data[at + 46:at + 46 + n] == name:\n"
+             "        struct.pack_into('<I', data, at + 24, declared)\n"
+             "        local = struct.unpack_from('<I', data, at + 42)[0]\n"
+             "        struct.pack_into('<I', data, local + 22, declared)\n"
+             "    at = data.find(b'PK\\x01\\x02', at + 4)\n"
+             "open(path, 'wb').write(bytes(data))\n"),
+           {archive, name, QString::number(declared)});
+}
+
+} // namespace
+
+// Crafted archives: each is refused whole, or only its damaged layout, with the message of its
+// cause (once); no job of the installation outside the archive's own is added or changed, no
+// folder is left behind, and the job count grows only by whole restored jobs.
+TEST_F(RestoreJobTest, HostileArchivesRestoreNothingButTheirOwnWholeJobs)
+{
+    const QString archive = backupLayout(2);
+    // The archive's jobs and layout as it names them.
+    QStringList jobs;
+    QString layout;
+    for (const QString& e : entries(archive)) {
+        const QStringList parts = e.split(QLatin1Char('/'));
+        if (parts.size() > 4 && parts[0] == L("Jobs") && parts[1] == L("Org") && !jobs.contains(parts[3]))
+            jobs << parts[3];
+        if (parts.size() > 4 && parts[0] == L("Jobs") && parts[1] == L("Layout"))
+            layout = parts[3];
+    }
+    ASSERT_EQ(jobs.size(), 2);
+    ASSERT_FALSE(layout.isEmpty());
+    const QString jobFile = L("Jobs/Org/Cl/") + jobs[0] + L("/JobDir.properties");
+
+    // A job of the installation that no archive holds, and a second archive of two layouts.
+    const QString keep = newJob(L("keep.ps"));
+    const QStringList two = layoutOfJobs(1);
+    const QStringList other = {newJob(L("other.ps"))};
+    const QString otherLayout = layoutOf(other[0]);
+    i_presenter->addAnswers({0});
+    bool ok = false;
+    const QString twoLayouts = backup({two[0], other[0]}, L("Two.qnaj3"), false, true, &ok);
+    ASSERT_TRUE(ok);
+    i_presenter->clear();
+    const QString keepLayout = layoutOf(keep);
+    store().disposeDirs();
+
+    const auto layoutDoc = [&](const QString& tree, const QString& key,
+                               const std::function<void(QList<rip::PositionJob>&)>& change, bool oldVersion) {
+        const QString folder = tree + L("/Jobs/Layout/Cl/") + key;
+        rip::LayoutDir dir(folder, 0);
+        const std::shared_ptr<rip::XmlLayout> doc = dir.getLayoutParam();
+        ASSERT_TRUE(doc);
+        change(doc->getPositions());
+        ASSERT_TRUE(dir.saveLayoutParam());
+        dir.disposeAll();
+        QFile::remove(folder + L("/LayoutParam.xml.bak"));
+        if (oldVersion) {
+            rip::XmlPrint print;
+            print.setDefaults();
+            print.set_VERSION(L("1.10"));
+            ASSERT_TRUE(print.saveProperty(folder + L("/PrintParam.xml")));
+            QFile::remove(folder + L("/PrintParam.xml.bak"));
+        }
+    };
+    const auto placing = [&](const QString& name, const QString& placed, bool oldVersion) {
+        return rewrite(archive, name, [&](const QString& tree) {
+            layoutDoc(tree, layout, [&](QList<rip::PositionJob>& positions) {
+                rip::PositionJob extra = positions.first();
+                extra.setSubDir(placed);
+                positions.append(extra);
+            }, oldVersion);
+        });
+    };
+    const qint64 keepBytes = i_env->queryDiskKeepByte();
+    const auto freeBytes = [](qint64 free) {
+        rip::DiskStatControler::setFigureSource([free](const QString&, rip::DiskStatControler::Figures& f) {
+            f.mountPoint = L("/");
+            f.free = free;
+            f.total = free + (qint64(1) << 40);
+            return true;
+        });
+    };
+
+    struct Case
+    {
+        const char* name;
+        std::function<QString()> make;
+        const char* message;   // the warning of the cause, shown once
+        bool fails;            // the run ends as failed
+        int restored;          // jobs that come back whole
+        qint64 free = -1;      // the drives' free bytes beyond the space to keep (-1: as they are)
+    };
+    const qint64 bomb = qint64(64) << 20;
+    const Case cases[] = {
+        {"a bomb that does not fit twice", [&] {
+             const QString a = i_root + L("/archives/Bomb.qnaj3");
+             QFile::copy(archive, a);
+             appendZeros(a, L("Jobs/Org/Cl/") + jobs[0] + L("/zeros.dat"), bomb);
+             return a; }, RestoreProcessor::KEY_CAPACITY, false, 0, bomb},
+        {"an entry longer than it declares", [&] {
+             const QString a = i_root + L("/archives/Lie.qnaj3");
+             QFile::copy(archive, a);
+             appendSizeLie(a, L("Jobs/Org/Cl/") + jobs[0] + L("/lie.dat"), 100);
+             return a; }, RestoreProcessor::KEY_EXTRACT, false, 0},
+        {"a duplicated attribute file", [&] {
+             const QString a = i_root + L("/archives/Twice.qnaj3");
+             QFile::copy(archive, a);
+             appendEntry(a, jobFile, "_VERSION=2.00\nInputFile=other.ps\nLayoutDir=" + layout.toLatin1() + "\n", false);
+             return a; }, RestoreProcessor::KEY_EXAMINE, false, 0},
+        {"an aliased attribute file", [&] {
+             const QString a = i_root + L("/archives/Alias.qnaj3");
+             QFile::copy(archive, a);
+             appendEntry(a, L("Jobs//Org/./Cl/") + jobs[0] + L("/JobDir.properties"), "_VERSION=2.00\n", false);
+             return a; }, RestoreProcessor::KEY_EXAMINE, false, 0},
+        {"an input file outside its folder", [&] {
+             return rewrite(archive, L("Input.qnaj3"), [&](const QString& tree) {
+                 setKey(tree + L("/Jobs/Org/Cl/") + jobs[0], L("JobDir.properties"), L(rip::PropJobDir::INPUT_FILE),
+                        L("../../../keep.txt"));
+             }); }, RestoreProcessor::KEY_JOB, true, 0},
+        {"a layout placing a job of the installation", [&] { return placing(L("Foreign.qnaj3"), keep, false); },
+         RestoreProcessor::KEY_JOB, true, 0},
+        {"a layout placing its job twice", [&] { return placing(L("Repeat.qnaj3"), jobs[1], false); },
+         RestoreProcessor::KEY_JOB, true, 0},
+        {"a layout placing a job that does not exist",
+         [&] { return placing(L("Missing.qnaj3"), L("20000101_000000_000"), false); }, RestoreProcessor::KEY_JOB, true, 0},
+        {"an old layout placing a job of the installation", [&] { return placing(L("OldForeign.qnaj3"), keep, true); },
+         RestoreProcessor::KEY_JOB, true, 0},
+        {"an old layout placing its job twice", [&] { return placing(L("OldRepeat.qnaj3"), jobs[1], true); },
+         RestoreProcessor::KEY_JOB, true, 0},
+        {"an old layout placing a job that does not exist",
+         [&] { return placing(L("OldMissing.qnaj3"), L("20000101_000000_000"), true); }, RestoreProcessor::KEY_JOB, true, 0},
+        {"two layouts, one placing a job of the installation", [&] {
+             return rewrite(twoLayouts, L("TwoForeign.qnaj3"), [&](const QString& tree) {
+                 layoutDoc(tree, otherLayout, [&](QList<rip::PositionJob>& p) {
+                     rip::PositionJob extra = p.first();
+                     extra.setSubDir(keep);
+                     p.append(extra);
+                 }, true);
+             }); }, RestoreProcessor::KEY_JOB, true, 1},
+        {"a full disk", [&] { return archive; }, RestoreProcessor::KEY_CAPACITY, false, 0, 0},
+    };
+    const QString jobRoot = i_env->getJobRootDirectory();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString hostile = c.make();
+        ASSERT_FALSE(HasFatalFailure());
+        const QMap<QString, QByteArray> before = contentsBelow(jobRoot);
+        const int count = store().getJobCount();
+        win.clear();
+        tabler->added.clear();
+        if (c.free >= 0)
+            freeBytes(keepBytes + c.free);
+        const bool result = restore({hostile});
+        rip::DiskStatControler::setFigureSource({});
+
+        EXPECT_EQ(result, !c.fails) << win.warnings().join(L("\n")).toStdString();
+        EXPECT_TRUE(win.shown(c.fails ? RestoreProcessor::KEY_FAILED : RestoreProcessor::KEY_SUCCESS,
+                              c.fails ? RecordingWindow::Warning : RecordingWindow::Info));
+        EXPECT_TRUE(win.shown(c.message, RecordingWindow::Warning)) << win.warnings().join(L("\n")).toStdString();
+        // One message per cause: no warning twice.
+        const QStringList warnings = win.warnings();
+        EXPECT_EQ(QSet<QString>(warnings.begin(), warnings.end()).size(), warnings.size())
+            << warnings.join(L("\n")).toStdString();
+        ASSERT_EQ(tabler->added.size(), c.restored);
+        EXPECT_EQ(store().getJobCount(), count + c.restored);
+
+        // The job root as it was, but for the folders of the jobs restored whole.
+        QMap<QString, QByteArray> after = contentsBelow(jobRoot);
+        for (const QString& key : std::as_const(tabler->added)) {
+            const QString lay = layoutOf(key);
+            for (const QString& path : after.keys()) {
+                if (path.contains(L("/") + key + L("/")) || path.contains(L("/") + lay + L("/")))
+                    after.remove(path);
+            }
+        }
+        EXPECT_EQ(after.keys(), before.keys());
+        for (auto it = before.begin(); it != before.end(); ++it)
+            EXPECT_EQ(after.value(it.key()), it.value()) << it.key().toStdString();
+        EXPECT_TRUE(tmpLeftovers().isEmpty()) << tmpLeftovers().join(L(", ")).toStdString();
+        EXPECT_FALSE(store().getJobKeySet().contains(L("20000101_000000_000")));
+
+        for (const QString& key : std::as_const(tabler->added))
+            EXPECT_TRUE(store().removeJob(key));
+        store().disposeDirs();
+    }
+    // The installation's job keeps its layout, and a name that is no job never becomes one.
+    EXPECT_EQ(layoutOf(keep), keepLayout);
+    const int count = store().getJobCount();
+    store().getJobDir(L("20000101_000000_000"));
+    EXPECT_EQ(store().getJobCount(), count);
+    EXPECT_FALSE(store().getJobKeySet().contains(L("20000101_000000_000")));
+}

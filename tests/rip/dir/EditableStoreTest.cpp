@@ -467,3 +467,130 @@ TEST_F(EditableStoreTest, APrinterChangeTakesTheNewPrintersDefaultCondition)
     EXPECT_EQ(read(layoutPath(0, key) + "/PrintParam.xml"), read(path("cond/Standard/PrintParam.xml")));
     EXPECT_EQ(cl().getLayoutDir(key)->getPrintParam()->getPass(), 8);
 }
+
+// Every name the intake takes is stored as one the stored attributes accept, so that the job
+// loads again after a restart with its file whole; a name of the job folder's own entries is
+// never used for the input.
+TEST_F(EditableStoreTest, NamesTheIntakeMakesLoadAgainAfterARestart)
+{
+    struct Case {
+        const char* name;
+        bool hot;
+        bool copy;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"sale...final.ps", true, false, "sale._.final.ps"},
+        // A print queue's title "../../escape" as its back end cleans it, with the job number.
+        {"_.._escape.7", true, false, "_.__escape"},
+        {"a\\b.ps", true, false, "a_b.ps"},
+        {"JobDir.properties", true, false, "Input_JobDir.properties"},
+        {"Preview_001.jpeg", false, true, "Input_Preview_001.jpeg"},
+        // Read where it lies only when its name can be stored; otherwise a copy is.
+        {"two..dots.ps", false, false, "two._dots.ps"},
+        {"plain.ps", false, false, "plain.ps"},
+    };
+    QMap<QString, const Case*> made;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray bytes = QByteArray("%!PS\n% ") + c.name + "\n";
+        const QString input = c.hot ? hotFile(c.name, bytes) : outsideFile(c.name, bytes);
+        const QString key = create(cl(), input, c.copy);
+        ASSERT_FALSE(key.isNull());
+        addPreviews(*cl().getJobDir(key), 1);
+        made.insert(key, &c);
+    }
+    disposeStores();
+    const qsizetype shownBefore = presenter->shown().size();
+    ASSERT_TRUE(cl().listupDirs());
+    EXPECT_EQ(cl().getJobCount(), int(std::size(cases)));
+    for (auto it = made.cbegin(); it != made.cend(); ++it) {
+        const Case& c = *it.value();
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(cl().isCompleteDir(it.key()));
+        const auto job = cl().getJobDir(it.key());
+        EXPECT_EQ(job->getFileName(), c.stored);
+        EXPECT_EQ(job->isDirectReadedJob(), QLatin1String(c.name) == QLatin1String(c.stored) && !c.hot && !c.copy);
+        EXPECT_EQ(read(job->getInputFilePath()), QByteArray("%!PS\n% ") + c.name + "\n");
+    }
+    // Nothing was refused on the way.
+    for (const auto& m : presenter->shown().mid(shownBefore))
+        ADD_FAILURE() << m.text.toStdString();
+}
+
+// At start-up, a job folder the program's end left unfinished is spooled again when its input
+// and documents are whole, gives its input back to the hot folder when the documents are
+// missing, goes when the input never reached it, and is kept in the error folder only when
+// nothing else is safe.
+TEST_F(EditableStoreTest, AJobCutShortIsResumedAtStartUp)
+{
+    using Resume = rip::AbDirControler::Resume;
+    enum class Cut { SpoolRunning, BeforeTheMove, DocumentsMissing, InputGrew, NotFromAHotFolder };
+    struct Case {
+        Cut cut;
+        const char* name;
+        Resume result;
+    };
+    const Case cases[] = {
+        {Cut::SpoolRunning, "spooling.ps", Resume::Respool},
+        {Cut::BeforeTheMove, "waiting.ps", Resume::Dropped},
+        {Cut::DocumentsMissing, "half.ps", Resume::Returned},
+        {Cut::InputGrew, "grown.ps", Resume::Returned},
+        {Cut::NotFromAHotFolder, "opened.ps", Resume::Kept},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray bytes = QByteArray("%!PS\n% ") + c.name + "\n";
+        const bool hot = c.cut != Cut::NotFromAHotFolder;
+        const QString input = hot ? hotFile(c.name, bytes) : outsideFile(c.name, bytes);
+        const QString key = create(cl(), input, true);
+        ASSERT_FALSE(key.isNull());
+        const QString folder = jobPath(0, key);
+        const QString stored = folder + QLatin1Char('/') + c.name;
+        switch (c.cut) {
+        case Cut::SpoolRunning:
+            break;
+        case Cut::BeforeTheMove:
+            ASSERT_TRUE(QFile::rename(stored, input));
+            break;
+        case Cut::DocumentsMissing:
+        case Cut::NotFromAHotFolder:
+            ASSERT_TRUE(QFile::remove(folder + "/EditParam.xml"));
+            QFile::remove(folder + "/EditParam.xml.bak");
+            break;
+        case Cut::InputGrew: {
+            QFile f(stored);
+            ASSERT_TRUE(f.open(QIODevice::Append));
+            f.write("% more\n");
+            break;
+        }
+        }
+        disposeStores();
+        ASSERT_TRUE(cl().listupDirs());
+        ASSERT_FALSE(cl().isCompleteDir(key));
+        QString where;
+        EXPECT_EQ(cl().resumeUnfinishedJob(key, true, where), c.result);
+        const bool stays = c.result == Resume::Respool;
+        EXPECT_EQ(QFileInfo::exists(folder), stays);
+        EXPECT_EQ(QFileInfo::exists(layoutPath(0, key)), stays || c.result == Resume::Kept);
+        EXPECT_EQ(cl().getJobKeySet().contains(key), stays);
+        switch (c.result) {
+        case Resume::Respool:
+            EXPECT_EQ(read(stored), bytes);
+            break;
+        case Resume::Dropped:
+            EXPECT_EQ(read(input), bytes);
+            break;
+        case Resume::Returned:
+            EXPECT_EQ(where, hotDir());
+            EXPECT_TRUE(read(input).startsWith(bytes));
+            break;
+        default:
+            EXPECT_EQ(where, i_env->getErrDir_(0) + key);
+            EXPECT_EQ(read(where + QLatin1Char('/') + c.name), bytes);
+            break;
+        }
+        // Nothing of the job is left in the error folder unless it was kept there.
+        EXPECT_EQ(QFileInfo::exists(i_env->getErrDir_(0) + key), c.result == Resume::Kept);
+    }
+}

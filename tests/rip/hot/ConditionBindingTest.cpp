@@ -53,6 +53,7 @@ protected:
         ScmAccess::setServiceFile(path("services.json"));
         ServiceControler::getInstance().add(PropSvcPrintSpooler::getInstance());
         HotFolderObserver::setFirstMoveDelay(200);
+        HotFolderObserver::setSettleInterval(100);
         i_rec = std::make_shared<SpoolRecorder>(path("jobs"));
         HotFolderObserver::setSpoolStep([rec = i_rec](qint32 printerNo, const QString& p, qint32 method, const QString& condition,
                                                      bool forceCopy) { return rec->spool(printerNo, p, method, condition, forceCopy); });
@@ -70,6 +71,7 @@ protected:
         HotMessageQueue::flush(5000);
         HotFolderObserver::setSpoolStep({});
         HotFolderObserver::setFirstMoveDelay(0);
+        HotFolderObserver::setSettleInterval(-1);
         ServiceControler::disposeInstance();
         PropSvcPrintSpooler::disposeInstance();
         ProfileDbFixture::TearDown();

@@ -5,6 +5,7 @@
 
 #include <QProcess>
 #include <QUrl>
+#include <QUrlQuery>
 
 using namespace rip;
 
@@ -202,8 +203,12 @@ TEST_F(HotControlerTest, RenamingAFolderMovesItsShareAndPortAndWatch)
     EXPECT_FALSE(QFileInfo::exists(hotDir()));
     EXPECT_EQ(PropHotFolder(n).getString("HotDir"), moved);
     EXPECT_EQ(shares().value("posters").toObject().value("path").toString(), moved);
-    EXPECT_TRUE(spooler().value("ports").toObject().value("QNP_MON01").toObject().value("uri").toString().endsWith(
-        QString::fromLatin1(QUrl::toPercentEncoding("/Large posters", "/"))));
+    const QUrl uri(spooler().value("ports").toObject().value("QNP_MON01").toObject().value("uri").toString());
+    EXPECT_TRUE(uri.path(QUrl::FullyDecoded).endsWith("/Large posters")) << uri.toString().toStdString();
+    // The back end learns the names the folder ignores with the folder.
+    const auto words = i_env->getIgnoreHotDetectionWords();
+    ASSERT_TRUE(words);
+    EXPECT_EQ(QUrlQuery(uri).allQueryItemValues("ignore", QUrl::FullyDecoded), QStringList(words->cbegin(), words->cend()));
     ASSERT_NE(ctlr().getObserver(n), nullptr);
     drop("after.ps", "%!PS\n", "Large posters");
     EXPECT_TRUE(i_rec->waitFor(1, 5000));
@@ -471,4 +476,64 @@ TEST_F(DriverUpdateTest, ADifferentOrUnreadablePrinterDescriptionIsReplaced)
     ASSERT_TRUE(QDir().mkpath(driverFile()));
     EXPECT_FALSE(kiv().updateDriver());
     EXPECT_FALSE(asked().isEmpty());
+}
+
+// A file that has to be copied but that the installation lacks fails the update with the copy
+// message, and the spooler runs again; a lacking source of a file that is current is no need.
+TEST_F(DriverUpdateTest, AMissingSourceFailsTheUpdateWithItsMessage)
+{
+    struct Case {
+        const char* name;
+        bool targetThere;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"PS5UI.dll", false, false},
+        {"QnpMonUi.dll", false, false},
+        {"PSCRIPT.hlp", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Every source back and every target installed anew.
+        for (const char* f : {"QnpMon.dll", "QnpMonUi.dll", "PSCRIPT5.dll", "PS5UI.dll", "PSCRIPT.hlp"}) {
+            ASSERT_TRUE(testsupport::writeFile(i_env->queryDriverDir_() + f, QByteArray("source of ") + f));
+            QFile::remove(i_env->getSystem32Directory_() + f);
+            QFile::remove(target(f));
+        }
+        QFile::remove(driverFile());
+        installAll();
+        clearMessages();
+        const QString name = QString::fromLatin1(c.name);
+        const QString source = i_env->queryDriverDir_() + name;
+        const QString installed = name.startsWith("Qnp") ? i_env->getSystem32Directory_() + name : target(c.name);
+        ASSERT_TRUE(QFile::remove(source));
+        if (!c.targetThere)
+            ASSERT_TRUE(QFile::remove(installed));
+        EXPECT_EQ(kiv().updateDriver(), c.expected);
+        EXPECT_TRUE(service().value("running").toBool()) << "the spooler was left stopped";
+        if (c.expected) {
+            EXPECT_TRUE(asked().isEmpty());
+            continue;
+        }
+        ASSERT_FALSE(asked().isEmpty());
+        EXPECT_TRUE(asked().first().startsWith(
+            MsgLocalizer::getInstance().getFormatString("EJ2_FLE006_COPY", QVariantList{source, installed})))
+            << asked().first().toStdString();
+        EXPECT_FALSE(QFileInfo::exists(installed));
+    }
+}
+
+// Removing every queue answers true once the monitor step is done, also when a folder's own
+// removal failed (that failure has been reported on its own).
+TEST_F(HotControlerTest, RemovingAllQueuesAnswersTrueAfterAFailedFolderStep)
+{
+    QStringList calls;
+    PcMaclanControler::setInstance(std::make_unique<RecordingMaclan>(&calls));
+    const qint32 n = addHot("Posters", 0);
+    ASSERT_TRUE(ctlr().addShareFolder(n, "POSTERS"));
+    ASSERT_TRUE(ctlr().addPrinter(n));
+    static_cast<RecordingMaclan&>(PcMaclanControler::getInstance()).fail = true;
+    EXPECT_TRUE(ctlr().removeAllPrinter());
+    EXPECT_TRUE(calls.contains("removeShareFolder 1")) << calls.join(", ").toStdString();
+    EXPECT_TRUE(layer("monitors").isEmpty());
 }

@@ -5,8 +5,10 @@
 #include <QDeadlineTimer>
 #include <QSemaphore>
 
+#include <algorithm>
 #include <future>
 #include <thread>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -14,17 +16,7 @@ using namespace rip;
 
 namespace {
 
-// Waits until cond() holds; false on time-out.
-bool eventually(const std::function<bool()>& cond, int timeoutMsec)
-{
-    QDeadlineTimer deadline(timeoutMsec);
-    while (!cond()) {
-        if (deadline.hasExpired())
-            return false;
-        QThread::msleep(20);
-    }
-    return true;
-}
+using testsupport::eventually;
 
 // A presenter that shows nothing until it is released, as a GUI thread busy elsewhere would.
 class BlockedPresenter final : public IfMsgPresenter
@@ -416,4 +408,104 @@ TEST_F(HotFolderObserverTest, AFileAcceptedWhileTheProgramEndsIsLeft)
     ASSERT_TRUE(i_rec->waitFor(1, 5000));
     ctlr().stopAllFolder();
     EXPECT_TRUE(inHot("closing.ps"));
+}
+
+// ------------------------------------------------------------------ files that are still growing
+
+// Two writers append to their files in many short writes: one keeps its file open, the other
+// closes it after every write (as a network client does, so no process is seen holding it).
+// Each file becomes exactly one job, holding everything that was written.
+TEST_F(HotFolderObserverTest, AppendedFilesAreTakenOnceWholeWhetherTheWriterKeepsThemOpenOrNot)
+{
+    HotFolderObserver::setSettleInterval(1500);
+    addHot();
+    ASSERT_TRUE(eventually([&] { return !shown(MsgKind::QuietInfo).filter("Watching").isEmpty(); }, 5000));
+    struct Writer
+    {
+        const char* name;
+        bool keepOpen;
+    };
+    const Writer writers[] = {{"open.ps", true}, {"closing.ps", false}};
+    constexpr int WRITES = 20;
+    auto piece = [](const char* name, int i) { return QStringLiteral("%% %1 piece %2\n").arg(name).arg(i).toLatin1(); };
+    std::vector<std::thread> threads;
+    for (const Writer& w : writers) {
+        threads.emplace_back([&, w] {
+            const QString path = hotDir() + "/" + w.name;
+            QFile kept(path);
+            if (w.keepOpen)
+                kept.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered);
+            for (int i = 0; i < WRITES; ++i) {
+                if (w.keepOpen) {
+                    kept.write(piece(w.name, i));
+                } else {
+                    QFile f(path);
+                    f.open(QIODevice::WriteOnly | QIODevice::Append);
+                    f.write(piece(w.name, i));
+                }
+                QThread::msleep(50);
+            }
+        });
+    }
+    for (std::thread& t : threads)
+        t.join();
+    ASSERT_TRUE(i_rec->waitFor(2, 20000)) << i_rec->names().join(", ").toStdString();
+    const QList<SpoolRecorder::Call> calls = i_rec->calls();
+    ASSERT_EQ(calls.size(), 2) << i_rec->names().join(", ").toStdString();
+    for (const Writer& w : writers) {
+        SCOPED_TRACE(w.name);
+        QByteArray whole;
+        for (int i = 0; i < WRITES; ++i)
+            whole += piece(w.name, i);
+        const auto c = std::find_if(calls.begin(), calls.end(), [&](const auto& c) { return c.path.endsWith(w.name); });
+        ASSERT_NE(c, calls.end());
+        EXPECT_EQ(testsupport::readFile(c->jobPath), whole);
+        EXPECT_FALSE(inHot(w.name));
+    }
+}
+
+// The wait before the first file counts toward the settle interval: a file that was complete
+// when the pass began is taken by that one pass when the wait is the longer of the two, and
+// held back (then taken by a pass of its own) when the settle interval is.
+TEST_F(HotFolderObserverTest, TheFirstFileWaitCountsTowardTheSettleInterval)
+{
+    struct Case
+    {
+        int firstDelay;
+        int settle;
+        bool takenByThePass;
+    };
+    for (const Case k : {Case{400, 300, true}, Case{200, 1200, false}}) {
+        SCOPED_TRACE(k.settle);
+        HotFolderObserver::setFirstMoveDelay(k.firstDelay);
+        HotFolderObserver::setSettleInterval(k.settle);
+        const QString cond = k.takenByThePass ? QStringLiteral("Quick") : QStringLiteral("Slow");
+        const qint32 n = unwatched(cond);
+        const int before = i_rec->calls().size();
+        drop("settled.ps", "%!PS\nshowpage\n", cond);
+        const auto obs = observer(n);
+        obs->inspectFolder();
+        EXPECT_EQ(i_rec->calls().size() - before, k.takenByThePass ? 1 : 0);
+        EXPECT_NE(inHot("settled.ps", cond), k.takenByThePass);
+        // Held back: looked at again once it has settled, without a change in the folder.
+        EXPECT_TRUE(i_rec->waitFor(before + 1, 10000));
+        EXPECT_FALSE(inHot("settled.ps", cond));
+    }
+}
+
+// A settings value of the folder takes the place of the program's settle interval.
+TEST_F(HotFolderObserverTest, AFolderCanNameItsOwnSettleInterval)
+{
+    HotFolderObserver::setFirstMoveDelay(100);
+    HotFolderObserver::setSettleInterval(0);
+    const qint32 n = unwatched();
+    auto prop = ctlr().getProperty(n);
+    ASSERT_TRUE(prop);
+    prop->set(QString::fromLatin1(PropHotFolder::SETTLE_TIME), QStringLiteral("60000"));
+    drop("slow.ps");
+    observer(n)->inspectFolder();
+    EXPECT_TRUE(i_rec->calls().isEmpty());
+    prop->set(QString::fromLatin1(PropHotFolder::SETTLE_TIME), QStringLiteral("0"));
+    observer(n)->inspectFolder();
+    EXPECT_EQ(i_rec->names(), QStringList{"slow.ps"});
 }

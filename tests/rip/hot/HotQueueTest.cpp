@@ -33,13 +33,16 @@ TEST_F(HotQueueTest, APostScriptFilePrintedToTheConditionsQueueArrivesAsAJob)
     const Print prints[] = {
         {"Poster.ps", "Poster.ps"},
         {"../../escape", "_.._escape"},
+        // Names the folder's ignore patterns ("^AI Temp", "^\\.") would hold back for good.
+        {"AI Temp report", "Print AI Temp report"},
+        {".hidden", "hidden"},
     };
     for (const Print& p : prints) {
         int rc = 0;
         const QByteArray out = cups.run("lp", {"-d", "ZVK_01", "-t", p.title, input}, &rc);
         ASSERT_EQ(rc, 0) << out.toStdString();
     }
-    ASSERT_TRUE(i_rec->waitFor(2, 30000)) << testsupport::readFile(i_dir.filePath("cups/log/error_log")).toStdString();
+    ASSERT_TRUE(i_rec->waitFor(static_cast<int>(std::size(prints)), 30000)) << testsupport::readFile(i_dir.filePath("cups/log/error_log")).toStdString();
     for (const Print& p : prints) {
         const QRegularExpression numbered(QStringLiteral("^%1\\.[0-9]+$").arg(QRegularExpression::escape(p.arrives)));
         const QList<SpoolRecorder::Call> calls = i_rec->calls();

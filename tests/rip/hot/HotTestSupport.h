@@ -63,6 +63,9 @@ class HotTest : public SettingsTest
 protected:
     // The wait before the first file in tests that do not measure it.
     static constexpr int FAST_DELAY = 300;
+    // The settle interval in tests that do not measure it: shorter than the wait before the
+    // first file, so one pass takes a file that was complete when it began.
+    static constexpr int FAST_SETTLE = 100;
 
     static void SetUpTestSuite()
     {
@@ -88,6 +91,7 @@ protected:
         stat.setOutOfMemory(false);
         rip::DiskStatControler::disposeInstance();
         rip::HotFolderObserver::setFirstMoveDelay(FAST_DELAY);
+        rip::HotFolderObserver::setSettleInterval(FAST_SETTLE);
         i_rec = std::make_shared<SpoolRecorder>(i_dir.filePath("jobs"));
         auto rec = i_rec;
         rip::HotFolderObserver::setSpoolStep(
@@ -106,6 +110,7 @@ protected:
         rip::ClassUtil::setHotControlerSource({});
         rip::HotFolderObserver::setSpoolStep({});
         rip::HotFolderObserver::setFirstMoveDelay(0);
+        rip::HotFolderObserver::setSettleInterval(-1);
         rip::AppStat::getInstance().setFinalizing(false);
         rip::MainWindow::setWindow(nullptr, nullptr);
         rip::MsgIssue::setPresenter(i_oldPresenter);

@@ -14,12 +14,17 @@
 #include "rip/localize/LiteralLocalizer.h"
 #include "rip/properties/XmlEnv.h"
 #include "rip/properties/XmlRip.h"
+#include "rip/properties/XmlSpool.h"
+#include "support/TestSupport.h"
+#include "support/UndefinedTexts.h"
+#include "rip/properties/XmlEnv.h"
 
 #include <QFrame>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QTest>
 
 namespace {
 
@@ -107,8 +112,9 @@ TEST_F(JobPropertyDialogTest, TiledJobShowsOnePanelPerTile)
     }));
 }
 
-// Without a state file the dialog opens at (0, 0) with 300 x 400 pixels; closing it, by the
-// close box or by OK, stores its place and size, where the next one opens.
+// Without a state file the dialog opens at (0, 0) with 300 x 400 pixels or what its panels
+// need; closing it, by the close box or by OK, stores its place and size, where the next one
+// opens (never smaller than its panels need).
 TEST_F(JobPropertyDialogTest, ReopensWhereItWasClosed)
 {
     const QString key = newJob(L("place.ps"));
@@ -133,7 +139,9 @@ TEST_F(JobPropertyDialogTest, ReopensWhereItWasClosed)
                 dialog.resize(c.leftAt.size());
             },
             c.byOk));
-        EXPECT_EQ(opened, c.opensAt);
+        EXPECT_EQ(opened.topLeft(), c.opensAt.topLeft());
+        EXPECT_GE(opened.width(), c.opensAt.width());
+        EXPECT_GE(opened.height(), c.opensAt.height());
         // What the next dialog reads comes from the file.
         rip::PropPropertyDialog::disposeInstance();
         const rip::PropPropertyDialog& state = rip::PropPropertyDialog::getInstance();
@@ -141,6 +149,61 @@ TEST_F(JobPropertyDialogTest, ReopensWhereItWasClosed)
                         state.getInteger(L("Height"))),
                   c.leftAt);
     }
+}
+
+// Opened at the stored size of a first start (300 x 400), the dialog is as wide as its
+// panels need: no field of any tab is cut off and no tab scrolls sideways.
+TEST_F(JobPropertyDialogTest, OpensNoSmallerThanItsPanelsNeed)
+{
+    const QString key = newJob(L("wide.ps"));
+    ASSERT_TRUE(cl().getJobDir(key)->saveRipInfo(std::make_shared<rip::XmlRip>()));
+    select({key});
+    ASSERT_TRUE(openDialog([](D& dialog) {
+        QApplication::processEvents();
+        EXPECT_GT(dialog.width(), 300);
+        const QList<QScrollArea*> scrolls = dialog.findChildren<QScrollArea*>();
+        ASSERT_FALSE(scrolls.isEmpty());
+        for (const QScrollArea* scroll : scrolls) {
+            SCOPED_TRACE(scroll->objectName().toStdString());
+            const int room = scroll->width() - 2 * scroll->frameWidth() - scroll->verticalScrollBar()->sizeHint().width();
+            EXPECT_GE(room, scroll->widget()->sizeHint().width());
+        }
+    }));
+}
+
+// Run by the test below in a child under a display server of its own: the File tab of an A3
+// poster as the spool step stores it, saved as a picture.
+TEST_F(JobPropertyDialogTest, DISABLED_FileTabPicture)
+{
+    const QString key = newJob(L("poster-a3.pdf"));
+    const std::shared_ptr<rip::JobDir> job = cl().getJobDir(key);
+    const std::shared_ptr<rip::XmlSpool> spool = job->getSpoolInfo();
+    // The previews of 303 x 428 pixels at the resolutions that make them the A3 page.
+    spool->setFormat(L("PDF"));
+    spool->setSpooled(1);
+    spool->setPreviewSize(QSize(303, 428));
+    spool->setPaperSize(QSize(303, 428));
+    spool->setScanDpi(303.0 / (841.89 / 72.0));
+    spool->setFeedDpi(428.0 / (1190.55 / 72.0));
+    spool->setDscTitle(L("Poster A3"));
+    ASSERT_TRUE(job->saveSpoolInfo());
+    select({key});
+    ASSERT_TRUE(openDialog([](D& dialog) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        QTest::qWait(200);
+        ASSERT_TRUE(dialog.grab().save(qEnvironmentVariable("TOVRA_TEST_SCREENSHOT")));
+    }));
+}
+
+TEST(JobPropertyPictureTest, FileTabIsSavedUnderXvfbForAPersonToLookAt)
+{
+    QString error;
+    const QString shot = testsupport::pictureUnderXvfb(QStringLiteral("JobPropertyDialogTest.DISABLED_FileTabPicture"),
+                                                      QStringLiteral("job-property-file.png"), &error);
+    ASSERT_FALSE(shot.isEmpty()) << error.toStdString();
+    const QImage picture(shot);
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_GT(picture.width(), 300);
 }
 
 } // namespace
@@ -181,35 +244,11 @@ TEST_F(JobPropertyDialogTest, ColourAndConditionTabsHoldTheColourPanels)
 
 namespace {
 
-// The components of the open dialog, on every tab, whose text is the localiser's fallback for a
-// key without text, each as "name: text".
-QStringList undefinedTexts(D& dialog)
-{
-    // "w(~.~)w  Undefined [key]" up to the key.
-    QString marker = rip::AbStrLocalizer::getUndefinedString(QString());
-    marker.chop(1);
-    QStringList found;
-    const auto check = [&](const QObject* component, const QString& text) {
-        if (text.contains(marker))
-            found.append(component->objectName() + QLatin1String(": ") + text);
-    };
-    for (const QLabel* label : dialog.findChildren<QLabel*>())
-        check(label, label->text());
-    for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
-        check(button, button->text());
-    for (const QGroupBox* group : dialog.findChildren<QGroupBox*>())
-        check(group, group->title());
-    for (const QTabWidget* tabs : dialog.findChildren<QTabWidget*>())
-        for (int i = 0; i < tabs->count(); ++i)
-            check(tabs->widget(i), tabs->tabText(i));
-    found.removeDuplicates();
-    return found;
-}
-
-// Every label, button, group and tab of the dialog has its text, whatever rows the job's
-// documents and the printer's features bring in.
+// Every label, button, group, tab, tooltip and cell of the dialog has its text, whatever rows
+// the job's documents and the printer's features bring in.
 TEST_F(JobPropertyDialogTest, EveryCaptionHasItsText)
 {
+    rip::XmlEnv::getInstance()->setShowToolTip(true);
     struct Case {
         const char* name;
         bool tiled;
@@ -239,7 +278,7 @@ TEST_F(JobPropertyDialogTest, EveryCaptionHasItsText)
         ASSERT_TRUE(cl().getJobDir(key)->saveRipInfo(ripped));
         select({key});
         ASSERT_TRUE(openDialog([](D& dialog) {
-            const QStringList undefined = undefinedTexts(dialog);
+            const QStringList undefined = testsupport::undefinedTexts(&dialog);
             EXPECT_TRUE(undefined.isEmpty()) << undefined.join(QLatin1Char('\n')).toStdString();
         }));
     }

@@ -1,7 +1,9 @@
 #include "rip/main/table/AbJobTableColumnModel.h"
 #include "rip/main/table/JobInfo.h"
 #include "rip/properties/PropMainWindow.h"
+#include "rip/main/table/ExecListTableModel.h"
 #include "tovra/main/table/MpEditableListTableModel.h"
+#include "tovra/main/table/MpVxlListTableModel.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +68,52 @@ TEST(ColumnModelTest, ATableGetsOneWidthListenerAndItsWidthsAreStored)
     EXPECT_EQ(settings.getString(columns->getWidthKey(2)), QStringLiteral("77"));
     EXPECT_EQ(columns->getWidthKey(2), QStringLiteral("wEdt02"));
     EXPECT_FALSE(settings.getString(columns->getWidthKey(9)).isEmpty()); // every column stored
+    rip::PropMainWindow::disposeInstance();
+}
+
+// The job list's widths are stored for whichever editable method it shows, and never from the
+// printer-data list, whose columns are others.
+TEST(ColumnModelTest, EditableWidthsAreStoredForTheMethodShown)
+{
+    tovra::MpEditableListTableModel colour(nullptr, 0);
+    tovra::MpEditableListTableModel separation(nullptr, 1);
+    tovra::MpVxlListTableModel vxl(nullptr);
+    QTableView table;
+    table.setModel(&colour);
+    auto* columns = rip::EditableTableColumnModel::create(&colour, nullptr, &table);
+    columns->initTableColumns(&table);
+    rip::PropMainWindow& settings = rip::PropMainWindow::getInstance();
+    table.setModel(&separation);
+    columns->initTableColumns(&table);
+    table.horizontalHeader()->resizeSection(1, 91);
+    EXPECT_EQ(settings.getString(columns->getWidthKey(1)), QStringLiteral("91"));
+    table.setModel(&vxl);
+    table.horizontalHeader()->resizeSection(1, 45);
+    EXPECT_EQ(settings.getString(columns->getWidthKey(1)), QStringLiteral("91"));
+    rip::PropMainWindow::disposeInstance();
+}
+
+// Every printer's execution list shares one set of widths: a resize in any of them is stored
+// under "wExc" and resizes the others.
+TEST(ColumnModelTest, ExecutionListsShareTheirWidths)
+{
+    rip::ExecListTableModel first(nullptr, 1);
+    rip::ExecListTableModel second(nullptr, 2);
+    QTableView one;
+    QTableView two;
+    one.setModel(&first);
+    two.setModel(&second);
+    auto* columns = rip::ExecTableColumnModel::create(&first, nullptr, &one);
+    columns->initTableColumns(&one);
+    columns->initTableColumns(&two);
+    two.horizontalHeader()->resizeSection(2, 83);
+    rip::PropMainWindow& settings = rip::PropMainWindow::getInstance();
+    EXPECT_EQ(columns->getWidthKey(2), QStringLiteral("wExc02"));
+    EXPECT_EQ(settings.getString(columns->getWidthKey(2)), QStringLiteral("83"));
+    EXPECT_EQ(one.horizontalHeader()->sectionSize(2), 83);
+    one.horizontalHeader()->resizeSection(0, 64);
+    EXPECT_EQ(settings.getString(columns->getWidthKey(0)), QStringLiteral("64"));
+    EXPECT_EQ(two.horizontalHeader()->sectionSize(0), 64);
     rip::PropMainWindow::disposeInstance();
 }
 

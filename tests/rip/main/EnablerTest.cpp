@@ -1,5 +1,6 @@
 #include "CommandFixture.h"
 
+#include "rip/instance/Controlers.h"
 #include "rip/main/command/CmdEditSelAll.h"
 #include "rip/main/command/CmdEditUnselAll.h"
 #include "rip/main/command/CmdJobPowerOff.h"
@@ -479,6 +480,27 @@ TEST_F(EnablerTest, StopCountsProgressAndEnablesTheWindow)
     stop._processStopJob({base, base.addSecs(1), base.addSecs(2)});
     EXPECT_EQ(window.progress, (QList<qint32>{33, 66, 100, 0}));
     EXPECT_EQ(window.enabledStates, (QList<bool>{false, true}));
+}
+
+// Without a model controller (during start-up or shut-down) power-off is refused, quietly
+// or with its advice without a printer name, and nothing is dereferenced.
+TEST_F(EnablerTest, PowerOffWithoutModelControlerIsRefused)
+{
+    makeTabler();
+    const QString key = newJob(L("off.ps"));
+    tabler->addVxlJob(*cl().getJobDir(key), QDateTime::currentDateTime());
+    tabler->setActiveTable(&exec);
+    select({key});
+    rip::AbModelControler* const kept = rip::Controlers::getModelControler();
+    rip::Controlers::setModelControler(nullptr);
+    const qsizetype mark = presenter->shown().size();
+    EXPECT_FALSE(rip::EnblrSupportPowerOff::getInstance().isEnabled(false));
+    EXPECT_FALSE(rip::EnblrSupportPowerOff::getInstance().isEnabled(true));
+    rip::Controlers::setModelControler(kept);
+    const QList<QString> said = advicesSince(mark);
+    ASSERT_EQ(said.size(), 1);
+    EXPECT_TRUE(said.first().startsWith(textOf(rip::EnblrSupportPowerOff::MSG_ADVICE)))
+        << said.first().toStdString();
 }
 
 // Power-off marks the first selected job of the execution tab; a second use takes it back.

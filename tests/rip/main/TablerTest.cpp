@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "rip/dir/StoreTestSupport.h"
 
 #include "rip/dir/DirClasses.h"
@@ -155,13 +157,40 @@ TEST_F(TablerTest, IncompleteFoldersGoOnlyWhenDeleteOnSpoolErrorIsOn)
         ASSERT_TRUE(QFile::remove(folder + QStringLiteral("/JobDir.properties")));
         QFile::remove(folder + QStringLiteral("/JobDir.properties.bak"));
         disposeStores();
-        const int before = shownCount("IJ1_JOB023_DEL_BAD_INF");
+        const int before = shownCount("IJ1_JOB026_KEPT_BAD_INF");
         makeTabler();
         EXPECT_FALSE(listModel().isExistJob(bad));
         EXPECT_EQ(QFileInfo::exists(folder), !remove);
-        EXPECT_EQ(shownCount("IJ1_JOB023_DEL_BAD_INF") - before, remove ? 1 : 0);
+        // A file without the attributes that say what it is stays whole, and the operator is
+        // told where.
+        EXPECT_EQ(shownCount("IJ1_JOB026_KEPT_BAD_INF") - before, 1);
+        const QString kept = remove ? i_env->getErrDir(0) + QLatin1Char('/') + bad : folder;
+        EXPECT_TRUE(QFileInfo::exists(kept + QLatin1Char('/') + (remove ? QStringLiteral("bad1.ps") : QStringLiteral("bad2.ps"))));
+        const auto shown = presenter->shown();
+        EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](const auto& m) { return m.text.contains(kept); }));
         tabler.reset();
     }
+}
+
+// A job whose spool the program's end cut short (no previews yet) is neither deleted nor set
+// aside: it stays for its spool to run again, and the operator is told.
+TEST_F(TablerTest, AJobWhoseSpoolWasCutShortStaysToBeSpooledAgain)
+{
+    const QString good = newJob(QStringLiteral("done.ps"));
+    const QString key = create(cl(), outsideFile(QStringLiteral("cut.ps")), true);
+    ASSERT_FALSE(key.isEmpty());
+    disposeStores();
+    makeTabler();
+    EXPECT_TRUE(listModel().isExistJob(good));
+    EXPECT_TRUE(QFileInfo::exists(jobPath(0, key) + QStringLiteral("/cut.ps")));
+    EXPECT_FALSE(QFileInfo::exists(i_env->getErrDir(0) + QLatin1Char('/') + key));
+    // The two messages begin alike: told apart by their whole text.
+    const QString respool = rip::MsgLocalizer::getInstance().getFormatString(L("IJ1_JOB027_RESPOOL"), QStringLiteral("cut.ps"));
+    QStringList texts;
+    for (const auto& m : presenter->shown())
+        texts << m.text;
+    EXPECT_EQ(texts.count(respool), 1) << texts.join('\n').toStdString();
+    EXPECT_TRUE(texts.filter(QStringLiteral("was kept")).isEmpty()) << texts.join('\n').toStdString();
 }
 
 TEST_F(TablerTest, JobsOfARemovedPrinterAreSetAsideNotDeleted)

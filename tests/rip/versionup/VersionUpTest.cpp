@@ -223,6 +223,36 @@ TEST_F(VersionUpTest, LaterVersionsAreLeftAlone)
     }
 }
 
+// An old layout whose document also places a job of another layout, and a name that is no job:
+// the upgrade fills only the layout's own jobs, leaves the other job's file as it was and
+// makes no job of the name.
+TEST_F(VersionUpTest, OnlyTheLayoutsOwnJobsAreUpgraded)
+{
+    const QString stranger = create(cl(), outsideFile("c.ps"));
+    const QString layout = oldLayout("1.10", FOUR_INKS);
+    {
+        const auto dir = cl().getLayoutDir(layout);
+        dir->getLayoutParam()->addJob(stranger);
+        dir->getLayoutParam()->addJob(QStringLiteral("20000101_000000_000"));
+        ASSERT_TRUE(dir->saveLayoutParam());
+    }
+    cl().disposeDirs();
+    const int count = cl().getJobCount();
+    const QByteArray strangerEdit = read(jobPath(0, stranger) + "/EditParam.xml");
+    for (bool restore : {false, true}) {
+        SCOPED_TRACE(restore);
+        if (restore)
+            VersionUpProcessor::getInstance().upgradeRestoreLayout(layout, cl());
+        else
+            VersionUpProcessor::getInstance().upgradeLayout(layout, cl());
+        EXPECT_EQ(read(jobPath(0, stranger) + "/EditParam.xml"), strangerEdit);
+        EXPECT_EQ(cl().getJobCount(), count);
+        EXPECT_FALSE(cl().getJobKeySet().contains(QStringLiteral("20000101_000000_000")));
+    }
+    EXPECT_EQ(values(editOf(jobs.first())->getSpecialColorCompositionDensity()),
+              (QList<std::optional<qint32>>(4, 255)));
+}
+
 TEST_F(VersionUpTest, TheRestoreVariantReleasesTheHandlesItUsed)
 {
     const QString layout = oldLayout("1.12", FOUR_INKS);

@@ -348,32 +348,10 @@ TEST_F(SettingDialogTest, DISABLED_RegistrationDialogPicture)
 
 TEST(RegistrationDialogPictureTest, IsSavedUnderXvfbForAPersonToLookAt)
 {
-    const QString xvfbRun = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
-    ASSERT_FALSE(xvfbRun.isEmpty()) << "xvfb-run is missing: run scripts/setup.sh";
-    // Kept in the build's test folder.
-    const QString shot = QDir(testsupport::binDir()).absoluteFilePath(QStringLiteral("../Testing/registration-dialog.png"));
-    QFile::remove(shot);
-    QDir().mkpath(QFileInfo(shot).absolutePath());
-    QProcess child;
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    environment.insert(QStringLiteral("TOVRA_TEST_SCREENSHOT"), shot);
-    // The child's folders lie in a temporary root of its own: a short path, as the simulated
-    // devices' socket names must be.
-    environment.insert(QStringLiteral("TMPDIR"), QStringLiteral("/tmp"));
-    child.setProcessEnvironment(environment);
-    child.start(xvfbRun, {QStringLiteral("-a"), QCoreApplication::applicationFilePath(), QStringLiteral("--gtest_also_run_disabled_tests"),
-                          QStringLiteral("--gtest_filter=SettingDialogTest.DISABLED_RegistrationDialogPicture")});
-    ASSERT_TRUE(child.waitForStarted(10000));
-    if (!child.waitForFinished(60000)) {
-        child.terminate();
-        if (!child.waitForFinished(5000))
-            child.kill();
-        child.waitForFinished(5000);
-        FAIL() << "the picture was not taken: " << child.readAll().toStdString();
-    }
-    EXPECT_EQ(child.exitCode(), 0) << child.readAll().toStdString();
+    QString error;
+    const QString shot = testsupport::pictureUnderXvfb(QStringLiteral("SettingDialogTest.DISABLED_RegistrationDialogPicture"),
+                                                      QStringLiteral("registration-dialog.png"), &error);
+    ASSERT_FALSE(shot.isEmpty()) << error.toStdString();
     const QImage picture(shot);
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(picture.width(), D::WIDTH * picture.devicePixelRatio());

@@ -11,6 +11,11 @@
 #include "rip/literal/OutPortLiteral.h"
 #include "rip/stat/AppStat.h"
 #include "tovra/main/ZorvikMainWindow.h"
+#include "rip/literal/JobStatLiteral.h"
+#include "rip/localize/AbStrLocalizer.h"
+#include "support/UndefinedTexts.h"
+#include "rip/printer/media/AbMediaPanel.h"
+#include "tovra/printer/AbPrnStatPanel.h"
 
 #include "rip/env/option/HotOptionPanel.h"
 #include "rip/env/option/OptionDialog.h"
@@ -23,6 +28,9 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -215,6 +223,103 @@ TEST(VersionKeyFilterTest, OnlyModuleKeysAreListed)
     };
     for (const auto& c : cases)
         EXPECT_EQ(rip::VersionInfoPanel::isModuleKey(QString::fromLatin1(c.key)), c.listed) << c.key;
+}
+
+} // namespace
+
+namespace {
+
+// The windows of the workstation as the operator opens them, with tooltips on: no caption,
+// tooltip, menu item, tab or cell falls back to the undefined-key text. Dialogs open through
+// their menu commands; each is read while it is open and then closed.
+TEST_F(MainWindowTest, EveryWindowShowsItsTexts)
+{
+    using A = rip::ActionLiteral;
+    rip::XmlEnv::getInstance()->setShowToolTip(true);
+    // A roll-fed cutting model with heaters and a flatbed model: both status families.
+    writePrinterFile(1, QStringLiteral("One"), QStringLiteral("013302"), OutPortLiteral::PORT_FILE);
+    writePrinterFile(2, QStringLiteral("Two"), QStringLiteral("060101"), OutPortLiteral::PORT_FILE);
+    tovra::ZorvikMainWindow& w = open();
+    w.show();
+    QStringList found;
+    const auto read = [&found](const char* where, const QWidget* window) {
+        for (const QString& text : testsupport::undefinedTexts(window))
+            found << QString::fromLatin1(where) + QLatin1String(" / ") + text;
+    };
+    cmn::StoppableTabbedPane* tabs = w.getTabbedPane();
+    ASSERT_EQ(tabs->count(), 3);
+    for (int i = 0; i < tabs->count(); ++i) {
+        tabs->setCurrentIndex(i);
+        QApplication::processEvents();
+        read("main window", &w);
+    }
+    read("job list pop-up", w.getListPopup());
+    // The printers' status pages were among what was read.
+    EXPECT_NE(w.findChild<QWidget*>(QString::fromLatin1(rip::AbMediaPanel::RDO_AUTO)), nullptr);
+    EXPECT_NE(w.findChild<QWidget*>(QString::fromLatin1(tovra::AbPrnStatPanel::BTN_RFRH)), nullptr);
+
+    // Each dialog of the menus, read and closed while it is open.
+    const auto dialogOf = [&](const char* key) {
+        cmn::ObservableAction* action = w.getActionMapper()->getAction(QString::fromLatin1(key));
+        ASSERT_NE(action, nullptr) << key;
+        bool opened = false;
+        QList<QWidget*> before;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible())
+                before << top;
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal == nullptr)
+                return;
+            opened = true;
+            QApplication::processEvents();
+            read(key, modal);
+            // Ended as its close box would; a dialog that keeps itself open is ended anyway.
+            modal->close();
+            if (auto* dialog = qobject_cast<QDialog*>(modal); dialog != nullptr && dialog->isVisible())
+                dialog->done(QDialog::Rejected);
+        });
+        poll.start();
+        // A command given within the pause after the last one is dropped: given again until
+        // its window has shown.
+        QElapsedTimer waited;
+        waited.start();
+        while (!opened && waited.elapsed() < 10000) {
+            action->forceAction();
+            // A window that stays open beside the main window.
+            QApplication::processEvents();
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (!top->isVisible() || before.contains(top) || qobject_cast<QMenu*>(top) != nullptr)
+                    continue;
+                opened = true;
+                read(key, top);
+                top->close();
+            }
+            if (!opened)
+                QTest::qWait(20);
+        }
+        poll.stop();
+        EXPECT_TRUE(opened) << key;
+    };
+    for (const char* key : {A::M_ENV_OPTION, A::M_ENV_VERSION, A::M_ENV_PRINTER, A::M_FILE_OPEN})
+        dialogOf(key);
+    EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+}
+
+// The group column's texts: every group kind, single or printed on either side.
+TEST_F(MainWindowTest, GroupNamesHaveTheirTexts)
+{
+    QString marker = rip::AbStrLocalizer::getUndefinedString(QString());
+    marker.chop(1);
+    for (const qint32 kind : {rip::JobStatLiteral::IDX_GRP_NONE, rip::JobStatLiteral::IDX_GRP_ARRANGED,
+                              rip::JobStatLiteral::IDX_GRP_LAYERED}) {
+        for (const qint32 side : {0, 1, 2}) {
+            const QString text = rip::JobStatLiteral::getGroupStatusName(kind, side);
+            EXPECT_FALSE(text.isEmpty() || text.contains(marker)) << kind << " " << side << ": " << text.toStdString();
+        }
+    }
 }
 
 } // namespace

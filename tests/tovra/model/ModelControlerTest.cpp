@@ -21,7 +21,12 @@
 #include "rip/properties/PropPortFile.h"
 #include "rip/properties/PropPortUsb2.h"
 
+#include "rip/resource/ResourceLiteral.h"
+#include "rip/resource/ResourceLoader.h"
+#include "tovra/ZvkTovra.h"
+
 #include <QFileInfo>
+#include <QImage>
 
 using rip::OutPortLiteral;
 using tovratest::L;
@@ -316,4 +321,33 @@ TEST_F(ModelControlerTest, ThePrinterKeysOfComposedClassNamesComeFromTheRegister
     EXPECT_EQ(keys->printerName, "Roll");
     EXPECT_EQ(keys->vertical, m.getModelProperty(1)->isVertical());
     EXPECT_FALSE(none);
+}
+
+// Every picture the program asks for is in the installation: each fixed name of the resource
+// table, the vendor's logo and icon, the product's icon, the edition's start-up and version
+// pictures, and a picture and an icon of every model of the model table.
+TEST_F(ModelControlerTest, EveryPictureTheProgramAsksForIsInstalled)
+{
+    rip::ResourceLoader& loader = rip::ResourceLoader::getInstance();
+    QStringList missing;
+    const auto expect = [&missing](const QString& what, const QImage& image) {
+        if (image.isNull() || image.width() < 8 || image.height() < 8)
+            missing << what;
+    };
+    for (const char* name : rip::ResourceLiteral::FIXED_PICTURES)
+        expect(QString::fromLatin1(name), loader.getImage(QString::fromLatin1(name)));
+    const QString vendor = QString::fromLatin1(tovra::ZvkTovra::DEFAULT_VENDOR);
+    expect("logo", loader.getLogoImage(vendor));
+    expect("vendor icon", loader.getVendorIconImage(vendor));
+    expect("product icon", loader.getProductIconImage());
+    const QString edition = rip::PropVersion::getInstance().getProduct() + tovra::ZvkTovra::getEditionSubTitles().constFirst();
+    expect("start-up picture", loader.getStartupImage(edition));
+    expect("version picture", loader.getVersionImage(edition));
+    const QList<rip::ModelItem> supported = models().getSupportedModels();
+    ASSERT_GE(supported.size(), 30);
+    for (const rip::ModelItem& item : supported) {
+        expect("model " + item.getCode() + item.getSubCode(), loader.getModelImage(item.getCode(), item.getSubCode()));
+        expect("model icon " + item.getCode() + item.getSubCode(), loader.getModelIconImage(item.getCode(), item.getSubCode()));
+    }
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(", ").toStdString();
 }

@@ -29,7 +29,9 @@
 #include <QLabel>
 #include <QThread>
 
+#include <atomic>
 #include <future>
+#include <thread>
 
 using rip::OutPortLiteral;
 using tovratest::L;
@@ -397,6 +399,75 @@ TEST_F(StatusControlerTest, TwinRollMarginsAreZeroedBeforeMediaAndDuplexEvents)
     stat->fireMediaStatusChanged();
     EXPECT_EQ(atEvent, (QPair<double, double>(10.0, 12.0)));
     stat->removePrnStatListener(&r);
+}
+
+// A status page fires on the GUI thread while a reading holds the controller through its
+// printer I/O: the fire operations go through at once instead of waiting for the reading.
+TEST_F(StatusControlerTest, FiringDoesNotWaitForAReadingInProgress)
+{
+    auto& sim = usbPrinter(1, "VZ1");
+    nameUsb(1, "VZ1");
+    rip::AbPrnStatControler* stat = statusOf(1);
+    ASSERT_TRUE(stat);
+    ASSERT_EQ(sim.control("FAULT ink 2 on").left(2), "OK");
+    Recorder r("R");
+    std::atomic<bool> probed{false};
+    std::atomic<int> firedOutside{0};
+    bool doneDuringReading = false;
+    std::future<void> page;
+    const std::thread::id reader = std::this_thread::get_id();
+    r.onEvent = [&](const char*) {
+        if (std::this_thread::get_id() != reader) {
+            ++firedOutside;
+            return;
+        }
+        if (probed.exchange(true))
+            return;
+        // Here the reading's change check runs with the controller's lock held.
+        page = std::async(std::launch::async, [stat] {
+            stat->fireMediaStatusChanged();
+            stat->fireDuplexStatusChanged();
+            stat->fireMediaSetupChanged();
+        });
+        doneDuringReading = page.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    };
+    stat->addPrnStatListener(&r);
+    stat->refreshStatus(nullptr);
+    if (page.valid())
+        page.wait();
+    stat->removePrnStatListener(&r);
+    EXPECT_TRUE(probed.load());
+    EXPECT_TRUE(doneDuringReading);
+    EXPECT_EQ(firedOutside.load(), 3);
+}
+
+// Disposing of the registry forgets it and stops nothing: the controllers that pages and
+// requests hold stay usable, and the next registry makes its own.
+TEST_F(StatusControlerTest, DisposedRegistryLeavesItsControlersUsable)
+{
+    writePrinterFile(1, "Roll", "010501", OutPortLiteral::PORT_FILE);
+    models();
+    std::vector<std::weak_ptr<rip::AbPrnStatControler>> made;
+    rip::PrnStatControlers::setControlerFactory([&made](int n) {
+        auto c = std::make_shared<tovra::PrnStatControler>(n);
+        made.push_back(c);
+        return c;
+    });
+    rip::AbPrnStatControler* held = rip::PrnStatControlers::getInstance().getControler(1);
+    ASSERT_TRUE(held);
+    ASSERT_EQ(made.size(), 1u);
+    Recorder r("R");
+    held->addPrnStatListener(&r);
+    rip::PrnStatControlers::disposeInstance();
+    EXPECT_FALSE(rip::PrnStatControlers::isExistInstance());
+    EXPECT_FALSE(made.front().expired());
+    held->fireInkSetupChanged();
+    EXPECT_EQ(r.setupEvents, (QStringList{"ink"}));
+    EXPECT_TRUE(held->getStatus());
+    rip::AbPrnStatControler* fresh = rip::PrnStatControlers::getInstance().getControler(1);
+    EXPECT_NE(fresh, held);
+    EXPECT_FALSE(made.front().expired());
+    held->removePrnStatListener(&r);
 }
 
 TEST_F(StatusControlerTest, MediaSizeChangeIsTakenOnceWithoutAutomaticWidth)

@@ -43,6 +43,7 @@
 #include "rip/ui/AbOkCancelDialog.h"
 #include "rip/ui/AbOkDialog.h"
 #include "support/SimulatedPrinter.h"
+#include "support/UndefinedTexts.h"
 #include "tovra/DemoInstallation.h"
 #include "tovra/main/MainWindowActions.h"
 #include "tovra/main/ZorvikMainWindow.h"
@@ -80,7 +81,7 @@ public:
         ASSERT_TRUE(i_sim.start({QStringLiteral("--port"), QStringLiteral("usb2"), QStringLiteral("--usb-name"),
                                  L(USB_NAME), QStringLiteral("--model"), L(tovra::DemoInstallation::MODEL_CODE),
                                  QStringLiteral("--sub"), L(tovra::DemoInstallation::MODEL_SUB_CODE),
-                                 QStringLiteral("--cutter")},
+                                 QStringLiteral("--cutter"), QStringLiteral("--keep"), QStringLiteral("all")},
                                 &error))
             << error.toStdString();
         // The demo's printer, registered as the management window registers one.
@@ -91,6 +92,8 @@ public:
         ASSERT_EQ(models().addPrinter(printer), 1);
         linkEngine();
         i_env->setJobRootDirectory(i_root + QStringLiteral("/Jobs"));
+        // Tooltips on, as an operator may have them, so that the windows show them.
+        i_env->setShowToolTip(true);
         rip::AppStat::getInstance().setCoreDesc(QStringLiteral("Kiv"));
         rip::EditorControler::disposeInstance();
         rip::KivJobBuilder::disposeInstance();
@@ -265,6 +268,8 @@ struct Outcome {
     QStringList said;
     int printed = 0;
     int selected = 0;
+    // What the windows it opened showed of the undefined-key text.
+    QStringList undefined;
 };
 
 // Every menu item of the main window fired, in turn, on the job list holding one dropped job.
@@ -330,6 +335,7 @@ public:
         QObject::connect(&closer, &QTimer::timeout, [&] {
             if (QWidget* modal = QApplication::activeModalWidget()) {
                 out.opened << QString::fromLatin1(typeid(*modal).name());
+                out.undefined << testsupport::undefinedTexts(modal);
                 dismiss(modal);
             }
         });
@@ -346,6 +352,7 @@ public:
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible() && !windows.contains(w)) {
                 out.opened << QString::fromLatin1(typeid(*w).name());
+                out.undefined << testsupport::undefinedTexts(w);
                 dismiss(w);
             }
         QCoreApplication::processEvents();
@@ -635,7 +642,16 @@ TEST_P(MenuTableTest, EachMenuItemReachesItsCommandOrItsAdvice)
             else
                 i_window->getListTable()->clearSelection();
         }
-        row.check(fire(row.key, row.waitForIdle), *this);
+        const Outcome out = fire(row.key, row.waitForIdle);
+        row.check(out, *this);
+        // Neither the windows it opened nor the main window with its jobs show a key's fallback
+        // (the main window read once the command's work is done, so as not to hold up a job
+        // that is left running for the next row).
+        EXPECT_TRUE(out.undefined.isEmpty()) << out.undefined.join(QLatin1Char('\n')).toStdString();
+        if (row.waitForIdle) {
+            const QStringList main = testsupport::undefinedTexts(i_window);
+            EXPECT_TRUE(main.isEmpty()) << main.join(QLatin1Char('\n')).toStdString();
+        }
     }
 }
 

@@ -11,6 +11,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QRegularExpression>
@@ -168,6 +171,59 @@ TEST_F(ShellProcessTest, ASecondStartOnTheSameInstallationEndsBeforeItCleansAnyt
     EXPECT_TRUE(QFileInfo::exists(kept));
 }
 
+// An update that was interrupted leaves a mixed set of modules and its journal: the workstation
+// does not start on it, names the updater's recovery run, and starts once that has run.
+TEST_F(ShellProcessTest, AnUnfinishedUpdateStopsTheStartUntilTheRecoveryRunHasUndoneIt)
+{
+    makeDemo();
+    // What an update killed after its first swap leaves: a new module in place, the journal.
+    const QString added = install() + QStringLiteral("/Bin/libZvkNew3.so");
+    ASSERT_TRUE(testsupport::writeFile(added, "new module"));
+    const QJsonObject plan{
+        {QStringLiteral("op"), QStringLiteral("plan")}, {QStringLiteral("installDir"), install()},
+        {QStringLiteral("old"), QStringLiteral("0.0")}, {QStringLiteral("new"), QStringLiteral("99.0")},
+        {QStringLiteral("folders"), QJsonArray()},
+        {QStringLiteral("backupDirs"), QJsonArray{install() + QStringLiteral("/.update-backup")}},
+        {QStringLiteral("files"), QJsonArray{QJsonObject{{QStringLiteral("old"), QString()},
+                                                         {QStringLiteral("new"), added},
+                                                         {QStringLiteral("staged"), install() + QStringLiteral("/Bin/.libZvkNew3.so.update-new")},
+                                                         {QStringLiteral("backup"), QString()}}}}};
+    const QByteArray journal = QJsonDocument(plan).toJson(QJsonDocument::Compact) + "\n{\"op\":\"swap\",\"i\":0}\n";
+    ASSERT_TRUE(testsupport::writeFile(install() + QStringLiteral("/.update-backup/journal"), journal));
+    const QString kept = install() + QStringLiteral("/Tmp/kept.tmp");
+    ASSERT_TRUE(testsupport::writeFile(kept, "x"));
+    QProcessEnvironment cancel;
+    cancel.insert(QStringLiteral("TOVRA_TEST_JOB_FOLDER"), QString());
+
+    const ProgramRun stopped = runTovra({QStringLiteral("-m:chgdir")}, cancel);
+    ASSERT_TRUE(stopped.finished);
+    EXPECT_EQ(stopped.code, 1);
+    const QString head = messageHead("EJ2_APP027_UPDATE_UNFINISHED");
+    ASSERT_FALSE(head.isEmpty());
+    EXPECT_TRUE(stopped.err.contains(head)) << stopped.err.toStdString();
+    EXPECT_TRUE(stopped.err.contains(QStringLiteral("update --batch --recover"))) << stopped.err.toStdString();
+    // Stopped before it cleaned anything, and without taking the lock for good.
+    EXPECT_TRUE(QFileInfo::exists(kept));
+    EXPECT_FALSE(platform::InstanceLock::isHeldElsewhere(platform::InstanceLock::lockPath(install())));
+
+    // The command the message names, in the same environment.
+    QProcess recovery;
+    QProcessEnvironment env = environment();
+    recovery.setProcessEnvironment(env);
+    recovery.start(testsupport::binDir() + QStringLiteral("/update"),
+                   {QStringLiteral("--batch"), QStringLiteral("--recover"), QStringLiteral("--menu-dir"),
+                    i_sRoot + QStringLiteral("/menu"), QStringLiteral("--desktop-dir"), i_sRoot + QStringLiteral("/desktop")});
+    ASSERT_TRUE(recovery.waitForFinished(60000));
+    EXPECT_EQ(recovery.exitCode(), 0) << recovery.readAllStandardError().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(added));
+    EXPECT_FALSE(QFileInfo::exists(install() + QStringLiteral("/.update-backup")));
+
+    const ProgramRun started = runTovra({QStringLiteral("-m:chgdir")}, cancel);
+    ASSERT_TRUE(started.finished);
+    EXPECT_EQ(started.code, 0) << started.err.toStdString();
+    EXPECT_FALSE(started.err.contains(head)) << started.err.toStdString();
+}
+
 TEST_F(ShellProcessTest, WithoutAPrinterTheAdviceIsShownAndTheProgramEndsWithOne)
 {
     makeDemo();
@@ -248,6 +304,20 @@ TEST_F(ShellProcessTest, TheDemoInstallationShowsThePrinterTabAndFileExitWritesT
     EXPECT_EQ(run.code, 0) << run.err.toStdString();
     const QImage picture(shot);
     EXPECT_FALSE(picture.isNull());
+    // The program found every picture and every text it looked up: the application log says
+    // nothing of a picture that could not be made or of a key without text.
+    const QString noPicture = messageHead("EJ1_IMG000_CREATE");
+    ASSERT_FALSE(noPicture.isEmpty());
+    QStringList logs;
+    for (QDirIterator log(install() + QStringLiteral("/Log"), QDir::Files, QDirIterator::Subdirectories); log.hasNext();) {
+        const QString path = log.next();
+        logs << QFileInfo(path).fileName();
+        const QStringList lines = QString::fromUtf8(testsupport::readFile(path)).split(QLatin1Char('\n'));
+        EXPECT_TRUE(lines.filter(noPicture).isEmpty()) << lines.filter(noPicture).join('\n').toStdString();
+        const QStringList missing = lines.filter(QStringLiteral("NO RESOURCE ["));
+        EXPECT_TRUE(missing.isEmpty()) << missing.join('\n').toStdString();
+    }
+    EXPECT_FALSE(logs.isEmpty());
 
     // The backups: the spare copy of the environment document and the settings archives,
     // each of them whole.

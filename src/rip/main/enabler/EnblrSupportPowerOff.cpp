@@ -20,7 +20,8 @@ bool EnblrSupportPowerOff::isEnabled(bool bShow)
         const int printerNo = model->getPrinterNo();
         std::shared_ptr<AbPropModel> prop = SelectionWalk::getModel(printerNo);
         if (!prop || !prop->getBoolean(QString::fromLatin1(AbPropModel::F_AUTO_POWER_OFF))) {
-            std::shared_ptr<PrinterEnv> printer = Controlers::getModelControler()->getPrinter(printerNo);
+            const AbModelControler* models = Controlers::getModelControler();
+            std::shared_ptr<PrinterEnv> printer = models ? models->getPrinter(printerNo) : nullptr;
             SelectionWalk::advise(bShow, MSG_ADVICE, printer ? printer->getPrinterName() : QString());
             return false;
         }

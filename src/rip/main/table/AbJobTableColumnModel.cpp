@@ -24,6 +24,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <typeinfo>
 
 namespace rip {
 
@@ -144,7 +145,7 @@ void AbJobTableColumnModel::initTableColumns(QTableView* table)
         i_tblListened_s.insert(table);
         const QPointer<QTableView> view(table);
         connect(table->horizontalHeader(), &QHeaderView::sectionResized, this, [this, view]() {
-            if (view && !i_bRestoring && view->model() == i_tmdJob)
+            if (view && !i_bRestoring && _serves(view->model()))
                 _saveWidths(view);
         });
         connect(table, &QObject::destroyed, this, [this, table]() { i_tblListened_s.remove(table); });
@@ -198,12 +199,32 @@ void AbJobTableColumnModel::_setCellPosition(QTableView* table)
     }
 }
 
+bool AbJobTableColumnModel::_serves(const QAbstractItemModel* model) const
+{
+    // The models of one family (the editable methods' lists, every printer's execution list)
+    // have the same columns and share this column model.
+    return model != nullptr && i_tmdJob != nullptr && typeid(*model) == typeid(*i_tmdJob);
+}
+
 void AbJobTableColumnModel::_saveWidths(QTableView* table)
 {
     PropMainWindow& settings = PropMainWindow::getInstance();
     QHeaderView* header = table->horizontalHeader();
-    for (int i = 0; i < i_tmdJob->getColumnCount(); ++i)
+    const int count = i_tmdJob->getColumnCount();
+    for (int i = 0; i < count; ++i)
         settings.set(getWidthKey(i), static_cast<qint32>(header->sectionSize(i)));
+    // The other tables of the family take the same widths.
+    i_bRestoring = true;
+    for (QTableView* other : std::as_const(i_tblListened_s)) {
+        if (other == table || !_serves(other->model()))
+            continue;
+        QHeaderView* otherHeader = other->horizontalHeader();
+        for (int i = 0; i < count && i < otherHeader->count(); ++i) {
+            if (otherHeader->sectionSize(i) != header->sectionSize(i))
+                otherHeader->resizeSection(i, header->sectionSize(i));
+        }
+    }
+    i_bRestoring = false;
 }
 
 void AbJobTableColumnModel::_setCellEditors(QTableView* table)

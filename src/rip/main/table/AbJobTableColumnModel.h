@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QStyledItemDelegate>
 
+class QAbstractItemModel;
 class QTableView;
 
 namespace rip {
@@ -77,7 +78,10 @@ protected:
     void _setCellPosition(QTableView* table);
     void _setCellEditors(QTableView* table);
     void _setCellRenderers(QTableView* table);
+    // Stores the table's widths and gives them to the other tables of the family.
     void _saveWidths(QTableView* table);
+    // Whether the model is of the family this column model serves.
+    bool _serves(const QAbstractItemModel* model) const;
 
     AbJobTableModel* i_tmdJob;
     IfComponentObserver* i_obsvrEditor;

@@ -1,5 +1,7 @@
 #include "rip/main/table/AbJobTabler.h"
 
+#include "rip/job/JobControler.h"
+
 #include "cmn/exception/ExceptionUtil.h"
 #include "cmn/logging/Logger.h"
 #include "cmn/util/GuiThread.h"
@@ -48,6 +50,7 @@
 #include <QTableView>
 
 #include <algorithm>
+#include <utility>
 
 namespace rip {
 
@@ -263,6 +266,9 @@ void AbJobTabler::_listupJobs(int method)
     }
     if (store)
         store->disposeDirs();
+    const QStringList respool = std::exchange(i_respool_l, QStringList());
+    for (const QString& key : respool)
+        JobControler::getInstance().respoolJob(method, key);
 }
 
 bool AbJobTabler::_checkAndAddJob(const QString& key, AbDirControler& store)
@@ -273,18 +279,20 @@ bool AbJobTabler::_checkAndAddJob(const QString& key, AbDirControler& store)
         if (!job)
             fail(QStringLiteral("no job folder %1").arg(key));
         if (!store.isCompleteDir(key)) {
-            if (PropAppValue::getInstance().getBoolean(L(PropAppValue::DEL_ON_SPOOL_ERR))) {
-                QString name;
-                try {
-                    name = job->getInputFileName();
-                } catch (...) {
-                    name.clear();
-                }
-                MsgIssue::warning(pane, msg("IJ1_JOB023_DEL_BAD_INF", name.isEmpty() ? job->getDir() : name));
-                store.removeIncompleteJob(key);
-                return false;
+            // The program ended while the job was being taken in or spooled: what is whole is
+            // spooled again once the listing is over, a file not yet taken in goes back to its
+            // hot folder, and only what cannot be resumed is kept aside in the error folder.
+            const bool keep = PropAppValue::getInstance().getBoolean(L(PropAppValue::DEL_ON_SPOOL_ERR));
+            const JobControler::Resumed r = JobControler::resumeUnfinishedJob(store, key, keep);
+            if (r.result == AbDirControler::Resume::Respool)
+                i_respool_l.append(key);
+            if (!r.key.isNull()) {
+                const QString text = MsgLocalizer::getInstance().getFormatString(r.key, r.args);
+                r.warning ? MsgIssue::warning(pane, text) : MsgIssue::quietInfo(pane, text);
             }
-            fail(QStringLiteral("incomplete job folder"));
+            if (r.result == AbDirControler::Resume::Failed || (r.result == AbDirControler::Resume::Kept && !keep))
+                fail(QStringLiteral("incomplete job folder"));
+            return false;
         }
         if (!job->isRegisteredPrinterDir()) {
             QString name = job->getInputFileName();

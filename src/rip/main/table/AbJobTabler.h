@@ -132,6 +132,8 @@ protected:
     bool _isSeparationable() const;
     void _listupJobs(int method);
     bool _checkAndAddJob(const QString& key, AbDirControler& store);
+    // The jobs of the listing to spool again once it is over.
+    QStringList i_respool_l;
     // Enters a list model and fills it from the job folders.
     void _addListModel(int method, AbJobTableModel* model, bool listUp = true);
 

@@ -44,9 +44,9 @@ TEST_F(PsAnalyzeTest, StoresWhatTheFileHoldsInTheSpoolDocument)
                                   enginetest::postScript(200, 100, {QStringLiteral("0 0 0 1 setcmykcolor 0 0 9 9 rectfill"),
                                                                     QStringLiteral("1 0 0 0 setcmykcolor 0 0 9 9 rectfill")},
                                                          spots)),
-         QStringLiteral("PS"), 2, 72, QSize(200, 100), QStringLiteral("Poster A"), "Drawing 9"},
+         QStringLiteral("PS"), 2, 720, QSize(2000, 1000), QStringLiteral("Poster A"), "Drawing 9"},
         {"PDF", writeInput(QStringLiteral("leaflet.pdf"), enginetest::pdfFile(300, 150, "0 0 1 0 k 0 0 72 72 re f")),
-         QStringLiteral("PDF"), 1, 72, QSize(300, 150), QString(""), ""},
+         QStringLiteral("PDF"), 1, 720, QSize(3000, 1500), QString(""), ""},
         {"image named .ps", [&] {
              QImage img(120, 60, QImage::Format_RGB32);
              img.fill(Qt::red);
@@ -58,6 +58,8 @@ TEST_F(PsAnalyzeTest, StoresWhatTheFileHoldsInTheSpoolDocument)
          }(),
          QStringLiteral("TIFF"), 1, 300, QSize(120, 60), QString(""), ""},
     };
+    // A page in points is stored in tenths of a point (at 720 dpi), as the engine measured it;
+    // an image at its own resolution.
     for (const Case& c : cases) {
         XmlSpool spool = newSpool();
         PsAnalyze a(c.file, jobDir(), workDir(), i_log.logger);

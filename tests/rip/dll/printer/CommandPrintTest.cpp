@@ -133,7 +133,7 @@ TEST_F(CommandPrintTest, ColorPagesCutSendsTheOutlinesOfThePagesCutData)
                                 0, 0, loctest::DPI));
     testsupport::SimulatedPrinter sim(i_dir.filePath("printer"));
     QString error;
-    ASSERT_TRUE(sim.start({"--port", "psvr", "--cutter"}, &error)) << error.toStdString();
+    ASSERT_TRUE(sim.start({"--port", "psvr", "--cutter", "--keep", "all"}, &error)) << error.toStdString();
     rip::PropPortPsvr port;
     port.setHostName("127.0.0.1");
     port.setPortNo(sim.tcpPort());

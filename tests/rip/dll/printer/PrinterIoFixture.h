@@ -102,12 +102,14 @@ protected:
         i_env->setPrinterSendErrorRetryInterval(intervalMs);
     }
 
-    // A simulated printer with its store folder named after it.
+    // A simulated printer with its store folder named after it, keeping the raw streams, which
+    // these tests compare byte for byte.
     std::unique_ptr<testsupport::SimulatedPrinter> startPrinter(const QString& name, const QStringList& options)
     {
         auto sim = std::make_unique<testsupport::SimulatedPrinter>(path("printer-" + name));
         QString error;
-        EXPECT_TRUE(sim->start(options, &error)) << error.toStdString();
+        EXPECT_TRUE(sim->start(options + QStringList{QStringLiteral("--keep"), QStringLiteral("all")}, &error))
+            << error.toStdString();
         return sim;
     }
 

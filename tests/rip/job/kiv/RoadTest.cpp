@@ -28,10 +28,17 @@
 #include "rip/properties/PropPortPsvr.h"
 #include "support/SimulatedPrinter.h"
 #include "rip/properties/XmlSpool.h"
+#include "rip/dir/DirDocument.h"
+#include "platform/include/RasterFile.h"
+#include "cmn/math/DimDouble.h"
+#include "rip/properties/XmlEdit.h"
 #include "rip/logging/LogCapture.h"
 #include "support/TestSupport.h"
 
 #include <QDebug>
+#include <QThread>
+
+#include <cstdio>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -93,9 +100,12 @@ protected:
         // The engine and the profiles in the installation.
         const QString root = i_env->queryInstallDir();
         ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/Kiv")));
-        ASSERT_TRUE(QFile::link(testsupport::binDir() + QLatin1Char('/') + QLatin1String(platform::KIV_ENGINE_PROGRAM),
-                                root + QStringLiteral("/Kiv/") + QLatin1String(platform::KIV_ENGINE_PROGRAM)));
-        ASSERT_TRUE(QFile::link(testsupport::profileDataDir(), root + QStringLiteral("/Profile")));
+        // A program started again on the installation of a killed one finds them in place.
+        const QString engine = root + QStringLiteral("/Kiv/") + QLatin1String(platform::KIV_ENGINE_PROGRAM);
+        ASSERT_TRUE(QFileInfo(engine).isSymLink()
+                    || QFile::link(testsupport::binDir() + QLatin1Char('/') + QLatin1String(platform::KIV_ENGINE_PROGRAM), engine));
+        ASSERT_TRUE(QFileInfo(root + QStringLiteral("/Profile")).isSymLink()
+                    || QFile::link(testsupport::profileDataDir(), root + QStringLiteral("/Profile")));
         // The printer prints into files of a folder, named by the time.
         auto port = std::make_shared<rip::PropPortFile>();
         port->set(QString::fromLatin1(rip::PropPortFile::DIRECTORY), outDir());
@@ -116,6 +126,7 @@ protected:
         rip::HotMessageQueue::flush(5000);
         rip::ClassUtil::setHotControlerSource({});
         rip::HotFolderObserver::setFirstMoveDelay(0);
+        rip::HotFolderObserver::setSettleInterval(-1);
         qunsetenv("TOVRA_DEVICE_DIR");
         rip::JobControler::getInstance().cancelAllJobs();
         waitUntil([] { return rip::JobControler::getInstance().getExecutingJobCount() == 0; });
@@ -146,6 +157,19 @@ protected:
         return keys.size() == 1 ? keys.first() : QString();
     }
 
+    // Spools a file of the hot folder; the key of the one job it added (empty when none or more).
+    QString spoolFile(const QString& name, const QByteArray& bytes)
+    {
+        const QStringList before = rip::ClDirControler::getInstance()->getJobKeySet();
+        const QString file = hotFile(name, bytes);
+        EXPECT_TRUE(rip::JobControler::getInstance().startSpool(ROLL, file, 0, QStringLiteral("Poster"), false));
+        EXPECT_TRUE(idle());
+        QStringList added = rip::ClDirControler::getInstance()->getJobKeySet();
+        for (const QString& k : before)
+            added.removeOne(k);
+        return added.size() == 1 ? added.first() : QString();
+    }
+
     // A standby poster job for a 500 mm roll and its layout; the job's key goes into key.
     std::shared_ptr<rip::LayoutDir> posterLayout(QString* key)
     {
@@ -161,6 +185,7 @@ protected:
     {
         if (!i_hot) {
             rip::HotFolderObserver::setFirstMoveDelay(FIRST_FILE_DELAY);
+            rip::HotFolderObserver::setSettleInterval(FIRST_FILE_DELAY / 3);
             i_hot = std::make_unique<RoadHotControler>();
             rip::ClassUtil::setHotControlerSource([this] { return i_hot.get(); });
         }
@@ -180,7 +205,7 @@ protected:
     {
         qputenv("TOVRA_DEVICE_DIR", i_dir.filePath(QStringLiteral("devices")).toLocal8Bit());
         QString error;
-        ASSERT_TRUE(sim.start({QStringLiteral("--port"), QStringLiteral("psvr")}, &error)) << error.toStdString();
+        ASSERT_TRUE(sim.start({QStringLiteral("--port"), QStringLiteral("psvr"), QStringLiteral("--keep"), QStringLiteral("all")}, &error)) << error.toStdString();
         auto psvr = std::make_shared<rip::PropPortPsvr>();
         psvr->setHostName(QStringLiteral("127.0.0.1"));
         psvr->setPortNo(sim.tcpPort());
@@ -276,6 +301,82 @@ TEST_F(RoadTest, ASpooledJobIsRippedAndPrintedTwice)
     ASSERT_EQ(printed.size(), 1);
     EXPECT_FALSE(testsupport::readFile(outDir() + QLatin1Char('/') + printed[0]).isEmpty());
     EXPECT_EQ(rip::JobControler::getInstance().getExecutingJobCount(), 0);
+}
+
+// A spooled job knows its page's true size: the stored resolutions are those of the previews
+// the spool wrote, so the size in mm, the edit document's scale and the printed width follow
+// the page and not the preview's rounding; the title of the comments is kept.
+TEST_F(RoadTest, SpooledJobsKnowTheirTruePageSize)
+{
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        double widthMm;
+        double heightMm;
+    };
+    const QByteArray eps = QByteArray("%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 288 144\n%%Title: (Label 4x2)\n%%EndComments\n")
+                           + "0 0 0 1 setcmykcolor 0 0 288 144 rectfill\n%%EOF\n";
+    const QList<Case> cases{
+        {"a3.pdf", enginetest::pdfFile(841.89, 1190.55, "0 0 1 rg 0 0 100 100 re f"), 297.0, 420.0},
+        {"a4-landscape.ps",
+         enginetest::postScript(841.89, 595.28, {QStringLiteral("0 1 0 0 setcmykcolor 0 0 100 100 rectfill")},
+                                QStringLiteral("%%Title: (Quarterly landscape)\n")),
+         297.0, 210.0},
+        {"label.eps", eps, 101.6, 50.8},
+    };
+    setMedia(false, 500.0, 0.0, 0.0);
+    rip::ClDirControler& store = *rip::ClDirControler::getInstance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString key = spoolFile(QString::fromLatin1(c.name), c.bytes);
+        ASSERT_FALSE(key.isEmpty());
+        const std::shared_ptr<rip::JobDir> job = store.getJobDir(key);
+        ASSERT_EQ(store.getJobStatus(key), rip::JobStatLiteral::IDX_JOB_STANDBY) << i_msgs->keys().join(' ').toStdString();
+        // As stored: read back from the job folder.
+        const std::shared_ptr<rip::XmlSpool> stored =
+            rip::dirdocument::load<rip::XmlSpool>(job->getDir() + QStringLiteral("/SpoolInfo.xml"), 0);
+        ASSERT_TRUE(stored);
+        const rip::XmlSpool& spool = *stored;
+        const cmn::DimDouble mm = spool.queryPaperSizeMm();
+        EXPECT_NEAR(mm.getWidth(), c.widthMm, 0.5);
+        EXPECT_NEAR(mm.getHeight(), c.heightMm, 0.5);
+        // The stored sizes agree with the previews: the page in dots at the stored resolutions.
+        const QSize preview = spool.getPreviewSize().value_or(QSize());
+        EXPECT_EQ(spool.getPaperSize().value_or(QSize()), preview);
+        const QImage picture(job->getDir() + QLatin1Char('/') + spool.queryJpegFileName(1));
+        EXPECT_EQ(picture.size(), preview);
+        const std::shared_ptr<rip::XmlEdit> edit = job->getEditParam();
+        ASSERT_TRUE(edit && edit->getScale());
+        EXPECT_NEAR(edit->getScale()->getWidth(), c.widthMm, 0.1);
+        EXPECT_NEAR(edit->getScale()->getHeight(), c.heightMm, 0.1);
+    }
+    // The titles of the comments are kept.
+    for (const QString& key : store.getJobKeySet()) {
+        const std::shared_ptr<rip::XmlSpool> spool = store.getJobDir(key)->getSpoolInfo();
+        if (spool->getFormat() == QStringLiteral("EPS"))
+            EXPECT_EQ(spool->getDscTitle(), QStringLiteral("Label 4x2"));
+        if (spool->getFormat() == QStringLiteral("PS"))
+            EXPECT_EQ(spool->getDscTitle(), QStringLiteral("Quarterly landscape"));
+    }
+}
+
+// The A3 page is printed as wide as the page at the printer's resolution, to one dot.
+TEST_F(RoadTest, AnA3PageIsRippedAsWideAsThePage)
+{
+    setMedia(false, 500.0, 0.0, 0.0);
+    const QString key = spoolFile(QStringLiteral("a3.pdf"), enginetest::pdfFile(841.89, 1190.55, "0 0 1 rg 0 0 100 100 re f"));
+    ASSERT_FALSE(key.isEmpty());
+    rip::ClDirControler& store = *rip::ClDirControler::getInstance();
+    const std::shared_ptr<rip::JobDir> job = store.getJobDir(key);
+    const std::shared_ptr<rip::LayoutDir> layout = store.getLayoutDir(job->getLayoutDir());
+    ASSERT_TRUE(layout);
+    ASSERT_TRUE(rip::JobControler::getInstance().startColorPagesRIP_Print(layout, 1));
+    ASSERT_TRUE(idle());
+    const QString ripped = job->getDir() + QLatin1Char('/') + job->getRipInfo()->queryBinaryFileName(1);
+    const platform::engine::RasterHeader header = enginetest::rasterHeader(ripped);
+    ASSERT_GT(header.scanDpi, 0) << ripped.toStdString();
+    EXPECT_NEAR(header.width, 297.0 / 25.4 * header.scanDpi, 1.0);
+    EXPECT_NEAR(header.height, 420.0 / 25.4 * header.feedDpi, 1.0);
 }
 
 // A file the pre-RIP cannot read fails the spool: the job is kept as failed, or with
@@ -491,6 +592,39 @@ TEST_F(RoadTest, APrinterDataFileFromTheHotFolderIsPrintedAsItIs)
     ASSERT_EQ(printed.size(), 1) << i_msgs->keys().join(' ').toStdString() << "\n"
                                  << testlog::appLog()->lines().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(testsupport::readFile(outDir() + QLatin1Char('/') + printed.first()), data);
+}
+
+} // namespace
+
+namespace {
+
+// The road that the intake kill test (rip_intake_kill_tests) starts, kills and starts again; it
+// does not run on its own. Its installation lies in TOVRA_TEST_ROOT. It takes up what the last
+// run left unfinished, watches the colour hot folder, writes "ready <hot folder>|<job root>|<error
+// folder>" and runs until a file "finish" appears in that root; then it ends once every file
+// of the hot folder is spooled.
+TEST_F(RoadTest, DISABLED_ChildRoadOfTheIntakeKillTest)
+{
+    const QString root = qEnvironmentVariable("TOVRA_TEST_ROOT");
+    ASSERT_FALSE(root.isEmpty());
+    rip::JobControler::getInstance().resumeUnfinishedJobs(0);
+    rip::AbHotControler& h = hot();
+    constexpr qint32 HOT_NO = 1;
+    if (h.getProperty(HOT_NO))
+        ASSERT_TRUE(h.startAllFolder());
+    else
+        ASSERT_TRUE(h.addFolder(ROLL, HOT_NO, 0, QStringLiteral("Poster"), QStringLiteral("Poster")));
+    const QString line = QStringLiteral("ready %1|%2|%3\n").arg(hotDir(), i_env->getOrgDir(0), i_env->getErrDir(0));
+    std::fputs(line.toLocal8Bit().constData(), stdout);
+    std::fflush(stdout);
+    while (!QFileInfo::exists(root + QStringLiteral("/finish")))
+        QThread::msleep(50);
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return QDir(hotDir()).entryList(QDir::Files).isEmpty()
+                && rip::JobControler::getInstance().getExecutingJobCount() == 0;
+        },
+        600000));
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "rip/properties/XmlEnv.h"
+#include "support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -51,7 +53,7 @@ protected:
         return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(text) == text.size();
     }
 
-    QTemporaryDir i_dir;
+    testsupport::FixtureFolder i_dir;
     QString i_sRoot;
     QString i_sWin;
     std::unique_ptr<rip::XmlEnv> i_env;

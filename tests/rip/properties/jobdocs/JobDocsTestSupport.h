@@ -5,6 +5,7 @@
 // temporary installation with the environment document as the singleton, and a fresh folder.
 
 #include "rip/adjust/PrintAreaControler.h"
+#include "support/TestSupport.h"
 #include "rip/adjust/PrintAreaControlers.h"
 #include "rip/db/CmykProfileControler.h"
 #include "rip/db/RgbProfileControler.h"
@@ -203,7 +204,7 @@ protected:
         return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
     }
 
-    QTemporaryDir i_dir;
+    testsupport::FixtureFolder i_dir;
     std::unique_ptr<rip::XmlEnv> i_env;
     std::shared_ptr<TestModel> rollModel = std::make_shared<TestModel>(QStringLiteral("0102"), true);
     std::shared_ptr<TestModel> flatModel = std::make_shared<TestModel>(QStringLiteral("0302"), false);

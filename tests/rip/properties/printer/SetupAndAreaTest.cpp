@@ -20,7 +20,7 @@ using namespace rip;
 namespace {
 
 // The printer's settings folder of the fixture.
-QString settingsDir(const QTemporaryDir& dir)
+QString settingsDir(const testsupport::FixtureFolder& dir)
 {
     return dir.filePath("install/Printer/01/Env");
 }

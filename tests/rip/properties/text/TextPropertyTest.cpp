@@ -81,6 +81,19 @@ public:
     int saves = 0;
 };
 
+// An auto-saving file with several defaults, as the current choices of the application are.
+class AutoDefaultsProp : public AutoProp {
+public:
+    using AutoProp::AutoProp;
+    void _setDefaults() override
+    {
+        AutoProp::_setDefaults();
+        for (int i = 0; i < 6; ++i)
+            if (!containsKey(QStringLiteral("Key%1").arg(i)))
+                set(QStringLiteral("Key%1").arg(i), i);
+    }
+};
+
 QByteArray fileLines(std::initializer_list<const char*> ls)
 {
     QByteArray out;
@@ -405,6 +418,29 @@ TEST_F(TextPropertyTest, AutoSaveWritesOnlyOnChange)
     p.set("D", std::numeric_limits<double>::quiet_NaN());
     p.set("D", std::numeric_limits<double>::quiet_NaN());
     EXPECT_EQ(p.saves, 7);
+}
+
+// Filling the defaults of a new auto-saving file writes it once: a file that cannot be written
+// (a full disk, a name too long) is reported once, not once per default value.
+TEST_F(TextPropertyTest, AutoSaveDefaultsAreWrittenOnceAndAFailureShownOnce)
+{
+    AutoDefaultsProp fresh(i_sPath);
+    ASSERT_TRUE(fresh.init());
+    EXPECT_EQ(fresh.saves, 1);
+    EXPECT_TRUE(testsupport::readFile(i_sPath).contains("Key5=5"));
+
+    const QString path = i_dir.filePath("Env/" + QString(300, 'n') + ".properties");
+    i_presenter->addAnswers({1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
+    AutoDefaultsProp failing(path);
+    failing.init();
+    EXPECT_EQ(failing.saves, 1);
+    EXPECT_EQ(i_presenter->questions().size(), 1);
+    ASSERT_EQ(i_presenter->messages().size(), 1);
+    EXPECT_TRUE(texts(false).at(0).contains("EJ1_FLE001_SAVE"));
+    // The values are there in memory, and a later change saves as before.
+    EXPECT_EQ(failing.getInteger("Key3"), 3);
+    failing.set("Key3", 7);
+    EXPECT_EQ(failing.saves, 2);
 }
 
 TEST_F(TextPropertyTest, CopyCloneAndEquals)
