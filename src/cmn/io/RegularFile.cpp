@@ -132,10 +132,12 @@ bool RegularFile::write(const QString& path, const QByteArray& bytes, bool atomi
             } else if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, finalName.constData(), AT_SYMLINK_FOLLOW) == 0) {
                 ::close(fd);
                 return true;
-            } else {
+            } else if (errno != EEXIST) {
                 ok = false;
                 error = errnoText(errno);
             }
+            // EEXIST: another writer put its file there in the meantime; this one then replaces
+            // it by a rename as replace() does.
         }
         for (int attempt = 0; ok; ++attempt) {
             tmp = nextName();
@@ -153,7 +155,7 @@ bool RegularFile::write(const QString& path, const QByteArray& bytes, bool atomi
         ok = false;
         error = errnoText(errno);
     }
-    if (ok && !atomic && exists)
+    if (ok && !atomic && exists && !unnamed)
         ::unlink(finalName.constData());
     if (ok && ::rename(tmp.constData(), finalName.constData()) == 0)
         return true;
