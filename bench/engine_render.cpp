@@ -43,6 +43,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -70,18 +71,48 @@ QByteArray a2Page()
            "showpage\n%%EOF\n";
 }
 
+// Two A3 pages (842 x 1191 points) of colour bands, a blend of rectangles and text, as a PDF
+// file the interpreter's PDF writer makes of them.
+QByteArray a3Pdf()
+{
+    QByteArray ps = "%!PS-Adobe-3.0\n%%Pages: 2\n%%EndComments\n";
+    for (int page = 0; page < 2; ++page) {
+        ps += QStringLiteral("%%Page: %1 %1\n<< /PageSize [842 1191] >> setpagedevice\n").arg(page + 1).toLatin1();
+        ps += QStringLiteral("0 1 59 { dup dup 60 div %1 0.2 4 -1 roll 60 exch sub 120 div setcmykcolor 14 mul 0 14 1191 rectfill } for\n")
+                  .arg(page * 0.5, 0, 'f', 2).toLatin1();
+        ps += "0 1 39 { dup 40 div 0 0 0 4 -1 roll setcmykcolor dup 15 mul 100 add exch 20 mul 200 add 60 40 rectfill } for\n"
+              "/Helvetica 72 selectfont 0 0 0 1 setcmykcolor 80 1000 moveto (Wide format) show showpage\n";
+    }
+    ps += "%%EOF\n";
+    QTemporaryDir dir;
+    const QString in = dir.filePath(QStringLiteral("a3.ps"));
+    const QString out = dir.filePath(QStringLiteral("a3.pdf"));
+    QFile f(in);
+    f.open(QIODevice::WriteOnly);
+    f.write(ps);
+    f.close();
+    QProcess gs;
+    gs.start(QStringLiteral("gs"), {QStringLiteral("-q"), QStringLiteral("-dSAFER"), QStringLiteral("-dBATCH"),
+                                    QStringLiteral("-dNOPAUSE"), QStringLiteral("-sDEVICE=pdfwrite"),
+                                    QStringLiteral("-sOutputFile=") + out, in});
+    gs.waitForFinished(-1);
+    QFile pdf(out);
+    pdf.open(QIODevice::ReadOnly);
+    return pdf.readAll();
+}
+
 struct Job
 {
     QTemporaryDir dir;
     QString input;
     QString work;
-    Job()
+    explicit Job(const QString& name = QStringLiteral("a2.ps"), const QByteArray& bytes = a2Page())
     {
         QDir().mkpath(dir.filePath(QStringLiteral("wrk")));
-        input = dir.filePath(QStringLiteral("a2.ps"));
+        input = dir.filePath(name);
         QFile f(input);
         f.open(QIODevice::WriteOnly);
-        f.write(a2Page());
+        f.write(bytes);
         work = dir.filePath(QStringLiteral("wrk"));
     }
 };
@@ -91,18 +122,45 @@ QString engineProgram()
     return QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(platform::KIV_ENGINE_PROGRAM);
 }
 
-// Runs the engine's RIP of the page; answers the seconds and the render command it ran.
-double runEngine(Job& job, int dpi, int threads, QStringList* renderArgs)
+// The page sizes of the input as the spool step's analysis reports them ("wxh" in points),
+// which the binding hands on to the RIP.
+QStringList analyzedSizes(Job& job)
+{
+    KivTicket t;
+    t.set(QStringLiteral("Operation"), platform::kivop::ANALYZE);
+    t.set(QStringLiteral("Input"), job.input);
+    t.set(QStringLiteral("WorkDir"), job.work);
+    const QString ticket = job.dir.filePath(QStringLiteral("analyze.txt"));
+    t.save(ticket);
+    QStringList sizes;
+    platform::KivEngineRun run;
+    run.run(engineProgram(), ticket, [&](const KivLine& l) {
+        if (l.kind == QLatin1String(platform::kivline::RESULT) && l.field(0) == QLatin1String("PageSize"))
+            sizes.append(l.field(2) + QLatin1Char('x') + l.field(3));
+        return false;
+    });
+    return sizes;
+}
+
+// Runs the engine's RIP of every page at scan x feed dpi, with the page sizes of the ticket as
+// the binding writes them (none: the engine surveys the file); answers the seconds and the
+// render command it ran.
+double runEngine(Job& job, int scanDpi, int feedDpi, int threads, const QStringList& sizes, QStringList* renderArgs)
 {
     KivTicket t;
     t.set(QStringLiteral("Operation"), platform::kivop::RIP);
     t.set(QStringLiteral("Input"), job.input);
     t.set(QStringLiteral("WorkDir"), job.work);
-    t.set(QStringLiteral("Resolution"), QStringLiteral("%1").arg(dpi));
+    t.set(QStringLiteral("Resolution"), QStringLiteral("%1x%2").arg(scanDpi).arg(feedDpi));
     t.set(QStringLiteral("Render.Threads"), threads);
-    t.set(QStringLiteral("Output.1.Binary"), job.dir.filePath(QStringLiteral("Rip_001.bin")));
-    // as the RIP stand-in passes it from the spool document
-    t.set(QStringLiteral("Input.PageSize.1"), QStringLiteral("1191x1684"));
+    QList<int> pages;
+    for (int p = 1; p <= std::max<int>(1, int(sizes.size())); ++p) {
+        pages.append(p);
+        t.set(QStringLiteral("Output.%1.Binary").arg(p), job.dir.filePath(QStringLiteral("Rip_%1.bin").arg(p, 3, 10, QLatin1Char('0'))));
+        if (p <= sizes.size())
+            t.set(QStringLiteral("Input.PageSize.%1").arg(p), sizes.at(p - 1));
+    }
+    t.setList(QStringLiteral("Pages"), pages);
     const QString ticket = job.dir.filePath(QStringLiteral("ticket.txt"));
     t.save(ticket);
     platform::KivEngineRun run;
@@ -116,8 +174,14 @@ double runEngine(Job& job, int dpi, int threads, QStringList* renderArgs)
         return false;
     });
     const double s = timer.elapsed() / 1000.0;
-    QFile::remove(job.dir.filePath(QStringLiteral("Rip_001.bin")));
+    for (const int p : pages)
+        QFile::remove(job.dir.filePath(QStringLiteral("Rip_%1.bin").arg(p, 3, 10, QLatin1Char('0'))));
     return status == 0 ? s : -1;
+}
+
+double runEngine(Job& job, int dpi, int threads, QStringList* renderArgs)
+{
+    return runEngine(job, dpi, dpi, threads, {QStringLiteral("1191x1684")}, renderArgs);
 }
 
 // Runs the interpreter alone with the engine's command, into a file of the same size, with
@@ -172,17 +236,27 @@ void compareWithAlone(benchmark::State& state, const char* name, const std::func
     state.counters["overhead_pct"] = (sp / sa - 1.0) * 100.0;
     state.counters["overhead_median_pct"] = (ratio.at(ratio.size() / 2) - 1.0) * 100.0;
     state.counters["overhead_fastest_pct"] = (*std::min_element(p.begin(), p.end()) / *std::min_element(a.begin(), a.end()) - 1.0) * 100.0;
+    // The figure to compare with the goal: the median of the pairs' ratios.
+    state.counters["ratio"] = ratio.at(ratio.size() / 2);
 }
 
+// The RIP as the binding runs it (page sizes from the spool step's analysis, so no survey of
+// the file) against the same interpreter command alone: an A2 PostScript page at 720 dpi, and
+// a two-page A3 PDF at 720 x 1440 dpi (one interpreter run for both pages).
 void BM_EngineAgainstGsAlone(benchmark::State& state)
 {
-    Job job;
+    const bool pdf = state.range(0) == 1;
+    Job job = pdf ? Job(QStringLiteral("a3.pdf"), a3Pdf()) : Job();
+    const int scan = 720, feed = pdf ? 1440 : 720;
+    const QStringList sizes = analyzedSizes(job);
     QStringList args;
-    if (runEngine(job, 720, 0, &args) < 0 || args.isEmpty()) {
+    if (sizes.size() != (pdf ? 2 : 1) || runEngine(job, scan, feed, 0, sizes, &args) < 0 || args.isEmpty()) {
         state.SkipWithError("the engine failed");
         return;
     }
-    compareWithAlone(state, "engine_s", [&] { return runAlone(job.work, args); }, [&] { return runEngine(job, 720, 0, nullptr); });
+    state.SetLabel(pdf ? "two A3 PDF pages, 720x1440 dpi" : "A2 PostScript page, 720 dpi");
+    compareWithAlone(state, "engine_s", [&] { return runAlone(job.work, args); },
+                     [&] { return runEngine(job, scan, feed, 0, sizes, nullptr); });
 }
 
 void BM_EnginePerPage(benchmark::State& state)
@@ -216,42 +290,78 @@ double peakMb(qint64 pid)
     return 0;
 }
 
-// A page of the widest media, 1.6 m x 0.5 m at 720 dpi (2.6 GB of raster): the engine's own
-// memory stays at its bands, whatever the page.
+// The processes a process started (from /proc).
+QList<qint64> childrenOf(qint64 pid)
+{
+    QList<qint64> out;
+    const QDir task(QStringLiteral("/proc/%1/task").arg(pid));
+    for (const QString& t : task.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile f(task.filePath(t + QStringLiteral("/children")));
+        if (f.open(QIODevice::ReadOnly)) {
+            for (const QByteArray& c : f.readAll().split(' ')) {
+                if (c.trimmed().toLongLong() > 0)
+                    out.append(c.trimmed().toLongLong());
+            }
+        }
+    }
+    return out;
+}
+
+// Peak memory of the engine and of its interpreter during the RIP of one page of w x h points
+// at 720 dpi.
+bool peaksOf(Job& job, int wPt, int hPt, double* engine, double* gs, double* raster)
+{
+    QFile f(job.input);
+    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    f.write(QStringLiteral("%!PS-Adobe-3.0\n%%Pages: 1\n%%Page: 1 1\n<< /PageSize [%1 %2] >> setpagedevice\n"
+                           "0 1 100 { dup %3 mul 0 moveto 0.01 mul 0.3 0.5 0 setcmykcolor %4 0 rlineto 0 %2 rlineto "
+                           "%5 0 rlineto fill } for\nshowpage\n%%EOF\n")
+                .arg(wPt).arg(hPt).arg(wPt / 101.0).arg(wPt / 110.0).arg(-wPt / 110.0).toLatin1());
+    f.close();
+    KivTicket t;
+    t.set(QStringLiteral("Operation"), platform::kivop::RIP);
+    t.set(QStringLiteral("Input"), job.input);
+    t.set(QStringLiteral("WorkDir"), job.work);
+    t.set(QStringLiteral("Resolution"), QStringLiteral("720"));
+    t.set(QStringLiteral("Input.PageSize.1"), QStringLiteral("%1x%2").arg(wPt).arg(hPt));
+    t.set(QStringLiteral("Output.1.Binary"), job.dir.filePath(QStringLiteral("Rip_001.bin")));
+    const QString ticket = job.dir.filePath(QStringLiteral("ticket.txt"));
+    t.save(ticket);
+    platform::KivEngineRun run;
+    *engine = *gs = *raster = 0;
+    QMap<qint64, double> children;
+    const int status = run.run(engineProgram(), ticket, [&](const KivLine& l) {
+        *engine = std::max(*engine, peakMb(run.processId()));
+        for (const qint64 c : childrenOf(run.processId()))
+            children[c] = std::max(children.value(c), peakMb(c));
+        if (l.kind == QLatin1String(platform::kivline::RESULT) && l.field(0) == QLatin1String("BinaryFileSize"))
+            *raster = l.longField(2) / 1048576.0;
+        return false;
+    });
+    for (const double c : children)
+        *gs = std::max(*gs, c);
+    QFile::remove(job.dir.filePath(QStringLiteral("Rip_001.bin")));
+    return status == 0;
+}
+
+// The engine's own memory stays at its fixed band buffers, whatever the page: on an A3 page
+// and on a page of the widest media (1625 mm x 0.5 m) at 720 dpi, against its interpreter's.
 void BM_WidePageMemory(benchmark::State& state)
 {
     Job job;
-    QFile f(job.input);
-    f.open(QIODevice::WriteOnly);
-    f.write("%!PS-Adobe-3.0\n%%Pages: 1\n%%Page: 1 1\n<< /PageSize [4535 1417] >> setpagedevice\n"
-            "0 1 100 { dup 45 mul 0 moveto 0.01 mul 0.3 0.5 0 setcmykcolor 40 0 rlineto 0 1417 rlineto -40 0 rlineto fill } for\n"
-            "showpage\n%%EOF\n");
-    f.close();
     for (auto _ : state) {
-        KivTicket t;
-        t.set(QStringLiteral("Operation"), platform::kivop::RIP);
-        t.set(QStringLiteral("Input"), job.input);
-        t.set(QStringLiteral("WorkDir"), job.work);
-        t.set(QStringLiteral("Resolution"), QStringLiteral("720"));
-        t.set(QStringLiteral("Output.1.Binary"), job.dir.filePath(QStringLiteral("Rip_001.bin")));
-        const QString ticket = job.dir.filePath(QStringLiteral("ticket.txt"));
-        t.save(ticket);
-        platform::KivEngineRun run;
-        double engine = 0;
-        double raster = 0;
-        const int status = run.run(engineProgram(), ticket, [&](const KivLine& l) {
-            engine = std::max(engine, peakMb(run.processId()));
-            if (l.kind == QLatin1String(platform::kivline::RESULT) && l.field(0) == QLatin1String("BinaryFileSize"))
-                raster = l.longField(2) / 1048576.0;
-            return false;
-        });
-        QFile::remove(job.dir.filePath(QStringLiteral("Rip_001.bin")));
-        if (status != 0) {
+        double a3Engine = 0, a3Gs = 0, a3Raster = 0, wideEngine = 0, wideGs = 0, wideRaster = 0;
+        if (!peaksOf(job, 842, 1191, &a3Engine, &a3Gs, &a3Raster) || !peaksOf(job, 4606, 1417, &wideEngine, &wideGs, &wideRaster)) {
             state.SkipWithError("the engine failed");
             return;
         }
-        state.counters["engine_peak_MB"] = engine;
-        state.counters["raster_MB"] = raster;
+        state.counters["engine_peak_MB"] = wideEngine;
+        state.counters["gs_peak_MB"] = wideGs;
+        state.counters["raster_MB"] = wideRaster;
+        // The goals: the engine at most its interpreter, and the widest media within 10 % of A3.
+        state.counters["engine_to_gs"] = wideEngine / wideGs;
+        state.counters["wide_to_a3"] = wideEngine / a3Engine;
+        state.counters["a3_engine_peak_MB"] = a3Engine;
     }
 }
 
@@ -494,7 +604,7 @@ void BM_BindingPerPage(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_WidePageMemory)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK(BM_EngineAgainstGsAlone)->Iterations(9)->Unit(benchmark::kSecond);
+BENCHMARK(BM_EngineAgainstGsAlone)->Arg(0)->Arg(1)->Iterations(7)->Unit(benchmark::kSecond);
 BENCHMARK(BM_EnginePerPage)
     ->Args({360, 1})->Args({360, 0})
     ->Args({720, 1})->Args({720, 0})

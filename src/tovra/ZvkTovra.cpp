@@ -16,6 +16,9 @@
 #include "rip/logging/FoundationEnv.h"
 #include "rip/main/AbMainWindow.h"
 #include "rip/action/ActionMapper.h"
+#include "rip/editor/AbJobEditor.h"
+#include "rip/editor/EditorControler.h"
+#include "rip/main/AbMainWindowActions.h"
 #include "rip/literal/ActionLiteral.h"
 #include "cmn/action/ObservableAction.h"
 #include "rip/model/AbModelControler.h"
@@ -46,7 +49,10 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QStorageInfo>
+#include <QTableView>
 #include <QTimer>
+
+#include <cstdio>
 
 #include <new>
 
@@ -377,12 +383,40 @@ void ZvkTovra::_scheduleScreenshotAndExit(rip::AbMainWindow* main)
     int msec = 1500;
     if (qEnvironmentVariableIsSet("TOVRA_TEST_SCREENSHOT_MS"))
         msec = qMax(0, qEnvironmentVariableIntValue("TOVRA_TEST_SCREENSHOT_MS"));
-    QTimer::singleShot(msec, main, [main, path] {
-        main->grab().save(path);
-        if (rip::ActionMapper* actions = main->getActionMapper()) {
-            if (cmn::ObservableAction* exit = actions->getAction(L(rip::ActionLiteral::M_FILE_EXIT)))
-                exit->forceAction();
+    const bool editor = qEnvironmentVariableIsSet("TOVRA_TEST_EDIT");
+    // Job > Edit right after a command would fall into the pause that follows it.
+    QTimer::singleShot(editor ? qMax(msec, rip::AbMainWindowActions::COMMAND_PAUSE_MSEC + 100) : msec, main, [main, path, editor, msec] {
+        const auto exit = [main] {
+            if (rip::ActionMapper* actions = main->getActionMapper()) {
+                if (cmn::ObservableAction* exitAction = actions->getAction(L(rip::ActionLiteral::M_FILE_EXIT)))
+                    exitAction->forceAction();
+            }
+        };
+        if (!editor) {
+            main->grab().save(path);
+            exit();
+            return;
         }
+        // The first row of the job list opened in the job editor, as Job > Edit does; the
+        // editor's picture is taken, the editor released and the program ended.
+        if (QTableView* table = main->getListTable())
+            table->selectRow(0);
+        if (rip::ActionMapper* actions = main->getActionMapper())
+            if (cmn::ObservableAction* edit = actions->getAction(L(rip::ActionLiteral::M_JOB_EDIT)))
+                edit->trigger();
+        // File > Exit, too, would fall into the pause after Job > Edit.
+        QTimer::singleShot(qMax(msec, rip::AbMainWindowActions::COMMAND_PAUSE_MSEC + 100), main, [path, exit] {
+            rip::EditorControler& controler = rip::EditorControler::getInstance();
+            if (rip::AbJobEditor* window = controler.getJobEditor()) {
+                window->grab().save(path);
+                window->procJobEditorClose();
+                window->hide();
+                window->deleteLater();
+            } else {
+                std::fprintf(stderr, "tovra: no job editor opened\n");
+            }
+            exit();
+        });
     });
 }
 

@@ -25,7 +25,9 @@ namespace tovra {
 //                              default 1500 ms), its picture is saved to that file and
 //                              File > Exit is chosen;
 //   TOVRA_TEST_PRINT_FILE      with TOVRA_TEST_SCREENSHOT: before the picture, that file is
-//                              spooled, ripped and printed from the job list (UnattendedPrint).
+//                              spooled, ripped and printed from the job list (UnattendedPrint);
+//   TOVRA_TEST_EDIT=1          with TOVRA_TEST_SCREENSHOT: the picture is the one of the job
+//                              editor opened on the job list's first row (Job > Edit).
 class ZvkTovra final
 {
 public:

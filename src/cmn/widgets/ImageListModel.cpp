@@ -19,6 +19,15 @@ void ImageListModel::addImage(const QImage& image)
     addImages({image});
 }
 
+void ImageListModel::clear()
+{
+    if (i_ent_l.isEmpty())
+        return;
+    beginResetModel();
+    i_ent_l.clear();
+    endResetModel();
+}
+
 void ImageListModel::addImages(const QList<QImage>& images)
 {
     if (images.isEmpty())

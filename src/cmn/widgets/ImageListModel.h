@@ -24,6 +24,8 @@ public:
 
     void addImage(const QImage& image);
     void addImages(const QList<QImage>& images);
+    // Removes every entry.
+    void clear();
 
     QImage getImage(int index) const;
     bool getSelected(int index) const;

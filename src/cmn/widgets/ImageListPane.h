@@ -67,6 +67,10 @@ public:
     int getDecorateImage() const { return i_iDecorateImage; }
     void setDecorateImage(int decorateImage) { i_iDecorateImage = decorateImage; }
 
+    // Cells as wide as the list's viewport and 1/1.62 of that high (whole pixels); also done
+    // on every resize.
+    void resizeCells() { _resizeCells(); }
+
     // Mouse presses on the list, after the pane's own selection handling.
     void addListMouseListener(const EventListenerPtr& listener);
 

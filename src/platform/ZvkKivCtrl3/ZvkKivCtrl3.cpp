@@ -3,6 +3,7 @@
 // without a fault.
 
 #include "platform/include/KivEngineCall.h"
+#include "platform/include/KivSteps.h"
 #include "platform/include/ZvkKivCtrl3.h"
 
 #include <QDir>
@@ -160,9 +161,18 @@ public:
             t.set(QStringLiteral("Cut.%1.Name").arg(i + 1), names.at(i));
     }
 
-    // The page size of the first page as the analysis found it, when the job has no other.
+    // The sizes of the pages asked as the analysis found them, so the engine need not survey
+    // the file: every page's from what the analysis kept in the work folder (when the input is
+    // still the one it looked at), else the first page's from the spool document for a job of
+    // one page.
     void pageSizeHint(KivTicket& t, const IfZvkKivSpool& spool, const QList<int>& pages)
     {
+        const QStringList kept = kivLoadPageSizes(i_cb.callback().queryJobWorkDir(), t.value(QStringLiteral("Input")));
+        if (!kept.isEmpty() && std::all_of(pages.begin(), pages.end(), [&](int p) { return p >= 1 && p <= kept.size(); })) {
+            for (const int p : pages)
+                t.set(QStringLiteral("Input.PageSize.%1").arg(p), kept.at(p - 1));
+            return;
+        }
         const double sx = spool.queryScanResolution();
         const double sy = spool.queryFeedResolution();
         if (spool.queryPages() != 1 || pages != QList<int>{FIRST_PAGE} || sx <= 0 || sy <= 0 ||
@@ -176,6 +186,7 @@ public:
     // the printer data are kept after the run (a RIP and print may take them away).
     int run(KivTicket& t, const PageTarget& target, bool binaryStays = true)
     {
+        kivSetStepLimits(t, i_env.queryKivRootDir(), i_env.queryDiskKeepByte());
         Results results;
         qint64 sizes[3] = {0, 0, 0};
         bool editedDone = false;
@@ -285,6 +296,7 @@ public:
         t.set(QStringLiteral("Operation"), kivop::PRE_RIP);
         t.set(QStringLiteral("Input"), cb.callback().querySourcePath());
         t.set(QStringLiteral("Limits.CheckResolution"), KIV_CHECK_DPI);
+        kivSetStepLimits(t, env.queryKivRootDir(), env.queryDiskKeepByte());
         if (env.queryLongEdgePreviewSize() > 0)
             t.set(QStringLiteral("Preview.MaxSide"), env.queryLongEdgePreviewSize());
         const QString base = spool.queryBmfFileBase();

@@ -2,6 +2,7 @@
 // document once the engine has finished without a fault.
 
 #include "platform/include/KivEngineCall.h"
+#include "platform/include/KivSteps.h"
 #include "platform/include/ZvkPsAnlz3.h"
 
 #include <QList>
@@ -29,6 +30,7 @@ public:
         ticket.set(QStringLiteral("Operation"), platform::kivop::ANALYZE);
         ticket.set(QStringLiteral("Input"), cb.querySourcePath());
         ticket.set(QStringLiteral("Limits.CheckResolution"), platform::KIV_CHECK_DPI);
+        platform::kivSetStepLimits(ticket, env.queryKivRootDir(), env.queryDiskKeepByte());
 
         // What the spool document takes, applied only when the whole analysis succeeded.
         QList<std::function<void()>> store;
@@ -36,6 +38,8 @@ public:
         // resolution that holds that size to a hundredth of a millimetre (see below).
         double scanDpi = 0.0, feedDpi = 0.0, widthPt = 0.0, heightPt = 0.0;
         qint32 paperScan = 0, paperFeed = 0;
+        // Every page's size in points, for the RIP to hand on to the engine.
+        QList<QPair<double, double>> sizes;
         platform::KivEngineCall call(cb, env.queryKivRootDir());
         const int status = call.run(
             ticket,
@@ -61,6 +65,8 @@ public:
                         widthPt = l.doubleField(2);
                         heightPt = l.doubleField(3);
                     }
+                    if (l.intField(1) == sizes.size() + 1)
+                        sizes.append({l.doubleField(2), l.doubleField(3)});
                 } else if (name == QLatin1String("Title")) {
                     const QString v = l.textFrom(1);
                     store.append([&spool, v] { spool.notifyTitle(v); });
@@ -92,6 +98,9 @@ public:
                 spool.notifyPaperSizes(paperScan, paperFeed);
             for (const auto& s : store)
                 s();
+            const QString work = cb.queryJobWorkDir();
+            if (!sizes.isEmpty() && !work.isEmpty())
+                platform::kivSavePageSizes(work, cb.querySourcePath(), sizes);
         }
         return status;
     }

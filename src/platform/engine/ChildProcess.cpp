@@ -29,6 +29,7 @@ constexpr int FILL_WAIT_US = 250;
 namespace {
 
 constexpr int MAX_ERROR_LINES = 400;
+constexpr int MAX_KEPT_LINES = 100;
 
 void closeFd(int& fd)
 {
@@ -144,6 +145,8 @@ bool ChildProcess::start(const QString& program, const QStringList& args, const 
     i_bOutEnd = false;
     i_nExit = -1;
     i_nSignal = 0;
+    i_sErr_l.clear();
+    i_sKept_l.clear();
     i_tmStart.start();
     return true;
 }
@@ -155,6 +158,8 @@ void ChildProcess::takeErrors(const char* data, qint64 n)
     while ((nl = i_bufErr.indexOf('\n')) >= 0) {
         i_sErr_l.append(QString::fromLocal8Bit(i_bufErr.left(nl)));
         i_bufErr.remove(0, nl + 1);
+        if (i_fnKeep && i_sKept_l.size() < MAX_KEPT_LINES && i_fnKeep(i_sErr_l.last()))
+            i_sKept_l.append(i_sErr_l.last());
         if (i_fnErr)
             i_fnErr(i_sErr_l.last());
         if (i_sErr_l.size() > MAX_ERROR_LINES)
@@ -163,6 +168,10 @@ void ChildProcess::takeErrors(const char* data, qint64 n)
     if (i_bufErr.size() > 4096) { // a line without end: keep it as one line
         i_sErr_l.append(QString::fromLocal8Bit(i_bufErr.left(4096)));
         i_bufErr.clear();
+        if (i_fnKeep && i_sKept_l.size() < MAX_KEPT_LINES && i_fnKeep(i_sErr_l.last()))
+            i_sKept_l.append(i_sErr_l.last());
+        if (i_sErr_l.size() > MAX_ERROR_LINES)
+            i_sErr_l.removeFirst();
     }
 }
 

@@ -58,6 +58,9 @@ public:
     const QStringList& errorLines() const { return i_sErr_l; }
     // Reads what standard error holds now.
     void pumpErrors(int timeoutMs);
+    // Lines the keep rule chose, however many lines came after them (the first 100).
+    const QStringList& keptLines() const { return i_sKept_l; }
+    void setKeepRule(std::function<bool(const QString&)> rule) { i_fnKeep = std::move(rule); }
     // Called with every line of standard error as it comes.
     void setErrorLineHandler(std::function<void(const QString&)> handler) { i_fnErr = std::move(handler); }
 
@@ -77,6 +80,8 @@ private:
     QElapsedTimer i_tmStart;
     QByteArray i_bufErr;
     QStringList i_sErr_l;
+    QStringList i_sKept_l;
+    std::function<bool(const QString&)> i_fnKeep;
     std::function<void(const QString&)> i_fnErr;
 };
 

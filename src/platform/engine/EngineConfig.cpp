@@ -8,6 +8,8 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <algorithm>
+
 namespace platform::engine {
 
 namespace {
@@ -32,6 +34,7 @@ bool EngineConfig::load(const QString& programDir, QString* error)
     i_lim.memoryBytes = t.longValue(QStringLiteral("MemoryMb"), i_lim.memoryBytes / (1024 * 1024)) * 1024 * 1024;
     i_lim.cpuSeconds = t.intValue(QStringLiteral("CpuSeconds"), i_lim.cpuSeconds);
     i_lim.wallSeconds = t.intValue(QStringLiteral("WallSeconds"), i_lim.wallSeconds);
+    i_nSmallWriteMb = t.longValue(QStringLiteral("SmallWriteMb"), i_nSmallWriteMb);
     i_nBand = qBound(1, t.intValue(QStringLiteral("BandHeight"), i_nBand), 65536);
     i_nThreads = qBound(0, t.intValue(QStringLiteral("RenderThreads"), QThread::idealThreadCount()), 256);
 
@@ -49,16 +52,19 @@ bool EngineConfig::load(const QString& programDir, QString* error)
     return true;
 }
 
-EngineLimits EngineConfig::limits(const KivTicket& ticket) const
+EngineLimits EngineConfig::limits(const KivTicket& ticket, const QString& operation) const
 {
     const EngineTicket t(ticket);
     EngineLimits out = i_lim;
+    out.writeBytes = operation == QLatin1String(kivop::RIP) ? out.maxRasterBytes : i_nSmallWriteMb * 1024 * 1024;
     auto lower = [](auto current, auto wanted) { return (wanted > 0 && wanted < current) ? wanted : current; };
     out.maxPagePixels = lower(out.maxPagePixels, t.longValue(QStringLiteral("Limits.MaxPagePixels"), 0));
     out.maxRasterBytes = lower(out.maxRasterBytes, t.longValue(QStringLiteral("Limits.MaxRasterBytes"), 0));
     out.memoryBytes = lower(out.memoryBytes, t.longValue(QStringLiteral("Limits.MemoryMb"), 0) * 1024 * 1024);
     out.cpuSeconds = lower(out.cpuSeconds, t.intValue(QStringLiteral("Limits.CpuSeconds"), 0));
     out.wallSeconds = lower(out.wallSeconds, t.intValue(QStringLiteral("Limits.WallSeconds"), 0));
+    out.writeBytes = lower(out.writeBytes, t.longValue(QStringLiteral("Limits.WriteMb"), 0) * 1024 * 1024);
+    out.keepBytes = std::max<qint64>(0, t.longValue(QStringLiteral("Limits.KeepMb"), 0)) * 1024 * 1024;
     return out;
 }
 

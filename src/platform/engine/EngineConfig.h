@@ -22,6 +22,11 @@ struct EngineLimits
     // Processor time and wall time of one interpreter run, seconds.
     int cpuSeconds = 0;
     int wallSeconds = 0;
+    // Bytes the interpreter may write in one operation, all its files together (the raster
+    // limit for a RIP, a small bound for analysis and pre-RIP).
+    qint64 writeBytes = 0;
+    // Free space of the work folder's disk the interpreter never takes (the work-space reserve).
+    qint64 keepBytes = 0;
 };
 
 class EngineConfig
@@ -34,6 +39,8 @@ public:
     static constexpr qint64 DEFAULT_MEMORY_MB = 4096;
     static constexpr int DEFAULT_CPU_SECONDS = 3600;
     static constexpr int DEFAULT_WALL_SECONDS = 7200;
+    // What analysis and pre-RIP may write (temporary files of the interpreter).
+    static constexpr qint64 DEFAULT_SMALL_WRITE_MB = 256;
     static constexpr int DEFAULT_BAND_HEIGHT = 256;
     static constexpr int DEFAULT_PREVIEW_DPI = 72;
     static constexpr int DEFAULT_PREVIEW_MAX_SIDE = 1600;
@@ -42,8 +49,9 @@ public:
     // leaves the defaults. False with a message for a file that cannot be parsed.
     bool load(const QString& programDir, QString* error);
 
-    // The limits of the configuration, each lowered where the ticket gives a smaller value.
-    EngineLimits limits(const KivTicket& ticket) const;
+    // The limits of the configuration for the operation, each lowered where the ticket gives a
+    // smaller value.
+    EngineLimits limits(const KivTicket& ticket, const QString& operation) const;
 
     QString gsProgram() const { return i_sGs; }
     QString defaultCmykProfile() const { return i_sCmyk; }
@@ -54,6 +62,7 @@ public:
 private:
     EngineLimits i_lim{DEFAULT_MAX_PAGE_PIXELS, DEFAULT_MAX_RASTER_BYTES, DEFAULT_MEMORY_MB * 1024 * 1024,
                        DEFAULT_CPU_SECONDS, DEFAULT_WALL_SECONDS};
+    qint64 i_nSmallWriteMb = DEFAULT_SMALL_WRITE_MB;
     QString i_sGs;
     QString i_sCmyk;
     QString i_sRgb;

@@ -6,7 +6,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QDirIterator>
 #include <QRegularExpression>
+
+#include <algorithm>
+#include <limits>
+
+#include <sys/statvfs.h>
 
 #include <csignal>
 
@@ -31,17 +37,30 @@ constexpr const char* SURVEY_CODE =
 
 constexpr const char* ACCESS_MARK = "%%TovraAccess: ";
 
-// Wraps the file operators a PostScript job can reach so that a refused access outside the
-// job is reported even when the job catches the error and goes on. The interpreter's safer
-// mode refuses the access itself; this only makes the attempt visible.
+// Reports every access the interpreter's safer mode refuses, however the job reached the
+// operator (by name, from systemdict, through run or a procedure of its own) and even when it
+// catches the error and goes on: the interpreter calls the handler of errordict for every
+// error, before any stopped of the job sees it. errordict then becomes read-only; the job's
+// name errordict stands for a copy of its own, so a job that writes its own handlers (a
+// printer driver's handleerror, a handler that skips what it does not know) keeps them: every
+// handler of the real errordict, after the report where there is one, calls the copy's. The
+// handlers are bound and execute-only, so a job can neither read nor change them. Refused
+// deletes and renames come as ioerror. Each report opens standard error anew (a job may have
+// closed it) and starts on a line of its own.
 constexpr const char* WATCH_CODE =
-    "/TovraWatch (%stderr) (w) file def "
-    "/TovraDenied { $error /errorname get dup /invalidfileaccess eq exch /ioerror eq or { "
-    "TovraWatch (%%TovraAccess: ) writestring TovraWatch exch writestring "
-    "TovraWatch (\\n) writestring TovraWatch flushfile } { pop } ifelse } bind def "
-    "/file { 2 copy { file } stopped { (file) TovraDenied pop pop file } { 3 1 roll pop pop } ifelse } bind def "
-    "/deletefile { dup { deletefile } stopped { (deletefile) TovraDenied pop deletefile } { pop } ifelse } bind def "
-    "/renamefile { 2 copy { renamefile } stopped { (renamefile) TovraDenied pop pop renamefile } { pop pop } ifelse } bind def";
+    "/TovraReport { { dup type /operatortype eq { dup 64 string cvs } { (file access) } ifelse "
+    "(%stderr) (w) file dup (\n%%TovraAccess: ) writestring dup 3 -1 roll writestring "
+    "dup (\n) writestring flushfile } stopped pop } bind readonly def "
+    "/TovraIoReport { dup type /operatortype eq { dup 64 string cvs dup (deletefile) eq exch (renamefile) eq or "
+    "{ //TovraReport exec } if } if } bind readonly def "
+    "/TovraCopy errordict dup length 8 add dict copy def "
+    "[ errordict { pop } forall ] { /TovraName exch def errordict TovraName "
+    "[ TovraName /invalidfileaccess eq { //TovraReport /exec load } if "
+    "TovraName /ioerror eq { //TovraIoReport /exec load } if "
+    "TovraCopy TovraName /get load /exec load ] cvx executeonly put } forall "
+    "userdict /errordict TovraCopy put "
+    "systemdict /errordict get readonly pop "
+    "userdict /TovraReport undef userdict /TovraIoReport undef userdict /TovraCopy undef userdict /TovraName undef";
 
 // The interpreter's greeting and page counting, which say nothing about a failure.
 bool isChatter(const QString& line)
@@ -53,6 +72,23 @@ bool isChatter(const QString& line)
             return true;
     }
     return false;
+}
+
+// The operator of a refused access the line reports (null for other lines): the watch's
+// report, or the interpreter's own report of an error it ended on.
+QString refusedAccess(const QString& line)
+{
+    const int mark = int(line.indexOf(QLatin1String(ACCESS_MARK)));
+    if (mark >= 0)
+        return line.mid(mark + int(qstrlen(ACCESS_MARK))).trimmed();
+    static const QRegularExpression own(QStringLiteral("Error: /(invalidfileaccess|ioerror) in -*([.\\w]+)"));
+    const QRegularExpressionMatch m = own.match(line);
+    if (!m.hasMatch())
+        return QString();
+    const QString op = m.captured(2);
+    if (m.captured(1) == QLatin1String("ioerror") && op != QLatin1String("deletefile") && op != QLatin1String("renamefile"))
+        return QString();
+    return op;
 }
 
 bool isDamageLine(const QString& line)
@@ -120,19 +156,48 @@ QString Ghostscript::permitRead(const QString& path)
     return QStringLiteral("--permit-file-read=") + path;
 }
 
+qint64 Ghostscript::writeBound() const
+{
+    qint64 bound = i_lim.writeBytes > 0 ? i_lim.writeBytes : std::numeric_limits<qint64>::max();
+    struct statvfs st {};
+    if (::statvfs(QFile::encodeName(tempDir()).constData(), &st) == 0)
+        bound = std::min(bound, qint64(st.f_bavail) * qint64(st.f_frsize) - i_lim.keepBytes);
+    return bound;
+}
+
 void Ghostscript::start(ChildProcess& child, const QStringList& args) const
 {
     if (i_cfg.gsProgram().isEmpty() || !QFileInfo(i_cfg.gsProgram()).isExecutable())
         throw EngineError(ERR_PROGRAM, QStringLiteral("The PostScript interpreter (gs) is not installed"));
+    const qint64 bound = writeBound();
+    if (bound <= 0)
+        throw EngineError(ERR_DISK, QStringLiteral("No room for the interpreter in %1").arg(tempDir()), -3);
+    {
+        std::lock_guard<std::mutex> l(i_writeLock);
+        i_nWriteBound = bound;
+        i_tmWrite.start();
+    }
     ChildLimits lim;
     lim.memoryBytes = i_lim.memoryBytes;
     lim.cpuSeconds = i_lim.cpuSeconds;
-    lim.fileBytes = qMax<qint64>(qint64(1) << 30, i_lim.maxRasterBytes > (qint64(1) << 61) ? 0 : i_lim.maxRasterBytes * 2);
+    lim.fileBytes = bound;
     QString error;
     // The command line, its arguments apart by tabs, so it can be run again by hand.
     EnginePipe::log("FINE", QStringLiteral("gs\t") + args.join(QLatin1Char('\t')));
+    child.setKeepRule([](const QString& l) { return !refusedAccess(l).isNull(); });
     if (!child.start(i_cfg.gsProgram(), args, environment(), tempDir(), lim, &error))
         throw EngineError(ERR_PROGRAM, QStringLiteral("The PostScript interpreter cannot start: %1").arg(error), -3);
+}
+
+qint64 Ghostscript::writtenBytes() const
+{
+    qint64 sum = 0;
+    QDirIterator it(engineTempDir(i_sWork), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        sum += it.fileInfo().size();
+    }
+    return sum;
 }
 
 void Ghostscript::tick(ChildProcess& child) const
@@ -145,11 +210,15 @@ void Ghostscript::tick(ChildProcess& child) const
         child.kill();
         throw EngineError(ERR_TIME, QStringLiteral("The interpreter did not finish within %1 s").arg(i_lim.wallSeconds));
     }
+    // What the interpreter wrote in all its files, a few times a second.
+    checkWritten(child, false);
 }
 
 int Ghostscript::failureNumber(const ChildProcess& child, QString* text)
 {
-    const QStringList& lines = child.errorLines();
+    // The lines the child wrote last, and before them every refused access however long ago.
+    QStringList lines = child.keptLines();
+    lines += child.errorLines();
     QString gsError;
     QString lastLine;
     QStringList tried;
@@ -168,17 +237,14 @@ int Ghostscript::failureNumber(const ChildProcess& child, QString* text)
             continue;
         }
         inProblems = false;
-        if (l.startsWith(QLatin1String(ACCESS_MARK))) {
+        if (const QString op = refusedAccess(l); !op.isNull()) {
             access = true;
-            const QString op = l.mid(int(qstrlen(ACCESS_MARK))).trimmed();
             if (!tried.contains(op))
                 tried.append(op);
             continue;
         }
         if (l.startsWith(QLatin1String("%%Tovra")))
             continue;
-        if (l.contains(QLatin1String("invalidfileaccess")))
-            access = true;
         if (l.contains(QLatin1String("VMerror")) || l.contains(QLatin1String("ut of memory")))
             memory = true;
         if (isDamageLine(l))
@@ -199,7 +265,7 @@ int Ghostscript::failureNumber(const ChildProcess& child, QString* text)
         return ERR_TIME;
     }
     if (child.signal() == SIGXFSZ) {
-        say(QStringLiteral("The interpreter's output grew beyond the engine's limit"));
+        say(QStringLiteral("The interpreter wrote more than the limit of this step"));
         return ERR_LIMIT;
     }
     if (child.signal() != 0) {
@@ -240,6 +306,24 @@ void Ghostscript::finish(ChildProcess& child, const QString& what) const
     const int number = failureNumber(child, &text);
     if (number != 0)
         throw EngineError(number, what.isEmpty() ? text : what + QStringLiteral(": ") + text);
+    // A quick writer may end between two looks: what it left counts too.
+    checkWritten(child, true);
+}
+
+void Ghostscript::checkWritten(ChildProcess& child, bool now) const
+{
+    qint64 bound = 0;
+    {
+        std::lock_guard<std::mutex> l(i_writeLock);
+        if (!now && i_tmWrite.isValid() && i_tmWrite.elapsed() < WRITE_CHECK_MS)
+            return;
+        i_tmWrite.start();
+        bound = i_nWriteBound;
+    }
+    if (bound > 0 && writtenBytes() > bound) {
+        child.kill();
+        throw EngineError(ERR_LIMIT, QStringLiteral("The interpreter wrote more than %1 MB, the limit of this step").arg(bound >> 20));
+    }
 }
 
 void Ghostscript::run(const QStringList& args, const QString& what) const

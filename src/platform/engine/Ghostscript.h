@@ -12,6 +12,9 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QElapsedTimer>
+
+#include <mutex>
 
 namespace platform::engine {
 
@@ -65,11 +68,24 @@ public:
     static int failureNumber(const ChildProcess& child, QString* text);
 
 private:
+    static constexpr qint64 WRITE_CHECK_MS = 100;
+
     QStringList environment() const;
+    // What the interpreter may write now: the step's bound, never more than the free space of
+    // the work folder's disk less the reserve.
+    qint64 writeBound() const;
+    // Bytes in the interpreter's temporary folder (its only writable place).
+    qint64 writtenBytes() const;
+    // Fails the step (and ends the child) when the interpreter wrote more than its bound; now:
+    // look at once, else at most a few times a second.
+    void checkWritten(ChildProcess& child, bool now) const;
 
     const EngineConfig& i_cfg;
     EngineLimits i_lim;
     QString i_sWork;
+    mutable std::mutex i_writeLock;
+    mutable qint64 i_nWriteBound = 0;
+    mutable QElapsedTimer i_tmWrite;
 };
 
 } // namespace platform::engine

@@ -61,7 +61,7 @@ void GeometrySource::readStreamed(int count, quint8* out)
     const qint64 srcRow = qint64(i_nSrcW) * planes;
     // rows above the kept part
     while (i_nSrcRow < i_rctKeep.top()) {
-        const int n = qMin(SPOOL_BAND, i_rctKeep.top() - i_nSrcRow);
+        const int n = qMin(bandRows(srcRow, SPOOL_BAND), i_rctKeep.top() - i_nSrcRow);
         i_buf.resize(size_t(srcRow * n));
         i_src->read(n, i_buf.data());
         i_nSrcRow += n;
@@ -106,7 +106,7 @@ void GeometrySource::spool()
     std::vector<quint8> band;
     while (i_nSrcRow < i_nSrcH) {
         EnginePipe::checkStop();
-        const int n = qMin(SPOOL_BAND, i_nSrcH - i_nSrcRow);
+        const int n = qMin(bandRows(rowBytes, SPOOL_BAND), i_nSrcH - i_nSrcRow);
         band.resize(size_t(rowBytes * n));
         i_src->read(n, band.data());
         if (i_fileSpool.write(reinterpret_cast<const char*>(band.data()), qint64(band.size())) != qint64(band.size()))
@@ -172,7 +172,7 @@ void GeometrySource::finish()
     }
     const int planes = i_src->plates().size();
     while (i_nSrcRow < i_nSrcH) {
-        const int n = qMin(SPOOL_BAND, i_nSrcH - i_nSrcRow);
+        const int n = qMin(bandRows(qint64(i_nSrcW) * planes, SPOOL_BAND), i_nSrcH - i_nSrcRow);
         i_buf.resize(size_t(qint64(i_nSrcW) * planes * n));
         i_src->read(n, i_buf.data());
         i_nSrcRow += n;

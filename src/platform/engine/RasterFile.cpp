@@ -12,7 +12,8 @@ namespace platform::engine {
 
 namespace {
 
-constexpr qint64 WRITE_PIECE = 64 * 1024;
+// Rows go to the file a band at a time, in writes of up to this many bytes.
+constexpr qint64 WRITE_PIECE = qint64(8) << 20;
 
 void putU32(QByteArray& b, int at, quint32 v)
 {
@@ -32,7 +33,8 @@ bool RasterWriter::open(const QString& path, const RasterHeader& header, QString
     i_nRows = 0;
     i_bFull = false;
     i_file.setFileName(path);
-    if (!i_file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    // Unbuffered: a band is written as it is, in one large write.
+    if (!i_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
         *error = i_file.errorString();
         return false;
     }
@@ -65,7 +67,6 @@ bool RasterWriter::open(const QString& path, const RasterHeader& header, QString
 bool RasterWriter::write(const quint8* rows, int count, QString* error)
 {
     const qint64 n = i_hdr.rowBytes() * count;
-    // In pieces: the page cache takes small writes far quicker than one huge one.
     for (qint64 done = 0; done < n;) {
         const qint64 piece = std::min<qint64>(n - done, WRITE_PIECE);
         if (i_file.write(reinterpret_cast<const char*>(rows) + done, piece) != piece) {

@@ -33,9 +33,6 @@ namespace {
 
 enum class Separation { None, Application, Rip };
 
-// Largest buffer of one band (each of source, print, cut and output rows).
-constexpr qint64 MAX_BAND_BYTES = 32 * 1024 * 1024;
-
 struct RipSettings
 {
     QList<int> pages;
@@ -203,9 +200,8 @@ class BandWriter
 public:
     static constexpr int BANDS = 3;
 
-    // counter: a pipeline whose ink this thread counts (for rows that pass it unchanged).
-    BandWriter(QList<std::shared_ptr<Output>>& outs, int printPlates, int cutPlates, int width, PagePipeline* counter)
-        : i_outs(outs), i_nPrint(printPlates), i_nCut(cutPlates), i_nW(width), i_pCounter(counter)
+    BandWriter(QList<std::shared_ptr<Output>>& outs, int printPlates, int cutPlates, int width)
+        : i_outs(outs), i_nPrint(printPlates), i_nCut(cutPlates), i_nW(width)
     {
         for (Band& b : i_band)
             i_free.push_back(&b);
@@ -283,8 +279,6 @@ private:
     {
         const int n = b.rows;
         const int w = i_nW;
-        if (i_pCounter)
-            i_pCounter->count(b.print.data(), n, w);
         for (const auto& o : i_outs) {
             const int planes = int(o->header.size());
             bool whole = o->from == Output::Print && planes == i_nPrint;
@@ -324,7 +318,6 @@ private:
     int i_nPrint;
     int i_nCut;
     int i_nW;
-    PagePipeline* i_pCounter;
     Band i_band[BANDS];
     std::deque<Band*> i_free;
     std::deque<Band*> i_full;
@@ -596,13 +589,13 @@ private:
         const int pcut = int(pipe.cutPlates().size());
         // A band of a very wide page holds fewer rows, so that no buffer grows past its share.
         const int planes = std::max({pin, pprint, pcut, 1});
-        const int band = int(std::clamp<qint64>(MAX_BAND_BYTES / (qint64(w) * planes), 1, i_set.band));
+        const int band = bandRows(qint64(w) * planes, i_set.band);
         std::vector<quint8> in;
         int last = -1;
         bool output = false;
         const int phase = i_set.plates.cutOnly ? KIV_PHASE_CUT_DATA : KIV_PHASE_OUTPUT;
         const bool through = pipe.passesThrough();
-        BandWriter writer(outs, pprint, pcut, w, through ? &pipe : nullptr);
+        BandWriter writer(outs, pprint, pcut, w);
         for (int y = 0; y < h; y += band) {
             EnginePipe::checkStop();
             const int n = std::min(band, h - y);
@@ -612,6 +605,8 @@ private:
             b.cut.resize(size_t(qint64(n) * pcut * w));
             if (through) {
                 geo.read(n, b.print.data());
+                // Counted here, while the rows are still in the cache.
+                pipe.count(b.print.data(), n, w);
             } else {
                 in.resize(size_t(qint64(n) * pin * w));
                 geo.read(n, in.data());

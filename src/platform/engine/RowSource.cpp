@@ -38,8 +38,9 @@ QString decodeName(const QByteArray& bytes)
 
 namespace {
 
-constexpr int PIECES_AHEAD = 16;
-constexpr qint64 PIECE_BYTES = qint64(4) << 20;
+// The interpreter's rows read ahead: a few pieces of the band budget, reused page after page.
+constexpr int PIECES_AHEAD = 3;
+constexpr qint64 PIECE_BYTES = BAND_BUDGET_BYTES / 2;
 
 } // namespace
 
@@ -153,7 +154,7 @@ void PamStream::run()
         if (failed)
             return;
         const qint64 rowBytes = qint64(w) * 4;
-        const int step = int(std::clamp<qint64>(PIECE_BYTES / rowBytes, 1, 256));
+        const int step = int(std::clamp<qint64>(PIECE_BYTES / rowBytes, 1, h));
         for (int y = 0; y < h;) {
             const int n = std::min(step, h - y);
             // The rows as the interpreter writes them; the consumer splits them into plates

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -23,6 +24,16 @@
 namespace platform::engine {
 
 class Ghostscript;
+
+// What one band buffer of the engine holds at most, whatever the page: a wide page gets bands
+// of fewer rows, so the engine's memory stays the same from a label to the widest media.
+inline constexpr qint64 BAND_BUDGET_BYTES = qint64(4) << 20;
+
+// Rows of a band of rows of rowBytes each: at most wanted, at least one.
+inline int bandRows(qint64 rowBytes, int wanted)
+{
+    return int(std::clamp<qint64>(BAND_BUDGET_BYTES / std::max<qint64>(rowBytes, 1), 1, std::max(wanted, 1)));
+}
 
 struct SourcePlate
 {

@@ -52,8 +52,11 @@ int runTicket(const QString& ticketPath, const QString& programDir)
         runConversion(ticket, config, op);
         return ZVK_SUCCESS;
     }
-    JobContext job{ticket, config, config.limits(ticket), t.requiredPath(QStringLiteral("Input")),
+    JobContext job{ticket, config, config.limits(ticket, op), t.requiredPath(QStringLiteral("Input")),
                    t.path(QStringLiteral("JobDir")), t.requiredPath(QStringLiteral("WorkDir"))};
+    EnginePipe::log("CONFIG", QStringLiteral("Limits of the step: processor time %1 s, wall time %2 s, writes %3 MB, disk kept %4 MB")
+                                  .arg(job.limits.cpuSeconds).arg(job.limits.wallSeconds).arg(job.limits.writeBytes >> 20)
+                                  .arg(job.limits.keepBytes >> 20));
     if (!QFileInfo(job.workDir).isDir())
         throw EngineError(ERR_TICKET, QStringLiteral("The work folder %1 does not exist").arg(job.workDir));
     struct Cleanup {

@@ -50,6 +50,8 @@ public:
     // folder after the print (1) or go with it (0).
     virtual qint32 queryRipAndPrintBinaryFileCreate() const = 0;
     virtual qint32 queryRipAndPrintCmykFileCreate() const = 0;
+    // Free space of the job drive no step may take (the work-space reserve), bytes.
+    virtual qint64 queryDiskKeepByte() const { return 0; }
 
 protected:
     ~IfZvkKivEnv() = default;

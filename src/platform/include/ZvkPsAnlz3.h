@@ -17,6 +17,8 @@ class IfZvkAnalyzeEnv
 public:
     // The installation's engine folder, where the engine program is.
     virtual QString queryKivRootDir() const = 0;
+    // Free space of the job drive no step may take (the work-space reserve), bytes.
+    virtual qint64 queryDiskKeepByte() const { return 0; }
 
 protected:
     ~IfZvkAnalyzeEnv() = default;

@@ -41,6 +41,7 @@ class EnvAdapter final : public platform::IfZvkKivEnv
 public:
     explicit EnvAdapter(const XmlEnv& env) : i_env(env) {}
     QString queryKivRootDir() const override { return i_env.queryKivRootDir(); }
+    qint64 queryDiskKeepByte() const override { return i_env.queryDiskKeepByte(); }
     QString queryDeviceProfileDir() const override { return i_env.queryDeviceProfileDir(); }
     QString queryInputProfileDir() const override { return i_env.queryInputProfileDir(); }
     qint32 queryLongEdgePreviewSize() const override { return i_env.queryLongEdgePreviewSize(); }

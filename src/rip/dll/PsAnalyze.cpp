@@ -20,6 +20,7 @@ class EnvAdapter final : public platform::IfZvkAnalyzeEnv
 public:
     explicit EnvAdapter(const XmlEnv& env) : i_env(env) {}
     QString queryKivRootDir() const override { return i_env.queryKivRootDir(); }
+    qint64 queryDiskKeepByte() const override { return i_env.queryDiskKeepByte(); }
 
 private:
     const XmlEnv& i_env;

@@ -31,7 +31,9 @@ constexpr int ANSWER_NO = 1;
 constexpr qint32 UNIT_MM = 0;
 constexpr qint32 UNIT_INCH = 1;
 
-double roundMargin()
+} // namespace
+
+double AbArrangementCheck::getUnitRoundMargin()
 {
     const XmlEnv* env = XmlEnv::getInstance();
     const qint32 unit = env ? env->getLengthUnit().value_or(-1) : -1;
@@ -41,6 +43,8 @@ double roundMargin()
         return AbArrangementCheck::ROUND_MARGIN_INCH;
     return 0.0;
 }
+
+namespace {
 
 bool contains(const cmn::RectDouble& outer, const cmn::RectDouble& inner)
 {
@@ -87,7 +91,7 @@ QString text(const char* key, const QString& arg)
 
 } // namespace
 
-AbArrangementCheck::AbArrangementCheck(int printerNo) : i_nmPrn(printerNo), i_dRoundMargin(roundMargin()) {}
+AbArrangementCheck::AbArrangementCheck(int printerNo) : i_nmPrn(printerNo), i_dRoundMargin(getUnitRoundMargin()) {}
 
 bool AbArrangementCheck::_isUnlimitedLength(AbXmlArea&, const XmlLayout&)
 {

@@ -29,6 +29,8 @@ public:
 
     static constexpr double ROUND_MARGIN_MM = 0.005;
     static constexpr double ROUND_MARGIN_INCH = 0.127;
+    // The tolerance of the environment's length unit (mm, inch; 0 for any other unit).
+    static double getUnitRoundMargin();
     // The length a roll of unlimited length is checked against.
     static constexpr double ROLL_CHECK_LENGTH_MM = 100000.0;
 

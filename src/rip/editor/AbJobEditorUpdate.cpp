@@ -4,6 +4,7 @@
 #include "rip/editor/AbJobEditor.h"
 
 #include "cmn/exception/ExceptionUtil.h"
+#include "cmn/util/GuiThread.h"
 #include "rip/dir/AbEditableDirControler.h"
 #include "rip/dir/JobDir.h"
 #include "rip/dir/LayoutDir.h"
@@ -22,6 +23,11 @@
 #include "rip/properties/XmlPrint.h"
 #include "rip/properties/XmlRip.h"
 #include "rip/stat/AppStat.h"
+
+#include <QDir>
+
+#include <exception>
+#include <functional>
 
 namespace rip {
 
@@ -62,14 +68,51 @@ std::optional<cmn::RectDouble> currentPrintArea(const XmlLayout& layout, AbXmlAr
     return *rect;
 }
 
+// Runs the step on the GUI thread when the editor has a window (and waits for it), else here;
+// a failure of the step is raised here.
+void onGuiThread(bool window, const std::function<void()>& step)
+{
+    if (!window) {
+        step();
+        return;
+    }
+    std::exception_ptr failure;
+    cmn::GuiThread::invokeAndWait([&] {
+        try {
+            step();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    });
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+QString inDir(const QString& dir, const QString& file)
+{
+    return QDir(dir).filePath(file);
+}
+
 } // namespace
 
 void AbJobEditor::reportUpdateParam()
 {
     std::lock_guard guard(i_lockUpdate);
+    // One update at a time (the window is disabled while it runs).
+    if (i_bUpdateRunning.load())
+        return;
     if (i_thrdUpdate.joinable())
         i_thrdUpdate.join();
-    i_thrdUpdate = std::thread([this] { runUpdateParam(); });
+    i_bUpdateRunning = true;
+    i_thrdUpdate = std::thread([this] {
+        runUpdateParam();
+        // The last touch of the window from this thread: the GUI thread joins it and disposes
+        // the window if its closing came meanwhile.
+        const bool frame = i_bFrame;
+        i_bUpdateRunning = false;
+        if (frame)
+            cmn::GuiThread::invoke(this, [this] { _updateFinished(); });
+    });
 }
 
 void AbJobEditor::waitUpdateParam()
@@ -95,17 +138,28 @@ void AbJobEditor::runUpdateParam()
     stopProgress();
 }
 
+bool AbJobEditor::_saved(bool ok, const QString& file)
+{
+    if (!ok) {
+        i_bSaveFailed = true;
+        showError(MsgLocalizer::getInstance().getFormatString(QString::fromLatin1(MSG_SAVE_FAILED), QVariant(file)));
+    }
+    return ok;
+}
+
 void AbJobEditor::_updateParam()
 {
-    if (AppStat::getInstance().isOutOfMemory())
-        _closeOnce();
+    // Out of memory: the window closes without asking once everything is saved.
+    i_bSaveFailed = false;
     showQuietInfo(msg(MSG_UPDATING));
 
     const qint32 method = EditorControler::getInstance().getMethod();
     AbJobTabler* tabler = SelectionWalk::getTabler();
     auto* model = tabler ? dynamic_cast<EditableListTableModel*>(tabler->getListModel(method)) : nullptr;
 
-    _updateProperty();
+    // The tabs' settings are read from their widgets: on the GUI thread, which waits for nothing
+    // of this thread meanwhile.
+    onGuiThread(i_bFrame, [this] { _updateProperty(); });
 
     if (!i_ctlrDir)
         cmn::ExceptionUtil::abnormalReturn(QStringLiteral("the editor's method keeps no layouts"));
@@ -156,11 +210,21 @@ void AbJobEditor::_updateParam()
                 removeRipJob = edit->shouldRemoveRippedFile(*storedEdit);
             if (!removeTiles)
                 removeTiles = edit->shouldRemoveTileFiles(*storedEdit);
-            if (copyChanged(edit, storedEdit))
-                job->_saveEditParam();
+            const bool unsaved = i_sUnsavedEdit_l.contains(subDir);
+            if (copyChanged(edit, storedEdit) || unsaved) {
+                i_sUnsavedEdit_l.removeAll(subDir);
+                if (!_saved(job->_saveEditParam(), inDir(job->getDir(), XmlEdit::getFileName())))
+                    i_sUnsavedEdit_l.append(subDir);
+            }
         }
-        if (record->getRipInfo() && job->isExistRipInfo() && copyChanged(record->getRipInfo(), job->getRipInfo()))
-            job->_saveRipInfo();
+        if (record->getRipInfo() && job->isExistRipInfo()) {
+            const bool unsaved = i_sUnsavedRip_l.contains(subDir);
+            if (copyChanged(record->getRipInfo(), job->getRipInfo()) || unsaved) {
+                i_sUnsavedRip_l.removeAll(subDir);
+                if (!_saved(job->_saveRipInfo(), inDir(job->getDir(), XmlRip::getFileName())))
+                    i_sUnsavedRip_l.append(subDir);
+            }
+        }
 
         if (removeRipJob && !(edit && edit->getTiling().value_or(false)))
             i_ctlrDir->removeRipData(subDir);
@@ -175,7 +239,7 @@ void AbJobEditor::_updateParam()
                 if (first)
                     printCount = info->getInteger(QString::fromLatin1(JobInfo::CYCLE));
                 else if (printCount)
-                    model->updateGroupCycle(*printCount, {row});
+                    onGuiThread(i_bFrame, [model, count = *printCount, row] { model->updateGroupCycle(count, {row}); });
             } catch (...) {
                 handle();
             }
@@ -183,25 +247,34 @@ void AbJobEditor::_updateParam()
         first = false;
     }
 
-    if (printChanged) {
+    if (printChanged || i_bUnsavedPrint) {
         i_prmPrint->copy(storedPrint.get());
-        layoutDir->_savePrintParam();
+        i_bUnsavedPrint = !_saved(layoutDir->_savePrintParam(), inDir(layoutDir->getDir(), XmlPrint::getFileName()));
     }
-    if (i_prmArea && storedArea && copyChanged(i_prmArea, storedArea))
-        layoutDir->saveAreaParam();
-    const bool layoutChanged = copyChanged(i_prmLayout, storedLayout);
+    if (i_prmArea && storedArea && (copyChanged(i_prmArea, storedArea) || i_bUnsavedArea))
+        i_bUnsavedArea = !_saved(layoutDir->saveAreaParam(), layoutDir->getDir());
+    const bool layoutChanged = copyChanged(i_prmLayout, storedLayout) || i_bUnsavedLayout;
     if (layoutChanged)
-        layoutDir->saveLayoutParam();
-    if ((layoutChanged || groupChanged) && tabler && model)
-        tabler->updateListGroup(model, lastRow);
+        i_bUnsavedLayout = !_saved(layoutDir->saveLayoutParam(), inDir(layoutDir->getDir(), XmlLayout::getFileName()));
+    if ((layoutChanged || groupChanged) && tabler && model) {
+        // The job list belongs to the GUI thread.
+        onGuiThread(i_bFrame, [tabler, model, lastRow] { tabler->updateListGroup(model, lastRow); });
+    }
 
+    // A document that could not be saved keeps the window open (unless memory is exhausted):
+    // the next update writes it again.
+    if (i_bSaveFailed && !AppStat::getInstance().isOutOfMemory())
+        return;
     i_bOk = true;
     _closeOnce();
 }
 
 void AbJobEditor::closeJobEditor()
 {
-    procJobEditorClose();
+    if (i_bFrame)
+        cmn::GuiThread::invoke(this, [this] { forceWindowClose(); });
+    else
+        procJobEditorClose();
 }
 
 void AbJobEditor::_closeOnce()

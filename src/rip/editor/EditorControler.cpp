@@ -14,6 +14,7 @@
 #include "rip/dir/IfJobTabler.h"
 #include "rip/dir/JobDir.h"
 #include "rip/editor/AbJobEditor.h"
+#include "cmn/widgets/GuidancePane.h"
 #include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/instance/ClassUtil.h"
 #include "rip/instance/Controlers.h"

@@ -8,14 +8,18 @@
 
 namespace rip {
 
-MainGuidancePanel::MainGuidancePanel(AbMainWindow* root) : i_mdtrRoot(root)
+MainGuidancePanel::MainGuidancePanel(AbMainWindow* root) : MainGuidancePanel(root, GUIDE_MAX_LINE)
+{
+}
+
+MainGuidancePanel::MainGuidancePanel(AbMainWindow* root, int maxLine) : i_mdtrRoot(root), i_iMaxLine(maxLine)
 {
     build();
 }
 
 void MainGuidancePanel::_createComponents()
 {
-    i_spnGuide = GuidancePaneFactory::getInstance().create(QString::fromLatin1(SPN_GUIDE), GUIDE_MAX_LINE, GUIDE_HEIGHT);
+    i_spnGuide = GuidancePaneFactory::getInstance().create(QString::fromLatin1(SPN_GUIDE), i_iMaxLine, GUIDE_HEIGHT);
     i_mprCmp.addComponent(i_spnGuide);
 }
 

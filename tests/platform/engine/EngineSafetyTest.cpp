@@ -107,6 +107,93 @@ TEST_F(EngineSafetyTest, BadInputsFailClearlyAndTouchNothingElse)
     EXPECT_EQ(testsupport::readFile(outside + QStringLiteral("/sentinel.txt")), QByteArray("keep me"));
 }
 
+// A refused access fails the job however the file reached the operator and whatever it did to
+// hide it afterwards; the file goes on to print its page in every case, so only the watch can
+// tell the job failed.
+TEST_F(EngineSafetyTest, EveryRefusedAccessFailsTheJobHoweverItWasReached)
+{
+    const QString outside = outsideDir();
+    const QString page = QStringLiteral("\n0 0 1 0 setcmykcolor 0 0 100 100 rectfill showpage\n");
+    struct Case {
+        const char* name;
+        QString ps;
+    };
+    const QList<Case> cases = {
+        {"direct file", QStringLiteral("{ (/etc/passwd) (r) systemdict /file get exec } stopped pop")},
+        {"direct delete", QStringLiteral("{ (%1/sentinel.txt) systemdict /deletefile get exec } stopped pop")},
+        {"direct rename", QStringLiteral("{ (%1/sentinel.txt) (%1/x.txt) systemdict /renamefile get exec } stopped pop")},
+        {"direct pipe", QStringLiteral("{ (%pipe%id) (r) systemdict /file get exec } stopped pop")},
+        {"run", QStringLiteral("{ (/etc/passwd) run } stopped pop")},
+        {"bound in a procedure", QStringLiteral("/f { (r) //file } bind def { (%1/sentinel.txt) f } stopped pop")},
+        {"own error handler first", QStringLiteral("{ errordict /invalidfileaccess { stop } put } stopped pop "
+                                                   "{ (/etc/passwd) (r) file } stopped pop")},
+        {"own errordict", QStringLiteral("/errordict 10 dict def errordict /invalidfileaccess { stop } put "
+                                         "{ (/etc/passwd) (r) systemdict /file get exec } stopped pop")},
+        {"standard error closed", QStringLiteral("(%stderr) (w) file closefile { (/etc/passwd) (r) file } stopped pop")},
+        {"half a line before", QStringLiteral("(%stderr) (w) file (no end) writestring { (/etc/passwd) (r) file } stopped pop")},
+        {"many lines after", QStringLiteral("{ (/etc/passwd) (r) file } stopped pop 1 1 2000 { (noise\\n) print } for")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString in = writeInput(QStringLiteral("access.ps"), (QStringLiteral("%!PS\n") + QString(c.ps).replace(QStringLiteral("%1"), outside) + page).toLatin1());
+        for (const char* op : {platform::kivop::ANALYZE, platform::kivop::PRE_RIP, platform::kivop::RIP}) {
+            KivTicket t = QLatin1String(op) == QLatin1String(platform::kivop::RIP) ? ripTicket(in, 72) : ticket(op, in);
+            const EngineResult r = run(t);
+            EXPECT_EQ(r.status, -1) << op << "\n" << r.dump().toStdString();
+            EXPECT_EQ(r.errorNumber(), ERR_ACCESS) << op << "\n" << r.dump().toStdString();
+            EXPECT_FALSE(QFileInfo::exists(jobFile(QStringLiteral("Rip_001.bin")))) << op;
+        }
+    }
+    EXPECT_EQ(testsupport::readFile(outside + QStringLiteral("/sentinel.txt")), QByteArray("keep me"));
+    // A job that writes its own error handlers (as printer drivers do) keeps them and prints.
+    const QString own = writeInput(QStringLiteral("handler.ps"),
+                                   (QStringLiteral("%!PS\nerrordict begin /handleerror { } def end\n"
+                                                   "errordict /undefined { pop } put nosuchoperator\n") + page).toLatin1());
+    const EngineResult r = run(ripTicket(own, 72));
+    EXPECT_EQ(r.status, 0) << r.dump().toStdString();
+    const QString out = jobFile(QStringLiteral("Rip_001.bin"));
+    EXPECT_EQ(sample(out, QStringLiteral("Yellow"), 50, rasterHeader(out).height - 50), 255) << "the square at the bottom left";
+}
+
+// What the interpreter writes is bounded by the step: in one file or in many, the analysis
+// stops at its bound, with a clear message, and leaves nothing behind.
+TEST_F(EngineSafetyTest, WhatTheInterpreterWritesIsBoundedByTheStep)
+{
+    // Writes files of 1 MB pieces into the interpreter's own folder: n files of m MB, then
+    // works on for a while with them.
+    const auto writer = [](int files, int mb) {
+        return QStringLiteral("%!PS\n/buf 1048576 string def\n1 1 %1 { pop (t) (w) .tempfile exch pop "
+                              "1 1 %2 { pop dup buf writestring } for closefile } for\n"
+                              "1 1 4000000 { pop } for showpage\n")
+            .arg(files).arg(mb).toLatin1();
+    };
+    struct Case {
+        const char* name;
+        QByteArray ps;
+        const char* op;
+        Keys keys;
+        int error;
+    };
+    const QList<Case> cases = {
+        {"one large file, analysis default", writer(1, 300), platform::kivop::ANALYZE, {}, ERR_LIMIT},
+        {"one large file, pre-RIP", writer(1, 40), platform::kivop::PRE_RIP, {{"Limits.WriteMb", "32"}}, ERR_LIMIT},
+        {"many small files", writer(12, 4), platform::kivop::ANALYZE, {{"Limits.WriteMb", "32"}}, ERR_LIMIT},
+        {"within the bound", writer(2, 4), platform::kivop::ANALYZE, {{"Limits.WriteMb", "32"}}, 0},
+        // the reserve of the disk is never taken: no room at all for the interpreter
+        {"reserve beyond the free space", writer(1, 1), platform::kivop::ANALYZE, {{"Limits.KeepMb", "999999999"}}, ERR_DISK},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KivTicket t = ticket(c.op, writeInput(QStringLiteral("writer.ps"), c.ps));
+        for (const auto& kv : c.keys)
+            t.set(kv.first, kv.second);
+        const EngineResult r = run(t);
+        EXPECT_EQ(r.errorNumber(), c.error) << r.dump().toStdString();
+        EXPECT_EQ(r.status, c.error == 0 ? 0 : c.error == ERR_DISK ? -3 : -1);
+        EXPECT_FALSE(QFileInfo::exists(workDir() + QLatin1Char('/') + QLatin1String(platform::KIV_ENGINE_TEMP_DIR)));
+    }
+}
+
 TEST_F(EngineSafetyTest, LimitsOfTheInterpreterEndItInTime)
 {
     struct Case {

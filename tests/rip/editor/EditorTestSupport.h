@@ -19,6 +19,8 @@
 
 #include <QMap>
 
+#include <functional>
+
 #include <memory>
 
 namespace editortest {
@@ -47,6 +49,18 @@ public:
     bool initPort() override { return true; }
     rip::AbPrnStat* getRefreshStatus(QWidget*) override { return reading.get(); }
     void fireMediaStatusChanged() override { ++mediaEvents; }
+    void addPrnStatListener(rip::IfPrnStatListener* l) override
+    {
+        rip::AbPrnStatControler::addPrnStatListener(l);
+        if (onListener)
+            onListener(QStringLiteral("add"));
+    }
+    void removePrnStatListener(rip::IfPrnStatListener* l) override
+    {
+        rip::AbPrnStatControler::removePrnStatListener(l);
+        if (onListener)
+            onListener(QStringLiteral("remove"));
+    }
 
     void setSetup(std::shared_ptr<rip::AbPropPrnSetup> s) { i_propSetup = std::move(s); }
     // The printer reports media of that width (mm).
@@ -58,6 +72,8 @@ public:
 
     std::shared_ptr<rip::AbPrnStat> reading;
     int mediaEvents = 0;
+    // Told of every registration and removal of a status listener.
+    std::function<void(const QString&)> onListener;
 };
 
 // The editor as the controller reaches it, without a window.

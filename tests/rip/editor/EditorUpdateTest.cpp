@@ -18,7 +18,9 @@
 #include "rip/notification/MsgIssue.h"
 #include "rip/notification/ScriptedMsgPresenter.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -73,6 +75,8 @@ public:
     void closeJobEditor() override
     {
         ++closes;
+        if (onClose)
+            onClose();
         rip::AbJobEditor::closeJobEditor();
     }
 
@@ -90,6 +94,7 @@ public:
     int propertyUpdates = 0;
     int retargets = 0;
     int closes = 0;
+    std::function<void()> onClose;
     rip::EditJobLister::Jobs selected;
 };
 
@@ -186,9 +191,10 @@ protected:
     bool shown(const char* key)
     {
         const QString text = rip::MsgLocalizer::getInstance().getString(L(key));
+        const QString head = text.left(text.indexOf(QLatin1Char('{')));
         bool found = false;
         for (const auto& e : messages->messages())
-            found = found || e.text == text;
+            found = found || e.text == text || (head != text && e.text.startsWith(head));
         messages->clear();
         return found;
     }
@@ -311,16 +317,43 @@ TEST_F(EditorUpdateTest, UpdateButtonRunsOnItsOwnThread)
     EXPECT_FALSE(hasRip(jobs[2]));
 }
 
-TEST_F(EditorUpdateTest, ExhaustedMemoryClosesFirstAndStillSaves)
+// Out of memory the window closes without asking, once, after everything was saved.
+TEST_F(EditorUpdateTest, ExhaustedMemorySavesThenClosesOnce)
 {
     const QStringList jobs = group();
     UpdateEditor* e = edit(layoutOf(jobs[0]));
     e->job(jobs[1])->getEditParam()->setRotate(90);
     rip::AppStat::getInstance().setOutOfMemory(true);
+    bool savedAtClose = false;
+    e->onClose = [&] { savedAtClose = editWritten(jobs[1]); };
     e->runUpdateParam();
     EXPECT_EQ(e->closes, 1);
+    EXPECT_TRUE(savedAtClose);
     EXPECT_TRUE(editWritten(jobs[1]));
     EXPECT_FALSE(hasRip(jobs[1]));
+}
+
+// A document that cannot be written: the error is shown, the window stays open and not marked
+// updated, and the next update writes the document although it now equals the stored one.
+TEST_F(EditorUpdateTest, SaveFailureKeepsTheWindowOpenAndWritesAgain)
+{
+    const QStringList jobs = group();
+    UpdateEditor* e = edit(layoutOf(jobs[1]));
+    e->job(jobs[1])->getEditParam()->setRotate(90);
+    const QString file = cl().getJobDir(jobs[1])->getDir() + L("/") + rip::XmlEdit::getFileName();
+    QFile::remove(file);
+    ASSERT_TRUE(QDir().mkpath(file));
+    e->runUpdateParam();
+    EXPECT_TRUE(shown(rip::AbJobEditor::MSG_SAVE_FAILED));
+    EXPECT_FALSE(e->isUpdated());
+    EXPECT_EQ(e->closes, 0);
+    EXPECT_FALSE(QFileInfo(file).isFile());
+
+    ASSERT_TRUE(QDir(file).removeRecursively());
+    e->runUpdateParam();
+    EXPECT_TRUE(QFileInfo(file).isFile());
+    EXPECT_TRUE(e->isUpdated());
+    EXPECT_EQ(e->closes, 1);
 }
 
 // Taking jobs out of the group: refused for all of them, carried out by the update, dropped by

@@ -15,7 +15,10 @@
 #include "rip/dir/ClDirControler.h"
 #include "rip/dir/JobDir.h"
 #include "rip/dir/VxDirControler.h"
+#include "rip/adjust/ClColorAdjustControler.h"
+#include "rip/editor/AbJobEditor.h"
 #include "rip/editor/EditorControler.h"
+#include "rip/properties/XmlEdit.h"
 #include "rip/epilogue/Epilogue.h"
 #include "rip/job/JobClasses.h"
 #include "rip/job/JobControler.h"
@@ -52,6 +55,7 @@
 #include <QDialog>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QSet>
 #include <QTableView>
@@ -98,6 +102,9 @@ public:
         rip::EditorControler::disposeInstance();
         rip::KivJobBuilder::disposeInstance();
         rip::JobClasses::registerClasses();
+        // As the program binds them at start: documents to their printers, composed class
+        // names (the editor windows) to the printers' models.
+        tovra::TovraClasses::installBindings();
 
         i_window = new tovra::ZorvikMainWindow(QStringLiteral("Zorvik"));
         i_window->build();
@@ -258,6 +265,70 @@ TEST_F(WorkstationRoadTest, ADroppedPostScriptFileIsRippedThenPrintedFromTheJobM
     ASSERT_TRUE(ripped.readRows(0, info.height, reinterpret_cast<quint8*>(expected.data())));
     EXPECT_GT(expected.size(), 0);
     EXPECT_TRUE(rows == expected) << rows.size() << " bytes received, " << expected.size() << " ripped";
+}
+
+// Job > Edit on the demo's roll colour printer opens its editor window with the job marked as
+// being edited; a colour-adjust set the store lacks is replaced at opening, the update writes
+// that into the stored edit document, removes the RIP data the change made stale and closes
+// the window; opened again and cancelled unchanged, it closes at once.
+TEST_F(WorkstationRoadTest, JobEditOpensTheEditorAndItsUpdateSavesTheRepairs)
+{
+    dropOnJobList({writePoster()});
+    ASSERT_TRUE(waitForStatus(JobStatLiteral::IDX_JOB_STANDBY)) << messages().toStdString();
+    selectFirstRow();
+    trigger(rip::ActionLiteral::M_JOB_RIP);
+    ASSERT_TRUE(waitForStatus(JobStatLiteral::IDX_JOB_STANDBY)) << messages().toStdString();
+    rip::ClDirControler& store = *rip::ClDirControler::getInstance();
+    const QString key = colourList().getJob(0)->getSubDir();
+    ASSERT_TRUE(store.isExistActualRipData(key));
+    const std::shared_ptr<rip::JobDir> job = store.getJobDir(key);
+    job->getEditParam()->setColorAdjustFile(QStringLiteral("No such set"));
+    ASSERT_TRUE(job->saveEditParam());
+    // The pause after a command drops the next one.
+    QTest::qWait(rip::AbMainWindowActions::COMMAND_PAUSE_MSEC + 50);
+
+    selectFirstRow();
+    trigger(rip::ActionLiteral::M_JOB_EDIT);
+    rip::EditorControler& controler = rip::EditorControler::getInstance();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return controler.isJobEditorAlive(); }, 10000)) << messages().toStdString();
+    QPointer<rip::AbJobEditor> editor(controler.getJobEditor());
+    EXPECT_TRUE(QString::fromLatin1(typeid(*editor).name()).contains(QStringLiteral("ClEditor013302")));
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return firstStatus() == JobStatLiteral::getStatusName(JobStatLiteral::IDX_JOB_EDIT); }, 10000))
+        << firstStatus().toStdString();
+    const QString advice = rip::MsgLocalizer::getInstance().getString(L(rip::AbJobEditor::ADV_NO_ADJ_COLOR));
+    EXPECT_TRUE(messages().contains(advice.left(advice.indexOf(QLatin1Char('{'))))) << messages().toStdString();
+    const QString fallback = controler.getClColorAdjustControler()->getDefaultPropertyName();
+    const bool stale = editor->getEditingAllEditParams().first()->shouldRemoveRippedFile(*job->getEditParam());
+
+    auto* update = editor->findChild<QPushButton*>(QStringLiteral("bt301o000"));
+    ASSERT_NE(update, nullptr);
+    QTest::mouseClick(update, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return editor.isNull();
+    }, 30000)) << messages().toStdString();
+    EXPECT_FALSE(controler.isJobEditorAlive());
+    store.disposeJobDir(key);
+    EXPECT_EQ(store.getJobDir(key)->getEditParam()->getColorAdjustFile(), fallback);
+    EXPECT_EQ(store.isExistActualRipData(key), !stale);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return firstStatus() == JobStatLiteral::getStatusName(JobStatLiteral::IDX_JOB_STANDBY); }, 10000))
+        << firstStatus().toStdString();
+
+    // Again, cancelled without a change: closed at once, no question.
+    const qsizetype asked = i_presenter->questions().size();
+    QTest::qWait(rip::AbMainWindowActions::COMMAND_PAUSE_MSEC + 50);
+    selectFirstRow();
+    trigger(rip::ActionLiteral::M_JOB_EDIT);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return controler.isJobEditorAlive(); }, 10000));
+    editor = controler.getJobEditor();
+    auto* cancel = editor->findChild<QPushButton*>(QStringLiteral("bt302o001"));
+    ASSERT_NE(cancel, nullptr);
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(editor.isNull());
+    EXPECT_EQ(i_presenter->questions().size(), asked);
+    EXPECT_EQ(firstStatus(), JobStatLiteral::getStatusName(JobStatLiteral::IDX_JOB_STANDBY));
 }
 
 // What a fired menu item did: whether its conditions let it through, the windows it opened
@@ -533,14 +604,14 @@ const QList<MenuTable>& menuTables()
              {"File > Open", A::M_FILE_OPEN, NOTHING, check::opensAndKeeps("FileChooser", 1)},
              {"File > Restore", A::M_FILE_RESTORE, NOTHING, check::opensAndKeeps("FileChooser", 1)},
              {"Job > Properties", A::M_JOB_PROP, JOBS, check::opensAndKeeps("JobPropertyDialog", 1)},
-             // The editor is bound to the job's printer and method; this model has no editor
-             // window yet.
+             // The editor is bound to the job's printer and method and opens its window, which
+             // closes again.
              {"Job > Edit", A::M_JOB_EDIT, JOBS,
               [](const Outcome& o, MenuActionTest&) {
                   EXPECT_TRUE(o.enabled);
                   EXPECT_EQ(rip::EditorControler::getInstance().getPrinterNo(), 1);
                   EXPECT_EQ(rip::EditorControler::getInstance().getMethod(), rip::MethodLiteral::IDX_COLOR);
-                  EXPECT_TRUE(o.said.isEmpty()) << check::said(o).toStdString();
+                  EXPECT_TRUE(MenuActionTest::opened(o, "ClEditor013302")) << o.opened.join(QStringLiteral(", ")).toStdString();
               }},
              {"Job > Composite of one job", A::M_JOB_COMPOSITE, JOBS, check::refusedSilently},
              // A job alone in its layout is left as it is.

@@ -152,6 +152,30 @@ protected:
     QTemporaryDir i_dir;
     QString i_sRoot;
     QByteArray i_sOldPlatform;
+
+    // The demo workstation on a virtual display spools, rips and prints a poster unattended
+    // (with the further settings) and saves its picture as Testing/<picture> of the build;
+    // the picture's path.
+    QString printPoster(testsupport::SimulatedPrinter& printer, const QString& picture,
+                        const QProcessEnvironment& more, ProgramRun& run)
+    {
+        makeDemo();
+        startDemoPrinter(printer);
+        const QString poster = i_sRoot + QStringLiteral("/poster.ps");
+        EXPECT_TRUE(testsupport::writeFile(poster, "%!PS-Adobe-3.0\n%%BoundingBox: 0 0 144 72\n"
+                                                   "<< /PageSize [144 72] >> setpagedevice\n"
+                                                   "0 1 1 0 setcmykcolor 0 0 144 72 rectfill\n"
+                                                   "1 0 0 0 setcmykcolor 36 18 72 36 rectfill\nshowpage\n"));
+        const QString shot = QDir(testsupport::binDir()).absoluteFilePath(QStringLiteral("../Testing/") + picture);
+        QFile::remove(shot);
+        QDir().mkpath(QFileInfo(shot).absolutePath());
+        QProcessEnvironment extra = more;
+        extra.insert(QStringLiteral("TOVRA_TEST_SCREENSHOT"), shot);
+        extra.insert(QStringLiteral("TOVRA_TEST_SCREENSHOT_MS"), QStringLiteral("300"));
+        extra.insert(QStringLiteral("TOVRA_TEST_PRINT_FILE"), poster);
+        run = runTovra({}, extra, 90000, true);
+        return shot;
+    }
 };
 
 TEST_F(ShellProcessTest, ASecondStartOnTheSameInstallationEndsBeforeItCleansAnything)
@@ -346,23 +370,10 @@ TEST_F(ShellProcessTest, TheDemoJobListShowsAJobThatWasRippedAndPrinted)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty())
         GTEST_SKIP() << "xvfb-run is not installed (scripts/setup.sh installs it)";
-    makeDemo();
     testsupport::SimulatedPrinter printer(i_sRoot + QStringLiteral("/printer"));
-    ASSERT_NO_FATAL_FAILURE(startDemoPrinter(printer));
-    const QString poster = i_sRoot + QStringLiteral("/poster.ps");
-    ASSERT_TRUE(testsupport::writeFile(poster, "%!PS-Adobe-3.0\n%%BoundingBox: 0 0 144 72\n"
-                                               "<< /PageSize [144 72] >> setpagedevice\n"
-                                               "0 1 1 0 setcmykcolor 0 0 144 72 rectfill\n"
-                                               "1 0 0 0 setcmykcolor 36 18 72 36 rectfill\nshowpage\n"));
-
-    const QString shot = QDir(testsupport::binDir()).absoluteFilePath(QStringLiteral("../Testing/job-list-printed.png"));
-    QFile::remove(shot);
-    QDir().mkpath(QFileInfo(shot).absolutePath());
-    QProcessEnvironment extra;
-    extra.insert(QStringLiteral("TOVRA_TEST_SCREENSHOT"), shot);
-    extra.insert(QStringLiteral("TOVRA_TEST_SCREENSHOT_MS"), QStringLiteral("300"));
-    extra.insert(QStringLiteral("TOVRA_TEST_PRINT_FILE"), poster);
-    const ProgramRun run = runTovra({}, extra, 90000, true);
+    ProgramRun run;
+    const QString shot = printPoster(printer, QStringLiteral("job-list-printed.png"), {}, run);
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(run.finished) << run.err.toStdString();
     EXPECT_EQ(run.code, 0) << run.err.toStdString();
 
@@ -381,6 +392,29 @@ TEST_F(ShellProcessTest, TheDemoJobListShowsAJobThatWasRippedAndPrinted)
         for (int x = 0; x < picture.width(); x += 2)
             colours.insert(picture.pixel(x, y));
     EXPECT_GT(colours.size(), 16);
+}
+
+// On a virtual X display, the demo workstation prints a job and opens it in the job editor
+// (Job > Edit on its row); the editor's picture is kept as Testing/job-editor.png of the build.
+TEST_F(ShellProcessTest, TheDemoJobOpensInTheJobEditor)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty())
+        GTEST_SKIP() << "xvfb-run is not installed (scripts/setup.sh installs it)";
+    testsupport::SimulatedPrinter printer(i_sRoot + QStringLiteral("/printer"));
+    QProcessEnvironment more;
+    more.insert(QStringLiteral("TOVRA_TEST_EDIT"), QStringLiteral("1"));
+    ProgramRun run;
+    const QString shot = printPoster(printer, QStringLiteral("job-editor.png"), more, run);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(run.finished) << run.err.toStdString();
+    EXPECT_EQ(run.code, 0) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains(QStringLiteral("no job editor opened"))) << run.err.toStdString();
+    // The editor's picture: its default size, and no caption without its text.
+    const QImage picture(shot);
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_GE(picture.width(), 600);
+    EXPECT_GE(picture.height(), 500);
+    EXPECT_FALSE(run.err.contains(QStringLiteral("w(~.~)w"))) << run.err.toStdString();
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 
 #include "rip/dir/JobDir.h"
 #include "rip/dir/LayoutDir.h"
+#include "rip/dll/PsAnalyze.h"
+#include "platform/include/KivSteps.h"
 #include "rip/properties/LocationTiles.h"
 #include "rip/properties/LocationWhites.h"
 #include "rip/properties/XmlRip.h"
@@ -54,6 +56,52 @@ TEST_F(RipTest, ColorRipWritesTheRasterTheLocationNamesAndRecordsItsResults)
     EXPECT_TRUE(i_observer.saw(QStringLiteral("percent 100")));
     EXPECT_TRUE(i_observer.saw(QStringLiteral("page 1")));
     EXPECT_TRUE(shown().isEmpty()) << lastShown().toStdString();
+}
+
+// The RIP hands on the page sizes the spool step's analysis found, so the engine runs the
+// interpreter once and surveys nothing; an input changed since gets its survey again. Every
+// step carries the limits the engine folder's settings give it.
+TEST_F(RipTest, TheRipTakesThePageSizesOfTheAnalysisAndEachStepItsOwnLimits)
+{
+    auto dir = ripLayout(cyanPatch(), 144, 72);
+    ASSERT_TRUE(testsupport::writeFile(path(QStringLiteral("Kiv/")) + QLatin1String(platform::KIV_ENGINE_CONFIG),
+                                       "Step.Render.MinCpuSeconds=7\nStep.WallFactor=3\n"));
+    // The lines logged since the last look.
+    qsizetype seen = 0;
+    const auto since = [&] {
+        const QStringList all = i_log.handler->lines();
+        const QStringList fresh = all.mid(seen);
+        seen = all.size();
+        return fresh;
+    };
+    const auto interpreterRuns = [](const QStringList& lines) { return lines.filter(QStringLiteral("gs\t")).size(); };
+
+    rip::XmlSpool s = spool();
+    rip::PsAnalyze analysis(i_sInput, jobDir(), workDir(), i_log.logger);
+    start(analysis);
+    ASSERT_EQ(analysis.analyzeFile(*i_env, s), 0) << i_log.handler->lines().join('\n').toStdString();
+    QStringList lines = since();
+    EXPECT_FALSE(lines.filter(QStringLiteral("processor time 60 s, wall time 180 s, writes 256 MB")).isEmpty())
+        << lines.join('\n').toStdString();
+    EXPECT_EQ(platform::kivLoadPageSizes(workDir(), i_sInput), QStringList{QStringLiteral("144x72")});
+
+    auto b = binding();
+    ASSERT_EQ(colorRip(*b, *dir), 0) << i_log.handler->lines().join('\n').toStdString();
+    lines = since();
+    EXPECT_EQ(interpreterRuns(lines), 1) << lines.join('\n').toStdString();
+    EXPECT_FALSE(lines.filter(QStringLiteral("no survey of the file")).isEmpty());
+    EXPECT_FALSE(lines.filter(QStringLiteral("processor time 7 s, wall time 21 s")).isEmpty()) << lines.join('\n').toStdString();
+    EXPECT_EQ(rasterHeader(jobFile(QStringLiteral("Rip_001.bin"))).width, 144);
+
+    // The same file name with another page: the kept sizes are not this file's.
+    QThread::msleep(20);
+    writeInput(QStringLiteral("in.ps"), patchPage(72, 72, QStringLiteral("0 0 0 0"), QStringLiteral("1 0 0 0"), 0, 0, 36));
+    EXPECT_TRUE(platform::kivLoadPageSizes(workDir(), i_sInput).isEmpty());
+    auto again = binding();
+    ASSERT_EQ(colorRip(*again, *dir), 0) << i_log.handler->lines().join('\n').toStdString();
+    lines = since();
+    EXPECT_EQ(interpreterRuns(lines), 2) << "the survey, then the render\n" << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.filter(QStringLiteral("no survey of the file")).isEmpty());
 }
 
 TEST_F(RipTest, TheTrimsOfTheEditDocumentCutTheRaster)

@@ -40,6 +40,8 @@
 
 #include <cstdio>
 #include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
 #include <QMutex>
@@ -597,6 +599,57 @@ TEST_F(RoadTest, APrinterDataFileFromTheHotFolderIsPrintedAsItIs)
 } // namespace
 
 namespace {
+
+// A file that never ends its work holds the road only for its step's limit, which the setting
+// of the engine folder keeps short here: its spool fails with the engine's time-out message,
+// the job goes to the error folder and the good file dropped after it becomes a job at once.
+TEST_F(RoadTest, ARunawayFileFailsWithinItsLimitAndTheNextFileIsTakenAtOnce)
+{
+    ASSERT_TRUE(testsupport::writeFile(i_env->queryInstallDir() + QStringLiteral("/Kiv/") + QLatin1String(platform::KIV_ENGINE_CONFIG),
+                                       "Step.Analyze.CpuSeconds=2\nStep.Render.MinCpuSeconds=2\nStep.WallFactor=2\n"));
+    rip::PropAppValue::getInstance().set(QString::fromLatin1(rip::PropAppValue::DEL_ON_SPOOL_ERR), true);
+    const std::optional<qint32> hotNo = hot().getNewPort();
+    ASSERT_TRUE(hotNo.has_value());
+    ASSERT_TRUE(hot().addFolder(ROLL, *hotNo, 0, QStringLiteral("Poster"), QStringLiteral("Poster")));
+    rip::ClDirControler& store = *rip::ClDirControler::getInstance();
+    const auto jobOf = [&](const char* name) {
+        for (const QString& key : store.getJobKeySet()) {
+            const std::shared_ptr<rip::JobDir> job = store.getJobDir(key);
+            if (job && job->getFileName() == QLatin1String(name))
+                return key;
+        }
+        return QString();
+    };
+    drop(hotDir(), QStringLiteral("runaway.ps"), "%!PS\n%%Pages: 1\n%%Page: 1 1\n{ } loop\n");
+    ASSERT_TRUE(waitUntil([&] { return !jobOf("runaway.ps").isEmpty(); }, 30000)) << i_msgs->keys().join(' ').toStdString();
+    // The good file comes while the runaway one is spooled.
+    QElapsedTimer sinceDrop;
+    sinceDrop.start();
+    drop(hotDir(), QStringLiteral("good.ps"), enginetest::postScript(72, 36, {QStringLiteral("1 0 0 0 setcmykcolor 0 0 72 36 rectfill")}));
+    const auto standby = [&] {
+        const QString key = jobOf("good.ps");
+        return !key.isEmpty() && store.getJobStatus(key) == rip::JobStatLiteral::IDX_JOB_STANDBY;
+    };
+    ASSERT_TRUE(waitUntil(standby, 60000)) << i_msgs->keys().join(' ').toStdString();
+    // Two seconds of processor time (four of wall time at most) and the good file's own spool,
+    // not the five minutes of a pre-RIP by default.
+    EXPECT_LT(sinceDrop.elapsed(), 30000);
+    ASSERT_TRUE(idle());
+    // The runaway job is gone from the store into the error folder, its input kept there.
+    QStringList names;
+    for (const QString& key : store.getJobKeySet())
+        names << store.getJobDir(key)->getFileName();
+    EXPECT_EQ(names, QStringList{QStringLiteral("good.ps")});
+    QStringList kept;
+    QDirIterator it(i_env->getErrDir(0), {QStringLiteral("runaway.ps")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        kept << it.next();
+    EXPECT_EQ(kept.size(), 1) << kept.join(' ').toStdString();
+    // The engine's own message says why.
+    const QStringList log = testlog::appLog()->lines();
+    EXPECT_FALSE(log.filter(QStringLiteral("processor time")).isEmpty() && log.filter(QStringLiteral("did not finish within")).isEmpty())
+        << log.join(QLatin1Char('\n')).toStdString();
+}
 
 // The road that the intake kill test (rip_intake_kill_tests) starts, kills and starts again; it
 // does not run on its own. Its installation lies in TOVRA_TEST_ROOT. It takes up what the last

@@ -45,7 +45,9 @@ public:
         set(QString::fromLatin1(IS_VERTICAL), vertical);
     }
     bool isColorReplaceable() const override { return replaceable; }
+    bool isPagesJobEditable() const override { return pagesEditable; }
     bool replaceable = true;
+    bool pagesEditable = true;
 };
 
 class TestSetup final : public rip::AbPropPrnSetup {
