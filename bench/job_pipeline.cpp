@@ -2,8 +2,9 @@
 // a binding that does nothing for a fixed time, run with the default permits (one print at a
 // time in the whole workstation) and with one print permit per printer. The makespan is set
 // against the ideal one: the steps of one printer in a row, and with fewer permits than
-// printers the printers one after the other. What lies above the ideal is the hand-offs and
-// the polling (the permit and first-print retries every second).
+// printers the printers one after the other. What lies above the ideal is the hand-offs: a
+// refused permit waits for the holder's release, a print for the end of the older print of its
+// printer.
 
 #include "rip/dll/AbRipNativeParent.h"
 #include "rip/job/AbJobStructure.h"
@@ -18,6 +19,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -91,8 +93,11 @@ void BM_PrintOnly(benchmark::State& state)
         state.SetIterationTime(clock.nsecsElapsed() / 1e9);
         total += clock.nsecsElapsed() / 1e6;
     }
+    const double ratio = total / double(state.iterations()) / ideal;
     state.counters["ideal_ms"] = ideal;
-    state.counters["makespan_per_ideal"] = total / double(state.iterations()) / ideal;
+    state.counters["makespan_per_ideal"] = ratio;
+    std::fprintf(stderr, "ratio %d printer(s) on %d print permit(s) vs ideal (time): %.3f (mean of %d runs)\n", printers,
+                 permits, ratio, int(state.iterations()));
     rip::KivJobChanneler::disposeInstance();
     rip::JobControler::disposeInstance();
     rip::KivJobChanneler::setConfigSource({});
@@ -109,7 +114,7 @@ BENCHMARK(BM_PrintOnly)
     ->Args({4, 4, 4})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(2);
+    ->Iterations(5);
 
 int main(int argc, char** argv)
 {

@@ -1,9 +1,14 @@
-// The start-up pass of the job lists over the job stores: 200 jobs in each of the four methods,
-// the editable ones with three pages of previews and a layout each. One pass is what the job
-// lists do for every method: list the folders, make every handle, check every job's
-// completeness and drop the handles again.
+// The start-up pass of the job lists over the job stores: 40, 400, 4,000 and 10,000 jobs in
+// each of the four methods, the editable ones with three pages of previews and a layout each.
+// One pass is what the job lists do for every method: list the folders, make every handle,
+// check every job's completeness and drop the handles again. The time per job is printed for
+// each size; a linear pass keeps it flat. The first job of each method is made through the job
+// folders themselves, the others are copies of it under their own keys (the documents name
+// their key), so that 40,000 jobs are laid out in seconds. Takes about 1 GB of the temporary
+// folder at the largest size.
 
 #include "JobInstallation.h"
+#include "Pairs.h"
 
 #include "rip/dir/AbEditableDirControler.h"
 #include "rip/dir/ApDirControler.h"
@@ -30,13 +35,16 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QFile>
 
+#include <cstdio>
 #include <memory>
 
 namespace {
 
-constexpr int JOBS = 200;
 constexpr int PAGES = 3;
 
 class BenchModelSet final : public rip::AbPropModel {
@@ -67,17 +75,30 @@ void touch(const QString& path)
     f.write("jpeg");
 }
 
-// An installation with 200 complete jobs of every method.
+// An installation whose job stores grow to the sizes asked, every job complete.
 struct Installation : JobInstallation {
     BenchModels models;
+    QDateTime start = QDateTime::fromString(QStringLiteral("2024-01-01 00:00:00"), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    int jobs = 0; // per method
+    // Per method: the files of the first job and of its layout, relative to the job root, with
+    // their bytes.
+    QList<QPair<QString, QByteArray>> templ[4];
 
-    Installation()
+    Installation() { rip::Controlers::setModelControler(&models); }
+
+    QString key(int i) const { return cmn::TimeCalc::folderDateString(start.addMSecs(i)); }
+
+    void growTo(int perMethod)
     {
-        rip::Controlers::setModelControler(&models);
-        const QDateTime start = QDateTime::fromString(QStringLiteral("2024-01-01 00:00:00"), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        for (int method = 0; method < 4; ++method)
-            for (int i = 0; i < JOBS; ++i)
-                makeJob(method, cmn::TimeCalc::folderDateString(start.addMSecs(i)));
+        for (int method = 0; method < 4; ++method) {
+            if (jobs == 0) {
+                makeJob(method, key(0));
+                recordTemplate(method);
+            }
+            for (int i = qMax(jobs, 1); i < perMethod; ++i)
+                copyJob(method, key(i));
+        }
+        jobs = qMax(jobs, perMethod);
     }
 
     void makeJob(int method, const QString& key)
@@ -117,6 +138,44 @@ struct Installation : JobInstallation {
         layout->savePrintParam();
         layout->saveAreaParam(std::dynamic_pointer_cast<rip::AbXmlArea>(rip::AccessXml::newProperty(QStringLiteral("XmlAreaV"), 1)));
     }
+
+    void recordTemplate(int method)
+    {
+        const QString root = env->getJobRootDirectory();
+        QStringList folders{env->getOrgDir_(method) + key(0)};
+        if (method != 3)
+            folders << env->getLayoutDir_(method) + key(0);
+        for (const QString& folder : folders) {
+            QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString file = it.next();
+                QFile f(file);
+                f.open(QIODevice::ReadOnly);
+                templ[method].append({file.mid(root.size()), f.readAll()});
+            }
+            QDirIterator dirs(folder, QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+            while (dirs.hasNext())
+                templ[method].append({dirs.next().mid(root.size()) + QLatin1Char('/'), QByteArray()});
+        }
+    }
+
+    void copyJob(int method, const QString& k)
+    {
+        const QString root = env->getJobRootDirectory();
+        const QByteArray from = key(0).toLatin1();
+        const QByteArray to = k.toLatin1();
+        for (const auto& [rel, bytes] : std::as_const(templ[method])) {
+            const QString path = root + QString(rel).replace(key(0), k);
+            if (path.endsWith(QLatin1Char('/'))) {
+                QDir().mkpath(path);
+                continue;
+            }
+            QDir().mkpath(QFileInfo(path).absolutePath());
+            QFile f(path);
+            f.open(QIODevice::WriteOnly);
+            f.write(QByteArray(bytes).replace(from, to));
+        }
+    }
 };
 
 Installation& installation()
@@ -147,10 +206,47 @@ void disposeStores()
     rip::VxDirControler::disposeInstance();
 }
 
-// Listing alone: the keys and their status words.
+// The whole start-up pass: listing, handles, the completeness of every job, handles dropped.
+// The sizes run from small to large, so the installation only grows.
+void BM_StartUpCompletenessAllMethods(benchmark::State& state)
+{
+    const int perMethod = int(state.range(0));
+    installation().growTo(perMethod);
+    int complete = 0;
+    QList<double> seconds;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        disposeStores();
+        complete = 0;
+        for (int method = 0; method < 4; ++method) {
+            rip::AbDirControler* s = store(method);
+            s->listupDirs();
+            s->getDirs();
+            for (const QString& key : s->getJobKeySet())
+                complete += s->isCompleteDir(key) ? 1 : 0;
+            s->disposeDirs();
+        }
+        seconds.append(t.nsecsElapsed() / 1e9);
+    }
+    if (complete != 4 * perMethod)
+        state.SkipWithError("not every job is complete");
+    const double perJobUs = medianOf(seconds) / (4.0 * perMethod) * 1e6;
+    state.counters["complete"] = complete;
+    state.counters["per_job_us"] = perJobUs;
+    static double firstPerJobUs = 0;
+    if (firstPerJobUs == 0)
+        firstPerJobUs = perJobUs;
+    std::fprintf(stderr, "start-up check at %d jobs per method: %.1f us per job (median of %d), %.2fx the per-job time at the smallest size\n",
+                 perMethod, perJobUs, int(state.iterations()), perJobUs / firstPerJobUs);
+}
+BENCHMARK(BM_StartUpCompletenessAllMethods)->Arg(40)->Arg(400)->Arg(4000)->Arg(10000)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// Listing alone: the keys and their status words (after the start-up passes, at the largest
+// size).
 void BM_ListAllMethods(benchmark::State& state)
 {
-    installation();
+    installation().growTo(int(state.range(0)));
     int jobs = 0;
     for (auto _ : state) {
         disposeStores();
@@ -162,28 +258,7 @@ void BM_ListAllMethods(benchmark::State& state)
     }
     state.counters["jobs"] = jobs;
 }
-BENCHMARK(BM_ListAllMethods)->Unit(benchmark::kMillisecond);
-
-// The whole start-up pass: listing, handles, the completeness of every job, handles dropped.
-void BM_StartUpCompletenessAllMethods(benchmark::State& state)
-{
-    installation();
-    int complete = 0;
-    for (auto _ : state) {
-        disposeStores();
-        complete = 0;
-        for (int method = 0; method < 4; ++method) {
-            rip::AbDirControler* s = store(method);
-            s->listupDirs();
-            s->getDirs();
-            for (const QString& key : s->getJobKeySet())
-                complete += s->isCompleteDir(key) ? 1 : 0;
-            s->disposeDirs();
-        }
-    }
-    state.counters["complete"] = complete;
-}
-BENCHMARK(BM_StartUpCompletenessAllMethods)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListAllMethods)->Arg(10000)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

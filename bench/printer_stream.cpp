@@ -1,8 +1,9 @@
-// A 1 GiB print through the print library against a plain copy of the same bytes, in one run:
-// through the file port against `cp` of the raster, and through the printer-server port over
-// loopback TCP to a simulated printer against a raw socket that only drains. The counters give
-// each rate in MB/s and the library's rate as a share of the plain one. Writes up to 2 GiB into
-// the temporary folder.
+// A 1 GiB print through the print library against a plain copy of the same bytes, in one run
+// with the two by turns (Pairs.h): through the file port, which makes its file durable, against
+// `cp` of the raster followed by `sync` of the copy; and through the printer-server port over
+// loopback TCP to a simulated printer against a raw socket sender and a socket that only
+// drains. The counters give each rate in MB/s and the library's rate as a share of the plain
+// one (the median of the pairs). Writes up to 2 GiB into the temporary folder.
 
 #include "cmn/dll/NativeLibraryLoader.h"
 #include "platform/include/RasterFile.h"
@@ -13,6 +14,8 @@
 #include "rip/dll/PrintSource.h"
 #include "rip/properties/PropPortFile.h"
 #include "rip/properties/PropPortPsvr.h"
+
+#include "Pairs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -100,26 +103,40 @@ Setup& setup()
     return s;
 }
 
-void BM_FilePortAgainstCp(benchmark::State& state)
+void reportRates(benchmark::State& state, const PairResult& p, qint64 bytes, const char* name, const char* baseName,
+                 const char* line)
+{
+    reportPairs(state, p, name, baseName, QString::fromLatin1(line));
+    state.counters[std::string(name) + "_MBps"] = bytes / MB / p.measured;
+    state.counters[std::string(baseName) + "_MBps"] = bytes / MB / p.baseline;
+    state.counters["speed_share"] = 1.0 / p.ratio;
+    std::fprintf(stderr, "speed share %s: %.3f\n", line, 1.0 / p.ratio);
+}
+
+void BM_FilePortAgainstCpSync(benchmark::State& state)
 {
     Setup& s = setup();
-    double library = 0.0, copy = 0.0;
-    for (auto _ : state) {
-        rip::PropPortFile port;
-        port.set(QString::fromLatin1(rip::PropPortFile::DIRECTORY), s.dir.filePath(QStringLiteral("out")));
-        library += s.printThrough(port);
-        QFile::remove(s.dir.filePath(QStringLiteral("out/Default.vxl")));
-
-        QElapsedTimer t;
-        t.start();
-        QProcess::execute(QStringLiteral("cp"), {s.raster, s.dir.filePath(QStringLiteral("copy.bin"))});
-        copy += t.nsecsElapsed() / 1e9;
-        QFile::remove(s.dir.filePath(QStringLiteral("copy.bin")));
-    }
-    const double n = double(state.iterations());
-    state.counters["fileport_MBps"] = s.bytes() / MB / (library / n);
-    state.counters["cp_MBps"] = s.bytes() / MB / (copy / n);
-    state.counters["fileport_share_of_cp"] = copy / library;
+    const QString copy = s.dir.filePath(QStringLiteral("copy.bin"));
+    const PairResult p = runPairs(
+        state,
+        [&] {
+            rip::PropPortFile port;
+            port.set(QString::fromLatin1(rip::PropPortFile::DIRECTORY), s.dir.filePath(QStringLiteral("out")));
+            const double t = s.printThrough(port);
+            QFile::remove(s.dir.filePath(QStringLiteral("out/Default.vxl")));
+            return t;
+        },
+        [&] {
+            QElapsedTimer t;
+            t.start();
+            if (QProcess::execute(QStringLiteral("cp"), {s.raster, copy}) != 0
+                || QProcess::execute(QStringLiteral("sync"), {copy}) != 0)
+                return -1.0;
+            const double sec = t.nsecsElapsed() / 1e9;
+            QFile::remove(copy);
+            return sec;
+        });
+    reportRates(state, p, s.bytes(), "fileport", "cp_sync", "file port vs cp + sync (time)");
 }
 
 // Takes one connection on a free loopback port and drains it.
@@ -150,7 +167,8 @@ struct Drain
     }
     ~Drain()
     {
-        thread.join();
+        if (thread.joinable())
+            thread.join();
         ::close(listener);
     }
 };
@@ -168,37 +186,37 @@ void BM_LoopbackTcpAgainstRawSocket(benchmark::State& state)
     const QString ready = QString::fromLocal8Bit(sim.readAllStandardOutput());
     const quint16 tcp = quint16(ready.section(QStringLiteral("tcp="), 1).section(QLatin1Char(' '), 0, 0).toUShort());
 
-    double library = 0.0, raw = 0.0;
-    for (auto _ : state) {
-        rip::PropPortPsvr port;
-        port.setHostName(QStringLiteral("127.0.0.1"));
-        port.setPortNo(tcp);
-        library += s.printThrough(port);
-
-        Drain drain;
-        platform::Link link;
-        link.open({{}, QStringLiteral("127.0.0.1"), drain.port}, 3000, 524288, nullptr);
-        QFile in(s.raster);
-        in.open(QIODevice::ReadOnly);
-        QElapsedTimer t;
-        t.start();
-        for (QByteArray piece = in.read(1 << 20); !piece.isEmpty(); piece = in.read(1 << 20))
-            link.writeAll(piece.constData(), piece.size(), 10000, {}, nullptr);
-        link.close();
-        raw += t.nsecsElapsed() / 1e9;
-    }
+    const PairResult p = runPairs(
+        state,
+        [&] {
+            rip::PropPortPsvr port;
+            port.setHostName(QStringLiteral("127.0.0.1"));
+            port.setPortNo(tcp);
+            return s.printThrough(port);
+        },
+        [&] {
+            Drain drain;
+            platform::Link link;
+            link.open({{}, QStringLiteral("127.0.0.1"), drain.port}, 3000, 524288, nullptr);
+            QFile in(s.raster);
+            in.open(QIODevice::ReadOnly);
+            QElapsedTimer t;
+            t.start();
+            for (QByteArray piece = in.read(1 << 20); !piece.isEmpty(); piece = in.read(1 << 20))
+                link.writeAll(piece.constData(), piece.size(), 10000, {}, nullptr);
+            link.close();
+            drain.thread.join();
+            return t.nsecsElapsed() / 1e9;
+        });
     ::kill(pid_t(sim.processId()), SIGTERM);
     sim.waitForFinished(5000);
-    const double n = double(state.iterations());
-    state.counters["tcp_MBps"] = s.bytes() / MB / (library / n);
-    state.counters["raw_socket_MBps"] = s.bytes() / MB / (raw / n);
-    state.counters["tcp_share_of_raw"] = raw / library;
+    reportRates(state, p, s.bytes(), "tcp", "raw_socket", "loopback TCP vs raw sender and drain (time)");
 }
 
 } // namespace
 
-BENCHMARK(BM_FilePortAgainstCp)->Iterations(2)->Unit(benchmark::kSecond);
-BENCHMARK(BM_LoopbackTcpAgainstRawSocket)->Iterations(2)->Unit(benchmark::kSecond);
+BENCHMARK(BM_FilePortAgainstCpSync)->Iterations(6)->Unit(benchmark::kSecond);
+BENCHMARK(BM_LoopbackTcpAgainstRawSocket)->Iterations(6)->Unit(benchmark::kSecond);
 
 int main(int argc, char** argv)
 {

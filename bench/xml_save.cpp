@@ -1,7 +1,8 @@
 // The cost of a safe document save: the full save of the environment document (backup copy,
 // encode to a temporary file renamed over the file, read-back check, backup refresh) of an
 // unchanged and of a changed document, against a plain write of the same bytes, and the encode
-// and decode alone.
+// and decode alone. The two "AgainstPlainWrite" runs put the saves and the plain writes by
+// turns (Pairs.h), a batch of each per pair, and give the ratio of their times.
 
 #include "rip/instance/FoundationServices.h"
 #include "rip/logging/FoundationEnv.h"
@@ -11,7 +12,11 @@
 #include "rip/properties/XmlEnv.h"
 #include "rip/properties/XmlExceptionHandler.h"
 
+#include "Pairs.h"
+
 #include <benchmark/benchmark.h>
+
+#include <QElapsedTimer>
 
 #include <QCoreApplication>
 #include <QFile>
@@ -50,6 +55,24 @@ Fixture& fixture()
     return f;
 }
 
+constexpr int BATCH = 200;
+
+double timed(const std::function<void()>& op)
+{
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < BATCH; ++i) op();
+    return t.nsecsElapsed() / 1e9;
+}
+
+void plainWrite(Fixture& f)
+{
+    QFile out(f.dir.filePath(QStringLiteral("Plain.xml")));
+    out.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    out.write(f.bytes);
+    out.close();
+}
+
 void BM_FullSave(benchmark::State& state)
 {
     Fixture& f = fixture();
@@ -76,13 +99,7 @@ void BM_FullSaveChanged(benchmark::State& state)
 void BM_PlainWrite(benchmark::State& state)
 {
     Fixture& f = fixture();
-    const QString plain = f.dir.filePath(QStringLiteral("Plain.xml"));
-    for (auto _ : state) {
-        QFile out(plain);
-        out.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        benchmark::DoNotOptimize(out.write(f.bytes));
-        out.close();
-    }
+    for (auto _ : state) plainWrite(f);
     state.SetBytesProcessed(state.iterations() * f.bytes.size());
 }
 
@@ -100,6 +117,33 @@ void BM_Decode(benchmark::State& state)
     for (auto _ : state) benchmark::DoNotOptimize(rip::XmlCodec::decode(f.bytes, h));
 }
 
+void BM_SaveAgainstPlainWrite(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    const bool changed = state.range(0) != 0;
+    qint32 keep = 5;
+    bool failed = false;
+    const PairResult p = runPairs(
+        state,
+        [&] {
+            const double t = timed([&] {
+                if (changed) {
+                    keep = keep == 5 ? 6 : 5;
+                    f.env->setDiskKeepGb(keep);
+                }
+                failed = !f.env->saveProperty(f.path) || failed;
+            });
+            return failed ? -1.0 : t;
+        },
+        [&] { return timed([&] { plainWrite(f); }); });
+    f.env->setDiskKeepGb(5);
+    f.env->saveProperty(f.path);
+    reportPairs(state, p, "save", "plain_write",
+                changed ? QStringLiteral("save of a changed document vs plain write (time)")
+                        : QStringLiteral("save of an unchanged document vs plain write (time)"));
+}
+
+BENCHMARK(BM_SaveAgainstPlainWrite)->Arg(1)->Arg(0)->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullSave)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullSaveChanged)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMicrosecond);

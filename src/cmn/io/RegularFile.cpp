@@ -56,6 +56,17 @@ bool RegularFile::openForRead(QFile& file, const QString& path, qint64 maxSize, 
     return true;
 }
 
+bool RegularFile::readAll(const QString& path, QByteArray* bytes, QString* why)
+{
+    QFile file;
+    if (!openForRead(file, path, -1, why))
+        return false;
+    *bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return tell(why, QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+    return true;
+}
+
 bool RegularFile::isSameContent(const QString& a, const QString& b)
 {
     QFile fa;
@@ -68,6 +79,16 @@ bool RegularFile::isSameContent(const QString& a, const QString& b)
 }
 
 bool RegularFile::replace(const QString& path, const QByteArray& bytes, QString* why)
+{
+    return write(path, bytes, true, why);
+}
+
+bool RegularFile::rewrite(const QString& path, const QByteArray& bytes, QString* why)
+{
+    return write(path, bytes, false, why);
+}
+
+bool RegularFile::write(const QString& path, const QByteArray& bytes, bool atomic, QString* why)
 {
     QString target = QFileInfo(path).absoluteFilePath();
     struct stat st {};
@@ -103,7 +124,22 @@ bool RegularFile::replace(const QString& path, const QByteArray& bytes, QString*
     out.close();
     if (ok && unnamed) {
         const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
-        for (int attempt = 0;; ++attempt) {
+        if (!atomic) {
+            // The complete file takes the name at once; what had it goes first.
+            if (exists && ::unlink(finalName.constData()) != 0 && errno != ENOENT) {
+                ok = false;
+                error = errnoText(errno);
+            } else if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, finalName.constData(), AT_SYMLINK_FOLLOW) == 0) {
+                ::close(fd);
+                return true;
+            } else if (errno != EEXIST) {
+                ok = false;
+                error = errnoText(errno);
+            }
+            // EEXIST: another writer put its file there in the meantime; this one then replaces
+            // it by a rename as replace() does.
+        }
+        for (int attempt = 0; ok; ++attempt) {
             tmp = nextName();
             if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, tmp.constData(), AT_SYMLINK_FOLLOW) == 0)
                 break;
@@ -119,6 +155,8 @@ bool RegularFile::replace(const QString& path, const QByteArray& bytes, QString*
         ok = false;
         error = errnoText(errno);
     }
+    if (ok && !atomic && exists && !unnamed)
+        ::unlink(finalName.constData());
     if (ok && ::rename(tmp.constData(), finalName.constData()) == 0)
         return true;
     if (ok)

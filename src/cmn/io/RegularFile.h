@@ -19,6 +19,10 @@ public:
     // refused like a missing file. False, with the reason in why, when the file is not opened.
     static bool openForRead(QFile& file, const QString& path, qint64 maxSize = -1, QString* why = nullptr);
 
+    // The whole content of a regular file (refused like openForRead). False, with the reason in
+    // why, when it cannot be read whole.
+    static bool readAll(const QString& path, QByteArray* bytes, QString* why = nullptr);
+
     // Whether the two paths are regular files with the same bytes; false when either cannot be
     // read.
     static bool isSameContent(const QString& a, const QString& b);
@@ -31,6 +35,15 @@ public:
     // makes the file system (ext4, btrfs) write the new data out before the rename is committed,
     // so no flush of its own is forced here. False, with the reason in why, on failure.
     static bool replace(const QString& path, const QByteArray& bytes, QString* why = nullptr);
+
+    // The same for a file that may be missing for a moment, a backup beside a file that is in
+    // order: what has the name is removed, and the complete new file takes it in its place.
+    // With no rename over a file, the file system is not made to write the data out at once
+    // (which it does for a replacement), so this costs about a plain write.
+    static bool rewrite(const QString& path, const QByteArray& bytes, QString* why = nullptr);
+
+private:
+    static bool write(const QString& path, const QByteArray& bytes, bool atomic, QString* why);
 };
 
 } // namespace cmn

@@ -38,17 +38,40 @@ void OrderedSemaphore::unlock()
     QMutexLocker guard(&i_lock);
     if (i_nUse > 0)
         --i_nUse;
+    ++i_nReleased;
+    // Under the lock: a requester that removes its waker is never woken after that.
+    for (Token token : i_oThrd_l) {
+        const auto found = i_wakers.find(token);
+        if (found != i_wakers.end())
+            found->second();
+    }
+    i_cond.wakeAll();
+}
+
+void OrderedSemaphore::setWaker(Token token, Waker waker)
+{
+    QMutexLocker guard(&i_lock);
+    if (waker)
+        i_wakers[token] = std::move(waker);
+    else
+        i_wakers.erase(token);
 }
 
 bool OrderedSemaphore::lockRetry(Token token, const std::function<bool()>& giveUp)
 {
-    // An interrupt() while the requester is between two attempts (not sleeping) counts too.
+    // An interrupt() while the requester is between two attempts (not sleeping) counts too. A
+    // permit given back wakes the sleeper; the sleep time is only the safety net.
     quint64 since = 0;
     {
         QMutexLocker guard(&i_lock);
         since = i_intr.getGeneration();
     }
     for (;;) {
+        quint64 released = 0;
+        {
+            QMutexLocker guard(&i_lock);
+            released = i_nReleased;
+        }
         if (lock(token))
             return true;
         if (giveUp && giveUp()) {
@@ -56,6 +79,8 @@ bool OrderedSemaphore::lockRetry(Token token, const std::function<bool()>& giveU
             return false;
         }
         QMutexLocker guard(&i_lock);
+        if (i_nReleased != released)
+            continue; // given back between the refusal and now: ask again at once
         const bool interrupted = i_intr.waitOnceSince(i_cond, i_lock, i_msSleep, since);
         if (interrupted) {
             _removeRequestThread(token);

@@ -1,5 +1,7 @@
 #include "platform/include/PrinterData.h"
 
+#include "platform/include/Crc32.h"
+
 #include <QtEndian>
 
 #include <cstring>
@@ -21,17 +23,6 @@ void putU64(char* p, quint64 v) { qToLittleEndian<quint64>(v, p); }
 quint16 getU16(const char* p) { return qFromLittleEndian<quint16>(p); }
 quint32 getU32(const char* p) { return qFromLittleEndian<quint32>(p); }
 quint64 getU64(const char* p) { return qFromLittleEndian<quint64>(p); }
-
-quint32 crcOf(quint32 crc, const char* data, qint64 size)
-{
-    while (size > 0) {
-        const uInt piece = static_cast<uInt>(qMin<qint64>(size, 1 << 30));
-        crc = static_cast<quint32>(::crc32(crc, reinterpret_cast<const Bytef*>(data), piece));
-        data += piece;
-        size -= piece;
-    }
-    return crc;
-}
 
 int toInt(const QString& s, bool* ok)
 {
@@ -112,9 +103,8 @@ bool VxlWriter::beginPage(const VxlPage& p)
     return record(vxltag::PAGE, textRecord(lines));
 }
 
-bool VxlWriter::band(int y, int count, const quint8* rows)
+bool VxlWriter::putBand(int y, int count, const quint8* rows, qint64 bytes)
 {
-    const qint64 bytes = i_page.rowBytes() * count;
     char head[VXL_RECORD_HEAD + BAND_HEAD];
     std::memcpy(head, vxltag::BAND, 4);
     putU32(head + 4, static_cast<quint32>(BAND_HEAD + bytes));
@@ -122,8 +112,25 @@ bool VxlWriter::band(int y, int count, const quint8* rows)
     putU32(head + 12, static_cast<quint32>(count));
     if (!put(head, sizeof head) || !put(reinterpret_cast<const char*>(rows), bytes))
         return false;
-    i_crc = crcOf(i_crc, reinterpret_cast<const char*>(rows), bytes);
     i_nBandBytes += bytes;
+    return true;
+}
+
+bool VxlWriter::band(int y, int count, const quint8* rows)
+{
+    const qint64 bytes = i_page.rowBytes() * count;
+    if (!putBand(y, count, rows, bytes))
+        return false;
+    i_crc = crc32Update(i_crc, rows, bytes);
+    return true;
+}
+
+bool VxlWriter::band(int y, int count, const quint8* rows, quint32 rowsCrc)
+{
+    const qint64 bytes = i_page.rowBytes() * count;
+    if (!putBand(y, count, rows, bytes))
+        return false;
+    i_crc = static_cast<quint32>(::crc32_combine(i_crc, rowsCrc, static_cast<z_off_t>(bytes)));
     return true;
 }
 
@@ -160,40 +167,133 @@ bool VxlReader::feed(const char* data, qint64 size)
             return fail(QStringLiteral("data after the end of the stream"));
         return true;
     }
-    i_buf.append(data, size);
-    qsizetype at = 0;
-    if (!i_bPreamble) {
-        if (i_buf.size() < VXL_PREAMBLE) {
-            if (!QByteArray(VXL_MAGIC).startsWith(i_buf.left(4)))
+    for (;;) {
+        // The rows of a band go straight from the caller's piece to the handler (only a row
+        // split between two pieces is put together): a band is never copied whole.
+        if (i_nBandLeft > 0) {
+            if (size <= 0)
+                return true;
+            const qint64 take = qMin(size, i_nBandLeft);
+            takeRows(data, take);
+            data += take;
+            size -= take;
+            i_nBandLeft -= take;
+            continue;
+        }
+        if (size > 0) {
+            i_buf.append(data, size);
+            data += size;
+            size = 0;
+        }
+        qsizetype at = 0;
+        if (!i_bPreamble) {
+            if (i_buf.size() < VXL_PREAMBLE) {
+                if (!QByteArray(VXL_MAGIC).startsWith(i_buf.left(4)))
+                    return fail(QStringLiteral("not a printer-data stream"));
+                return true;
+            }
+            if (std::memcmp(i_buf.constData(), VXL_MAGIC, 4) != 0)
                 return fail(QStringLiteral("not a printer-data stream"));
+            if (getU16(i_buf.constData() + 4) != VXL_VERSION)
+                return fail(QStringLiteral("stream version %1 unknown").arg(getU16(i_buf.constData() + 4)));
+            i_bPreamble = true;
+            at = VXL_PREAMBLE;
+        }
+        bool streaming = false;
+        while (i_buf.size() - at >= VXL_RECORD_HEAD) {
+            const char* head = i_buf.constData() + at;
+            const quint32 len = getU32(head + 4);
+            if (len > VXL_MAX_RECORD)
+                return fail(QStringLiteral("record of %1 bytes too large").arg(len));
+            if (std::memcmp(head, vxltag::BAND, 4) == 0 && i_buf.size() - at >= VXL_RECORD_HEAD + BAND_HEAD) {
+                // A band starts: its head is checked now, its rows follow as they come.
+                if (!beginBand(head + VXL_RECORD_HEAD, qint64(len) - BAND_HEAD))
+                    return false;
+                at += VXL_RECORD_HEAD + BAND_HEAD;
+                streaming = true;
+                break;
+            }
+            if (i_buf.size() - at - VXL_RECORD_HEAD < static_cast<qsizetype>(len))
+                break;
+            if (std::memcmp(head, vxltag::BAND, 4) == 0)
+                return fail(QStringLiteral("band outside a page")); // shorter than its own head
+            const QByteArray tag(head, 4);
+            const QByteArray payload = QByteArray::fromRawData(head + VXL_RECORD_HEAD, len);
+            if (!handle(tag, payload))
+                return false;
+            at += VXL_RECORD_HEAD + len;
+            if (i_bDone) {
+                if (at < i_buf.size())
+                    return fail(QStringLiteral("data after the end of the stream"));
+                break;
+            }
+        }
+        if (!streaming) {
+            i_buf.remove(0, at);
             return true;
         }
-        if (std::memcmp(i_buf.constData(), VXL_MAGIC, 4) != 0)
-            return fail(QStringLiteral("not a printer-data stream"));
-        if (getU16(i_buf.constData() + 4) != VXL_VERSION)
-            return fail(QStringLiteral("stream version %1 unknown").arg(getU16(i_buf.constData() + 4)));
-        i_bPreamble = true;
-        at = VXL_PREAMBLE;
-    }
-    while (i_buf.size() - at >= VXL_RECORD_HEAD) {
-        const quint32 len = getU32(i_buf.constData() + at + 4);
-        if (len > VXL_MAX_RECORD)
-            return fail(QStringLiteral("record of %1 bytes too large").arg(len));
-        if (i_buf.size() - at - VXL_RECORD_HEAD < static_cast<qsizetype>(len))
-            break;
-        const QByteArray tag = i_buf.mid(at, 4);
-        const QByteArray payload = QByteArray::fromRawData(i_buf.constData() + at + VXL_RECORD_HEAD, len);
-        if (!handle(tag, payload))
-            return false;
-        at += VXL_RECORD_HEAD + len;
-        if (i_bDone) {
-            if (at < i_buf.size())
-                return fail(QStringLiteral("data after the end of the stream"));
-            break;
+        // What was buffered after the band's head is the start of its rows; the caller's
+        // piece (if any) is already in the buffer.
+        const QByteArray rest = i_buf.mid(at);
+        i_buf.clear();
+        const qint64 take = qMin<qint64>(rest.size(), i_nBandLeft);
+        takeRows(rest.constData(), take);
+        i_nBandLeft -= take;
+        if (take < rest.size()) {
+            // Records after the band: go round again with them as the new piece.
+            i_sCarry = rest.mid(take);
+            data = i_sCarry.constData();
+            size = i_sCarry.size();
         }
     }
-    i_buf.remove(0, at);
+}
+
+bool VxlReader::beginBand(const char* head, qint64 bytes)
+{
+    if (!i_bHeader)
+        return fail(QStringLiteral("record before the header"));
+    if (!i_bInPage || bytes < 0)
+        return fail(QStringLiteral("band outside a page"));
+    const qint64 y = getU32(head);
+    const qint64 count = getU32(head + 4);
+    if (y != i_nRowsSeen || count <= 0 || y + count > i_page.height)
+        return fail(QStringLiteral("band at row %1 of %2 rows out of order").arg(y).arg(count));
+    if (i_page.rowBytes() * count != bytes)
+        return fail(QStringLiteral("band of %1 bytes for %2 rows").arg(bytes).arg(count));
+    i_nRowsSeen += static_cast<int>(count);
+    i_nBandRow = static_cast<int>(y);
+    i_nBandLeft = bytes;
+    i_row.clear();
     return true;
+}
+
+void VxlReader::takeRows(const char* data, qint64 size)
+{
+    if (size <= 0)
+        return;
+    i_crc = crc32Update(i_crc, data, size);
+    i_nBandBytes += size;
+    const qint64 rowBytes = i_page.rowBytes();
+    const auto deliver = [this](const char* rows, int count) {
+        if (i_handler.band)
+            i_handler.band(i_page, i_nBandRow, count, reinterpret_cast<const quint8*>(rows));
+        i_nBandRow += count;
+    };
+    if (!i_row.isEmpty()) {
+        const qint64 fill = qMin<qint64>(size, rowBytes - i_row.size());
+        i_row.append(data, fill);
+        data += fill;
+        size -= fill;
+        if (i_row.size() < rowBytes)
+            return;
+        deliver(i_row.constData(), 1);
+        i_row.clear();
+    }
+    const qint64 whole = size / rowBytes;
+    if (whole > 0)
+        deliver(data, static_cast<int>(whole));
+    if (size > whole * rowBytes)
+        i_row.append(data + whole * rowBytes, size - whole * rowBytes);
 }
 
 bool VxlReader::handle(const QByteArray& tag, const QByteArray& payload)
@@ -255,24 +355,6 @@ bool VxlReader::handle(const QByteArray& tag, const QByteArray& payload)
         i_nRowsSeen = 0;
         if (i_handler.page)
             i_handler.page(i_page);
-        return true;
-    }
-    if (tag == vxltag::BAND) {
-        if (!i_bInPage || payload.size() < BAND_HEAD)
-            return fail(QStringLiteral("band outside a page"));
-        const qint64 y = getU32(payload.constData());
-        const qint64 count = getU32(payload.constData() + 4);
-        if (y != i_nRowsSeen || count <= 0 || y + count > i_page.height)
-            return fail(QStringLiteral("band at row %1 of %2 rows out of order").arg(y).arg(count));
-        const qint64 bytes = i_page.rowBytes() * count;
-        if (payload.size() - BAND_HEAD != bytes)
-            return fail(QStringLiteral("band of %1 bytes for %2 rows").arg(payload.size() - BAND_HEAD).arg(count));
-        const char* rows = payload.constData() + BAND_HEAD;
-        i_crc = crcOf(i_crc, rows, bytes);
-        i_nBandBytes += bytes;
-        i_nRowsSeen += static_cast<int>(count);
-        if (i_handler.band)
-            i_handler.band(i_page, static_cast<int>(y), static_cast<int>(count), reinterpret_cast<const quint8*>(rows));
         return true;
     }
     if (tag == vxltag::END_PAGE) {

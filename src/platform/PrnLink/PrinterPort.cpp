@@ -7,11 +7,15 @@
 #include <QSaveFile>
 #include <QThread>
 
+#include <fcntl.h>
+
 namespace platform {
 
 namespace {
 
 constexpr int WAIT_SLICE_MS = 50;
+// How much of an output file is written before the disk is asked to start writing it out.
+constexpr qint64 WRITE_OUT_STEP = 32 << 20;
 // How long a printer that broke a stream off may take to say why.
 constexpr int REASON_WAIT_MS = 500;
 
@@ -221,6 +225,8 @@ int writeOutputFile(const QString& path, const PortChannel::Producer& produce, c
     }
     bool cancelled = false;
     bool failed = false;
+    qint64 written = 0;
+    qint64 handedOn = 0;
     const bool produced = produce([&](const char* data, qint64 size) {
         if (stop && stop()) {
             cancelled = true;
@@ -229,6 +235,17 @@ int writeOutputFile(const QString& path, const PortChannel::Producer& produce, c
         if (out.write(data, size) != size) {
             failed = true;
             return false;
+        }
+        written += size;
+        if (written - handedOn >= WRITE_OUT_STEP) {
+            // The data written so far go to the disk while the rest is made, so the one flush
+            // at the end (commit) finds little left to do. This starts the writing only; it
+            // waits for nothing and makes nothing durable by itself.
+            out.flush();
+#ifdef __linux__
+            ::sync_file_range(out.handle(), handedOn, written - handedOn, SYNC_FILE_RANGE_WRITE);
+#endif
+            handedOn = written;
         }
         return true;
     });

@@ -29,6 +29,7 @@ namespace {
 constexpr int MAX_PICTURE = 1200;    // largest side of a rendered page
 constexpr int DRAIN_MS = 300;        // how long a refused stream is still read before closing
 constexpr int READ_BUFFER = 4 << 20; // bytes a connection holds before it stops reading
+constexpr int INBOX_BYTES = 1 << 20; // bytes of a stream taken from the connection at a time
 constexpr int HISTORY = 4;
 constexpr int SLOW_ANSWER_MS = 600; // how long a slow printer takes to answer a request
 constexpr double MM_PER_INCH = 25.4;
@@ -256,13 +257,20 @@ public:
     {
         if (phase == Closing)
             return;
+        if (phase == Data) {
+            // The stream is read into one buffer kept for the connection, piece after piece.
+            if (inbox.empty())
+                inbox.resize(INBOX_BYTES);
+            qint64 got = 0;
+            while (phase == Data && (got = dev->read(inbox.data(), qint64(inbox.size()))) > 0)
+                feed(inbox.data(), got);
+            if (phase != Data)
+                dev->readAll();
+            return;
+        }
         const QByteArray in = dev->readAll();
         if (phase == Draining)
             return;
-        if (phase == Data) {
-            feed(in.constData(), in.size());
-            return;
-        }
         pending += in;
         const qsizetype nl = pending.indexOf('\n');
         if (nl < 0) {
@@ -494,6 +502,7 @@ public:
     PrinterSimulator* sim;
     Phase phase = Request;
     QByteArray pending;
+    std::vector<char> inbox;
     Kind kind = Unknown;
     QByteArray early;
     qint64 received = 0;

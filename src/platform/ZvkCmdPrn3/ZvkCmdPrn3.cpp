@@ -1,12 +1,17 @@
 // Print-command stand-in: the rasters of a print become one printer-data stream, which goes
 // out through the port as it is made.
 
+#include "platform/include/Crc32.h"
 #include "platform/include/RasterFile.h"
 #include "platform/include/PrinterData.h"
 #include "platform/include/ZvkCmdPrn3.h"
 
 #include <QFile>
 
+#include <array>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -18,6 +23,115 @@ constexpr int PHASE_SEND = 1;
 // Largest band, whatever the port's line count asks for.
 constexpr qint64 MAX_BAND_BYTES = 32 << 20;
 constexpr qint64 FILE_PIECE = 1 << 20;
+
+// Reads a raster band after band on a thread of its own and takes each band's checksum while
+// the caller sends the band before, so that reading and checking overlap the sending. A few
+// band buffers go round between the two; memory stays at those buffers whatever the raster.
+class BandReader
+{
+public:
+    struct Band
+    {
+        int y = 0;
+        int count = 0;
+        quint32 crc = 0;
+        bool ok = true; // false: the rows could not be read
+        std::vector<quint8> rows;
+    };
+
+    BandReader(const QString& path, int height, qint64 rowBytes, int bandRows)
+        : i_path(path), i_nHeight(height), i_nRowBytes(rowBytes), i_nBandRows(bandRows)
+    {
+        for (Slot& slot : i_slots)
+            slot.band.rows.resize(static_cast<size_t>(rowBytes * bandRows));
+        i_thread = std::thread([this] { run(); });
+    }
+
+    ~BandReader()
+    {
+        {
+            std::lock_guard guard(i_lock);
+            i_bStop = true;
+        }
+        i_cond.notify_all();
+        i_thread.join();
+    }
+
+    BandReader(const BandReader&) = delete;
+    BandReader& operator=(const BandReader&) = delete;
+
+    // The next band in order; null after the last one. Valid until done().
+    const Band* next()
+    {
+        if (i_nTaken * qint64(i_nBandRows) >= i_nHeight)
+            return nullptr;
+        Slot& slot = i_slots[size_t(i_nTaken % SLOTS)];
+        std::unique_lock guard(i_lock);
+        i_cond.wait(guard, [&slot] { return slot.filled; });
+        return &slot.band;
+    }
+
+    // Hands the band's buffer back for the band after next.
+    void done()
+    {
+        Slot& slot = i_slots[size_t(i_nTaken % SLOTS)];
+        ++i_nTaken;
+        {
+            std::lock_guard guard(i_lock);
+            slot.filled = false;
+        }
+        i_cond.notify_all();
+    }
+
+private:
+    static constexpr int SLOTS = 3;
+
+    struct Slot
+    {
+        Band band;
+        bool filled = false;
+    };
+
+    void run()
+    {
+        engine::RasterReader f;
+        QString error;
+        const bool opened = f.open(i_path, &error);
+        qint64 index = 0;
+        for (int y = 0; y < i_nHeight; y += i_nBandRows, ++index) {
+            Slot& slot = i_slots[size_t(index % SLOTS)];
+            {
+                std::unique_lock guard(i_lock);
+                i_cond.wait(guard, [this, &slot] { return !slot.filled || i_bStop; });
+                if (i_bStop)
+                    return;
+            }
+            Band& band = slot.band;
+            band.y = y;
+            band.count = qMin(i_nBandRows, i_nHeight - y);
+            band.ok = opened && f.readRows(y, band.count, band.rows.data());
+            band.crc = band.ok ? crc32Update(0, band.rows.data(), i_nRowBytes * band.count) : 0;
+            {
+                std::lock_guard guard(i_lock);
+                slot.filled = true;
+            }
+            i_cond.notify_all();
+            if (!band.ok)
+                return; // the caller stops at this band
+        }
+    }
+
+    const QString i_path;
+    const int i_nHeight;
+    const qint64 i_nRowBytes;
+    const int i_nBandRows;
+    std::array<Slot, SLOTS> i_slots;
+    qint64 i_nTaken = 0;
+    std::mutex i_lock;
+    std::condition_variable i_cond;
+    bool i_bStop = false;
+    std::thread i_thread;
+};
 
 struct Item
 {
@@ -83,17 +197,17 @@ public:
                 if (!w.beginPage(page))
                     return false;
                 const int band = static_cast<int>(qMin<qint64>(lines, qMax<qint64>(1, MAX_BAND_BYTES / info.rowBytes())));
-                std::vector<quint8> rows(static_cast<size_t>(info.rowBytes() * band));
-                for (int y = 0; y < info.height; y += band) {
-                    const int n = qMin(band, info.height - y);
-                    if (!f.readRows(y, n, rows.data())) {
+                BandReader bands(item.at.rasterPath, info.height, info.rowBytes(), band);
+                for (const BandReader::Band* b = bands.next(); b; b = bands.next()) {
+                    if (!b->ok) {
                         reportOwnError(cb, zvkerr::RIP_DATA, item.at.rasterPath + QStringLiteral(" : the rows cannot be read"),
                                        __FILE__, __LINE__);
                         return false;
                     }
-                    if (!w.band(y, n, rows.data()))
+                    if (!w.band(b->y, b->count, b->rows.data(), b->crc))
                         return false;
-                    done += n;
+                    done += b->count;
+                    bands.done();
                     if (cb.notifyProgress(PHASE_SEND, static_cast<int>(done * 100 / qMax<qint64>(1, totalRows)),
                                           item.at.page)) {
                         stop.set();

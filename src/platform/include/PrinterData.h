@@ -89,6 +89,9 @@ public:
     bool beginPage(const VxlPage& page);
     // count rows of the current page from its row y on, rowBytes each.
     bool band(int y, int count, const quint8* rows);
+    // The same with the checksum of the rows (crc32Update from 0 over them) already known,
+    // for a caller that computes it while it reads the rows.
+    bool band(int y, int count, const quint8* rows, quint32 rowsCrc);
     bool endPage();
     bool end();
 
@@ -97,6 +100,7 @@ public:
 private:
     bool record(const char* tag, const QByteArray& payload);
     bool put(const char* data, qint64 size);
+    bool putBand(int y, int count, const quint8* rows, qint64 bytes);
 
     Sink i_sink;
     VxlPage i_page;
@@ -114,7 +118,8 @@ public:
     {
         std::function<void(const VxlHeader&)> header;
         std::function<void(const VxlPage&)> page;
-        // Rows of the current page; the pointer is valid during the call only.
+        // Rows of the current page as they arrive (a band may come in several calls, always
+        // whole rows in order); the pointer is valid during the call only.
         std::function<void(const VxlPage&, int y, int count, const quint8* rows)> band;
         std::function<void(const VxlPage&)> endPage;
     };
@@ -133,9 +138,17 @@ public:
 private:
     bool fail(const QString& why);
     bool handle(const QByteArray& tag, const QByteArray& payload);
+    // Checks a band's head (row, count) against the page; its rows come next.
+    bool beginBand(const char* head, qint64 bytes);
+    // Rows of the current band as they arrive: checksum, then whole rows to the handler.
+    void takeRows(const char* data, qint64 size);
 
     Handler i_handler;
     QByteArray i_buf;
+    QByteArray i_sCarry;   // what came after a band in the same piece
+    QByteArray i_row;      // a row split between two pieces
+    qint64 i_nBandLeft = 0; // bytes of the current band still to come
+    int i_nBandRow = 0;     // the next row of the current band
     bool i_bPreamble = false;
     bool i_bHeader = false;
     bool i_bInPage = false;

@@ -266,9 +266,12 @@ bool FileOperation::compareFile(const QString& a, const QString& b, cmn::BOOLEAN
     } catch (...) {
         result = h.handleCurrentException();
     }
+    // Both files are closed here, and their buffers are gone with the call: there is nothing
+    // for a memory collection to give back. None is asked for: a comparison runs for every job
+    // at start-up and after every document load, and a collection walks the whole heap, which
+    // made the start-up check grow with the square of the jobs.
     fa.close();
     fb.close();
-    forceGc();
     return result;
 }
 
@@ -277,6 +280,10 @@ bool FileOperation::compareFile(const QString& a, const QString& b, cmn::BOOLEAN
 bool FileOperation::makeDirs(const QString& path, Handler& h)
 {
     try {
+        // Mostly the folder is there already (the work folders at every start-up check): one
+        // look at it then, and no failing mkdir for each of its parents.
+        if (QFileInfo(path).isDir())
+            return true;
         QDir().mkpath(path);
         // A folder another thread made at the same moment counts as made.
         return QFileInfo(path).isDir();

@@ -110,6 +110,26 @@ bool AbMethodChannel::_sleep(int ms)
     return i_cond.wait_for(guard, std::chrono::milliseconds(ms), [this] { return i_bStop; });
 }
 
+void AbMethodChannel::wake()
+{
+    std::lock_guard guard(i_lock);
+    ++i_nWake;
+    i_cond.notify_all();
+}
+
+quint64 AbMethodChannel::_getWakeCount() const
+{
+    std::lock_guard guard(i_lock);
+    return i_nWake;
+}
+
+bool AbMethodChannel::_sleepUntilWoken(int ms, quint64 wakeCount)
+{
+    std::unique_lock guard(i_lock);
+    i_cond.wait_for(guard, std::chrono::milliseconds(ms), [this, wakeCount] { return i_bStop || i_nWake != wakeCount; });
+    return i_bStop;
+}
+
 void AbMethodChannel::_addWorker(std::unique_ptr<AbMethodWorker> worker)
 {
     std::lock_guard guard(i_lock);

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QtGlobal>
 
 #include <condition_variable>
 #include <memory>
@@ -53,6 +54,14 @@ public:
     bool _waitWhileSuspended();
     // Sleeps ms milliseconds, or less when the channel is stopped; true when stopped.
     bool _sleep(int ms);
+    // Wakes the workers that wait for something outside the channel to change (a permit
+    // given back, a job structure that left the job table).
+    void wake();
+    // The count of wake() calls so far; read it before looking at what the worker waits for.
+    quint64 _getWakeCount() const;
+    // Sleeps until wake() was called after the count was read (at once when it already was),
+    // the channel is stopped or ms milliseconds have passed (a safety net); true when stopped.
+    bool _sleepUntilWoken(int ms, quint64 wakeCount);
 
 protected:
     explicit AbMethodChannel(const QString& name);
@@ -71,6 +80,7 @@ private:
     std::vector<std::unique_ptr<AbMethodWorker>> i_wkrMethod_a;
     bool i_bSuspend = false;
     bool i_bStop = false;
+    quint64 i_nWake = 0;
 };
 
 } // namespace rip

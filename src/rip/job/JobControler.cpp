@@ -10,6 +10,7 @@
 #include "rip/instance/ClassUtil.h"
 #include "rip/io/FileOperation.h"
 #include "rip/job/AbJobBuilder.h"
+#include "rip/job/AbMethodChannel.h"
 #include "rip/job/AbJobStructure.h"
 #include "rip/job/IfJobListSink.h"
 #include "rip/job/JobMessages.h"
@@ -362,6 +363,7 @@ void JobControler::cancelJob(const Key& key)
         if (!structure)
             cmn::ExceptionUtil::skip(QStringLiteral("No structure of that key."));
         structure->cancelMethods();
+        _wakeChannels();
     } catch (...) {
         SimpleExceptionHandler::getInstance().handleCurrentException();
     }
@@ -385,6 +387,7 @@ void JobControler::cancelAllJobs()
             }
             it->second->cancelMethods();
         }
+        _wakeChannels();
     } catch (...) {
         SimpleExceptionHandler::getInstance().handleCurrentException();
     }
@@ -463,6 +466,15 @@ void JobControler::_forgetMethodChannel(AbMethodChannel* channel)
     c_ctrlThis->i_cnlMthd_s.remove(channel);
 }
 
+void JobControler::_wakeChannels()
+{
+    // Under the channel lock: a channel that is being destroyed waits in _forgetMethodChannel
+    // until the wake is done.
+    QMutexLocker guard(&i_lockChannel);
+    for (AbMethodChannel* channel : std::as_const(i_cnlMthd_s))
+        channel->wake();
+}
+
 qsizetype JobControler::getMethodChannelCount() const
 {
     QMutexLocker guard(&i_lockChannel);
@@ -473,10 +485,17 @@ void JobControler::update(AbJobStructure& structure)
 {
     try {
         const Key key = structure.getKey();
-        QMutexLocker guard(&i_lockTable);
-        const auto found = i_strcExec_m.constFind(key);
-        if (found != i_strcExec_m.constEnd() && found.value().get() == &structure)
-            i_strcExec_m.erase(found);
+        bool left = false;
+        {
+            QMutexLocker guard(&i_lockTable);
+            const auto found = i_strcExec_m.constFind(key);
+            left = found != i_strcExec_m.constEnd() && found.value().get() == &structure;
+            if (left)
+                i_strcExec_m.erase(found);
+        }
+        // The next print of a printer may now have its turn.
+        if (left)
+            _wakeChannels();
     } catch (...) {
         SimpleExceptionHandler::getInstance().handleCurrentException();
     }

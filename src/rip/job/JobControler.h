@@ -154,6 +154,8 @@ private:
     // The common course of the start methods.
     bool _start(const std::function<Structure(AbJobBuilder&, const Key&)>& build);
     Key _createJobStructKey();
+    // Wakes every channel's waiting workers: the first-print turn may have changed.
+    void _wakeChannels();
 
     QMutex i_lockStart;
     Key i_dtLastKey;

@@ -15,8 +15,13 @@ WorkerMpPrintMethod::WorkerMpPrintMethod(const QString& name, AbMethodChannel& c
 
 bool WorkerMpPrintMethod::_waitFirstPrint(const AbMethodRequest& request)
 {
-    while (!request.isFirstPrintRequest(i_nmPrn)) {
-        if (_isGivenUp(request) || i_cnlMethod._sleep(i_oSem.getSleepTime()))
+    // The turn changes only when an older structure leaves the job table, which wakes every
+    // channel; the sleep time is the safety net.
+    for (;;) {
+        const quint64 woken = i_cnlMethod._getWakeCount();
+        if (request.isFirstPrintRequest(i_nmPrn))
+            break;
+        if (_isGivenUp(request) || i_cnlMethod._sleepUntilWoken(i_oSem.getSleepTime(), woken))
             return false;
     }
     return !_isGivenUp(request);

@@ -10,6 +10,7 @@ WorkerMpRipPrintMethod::WorkerMpRipPrintMethod(const QString& name, AbMethodChan
     : WorkerMpPrintMethod(name, channel, ripSemaphore, printerNo)
     , i_oSemPrint(printSemaphore)
 {
+    _wakeOnRelease(i_oSemPrint);
 }
 
 bool WorkerMpRipPrintMethod::_acquire(AbMethodRequest& request)

@@ -22,6 +22,8 @@
 #include <QFileInfo>
 #include <QMutexLocker>
 
+#include <optional>
+
 namespace rip {
 
 namespace {
@@ -50,18 +52,69 @@ QString AbXmlProperty::backupPathOf(const QString& path)
     return cmn::MessageFormat::format(L("{0}.{1}"), path, L(BACK_EXTENSION));
 }
 
+namespace {
+
+// What a save on this thread knows of the document's file and its backup, so that the backup
+// refresh after the write needs neither a second read of the two files nor a copy when the
+// backup holds the new bytes already.
+struct SaveScope {
+    const AbXmlProperty* document;
+    QString path;
+    std::optional<QByteArray> previous; // the file before the save; the backup holds it
+    std::optional<QByteArray> written;  // the verified new file
+    SaveScope* outer;
+};
+thread_local SaveScope* t_save = nullptr;
+
+class SaveScopeGuard {
+public:
+    SaveScopeGuard(const AbXmlProperty* document, const QString& path)
+        : i_scope{document, path, std::nullopt, std::nullopt, t_save}
+    {
+        t_save = &i_scope;
+    }
+    ~SaveScopeGuard() { t_save = i_scope.outer; }
+    SaveScope& operator*() { return i_scope; }
+    SaveScope* operator->() { return &i_scope; }
+
+private:
+    SaveScope i_scope;
+};
+
+// The backup is written only beside a file in order (the present one, or the new one once it
+// reads back equal), so it may be missing for the moment it is rewritten.
+void writeBackup(const QString& bak, const QByteArray& bytes)
+{
+    QString why;
+    if (!cmn::RegularFile::rewrite(bak, bytes, &why)) cmn::ExceptionUtil::abnormalReturn(L("backup failed: ") + why);
+}
+
+} // namespace
+
 bool AbXmlProperty::_backupProperty(const QString& path)
 {
     try {
         if (path.isEmpty()) cmn::ExceptionUtil::abnormalReturn(L("no path"));
-        if (!isThere(path)) return true;
+        SaveScope* save = t_save && t_save->document == this && t_save->path == path ? t_save : nullptr;
         const QString bak = backupPathOf(path);
+        if (save && save->written) {
+            // The refresh after a verified save: the backup holds the previous file, so it is
+            // written only when the document changed.
+            if (save->previous != save->written) writeBackup(bak, *save->written);
+            save->previous = save->written;
+            return true;
+        }
+        if (!isThere(path)) return true;
+        // One read of each file. A failed backup fails: the file is not touched while its
+        // backup is not known good.
+        QByteArray present;
+        QString why;
+        if (!cmn::RegularFile::readAll(path, &present, &why)) cmn::ExceptionUtil::abnormalReturn(L("backup failed: ") + why);
+        QByteArray backup;
         // After every save and load the backup holds the file's bytes already: then it is the
         // copy, and writing it again would only cost time.
-        if (cmn::RegularFile::isSameContent(path, bak)) return true;
-        // A failed backup fails: the file is not touched while its backup is not known good.
-        if (!FileOperation::copyFile(path, bak))
-            cmn::ExceptionUtil::abnormalReturn(L("backup failed"));
+        if (!isThere(bak) || !cmn::RegularFile::readAll(bak, &backup) || backup != present) writeBackup(bak, present);
+        if (save) save->previous = std::move(present);
         return true;
     } catch (...) {
         return SimpleExceptionHandler::getInstance().handleCurrentException();
@@ -77,6 +130,7 @@ bool AbXmlProperty::_saveProperty(const QString& path)
         if (!isThere(folder) && !FileOperation::makeDirsRetry(folder, handler()))
             cmn::ExceptionUtil::abnormalReturn(L("cannot create the folder"));
 
+        SaveScopeGuard save(this, path);
         if (!_backupProperty(path)) cmn::ExceptionUtil::abnormalReturn(L("backup failed"));
 
         {
@@ -88,10 +142,11 @@ bool AbXmlProperty::_saveProperty(const QString& path)
                 bool ok = false;
                 try {
                     // Encoded in memory first: the file is replaced only by a complete document.
-                    const QByteArray bytes = XmlCodec::encode(*this, handler);
+                    QByteArray bytes = XmlCodec::encode(*this, handler);
                     if (!handler.getException()) {
                         QString why;
                         if (!cmn::RegularFile::replace(path, bytes, &why)) throw std::runtime_error(why.toStdString());
+                        save->written = std::move(bytes);
                         ok = true;
                     }
                 } catch (...) {
@@ -113,6 +168,7 @@ bool AbXmlProperty::_saveProperty(const QString& path)
         }
 
         if (!AccessXml::equalsProperty(path, this)) {
+            save->written.reset();
             const QString bak = backupPathOf(path);
             if (isThere(bak)) FileOperation::copyFile(bak, path);
             else FileOperation::removePathsLater(path, handler());

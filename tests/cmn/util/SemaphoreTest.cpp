@@ -142,6 +142,37 @@ TEST(OrderedSemaphoreTest, InterruptWakesEverySleepingRequester)
     EXPECT_EQ(sem.getUseCount(), 1);
 }
 
+// A permit given back wakes the requesters in line at once: the sleep time is only a safety net,
+// here far beyond the test's own time-out, so only the wake can let the sleeper in.
+TEST(OrderedSemaphoreTest, ReleaseWakesTheRequestersInLine)
+{
+    OrderedSemaphore sem(1, 600000);
+    ASSERT_TRUE(sem.lock(&A));
+    std::atomic<int> wokenB = 0;
+    std::atomic<int> wokenC = 0;
+    sem.setWaker(&B, [&] { ++wokenB; });
+    sem.setWaker(&C, [&] { ++wokenC; }); // never refused: not in line
+    std::atomic<bool> granted = false;
+    std::thread sleeper([&] { granted = sem.lockRetry(&D); });
+    ASSERT_TRUE(waitUntil([&] { return sem.getRequestLine().size() == 1; }));
+    EXPECT_FALSE(sem.lock(&B)); // second in line
+    sem.unlock();
+    const bool wokeInTime = waitUntil([&] { return granted.load(); }, 20000);
+    if (!wokeInTime)
+        sem.interrupt();
+    sleeper.join();
+    ASSERT_TRUE(wokeInTime);
+    EXPECT_EQ(wokenB.load(), 1);
+    EXPECT_EQ(wokenC.load(), 0);
+    EXPECT_EQ(sem.getRequestLine(), QList<OrderedSemaphore::Token>({&B}));
+
+    // A removed waker is not called again.
+    sem.setWaker(&B, {});
+    sem.unlock();
+    EXPECT_EQ(wokenB.load(), 1);
+    EXPECT_TRUE(sem.lock(&B));
+}
+
 TEST(OrderedSemaphoreTest, InterruptBetweenTwoAttemptsIsNotLost)
 {
     OrderedSemaphore sem(1, 200);

@@ -1,10 +1,14 @@
 #include "platform/include/PrinterData.h"
 
+#include "platform/include/Crc32.h"
+
 #include <gtest/gtest.h>
 
+#include <QRandomGenerator>
 #include <QStringList>
 
 #include <vector>
+#include <zlib.h>
 
 using namespace platform;
 
@@ -104,6 +108,69 @@ TEST(PrinterDataTest, StreamReadInSmallPiecesGivesBackHeaderPagesAndRows)
     EXPECT_EQ(pages[1].plates[0].name, "CutContour");
     EXPECT_EQ(rows, expected);
     EXPECT_EQ(reader.bandBytes(), qint64(expected.size()));
+}
+
+// The stream's checksum is zlib's CRC-32, whatever the length, the alignment of the data and the
+// pieces it is computed over.
+TEST(PrinterDataTest, ChecksumIsZlibsCrc32ForEveryLengthAlignmentAndSplit)
+{
+    QByteArray data(1 << 20, Qt::Uninitialized);
+    QRandomGenerator(11).fillRange(reinterpret_cast<quint32*>(data.data()), data.size() / 4);
+    const auto* bytes = reinterpret_cast<const Bytef*>(data.constData());
+    for (int length : {0, 1, 15, 16, 17, 63, 64, 65, 79, 80, 127, 128, 129, 255, 1000, 4096, 65537, 1 << 19}) {
+        for (int offset : {0, 1, 8, 15}) {
+            const quint32 whole = quint32(::crc32_z(0, bytes + offset, size_t(length)));
+            EXPECT_EQ(crc32Update(0, bytes + offset, length), whole) << length << " at " << offset;
+            for (int split : {1, 63, 64, length / 2}) {
+                if (split > length)
+                    continue;
+                const quint32 first = crc32Update(0, bytes + offset, split);
+                EXPECT_EQ(crc32Update(first, bytes + offset + split, length - split), whole)
+                    << length << " at " << offset << " split at " << split;
+            }
+        }
+    }
+}
+
+// The rows of a band go to the handler as they arrive, always whole and in order, and a
+// stream read in pieces of any size gives back the same rows and the same verdict.
+TEST(PrinterDataTest, RowsArriveWholeAndInOrderWhateverThePieces)
+{
+    QByteArray stream;
+    VxlWriter w([&](const char* d, qint64 n) {
+        stream.append(d, n);
+        return true;
+    });
+    const VxlPage page{1, 0, 0, 300, 40, {{1, QStringLiteral("Cyan")}, {4, QStringLiteral("Black")}}};
+    std::vector<quint8> rows(size_t(page.rowBytes() * page.height));
+    for (size_t i = 0; i < rows.size(); ++i)
+        rows[i] = quint8(i * 13 + i / 600);
+    ASSERT_TRUE(w.begin({QStringLiteral("0102"), QStringLiteral("01"), 720, 720, 4, QStringLiteral("rows")}));
+    ASSERT_TRUE(w.beginPage(page));
+    for (int y = 0; y < page.height; y += 16)
+        ASSERT_TRUE(w.band(y, qMin(16, page.height - y), rows.data() + page.rowBytes() * y));
+    ASSERT_TRUE(w.endPage());
+    ASSERT_TRUE(w.end());
+
+    for (qsizetype piece : {qsizetype(1), qsizetype(5), qsizetype(16), qsizetype(17), qsizetype(599), qsizetype(4096), stream.size()}) {
+        SCOPED_TRACE(piece);
+        std::vector<quint8> got;
+        int nextRow = 0;
+        bool inOrder = true;
+        VxlReader::Handler h;
+        h.band = [&](const VxlPage& p, int y, int count, const quint8* data) {
+            inOrder = inOrder && y == nextRow && count > 0;
+            nextRow = y + count;
+            got.insert(got.end(), data, data + p.rowBytes() * count);
+        };
+        VxlReader reader(h);
+        for (qsizetype at = 0; at < stream.size(); at += piece)
+            ASSERT_TRUE(reader.feed(stream.constData() + at, qMin(piece, stream.size() - at))) << reader.error().toStdString();
+        EXPECT_TRUE(reader.isComplete());
+        EXPECT_TRUE(inOrder);
+        EXPECT_EQ(got, rows);
+        EXPECT_EQ(reader.bandBytes(), qint64(rows.size()));
+    }
 }
 
 // A reader never takes a damaged or cut-off stream for a whole one.

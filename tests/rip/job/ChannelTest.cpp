@@ -147,18 +147,24 @@ TEST_F(ChannelTest, ChannelsArePerPrinterAndMadeOnDemandForALaterPrinter)
     EXPECT_EQ(channeler.getChannel(1, rip1.get())->getName(), QStringLiteral("ChannelMpRipPrint"));
 }
 
+// The print permits bound how many printers print at once, and each printer's prints run in
+// their order. A refused permit and a print waiting for the older print of its printer are
+// woken by the release and by the older structure leaving the job table: with a retry time of
+// ten minutes (far beyond the test's time-out) every print still runs.
 TEST_F(ChannelTest, DefaultPermitsKeepTwoPrintersFromPrintingTogether)
 {
     struct Case
     {
         int printPermits;
+        int retryMs;
         int expectedMostAtOnce;
     };
-    for (const Case c : {Case{1, 1}, Case{2, 2}}) {
-        SCOPED_TRACE(c.printPermits);
+    for (const Case c : {Case{1, 20, 1}, Case{2, 20, 2}, Case{1, 600000, 1}}) {
+        SCOPED_TRACE(testing::Message() << c.printPermits << " permit(s), retry " << c.retryMs << " ms");
         rip::JobControler::getInstance().cancelAllJobs();
         rip::KivJobChanneler::disposeInstance();
-        configure(1, 1, c.printPermits);
+        configure(1, 1, c.printPermits, c.retryMs);
+        i_rec = std::make_shared<Recorder>();
         std::atomic<int> now{0};
         std::atomic<int> most{0};
         auto busy = [&] {
@@ -169,8 +175,8 @@ TEST_F(ChannelTest, DefaultPermitsKeepTwoPrintersFromPrintingTogether)
             QThread::msleep(150);
             --now;
         };
-        for (int printer : {1, 2}) {
-            for (int copy = 0; copy < 2; ++copy) {
+        for (int copy = 0; copy < 2; ++copy) {
+            for (int printer : {1, 2}) {
                 auto s = structure(printer, QStringLiteral("P%1-%2").arg(printer).arg(copy));
                 Script script;
                 script.during = busy;
@@ -178,8 +184,16 @@ TEST_F(ChannelTest, DefaultPermitsKeepTwoPrintersFromPrintingTogether)
                 start(s);
             }
         }
-        ASSERT_TRUE(waitUntil([&] { return tableEmpty(); }));
+        const bool done = waitUntil([&] { return tableEmpty(); }, 30000);
+        if (!done)
+            rip::JobControler::getInstance().cancelAllJobs();
+        ASSERT_TRUE(done);
         EXPECT_EQ(most.load(), c.expectedMostAtOnce);
+        for (int printer : {1, 2}) {
+            const qsizetype first = i_rec->indexOf(QStringLiteral("run print%1-0").arg(printer));
+            EXPECT_GE(first, 0);
+            EXPECT_LT(first, i_rec->indexOf(QStringLiteral("run print%1-1").arg(printer)));
+        }
     }
 }
 

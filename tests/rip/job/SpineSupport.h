@@ -420,14 +420,15 @@ protected:
     }
 
     // Takes effect for the next channeler (call before the first structure runs).
-    void configure(int preRip, int rip, int print)
+    // lockSleep: the safety-net time of a refused permit or first-print turn.
+    void configure(int preRip, int rip, int print, int lockSleep = 20)
     {
-        rip::KivJobChanneler::setConfigSource([this, preRip, rip, print] {
+        rip::KivJobChanneler::setConfigSource([this, preRip, rip, print, lockSleep] {
             rip::KivJobChanneler::Config config;
             config.maxPreRip = preRip;
             config.maxRip = rip;
             config.maxPrint = print;
-            config.lockSleep = 20;
+            config.lockSleep = lockSleep;
             config.threading = [this] { return i_nThreading.load(); };
             return config;
         });

@@ -108,6 +108,44 @@ TEST_F(XmlSaveLoadTest, SaveCreatesTheFolderAndLeavesABackupEqualToTheFile)
     EXPECT_TRUE(i_presenter->entries().isEmpty());
 }
 
+// The backup is written only when it would differ from the file: a save of an unchanged
+// document over a backup that holds it leaves the backup file alone; a changed document, or a
+// backup someone changed, is written anew. Either way the backup ends equal to the file.
+TEST_F(XmlSaveLoadTest, SaveWritesTheBackupOnlyWhenItWouldDiffer)
+{
+    const auto inode = [](const QString& p) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(p).constData(), &st) == 0 ? qint64(st.st_ino) : qint64(-1);
+    };
+    struct Case {
+        const char* name;
+        bool changeDocument;
+        bool spoilBackup;
+        bool backupWritten;
+    };
+    const Case cases[] = {
+        {"unchanged document", false, false, false},
+        {"changed document", true, false, true},
+        {"unchanged document, backup changed by hand", false, true, true},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString p = path(QStringLiteral("doc%1.xml").arg(++n));
+        XmlSample d = sample();
+        ASSERT_TRUE(d.saveProperty(p));
+        if (c.spoilBackup) ASSERT_TRUE(writeFile(bak(p), "stale"));
+        const qint64 before = inode(bak(p));
+        if (c.changeDocument) d.i_sTitle = QStringLiteral("changed");
+        ASSERT_TRUE(d.saveProperty(p));
+        EXPECT_EQ(readFile(bak(p)), readFile(p));
+        EXPECT_EQ(inode(bak(p)) != before, c.backupWritten);
+        auto back = load(p);
+        ASSERT_TRUE(back);
+        EXPECT_TRUE(d.equals(back.get()));
+    }
+}
+
 TEST_F(XmlSaveLoadTest, SaveToNullPathFailsWithTheSaveWarning)
 {
     XmlSample d = sample();

@@ -180,9 +180,10 @@ public:
         table->selectRow(0);
         QCoreApplication::processEvents();
     }
-    // The printer's execution tab, with every row it shows selected, once it shows just the job
-    // of the file (a quicker one queued before it has left: on a busy machine that takes its time).
-    void selectRunning(const QString& file)
+    // The printer's execution tab, with every row it shows selected (or the first alone), once it
+    // shows just the job of the file (a quicker one queued before it has left: on a busy machine
+    // that takes its time).
+    void selectRunning(const QString& file, bool firstOnly = false)
     {
         i_window->getTabbedPane()->setCurrentIndex(1);
         QTableView* table = i_window->getPrinterPanel(1)->getTable();
@@ -191,7 +192,10 @@ public:
             return model && model->getRowCount() == 1 && model->getJob(0)->getString(L(rip::JobInfo::FILE)) == file;
         }, 120000)) << (table->model() ? table->model()->rowCount() : -1) << " rows";
         table->setFocus();
-        table->selectAll();
+        if (firstOnly)
+            table->selectRow(0);
+        else
+            table->selectAll();
         QCoreApplication::processEvents();
     }
     void selectAllRows()
@@ -358,10 +362,14 @@ public:
     }
 
     // The first row of the printer's execution tab (null without one).
-    rip::AbJobTableModel::Row runningRow() const
+    QList<rip::AbJobTableModel::Row> runningRows() const
     {
-        auto* model = dynamic_cast<rip::AbJobTableModel*>(i_window->getPrinterPanel(1)->getTable()->model());
-        return model ? model->getJob(0) : nullptr;
+        QList<rip::AbJobTableModel::Row> rows;
+        if (auto* model = dynamic_cast<rip::AbJobTableModel*>(i_window->getPrinterPanel(1)->getTable()->model()))
+            for (int r = 0; r < model->rowCount(); ++r)
+                if (const rip::AbJobTableModel::Row row = model->getJob(r))
+                    rows.append(row);
+        return rows;
     }
 
     int received() const { return i_sim.state().value(QStringLiteral("jobs")).toInt(); }
@@ -450,9 +458,10 @@ public:
 // One row per menu item: what it is fired on and what shows it reached its command, or the
 // advice its conditions gave instead. Rows run in order on the same job: the RIP before the
 // print, File > Exit last.
-// What a row is fired on: nothing, every job of the job list, or every row of the printer's
-// execution tab (once it shows one).
-enum Select { NOTHING, JOBS, RUNNING };
+// What a row is fired on: nothing, every job of the job list, every row of the printer's
+// execution tab (once it shows one), or its first row alone (the next job's row may come at
+// any moment: a waiting step starts as soon as the one before gives its permit back).
+enum Select { NOTHING, JOBS, RUNNING, FIRST_RUNNING };
 
 struct MenuRow {
     const char* name;
@@ -633,12 +642,14 @@ const QList<MenuTable>& menuTables()
          {
              {"Job > RIP, left running", A::M_JOB_RIP, JOBS,
               [](const Outcome& o, MenuActionTest&) { EXPECT_TRUE(o.enabled); }, false},
-             {"Job > Power off on the execution tab", A::M_JOB_POWER_OFF, RUNNING,
+             {"Job > Power off on the execution tab", A::M_JOB_POWER_OFF, FIRST_RUNNING,
               [](const Outcome& o, MenuActionTest& t) {
                   EXPECT_TRUE(o.enabled);
-                  const rip::AbJobTableModel::Row row = t.runningRow();
-                  ASSERT_TRUE(row);
-                  EXPECT_TRUE(rip::ClDirControler::getInstance()->isJobPowerOffSpecifing(row->getSubDir()));
+                  // The job of the row fired on; the rows may have moved since.
+                  bool marked = false;
+                  for (const rip::AbJobTableModel::Row& row : t.runningRows())
+                      marked = marked || rip::ClDirControler::getInstance()->isJobPowerOffSpecifing(row->getSubDir());
+                  EXPECT_TRUE(marked);
               },
               false},
              {"Job > Stop on the execution tab", A::M_JOB_STOP, RUNNING,
@@ -698,9 +709,10 @@ TEST_P(MenuTableTest, EachMenuItemReachesItsCommandOrItsAdvice)
 {
     for (const MenuRow& row : menuTables().at(GetParam()).rows) {
         SCOPED_TRACE(row.name);
-        if (row.select == RUNNING) {
+        if (row.select == RUNNING || row.select == FIRST_RUNNING) {
             // The slow job, the last one in the list.
-            ASSERT_NO_FATAL_FAILURE(selectRunning(QStringLiteral("poster%1.ps").arg(menuTables().at(GetParam()).jobs)));
+            ASSERT_NO_FATAL_FAILURE(selectRunning(QStringLiteral("poster%1.ps").arg(menuTables().at(GetParam()).jobs),
+                                                  row.select == FIRST_RUNNING));
         } else {
             i_window->getTabbedPane()->setCurrentIndex(0);
             if (row.select == JOBS)
