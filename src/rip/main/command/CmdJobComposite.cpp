@@ -338,7 +338,7 @@ void CmdJobComposite::exec(const cmn::ActionEvent*)
 
 void CmdJobComposite::_processComposite(const QList<Selected>& rows)
 {
-    QMutexLocker guard(&i_lock);
+    QMutexLocker guard(&c_lock);
     IfMainWindow& window = MainWindow::getIfMainWindow();
     window.setWindowEnabled(false);
     try {

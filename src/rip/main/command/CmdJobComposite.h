@@ -65,7 +65,9 @@ private:
     static bool _IsContainClear(const QList<std::shared_ptr<cmn::NameItem>>& inks);
     static bool _IsOnlyClear(const QList<std::shared_ptr<cmn::NameItem>>& inks);
 
-    QMutex i_lock;
+    // One lock for the class: its worker threads outlive the command object, which goes with
+    // the main window once the window is given back.
+    static inline QMutex c_lock;
 };
 
 } // namespace rip

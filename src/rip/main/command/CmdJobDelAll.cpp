@@ -13,7 +13,7 @@ void CmdJobDelAll::exec(const cmn::ActionEvent*)
 
 void CmdJobDelAll::_processRemoveJob(int method, const QStringList& keys)
 {
-    QMutexLocker guard(&i_lock);
+    QMutexLocker guard(&c_lock);
     if (AbDirControler* store = ClassUtil::getDirControlerInstance(method)) {
         // A job that cannot go is named by the store; the others follow.
         CommandWorker::eachItem(keys.size(), true, [&](qsizetype i) {

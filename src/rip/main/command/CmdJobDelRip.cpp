@@ -13,7 +13,7 @@ void CmdJobDelRip::exec(const cmn::ActionEvent*)
 
 void CmdJobDelRip::_processRemoveRipData(int method, const QStringList& keys)
 {
-    QMutexLocker guard(&i_lock);
+    QMutexLocker guard(&c_lock);
     if (auto* store = dynamic_cast<AbEditableDirControler*>(ClassUtil::getDirControlerInstance(method))) {
         // A job whose data cannot go keeps it; the others follow.
         CommandWorker::eachItem(keys.size(), true, [&](qsizetype i) {

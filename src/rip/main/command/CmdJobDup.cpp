@@ -30,7 +30,7 @@ void CmdJobDup::exec(const cmn::ActionEvent* event)
 
 void CmdJobDup::_processDuplicate(int method, const QStringList& keys, bool withRipData)
 {
-    QMutexLocker guard(&i_lock);
+    QMutexLocker guard(&c_lock);
     AbDirControler* store = ClassUtil::getDirControlerInstance(method);
     if (!store)
         return;

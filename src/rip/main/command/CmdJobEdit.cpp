@@ -103,7 +103,7 @@ void logJobs(const char* pattern, const QStringList& names)
 void CmdJobEdit::exec(const cmn::ActionEvent*)
 {
     // One edit request at a time: the questions wait for the operator on this thread.
-    QMutexLocker guard(&i_lock);
+    QMutexLocker guard(&c_lock);
     try {
         if (!EnblrNoOutOfMemory::getInstance().isEnabled(true))
             return;

@@ -38,7 +38,9 @@ private:
     void _execNewEditor(const QList<std::shared_ptr<JobInfo>>& rows, AbEditableDirControler& store);
     void _execAppendJob(const QList<std::shared_ptr<JobInfo>>& rows, AbEditableDirControler& store);
 
-    QMutex i_lock;
+    // One lock for the class: its worker threads outlive the command object, which goes with
+    // the main window once the window is given back.
+    static inline QMutex c_lock;
 };
 
 } // namespace rip

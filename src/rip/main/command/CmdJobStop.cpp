@@ -20,7 +20,7 @@ void CmdJobStop::exec(const cmn::ActionEvent*)
 
 void CmdJobStop::_processStopJob(const QList<QDateTime>& keys)
 {
-    QMutexLocker guard(&i_lock);
+    QMutexLocker guard(&c_lock);
     CommandWorker::eachItem(keys.size(), true, [&keys](qsizetype i) {
         if (keys.at(i).isValid())
             JobControler::getInstance().cancelJob(keys.at(i));

@@ -49,7 +49,7 @@ void CmdJobUngroup::exec(const cmn::ActionEvent*)
 
 void CmdJobUngroup::_processUngroup(int method, const QStringList& keys)
 {
-    QMutexLocker guard(&i_lock);
+    QMutexLocker guard(&c_lock);
     auto* store = dynamic_cast<AbEditableDirControler*>(ClassUtil::getDirControlerInstance(method));
     if (!store)
         return;

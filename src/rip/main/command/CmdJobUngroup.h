@@ -19,7 +19,9 @@ public:
     void _processUngroup(int method, const QStringList& keys);
 
 private:
-    QMutex i_lock;
+    // One lock for the class: its worker threads outlive the command object, which goes with
+    // the main window once the window is given back.
+    static inline QMutex c_lock;
 };
 
 } // namespace rip
