@@ -1,0 +1,229 @@
+// The layout tab as the operator meets it: the job editor window opened as the job list's edit
+// command opens it, with the real layout tab and preview in front, driven by real mouse and key
+// events; a screenshot of it under a display server of its own.
+
+#include "../EditorWindowSupport.h"
+
+#include "rip/dir/JobDir.h"
+#include "rip/editor/AbVrClJobEditor.h"
+#include "rip/editor/EditJobStructure.h"
+#include "rip/editor/EditorGeneralPanel.h"
+#include "rip/dir/LayoutDir.h"
+#include "rip/editor/image/AbImageEditPanel.h"
+#include "rip/editor/image/AbImageEditListPanel.h"
+#include "rip/editor/image/ImageEditClasses.h"
+#include "rip/editor/image/ImageEditJobMapper.h"
+#include "rip/editor/image/preview/LayoutPreviewFactory.h"
+#include "rip/properties/PositionJob.h"
+#include "rip/properties/XmlSpool.h"
+
+#include <QDir>
+#include <QImage>
+#include <QListView>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+namespace {
+
+using editortest::L;
+
+// The real roll colour window, its parameter check passed: the fixture installs no device or
+// input profiles, which the check would ask for.
+class ProfilelessEditor final : public rip::AbVrClJobEditor
+{
+public:
+    explicit ProfilelessEditor(const QString& layout) : rip::AbVrClJobEditor(layout) {}
+    bool _checkParam() override { return true; }
+};
+
+// The roll printer with 1000 mm of media.
+class WideStat final : public rip::AbPrnStatControler
+{
+public:
+    qint32 getValidInktype(qint32) override { return 0; }
+    qint32 getValidColorset(qint32) override { return 0; }
+    bool init() override { return true; }
+    bool initPort() override { return true; }
+    double getValidScan() override { return 1000.0; }
+};
+
+class LayoutTabWindowTest : public editortest::WindowTest
+{
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        rip::PrnStatControlers::disposeInstance();
+        rip::PrnStatControlers::setControlerFactory([this](int n) -> std::shared_ptr<rip::AbPrnStatControler> {
+            if (n == editortest::ROLL)
+                return wide;
+            return stats.value(n);
+        });
+        rip::ImageEditClasses::registerClasses();
+        rip::LayoutPreviewFactory::registerClasses();
+        rip::ClassUtil::registerWindowFactory<rip::AbJobEditor, QString>(
+            L("zorvik.rip.editor.ClEditor010401"),
+            rip::ClassUtil::WindowFactory<rip::AbJobEditor, QString>([](QString layout) -> rip::AbJobEditor* {
+                auto* e = new ProfilelessEditor(layout);
+                e->build();
+                return e;
+            }));
+    }
+
+    // A standby job whose previews are pictures of one colour.
+    QString job(const char* name, const QColor& color)
+    {
+        const QString key = newJob(L(name));
+        const std::shared_ptr<rip::JobDir> dir = cl().getJobDir(key);
+        const std::shared_ptr<rip::XmlSpool> spool = dir->getSpoolInfo();
+        QImage picture(80, 50, QImage::Format_RGB32);
+        picture.fill(color);
+        spool->setPreviewSize(picture.size());
+        EXPECT_TRUE(dir->saveSpoolInfo());
+        EXPECT_TRUE(picture.save(dir->getDir() + QLatin1Char('/') + spool->queryJpegFileName(1), "PNG"));
+        EXPECT_TRUE(picture.save(dir->getDir() + QLatin1Char('/') + spool->queryThumbnailFileName(1), "PNG"));
+        return key;
+    }
+
+    rip::AbImageEditPanel* open(const QStringList& keys)
+    {
+        layoutKey = group(keys);
+        editor = openWindow(editortest::ROLL, 0, layoutKey);
+        EXPECT_NE(editor, nullptr);
+        if (editor == nullptr)
+            return nullptr;
+        editor->resize(1100, 760);
+        editor->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(editor));
+        auto* tab = dynamic_cast<rip::AbImageEditPanel*>(editor->getImageEditPanel());
+        EXPECT_NE(tab, nullptr);
+        if (tab != nullptr)
+            view = tab->getListPanel()->findChild<QListView*>();
+        return tab;
+    }
+
+    QPoint cell(int index) const { return view->visualRect(view->model()->index(index, 0)).center(); }
+    static QStringList keysOf(const rip::EditJobLister::Jobs& jobs)
+    {
+        QStringList keys;
+        for (const auto& j : jobs)
+            keys.append(j->getSubDir());
+        return keys;
+    }
+
+    std::shared_ptr<WideStat> wide = std::make_shared<WideStat>();
+    QString layoutKey;
+    rip::AbJobEditor* editor = nullptr;
+    QListView* view = nullptr;
+};
+
+TEST_F(LayoutTabWindowTest, JobsAreSelectedReorderedAndTakenOutInTheWindow)
+{
+    const QString a = job("a.ps", QColor(220, 40, 40)), b = job("b.ps", QColor(40, 160, 40)),
+                  c = job("c.ps", QColor(40, 40, 220));
+    rip::AbImageEditPanel* tab = open({a, b, c});
+    ASSERT_NE(tab, nullptr);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(editor->getTabbedPane()->currentWidget(), tab);
+    EXPECT_FALSE(editor->getTabbedPane()->tabText(0).startsWith(L("w(~.~)w")));
+    ASSERT_EQ(view->model()->rowCount(), 3);
+    // The first job is selected when the window opens.
+    EXPECT_EQ(keysOf(tab->forceGetEditingJobs()), QStringList{a});
+
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell(2));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier, cell(0));
+    EXPECT_EQ(keysOf(tab->forceGetEditingJobs()), (QStringList{c, a}));
+    EXPECT_EQ(editor->getEditingImageSelectedEditParams().size(), 2);
+
+    // The third job dragged onto the first: the list follows the new z-order.
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, cell(2));
+    QTest::mouseMove(view->viewport(), cell(1));
+    QTest::mouseMove(view->viewport(), cell(0));
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, cell(0));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(keysOf(tab->getJobs()), (QStringList{c, a, b}));
+
+    // The second of the list (a) alone, then Delete: it leaves the group.
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell(1));
+    EXPECT_EQ(keysOf(tab->forceGetEditingJobs()), QStringList{a});
+    QTest::keyClick(view, Qt::Key_Delete);
+    EXPECT_TRUE(guidance(editor).contains(text(rip::AbJobEditor::MSG_CLEAR_GROUP)));
+    EXPECT_EQ(keysOf(tab->getJobs()), (QStringList{c, b}));
+    EXPECT_TRUE(tab->forceGetEditingJobs().isEmpty());
+
+    // The update stores the layout of two in the new order; a has a layout of its own.
+    QPointer<rip::AbJobEditor> window(editor);
+    QTest::mouseClick(editor->getGeneralPanel()->getUpdateButton(), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&window] { return disposed(window); }, 20000));
+    editor = nullptr;
+    // The layout document as stored (read afresh from its folder).
+    auto stored = std::make_shared<rip::LayoutDir>(layoutPath(0, layoutKey), 0);
+    ASSERT_TRUE(stored->getLayoutParam());
+    QStringList order;
+    QList<rip::PositionJob> positions = stored->getLayoutParam()->getPositions();
+    std::stable_sort(positions.begin(), positions.end(),
+                     [](const rip::PositionJob& l, const rip::PositionJob& r) { return l.queryZOrder() < r.queryZOrder(); });
+    for (const rip::PositionJob& p : positions)
+        order.append(p.getSubDir());
+    EXPECT_EQ(order, (QStringList{c, b}));
+    EXPECT_NE(cl().getJobDir(a)->getLayoutDir(), layoutKey);
+}
+
+// Under xvfb (TOVRA_SCREENSHOT_DIR set), saves the layout tab with three jobs, two selected.
+TEST_F(LayoutTabWindowTest, ScreenshotOfTheLayoutTab)
+{
+    const QByteArray dir = qgetenv("TOVRA_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "TOVRA_SCREENSHOT_DIR not set";
+    const QString a = job("a.ps", QColor(220, 40, 40)), b = job("b.ps", QColor(40, 160, 40)),
+                  c = job("c.ps", QColor(40, 40, 220));
+    rip::AbImageEditPanel* tab = open({a, b, c});
+    ASSERT_NE(tab, nullptr);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier, cell(1));
+    EXPECT_EQ(tab->forceGetEditingJobs().size(), 2);
+    QTest::qWait(300);
+    const QString path = QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("layout-tab.png"));
+    ASSERT_TRUE(editor->grab().save(path));
+    std::cout << "saved " << path.toStdString() << std::endl;
+}
+
+// The screenshot above, taken by this program under a display server of its own.
+TEST(LayoutTabScreenshotTest, IsTakenUnderXvfb)
+{
+    if (!qgetenv("TOVRA_SCREENSHOT_DIR").isEmpty())
+        GTEST_SKIP() << "already the screenshot run";
+    const QString xvfbRun = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
+    ASSERT_FALSE(xvfbRun.isEmpty()) << "xvfb-run is missing: run scripts/setup.sh";
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    QProcess run;
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("TOVRA_SCREENSHOT_DIR"), out.path());
+    environment.insert(QStringLiteral("TMPDIR"), QStringLiteral("/tmp"));
+    run.setProcessEnvironment(environment);
+    run.start(xvfbRun, {QStringLiteral("-a"), QCoreApplication::applicationFilePath(),
+                        QStringLiteral("--gtest_filter=LayoutTabWindowTest.ScreenshotOfTheLayoutTab")});
+    ASSERT_TRUE(run.waitForStarted(10000));
+    if (!run.waitForFinished(120000)) {
+        run.kill();
+        run.waitForFinished(5000);
+        FAIL() << "the screenshot run did not finish: " << run.readAll().toStdString();
+    }
+    const QByteArray output = run.readAll();
+    ASSERT_EQ(run.exitCode(), 0) << output.toStdString();
+    ASSERT_FALSE(output.contains("[  SKIPPED ]")) << output.toStdString();
+    const QImage image(QDir(out.path()).filePath(QStringLiteral("layout-tab.png")));
+    ASSERT_FALSE(image.isNull());
+    const QString keep = qEnvironmentVariable("TOVRA_KEEP_SCREENSHOT");
+    if (!keep.isEmpty())
+        image.save(keep);
+}
+
+} // namespace
