@@ -36,6 +36,15 @@ void atMost(double& value, const std::optional<double>& limit)
         value = *limit;
 }
 
+// Both percentages of job i within its ratio limits.
+void clampRatios(double& scan, double& feed, const ScaleLimits& limits, int i)
+{
+    atLeast(scan, ScaleLimits::at(limits.i_mmScanRatioMin_a, i));
+    atMost(scan, ScaleLimits::at(limits.i_mmScanRatioMax_a, i));
+    atLeast(feed, ScaleLimits::at(limits.i_mmFeedRatioMin_a, i));
+    atMost(feed, ScaleLimits::at(limits.i_mmFeedRatioMax_a, i));
+}
+
 double widthOf(const cmn::DimDouble& d) { return d.getWidth(); }
 double heightOf(const cmn::DimDouble& d) { return d.getHeight(); }
 
@@ -182,10 +191,7 @@ void BasicScaleRule::copyToOthers(const Jobs& jobs, const ScaleLimits& limits)
         edit.setScaleFixedRatio(fixed);
         double scan = leadRatio.getWidth();
         double feed = leadRatio.getHeight();
-        atLeast(scan, ScaleLimits::at(limits.i_mmScanRatioMin_a, i));
-        atMost(scan, ScaleLimits::at(limits.i_mmScanRatioMax_a, i));
-        atLeast(feed, ScaleLimits::at(limits.i_mmFeedRatioMin_a, i));
-        atMost(feed, ScaleLimits::at(limits.i_mmFeedRatioMax_a, i));
+        clampRatios(scan, feed, limits, i);
         const cmn::DimDouble full = getFullSize(*jobs[i]);
         double width = scan * full.getWidth() / 100.0;
         double height = feed * full.getHeight() / 100.0;
@@ -287,10 +293,7 @@ void BasicScaleRule::correct(const Jobs& jobs, const ScaleLimits& limits)
         cmn::DimDouble& scale = _scale(edit);
         double scan = ratio.getWidth();
         double feed = ratio.getHeight();
-        atLeast(scan, ScaleLimits::at(limits.i_mmScanRatioMin_a, i));
-        atMost(scan, ScaleLimits::at(limits.i_mmScanRatioMax_a, i));
-        atLeast(feed, ScaleLimits::at(limits.i_mmFeedRatioMin_a, i));
-        atMost(feed, ScaleLimits::at(limits.i_mmFeedRatioMax_a, i));
+        clampRatios(scan, feed, limits, i);
         const cmn::DimDouble full = getFullSize(*jobs[i]);
         ratio.setWidth(scan);
         ratio.setHeight(feed);
