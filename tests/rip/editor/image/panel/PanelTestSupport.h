@@ -23,6 +23,7 @@
 #include "rip/ui/AbLengthSpinnerExPanel.h"
 #include "rip/ui/NumberSpinnerEx.h"
 
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
@@ -187,6 +188,14 @@ protected:
         QCoreApplication::processEvents();
     }
     static void type(rip::AbLengthSpinnerExPanel* spinner, const QString& text) { type(spinner->getSpinner(), text); }
+
+    // Clicks a check box or radio button on its indicator (a stretched button takes clicks only
+    // on its indicator and text).
+    static void click(QAbstractButton* button)
+    {
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(6, button->height() / 2));
+        QCoreApplication::processEvents();
+    }
 
     static QString shown(rip::AbLengthSpinnerExPanel* spinner) { return spinner->getTextField()->text(); }
     static QString shown(cmn::NumberSpinner* spinner) { return spinner->getTextField()->text(); }
