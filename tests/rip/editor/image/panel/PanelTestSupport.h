@@ -15,6 +15,7 @@
 #include "rip/editor/image/IfSpBasicMediator.h"
 #include "rip/editor/image/IfVrPlaceMediator.h"
 #include "rip/editor/image/ImageEditState.h"
+#include "rip/localize/LiteralLocalizer.h"
 #include "rip/properties/XmlEdit.h"
 #include "rip/properties/XmlLayout.h"
 #include "rip/properties/XmlPrint.h"
@@ -196,6 +197,8 @@ protected:
         QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(6, button->height() / 2));
         QCoreApplication::processEvents();
     }
+
+    static QString literal(const char* key) { return rip::LiteralLocalizer::getInstance().getString(L(key)); }
 
     static QString shown(rip::AbLengthSpinnerExPanel* spinner) { return spinner->getTextField()->text(); }
     static QString shown(cmn::NumberSpinner* spinner) { return spinner->getTextField()->text(); }
