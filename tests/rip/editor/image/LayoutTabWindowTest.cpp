@@ -15,6 +15,7 @@
 #include "rip/editor/image/ImageEditJobMapper.h"
 #include "rip/editor/image/preview/LayoutPreviewFactory.h"
 #include "rip/properties/PositionJob.h"
+#include "rip/properties/XmlEdit.h"
 #include "rip/properties/XmlSpool.h"
 
 #include <QDir>
@@ -84,7 +85,13 @@ protected:
         QImage picture(80, 50, QImage::Format_RGB32);
         picture.fill(color);
         spool->setPreviewSize(picture.size());
+        // A page of 320 × 200 mm (one dot per mm), placed at that size.
+        spool->setScanDpi(25.4);
+        spool->setFeedDpi(25.4);
+        spool->setPaperSize(QSize(320, 200));
         EXPECT_TRUE(dir->saveSpoolInfo());
+        dir->getEditParam()->setScale(std::make_shared<cmn::DimDouble>(320.0, 200.0));
+        EXPECT_TRUE(dir->saveEditParam());
         EXPECT_TRUE(picture.save(dir->getDir() + QLatin1Char('/') + spool->queryJpegFileName(1), "PNG"));
         EXPECT_TRUE(picture.save(dir->getDir() + QLatin1Char('/') + spool->queryThumbnailFileName(1), "PNG"));
         return key;
@@ -93,6 +100,13 @@ protected:
     rip::AbImageEditPanel* open(const QStringList& keys)
     {
         layoutKey = group(keys);
+        // Side by side across the media.
+        const std::shared_ptr<rip::LayoutDir> dir = cl().getLayoutDir(layoutKey);
+        QList<rip::PositionJob> positions = dir->getLayoutParam()->getPositions();
+        for (int i = 0; i < positions.size(); ++i)
+            positions[i].setOffset(cmn::PtDouble(10.0 + 330.0 * i, 10.0));
+        dir->getLayoutParam()->setPositions(positions);
+        EXPECT_TRUE(dir->saveLayoutParam());
         editor = openWindow(editortest::ROLL, 0, layoutKey);
         EXPECT_NE(editor, nullptr);
         if (editor == nullptr)
