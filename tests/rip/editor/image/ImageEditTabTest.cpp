@@ -554,3 +554,108 @@ TEST_F(ImageEditTabTest, CopiesPagesAndLabelsAreWrittenOnRedisplay)
 }
 
 } // namespace
+
+namespace {
+
+using imageedittest::ImageEditTest;
+using imageedittest::L;
+using imageedittest::log;
+using previewtest::Shape;
+using rip::AbImageEditPanel;
+using rip::ImageEditState;
+
+class ImageEditFamilyReportTest : public ImageEditTest
+{
+};
+
+TEST_F(ImageEditFamilyReportTest, TheShapesReportsAsRecorded)
+{
+    for (const char* key : {"F_Paneling", "F_Tiling", "F_Border", "F_Cutting", "F_AutoSpecialColorComposition",
+                            "F_DuplexPrint"})
+        feature(key, true);
+    auto jobs3 = jobs({Shape{}, Shape{50, 0}, Shape{100, 0}});
+    auto* roll = make<rip::VrClImageEditPanel>(jobs3);
+    auto c = [](const char* who, const char* op) { return L(who) + QLatin1Char(':') + L(op); };
+    struct Row
+    {
+        const char* report;
+        std::function<void()> send;
+        QStringList calls;
+    };
+    const Row rollRows[] = {
+        {"center", [&] { roll->reportChangeCenter(); },
+         {c("pl_____is", "disp"), c("pl___e040", "disp"), c("pl_____lp", "disp")}},
+        {"superpose", [&] { roll->reportChangeSuperpose(); },
+         {c("pl_____lp", "disp")}},
+    };
+    for (const Row& row : rollRows) {
+        log().calls.clear();
+        row.send();
+        EXPECT_EQ(log().calls, row.calls) << row.report;
+    }
+    // White composition: state and targets, then the panel type and tile execution.
+    log().calls.clear();
+    roll->reportChangeAutoWhite();
+    const QStringList white = log().calls;
+    ASSERT_GE(white.size(), 2);
+    EXPECT_EQ(white.first(), c("pl_____is", "target"));
+    EXPECT_EQ(white.mid(white.size() - 2), (QStringList{c("pl___c824", "disp"), c("pl___t203", "setEnabled")}));
+    // Panel type on the roll: targets, then the redisplays in the family's order.
+    log().calls.clear();
+    roll->reportChangePanelType();
+    const QStringList type = log().calls.filter(L(":disp"));
+    EXPECT_EQ(type, (QStringList{c("pl_____is", "disp"), c("pl___e040", "disp"), c("pl___e050", "disp"),
+                                 c("pl___e130", "disp"), c("pl___e140", "disp"), c("pl___e600", "disp"),
+                                 c("pl___e210", "disp"), c("pl___l000", "disp"), c("pl___c825", "disp"),
+                                 c("pl___c831_2", "disp"), c("pl___e314", "disp"), c("pl___e711", "disp"),
+                                 c("pl_____lp", "disp")}));
+    EXPECT_EQ(log().calls.last(), c("pl_____lp", "disp"));
+
+    // Separations: the reverse retargets the preview and redisplays it.
+    auto* sp = make<rip::VrApImageEditPanel>(jobs3);
+    log().calls.clear();
+    sp->reportChangeReverse();
+    EXPECT_EQ(log().calls, (QStringList{c("pl_____lp", "target"), c("pl_____lp", "disp")}));
+    log().calls.clear();
+    sp->reportChangeDuplexPrint(true);
+    EXPECT_TRUE(log().calls.isEmpty());
+
+    // The flatbed's position adjustment reports.
+    controler().setPrinterNo(editortest::FLAT);
+    tabArea = newDoc<rip::XmlAreaF>(editortest::FLAT);
+    feature("A_PositionAdjustmentLED", true);
+    auto* flat = make<rip::FlClImageEditPanel>(jobs3);
+    const Row flatRows[] = {
+        {"LED", [&] { flat->reportChangePosAdjLed(); },
+         {c("pl_____is", "disp"), c("pl___u110", "disp"), c("pl___e040", "disp"), c("pl___e110", "disp"),
+          c("pl_____lp", "disp")}},
+        {"origin point", [&] { flat->reportImageOriginPoint(10.0, 20.0); }, {c("pl_____lp", "disp")}},
+        {"LED state", [&] { flat->reportLedState(1); }, {c("pl_____lp", "disp")}},
+        {"register mark state", [&] { flat->reportRegisterMarkState(1); }, {c("pl_____lp", "disp")}},
+        {"get LED", [&] { flat->reportGetLed(); }, {}},
+    };
+    for (const Row& row : flatRows) {
+        log().calls.clear();
+        row.send();
+        EXPECT_EQ(log().calls, row.calls) << row.report;
+    }
+    // Flatbed panel type: the LED panel and the place-align panel are redisplayed too.
+    log().calls.clear();
+    flat->reportChangePanelType();
+    const QStringList flatType = log().calls.filter(L(":disp"));
+    EXPECT_TRUE(flatType.contains(c("pl___e210pal", "disp")));
+    EXPECT_TRUE(flatType.contains(c("pl___e210", "disp")));
+    EXPECT_FALSE(flatType.contains(c("pl___e040", "disp")));
+}
+
+TEST_F(ImageEditFamilyReportTest, AClearGroupThatRemovesNoJobKeepsTheSelection)
+{
+    auto made = jobs({Shape{}, Shape{50, 0}});
+    auto* t = make<rip::VrClImageEditPanel>(made);
+    t->getJobMapper()->setSelected(made[1]->getSubDir(), true);
+    t->reportClearGroup();
+    t->reportActionClearGroup();
+    EXPECT_EQ(t->forceGetEditingJobs().size(), 2);
+}
+
+} // namespace

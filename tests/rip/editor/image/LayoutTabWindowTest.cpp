@@ -188,6 +188,28 @@ TEST_F(LayoutTabWindowTest, JobsAreSelectedReorderedAndTakenOutInTheWindow)
     EXPECT_NE(cl().getJobDir(a)->getLayoutDir(), layoutKey);
 }
 
+TEST_F(LayoutTabWindowTest, CancellingKeepsTheGroup)
+{
+    const QString a = job("a.ps", QColor(220, 40, 40)), b = job("b.ps", QColor(40, 160, 40)),
+                  c = job("c.ps", QColor(40, 40, 220));
+    rip::AbImageEditPanel* tab = open({a, b, c});
+    ASSERT_NE(tab, nullptr);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell(1));
+    QTest::keyClick(view, Qt::Key_Delete);
+    EXPECT_EQ(tab->getJobs().size(), 2);
+    QPointer<rip::AbJobEditor> window(editor);
+    answerNext(QMessageBox::Yes);
+    QTest::mouseClick(editor->getGeneralPanel()->getCancelButton(), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&window] { return disposed(window); }, 20000));
+    editor = nullptr;
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked.first().startsWith(head(rip::AbJobEditor::MSG_CANCEL)));
+    auto stored = std::make_shared<rip::LayoutDir>(layoutPath(0, layoutKey), 0);
+    ASSERT_TRUE(stored->getLayoutParam());
+    EXPECT_EQ(stored->getLayoutParam()->getPositions().size(), 3);
+    EXPECT_EQ(cl().getJobDir(b)->getLayoutDir(), layoutKey);
+}
+
 // Under xvfb (TOVRA_SCREENSHOT_DIR set), saves the layout tab with three jobs, two selected.
 TEST_F(LayoutTabWindowTest, ScreenshotOfTheLayoutTab)
 {
