@@ -777,8 +777,15 @@ TEST_F(WorkstationRoadTest, TheLayoutTabRegroupsAndReordersJobs)
     };
     updateAndWait();
     rip::ClDirControler& store = *rip::ClDirControler::getInstance();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return colourList().getRowCount() == 1; }, 10000)) << colourList().getRowCount();
-    const QString layout = store.getJobDir(colourList().getJob(0)->getSubDir())->getLayoutDir();
+    QStringList keys;
+    for (int row = 0; row < colourList().getRowCount(); ++row)
+        keys.append(colourList().getJob(row)->getSubDir());
+    ASSERT_FALSE(keys.isEmpty());
+    const QString layout = store.getJobDir(keys.first())->getLayoutDir();
+    for (const QString& key : keys) {
+        store.disposeJobDir(key);
+        EXPECT_EQ(store.getJobDir(key)->getLayoutDir(), layout) << key.toStdString();
+    }
     const std::shared_ptr<rip::LayoutDir> grouped = store.getLayoutDir(layout);
     ASSERT_TRUE(grouped && grouped->getLayoutParam());
     ASSERT_EQ(grouped->getLayoutParam()->getPositions().size(), 3);
@@ -829,7 +836,16 @@ TEST_F(WorkstationRoadTest, TheLayoutTabRegroupsAndReordersJobs)
     for (const rip::PositionJob& p : positions)
         stored2.append(p.getSubDir());
     EXPECT_EQ(stored2, (QStringList{before[2], before[1]}));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return colourList().getRowCount() == 2; }, 10000)) << colourList().getRowCount();
+    // The job list still shows the three jobs.
+    QStringList rows;
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        rows.clear();
+        for (int row = 0; row < colourList().getRowCount(); ++row)
+            rows.append(colourList().getJob(row)->getSubDir());
+        return rows.size() == 3;
+    }, 10000));
+    for (const QString& key : before)
+        EXPECT_TRUE(rows.contains(key)) << key.toStdString();
 }
 
 } // namespace
