@@ -10,6 +10,7 @@
 #include "rip/editor/image/VrClImageEditPanel.h"
 #include "rip/editor/image/ImageEditPrnStatListener.h"
 #include "rip/editor/image/JobsImageEditListPanel.h"
+#include "rip/editor/image/PagesImageEditListPanel.h"
 #include "rip/properties/PositionJob.h"
 #include "rip/properties/XmlAreaF.h"
 
@@ -656,6 +657,43 @@ TEST_F(ImageEditFamilyReportTest, AClearGroupThatRemovesNoJobKeepsTheSelection)
     t->reportClearGroup();
     t->reportActionClearGroup();
     EXPECT_EQ(t->forceGetEditingJobs().size(), 2);
+}
+
+} // namespace
+
+namespace {
+
+using imageedittest::ImageEditTest;
+using imageedittest::L;
+using previewtest::Shape;
+using rip::AbImageEditPanel;
+using rip::ImageEditState;
+
+class ImageEditPageModeTest : public ImageEditTest
+{
+};
+
+// Page editing: the pages of the one job are listed, the job stays selected, the page
+// place-align panel gets it and the editor hears of every page change.
+TEST_F(ImageEditPageModeTest, PagesOfOneJob)
+{
+    auto made = jobs({Shape{0, 0, 40, 20, QColor(255, 0, 0), 3}});
+    made[0]->getEditParam()->setPageNest(true);
+    auto* t = make<rip::VrClImageEditPanel>(made, rip::AbJobEditor::JOB_EDIT_MODE_PAGE);
+    EXPECT_NE(dynamic_cast<rip::PagesImageEditListPanel*>(t->getListPanel()), nullptr);
+    EXPECT_EQ(t->getState().i_iJobState, ImageEditState::JOB_PAGES);
+    t->getJobMapper()->clearSelected();
+    t->reportChangeSelect();
+    EXPECT_EQ(editor->calls, QStringList{L("editJobChanged")});
+    EXPECT_EQ(t->getState().i_iJobState, ImageEditState::JOB_PAGES);
+    EXPECT_EQ(t->getState().i_iEditMode, ImageEditState::EDIT_PAGE_NEST);
+    EXPECT_EQ(t->getState().i_iSelected, ImageEditState::SELECT_SINGLE);
+    auto* place = panel(AbImageEditPanel::PNL_PLACE_ALIGN);
+    ASSERT_NE(place, nullptr);
+    EXPECT_EQ(place->one, made[0]);
+    EXPECT_EQ(place->param, nullptr);
+    // Three pages nested with all printed: the pages per row follow the room.
+    EXPECT_EQ(made[0]->getEditParam()->getPageScanCount().value_or(-1), 3);
 }
 
 } // namespace
