@@ -747,21 +747,31 @@ INSTANTIATE_TEST_SUITE_P(Menus, MenuTableTest, ::testing::Range(0, int(menuTable
 
 #include <QListView>
 
+#include "support/TestSupport.h"
+
 namespace {
 
 // The layout tab on the demo installation: three spooled jobs edited together become one layout;
 // in the editor opened on it the third job is dragged onto the first and the second taken out of
 // the group, and the update stores a layout of two in the new order with that job on its own.
+// Three spooled jobs, all selected in the job list, opened with Job > Edit.
+void editThreeSpooledJobs(WorkstationRoadTest& test)
+{
+    test.dropOnJobList({test.writePoster(QStringLiteral("one.ps")), test.writePoster(QStringLiteral("two.ps")),
+                        test.writePoster(QStringLiteral("three.ps"))});
+    ASSERT_TRUE(test.waitForJobs(3, JobStatLiteral::IDX_JOB_STANDBY)) << test.messages().toStdString();
+    QTest::qWait(rip::AbMainWindowActions::COMMAND_PAUSE_MSEC + 50);
+    test.selectAllRows();
+    test.trigger(rip::ActionLiteral::M_JOB_EDIT);
+    rip::EditorControler& controler = rip::EditorControler::getInstance();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return controler.isJobEditorAlive(); }, 10000)) << test.messages().toStdString();
+}
+
 TEST_F(WorkstationRoadTest, TheLayoutTabRegroupsAndReordersJobs)
 {
-    dropOnJobList({writePoster(QStringLiteral("one.ps")), writePoster(QStringLiteral("two.ps")),
-                   writePoster(QStringLiteral("three.ps"))});
-    ASSERT_TRUE(waitForJobs(3, JobStatLiteral::IDX_JOB_STANDBY)) << messages().toStdString();
-    QTest::qWait(rip::AbMainWindowActions::COMMAND_PAUSE_MSEC + 50);
-    selectAllRows();
-    trigger(rip::ActionLiteral::M_JOB_EDIT);
+    editThreeSpooledJobs(*this);
+    ASSERT_FALSE(HasFatalFailure());
     rip::EditorControler& controler = rip::EditorControler::getInstance();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return controler.isJobEditorAlive(); }, 10000)) << messages().toStdString();
     QPointer<rip::AbJobEditor> editor(controler.getJobEditor());
     auto* tab = dynamic_cast<rip::AbImageEditPanel*>(editor->getImageEditPanel());
     ASSERT_NE(tab, nullptr);
@@ -846,6 +856,37 @@ TEST_F(WorkstationRoadTest, TheLayoutTabRegroupsAndReordersJobs)
     }, 10000));
     for (const QString& key : before)
         EXPECT_TRUE(rows.contains(key)) << key.toStdString();
+}
+
+// Run under xvfb by the test below: the layout tab on the demo installation with three jobs in
+// the list and two selected.
+TEST_F(WorkstationRoadTest, DISABLED_LayoutTabPicture)
+{
+    editThreeSpooledJobs(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    rip::AbJobEditor* editor = rip::EditorControler::getInstance().getJobEditor();
+    auto* tab = dynamic_cast<rip::AbImageEditPanel*>(editor->getImageEditPanel());
+    ASSERT_NE(tab, nullptr);
+    editor->resize(1100, 760);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
+    auto* view = tab->getListPanel()->findChild<QListView*>();
+    ASSERT_NE(view, nullptr);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      view->visualRect(view->model()->index(1, 0)).center());
+    EXPECT_EQ(tab->forceGetEditingJobs().size(), 2);
+    QTest::qWait(300);
+    ASSERT_TRUE(editor->grab().save(qEnvironmentVariable("TOVRA_TEST_SCREENSHOT")));
+}
+
+TEST(LayoutTabDemoPictureTest, IsTakenUnderXvfbForAPersonToLookAt)
+{
+    QString error;
+    const QString shot = testsupport::pictureUnderXvfb(QStringLiteral("WorkstationRoadTest.DISABLED_LayoutTabPicture"),
+                                                      QStringLiteral("layout-tab.png"), &error);
+    ASSERT_FALSE(shot.isEmpty()) << error.toStdString();
+    const QImage picture(shot);
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size(), QSize(1100, 760));
 }
 
 } // namespace

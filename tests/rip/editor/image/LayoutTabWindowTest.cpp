@@ -21,13 +21,11 @@
 #include <QDir>
 #include <QImage>
 #include <QListView>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryDir>
+
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <iostream>
 
 namespace {
 
@@ -210,12 +208,9 @@ TEST_F(LayoutTabWindowTest, CancellingKeepsTheGroup)
     EXPECT_EQ(cl().getJobDir(b)->getLayoutDir(), layoutKey);
 }
 
-// Under xvfb (TOVRA_SCREENSHOT_DIR set), saves the layout tab with three jobs, two selected.
-TEST_F(LayoutTabWindowTest, ScreenshotOfTheLayoutTab)
+// Run under xvfb by the test below: the layout tab with three jobs, two selected.
+TEST_F(LayoutTabWindowTest, DISABLED_LayoutTabPicture)
 {
-    const QByteArray dir = qgetenv("TOVRA_SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        GTEST_SKIP() << "TOVRA_SCREENSHOT_DIR not set";
     const QString a = job("a.ps", QColor(220, 40, 40)), b = job("b.ps", QColor(40, 160, 40)),
                   c = job("c.ps", QColor(40, 40, 220));
     rip::AbImageEditPanel* tab = open({a, b, c});
@@ -223,43 +218,18 @@ TEST_F(LayoutTabWindowTest, ScreenshotOfTheLayoutTab)
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier, cell(1));
     EXPECT_EQ(tab->forceGetEditingJobs().size(), 2);
     QTest::qWait(300);
-    const QString path = QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("layout-tab.png"));
-    ASSERT_TRUE(editor->grab().save(path));
-    std::cout << "saved " << path.toStdString() << std::endl;
+    ASSERT_TRUE(editor->grab().save(qEnvironmentVariable("TOVRA_TEST_SCREENSHOT")));
 }
 
-// The screenshot above, taken by this program under a display server of its own.
-TEST(LayoutTabScreenshotTest, IsTakenUnderXvfb)
+TEST(LayoutTabPictureTest, IsTakenUnderXvfbForAPersonToLookAt)
 {
-    if (!qgetenv("TOVRA_SCREENSHOT_DIR").isEmpty())
-        GTEST_SKIP() << "already the screenshot run";
-    const QString xvfbRun = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
-    ASSERT_FALSE(xvfbRun.isEmpty()) << "xvfb-run is missing: run scripts/setup.sh";
-    QTemporaryDir out;
-    ASSERT_TRUE(out.isValid());
-    QProcess run;
-    run.setProcessChannelMode(QProcess::MergedChannels);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    environment.insert(QStringLiteral("TOVRA_SCREENSHOT_DIR"), out.path());
-    environment.insert(QStringLiteral("TMPDIR"), QStringLiteral("/tmp"));
-    run.setProcessEnvironment(environment);
-    run.start(xvfbRun, {QStringLiteral("-a"), QCoreApplication::applicationFilePath(),
-                        QStringLiteral("--gtest_filter=LayoutTabWindowTest.ScreenshotOfTheLayoutTab")});
-    ASSERT_TRUE(run.waitForStarted(10000));
-    if (!run.waitForFinished(120000)) {
-        run.kill();
-        run.waitForFinished(5000);
-        FAIL() << "the screenshot run did not finish: " << run.readAll().toStdString();
-    }
-    const QByteArray output = run.readAll();
-    ASSERT_EQ(run.exitCode(), 0) << output.toStdString();
-    ASSERT_FALSE(output.contains("[  SKIPPED ]")) << output.toStdString();
-    const QImage image(QDir(out.path()).filePath(QStringLiteral("layout-tab.png")));
-    ASSERT_FALSE(image.isNull());
-    const QString keep = qEnvironmentVariable("TOVRA_KEEP_SCREENSHOT");
-    if (!keep.isEmpty())
-        image.save(keep);
+    QString error;
+    const QString shot = testsupport::pictureUnderXvfb(QStringLiteral("LayoutTabWindowTest.DISABLED_LayoutTabPicture"),
+                                                      QStringLiteral("layout-tab-window.png"), &error);
+    ASSERT_FALSE(shot.isEmpty()) << error.toStdString();
+    const QImage picture(shot);
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size(), QSize(1100, 760));
 }
 
 } // namespace
