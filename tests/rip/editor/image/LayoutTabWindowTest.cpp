@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QImage>
 #include <QListView>
+#include <QMenu>
 
 #include "support/TestSupport.h"
 
@@ -206,6 +207,27 @@ TEST_F(LayoutTabWindowTest, CancellingKeepsTheGroup)
     ASSERT_TRUE(stored->getLayoutParam());
     EXPECT_EQ(stored->getLayoutParam()->getPositions().size(), 3);
     EXPECT_EQ(cl().getJobDir(b)->getLayoutDir(), layoutKey);
+}
+
+TEST_F(LayoutTabWindowTest, ThePopupTakesTheSelectedJobOutOfTheGroup)
+{
+    const QString a = job("a.ps", QColor(220, 40, 40)), b = job("b.ps", QColor(40, 160, 40)),
+                  c = job("c.ps", QColor(40, 40, 220));
+    rip::AbImageEditPanel* tab = open({a, b, c});
+    ASSERT_NE(tab, nullptr);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell(2));
+    QTest::mouseClick(view->viewport(), Qt::RightButton, {}, cell(2));
+    auto* menu = tab->findChild<QMenu*>(L("pm____jsl"));
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 5000));
+    ASSERT_EQ(menu->actions().size(), 1);
+    QAction* item = menu->actions().first();
+    EXPECT_EQ(item->objectName(), L("ac408o116"));
+    EXPECT_FALSE(item->text().startsWith(L("w(~.~)w")));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+    EXPECT_TRUE(QTest::qWaitFor([tab] { return tab->getJobs().size() == 2; }, 5000));
+    EXPECT_TRUE(guidance(editor).contains(text(rip::AbJobEditor::MSG_CLEAR_GROUP)));
+    EXPECT_EQ(keysOf(tab->getJobs()), (QStringList{a, b}));
 }
 
 // Run under xvfb by the test below: the layout tab with three jobs, two selected.
