@@ -697,3 +697,56 @@ TEST_F(ImageEditPageModeTest, PagesOfOneJob)
 }
 
 } // namespace
+
+namespace {
+
+using imageedittest::ImageEditTest;
+using previewtest::Shape;
+
+class ImageEditArrangementTest : public ImageEditTest
+{
+};
+
+// The rule of the arrangement parameters decides how a rearrangement places the jobs; no other
+// report moves a job.
+TEST_F(ImageEditArrangementTest, OnlyRearrangingMovesJobsByTheChosenRule)
+{
+    auto made = jobs({Shape{500, 700, 200, 100}, Shape{20, 900, 200, 100}, Shape{600, 50, 200, 100}});
+    auto* t = make<rip::VrClImageEditPanel>(made);
+    auto offsets = [&] {
+        QList<QPointF> o;
+        for (const auto& j : made) {
+            const auto p = j->getPositionJob().getOffset().value_or(cmn::PtDouble());
+            o.append(QPointF(p.getX(), p.getY()));
+        }
+        return o;
+    };
+    const QList<QPointF> start = offsets();
+    t->reportChangeScale();
+    t->reportChangeMove();
+    t->reportChangeSelect();
+    t->forceDisp();
+    EXPECT_EQ(offsets(), start);
+
+    // Nest: side by side in one row.
+    t->getAlignParam()->setAlignPolicy(rip::PlaceAlignParam::IDX_PLCY_NEST);
+    t->forceRearrangeJobs();
+    const QList<QPointF> nest = offsets();
+    EXPECT_NE(nest, start);
+    EXPECT_DOUBLE_EQ(nest[0].y(), nest[1].y());
+    EXPECT_DOUBLE_EQ(nest[1].y(), nest[2].y());
+    EXPECT_NE(nest[0].x(), nest[1].x());
+
+    // Sequential: one job per row.
+    t->getAlignParam()->setAlignPolicy(rip::PlaceAlignParam::IDX_PLCY_SEQUENTIAL);
+    imageedittest::log().calls.clear();
+    t->reportPressRearrange();
+    const QList<QPointF> one = offsets();
+    EXPECT_NE(one[0].y(), one[1].y());
+    EXPECT_NE(one[1].y(), one[2].y());
+    // Every panel shows the new places.
+    EXPECT_TRUE(imageedittest::log().calls.contains(QStringLiteral("pl___e040:disp")));
+    EXPECT_TRUE(imageedittest::log().calls.contains(QStringLiteral("pl_____lp:disp")));
+}
+
+} // namespace
