@@ -750,3 +750,30 @@ TEST_F(ImageEditArrangementTest, OnlyRearrangingMovesJobsByTheChosenRule)
 }
 
 } // namespace
+
+namespace {
+
+using imageedittest::ImageEditTest;
+using previewtest::Shape;
+
+class ImageEditMediaTest : public ImageEditTest
+{
+};
+
+// A new media width reaches the roll tab: the copies per row follow, nothing is redisplayed.
+TEST_F(ImageEditMediaTest, ANewMediaWidthRecountsTheCopiesOnly)
+{
+    auto made = jobs({Shape{0, 0, 300, 20}});
+    made[0]->getEditParam()->setDuplicateCount(5);
+    made[0]->getEditParam()->setDuplicateMarginScan(10.0);
+    auto* t = make<rip::VrClImageEditPanel>(made);
+    t->forceDisp();
+    ASSERT_EQ(made[0]->getEditParam()->getDuplicateScanCount().value_or(-1), 3);
+    setMedia(false, 700.0, 0.0, 0.0);
+    imageedittest::log().calls.clear();
+    t->mediaStatusChanged();
+    EXPECT_EQ(made[0]->getEditParam()->getDuplicateScanCount().value_or(-1), 2);
+    EXPECT_TRUE(imageedittest::log().calls.isEmpty()) << imageedittest::log().calls.join(QLatin1Char(' ')).toStdString();
+}
+
+} // namespace
