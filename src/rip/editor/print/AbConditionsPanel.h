@@ -77,6 +77,7 @@ public:
     DeviceProfilePanel* getProfilePanel() const { return i_pnlProf; }
     AbProfileTabler* getProfileTabler() const { return i_tbrProf.get(); }
     CalibrationPanel* getCalibrationPanel() const { return i_pnlCarib; }
+    DeviceAdjustPanel* getDeviceAdjustPanel() const { return i_pnlDev; }
     QList<IfConditionColleague*> getColleagues() const;
     QList<IfDeviceProfileRelatedColleague*> getDeviceProfileRelatedColleagues() const;
 

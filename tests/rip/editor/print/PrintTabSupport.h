@@ -6,6 +6,7 @@
 
 #include "rip/editor/EditorTestSupport.h"
 
+#include "rip/adjust/DeviceAdjustControlers.h"
 #include "rip/db/AbDeviceProfileControler.h"
 #include "rip/db/DbRecords.h"
 #include "rip/db/DeviceProfile.h"
@@ -86,6 +87,8 @@ protected:
     {
         EditorTest::SetUp();
         rip::PropEditorWindow::disposeInstance();
+        // The stores of the adjustment sets belong to this test's installation.
+        rip::DeviceAdjustControlers::disposeInstance();
         rip::ClassUtil::setDeviceProfileControlerSources(
             [this](qint32) -> rip::AbDeviceProfileControler* { return &profiles; },
             [this](qint32) -> rip::AbDeviceProfileControler* { return &profiles; }, {}, {});
@@ -103,6 +106,7 @@ protected:
         for (const char* c : {rip::EditorTabs::CL_CONDITIONS, rip::EditorTabs::AP_CONDITIONS, rip::EditorTabs::RP_CONDITIONS})
             rip::ClassUtil::unregisterClass(L(c));
         rip::PropEditorWindow::disposeInstance();
+        rip::DeviceAdjustControlers::disposeInstance();
         EditorTest::TearDown();
     }
 

@@ -198,7 +198,8 @@ void AbDeviceAdjustContent::forceReflectProperty(const std::shared_ptr<PropDevic
     if (!set)
         return;
     _setSource(*set, getShownSource());
-    const QVariant number = i_spiUser->getNumber();
+    // A read-only set shows no own value: 0 is taken.
+    const QVariant number = _isRemovable() ? i_spiUser->getNumber() : QVariant();
     _setValue(*set, number.isValid() ? _correct(static_cast<qint32>(number.toDouble())) : 0);
 }
 
