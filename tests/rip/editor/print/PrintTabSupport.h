@@ -13,6 +13,7 @@
 #include "rip/editor/EditorTabs.h"
 #include "rip/editor/print/AbConditionsPanel.h"
 #include "rip/editor/print/PrintClasses.h"
+#include "rip/localize/ComponentLocalizer.h"
 #include "rip/localize/LiteralLocalizer.h"
 #include "rip/properties/AbPropModel.h"
 #include "rip/properties/PropEditorWindow.h"
@@ -69,6 +70,7 @@ public:
         rows.set(L("ProfileInfo"), QStringLiteral("about %1").arg(L(name)));
         rows.set(L("ReplaceIcc"), code == 1);
         rows.set(L("InstallDate"), 2026, 1, 5, 10, 30, 0);
+        rows.set(L("CreateDate"), 2025, 11, 20, 8, 15, 0);
         profile->setRecord(rows.getRecord());
         rip::DeviceProfile::Calibrations items;
         for (const auto& [c, date] : calibrations)
@@ -133,6 +135,8 @@ protected:
         auto* conditions = dynamic_cast<rip::AbConditionsPanel*>(tab);
         if (conditions == nullptr)
             return nullptr;
+        // The editor localises its tabs as the window's map.
+        rip::ComponentLocalizer::getInstance().localizeFromComponent(tab);
         pane->show();
         QApplication::processEvents();
         conditions->loadProperty();
