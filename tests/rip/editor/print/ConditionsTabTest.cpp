@@ -276,6 +276,42 @@ TEST_F(CalibrationTabTest, AHeaderClickKeepsTheChosenCalibration)
     EXPECT_EQ(print->getCalibrationMode(), 1);
 }
 
+TEST_F(PrintTabTest, ProfileInformationFollowsTheProfileAndKeepsItsFieldsOnAFailure)
+{
+    rip::AbConditionsPanel* tab = makeTab(0);
+    ASSERT_NE(tab, nullptr);
+    QWidget* info = tab->getLowerPane()->widget(1);
+    ASSERT_EQ(info->objectName(), L("pl___p407"));
+    auto text = [info](const char* name) {
+        auto* field = info->findChild<QLineEdit*>(L(name));
+        return field != nullptr ? field->text() : L("(none)");
+    };
+    EXPECT_EQ(text("xf____217"), L("Gloss.icc"));
+    EXPECT_EQ(text("xf____224"), lit("v004"));
+    EXPECT_FALSE(text("xf____218").isEmpty());
+    QTableView* table = tab->getProfilePanel()->getTable();
+    auto* model = dynamic_cast<rip::AbProfileTableModel*>(table->model());
+    clickRow(table, model->getProfileIndex(L("Banner.icc")), rip::AbProfileTableModel::IDX_OTHERS);
+    EXPECT_EQ(text("xf____217"), L("Banner.icc"));
+    EXPECT_EQ(text("xf____224"), lit("v005"));
+    // A name the controller does not know leaves the fields as they were.
+    print->setDeviceProfile(9, L("Gone.icc"));
+    tab->forceDisp();
+    EXPECT_EQ(text("xf____217"), L("Banner.icc"));
+    // Separation jobs have no ICC-replacement row.
+    tab = makeTab(1);
+    EXPECT_EQ(tab->getLowerPane()->widget(1)->findChild<QLineEdit*>(L("xf____224")), nullptr);
+}
+
+TEST_F(CalibrationTabTest, MissingWidthsAreStoredWithTheirDefaults)
+{
+    const rip::PropEditorWindow& settings = rip::PropEditorWindow::getInstance();
+    EXPECT_EQ(settings.getInteger(L("PrintCalibrationTableW00")), 200);
+    EXPECT_EQ(settings.getInteger(L("PrintCalibrationTableW01")), 200);
+    EXPECT_EQ(settings.getInteger(L("PrintCalibrationTableW02")), 300);
+    EXPECT_EQ(table->horizontalHeader()->sectionSize(0), 200);
+}
+
 TEST_F(PrintTabTest, TheAmScreenShowsWithoutWritingAndStoresTheOperatorsChoices)
 {
     print->setRipSepShape(3);

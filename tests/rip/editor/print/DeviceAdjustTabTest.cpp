@@ -172,7 +172,7 @@ TEST_F(DeviceAdjustTabTest, OwnValuesFollowTheSteps)
     EXPECT_EQ(warm->getInteger(L(rip::PropDeviceAdjust::MEDIA_FEED_SPEED_VALUE)), 120);
     EXPECT_EQ(speed->getSpinner()->getNumber().toInt(), 120);
 
-    auto* pre = dynamic_cast<rip::AbHeaterPanel*>(content(rip::PreHeaterPanel::NAME));
+    auto* pre = dynamic_cast<rip::adjust::AbHeaterPanel*>(content(rip::PreHeaterPanel::NAME));
     ASSERT_NE(pre, nullptr);
     // The new set's heaters are off: clearing the box brings the model's minimum.
     EXPECT_TRUE(pre->getOffBox()->isChecked());
@@ -213,7 +213,7 @@ TEST_F(DeviceAdjustTabTest, HeaterTemperaturesSentByTheModelsHeaters)
         const std::shared_ptr<rip::PropDeviceAdjust> warm = store->getProperty(L("Warm"));
         auto* pre = content(rip::PreHeaterPanel::NAME);
         QTest::mouseClick(in<QAbstractButton>(pre, rip::AbDeviceAdjustContent::RDO_USER), Qt::LeftButton);
-        QTest::mouseClick(dynamic_cast<rip::AbHeaterPanel*>(pre)->getOffBox(), Qt::LeftButton);
+        QTest::mouseClick(dynamic_cast<rip::adjust::AbHeaterPanel*>(pre)->getOffBox(), Qt::LeftButton);
         typeValue(pre, L("40"));
         // The print heater from the profile, which recommends nothing for it.
         QTest::mouseClick(in<QAbstractButton>(content(rip::PrintHeaterPanel::NAME), rip::AbDeviceAdjustContent::RDO_PROF),

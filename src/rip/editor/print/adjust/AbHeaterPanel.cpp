@@ -32,14 +32,14 @@ std::optional<qint32> valueOf(const DeviceProfile::Holder& holder)
 
 } // namespace
 
-AbHeaterPanel::AbHeaterPanel(DeviceAdjustGroup* mediator, const QString& name, QTabWidget* pane, int heater,
+adjust::AbHeaterPanel::AbHeaterPanel(DeviceAdjustGroup* mediator, const QString& name, QTabWidget* pane, int heater,
                              const char* minKey, const char* maxKey)
     : AbDeviceAdjustContent(mediator, name, pane, minKey, maxKey)
     , i_nmHeater(heater)
 {
 }
 
-std::optional<qint32> AbHeaterPanel::forceGetProfileValue() const
+std::optional<qint32> adjust::AbHeaterPanel::forceGetProfileValue() const
 {
     if (!i_propProf)
         return std::nullopt;
@@ -53,44 +53,44 @@ std::optional<qint32> AbHeaterPanel::forceGetProfileValue() const
     }
 }
 
-qint32 AbHeaterPanel::_getSource(const PropDeviceAdjust& set) const
+qint32 adjust::AbHeaterPanel::_getSource(const PropDeviceAdjust& set) const
 {
     return set.getHeaterMethod(i_nmHeater);
 }
 
-void AbHeaterPanel::_setSource(PropDeviceAdjust& set, qint32 source) const
+void adjust::AbHeaterPanel::_setSource(PropDeviceAdjust& set, qint32 source) const
 {
     set.setHeaterMethod(i_nmHeater, source);
 }
 
-qint32 AbHeaterPanel::_getValue(const PropDeviceAdjust& set) const
+qint32 adjust::AbHeaterPanel::_getValue(const PropDeviceAdjust& set) const
 {
     return set.getHeaterValue(i_nmHeater);
 }
 
-void AbHeaterPanel::_setValue(PropDeviceAdjust& set, qint32 value) const
+void adjust::AbHeaterPanel::_setValue(PropDeviceAdjust& set, qint32 value) const
 {
     set.setHeaterValue(i_nmHeater, value);
 }
 
-QString AbHeaterPanel::_profileText(qint32 value) const
+QString adjust::AbHeaterPanel::_profileText(qint32 value) const
 {
     return value == PropDeviceAdjust::HEATER_OFF ? LiteralLocalizer::getInstance().getString(L(LTR_OFF)) : QString::number(value);
 }
 
-QString AbHeaterPanel::_unitKey(bool user) const
+QString adjust::AbHeaterPanel::_unitKey(bool user) const
 {
     return L(user ? LBL_UNIT_USER : LBL_UNIT_PROF);
 }
 
-void AbHeaterPanel::_createComponents()
+void adjust::AbHeaterPanel::_createComponents()
 {
     AbDeviceAdjustContent::_createComponents();
     i_chkOff = CheckBoxFactory::getInstance().create(L(CHK_OFF), this);
     i_mprCmp.addComponent(i_chkOff);
 }
 
-void AbHeaterPanel::_layoutUserRows(QGridLayout* grid, int& row)
+void adjust::AbHeaterPanel::_layoutUserRows(QGridLayout* grid, int& row)
 {
     grid->addWidget(i_grpSource->buttons().at(2), row, 0, Qt::AlignLeft);
     grid->addWidget(i_chkOff, row, 1, Qt::AlignLeft);
@@ -100,7 +100,7 @@ void AbHeaterPanel::_layoutUserRows(QGridLayout* grid, int& row)
     ++row;
 }
 
-void AbHeaterPanel::_dispUserValue()
+void adjust::AbHeaterPanel::_dispUserValue()
 {
     i_chkOff->stopListener();
     i_spiUser->stopListener();
@@ -119,7 +119,7 @@ void AbHeaterPanel::_dispUserValue()
     i_chkOff->startListener();
 }
 
-void AbHeaterPanel::_setEnabled()
+void adjust::AbHeaterPanel::_setEnabled()
 {
     AbDeviceAdjustContent::_setEnabled();
     if (_isRemovable()) {
@@ -130,7 +130,7 @@ void AbHeaterPanel::_setEnabled()
     }
 }
 
-void AbHeaterPanel::_processHeaterOnOff(cmn::StoppableCheckBox* box)
+void adjust::AbHeaterPanel::_processHeaterOnOff(cmn::StoppableCheckBox* box)
 {
     if (!i_propAdj)
         return;
@@ -150,7 +150,7 @@ void AbHeaterPanel::_processHeaterOnOff(cmn::StoppableCheckBox* box)
     _setEnabled();
 }
 
-void AbHeaterPanel::update(QObject* source, const cmn::ComponentEvent& event)
+void adjust::AbHeaterPanel::update(QObject* source, const cmn::ComponentEvent& event)
 {
     if (source != nullptr && source == i_chkOff) {
         try {
@@ -164,19 +164,19 @@ void AbHeaterPanel::update(QObject* source, const cmn::ComponentEvent& event)
 }
 
 PreHeaterPanel::PreHeaterPanel(DeviceAdjustGroup* mediator, QTabWidget* pane)
-    : AbHeaterPanel(mediator, L(NAME), pane, 1, AbPropModel::MIN_PRE_HEATER_TEMP, AbPropModel::MAX_PRE_HEATER_TEMP)
+    : adjust::AbHeaterPanel(mediator, L(NAME), pane, 1, AbPropModel::MIN_PRE_HEATER_TEMP, AbPropModel::MAX_PRE_HEATER_TEMP)
 {
     build();
 }
 
 PrintHeaterPanel::PrintHeaterPanel(DeviceAdjustGroup* mediator, QTabWidget* pane)
-    : AbHeaterPanel(mediator, L(NAME), pane, 2, AbPropModel::MIN_PRINT_HEATER_TEMP, AbPropModel::MAX_PRINT_HEATER_TEMP)
+    : adjust::AbHeaterPanel(mediator, L(NAME), pane, 2, AbPropModel::MIN_PRINT_HEATER_TEMP, AbPropModel::MAX_PRINT_HEATER_TEMP)
 {
     build();
 }
 
 AfterHeaterPanel::AfterHeaterPanel(DeviceAdjustGroup* mediator, QTabWidget* pane)
-    : AbHeaterPanel(mediator, L(NAME), pane, 3, AbPropModel::MIN_AFTER_HEATER_TEMP, AbPropModel::MAX_AFTER_HEATER_TEMP)
+    : adjust::AbHeaterPanel(mediator, L(NAME), pane, 3, AbPropModel::MIN_AFTER_HEATER_TEMP, AbPropModel::MAX_AFTER_HEATER_TEMP)
 {
     build();
 }

@@ -8,7 +8,10 @@ class StoppableCheckBox;
 
 namespace rip {
 
-// A heater of the set (1 pre-heater, 2 print heater, 3 after-heater) with its off box.
+namespace adjust {
+
+// A heater of the set (1 pre-heater, 2 print heater, 3 after-heater) with its off box. (The
+// printer status window has a heater page of the same simple name.)
 class AbHeaterPanel : public AbDeviceAdjustContent
 {
 public:
@@ -42,21 +45,23 @@ protected:
     cmn::StoppableCheckBox* i_chkOff = nullptr;
 };
 
-class PreHeaterPanel final : public AbHeaterPanel
+} // namespace adjust
+
+class PreHeaterPanel final : public adjust::AbHeaterPanel
 {
 public:
     static constexpr const char* NAME = "pl___p403";
     PreHeaterPanel(DeviceAdjustGroup* mediator, QTabWidget* pane);
 };
 
-class PrintHeaterPanel final : public AbHeaterPanel
+class PrintHeaterPanel final : public adjust::AbHeaterPanel
 {
 public:
     static constexpr const char* NAME = "pl___p404";
     PrintHeaterPanel(DeviceAdjustGroup* mediator, QTabWidget* pane);
 };
 
-class AfterHeaterPanel final : public AbHeaterPanel
+class AfterHeaterPanel final : public adjust::AbHeaterPanel
 {
 public:
     static constexpr const char* NAME = "pl___p405";

@@ -174,7 +174,7 @@ DeviceAdjustRules::HeaterSend DeviceAdjustGroup::planHeaterSend() const
         }
     }
     for (AbDeviceAdjustContent* c : i_clgAdj_l)
-        if (auto* heater = dynamic_cast<AbHeaterPanel*>(c))
+        if (auto* heater = dynamic_cast<adjust::AbHeaterPanel*>(c))
             heaters[heater->getHeater() - 1].recommended = heater->forceGetProfileValue();
     return DeviceAdjustRules::planHeaterSend(heaters, option(AbPropModel::D_AFTER_HEATER_TEMP));
 }

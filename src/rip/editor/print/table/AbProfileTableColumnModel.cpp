@@ -3,7 +3,7 @@
 #include "cmn/util/MessageFormat.h"
 #include "cmn/widgets/StoppableComboBox.h"
 #include "rip/editor/print/table/AbProfileTableModel.h"
-#include "rip/editor/print/table/ColumnWidths.h"
+#include "rip/editor/print/ColumnWidths.h"
 #include "rip/properties/PropEditorWindow.h"
 #include "rip/ui/ComboBoxFactory.h"
 

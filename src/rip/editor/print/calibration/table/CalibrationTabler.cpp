@@ -4,7 +4,7 @@
 #include "rip/db/AbDeviceProfileControler.h"
 #include "rip/db/DeviceProfile.h"
 #include "rip/editor/print/calibration/table/CalibrationTableModel.h"
-#include "rip/editor/print/table/ColumnWidths.h"
+#include "rip/editor/print/ColumnWidths.h"
 #include "rip/properties/PropEditorWindow.h"
 #include "rip/properties/XmlPrint.h"
 
