@@ -8,6 +8,7 @@
 #include "rip/db/SpecialInksetItem.h"
 #include "rip/dll/ProfileDbAccess.h"
 #include "rip/editor/print/mode/AbProcessUseHeadunit.h"
+#include "rip/editor/print/mode/HeadunitCount.h"
 #include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/instance/ClassUtil.h"
 #include "rip/instance/Controlers.h"
@@ -150,14 +151,7 @@ int AbPrintModeInfoPanel::_getHeadunitCount() const
 {
     if (!_option(AbPropModel::O_USE_HEADUNIT))
         return 0;
-    const std::shared_ptr<XmlEnv> env = i_envPrn ? i_envPrn->getAppEnvClone() : nullptr;
-    cmn::INTEGER count;
-    if (env && ProfileDbAccess::getInstance().getHeadunitCount(*env, count) == ProfileDbAccess::NATIVE_SUCCESS
-        && count.getInteger())
-        return count.intValue();
-    MsgIssue::error(MsgLocalizer::getInstance().getFormatString(L(AbPrnStatControler::MSG_NO_MODEL),
-                                                                i_envPrn ? i_envPrn->getModel() : QString()));
-    return 0;
+    return countHeadunits(i_envPrn);
 }
 
 bool AbPrintModeInfoPanel::_option(const char* key) const

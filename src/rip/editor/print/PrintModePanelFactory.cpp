@@ -1,36 +1,14 @@
 #include "rip/editor/print/PrintModePanelFactory.h"
 
-#include "rip/editor/IfDeviceProfileRelatedColleague.h"
 #include "rip/editor/print/AbConditionsPanel.h"
-#include "rip/editor/print/IfConditionColleague.h"
-#include "rip/ui/AbTabablePanel.h"
+#include "rip/editor/print/mode/ClPrintModePanel.h"
+#include "rip/editor/print/mode/SpPrintModePanel.h"
 
 #include <QMutex>
 
 namespace rip {
 
 namespace {
-
-// The print-mode tab of a model whose print-mode settings are not edited here: it holds the
-// tab's place and follows the tab like the other panels.
-class PlainPrintModePanel final : public AbTabablePanel,
-                                  public IfConditionColleague,
-                                  public IfDeviceProfileRelatedColleague
-{
-public:
-    PlainPrintModePanel(QTabWidget* pane)
-        : AbTabablePanel(QString::fromLatin1(AbConditionsPanel::PNL_MODE), pane)
-    {
-        build();
-    }
-    void forceDisp() override {}
-    void forceSetTarget(const std::shared_ptr<XmlPrint>&) override {}
-    void forceDeviceProfileChanged() override {}
-
-protected:
-    void _createComponents() override {}
-    void _layoutComponents() override {}
-};
 
 QMutex& lock()
 {
@@ -55,7 +33,10 @@ QWidget* PrintModePanelFactory::create(AbConditionsPanel* tab, QTabWidget* pane,
     }
     if (m)
         return m(tab, pane, color);
-    return new PlainPrintModePanel(pane);
+    const QString name = QString::fromLatin1(AbConditionsPanel::PNL_MODE);
+    if (color)
+        return new ClPrintModePanel(tab, name, pane);
+    return new SpPrintModePanel(tab, name, pane);
 }
 
 void PrintModePanelFactory::setMaker(Maker m)

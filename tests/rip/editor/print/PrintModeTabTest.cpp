@@ -1,0 +1,340 @@
+// The print-mode tab of the print-settings tab offscreen, driven by mouse and key events: what
+// the controls open and close, how typed values reach the layout's print parameters, and the
+// choices the device profile offers.
+
+#include "PrintTabSupport.h"
+#include "support/UndefinedTexts.h"
+
+#include "cmn/widgets/ListPane.h"
+#include "cmn/widgets/NumberSpinner.h"
+#include "cmn/widgets/StoppableList.h"
+#include "rip/db/SpecialInksetItem.h"
+#include "rip/editor/print/mode/ClPrintModePanel.h"
+#include "rip/editor/print/mode/SpPrintModePanel.h"
+#include "rip/ui/AbLengthSpinnerExPanel.h"
+
+#include <QAbstractButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace printtest;
+using Panel = rip::AbPrintModePanel;
+using Colour = rip::ClPrintModePanel;
+
+class PrintModeTabTest : public PrintTabTest
+{
+protected:
+    void SetUp() override
+    {
+        PrintTabTest::SetUp();
+        for (const char* key : {rip::AbPropModel::O_AFTER_FEED, rip::AbPropModel::O_SELECT_MASK_PATTERN,
+                                rip::AbPropModel::O_FAST_PRINT, rip::AbPropModel::O_ADSORB_FAN_CTRL_5,
+                                rip::AbPropModel::O_DOT_SIZE, rip::AbPropModel::O_OVERPRINTING})
+            rollModel->set(L(key), true);
+        rollModel->set(L(rip::AbPropModel::IS_VERTICAL), true);
+        rollModel->set(L(rip::AbPropModel::MIN_DOT_SIZE), qint32(1));
+        rollModel->set(L(rip::AbPropModel::MAX_DOT_SIZE), qint32(9));
+        gloss = profiles.getProfileInfo(L("Gloss.icc"));
+        gloss->setPasses({4, 8, 16});
+        gloss->setSelectMaskPasses({1, 2, 3});
+        gloss->setHighSpeeds({0, 1, 2});
+        gloss->setDotSize(QList<cmn::INTEGER>{cmn::INTEGER(2), cmn::INTEGER(4), cmn::INTEGER(6)});
+        print->setSelectMaskPattern(false);
+        print->setPass(8);
+    }
+
+    Panel* modePanel(qint32 method)
+    {
+        rip::AbConditionsPanel* tab = makeTab(method);
+        if (tab == nullptr)
+            return nullptr;
+        auto* panel = find<Panel>(tab, L(rip::AbConditionsPanel::PNL_MODE));
+        if (panel != nullptr) {
+            tab->getLowerPane()->setCurrentWidget(panel);
+            QApplication::processEvents();
+        }
+        return panel;
+    }
+
+    // The widget of a name and class (the classes have no meta-object of their own, so the
+    // class is checked by the language).
+    template <class T = QWidget>
+    static T* find(QWidget* top, const QString& name)
+    {
+        for (QWidget* w : top->findChildren<QWidget*>(name))
+            if (auto* t = dynamic_cast<T*>(w))
+                return t;
+        return nullptr;
+    }
+    static QAbstractButton* button(Panel* panel, const char* name) { return find<QAbstractButton>(panel, L(name)); }
+    // Whether a control of the panel's map is in the panel and shown there.
+    static bool shown(Panel* panel, const char* name)
+    {
+        QWidget* w = panel->getComponentMapper().getComponent(L(name));
+        return w != nullptr && panel->isAncestorOf(w) && w->isVisibleTo(panel);
+    }
+    static rip::AbLengthSpinnerExPanel* length(Panel* panel, const char* name)
+    {
+        return find<rip::AbLengthSpinnerExPanel>(panel, L(name));
+    }
+    static cmn::StoppableList* list(Panel* panel, const char* name)
+    {
+        auto* pane = find<cmn::ListPane>(panel, L(name));
+        return pane ? pane->getList() : nullptr;
+    }
+
+    template <class Spinner>
+    static void type(Spinner* spinner, const QString& text)
+    {
+        spinner->getTextField()->selectAll();
+        QTest::keyClicks(spinner->getTextField(), text);
+        QTest::keyClick(spinner->getTextField(), Qt::Key_Return);
+        QApplication::processEvents();
+    }
+
+    static void click(QAbstractButton* b)
+    {
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+        QApplication::processEvents();
+    }
+
+    static void clickRow(cmn::StoppableList* l, int row)
+    {
+        l->scrollToItem(l->item(row));
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(row)).center());
+        QApplication::processEvents();
+    }
+
+    static QStringList rows(cmn::StoppableList* l)
+    {
+        QStringList texts;
+        for (int i = 0; i < l->count(); ++i)
+            texts << l->item(i)->text();
+        return texts;
+    }
+
+    std::shared_ptr<rip::DeviceProfile> gloss;
+};
+
+TEST_F(PrintModeTabTest, MarginsAndAfterFeedExcludeEachOtherAndTheFeedSkipsTheGapBelowOneMillimetre)
+{
+    print->setBeforeMargin(5.0);
+    print->setAfterMargin(0.0);
+    print->setAfterFeed(0.0);
+    print->setAfterSpaceFeed(true);
+    Panel* panel = modePanel(0);
+    ASSERT_NE(panel, nullptr);
+    rip::AbLengthSpinnerExPanel* before = length(panel, Panel::SPI_BEFORE);
+    rip::AbLengthSpinnerExPanel* after = length(panel, Panel::SPI_AFTER);
+    rip::AbLengthSpinnerExPanel* feed = length(panel, Panel::SPI_FEED);
+    QAbstractButton* tail = button(panel, Panel::CHK_TAIL);
+    ASSERT_TRUE(before && after && feed && tail);
+    EXPECT_TRUE(before->isEnabled());
+    EXPECT_FALSE(feed->isEnabled()) << "a before margin closes the after feed";
+
+    type(before, L("0"));
+    EXPECT_EQ(print->getBeforeMargin(), 0.0);
+    ASSERT_TRUE(feed->isEnabled());
+    type(feed, L("10"));
+    EXPECT_EQ(print->getAfterFeed(), 10.0);
+    EXPECT_FALSE(before->isEnabled());
+    EXPECT_FALSE(after->isEnabled());
+    EXPECT_FALSE(tail->isEnabled());
+
+    // Stepping into the gap between 0 and 1 mm jumps across it, down or up.
+    struct Case
+    {
+        const char* typed;
+        double stored;
+    };
+    for (const Case& c : {Case{"0.5", 0.0}, Case{"0.5", 1.0}, Case{"0.3", 0.0}}) {
+        SCOPED_TRACE(c.typed);
+        type(feed, L(c.typed));
+        EXPECT_EQ(print->getAfterFeed(), c.stored);
+        EXPECT_DOUBLE_EQ(feed->getLength(), c.stored);
+    }
+    EXPECT_TRUE(before->isEnabled()) << "an after feed of 0 opens the margins again";
+    EXPECT_TRUE(tail->isEnabled());
+    EXPECT_TRUE(after->isEnabled()) << "the tail is on";
+}
+
+TEST_F(PrintModeTabTest, TurningTheTailOffClearsTheAfterMarginAndClosesIt)
+{
+    print->setBeforeMargin(0.0);
+    print->setAfterMargin(3.0);
+    print->setAfterFeed(0.0);
+    print->setAfterSpaceFeed(true);
+    Panel* panel = modePanel(0);
+    ASSERT_NE(panel, nullptr);
+    QAbstractButton* tail = button(panel, Panel::CHK_TAIL);
+    ASSERT_TRUE(tail->isChecked());
+    click(tail);
+    EXPECT_EQ(print->getAfterSpaceFeed(), false);
+    EXPECT_EQ(print->getAfterMargin(), 0.0);
+    EXPECT_DOUBLE_EQ(length(panel, Panel::SPI_AFTER)->getLength(), 0.0);
+    EXPECT_FALSE(length(panel, Panel::SPI_AFTER)->isEnabled());
+}
+
+TEST_F(PrintModeTabTest, PassesFollowTheMaskPatternAndFastPrintFollowsThePass)
+{
+    Panel* panel = modePanel(0);
+    ASSERT_NE(panel, nullptr);
+    cmn::StoppableList* passes = list(panel, Colour::LST_PASS);
+    QAbstractButton* fast = button(panel, Colour::CHK_FAST);
+    QAbstractButton* mask = button(panel, Panel::CHK_MASK);
+    ASSERT_TRUE(passes && fast && mask);
+    // Pass 8 is offered only with the mask pattern: the first pass offered without it is taken.
+    EXPECT_EQ(rows(passes), (QStringList{L("4"), L("16")}));
+    EXPECT_EQ(print->getPass(), 4);
+    EXPECT_EQ(print->getFastPrint(), false);
+    EXPECT_FALSE(fast->isEnabled()) << "pass 4 cannot print fast";
+
+    clickRow(passes, 1);
+    EXPECT_EQ(print->getPass(), 16);
+    EXPECT_TRUE(fast->isEnabled());
+    click(fast);
+    EXPECT_EQ(print->getFastPrint(), true);
+
+    click(mask);
+    EXPECT_EQ(print->getSelectMaskPattern(), true);
+    EXPECT_EQ(rows(passes), (QStringList{L("8"), L("16")}));
+    EXPECT_EQ(print->getPass(), 16) << "a pass offered both ways is kept";
+    clickRow(passes, 0);
+    EXPECT_EQ(print->getPass(), 8);
+    EXPECT_EQ(print->getFastPrint(), true);
+    EXPECT_FALSE(fast->isEnabled()) << "pass 8 always prints fast";
+}
+
+TEST_F(PrintModeTabTest, AProfileOfOnlyMaskPassesOffersNothingWithoutTheMaskAndStoresNoPass)
+{
+    gloss->setSelectMaskPasses({2, 2, 2});
+    Panel* panel = modePanel(0);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(list(panel, Colour::LST_PASS)->count(), 0);
+    EXPECT_EQ(print->getPass(), std::nullopt);
+    click(button(panel, Panel::CHK_MASK));
+    EXPECT_EQ(rows(list(panel, Colour::LST_PASS)), (QStringList{L("4"), L("8"), L("16")}));
+    EXPECT_EQ(print->getPass(), 4);
+}
+
+TEST_F(PrintModeTabTest, TheSpecialSetFollowsTheListPositionAndAMissingSetIsReset)
+{
+    using Set = rip::SpecialInksetItem;
+    gloss->setSpecialInksets({std::make_shared<Set>(5, L("White")), std::make_shared<Set>(7, L("White")),
+                              std::make_shared<Set>(9, L("Orange"))});
+    rollModel->replaceable = true;
+    struct Case
+    {
+        const char* what;
+        qint32 stored;
+        int row;
+        qint32 after;
+    };
+    const Case cases[] = {
+        {"the second of two sets of one name", 7, 2, 7},
+        {"no set", 0, 0, 0},
+        {"a set the profile lacks", 11, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        print->setSpecialColorset(c.stored);
+        Panel* panel = modePanel(0);
+        ASSERT_NE(panel, nullptr);
+        cmn::StoppableList* sets = list(panel, Colour::LST_SP_COLOR);
+        ASSERT_NE(sets, nullptr);
+        EXPECT_TRUE(shown(panel, Colour::LST_SP_COLOR));
+        EXPECT_EQ(rows(sets), (QStringList{lit("v038"), L("White"), L("White"), L("Orange")}));
+        EXPECT_EQ(sets->getSelectedIndex(), c.row);
+        EXPECT_EQ(print->getSpecialColorset(), c.after);
+    }
+    Panel* panel = modePanel(0);
+    clickRow(list(panel, Colour::LST_SP_COLOR), 3);
+    EXPECT_EQ(print->getSpecialColorset(), 9);
+    EXPECT_FALSE(panel->getComponentMapper().getComponent(L(Colour::CHK_SMOOTH))->isEnabled())
+        << "no smooth gradation with a special set";
+}
+
+TEST_F(PrintModeTabTest, AModelThatCannotReplaceColoursOffersNoSpecialSetNorSmoothGradation)
+{
+    rollModel->replaceable = false;
+    Panel* panel = modePanel(0);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(shown(panel, Colour::LST_SP_COLOR));
+    EXPECT_FALSE(shown(panel, Colour::CHK_SMOOTH));
+    EXPECT_TRUE(shown(panel, Colour::LST_PASS));
+}
+
+TEST_F(PrintModeTabTest, DotSizesKeepTheirOrderAndReachTheDocumentThroughItsSetter)
+{
+    print->setDotSizeMode(2);
+    print->setDotSize(std::make_shared<QList<qint32>>(QList<qint32>{2, 4, 6}));
+    Panel* panel = modePanel(0);
+    ASSERT_NE(panel, nullptr);
+    auto* large = find<cmn::NumberSpinner>(panel, L(Panel::SPI_DOT_L));
+    auto* medium = find<cmn::NumberSpinner>(panel, L(Panel::SPI_DOT_M));
+    auto* small = find<cmn::NumberSpinner>(panel, L(Panel::SPI_DOT_S));
+    ASSERT_TRUE(large && medium && small);
+    EXPECT_EQ(large->getNumber().toInt(), 6);
+    EXPECT_EQ(small->getNumber().toInt(), 2);
+    struct Case
+    {
+        cmn::NumberSpinner* spinner;
+        const char* typed;
+        QList<qint32> sizes; // small, medium, large
+    };
+    const Case cases[] = {
+        {small, "7", {4, 4, 6}},
+        {large, "8", {4, 4, 8}},
+        {medium, "9", {4, 8, 8}},
+        {large, "3", {3, 3, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        type(c.spinner, L(c.typed));
+        ASSERT_TRUE(print->getDotSize());
+        EXPECT_EQ(*print->getDotSize(), c.sizes);
+        EXPECT_EQ(medium->getNumber().toInt(), c.sizes.at(1));
+    }
+    click(button(panel, Panel::RDO_DOT_PROFILE));
+    EXPECT_EQ(print->queryDotSizeMode(), 1);
+    EXPECT_FALSE(large->isEnabled());
+    EXPECT_EQ(large->getNumber().toInt(), 6) << "the profile's sizes are shown";
+}
+
+TEST_F(PrintModeTabTest, TheFanListStoresTheValueOfTheChosenEntry)
+{
+    print->setAdsorbFan(3);
+    Panel* panel = modePanel(0);
+    ASSERT_NE(panel, nullptr);
+    cmn::StoppableList* fan = list(panel, Panel::LST_FAN);
+    ASSERT_NE(fan, nullptr);
+    EXPECT_EQ(fan->item(fan->getSelectedIndex())->text(), lit("v036"));
+    clickRow(fan, 2);
+    EXPECT_EQ(print->getAdsorbFan(), 1);
+    clickRow(fan, 0);
+    EXPECT_EQ(print->getAdsorbFan(), -1);
+}
+
+TEST_F(PrintModeTabTest, TheSeparationArtworkBoxesStoreOneOrZero)
+{
+    print->setArtworkDensity(2);
+    print->setArtworkQuality(1);
+    Panel* panel = modePanel(1);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(dynamic_cast<rip::SpPrintModePanel*>(panel), nullptr);
+    QAbstractButton* density = button(panel, rip::SpPrintModePanel::CHK_DENSITY);
+    QAbstractButton* quality = button(panel, rip::SpPrintModePanel::CHK_QUALITY);
+    EXPECT_FALSE(density->isChecked());
+    EXPECT_TRUE(quality->isChecked());
+    click(density);
+    EXPECT_EQ(print->getArtworkDensity(), 1);
+    click(density);
+    EXPECT_EQ(print->getArtworkDensity(), 0);
+    EXPECT_FALSE(shown(panel, Panel::SPI_DOT_JOB));
+    EXPECT_TRUE(shown(panel, Panel::SPI_DOT_L));
+    EXPECT_TRUE(testsupport::undefinedTexts(panel).isEmpty());
+}
+
+} // namespace
