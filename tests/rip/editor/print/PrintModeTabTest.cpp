@@ -10,10 +10,14 @@
 #include "cmn/widgets/StoppableList.h"
 #include "rip/db/SpecialInksetItem.h"
 #include "rip/editor/print/mode/ClPrintModePanel.h"
+#include "rip/editor/print/mode/HeadunitCount.h"
+#include "rip/editor/print/mode/ProcUseHead010501.h"
+#include "rip/instance/ClassUtil.h"
 #include "rip/editor/print/mode/SpPrintModePanel.h"
 #include "rip/ui/AbLengthSpinnerExPanel.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 
 #include <gtest/gtest.h>
 
@@ -301,6 +305,75 @@ TEST_F(PrintModeTabTest, DotSizesKeepTheirOrderAndReachTheDocumentThroughItsSett
     EXPECT_EQ(print->queryDotSizeMode(), 1);
     EXPECT_FALSE(large->isEnabled());
     EXPECT_EQ(large->getNumber().toInt(), 6) << "the profile's sizes are shown";
+}
+
+// The roll printer with four head units and the rule of the four-unit model.
+class HeadunitTabTest : public PrintModeTabTest
+{
+protected:
+    void SetUp() override
+    {
+        PrintModeTabTest::SetUp();
+        rollModel->set(L(rip::AbPropModel::O_USE_HEADUNIT), true);
+        rip::setHeadunitCounter([](const rip::PrinterEnv&) { return std::optional<int>(4); });
+        rip::ClassUtil::registerClass<rip::AbProcessUseHeadunit, rip::ProcUseHead020501, int>(ruleName());
+    }
+    void TearDown() override
+    {
+        rip::ClassUtil::unregisterClass(ruleName());
+        rip::setHeadunitCounter({});
+        PrintModeTabTest::TearDown();
+    }
+    static QString ruleName() { return rip::AbProcessUseHeadunit::getClassName(L("0102"), L("01")); }
+
+    static QList<bool> boxes(Panel* panel)
+    {
+        QList<bool> states;
+        for (int i = 0; i < 4; ++i)
+            states << button(panel, (L(Panel::CHK_HEADUNIT) + QString::number(i)).toLatin1().constData())->isChecked();
+        return states;
+    }
+};
+
+TEST_F(HeadunitTabTest, TheJobsOwnUnitsStartWithAllAndARefusedClickIsUndone)
+{
+    print->setUseHeadunit(-1);
+    Panel* panel = modePanel(0);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->getHeadunitCount(), 4);
+    QAbstractButton* unit1 = button(panel, "cb606____0");
+    ASSERT_NE(unit1, nullptr);
+    EXPECT_FALSE(unit1->isEnabled()) << "the printer's own setting";
+
+    click(button(panel, Panel::RDO_HEADUNIT_JOB));
+    EXPECT_EQ(print->getUseHeadunit(), 15);
+    EXPECT_EQ(boxes(panel), (QList<bool>{true, true, true, true}));
+    EXPECT_TRUE(unit1->isEnabled());
+
+    struct Case
+    {
+        const char* box;
+        qint32 stored;
+        QList<bool> shown;
+    };
+    const Case cases[] = {
+        {"cb606____1", 15, {true, true, true, true}}, // units 1, 3 and 4 are not one run
+        {"cb606____0", 14, {false, true, true, true}},
+        {"cb606____3", 6, {false, true, true, false}},
+        {"cb606____1", 4, {false, false, true, false}},
+        {"cb606____2", 4, {false, false, true, false}}, // no unit at all
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        click(button(panel, c.box));
+        EXPECT_EQ(print->getUseHeadunit(), c.stored);
+        EXPECT_EQ(boxes(panel), c.shown);
+    }
+    click(button(panel, Panel::RDO_HEADUNIT_PNL));
+    EXPECT_EQ(print->getUseHeadunit(), -1);
+    EXPECT_FALSE(unit1->isEnabled());
+    click(button(panel, Panel::RDO_HEADUNIT_JOB));
+    EXPECT_EQ(print->getUseHeadunit(), 15) << "all units again";
 }
 
 TEST_F(PrintModeTabTest, TheFanListStoresTheValueOfTheChosenEntry)
