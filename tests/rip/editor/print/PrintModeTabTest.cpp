@@ -18,6 +18,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 
 #include <gtest/gtest.h>
 
@@ -374,6 +375,83 @@ TEST_F(HeadunitTabTest, TheJobsOwnUnitsStartWithAllAndARefusedClickIsUndone)
     EXPECT_FALSE(unit1->isEnabled());
     click(button(panel, Panel::RDO_HEADUNIT_JOB));
     EXPECT_EQ(print->getUseHeadunit(), 15) << "all units again";
+}
+
+TEST_F(PrintModeTabTest, ClearInkShowsWithItsSetAndEachUvPassGetsItsOwnIllumination)
+{
+    using Set = rip::SpecialInksetItem;
+    rollModel->set(L(rip::AbPropModel::O_UV_IRRADIATION), true);
+    rollModel->set(L(rip::AbPropModel::O_UV_ILLUMINATION_VALUE), L("50,100"));
+    gloss->setSpecialInksets({std::make_shared<Set>(5, L("White"), Set::Inks{std::make_shared<cmn::NameItem>(135, L("W"))}),
+                              std::make_shared<Set>(7, L("Gloss"), Set::Inks{std::make_shared<cmn::NameItem>(136, L("Cl"))})});
+    print->setSpecialColorset(5);
+    print->setClearUvIrradiation(0);
+    Panel* panel = modePanel(0);
+    ASSERT_NE(panel, nullptr);
+    auto* colour = dynamic_cast<Colour*>(panel);
+    ASSERT_NE(colour, nullptr);
+    ASSERT_NE(colour->getClearInkGroup(), nullptr);
+    EXPECT_FALSE(colour->getClearInkGroup()->isVisibleTo(panel)) << "white holds no clear ink";
+
+    clickRow(list(panel, Colour::LST_SP_COLOR), 2);
+    EXPECT_EQ(print->getSpecialColorset(), 7);
+    EXPECT_TRUE(colour->getClearInkGroup()->isVisibleTo(panel));
+    EXPECT_TRUE(shown(panel, "pl____ill0"));
+    EXPECT_FALSE(shown(panel, "pl____ill1"));
+    auto* passes = find<cmn::NumberSpinner>(panel, L(Colour::NUM_CLEAR_UV_TIMES));
+    ASSERT_NE(passes, nullptr);
+    EXPECT_FALSE(passes->isEnabled()) << "curing while printing has no passes";
+
+    click(button(panel, Colour::RDO_CLEAR_UV_TIMES));
+    EXPECT_EQ(print->queryClearUvIrradiation(), 1);
+    ASSERT_TRUE(passes->isEnabled());
+    type(passes, L("2"));
+    EXPECT_EQ(print->queryClearUvTimes(), 2);
+    ASSERT_TRUE(print->getClearUvIllumination());
+    EXPECT_EQ(*print->getClearUvIllumination(), (QList<qint32>{100, 100}));
+    EXPECT_TRUE(shown(panel, "pl____ill1"));
+    auto* second = find<QComboBox>(panel, L("mx602____cl1"));
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->currentText(), L("100") + lit("u111"));
+    second->setFocus();
+    QTest::keyClick(second, Qt::Key_Up);
+    QApplication::processEvents();
+    EXPECT_EQ(*print->getClearUvIllumination(), (QList<qint32>{100, 50}));
+
+    type(passes, L("1"));
+    EXPECT_EQ(*print->getClearUvIllumination(), (QList<qint32>{100}));
+    EXPECT_FALSE(shown(panel, "pl____ill1"));
+
+    clickRow(list(panel, Colour::LST_SP_COLOR), 1);
+    EXPECT_FALSE(colour->getClearInkGroup()->isVisibleTo(panel));
+    EXPECT_EQ(print->queryClearUvTimes(), 1);
+    EXPECT_EQ(print->queryClearUvIrradiation(), 1) << "the irradiation stays when the group goes";
+}
+
+TEST_F(PrintModeTabTest, TheFeedRatioIsTheDistanceOverTheMeasuredOneOnlyWithTheCorrectionOn)
+{
+    rollModel->set(L(rip::AbPropModel::O_DISTANCE_CORRECTION), true);
+    rollModel->set(L(rip::AbPropModel::AREA_FEED), 1000.0);
+    print->setDistanceCorrection(true);
+    print->setDistance(400.0);
+    print->setDistanceCorrect(400.0);
+    Panel* panel = modePanel(0);
+    ASSERT_NE(panel, nullptr);
+    rip::AbLengthSpinnerExPanel* distance = length(panel, Panel::SPI_DISTANCE);
+    rip::AbLengthSpinnerExPanel* measured = length(panel, Panel::SPI_DISTANCE_CORRECT);
+    ASSERT_TRUE(distance && measured);
+    type(distance, L("500"));
+    type(measured, L("498"));
+    EXPECT_DOUBLE_EQ(print->getDistanceRatio().value_or(0.0), 500.0 / 498.0);
+
+    click(button(panel, Panel::CHK_DISTANCE));
+    EXPECT_EQ(print->getDistanceCorrection(), false);
+    EXPECT_FALSE(distance->isEnabled());
+    // The edge the spinners cannot show: with the correction off a changed distance is 1.0.
+    distance->setEnabled(true);
+    type(distance, L("600"));
+    EXPECT_EQ(print->getDistance(), 1.0);
+    EXPECT_EQ(print->getDistanceRatio(), 1.0);
 }
 
 TEST_F(PrintModeTabTest, TheFanListStoresTheValueOfTheChosenEntry)
