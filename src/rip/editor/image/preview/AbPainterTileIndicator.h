@@ -45,11 +45,11 @@ public:
     int getDrawStart() const { return i_iDrawStart; }
     int getMovingLine() const { return i_iMovingLine; }
     int getOperateMode() const { return i_iOperateMode; }
+    // The label of a size in mm.
+    virtual QString _getDivStr(double mm) const = 0;
 
 protected:
     virtual void _setFontInfo(StrategicViewer* viewer, QPainter& g);
-    // The label of a size in mm.
-    virtual QString _getDivStr(double mm) const = 0;
 
     // The axis: line count, size of part i, work offset and extent, the dot position of a
     // position in mm less 1, the marker pointing at the viewer there, and the label of part i
@@ -111,8 +111,6 @@ class PainterTileIndicatorHMm final : public AbPainterTileIndicatorH
 {
 public:
     using AbPainterTileIndicatorH::AbPainterTileIndicatorH;
-
-protected:
     QString _getDivStr(double mm) const override;
 };
 
@@ -120,8 +118,6 @@ class PainterTileIndicatorHInch final : public AbPainterTileIndicatorH
 {
 public:
     using AbPainterTileIndicatorH::AbPainterTileIndicatorH;
-
-protected:
     QString _getDivStr(double mm) const override;
 };
 
@@ -129,8 +125,6 @@ class PainterTileIndicatorVMm final : public AbPainterTileIndicatorV
 {
 public:
     using AbPainterTileIndicatorV::AbPainterTileIndicatorV;
-
-protected:
     QString _getDivStr(double mm) const override;
 };
 
@@ -138,8 +132,6 @@ class PainterTileIndicatorVInch final : public AbPainterTileIndicatorV
 {
 public:
     using AbPainterTileIndicatorV::AbPainterTileIndicatorV;
-
-protected:
     QString _getDivStr(double mm) const override;
 };
 

@@ -26,6 +26,8 @@ void TileJobPrevPanel::_layoutComponents()
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
     ScaleViewerPanel* panel = _getViewerPanel();
+    // The fitted drawing never holds the panel at its size: it shrinks, and the fit follows.
+    panel->setMinimumSize(1, 1);
     grid->addWidget(panel, 0, 0);
     grid->setRowStretch(0, 1);
     grid->setColumnStretch(0, 1);
@@ -45,7 +47,9 @@ void TileJobPrevPanel::update(QObject* source, const cmn::ComponentEvent&)
 
 void TileJobPrevPanel::_processViewerSizeAdjust()
 {
-    _getViewerPanel()->setBackPanelSize(i_dmViewerSizeMm);
+    // Nothing to fit before a job is set.
+    if (i_dmViewerSizeMm.getWidth() > 0.0 && i_dmViewerSizeMm.getHeight() > 0.0)
+        _getViewerPanel()->setBackPanelSize(i_dmViewerSizeMm);
 }
 
 void TileJobPrevPanel::forceSetViewerSize(const cmn::DimDouble& mm)

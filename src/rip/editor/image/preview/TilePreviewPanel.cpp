@@ -226,8 +226,11 @@ TilePreviewPanel::TilePreviewPanel(IfTileMediator* mediator, const QString& name
 
 TilePreviewPanel::~TilePreviewPanel()
 {
-    // The surfaces hold raw pointers to the painters.
+    // The surfaces hold raw pointers to the painters, and the closing window's focus change
+    // must not reach a preview half gone.
     if (i_pnlPreview != nullptr) {
+        i_pnlPreview->forceRemoveViewerPanelListener(i_lsnrFocus);
+        i_pnlPreview->forceRemoveViewerPanelListener(i_lsnrKey);
         i_pnlPreview->forceClearViewerPainter();
         i_pnlPreview->forceClearScaleVPainter();
         i_pnlPreview->forceClearScaleHPainter();
@@ -549,6 +552,9 @@ void TilePreviewPanel::_changeDivPosition(bool scan, double distance)
     }
     i_pnlPreview->forcePaintViewer(division);
     paintIndicator();
+    // A later repaint of the surfaces draws every line again.
+    division->setDrawStart(0);
+    indicator->setDrawStart(0);
     if (i_mdtrTile != nullptr)
         i_mdtrTile->reportChangeTilePrevDivInterval();
 }
