@@ -395,26 +395,38 @@ void AbTileEditPanel::forceDisp()
     });
 }
 
+void AbTileEditPanel::_trace(const QString& what) const
+{
+    if (i_fnTrace)
+        i_fnTrace(what);
+}
+
 void AbTileEditPanel::_disp(unsigned panels)
 {
-    const auto colleague = [](QWidget* w) { return dynamic_cast<IfImageEditColleague*>(w); };
-    const QList<QPair<unsigned, IfImageEditColleague*>> order{
-        {D_SIZE, colleague(i_pnlSizeInfo)}, {D_DIVIDE, colleague(i_pnlDivide)}, {D_INDIVIDUAL, colleague(i_pnlIndividual)},
-        {D_CORNER, colleague(i_pnlCorner)}, {D_OPTION, colleague(i_pnlOption)},
+    const QList<QPair<unsigned, QWidget*>> order{
+        {D_SIZE, i_pnlSizeInfo},   {D_DIVIDE, i_pnlDivide}, {D_INDIVIDUAL, i_pnlIndividual},
+        {D_CORNER, i_pnlCorner},   {D_OPTION, i_pnlOption}, {D_TILE_PREVIEW, nullptr},
+        {D_ROTATE, i_pnlRotate},   {D_MOVE, i_pnlMove},     {D_WORK, i_pnlWork},
+        {D_LAYOUT, nullptr},
     };
-    for (const auto& [flag, panel] : order)
-        if ((panels & flag) && panel != nullptr)
-            panel->forceDisp();
-    if ((panels & D_TILE_PREVIEW) && i_prvTile)
-        i_prvTile->forceDisp();
-    if (panels & D_ROTATE)
-        i_pnlRotate->forceDisp();
-    if (panels & D_MOVE)
-        i_pnlMove->forceDisp();
-    if (panels & D_WORK)
-        i_pnlWork->forceDisp();
-    if ((panels & D_LAYOUT) && i_prvLayout && isLayoutPageShowing())
-        i_prvLayout->forceDisp();
+    for (const auto& [flag, panel] : order) {
+        if (!(panels & flag))
+            continue;
+        if (flag == D_TILE_PREVIEW) {
+            if (i_prvTile) {
+                _trace(K::L(PNL_TILE_PREVIEW));
+                i_prvTile->forceDisp();
+            }
+        } else if (flag == D_LAYOUT) {
+            if (i_prvLayout && isLayoutPageShowing()) {
+                _trace(K::L(PNL_LAYOUT_PREVIEW));
+                i_prvLayout->forceDisp();
+            }
+        } else if (auto* colleague = dynamic_cast<IfImageEditColleague*>(panel)) {
+            _trace(panel->objectName());
+            colleague->forceDisp();
+        }
+    }
 }
 
 void AbTileEditPanel::_deselect()
@@ -428,11 +440,13 @@ void AbTileEditPanel::_deselect()
 
 void AbTileEditPanel::_crctIntervals()
 {
+    _trace(QStringLiteral("forceCrctInterval"));
     i_pnlDivide->forceCrctInterval();
 }
 
 void AbTileEditPanel::_crctOverlap()
 {
+    _trace(QStringLiteral("forceCrctOverlap"));
     i_pnlOver->forceCrctOverlap();
 }
 

@@ -182,6 +182,9 @@ public:
     QTabWidget* getTilePane() const { return i_tabTile; }
     bool isLayoutPageShowing() const;
     TileDivIndividualPanel* getIndividualPanel() const { return i_pnlIndividual; }
+    // Told the component name of each panel the tab redisplays and of each correction it asks
+    // of a panel, as it happens (for a reporting hook).
+    void setTrace(std::function<void(const QString&)> trace) { i_fnTrace = std::move(trace); }
 
 protected:
     // The redisplays, run in this order whatever order they are asked in.
@@ -220,6 +223,7 @@ protected:
     bool _isFreeLocation() const;
     // The step of a report: a failure goes to the program-wide handler.
     void _report(const char* what, const std::function<void()>& steps);
+    void _trace(const QString& what) const;
 
     AbJobEditor* i_edtrJob;
     std::shared_ptr<AbXmlArea> i_prmArea;
@@ -258,6 +262,7 @@ protected:
     QSplitter* i_splLayout = nullptr;
     // Every colleague in the order of the full redisplay.
     QList<IfImageEditColleague*> i_coll_l;
+    std::function<void(const QString&)> i_fnTrace;
 };
 
 } // namespace rip
