@@ -201,14 +201,22 @@ protected:
     {
         return find<rip::AbLengthSpinnerExPanel>(in, panel, name);
     }
+    // A press and release on a check box's or radio button's indicator (a stretched button
+    // takes clicks only on its indicator and text).
+    static void clickIndicator(QAbstractButton* b)
+    {
+        QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(6, b->height() / 2));
+    }
     // Types the text into the spinner's field as the operator does, ending with Enter.
     static void type(rip::AbLengthSpinnerExPanel* s, const QString& text)
     {
         QLineEdit* field = s->getTextField();
         field->setFocus(Qt::TabFocusReason);
         field->selectAll();
-        QTest::keyClicks(field, text);
-        QTest::keyClick(field, Qt::Key_Return);
+        // The keys go where the focus is (the spinner holds it for its field).
+        QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : field;
+        QTest::keyClicks(target, text);
+        QTest::keyClick(target, Qt::Key_Return);
     }
     // A 3 x 2 division (columns 400, 300, 300; rows 500, 300) with every tile printed.
     void divide3x2()
@@ -322,7 +330,9 @@ TEST_F(TileEditTabTest, ReportsRunTheirStepsAndRedisplaysInOrder)
         {"selected in the layout preview", [&] { tab->reportChangePrevSelected(QPoint(2, 1)); },
          S({"layout:select=2,1", "pl___e020", "pl___e040", "pl_____lp", "layout:disp"})},
         {"edge", [&] { tab->reportChangeEdge(); }, {}},
-        {"menu rotation", [&] { tab->reportChangeActionRotate(90); }, S({"pl___e020"})},
+        // The rotation panel writes the angle for the selected tile and reports it.
+        {"menu rotation", [&] { tab->reportChangeActionRotate(90); },
+         S({"pl_____ti", "pl_____lp", "layout:disp", "pl___e020"})},
         {"even reverse", [&] { tab->reportChangeEvenReverse(); },
          S({"processEvenReverse", "pl_____ti", "pl___e020", "pl_____lp", "layout:disp"})},
         {"free location", [&] { tab->reportChangeFreeLocation(); },
@@ -454,8 +464,8 @@ TEST_F(TileEditTabTest, AFailingStepIsLoggedAndTheTabStaysUsable)
 TEST_F(TileEditTabTest, DividingAndTypingThroughThePanels)
 {
     rip::FlTileEditPanel* tab = flatTab(1000, 800, 1000, 2000);
-    tab->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(tab));
+    pane->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(pane));
     type(spinner(tab, "pl___e421", "sn______s"), QStringLiteral("400"));
     type(spinner(tab, "pl___e421", "sn______f"), QStringLiteral("500"));
     QTest::mouseClick(find<QPushButton>(tab, "pl___e421", "bt___o027"), Qt::LeftButton);
@@ -470,14 +480,13 @@ TEST_F(TileEditTabTest, DividingAndTypingThroughThePanels)
     type(spinner(tab, "pl___e430", "sn_____ol"), QStringLiteral("10"));
     EXPECT_EQ(edit().getTileOverlap().value_or(0), 10.0);
     EXPECT_TRUE(left->isEnabled());
-    QTest::mouseClick(left, Qt::LeftButton);
-    QTest::mouseClick(find<cmn::StoppableCheckBox>(tab, "pl___e430", "cb______r"), Qt::LeftButton);
+    clickIndicator(left);
+    clickIndicator(find<cmn::StoppableCheckBox>(tab, "pl___e430", "cb______r"));
     EXPECT_TRUE(edit().getTileOverlapLeft().value_or(false));
     EXPECT_TRUE(edit().getTileOverlapRight().value_or(false));
     // The corner lengths follow the set sides.
     EXPECT_TRUE(spinner(tab, "pl___e440", "sn_____vo")->isEnabled());
-    EXPECT_TRUE(find<cmn::StoppableCheckBox>(tab, "pl___e470", "cb___e450") == nullptr ||
-                find<cmn::StoppableCheckBox>(tab, "pl___c813", "cb___e450")->isEnabled());
+    EXPECT_TRUE(find<cmn::StoppableCheckBox>(tab, "pl___c813", "cb___e450")->isEnabled());
 
     // The individual panel: the second row typed 200 (less than the rest) adds none: 500/200
     // and the last... the second row is the last: a row is added and takes the rest.
@@ -496,8 +505,8 @@ TEST_F(TileEditTabTest, DividingAndTypingThroughThePanels)
 TEST_F(TileEditTabTest, TheIndividualEntryOfTheIssue)
 {
     rip::FlTileEditPanel* tab = flatTab(1000, 1000, 1000, 2000);
-    tab->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(tab));
+    pane->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(pane));
     struct Case
     {
         int index;
@@ -520,9 +529,9 @@ TEST_F(TileEditTabTest, TheIndividualEntryOfTheIssue)
 TEST_F(TileEditTabTest, EnterAfterTypingSendsTheFocusToTheDirectionButton)
 {
     rip::FlTileEditPanel* tab = flatTab(1000, 800, 1000, 2000);
-    tab->show();
-    QApplication::setActiveWindow(tab);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(tab));
+    pane->show();
+    QApplication::setActiveWindow(pane);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(pane));
     divide3x2();
     tab->reportPressDivideAppllied();
     auto* scan = spinner(tab, "pl___e422", "sn______s");
@@ -535,10 +544,14 @@ TEST_F(TileEditTabTest, EnterAfterTypingSendsTheFocusToTheDirectionButton)
 
     // A press of the button moves on and puts the focus into the field; the release of a key
     // that was pressed elsewhere does not send it back.
+    const auto inField = [scan] {
+        QWidget* f = QApplication::focusWidget();
+        return f != nullptr && (f == scan->getTextField() || f == scan->getSpinner());
+    };
     QTest::mouseClick(leftButton, Qt::LeftButton);
-    EXPECT_EQ(QApplication::focusWidget(), scan->getTextField());
-    QTest::keyRelease(scan->getTextField(), Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), scan->getTextField());
+    EXPECT_TRUE(inField());
+    QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(inField());
 
     // At the left-most column the remembered left is disabled: the focus goes right.
     QTest::mouseClick(leftButton, Qt::LeftButton);
@@ -550,15 +563,16 @@ TEST_F(TileEditTabTest, EnterAfterTypingSendsTheFocusToTheDirectionButton)
     edit().setTileScanInterval(1000.0);
     tab->reportPressDivideAppllied();
     ASSERT_EQ(edit().getTileScanDivision().value_or(0), 1);
-    type(scan, QStringLiteral("900"));
-    EXPECT_EQ(QApplication::focusWidget(), scan->getTextField());
+    // (The same width as stored: still one column; a narrower one would add a column.)
+    type(scan, QStringLiteral("1000"));
+    EXPECT_TRUE(inField());
 }
 
 TEST_F(TileEditTabTest, SnapsOfTheDivideAndOverlapPanels)
 {
     rip::FlTileEditPanel* tab = flatTab(1000, 800, 240, 2000);
-    tab->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(tab));
+    pane->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(pane));
     struct Case
     {
         const char* what;
@@ -608,8 +622,8 @@ TEST_F(TileEditTabTest, SnapsOfTheDivideAndOverlapPanels)
 TEST_F(TileEditTabTest, WorkAreaIsKeptInsideTheImage)
 {
     rip::FlTileEditPanel* tab = flatTab(1000, 800);
-    tab->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(tab));
+    pane->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(pane));
     struct Case
     {
         const char* spinner;
@@ -651,8 +665,8 @@ TEST_F(TileEditTabTest, WorkAreaIsKeptInsideTheImage)
 TEST_F(TileEditTabTest, PrintOrderAndItsClearButton)
 {
     rip::FlTileEditPanel* tab = flatTab();
-    tab->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(tab));
+    pane->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(pane));
     divide3x2();
     tab->reportPressDivideAppllied();
     auto* clear = find<QPushButton>(tab, "pl___e470", "bt___o020");
@@ -660,9 +674,9 @@ TEST_F(TileEditTabTest, PrintOrderAndItsClearButton)
     EXPECT_FALSE(clear->isEnabled());
     // The stored order again: nothing.
     log->clear();
-    QTest::mouseClick(find<cmn::StoppableRadioButton>(tab, "pl___e470", "rb_____rb"), Qt::LeftButton);
+    clickIndicator(find<cmn::StoppableRadioButton>(tab, "pl___e470", "rb_____rb"));
     EXPECT_TRUE(log->isEmpty());
-    QTest::mouseClick(specify, Qt::LeftButton);
+    clickIndicator(specify);
     EXPECT_EQ(edit().getTilePrintOrder().value_or(-1), 4);
     EXPECT_TRUE(clear->isEnabled());
     EXPECT_EQ(edit().getTilePrintTile()->size(), 6) << "choosing the pick keeps the list";
@@ -712,9 +726,13 @@ TEST_F(TileEditTabTest, MarginAndOutputFeedOfTheSizeInfo)
 TEST_F(TileEditTabTest, CornerDiagramShowsTheFocusedPart)
 {
     rip::FlTileEditPanel* tab = flatTab();
-    tab->show();
-    QApplication::setActiveWindow(tab);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(tab));
+    pane->show();
+    QApplication::setActiveWindow(pane);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(pane));
+    // The corner fields take the focus only with an overlap on a side.
+    edit().setTileOverlap(10.0);
+    edit().setTileOverlapTop(true);
+    tab->forceDisp();
     auto* diagram = tab->findChild<QWidget*>(QStringLiteral("pl_____ci"));
     ASSERT_NE(diagram, nullptr);
     const auto at = [&](int x, int y) { return diagram->grab().toImage().pixelColor(x, y); };
@@ -749,6 +767,8 @@ TEST_F(TileEditTabTest, CornerDiagramShowsTheFocusedPart)
 TEST_F(TileEditTabTest, EnablingFollowsTheOverlap)
 {
     rip::FlTileEditPanel* tab = flatTab();
+    pane->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(pane));
     edit().setTileOverlap(0.0);
     tab->forceDisp();
     const auto enabled = [&](const char* panel, const char* name) { return find<QWidget>(tab, panel, name)->isEnabled(); };
@@ -768,7 +788,7 @@ TEST_F(TileEditTabTest, EnablingFollowsTheOverlap)
     // Free placement off: rule, gaps and rearrange disabled.
     EXPECT_FALSE(enabled("pl___e200", "mx400____"));
     EXPECT_FALSE(enabled("pl___e200", "bt404o009"));
-    QTest::mouseClick(find<cmn::StoppableCheckBox>(tab, "pl___e200", "cb___e480"), Qt::LeftButton);
+    clickIndicator(find<cmn::StoppableCheckBox>(tab, "pl___e200", "cb___e480"));
     EXPECT_TRUE(edit().getTileFreeLocation().value_or(false));
     EXPECT_TRUE(enabled("pl___e200", "mx400____"));
     EXPECT_TRUE(enabled("pl___e200", "bt404o009"));
@@ -777,7 +797,7 @@ TEST_F(TileEditTabTest, EnablingFollowsTheOverlap)
 TEST_F(TileEditTabTest, NoCaptionFallsBackToTheUndefinedText)
 {
     rip::FlTileEditPanel* tab = flatTab();
-    tab->show();
+    pane->show();
     EXPECT_EQ(testsupport::undefinedTexts(tab), QStringList());
 }
 

@@ -97,7 +97,7 @@ bool TileCornerPanel::CornerFocusListener::eventFilter(QObject* watched, QEvent*
 {
     if (event->type() == QEvent::FocusIn) {
         for (int i = 0; i < 4; ++i)
-            if (watched == i_pnlThis->i_spn[i]->getTextField())
+            if (watched == i_pnlThis->i_spn[i]->getTextField() || watched == i_pnlThis->i_spn[i]->getSpinner())
                 i_pnlThis->_setFocusField(i + 1);
     } else if (event->type() == QEvent::FocusOut) {
         i_pnlThis->_setFocusField(FOCUS_NONE);
@@ -114,6 +114,8 @@ void TileCornerPanel::_createComponents()
     i_lsnrFocus = new CornerFocusListener(this);
     for (int i = 0; i < 4; ++i) {
         i_spn[i] = K::spinner(CORNERS[i].name, this);
+        // The spinner takes the focus for its field.
+        i_spn[i]->getSpinner()->installEventFilter(i_lsnrFocus);
         i_spn[i]->getTextField()->installEventFilter(i_lsnrFocus);
         i_mprCmp.addComponent(i_spn[i]);
     }

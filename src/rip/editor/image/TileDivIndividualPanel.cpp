@@ -31,7 +31,8 @@ bool TileDivIndividualPanel::TileDivKeyAdapter::eventFilter(QObject* watched, QE
         const int key = static_cast<QKeyEvent*>(event)->key();
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && i_bTyped && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
             i_bTyped = false;
-            i_pnlThis->_enterReleased(watched == i_pnlThis->i_spnScan->getTextField());
+            i_pnlThis->_enterReleased(watched == i_pnlThis->i_spnScan->getTextField() ||
+                                      watched == i_pnlThis->i_spnScan->getSpinner());
         }
     }
     return false;
@@ -55,8 +56,11 @@ void TileDivIndividualPanel::_createComponents()
     for (QWidget* w : std::initializer_list<QWidget*>{i_spnScan, i_spnFeed, i_btnLeft, i_btnRight, i_btnTop, i_btnBottom})
         i_mprCmp.addComponent(w);
     i_lsnrKey = new TileDivKeyAdapter(this);
-    i_spnScan->getTextField()->installEventFilter(i_lsnrKey);
-    i_spnFeed->getTextField()->installEventFilter(i_lsnrKey);
+    // The spinner takes the focus for its field; keys reach either, never both.
+    for (AbLengthSpinnerExPanel* s : {i_spnScan, i_spnFeed}) {
+        s->getSpinner()->installEventFilter(i_lsnrKey);
+        s->getTextField()->installEventFilter(i_lsnrKey);
+    }
 }
 
 void TileDivIndividualPanel::_layoutComponents()
