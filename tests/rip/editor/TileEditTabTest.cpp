@@ -17,6 +17,9 @@
 #include "rip/editor/image/TileCornerPanel.h"
 #include "rip/editor/image/TileDelegator.h"
 #include "rip/editor/image/TileDivIndividualPanel.h"
+#include "rip/editor/image/TileEditActions.h"
+#include "rip/editor/image/TileEditMenus.h"
+#include "cmn/action/ObservableAction.h"
 #include "rip/editor/image/TileEditClasses.h"
 #include "rip/editor/image/TileExecPanel.h"
 #include "rip/editor/image/TileOverPanel.h"
@@ -997,6 +1000,29 @@ TEST_F(TileEditTabTest, RuleAndGapsWaitForTheRearrangement)
     find<cmn::StoppableComboBox>(tab, "pl___e200", "mx400____")->setCurrentIndex(0);
     QTest::mouseClick(find<QPushButton>(tab, "pl___e200", "bt404o009"), Qt::LeftButton);
     EXPECT_EQ(offsets(), (QList<QPointF>{{0, 0}, {310, 0}, {620, 0}, {0, 100}}));
+}
+
+// The rotation actions of the tab's own popup turn the selected tile.
+TEST_F(TileEditTabTest, RotationActionsTurnTheSelectedTile)
+{
+    rip::FlTileEditPanel* tab = flatTab();
+    divide3x2();
+    tab->reportPressDivideAppllied();
+    tab->reportChangePrevSelected(QPoint(2, 1));
+    ASSERT_NE(tab->getActions(), nullptr);
+    cmn::ObservableAction* turn = tab->getActions()->getActionMapper().getAction(L(rip::TileEditActions::M_ROTATE_90));
+    ASSERT_NE(turn, nullptr);
+    log->clear();
+    turn->trigger();
+    EXPECT_EQ(edit().getTileRotates()->at(1).at(0).value_or(-1), 90);
+    EXPECT_EQ(edit().getTileRotates()->at(0).at(0).value_or(-1), 0) << "only the selected tile";
+    EXPECT_TRUE(log->contains(QStringLiteral("pl_____ti"))) << "the turn is reported";
+    // The same angle again reports nothing.
+    log->clear();
+    turn->trigger();
+    EXPECT_EQ(*log, S({"pl___e020"}));
+    ASSERT_NE(tab->getMenus()->getLayPrevPopup(), nullptr);
+    EXPECT_EQ(testsupport::undefinedTexts(tab->getMenus()->getLayPrevPopup()), QStringList());
 }
 
 } // namespace

@@ -13,6 +13,8 @@
 #include "rip/editor/image/TileDivIndividualPanel.h"
 #include "rip/editor/image/TileDividePanel.h"
 #include "rip/editor/image/TileEdgePanel.h"
+#include "rip/editor/image/TileEditActions.h"
+#include "rip/editor/image/TileEditMenus.h"
 #include "rip/editor/image/TileInitPanel.h"
 #include "rip/editor/image/TileMovePanel.h"
 #include "rip/editor/image/TileOptionPanel.h"
@@ -146,7 +148,10 @@ void AbTileEditPanel::_initialize()
     }
     if (!i_dlgtTile)
         i_dlgtTile = std::make_unique<TileDelegator>(this);
+    i_actTile = std::make_unique<TileEditActions>(this, this);
+    i_mnuTile = std::make_unique<TileEditMenus>(i_actTile->getActionMapper(), this);
     build();
+    i_actTile->setEnabler();
     // The limits of the panels and of the division rules.
     i_dlgtTile->setTileSizeLimit(LimitLiteral::MIN_TILE_SIZE);
     i_pnlDivide->forceSetTileSizeLimit(LimitLiteral::MIN_TILE_SIZE);
