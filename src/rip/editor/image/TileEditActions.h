@@ -2,6 +2,7 @@
 
 #include "cmn/action/IfActionObserver.h"
 #include "rip/action/ActionMapper.h"
+#include "rip/editor/image/ImageEditActions.h"
 
 #include <QList>
 
@@ -22,11 +23,12 @@ class IfTileEditActionsMediator;
 class TileEditActions final : public cmn::IfActionObserver
 {
 public:
-    static constexpr const char* M_ROTATE = "ac400e020";
-    static constexpr const char* M_ROTATE_0 = "ac401v003";
-    static constexpr const char* M_ROTATE_90 = "ac402e021";
-    static constexpr const char* M_ROTATE_180 = "ac403e022";
-    static constexpr const char* M_ROTATE_270 = "ac404e023";
+    // The layout tab's keys.
+    static constexpr const char* M_ROTATE = ImageEditActions::M_ROTATE;
+    static constexpr const char* M_ROTATE_0 = ImageEditActions::M_ROTATE_0;
+    static constexpr const char* M_ROTATE_90 = ImageEditActions::M_ROTATE_90;
+    static constexpr const char* M_ROTATE_180 = ImageEditActions::M_ROTATE_180;
+    static constexpr const char* M_ROTATE_270 = ImageEditActions::M_ROTATE_270;
 
     // The actions belong to owner (the tab).
     TileEditActions(IfTileEditActionsMediator* mediator, QObject* owner);
