@@ -13,6 +13,9 @@
 #include "rip/editor/image/ImageEditJobMapper.h"
 #include "rip/editor/image/ImageEditClasses.h"
 #include "rip/editor/image/TileEditClasses.h"
+#include "rip/editor/image/preview/AbTileLayPrevPanel.h"
+#include "rip/editor/image/preview/LayoutPreviewFactory.h"
+#include "rip/editor/image/preview/TilePreviewPanel.h"
 #include "rip/properties/AbPropModel.h"
 #include "rip/properties/PositionJob.h"
 #include "rip/properties/XmlEdit.h"
@@ -60,6 +63,7 @@ protected:
         // The layout and tiling tabs are the real ones; the other tabs record.
         rip::ImageEditClasses::registerClasses();
         rip::TileEditClasses::registerClasses();
+        rip::LayoutPreviewFactory::registerClasses();
         rip::ClassUtil::registerWindowFactory<rip::AbJobEditor, QString>(
             L("zorvik.rip.editor.ClEditor010401"),
             rip::ClassUtil::WindowFactory<rip::AbJobEditor, QString>([](QString layout) -> rip::AbJobEditor* {
@@ -150,6 +154,9 @@ TEST_F(TileEditWindowTest, DivideUpdateReopenAndCancelTiling)
     EXPECT_EQ(e->getTabbedPane()->currentIndex(), 0);
     EXPECT_EQ(e->getImageEditPanel(), nullptr);
     EXPECT_EQ(testsupport::undefinedTexts(tab), QStringList());
+    // The model's previews: the division beside the setup, the tile layout beside the placement.
+    EXPECT_NE(tab->findChild<rip::TilePreviewPanel*>(L("pl_____tp")), nullptr);
+    EXPECT_NE(dynamic_cast<rip::AbVrTileLayPrevPanel*>(tab->findChild<QWidget*>(L("pl_____lp"))), nullptr);
 
     // 800 x 600 mm tiles, an overlap of 10 mm left and right.
     type(find<rip::AbLengthSpinnerExPanel>(tab, "pl___e421", "sn______s"), QStringLiteral("800"));
