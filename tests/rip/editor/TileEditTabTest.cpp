@@ -17,17 +17,26 @@
 #include "rip/editor/image/TileCornerPanel.h"
 #include "rip/editor/image/TileDelegator.h"
 #include "rip/editor/image/TileDivIndividualPanel.h"
+#include "rip/editor/image/TileEditActions.h"
+#include "rip/editor/image/TileEditMenus.h"
+#include "cmn/action/ObservableAction.h"
 #include "rip/editor/image/TileEditClasses.h"
 #include "rip/editor/image/TileExecPanel.h"
 #include "rip/editor/image/TileOverPanel.h"
 #include "rip/editor/image/TilePrintPanel.h"
 #include "rip/editor/image/TileSizeInfoPanel.h"
+#include "rip/editor/image/TilePlaceParam.h"
 #include "rip/editor/image/TileWorkPanel.h"
+#include "rip/localize/MsgLocalizer.h"
 #include "rip/editor/image/VrTileEditPanel.h"
 #include "rip/literal/MethodLiteral.h"
 #include "rip/properties/AbPropModel.h"
 #include "rip/properties/PositionJob.h"
 #include "rip/properties/XmlAreaF.h"
+#include "rip/properties/XmlAreaV.h"
+#include "rip/editor/image/ImageEditPrnStatListener.h"
+#include "cmn/widgets/GuidancePane.h"
+#include "cmn/widgets/StoppableComboBox.h"
 #include "rip/properties/XmlEdit.h"
 #include "rip/properties/XmlPrint.h"
 #include "rip/ui/AbLengthSpinnerExPanel.h"
@@ -35,6 +44,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -126,6 +136,19 @@ private:
     QWidget* i_wdgt = new QWidget();
 };
 
+// The roll printer: media of a width, and whether its size just changed.
+class RollStat final : public rip::AbPrnStatControler
+{
+public:
+    qint32 getValidInktype(qint32) override { return 0; }
+    qint32 getValidColorset(qint32) override { return 0; }
+    bool initPort() override { return true; }
+    double getValidScan() override { return width; }
+    bool isMediaSizeChanged() override { return changed; }
+    double width = 1000.0;
+    bool changed = false;
+};
+
 // A 1000 x 800 mm job on a 1000 x 2000 mm table.
 class TileEditTabTest : public EditorTest
 {
@@ -176,6 +199,28 @@ protected:
         tab->forceSetTarget(area, editor->getEditingLayoutParam(), editor->getEditingPrintParam(), job);
         tab->forceDisp();
         log->clear();
+    }
+    // The roll family's tab bound to one 1000 x 800 mm job on a roll area.
+    rip::VrTileEditPanel* rollTab()
+    {
+        rip::PrnStatControlers::disposeInstance();
+        rip::PrnStatControlers::setControlerFactory([this](int n) -> std::shared_ptr<rip::AbPrnStatControler> {
+            return n == ROLL ? std::shared_ptr<rip::AbPrnStatControler>(roll) : stats.value(n);
+        });
+        const QString key = newJob(L("banner.ps"));
+        editor = open(ROLL, rip::MethodLiteral::IDX_COLOR, {key});
+        EXPECT_NE(editor, nullptr);
+        rollArea = std::dynamic_pointer_cast<rip::XmlAreaV>(editor->getEditingAreaParam());
+        EXPECT_TRUE(rollArea);
+        job = editor->getJobLister().getJobs().first();
+        job->getEditParam()->setScale(std::make_shared<cmn::DimDouble>(1000.0, 800.0));
+        pane = new QTabWidget();
+        auto* tab = new rip::VrTileEditPanel(editor, L(rip::EditorTabs::PNL_TILE), pane, rip::AbJobEditor::JOB_EDIT_MODE_TILE);
+        tab->setTrace([this](const QString& what) { log->append(what); });
+        tab->forceSetTarget(rollArea, editor->getEditingLayoutParam(), editor->getEditingPrintParam(), job);
+        tab->forceDisp();
+        log->clear();
+        return tab;
     }
     rip::XmlEdit& edit() { return *job->getEditParam(); }
     static QList<double> sizes(const rip::XmlEdit& e, bool scan)
@@ -231,6 +276,8 @@ protected:
     BareEditor* editor = nullptr;
     std::shared_ptr<rip::EditJobStructure> job;
     std::shared_ptr<rip::XmlAreaF> area;
+    std::shared_ptr<rip::XmlAreaV> rollArea;
+    std::shared_ptr<RollStat> roll = std::make_shared<RollStat>();
     QTabWidget* pane = nullptr;
 };
 
@@ -866,6 +913,116 @@ TEST_F(TileEditTabTest, TileExecEnabling)
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_TRUE(edit().getTiling().value_or(false));
     EXPECT_EQ(mediator.presses, 1);
+}
+
+// The roll family: the media advice, the centring across the media and the tile offsets.
+TEST_F(TileEditTabTest, RollTabFollowsTheMediaAndItsCentring)
+{
+    rip::VrTileEditPanel* tab = rollTab();
+    pane->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(pane));
+    const QString advice = rip::MsgLocalizer::getInstance().getString(L(rip::AbTileEditPanel::MSG_MEDIA_CHANGE));
+    // What the message facility was handed for the editor's guidance line.
+    const auto guidance = [this] {
+        QStringList texts;
+        for (const auto& m : presenter->shown())
+            texts.append(m.text);
+        return texts.join(QLatin1Char('\n'));
+    };
+    // The media changed: the size info redisplays and the advice is shown; unchanged: only the redisplay.
+    tab->mediaStatusChanged();
+    EXPECT_EQ(*log, S({"pl_____ti"}));
+    EXPECT_FALSE(guidance().contains(advice));
+    roll->changed = true;
+    tab->mediaStatusChanged();
+    EXPECT_TRUE(guidance().contains(advice));
+    // The tab and its media panel follow the printer's status.
+    rip::ImageEditPrnStatListener listener;
+    tab->forceSetPrnStatListener(&listener);
+    const QList<QObject*> followers = listener.getPrnStatRelatedObjects();
+    EXPECT_TRUE(followers.contains(tab));
+    EXPECT_TRUE(followers.contains(tab->findChild<QWidget*>(QStringLiteral("pl_____mi"))));
+
+    // Two stacked tiles; the second one selected in the layout preview.
+    edit().setTileScanInterval(1000.0);
+    edit().setTileFeedInterval(400.0);
+    tab->reportPressDivideAppllied();
+    ASSERT_EQ(job->getPositionJob().queryTileCounts(), 2);
+    tab->reportChangePrevSelected(QPoint(1, 2));
+    auto* scan = spinner(tab, "pl___e040", "sn______s");
+    auto* feed = spinner(tab, "pl___e040", "sn______f");
+    EXPECT_TRUE(scan->isEnabled());
+    const double y = job->getPositionJob().getPosition(QPoint(1, 2)).getOffset()->getY();
+    EXPECT_DOUBLE_EQ(feed->getLength(), y);
+    // A typed offset is written back into the placement.
+    log->clear();
+    type(feed, QString::number(y + 50));
+    EXPECT_DOUBLE_EQ(job->getPositionJob().getPosition(QPoint(1, 2)).getOffset()->getY(), y + 50);
+    EXPECT_EQ(*log, S({"pl_____ti"}));
+
+    // Centred across the media: the scan offset is held.
+    clickIndicator(find<cmn::StoppableCheckBox>(tab, "pl___e200", "cb___e220"));
+    EXPECT_TRUE(rollArea->isScanCentering());
+    EXPECT_FALSE(scan->isEnabled());
+    EXPECT_TRUE(feed->isEnabled());
+    // No tile selected: both empty and disabled.
+    tab->reportChangeOverlap();
+    EXPECT_FALSE(feed->isEnabled());
+    EXPECT_TRUE(feed->getTextField()->text().isEmpty());
+}
+
+// The arrangement rule and the gaps are kept for the next arrangement, reporting nothing.
+TEST_F(TileEditTabTest, RuleAndGapsWaitForTheRearrangement)
+{
+    rip::FlTileEditPanel* tab = flatTab(1200, 100, 1000, 2000);
+    pane->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(pane));
+    edit().setTileScanInterval(300.0);
+    edit().setTileFeedInterval(100.0);
+    tab->reportPressDivideAppllied();
+    clickIndicator(find<cmn::StoppableCheckBox>(tab, "pl___e200", "cb___e480"));
+    ASSERT_TRUE(edit().getTileFreeLocation().value_or(false));
+    const auto offsets = [this] {
+        QList<QPointF> all;
+        for (const rip::PositionTile& t : job->getPositionJob().getPositions())
+            all.append(QPointF(t.getOffset()->getX(), t.getOffset()->getY()));
+        return all;
+    };
+    const QList<QPointF> before = offsets();
+    log->clear();
+    type(spinner(tab, "pl___e200", "sn______s"), QStringLiteral("10"));
+    find<cmn::StoppableComboBox>(tab, "pl___e200", "mx400____")->setCurrentIndex(1);
+    EXPECT_TRUE(log->isEmpty()) << log->join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(tab->getTilePlaceParam()->getMargin().getWidth(), 10.0);
+    EXPECT_EQ(tab->getTilePlaceParam()->getAlignPolicy(), rip::TilePlaceParam::IDX_PLCY_SEQUENTIAL);
+    EXPECT_EQ(offsets(), before) << "no tile moves until the rearrangement";
+    // Back to rows, then rearranged: three to a row with the 10 mm gap, the fourth opens a row.
+    find<cmn::StoppableComboBox>(tab, "pl___e200", "mx400____")->setCurrentIndex(0);
+    QTest::mouseClick(find<QPushButton>(tab, "pl___e200", "bt404o009"), Qt::LeftButton);
+    EXPECT_EQ(offsets(), (QList<QPointF>{{0, 0}, {310, 0}, {620, 0}, {0, 100}}));
+}
+
+// The rotation actions of the tab's own popup turn the selected tile.
+TEST_F(TileEditTabTest, RotationActionsTurnTheSelectedTile)
+{
+    rip::FlTileEditPanel* tab = flatTab();
+    divide3x2();
+    tab->reportPressDivideAppllied();
+    tab->reportChangePrevSelected(QPoint(2, 1));
+    ASSERT_NE(tab->getActions(), nullptr);
+    cmn::ObservableAction* turn = tab->getActions()->getActionMapper().getAction(L(rip::TileEditActions::M_ROTATE_90));
+    ASSERT_NE(turn, nullptr);
+    log->clear();
+    turn->trigger();
+    EXPECT_EQ(edit().getTileRotates()->at(1).at(0).value_or(-1), 90);
+    EXPECT_EQ(edit().getTileRotates()->at(0).at(0).value_or(-1), 0) << "only the selected tile";
+    EXPECT_TRUE(log->contains(QStringLiteral("pl_____ti"))) << "the turn is reported";
+    // The same angle again reports nothing.
+    log->clear();
+    turn->trigger();
+    EXPECT_EQ(*log, S({"pl___e020"}));
+    ASSERT_NE(tab->getMenus()->getLayPrevPopup(), nullptr);
+    EXPECT_EQ(testsupport::undefinedTexts(tab->getMenus()->getLayPrevPopup()), QStringList());
 }
 
 } // namespace

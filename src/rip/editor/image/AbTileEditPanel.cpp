@@ -13,6 +13,8 @@
 #include "rip/editor/image/TileDivIndividualPanel.h"
 #include "rip/editor/image/TileDividePanel.h"
 #include "rip/editor/image/TileEdgePanel.h"
+#include "rip/editor/image/TileEditActions.h"
+#include "rip/editor/image/TileEditMenus.h"
 #include "rip/editor/image/TileInitPanel.h"
 #include "rip/editor/image/TileMovePanel.h"
 #include "rip/editor/image/TileOptionPanel.h"
@@ -24,6 +26,8 @@
 #include "rip/editor/image/TileSizeInfoPanel.h"
 #include "rip/editor/image/TileWorkPanel.h"
 #include "rip/editor/image/preview/AbLayoutPreviewPanel.h"
+#include "rip/editor/image/preview/AbTileLayPrevPanel.h"
+#include "rip/editor/image/preview/TilePreviewPanel.h"
 #include "rip/editor/image/preview/LayoutPreviewFactory.h"
 #include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/literal/LimitLiteral.h"
@@ -55,11 +59,51 @@ AbTileEditPanel::TilePreviewFactory c_fctTilePreview;
 AbTileEditPanel::LayoutPreviewFactory c_fctLayoutPreview;
 AbTileEditPanel::DelegatorFactory c_fctDelegator;
 
-// The layout preview the model's factory makes (none on a flatbed model).
+// The tile preview of the setup page.
+class DivisionPreview final : public AbTileEditPanel::TilePreviewPort
+{
+public:
+    explicit DivisionPreview(TilePreviewPanel* preview) : i_pnlPreview(preview) {}
+    QWidget* widget() override { return i_pnlPreview; }
+    void forceSetTarget(const std::shared_ptr<EditJobStructure>& job) override
+    {
+        if (i_pnlPreview)
+            i_pnlPreview->forceSetTarget(job);
+    }
+    void forceDisp() override
+    {
+        if (i_pnlPreview)
+            i_pnlPreview->forceDisp();
+    }
+    void forceSetScanDivIndex(int index) override
+    {
+        if (i_pnlPreview)
+            i_pnlPreview->forceSetScanDivIndex(index);
+    }
+    void forceSetFeedDivIndex(int index) override
+    {
+        if (i_pnlPreview)
+            i_pnlPreview->forceSetFeedDivIndex(index);
+    }
+
+private:
+    QPointer<TilePreviewPanel> i_pnlPreview;
+};
+
+std::unique_ptr<AbTileEditPanel::TilePreviewPort> defaultTilePreview(AbTileEditPanel* tab)
+{
+    return std::make_unique<DivisionPreview>(
+        new TilePreviewPanel(static_cast<IfTileMediator*>(tab), K::L(AbTileEditPanel::PNL_TILE_PREVIEW)));
+}
+
+// The tile layout preview the model's factory makes (none on a flatbed model).
 class FactoryLayoutPreview final : public AbTileEditPanel::LayoutPreviewPort
 {
 public:
-    explicit FactoryLayoutPreview(AbLayoutPreviewPanel* preview) : i_pnlPreview(preview) {}
+    explicit FactoryLayoutPreview(AbLayoutPreviewPanel* preview)
+        : i_pnlPreview(preview), i_pnlRoll(dynamic_cast<AbVrTileLayPrevPanel*>(preview)),
+          i_pnlFlat(dynamic_cast<AbFlTileLayPrevPanel*>(preview))
+    {}
     QWidget* widget() override { return i_pnlPreview; }
     void forceSetTarget(const std::shared_ptr<AbXmlArea>& area, const std::shared_ptr<XmlLayout>& layout,
                         const std::shared_ptr<XmlPrint>& print, const EditJobLister::Jobs& jobs) override
@@ -72,9 +116,24 @@ public:
         if (i_pnlPreview)
             i_pnlPreview->forceDisp();
     }
-    // The tile layout preview takes these; the plain layout preview has no tiles to follow.
-    void forceSetFreeLocation(bool) override {}
-    void forceSetSelectedTile(const std::optional<QPoint>&) override {}
+    void forceSetFreeLocation(bool on) override
+    {
+        if (!i_pnlPreview)
+            return;
+        if (i_pnlRoll != nullptr)
+            i_pnlRoll->forceSetFreeLocation(on);
+        else if (i_pnlFlat != nullptr)
+            i_pnlFlat->forceSetFreeLocation(on);
+    }
+    void forceSetSelectedTile(const std::optional<QPoint>& tile) override
+    {
+        if (!i_pnlPreview)
+            return;
+        if (i_pnlRoll != nullptr)
+            i_pnlRoll->forceSetSelectedTile(tile);
+        else if (i_pnlFlat != nullptr)
+            i_pnlFlat->forceSetSelectedTile(tile);
+    }
     void forceSetMoveScanLimit(double min, double max) override
     {
         if (i_pnlPreview)
@@ -88,6 +147,8 @@ public:
 
 private:
     QPointer<AbLayoutPreviewPanel> i_pnlPreview;
+    AbVrTileLayPrevPanel* i_pnlRoll;
+    AbFlTileLayPrevPanel* i_pnlFlat;
 };
 
 std::unique_ptr<AbTileEditPanel::LayoutPreviewPort> defaultLayoutPreview(AbTileEditPanel* tab)
@@ -146,7 +207,10 @@ void AbTileEditPanel::_initialize()
     }
     if (!i_dlgtTile)
         i_dlgtTile = std::make_unique<TileDelegator>(this);
+    i_actTile = std::make_unique<TileEditActions>(this, this);
+    i_mnuTile = std::make_unique<TileEditMenus>(i_actTile->getActionMapper(), this);
     build();
+    i_actTile->setEnabler();
     // The limits of the panels and of the division rules.
     i_dlgtTile->setTileSizeLimit(LimitLiteral::MIN_TILE_SIZE);
     i_pnlDivide->forceSetTileSizeLimit(LimitLiteral::MIN_TILE_SIZE);
@@ -189,7 +253,7 @@ void AbTileEditPanel::_createComponents()
     i_pnlEdge = made(new TileEdgePanel(this, K::L(PNL_EDGE)));
     {
         QMutexLocker lock(&c_lockFactories);
-        i_prvTile = c_fctTilePreview ? c_fctTilePreview(this) : nullptr;
+        i_prvTile = c_fctTilePreview ? c_fctTilePreview(this) : defaultTilePreview(this);
         i_prvLayout = c_fctLayoutPreview ? c_fctLayoutPreview(this) : defaultLayoutPreview(this);
     }
     i_coll_l.clear();

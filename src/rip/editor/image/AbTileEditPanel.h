@@ -31,6 +31,8 @@ class TileDelegator;
 class TileDivIndividualPanel;
 class TileDividePanel;
 class TileEdgePanel;
+class TileEditActions;
+class TileEditMenus;
 class TileInitPanel;
 class TileMovePanel;
 class TileOptionPanel;
@@ -182,6 +184,8 @@ public:
     QTabWidget* getTilePane() const { return i_tabTile; }
     bool isLayoutPageShowing() const;
     TileDivIndividualPanel* getIndividualPanel() const { return i_pnlIndividual; }
+    TileEditActions* getActions() const { return i_actTile.get(); }
+    TileEditMenus* getMenus() const { return i_mnuTile.get(); }
     // Told the component name of each panel the tab redisplays and of each correction it asks
     // of a panel, as it happens (for a reporting hook).
     void setTrace(std::function<void(const QString&)> trace) { i_fnTrace = std::move(trace); }
@@ -235,6 +239,8 @@ protected:
     int i_iFeedIndex = 0;
     std::shared_ptr<TilePlaceParam> i_prmTilePlace;
     std::unique_ptr<TileDelegator> i_dlgtTile;
+    std::unique_ptr<TileEditActions> i_actTile;
+    std::unique_ptr<TileEditMenus> i_mnuTile;
 
     TileSizeInfoPanel* i_pnlSizeInfo = nullptr;
     TileInitPanel* i_pnlInit = nullptr;
