@@ -5,7 +5,6 @@
 #include "rip/editor/image/preview/AbFlLayoutPreviewPanel.h"
 #include "rip/editor/image/preview/AbTileLayPrevPanel.h"
 #include "rip/editor/image/preview/AbVrLayoutPreviewPanel.h"
-#include "rip/editor/image/preview/TilePreviewPorts.h"
 #include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/instance/ClassUtil.h"
 #include "rip/model/PrinterEnv.h"
@@ -95,8 +94,6 @@ void LayoutPreviewFactory::registerClasses()
             registerPreview<AbVrTileLayPrevPanel, IfTileLayoutMediator>(getClassName(
                 AbLayoutPreviewPanel::CLASS_PREFIX_TILE, QString::fromLatin1(m.code), QString::fromLatin1(m.subCode)));
     }
-    // The tiling tab takes its previews from here.
-    TilePreviewPorts::install();
 }
 
 template <class Mediator>

@@ -106,6 +106,8 @@ protected:
 // Run by the test below under a display server of its own.
 TEST_F(TilePicturesTest, DISABLED_TilingTabPictures)
 {
+    if (qEnvironmentVariable("TOVRA_TEST_SCREENSHOT").isEmpty())
+        GTEST_SKIP() << "run by TheTilingTabIsSavedUnderXvfbForAPersonToLookAt";
     rip::VrTileEditPanel* t = tab();
     auto* preview = t->findChild<rip::TilePreviewPanel*>(L("pl_____tp"));
     ASSERT_NE(preview, nullptr);
