@@ -6,6 +6,8 @@
 
 #include "rip/editor/AbJobEditor.h"
 #include "rip/editor/EditorTabs.h"
+#include "rip/editor/image/ImageEditJobMapper.h"
+#include "rip/editor/image/VrClImageEditPanel.h"
 #include "rip/editor/image/VrTileEditPanel.h"
 #include "rip/editor/image/preview/AbPreviewPanel.h"
 #include "rip/editor/image/preview/AbTileLayPrevPanel.h"
@@ -160,6 +162,70 @@ TEST(TilePicturesSavedTest, TheTilingTabIsSavedUnderXvfbForAPersonToLookAt)
         EXPECT_FALSE(picture.isNull()) << name;
         EXPECT_GT(picture.width(), 600) << name;
     }
+}
+
+// The layout tab of the roll printer with three jobs of real pictures (plain, three copies,
+// two pages turned by 90 degrees and mirrored), the first selected; run under xvfb below.
+TEST_F(TilePicturesTest, DISABLED_LayoutTabPicture)
+{
+    if (qEnvironmentVariable("TOVRA_TEST_SCREENSHOT").isEmpty())
+        GTEST_SKIP() << "run by TheLayoutTabIsSavedUnderXvfbForAPersonToLookAt";
+    QStringList keys;
+    for (int n = 0; n < 3; ++n)
+        keys.append(newJob(L("poster.ps"), n == 2 ? 2 : 1));
+    for (const QString& key : keys) {
+        const std::shared_ptr<rip::JobDir> dir = cl().getJobDir(key);
+        const std::shared_ptr<rip::XmlSpool> spool = dir->getSpoolInfo();
+        for (int page = 1; page <= spool->getPages().value_or(1); ++page) {
+            QImage picture(300, 200, QImage::Format_RGB32);
+            picture.fill(QColor::fromHsv((keys.indexOf(key) * 120 + page * 40) % 360, 150, 235));
+            QPainter g(&picture);
+            g.setPen(QPen(Qt::black, 8));
+            g.drawText(QRect(0, 0, 300, 200), Qt::AlignCenter, QStringLiteral("%1 / %2").arg(keys.indexOf(key) + 1).arg(page));
+            g.drawLine(0, 0, 120, 0);
+            g.end();
+            spool->setPreviewSize(picture.size());
+            EXPECT_TRUE(picture.save(dir->getDir() + QLatin1Char('/') + spool->queryJpegFileName(page), "PNG"));
+        }
+        EXPECT_TRUE(dir->saveSpoolInfo());
+    }
+    rip::AbJobEditor* editor = open(editortest::ROLL, rip::MethodLiteral::IDX_COLOR, keys);
+    ASSERT_NE(editor, nullptr);
+    const auto made = editor->getJobLister().getJobs();
+    ASSERT_EQ(made.size(), 3);
+    const double offsets[3][2] = {{20, 20}, {300, 20}, {20, 200}};
+    for (int n = 0; n < 3; ++n) {
+        rip::XmlEdit& e = *made[n]->getEditParam();
+        e.setScale(std::make_shared<cmn::DimDouble>(n == 2 ? 100.0 : 150.0, n == 2 ? 150.0 : 100.0));
+        made[n]->getPositionJob().setOffset(cmn::PtDouble(offsets[n][0], offsets[n][1]));
+    }
+    made[1]->getEditParam()->setDuplicateCount(3);
+    made[1]->getEditParam()->setDuplicateScanCount(3);
+    made[1]->getEditParam()->setDuplicateMarginScan(10.0);
+    made[2]->getEditParam()->setRotate(rip::XmlEdit::IDX_ROTATE_90);
+    made[2]->getEditParam()->setMirror(true);
+    made[2]->getEditParam()->setPageScanCount(2);
+    pane = new QTabWidget();
+    auto* t = new rip::VrClImageEditPanel(editor, L("pl___t200"), pane, 0);
+    t->forceSetTarget(area, editor->getEditingLayoutParam(), editor->getEditingPrintParam(), made);
+    t->forceDisp();
+    pane->resize(1400, 900);
+    pane->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(pane));
+    QTest::qWait(300);
+    auto* preview = t->findChild<rip::AbVrLayoutPreviewPanel*>(L("pl_____lp"));
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->getSelection()->getSelected(made[0]->getSubDir()));
+    ASSERT_TRUE(pane->grab().save(qEnvironmentVariable("TOVRA_TEST_SCREENSHOT")));
+}
+
+TEST(TilePicturesSavedTest, TheLayoutTabIsSavedUnderXvfbForAPersonToLookAt)
+{
+    QString error;
+    const QString shot = testsupport::pictureUnderXvfb(QStringLiteral("TilePicturesTest.DISABLED_LayoutTabPicture"),
+                                                      QStringLiteral("layout-preview-roll.png"), &error);
+    ASSERT_FALSE(shot.isEmpty()) << error.toStdString();
+    EXPECT_GT(QImage(shot).width(), 600);
 }
 
 } // namespace
