@@ -929,6 +929,12 @@ TEST_F(TileEditTabTest, RollTabFollowsTheMediaAndItsCentring)
             texts.append(m.text);
         return texts.join(QLatin1Char('\n'));
     };
+    // Only the media width and the get-size button are shown.
+    QWidget* media = tab->findChild<QWidget*>(QStringLiteral("pl_____mi"));
+    ASSERT_NE(media, nullptr);
+    EXPECT_TRUE(media->findChild<QWidget*>(QStringLiteral("xf____817"))->isVisible());
+    EXPECT_TRUE(media->findChild<QWidget*>(QStringLiteral("bt446o050"))->isVisible());
+    EXPECT_FALSE(media->findChild<QWidget*>(QStringLiteral("xf____818"))->isVisible());
     // The media changed: the size info redisplays and the advice is shown; unchanged: only the redisplay.
     tab->mediaStatusChanged();
     EXPECT_EQ(*log, S({"pl_____ti"}));
