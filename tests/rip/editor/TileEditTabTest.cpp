@@ -32,6 +32,7 @@
 #include "rip/literal/MethodLiteral.h"
 #include "rip/properties/AbPropModel.h"
 #include "rip/properties/PositionJob.h"
+#include "rip/properties/PropEditorWindow.h"
 #include "rip/properties/XmlAreaF.h"
 #include "rip/properties/XmlAreaV.h"
 #include "rip/editor/image/ImageEditPrnStatListener.h"
@@ -174,6 +175,7 @@ protected:
         rip::AbTileEditPanel::setDelegatorFactory({});
         rip::AbTileEditPanel::setTilePreviewFactory({});
         rip::AbTileEditPanel::setLayoutPreviewFactory({});
+        rip::PropEditorWindow::disposeInstance();
         EditorTest::TearDown();
     }
 
@@ -929,6 +931,12 @@ TEST_F(TileEditTabTest, RollTabFollowsTheMediaAndItsCentring)
             texts.append(m.text);
         return texts.join(QLatin1Char('\n'));
     };
+    // Only the media width and the get-size button are shown.
+    QWidget* media = tab->findChild<QWidget*>(QStringLiteral("pl_____mi"));
+    ASSERT_NE(media, nullptr);
+    EXPECT_TRUE(media->findChild<QWidget*>(QStringLiteral("xf____817"))->isVisible());
+    EXPECT_TRUE(media->findChild<QWidget*>(QStringLiteral("bt446o050"))->isVisible());
+    EXPECT_FALSE(media->findChild<QWidget*>(QStringLiteral("xf____818"))->isVisible());
     // The media changed: the size info redisplays and the advice is shown; unchanged: only the redisplay.
     tab->mediaStatusChanged();
     EXPECT_EQ(*log, S({"pl_____ti"}));
@@ -1023,6 +1031,41 @@ TEST_F(TileEditTabTest, RotationActionsTurnTheSelectedTile)
     EXPECT_EQ(*log, S({"pl___e020"}));
     ASSERT_NE(tab->getMenus()->getLayPrevPopup(), nullptr);
     EXPECT_EQ(testsupport::undefinedTexts(tab->getMenus()->getLayPrevPopup()), QStringList());
+}
+
+// The init button starts the division afresh; the window settings are kept by the tab.
+TEST_F(TileEditTabTest, InitStartsAfreshAndTheSettingsAreKept)
+{
+    rip::FlTileEditPanel* tab = flatTab();
+    pane->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(pane));
+    divide3x2();
+    edit().setTileOverlap(10.0);
+    tab->reportPressDivideAppllied();
+    ASSERT_EQ(job->getPositionJob().queryTileCounts(), 6);
+    edit().setTiling(false);
+    log->clear();
+    QTest::mouseClick(find<QPushButton>(tab, "pl____ini", "bt___o011"), Qt::LeftButton);
+    EXPECT_TRUE(edit().getTiling().value_or(false));
+    EXPECT_EQ(edit().getTileScanDivision().value_or(-1), 0);
+    EXPECT_EQ(edit().getTileOverlap().value_or(-1), 0.0);
+    EXPECT_EQ(job->getPositionJob().queryTileCounts(), 0);
+    EXPECT_EQ(log->mid(0, 2), S({"layout:free=0", "clearPositionTile"}));
+    EXPECT_TRUE(log->contains(QStringLiteral("tile:disp"))) << "every colleague redisplays";
+
+    // Rule, gaps and divider positions go to the editor window's settings and come back.
+    tab->getTilePlaceParam()->setAlignPolicy(rip::TilePlaceParam::IDX_PLCY_SEQUENTIAL);
+    tab->getTilePlaceParam()->setMargin(cmn::DimDouble(12.0, 7.0));
+    tab->updateProperty();
+    rip::PropEditorWindow& window = rip::PropEditorWindow::getInstance();
+    EXPECT_EQ(window.getInteger(L(rip::PropEditorWindow::TILE_PLACE_ALIGNMENT)), 1);
+    EXPECT_EQ(window.getDouble(L(rip::PropEditorWindow::TILE_PLACE_MARGIN_SCAN)), 12.0);
+    EXPECT_EQ(window.getDouble(L(rip::PropEditorWindow::TILE_PLACE_MARGIN_FEED)), 7.0);
+    EXPECT_GT(window.getInteger(L(rip::PropEditorWindow::TILE_SPLIT_SETUP)), 0);
+    auto* other = new rip::FlTileEditPanel(editor, L(rip::EditorTabs::PNL_TILE), pane, rip::AbJobEditor::JOB_EDIT_MODE_TILE);
+    other->loadProperty();
+    EXPECT_EQ(other->getTilePlaceParam()->getAlignPolicy(), rip::TilePlaceParam::IDX_PLCY_SEQUENTIAL);
+    EXPECT_EQ(other->getTilePlaceParam()->getMargin(), cmn::DimDouble(12.0, 7.0));
 }
 
 } // namespace

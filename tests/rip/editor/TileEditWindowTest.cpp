@@ -21,9 +21,12 @@
 #include "rip/properties/XmlEdit.h"
 #include "rip/properties/XmlLayout.h"
 #include "rip/ui/AbLengthSpinnerExPanel.h"
+#include "support/TestSupport.h"
 #include "support/UndefinedTexts.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -205,6 +208,64 @@ TEST_F(TileEditWindowTest, DivideUpdateReopenAndCancelTiling)
     EXPECT_EQ(e->getTileEditPanel(), nullptr);
     ASSERT_NE(e->getImageEditPanel(), nullptr);
     EXPECT_EQ(e->getTabbedPane()->indexOf(e->getImageEditPanel()), 0);
+}
+
+// Under xvfb (TOVRA_SCREENSHOT_DIR set): the window in tile mode with a 3 x 2 division and an
+// overlap, on the setup page and on the layout page.
+TEST_F(TileEditWindowTest, ScreenshotsOfADivisionWithOverlap)
+{
+    const QByteArray out = qgetenv("TOVRA_SCREENSHOT_DIR");
+    if (out.isEmpty())
+        GTEST_SKIP() << "TOVRA_SCREENSHOT_DIR not set";
+    // The installation's pictures, as the demo ships them.
+    const QDir images(testsupport::sourceDir() + L("/resources/Image"));
+    ASSERT_TRUE(QDir().mkpath(i_env->queryImageDir_()));
+    for (const QString& name : images.entryList({L("*.png")}, QDir::Files))
+        QFile::copy(images.filePath(name), QDir(i_env->queryImageDir_()).filePath(name));
+    const QString a = newJob(L("poster.ps"));
+    {
+        const std::shared_ptr<rip::JobDir> dir = cl().getJobDir(a);
+        dir->getEditParam()->setScale(std::make_shared<cmn::DimDouble>(1600.0, 1200.0));
+        ASSERT_TRUE(dir->saveEditParam());
+        // A picture to cut: a gradient with a grid.
+        QImage picture(800, 600, QImage::Format_RGB32);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                picture.setPixel(x, y, (x % 100 < 3 || y % 100 < 3) ? qRgb(40, 40, 40) : qRgb(x * 255 / 800, 120, y * 255 / 600));
+        const QString jpeg = dir->getDir() + L("/") + dir->getSpoolInfo()->queryJpegFileName(1);
+        ASSERT_TRUE(picture.save(jpeg, "JPEG"));
+    }
+    rip::AbJobEditor* e = openWindow(ROLL, 0, cl().getJobDir(a)->getLayoutDir());
+    ASSERT_NE(e, nullptr);
+    e->resize(1100, 800);
+    e->show();
+    e->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(e));
+    settle();
+    auto* imageTab = dynamic_cast<rip::AbImageEditPanel*>(e->getImageEditPanel());
+    ASSERT_NE(imageTab, nullptr);
+    QPushButton* exec = find<QPushButton>(imageTab, "pl___t203", "bt___t203");
+    ASSERT_NE(exec, nullptr);
+    QTest::mouseClick(exec, Qt::LeftButton);
+    settle();
+    QWidget* tab = e->getTileEditPanel();
+    ASSERT_NE(tab, nullptr);
+    type(find<rip::AbLengthSpinnerExPanel>(tab, "pl___e421", "sn______s"), QStringLiteral("600"));
+    type(find<rip::AbLengthSpinnerExPanel>(tab, "pl___e421", "sn______f"), QStringLiteral("600"));
+    QTest::mouseClick(find<QPushButton>(tab, "pl___e421", "bt___o027"), Qt::LeftButton);
+    type(find<rip::AbLengthSpinnerExPanel>(tab, "pl___e430", "sn_____ol"), QStringLiteral("10"));
+    clickIndicator(find<cmn::StoppableCheckBox>(tab, "pl___e430", "cb______l"));
+    clickIndicator(find<cmn::StoppableCheckBox>(tab, "pl___e430", "cb______r"));
+    ASSERT_EQ(e->getEditingAllEditParams().first()->getTileScanDivision().value_or(0), 3);
+    ASSERT_EQ(e->getEditingAllEditParams().first()->getTileFeedDivision().value_or(0), 2);
+    QTest::qWait(200);
+    const QDir dir(QString::fromLocal8Bit(out));
+    ASSERT_TRUE(e->grab().save(dir.filePath(QStringLiteral("tiling-setup.png"))));
+    auto* pages = tab->findChild<QTabWidget*>(L("tp____til"));
+    ASSERT_NE(pages, nullptr);
+    pages->setCurrentIndex(1);
+    QTest::qWait(200);
+    ASSERT_TRUE(e->grab().save(dir.filePath(QStringLiteral("tiling-layout.png"))));
 }
 
 } // namespace
