@@ -188,6 +188,12 @@ TEST_F(TilePicturesTest, DISABLED_LayoutTabPicture)
             EXPECT_TRUE(picture.save(dir->getDir() + QLatin1Char('/') + spool->queryJpegFileName(page), "PNG"));
         }
         EXPECT_TRUE(dir->saveSpoolInfo());
+        // Every page is printed.
+        QList<qint32> printed;
+        for (int page = 1; page <= spool->getPages().value_or(1); ++page)
+            printed.append(page);
+        dir->createRipInfo()->setPages(std::make_shared<QList<qint32>>(printed));
+        EXPECT_TRUE(dir->saveRipInfo());
     }
     rip::AbJobEditor* editor = open(editortest::ROLL, rip::MethodLiteral::IDX_COLOR, keys);
     ASSERT_NE(editor, nullptr);
