@@ -19,8 +19,13 @@ QString L(const char* s)
 
 ImageEditActions::ImageEditActions(IfImageEditActionsMediator* mediator, QObject* owner) : i_mdtrActions(mediator)
 {
-    for (const char* key : keys())
-        i_mprAct.addAction(ActionFactory::getInstance().create(L(key), this, owner));
+    for (const char* key : keys()) {
+        cmn::ObservableAction* action = ActionFactory::getInstance().create(L(key), this, owner);
+        // The menu items made from it bear its key.
+        if (action != nullptr && action->objectName().isEmpty())
+            action->setObjectName(L(key));
+        i_mprAct.addAction(action);
+    }
     i_mprAct.localize();
 }
 

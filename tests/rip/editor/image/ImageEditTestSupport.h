@@ -251,7 +251,9 @@ public:
     void reportEditJobChanged() override { calls.append(L("editJobChanged")); }
     void reportJobOrderChanged() override { calls.append(L("jobOrderChanged")); }
     void reportEditModeChanged() override { calls.append(L("editModeChanged")); }
+    std::shared_ptr<rip::XmlLayout> getEditingLayoutParam() const override { return editingLayout; }
     QStringList calls;
+    std::shared_ptr<rip::XmlLayout> editingLayout;
 };
 
 class ImageEditTest : public previewtest::PreviewTest

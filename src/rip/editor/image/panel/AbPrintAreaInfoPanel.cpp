@@ -68,13 +68,13 @@ void AbPrintAreaInfoPanel::forceDisp()
     if (area)
         i_txtAreaScan->setLength(area->getWidth());
     else
-        i_txtAreaScan->clear();
+        i_txtAreaScan->setValue(std::nullopt);
     if (i_txtAreaFeed != nullptr) {
         i_txtAreaFeed->setEnabled(area != nullptr);
         if (area)
             i_txtAreaFeed->setLength(area->getHeight());
         else
-            i_txtAreaFeed->clear();
+            i_txtAreaFeed->setValue(std::nullopt);
     }
 }
 

@@ -155,7 +155,6 @@ void ImgTrimmingPanel::_dispValues()
 
 void ImgTrimmingPanel::_dispViewer()
 {
-    i_pnlViewer->setVisible(i_strctEditJob != nullptr);
     if (!i_strctEditJob)
         return;
     i_pnlViewer->setViewerSize(paperOf(*i_strctEditJob));
@@ -166,6 +165,7 @@ void ImgTrimmingPanel::forceDisp()
 {
     forceCrctTriming();
     _dispValues();
+    i_pnlViewer->setVisible(i_strctEditJob != nullptr);
     _dispViewer();
     const bool job = i_strctEditJob != nullptr;
     i_pnlViewer->setEnabled(job);
@@ -181,6 +181,7 @@ void ImgTrimmingPanel::update(QObject* source, const cmn::ComponentEvent&)
         return;
     const QString name = source->objectName();
     if (name == panelName(PNL_VIEWER)) {
+        // The viewer panel was resized (or shown): the view is fitted again.
         _dispViewer();
         return;
     }

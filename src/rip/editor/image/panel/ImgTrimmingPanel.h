@@ -69,6 +69,7 @@ protected:
 
 private:
     void _dispValues();
+    // Fits the view to the job's paper size and repaints it.
     void _dispViewer();
     void _stopListener();
     void _startListener();

@@ -86,7 +86,7 @@ void SizeInfoPanel::_clear()
 {
     for (const char* field : FIELDS) {
         cmn::AbLengthTextField* f = getField(field);
-        f->clear();
+        f->setValue(std::nullopt);
         f->setEnabled(false);
     }
 }
