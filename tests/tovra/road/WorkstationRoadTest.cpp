@@ -48,6 +48,7 @@
 #include "rip/ui/AbOkDialog.h"
 #include "support/SimulatedPrinter.h"
 #include "support/UndefinedTexts.h"
+#include "support/WidgetInput.h"
 #include "tovra/DemoInstallation.h"
 #include "tovra/main/MainWindowActions.h"
 #include "tovra/main/ZorvikMainWindow.h"
@@ -405,23 +406,8 @@ public:
         return found;
     }
 
-    static void type(cmn::NumberSpinner* spinner, const QString& text)
-    {
-        spinner->setFocus();
-        spinner->getTextField()->selectAll();
-        QTest::keyClicks(spinner, text);
-        QTest::keyClick(spinner, Qt::Key_Return);
-        QCoreApplication::processEvents();
-    }
-
-    // Clicks a check box or radio button on its indicator, not so soon after another click
-    // that the two would make a double click.
-    static void click(QAbstractButton* button)
-    {
-        QTest::qWait(QApplication::doubleClickInterval() + 20);
-        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(6, button->height() / 2));
-        QCoreApplication::processEvents();
-    }
+    static void type(cmn::NumberSpinner* spinner, const QString& text) { testsupport::typeInto(spinner, text); }
+    static void click(QAbstractButton* button) { testsupport::clickIndicator(button); }
 };
 
 TEST_F(LayoutTabRoadTest, ScaleRotationAndCopiesAreStoredRippedAndShownAgain)
