@@ -10,6 +10,7 @@
 #include "rip/editor/image/VrClImageEditPanel.h"
 #include "rip/editor/image/ImageEditPrnStatListener.h"
 #include "rip/editor/image/JobsImageEditListPanel.h"
+#include "rip/editor/image/PagesImageEditListPanel.h"
 #include "rip/properties/PositionJob.h"
 #include "rip/properties/XmlAreaF.h"
 
@@ -551,6 +552,228 @@ TEST_F(ImageEditTabTest, CopiesPagesAndLabelsAreWrittenOnRedisplay)
     t->reportChangePrintDate();
     EXPECT_EQ(made[1]->getEditParam()->getPrintLabelStringLine().value_or(-1), 4);
     EXPECT_EQ(made[0]->getEditParam()->getPrintLabelStringLine().value_or(-1), 0);
+}
+
+} // namespace
+
+namespace {
+
+using imageedittest::ImageEditTest;
+using imageedittest::L;
+using imageedittest::log;
+using previewtest::Shape;
+using rip::AbImageEditPanel;
+using rip::ImageEditState;
+
+class ImageEditFamilyReportTest : public ImageEditTest
+{
+};
+
+TEST_F(ImageEditFamilyReportTest, TheShapesReportsAsRecorded)
+{
+    for (const char* key : {"F_Paneling", "F_Tiling", "F_Border", "F_Cutting", "F_AutoSpecialColorComposition",
+                            "F_DuplexPrint"})
+        feature(key, true);
+    auto jobs3 = jobs({Shape{}, Shape{50, 0}, Shape{100, 0}});
+    auto* roll = make<rip::VrClImageEditPanel>(jobs3);
+    auto c = [](const char* who, const char* op) { return L(who) + QLatin1Char(':') + L(op); };
+    struct Row
+    {
+        const char* report;
+        std::function<void()> send;
+        QStringList calls;
+    };
+    const Row rollRows[] = {
+        {"center", [&] { roll->reportChangeCenter(); },
+         {c("pl_____is", "disp"), c("pl___e040", "disp"), c("pl_____lp", "disp")}},
+        {"superpose", [&] { roll->reportChangeSuperpose(); },
+         {c("pl_____lp", "disp")}},
+    };
+    for (const Row& row : rollRows) {
+        log().calls.clear();
+        row.send();
+        EXPECT_EQ(log().calls, row.calls) << row.report;
+    }
+    // White composition: state and targets, then the panel type and tile execution.
+    log().calls.clear();
+    roll->reportChangeAutoWhite();
+    const QStringList white = log().calls;
+    ASSERT_GE(white.size(), 2);
+    EXPECT_EQ(white.first(), c("pl_____is", "target"));
+    EXPECT_EQ(white.mid(white.size() - 2), (QStringList{c("pl___c824", "disp"), c("pl___t203", "setEnabled")}));
+    // Panel type on the roll: targets, then the redisplays in the family's order.
+    log().calls.clear();
+    roll->reportChangePanelType();
+    const QStringList type = log().calls.filter(L(":disp"));
+    EXPECT_EQ(type, (QStringList{c("pl_____is", "disp"), c("pl___e040", "disp"), c("pl___e050", "disp"),
+                                 c("pl___e130", "disp"), c("pl___e140", "disp"), c("pl___e600", "disp"),
+                                 c("pl___e210", "disp"), c("pl___l000", "disp"), c("pl___c825", "disp"),
+                                 c("pl___c831_2", "disp"), c("pl___e314", "disp"), c("pl___e711", "disp"),
+                                 c("pl_____lp", "disp")}));
+    EXPECT_EQ(log().calls.last(), c("pl_____lp", "disp"));
+
+    // Separations: the reverse retargets the preview and redisplays it.
+    auto* sp = make<rip::VrApImageEditPanel>(jobs3);
+    log().calls.clear();
+    sp->reportChangeReverse();
+    EXPECT_EQ(log().calls, (QStringList{c("pl_____lp", "target"), c("pl_____lp", "disp")}));
+    log().calls.clear();
+    sp->reportChangeDuplexPrint(true);
+    EXPECT_TRUE(log().calls.isEmpty());
+
+    // The flatbed's position adjustment reports.
+    controler().setPrinterNo(editortest::FLAT);
+    tabArea = newDoc<rip::XmlAreaF>(editortest::FLAT);
+    feature("A_PositionAdjustmentLED", true);
+    auto* flat = make<rip::FlClImageEditPanel>(jobs3);
+    const Row flatRows[] = {
+        {"LED", [&] { flat->reportChangePosAdjLed(); },
+         {c("pl_____is", "disp"), c("pl___u110", "disp"), c("pl___e040", "disp"), c("pl___e110", "disp"),
+          c("pl_____lp", "disp")}},
+        {"origin point", [&] { flat->reportImageOriginPoint(10.0, 20.0); }, {c("pl_____lp", "disp")}},
+        {"LED state", [&] { flat->reportLedState(1); }, {c("pl_____lp", "disp")}},
+        {"register mark state", [&] { flat->reportRegisterMarkState(1); }, {c("pl_____lp", "disp")}},
+        {"get LED", [&] { flat->reportGetLed(); }, {}},
+    };
+    for (const Row& row : flatRows) {
+        log().calls.clear();
+        row.send();
+        EXPECT_EQ(log().calls, row.calls) << row.report;
+    }
+    // Flatbed panel type: the LED panel and the place-align panel are redisplayed too.
+    log().calls.clear();
+    flat->reportChangePanelType();
+    const QStringList flatType = log().calls.filter(L(":disp"));
+    EXPECT_TRUE(flatType.contains(c("pl___e210pal", "disp")));
+    EXPECT_TRUE(flatType.contains(c("pl___e210", "disp")));
+    EXPECT_FALSE(flatType.contains(c("pl___e040", "disp")));
+}
+
+TEST_F(ImageEditFamilyReportTest, AClearGroupThatRemovesNoJobKeepsTheSelection)
+{
+    auto made = jobs({Shape{}, Shape{50, 0}});
+    auto* t = make<rip::VrClImageEditPanel>(made);
+    t->getJobMapper()->setSelected(made[1]->getSubDir(), true);
+    t->reportClearGroup();
+    t->reportActionClearGroup();
+    EXPECT_EQ(t->forceGetEditingJobs().size(), 2);
+}
+
+} // namespace
+
+namespace {
+
+using imageedittest::ImageEditTest;
+using imageedittest::L;
+using previewtest::Shape;
+using rip::AbImageEditPanel;
+using rip::ImageEditState;
+
+class ImageEditPageModeTest : public ImageEditTest
+{
+};
+
+// Page editing: the pages of the one job are listed, the job stays selected, the page
+// place-align panel gets it and the editor hears of every page change.
+TEST_F(ImageEditPageModeTest, PagesOfOneJob)
+{
+    auto made = jobs({Shape{0, 0, 40, 20, QColor(255, 0, 0), 3}});
+    made[0]->getEditParam()->setPageNest(true);
+    auto* t = make<rip::VrClImageEditPanel>(made, rip::AbJobEditor::JOB_EDIT_MODE_PAGE);
+    EXPECT_NE(dynamic_cast<rip::PagesImageEditListPanel*>(t->getListPanel()), nullptr);
+    EXPECT_EQ(t->getState().i_iJobState, ImageEditState::JOB_PAGES);
+    t->getJobMapper()->clearSelected();
+    t->reportChangeSelect();
+    EXPECT_EQ(editor->calls, QStringList{L("editJobChanged")});
+    EXPECT_EQ(t->getState().i_iJobState, ImageEditState::JOB_PAGES);
+    EXPECT_EQ(t->getState().i_iEditMode, ImageEditState::EDIT_PAGE_NEST);
+    EXPECT_EQ(t->getState().i_iSelected, ImageEditState::SELECT_SINGLE);
+    auto* place = panel(AbImageEditPanel::PNL_PLACE_ALIGN);
+    ASSERT_NE(place, nullptr);
+    EXPECT_EQ(place->one, made[0]);
+    EXPECT_EQ(place->param, nullptr);
+    // Three pages nested with all printed: the pages per row follow the room.
+    EXPECT_EQ(made[0]->getEditParam()->getPageScanCount().value_or(-1), 3);
+}
+
+} // namespace
+
+namespace {
+
+using imageedittest::ImageEditTest;
+using previewtest::Shape;
+
+class ImageEditArrangementTest : public ImageEditTest
+{
+};
+
+// The rule of the arrangement parameters decides how a rearrangement places the jobs; no other
+// report moves a job.
+TEST_F(ImageEditArrangementTest, OnlyRearrangingMovesJobsByTheChosenRule)
+{
+    auto made = jobs({Shape{500, 700, 200, 100}, Shape{20, 900, 200, 100}, Shape{600, 50, 200, 100}});
+    auto* t = make<rip::VrClImageEditPanel>(made);
+    auto offsets = [&] {
+        QList<QPointF> o;
+        for (const auto& j : made) {
+            const auto p = j->getPositionJob().getOffset().value_or(cmn::PtDouble());
+            o.append(QPointF(p.getX(), p.getY()));
+        }
+        return o;
+    };
+    const QList<QPointF> start = offsets();
+    t->reportChangeScale();
+    t->reportChangeMove();
+    t->reportChangeSelect();
+    t->forceDisp();
+    EXPECT_EQ(offsets(), start);
+
+    // Nest: side by side in one row.
+    t->getAlignParam()->setAlignPolicy(rip::PlaceAlignParam::IDX_PLCY_NEST);
+    t->forceRearrangeJobs();
+    const QList<QPointF> nest = offsets();
+    EXPECT_NE(nest, start);
+    EXPECT_DOUBLE_EQ(nest[0].y(), nest[1].y());
+    EXPECT_DOUBLE_EQ(nest[1].y(), nest[2].y());
+    EXPECT_NE(nest[0].x(), nest[1].x());
+
+    // Sequential: one job per row.
+    t->getAlignParam()->setAlignPolicy(rip::PlaceAlignParam::IDX_PLCY_SEQUENTIAL);
+    imageedittest::log().calls.clear();
+    t->reportPressRearrange();
+    const QList<QPointF> one = offsets();
+    EXPECT_NE(one[0].y(), one[1].y());
+    EXPECT_NE(one[1].y(), one[2].y());
+    // Every panel shows the new places.
+    EXPECT_TRUE(imageedittest::log().calls.contains(QStringLiteral("pl___e040:disp")));
+    EXPECT_TRUE(imageedittest::log().calls.contains(QStringLiteral("pl_____lp:disp")));
+}
+
+} // namespace
+
+namespace {
+
+using imageedittest::ImageEditTest;
+using previewtest::Shape;
+
+class ImageEditMediaTest : public ImageEditTest
+{
+};
+
+// A new media width reaches the roll tab: the copies per row follow, nothing is redisplayed.
+TEST_F(ImageEditMediaTest, ANewMediaWidthRecountsTheCopiesOnly)
+{
+    auto made = jobs({Shape{0, 0, 300, 20}});
+    made[0]->getEditParam()->setDuplicateCount(5);
+    made[0]->getEditParam()->setDuplicateMarginScan(10.0);
+    auto* t = make<rip::VrClImageEditPanel>(made);
+    t->forceDisp();
+    ASSERT_EQ(made[0]->getEditParam()->getDuplicateScanCount().value_or(-1), 3);
+    setMedia(false, 700.0, 0.0, 0.0);
+    imageedittest::log().calls.clear();
+    t->mediaStatusChanged();
+    EXPECT_EQ(made[0]->getEditParam()->getDuplicateScanCount().value_or(-1), 2);
+    EXPECT_TRUE(imageedittest::log().calls.isEmpty()) << imageedittest::log().calls.join(QLatin1Char(' ')).toStdString();
 }
 
 } // namespace
