@@ -1005,4 +1005,49 @@ TEST_F(TileDelegatorTest, PrintedTilesAreStackedOrArrangedFreely)
     rip::EditorControler::getInstance().setPrinterNo(0);
 }
 
+TEST_F(TileDelegatorTest, StackedTilesOfUnequalHeightKeepTheGapUnderEveryFeedPolicy)
+{
+    // Rows of 510 and 1000 mm, a 20 mm gap; offsets are those of each tile's anchor.
+    flatModel->set(L(rip::AbPropModel::F_TILING), true);
+    flatModel->set(L(rip::AbPropModel::FF_MARGIN), 10.0);
+    rip::EditorControler::getInstance().setPrinterNo(FLAT);
+    print.setBeforeMargin(5.0);
+    print.setAfterMargin(5.0);
+    struct Case
+    {
+        qint32 policy;
+        double second; // the second tile's offset
+        double nearEdge; // where its near edge lies
+    };
+    const QList<Case> cases{{0, 530, 530}, {1, 775, 275}, {2, 1020, 20}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.policy);
+        const auto job = tiledJob(300, 1510, {300}, {510, 1000});
+        rip::XmlEdit& e = *job->getEditParam();
+        const auto area = flatArea(1000, 3000);
+        addPreset(L("Table"), 0.0, 0.0, 1000, 3000)->set(L(rip::AbPropArea::PLCY_FEED), c.policy);
+        ASSERT_EQ(area->queryPlacePolicyFeed(), c.policy);
+        const double firstAnchor = c.policy * 510 / 2.0;
+        e.setTilePrintTile(std::make_shared<rip::XmlEdit::TileList>(rip::XmlEdit::TileList{{1, 1}, {1, 2}}));
+        rip::TileDelegator d = bind(job, area);
+        d.createPositionTile();
+        const auto& stacked = job->getPositionJob().getPositions();
+        ASSERT_EQ(stacked.size(), 2);
+        EXPECT_DOUBLE_EQ(stacked[0].getOffset()->getY(), 0.0);
+        EXPECT_DOUBLE_EQ(stacked[1].getOffset()->getY(), c.second);
+        // The gap between the first tile's far edge and the second's near edge is 20 mm.
+        EXPECT_DOUBLE_EQ(c.nearEdge - (0.0 - firstAnchor + 510), 20.0);
+
+        // A tile picked after the first lands at the same place.
+        e.setTilePrintTile(std::make_shared<rip::XmlEdit::TileList>(rip::XmlEdit::TileList{{1, 1}}));
+        d.createPositionTile();
+        e.getTilePrintTile()->append(QPoint(1, 2));
+        d.addPositionTile();
+        const auto& added = job->getPositionJob().getPositions();
+        ASSERT_EQ(added.size(), 2);
+        EXPECT_DOUBLE_EQ(added[1].getOffset()->getY(), c.second);
+    }
+    rip::EditorControler::getInstance().setPrinterNo(0);
+}
+
 } // namespace
