@@ -23,7 +23,8 @@ double CutZoom::zoomIn(double m)
 double CutZoom::zoomOut(double m, double fit)
 {
     m /= ZOOM_MAGNIFICATION;
-    if (m < MIN_MAGNIFICATION)
+    // A step down from 1.1 lands on 1.0 give or take the rounding of the divisions before it.
+    if (m < MIN_MAGNIFICATION - DRIFT)
         m = fit;
     else if (m < MIN_MAGNIFICATION + (ZOOM_MAGNIFICATION - MIN_MAGNIFICATION) / 2)
         m = MIN_MAGNIFICATION;

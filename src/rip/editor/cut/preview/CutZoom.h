@@ -16,6 +16,8 @@ public:
     static constexpr double MIN_MAGNIFICATION = 1.0;
     // 1.1 to the power 10.
     static constexpr double MAX_MAGNIFICATION = 2.5937424601;
+    // What ten divisions by 1.1 may be off by.
+    static constexpr double DRIFT = 1e-9;
 
     // The largest magnification (never above 1.0) that shows a picture of p x q in a visible
     // extent of width x height; 1.0 for a picture of size 0.
