@@ -52,9 +52,11 @@ protected:
         controler().setMethod(0);
         controler().setPrinterNo(ROLL);
     }
+    // The cut-set store of the roll printer (the open editor's, once one is open).
     rip::CutControler* cuts()
     {
-        bind();
+        if (!controler().isJobEditorAlive())
+            bind();
         return controler().getCutControler();
     }
     // A cut set of that name, in memory.
