@@ -18,6 +18,15 @@
 #include "rip/adjust/ClColorAdjustControler.h"
 #include "rip/editor/AbJobEditor.h"
 #include "rip/editor/EditorControler.h"
+#include "rip/editor/EditorTabs.h"
+#include "rip/editor/cut/CutControlPanel.h"
+#include "rip/editor/cut/CutLineGroup.h"
+#include "rip/editor/cut/CutLinePanel.h"
+#include "rip/editor/cut/CutLineTablePanel.h"
+#include "rip/editor/cut/preview/CutLinePreviewPanel.h"
+#include "rip/editor/cut/table/CutLineTableModel.h"
+#include "rip/editor/cut/table/CutLineTabler.h"
+#include "rip/properties/PropCutObject.h"
 #include "rip/properties/XmlEdit.h"
 #include "rip/epilogue/Epilogue.h"
 #include "rip/job/JobClasses.h"
@@ -42,6 +51,7 @@
 #include "rip/model/PrinterEnv.h"
 #include "rip/properties/AbPropOutPort.h"
 #include "rip/properties/XmlRip.h"
+#include "rip/properties/XmlSpool.h"
 #include "rip/spool/AbSpoolFileSelector.h"
 #include "rip/ui/AbOkCancelDialog.h"
 #include "rip/ui/AbOkDialog.h"
@@ -58,6 +68,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
+#include <QTabBar>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -735,5 +746,90 @@ TEST_P(MenuTableTest, EachMenuItemReachesItsCommandOrItsAdvice)
 
 INSTANTIATE_TEST_SUITE_P(Menus, MenuTableTest, ::testing::Range(0, int(menuTables().size())),
                          [](const auto& info) { return std::string(menuTables().at(info.param).name); });
+
+
+// A one-page PDF of 144 x 72 points: the page filled with the spot colour Gold, a rectangle
+// stroked in the spot colour CutContour (magenta as its alternate) over it.
+QByteArray spotColourPdf()
+{
+    const QByteArray content = "/CS2 cs 1 scn 0 0 144 72 re f\n/CS1 CS 1 SCN 8 w 24 18 96 36 re S\n";
+    const QList<QByteArray> objects{
+        "<< /Type /Catalog /Pages 2 0 R >>",
+        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 144 72] /Contents 4 0 R"
+        " /Resources << /ColorSpace << /CS1 5 0 R /CS2 6 0 R >> >> >>",
+        "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content + "endstream",
+        "[/Separation /CutContour /DeviceCMYK 7 0 R]",
+        "[/Separation /Gold /DeviceCMYK 8 0 R]",
+        "<< /FunctionType 2 /Domain [0 1] /C0 [0 0 0 0] /C1 [0 1 0 0] /N 1 >>",
+        "<< /FunctionType 2 /Domain [0 1] /C0 [0 0 0 0] /C1 [0 0.2 0.9 0.1] /N 1 >>"};
+    QByteArray pdf = "%PDF-1.4\n";
+    QList<qsizetype> offsets;
+    for (int i = 0; i < objects.size(); ++i) {
+        offsets << pdf.size();
+        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+    }
+    const qsizetype xref = pdf.size();
+    pdf += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (qsizetype offset : offsets)
+        pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    pdf += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n"
+           + QByteArray::number(xref) + "\n%%EOF\n";
+    return pdf;
+}
+
+// The cut tab on real spot colours: the PDF is spooled through the engine; in the editor
+// opened on it the cut-line table lists exactly CutContour with the page's KCMY, magenta.
+TEST_F(WorkstationRoadTest, CutTabListsTheSpotColoursOfASpooledPdf)
+{
+    rip::PropCutObject& cutNames = rip::PropCutObject::getInstance();
+    cutNames.setCutColorName({L("CutContour")});
+    ASSERT_TRUE(cutNames.saveProperty());
+    const QString pdf = i_root + QStringLiteral("/Input/contour.pdf");
+    ASSERT_TRUE(testsupport::writeFile(pdf, spotColourPdf()));
+    dropOnJobList({pdf});
+    ASSERT_TRUE(waitForStatus(JobStatLiteral::IDX_JOB_STANDBY)) << firstStatus().toStdString() << " " << messages().toStdString();
+
+    selectFirstRow();
+    trigger(rip::ActionLiteral::M_JOB_EDIT);
+    rip::EditorControler& controler = rip::EditorControler::getInstance();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return controler.isJobEditorAlive(); }, 10000)) << messages().toStdString();
+    rip::AbJobEditor* editor = controler.getJobEditor();
+    auto* tab = editor->findChild<rip::CutControlPanel*>(L(rip::EditorTabs::PNL_CUT));
+    ASSERT_NE(tab, nullptr) << "the demo's model cuts";
+    QTabBar* bar = editor->getTabbedPane()->tabBar();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->isEnabled(); }, 30000));
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(editor->getTabbedPane()->indexOf(tab)).center());
+    ASSERT_EQ(editor->getTabbedPane()->currentWidget(), tab);
+    QCoreApplication::processEvents();
+    rip::CutLineGroup* group = tab->getCutLinePanel()->getGroup();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !group->isBusy() && editor->isEnabled(); }, 30000));
+    rip::CutLineTableModel* rows = group->getTabler()->getModel(rip::CutLineTablePanel::DSP_IMAGE_USED);
+    ASSERT_EQ(rows->size(), 1) << messages().toStdString();
+    EXPECT_EQ(rows->getCutLine(0)->getString(L(rip::CutLineInfo::CUT_NAME)), L("CutContour"));
+    EXPECT_EQ(rows->getCutLine(0)->getKcmy(), 0x0000FF00) << "K 0, C 0, M 255, Y 0";
+    EXPECT_TRUE(group->getValues().size() == 2) << "Gold is read too, and is no cut line";
+
+    // CutContour selected: its colour shows and the preview blinks; the window's picture.
+    QTableView* table = group->getTablePanel()->getTable();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(0, 0)).center());
+    EXPECT_EQ(group->getSelectedSpot(), rows->getCutLine(0)->getSpot());
+    EXPECT_TRUE(group->getPreview()->isFlickering());
+    EXPECT_TRUE(testsupport::undefinedTexts(editor).isEmpty()) << testsupport::undefinedTexts(editor).join(", ").toStdString();
+    editor->grab().save(QDir::current().filePath(QStringLiteral("cut-tab-lines.png")));
+    auto* pages = tab->findChild<QTabWidget*>(L(rip::CutControlPanel::TAB_FUNC));
+    QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(1).center());
+    EXPECT_TRUE(testsupport::undefinedTexts(editor).isEmpty()) << testsupport::undefinedTexts(editor).join(", ").toStdString();
+    editor->grab().save(QDir::current().filePath(QStringLiteral("cut-tab-setup.png")));
+
+    auto* cancel = editor->findChild<QPushButton*>(QStringLiteral("bt302o001"));
+    ASSERT_NE(cancel, nullptr);
+    QPointer<rip::AbJobEditor> open(editor);
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return open.isNull();
+    }, 30000)) << messages().toStdString();
+}
 
 } // namespace

@@ -13,6 +13,7 @@
 
 #include <QGridLayout>
 #include <QSplitter>
+#include <QTimer>
 
 namespace rip {
 
@@ -134,6 +135,21 @@ void CutControlPanel::updateProperty()
     if (!i_splHori->sizes().isEmpty())
         PropEditorWindow::getInstance().set(L(KEY_SPLIT), static_cast<qint32>(i_splHori->sizes().constFirst()));
     AbTabablePanel::updateProperty();
+}
+
+void CutControlPanel::showEvent(QShowEvent* event)
+{
+    AbTabablePanel::showEvent(event);
+    if (i_bShown)
+        return;
+    i_bShown = true;
+    // The editor shows its window while it is still being built, before the controller knows it
+    // as the open editor: the first display of the tab, when it is the selected one, comes once
+    // the opening is over.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible())
+            forceDisp();
+    });
 }
 
 void CutControlPanel::update(QObject* source, const cmn::ComponentEvent&)

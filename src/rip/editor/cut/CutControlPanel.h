@@ -61,6 +61,7 @@ public:
 protected:
     void _createComponents() override;
     void _layoutComponents() override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void _setTarget();
@@ -75,6 +76,7 @@ private:
     CutSetupPanel* i_pnlCutSetup = nullptr;
     QSplitter* i_splHori = nullptr;
     cmn::StoppableTabbedPane* i_tabFunc = nullptr;
+    bool i_bShown = false;
 };
 
 } // namespace rip

@@ -29,8 +29,12 @@ void CutLineInfoPanel::_createComponents()
     LabelFactory& labels = LabelFactory::getInstance();
     for (const char* name : {LBL_NAME, LBL_NAME_VALUE, LBL_INPUT, LBL_C, LBL_M, LBL_Y, LBL_K, LBL_R, LBL_G, LBL_B})
         i_mprCmp.addComponent(labels.create(L(name)));
-    for (const char* name : {VAL_C, VAL_M, VAL_Y, VAL_K, VAL_R, VAL_G, VAL_B})
-        i_mprCmp.addComponent(labels.create(L(name), Qt::AlignRight | Qt::AlignVCenter));
+    for (const char* name : {VAL_C, VAL_M, VAL_Y, VAL_K, VAL_R, VAL_G, VAL_B}) {
+        QLabel* value = labels.create(L(name), Qt::AlignRight | Qt::AlignVCenter);
+        // Room for "100%" whatever is shown first.
+        value->setMinimumWidth(value->fontMetrics().horizontalAdvance(QStringLiteral("100%")) + 4);
+        i_mprCmp.addComponent(value);
+    }
     for (const char* name : {PNL_SWATCH, PNL_CMYK, PNL_RGB}) {
         auto* panel = new QFrame();
         panel->setObjectName(L(name));
