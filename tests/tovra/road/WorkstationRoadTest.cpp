@@ -27,6 +27,10 @@
 #include "rip/editor/cut/table/CutLineTableModel.h"
 #include "rip/editor/cut/table/CutLineTabler.h"
 #include "rip/properties/PropCutObject.h"
+#include "rip/editor/cut/CutLineListPanel.h"
+#include "rip/editor/cut/CutLineSetupPanel.h"
+#include "rip/env/option/CutOptionPanel.h"
+#include "rip/env/option/OptionDialog.h"
 #include "rip/properties/XmlEdit.h"
 #include "rip/epilogue/Epilogue.h"
 #include "rip/job/JobClasses.h"
@@ -68,6 +72,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
@@ -830,6 +837,126 @@ TEST_F(WorkstationRoadTest, CutTabListsTheSpotColoursOfASpooledPdf)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return open.isNull();
     }, 30000)) << messages().toStdString();
+}
+
+// As an operator would, on the demo installation with the simulator's cutter: CutContour named
+// a cut colour on the option dialog's cut page, the PDF dropped on the job list, Job > Edit, the
+// cut tab: the set "Contour" added, tool mode, CutContour cut with CUT2, Set, the editor's
+// update; the set file and the job's edit document hold it; Job > Cut > RIP, print and cut sends
+// the printer a cut stream that traces the rectangle.
+TEST_F(WorkstationRoadTest, CutLinesSetInTheCutTabAreCutAfterPrinting)
+{
+    // The option dialog, driven while it runs.
+    QTimer driver;
+    driver.setInterval(20);
+    bool driven = false;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || driven)
+            return;
+        driven = true;
+        auto* pane = dialog->findChild<QTabWidget*>(L(rip::OptionDialog::TAB_PROP));
+        QWidget* page = dialog->findChild<QWidget*>(L(rip::OptionDialog::PNL_CUT));
+        ASSERT_NE(pane, nullptr);
+        ASSERT_NE(page, nullptr) << "the demo's model cuts";
+        QTest::mouseClick(pane->tabBar(), Qt::LeftButton, {}, pane->tabBar()->tabRect(pane->indexOf(page)).center());
+        auto* name = page->findChild<QLineEdit*>(L(rip::CutOptionPanel::TXT_NAME));
+        ASSERT_NE(name, nullptr);
+        QTest::keyClicks(name, L("CutContour"));
+        QTest::mouseClick(page->findChild<QPushButton*>(L(rip::CutOptionPanel::BTN_ADD)), Qt::LeftButton);
+        QTest::mouseClick(dialog->findChild<QPushButton*>(L(rip::AbOkDialog::BTN_OK)), Qt::LeftButton);
+    });
+    driver.start();
+    trigger(rip::ActionLiteral::M_ENV_OPTION);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return driven && QApplication::activeModalWidget() == nullptr; }, 20000));
+    driver.stop();
+    EXPECT_EQ(rip::PropCutObject::getInstance().getCutColorName().count(L("CutContour")), 1u);
+    QTest::qWait(rip::AbMainWindowActions::COMMAND_PAUSE_MSEC + 50);
+
+    const QString pdf = i_root + QStringLiteral("/Input/contour.pdf");
+    ASSERT_TRUE(testsupport::writeFile(pdf, spotColourPdf()));
+    dropOnJobList({pdf});
+    ASSERT_TRUE(waitForStatus(JobStatLiteral::IDX_JOB_STANDBY)) << firstStatus().toStdString() << " " << messages().toStdString();
+    selectFirstRow();
+    trigger(rip::ActionLiteral::M_JOB_EDIT);
+    rip::EditorControler& controler = rip::EditorControler::getInstance();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return controler.isJobEditorAlive(); }, 10000)) << messages().toStdString();
+    QPointer<rip::AbJobEditor> editor(controler.getJobEditor());
+    auto* tab = editor->findChild<rip::CutControlPanel*>(L(rip::EditorTabs::PNL_CUT));
+    ASSERT_NE(tab, nullptr);
+    rip::CutLineGroup* group = tab->getCutLinePanel()->getGroup();
+    const auto settle = [&] { return QTest::qWaitFor([&] { return !group->isBusy() && editor->isEnabled(); }, 30000); };
+    QTabBar* bar = editor->getTabbedPane()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(editor->getTabbedPane()->indexOf(tab)).center());
+    ASSERT_TRUE(settle());
+    const auto widget = [](rip::AbMappablePanel* panel, const char* name) {
+        return panel->getComponentMapper().getComponent(L(name));
+    };
+    const auto choose = [](QWidget* w, int index) {
+        auto* combo = qobject_cast<QComboBox*>(w);
+        ASSERT_NE(combo, nullptr);
+        combo->showPopup();
+        QAbstractItemView* view = combo->view();
+        ASSERT_TRUE(QTest::qWaitFor([view] { return view->isVisible(); }, 5000));
+        view->setCurrentIndex(view->model()->index(index, 0));
+        QTest::keyClick(view, Qt::Key_Return);
+    };
+
+    rip::CutLineListPanel* list = tab->getCutLinePanel()->getListPanel();
+    auto* sets = qobject_cast<QComboBox*>(widget(list, rip::CutLineListPanel::CMB_ADJ));
+    sets->lineEdit()->clear();
+    QTest::keyClicks(sets->lineEdit(), L("Contour"));
+    QTest::mouseClick(widget(list, rip::CutLineListPanel::BTN_ADD), Qt::LeftButton);
+    ASSERT_TRUE(settle());
+    ASSERT_NE(group->getProperty(), nullptr) << messages().toStdString() << " | " << sets->currentText().toStdString() << " | "
+                                             << (controler.getCutControler() != nullptr) << widget(list, rip::CutLineListPanel::BTN_ADD)->isEnabled();
+    QTest::mouseClick(widget(group, rip::CutLineGroup::RDO_MODE_TOOL), Qt::LeftButton, {}, QPoint(8, 8));
+    QTableView* table = group->getTablePanel()->getTable();
+    ASSERT_EQ(table->model()->rowCount(), 1);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(0, 0)).center());
+    rip::CutLineSetupPanel* setup = group->getSetupPanel();
+    choose(widget(setup, rip::CutLineSetupPanel::CMB_CUT), 1);
+    choose(widget(setup, rip::CutLineSetupPanel::CMB_TOOL), 2);
+    QTest::mouseClick(widget(setup, rip::CutLineSetupPanel::BTN_SETUP), Qt::LeftButton);
+    const QString setFile = controler.getCutControler()->getPropertyPath(L("Contour"));
+
+    auto* update = editor->findChild<QPushButton*>(QStringLiteral("bt301o000"));
+    ASSERT_NE(update, nullptr);
+    QTest::mouseClick(update, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return editor.isNull();
+    }, 30000)) << messages().toStdString();
+
+    const QString stored = QString::fromLatin1(testsupport::readFile(setFile));
+    EXPECT_TRUE(stored.contains(QStringLiteral("CutMode=2"))) << stored.toStdString();
+    EXPECT_TRUE(stored.contains(QStringLiteral("ColorNameCut_0000=CutContour;1;CT2;-1;-1;-1.0"))) << stored.toStdString();
+    rip::ClDirControler& store = *rip::ClDirControler::getInstance();
+    const QString key = colourList().getJob(0)->getSubDir();
+    store.disposeJobDir(key);
+    const QString editFile = store.getJobDir(key)->getDir() + QStringLiteral("/EditParam.xml");
+    EXPECT_TRUE(QString::fromUtf8(testsupport::readFile(editFile)).contains(QStringLiteral("Contour")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return firstStatus() == JobStatLiteral::getStatusName(JobStatLiteral::IDX_JOB_STANDBY); }, 10000));
+
+    QTest::qWait(rip::AbMainWindowActions::COMMAND_PAUSE_MSEC + 50);
+    selectFirstRow();
+    trigger(rip::ActionLiteral::M_JOB_RIP_PRN_CUT);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return i_sim.state().value(QStringLiteral("cuts")).toInt() == 1; }, 120000))
+        << firstStatus().toStdString() << " " << messages().toStdString();
+    const QJsonObject state = i_sim.state();
+    EXPECT_EQ(state.value(QStringLiteral("jobs")).toInt(), 1);
+    QString title;
+    QString error;
+    QList<platform::CutMove> moves;
+    ASSERT_TRUE(platform::parseCutStream(testsupport::readFile(state.value(QStringLiteral("lastJob")).toString()), &title,
+                                         &moves, &error))
+        << error.toStdString();
+    ASSERT_GT(moves.size(), 0);
+    EXPECT_FALSE(moves.first().down) << "the knife is lifted to the start";
+    int down = 0;
+    for (const platform::CutMove& move : moves)
+        down += move.down ? 1 : 0;
+    EXPECT_GE(down, 4) << "the rectangle's four sides";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "cmn/widgets/StoppableTabbedPane.h"
 #include "rip/editor/EditJobStructure.h"
+#include "rip/editor/EditorControler.h"
 #include "rip/editor/EditorTabs.h"
 #include "rip/editor/cut/CutControlListPanel.h"
 #include "rip/editor/cut/CutLinePanel.h"
@@ -143,13 +144,17 @@ void CutControlPanel::showEvent(QShowEvent* event)
     if (i_bShown)
         return;
     i_bShown = true;
-    // The editor shows its window while it is still being built, before the controller knows it
-    // as the open editor: the first display of the tab, when it is the selected one, comes once
-    // the opening is over.
+    // The editor shows its window while it is still being built: the first display of the tab,
+    // when it is the selected one, comes once the building is over.
     QTimer::singleShot(0, this, [this] {
         if (isVisible())
             forceDisp();
     });
+}
+
+bool CutControlPanel::isEditorOpen() const
+{
+    return EditorControler::getInstance().isJobEditorAlive() || (i_mdtrRoot != nullptr && window()->isVisible());
 }
 
 void CutControlPanel::update(QObject* source, const cmn::ComponentEvent&)

@@ -54,6 +54,9 @@ public:
     void reportSelectionChanged(const EditJobLister::Job& job);
 
     AbJobEditor* getEditor() const { return i_mdtrRoot; }
+    // Whether an editor is open: the controller knows one, or the tab's own window is shown (the
+    // controller learns of it only once the window is built).
+    bool isEditorOpen() const;
     CutControlListPanel* getThumbnailPanel() const { return i_pnlThumbnail; }
     CutLinePanel* getCutLinePanel() const { return i_pnlCutLine; }
     CutSetupPanel* getCutSetupPanel() const { return i_pnlCutSetup; }

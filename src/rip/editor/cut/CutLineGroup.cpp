@@ -51,6 +51,12 @@ void readPage(JobDir& job, int page, CutLineRules::Names& names, CutLineRules::V
     reader = std::move(io);
 }
 
+CutLineGroup::ColorReader& defaultReader()
+{
+    static CutLineGroup::ColorReader c_reader;
+    return c_reader;
+}
+
 QString what(const std::exception_ptr& failure)
 {
     try {
@@ -68,13 +74,18 @@ CutLineGroup::CutLineGroup(CutLinePanel* mediator, const QString& name)
     : AbMappablePanel(name)
     , i_mdtrCut(mediator)
     , i_poolWork(new QThreadPool(this))
-    , i_fnReader(readPage)
+    , i_fnReader(defaultReader() ? defaultReader() : ColorReader(readPage))
 {
     i_poolWork->setMaxThreadCount(1);
     build();
     i_tbrCut = std::make_unique<CutLineTabler>(i_pnlTable->getTable(),
                                                [this](std::function<Step()> work) { _runSerial(std::move(work)); });
     _setEnabled();
+}
+
+void CutLineGroup::setDefaultColorReader(ColorReader reader)
+{
+    defaultReader() = std::move(reader);
 }
 
 CutLineGroup::~CutLineGroup()

@@ -77,8 +77,8 @@ public:
     using AbMappablePanel::update;
     void update(QObject* source, const cmn::ComponentEvent& event) override;
 
-    // For the tests: another reader of the page's colours.
-    void setColorReader(ColorReader reader) { i_fnReader = std::move(reader); }
+    // The reader groups made from now on use; an empty one restores the pixel-file reader.
+    static void setDefaultColorReader(ColorReader reader);
     // True while work of the worker is in flight.
     bool isBusy() const { return i_nBusy > 0; }
     std::optional<qint32> getSelectedSpot() const { return i_idxSpot; }

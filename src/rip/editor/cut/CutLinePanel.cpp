@@ -1,6 +1,6 @@
 #include "rip/editor/cut/CutLinePanel.h"
 
-#include "rip/editor/EditorControler.h"
+#include "rip/editor/cut/CutControlPanel.h"
 #include "rip/editor/cut/CutLineGroup.h"
 #include "rip/editor/cut/CutLineListPanel.h"
 
@@ -59,7 +59,7 @@ void CutLinePanel::forceSetEditJob(const EditJobLister::Job& job)
 
 void CutLinePanel::forceDisp()
 {
-    if (!EditorControler::getInstance().isJobEditorAlive())
+    if (!i_mdtrCut->isEditorOpen())
         return;
     i_pnlList->forceDisp();
     i_pnlGrp->forceDisp();

@@ -59,13 +59,16 @@ protected:
     rip::CutControlPanel* open(const QStringList& jobs, rip::CutLineGroup::ColorReader reader = examplePage)
     {
         bind();
+        rip::CutLineGroup::setDefaultColorReader(std::move(reader));
         editor = openWindow(ROLL, 0, WindowTest::group(jobs));
         if (editor == nullptr)
             return nullptr;
-        auto* tab = editor->findChild<rip::CutControlPanel*>(L(rip::EditorTabs::PNL_CUT));
-        if (tab != nullptr)
-            tab->getCutLinePanel()->getGroup()->setColorReader(std::move(reader));
-        return tab;
+        return editor->findChild<rip::CutControlPanel*>(L(rip::EditorTabs::PNL_CUT));
+    }
+    void TearDown() override
+    {
+        rip::CutLineGroup::setDefaultColorReader({});
+        CutFixture::TearDown();
     }
     // A click on the tab of a tabbed pane, as the operator selects it.
     static void clickTab(QTabWidget* pane, QWidget* page)
@@ -239,12 +242,12 @@ TEST_F(CutTabTest, FullSetAndUnstorableNames)
     const QString a = newJob(L("a.ps"));
     cl().getJobDir(a)->getEditParam()->setCutFile(L("Full"));
     ASSERT_TRUE(cl().getJobDir(a)->saveEditParam());
+    rip::PropCutObject::getInstance().setCutColorName({L("CutContour"), L("Thru-cut"), L("Cut;Contour")});
     rip::CutControlPanel* tab = open({a}, [](rip::JobDir&, int, rip::CutLineRules::Names& n, rip::CutLineRules::Values& v,
                                              std::shared_ptr<rip::BmfIo>&) {
         n = {{1, L("CutContour")}, {2, L("Thru-cut")}, {3, L("Cut;Contour")}};
         v = {{1, 1}, {2, 2}, {3, 3}};
     });
-    rip::PropCutObject::getInstance().setCutColorName({L("CutContour"), L("Thru-cut"), L("Cut;Contour")});
     ASSERT_NE(tab, nullptr);
     showCutTab(tab);
     rip::CutLineGroup* g = group(tab);
