@@ -16,7 +16,12 @@
 #include "rip/editor/cut/CutOptionPanel.h"
 #include "rip/editor/cut/CutSetupPanel.h"
 #include "rip/editor/cut/DetectMarkPanel.h"
+#include "rip/editor/cut/preview/CutLinePreviewPanel.h"
+#include "rip/editor/cut/preview/CutZoom.h"
 #include "rip/editor/cut/table/CutLineTableModel.h"
+#include "rip/viewer/ViewerSpnPanel.h"
+#include "rip/dir/JobDir.h"
+#include "rip/properties/XmlSpool.h"
 #include "rip/editor/cut/table/CutLineTabler.h"
 #include "rip/localize/LiteralLocalizer.h"
 #include "rip/properties/XmlEdit.h"
@@ -29,6 +34,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QScrollBar>
+#include <QTimer>
 #include <QListView>
 #include <QTabBar>
 #include <QTableView>
@@ -360,6 +367,103 @@ TEST_F(CutTabTest, MissingSetShowsNoneAndKeepsTheName)
     EXPECT_EQ(group(tab)->getProperty(), nullptr);
     EXPECT_TRUE(at<QAbstractButton>(group(tab), rip::CutLineGroup::RDO_MODE_DUMMY)->isChecked());
     EXPECT_FALSE(at(group(tab), rip::CutLineGroup::RDO_MODE_TOOL)->isEnabled());
+}
+
+// Escape in the table drops the selection: the information and setup boxes show no colour;
+// clicking the selected row again changes nothing.
+TEST_F(CutTabTest, EscapeDropsTheSelection)
+{
+    ASSERT_TRUE(cutSet(L("Esc"))->saveProperty());
+    const QString a = newJob(L("a.ps"));
+    cl().getJobDir(a)->getEditParam()->setCutFile(L("Esc"));
+    ASSERT_TRUE(cl().getJobDir(a)->saveEditParam());
+    rip::CutControlPanel* tab = open({a});
+    ASSERT_NE(tab, nullptr);
+    showCutTab(tab);
+    rip::CutLineGroup* g = group(tab);
+    clickRow(tab, 1);
+    EXPECT_EQ(g->getSelectedSpot(), 3);
+    clickRow(tab, 1);
+    EXPECT_EQ(g->getSelectedSpot(), 3);
+    QTest::keyClick(g->getTablePanel()->getTable(), Qt::Key_Escape);
+    EXPECT_EQ(g->getSelectedSpot(), std::nullopt);
+    EXPECT_TRUE(at<QLabel>(g->getInfoPanel(), rip::CutLineInfoPanel::LBL_NAME_VALUE)->text().isEmpty());
+    EXPECT_EQ(g->getInfoPanel()->getSwatchColor(), rip::CutLineInfoPanel::COLOR_NEUTRAL);
+    EXPECT_FALSE(at(g->getSetupPanel(), rip::CutLineSetupPanel::BTN_SETUP)->isEnabled());
+    EXPECT_TRUE(g->getTablePanel()->getTable()->selectionModel()->selectedRows().isEmpty());
+}
+
+// The preview of a picture larger than the viewport: it opens at the fit level; the zoom
+// buttons climb 1.0, 1.1, ... to exactly 1.1^10 and back to exactly 1.0 and the fit, with the
+// centre of the view kept within a pixel; a resize at the same magnification keeps the scroll.
+TEST_F(CutTabTest, PreviewZoomLadder)
+{
+    const QString a = newJob(L("a.ps"));
+    const std::shared_ptr<rip::JobDir> job = cl().getJobDir(a);
+    job->getSpoolInfo()->setPreviewSize(QSize(3000, 2000));
+    ASSERT_TRUE(job->saveSpoolInfo());
+    rip::CutControlPanel* tab = open({a});
+    ASSERT_NE(tab, nullptr);
+    showCutTab(tab);
+    rip::CutLinePreviewPanel* preview = group(tab)->getPreview();
+    QWidget* in = at(preview, rip::CutLinePreviewPanel::BTN_ZOOM_IN);
+    QWidget* out = at(preview, rip::CutLinePreviewPanel::BTN_ZOOM_OUT);
+    const double fit = preview->getFitMagnification();
+    ASSERT_LT(fit, 1.0);
+    EXPECT_EQ(preview->getMagnification(), fit);
+    EXPECT_FALSE(out->isEnabled());
+    click(in);
+    EXPECT_EQ(preview->getMagnification(), 1.0);
+    QScrollBar* h = preview->getViewerSpnPanel()->getHorizontalScrollBar();
+    h->setValue(h->maximum() / 3);
+    const int extent = preview->getViewerSpnPanel()->getViewport()->width();
+    const double centre = double(h->value() + extent / 2) / (h->maximum() + h->pageStep());
+    click(in);
+    EXPECT_NEAR(preview->getMagnification(), 1.1, 1e-12);
+    const double whole = h->maximum() + h->pageStep();
+    EXPECT_NEAR(h->value() + extent / 2, centre * whole, 1.0);
+    for (int step = 2; step <= 10; ++step)
+        click(in);
+    EXPECT_EQ(preview->getMagnification(), rip::CutZoom::MAX_MAGNIFICATION);
+    EXPECT_FALSE(in->isEnabled());
+    for (int step = 0; step < 10; ++step)
+        click(out);
+    EXPECT_EQ(preview->getMagnification(), 1.0);
+    click(out);
+    EXPECT_EQ(preview->getMagnification(), preview->getFitMagnification());
+    EXPECT_FALSE(out->isEnabled());
+
+    click(in);
+    h->setValue(h->maximum() / 2);
+    const int kept = h->value();
+    editor->resize(editor->width() + 40, editor->height());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(preview->getMagnification(), 1.0);
+    EXPECT_EQ(h->value(), kept);
+}
+
+// A picture blinks once a second, one timer at a time, and stops when the line is cleared.
+TEST_F(CutTabTest, BlinkStartsOnceAndStops)
+{
+    const QString a = newJob(L("a.ps"));
+    rip::CutControlPanel* tab = open({a});
+    ASSERT_NE(tab, nullptr);
+    showCutTab(tab);
+    rip::CutLinePreviewPanel* preview = group(tab)->getPreview();
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    preview->forceSetCutLineJobImage(picture);
+    EXPECT_TRUE(preview->isFlickering());
+    preview->forceSetCutLineJobImage(picture);
+    EXPECT_EQ(preview->findChildren<QTimer*>().size(), 1);
+    const bool first = preview->getPainter().isDrawCutLineJob();
+    QTRY_VERIFY_WITH_TIMEOUT(preview->getPainter().isDrawCutLineJob() != first, 5000);
+    preview->forceSetCutLineJobImage(QImage());
+    EXPECT_FALSE(preview->isFlickering());
+    preview->forceSetCutLineJobImage(picture);
+    preview->forceCutLineDataClear();
+    EXPECT_FALSE(preview->isFlickering());
+    EXPECT_FALSE(preview->getPainter().hasCutLineJobImage());
 }
 
 // --- the setup page

@@ -97,6 +97,7 @@ void CutLinePreviewPanel::forceSetEditJob(const EditJobLister::Job& job)
         return;
     i_strctJob = job;
     i_dMagnification = job ? getFitMagnification() : -1.0;
+    i_bFitted = job != nullptr;
     _processViewerSizeAdjust();
     i_painterCutLineJob.setJobMagnification(i_dMagnification);
     _setPageImage();
@@ -158,6 +159,7 @@ void CutLinePreviewPanel::processZoomIn()
 {
     if (!i_strctJob)
         return;
+    i_bFitted = false;
     i_dMagnification = CutZoom::zoomIn(i_dMagnification);
     _processViewerSizeAdjust();
     i_painterCutLineJob.setJobMagnification(i_dMagnification);
@@ -168,6 +170,7 @@ void CutLinePreviewPanel::processZoomOut()
 {
     if (!i_strctJob)
         return;
+    i_bFitted = false;
     i_dMagnification = CutZoom::zoomOut(i_dMagnification, getFitMagnification());
     _processViewerSizeAdjust();
     i_painterCutLineJob.setJobMagnification(i_dMagnification);
@@ -222,8 +225,15 @@ void CutLinePreviewPanel::update(QObject* source, const cmn::ComponentEvent&)
             processZoomOut();
         else if (name == QLatin1String(BTN_ZOOM_IN))
             processZoomIn();
-        else if (name.startsWith(QLatin1String(PNL_PREVIEW)))
+        else if (name.startsWith(QLatin1String(PNL_PREVIEW))) {
+            // Until the operator zooms, the picture follows the fit level of the viewport (the
+            // first one comes before the viewport has its size).
+            if (i_bFitted && i_strctJob) {
+                i_dMagnification = getFitMagnification();
+                i_painterCutLineJob.setJobMagnification(i_dMagnification);
+            }
             _processViewerSizeAdjust();
+        }
     } catch (...) {
         SimpleExceptionHandler::getInstance().handleCurrentException();
     }

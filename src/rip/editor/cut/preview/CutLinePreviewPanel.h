@@ -60,6 +60,8 @@ private:
     PainterCutLineJob i_painterCutLineJob;
     QTimer* i_tmrFlicker = nullptr;
     bool i_bFlicker = false;
+    // The magnification is the fit level the job was shown at, not the operator's.
+    bool i_bFitted = false;
 };
 
 } // namespace rip
