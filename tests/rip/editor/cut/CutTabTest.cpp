@@ -35,6 +35,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QTimer>
 #include <QListView>
 #include <QTabBar>
@@ -464,6 +465,28 @@ TEST_F(CutTabTest, BlinkStartsOnceAndStops)
     preview->forceCutLineDataClear();
     EXPECT_FALSE(preview->isFlickering());
     EXPECT_FALSE(preview->getPainter().hasCutLineJobImage());
+}
+
+// The dividers start at their defaults and come back from the editor-window settings.
+TEST_F(CutTabTest, DividersAreKeptInTheWindowSettings)
+{
+    const QString a = newJob(L("a.ps"));
+    rip::CutControlPanel* tab = open({a});
+    ASSERT_NE(tab, nullptr);
+    showCutTab(tab);
+    auto* split = tab->findChild<QSplitter*>(L(rip::CutControlPanel::SPL_HORI));
+    auto* table = tab->findChild<QSplitter*>(L(rip::CutLineGroup::SPL_TABLE));
+    ASSERT_NE(split, nullptr);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(split->sizes().first(), 100);
+    split->setSizes({140, split->sizes().last() - 40});
+    editor->updateProperty();
+    EXPECT_EQ(rip::PropEditorWindow::getInstance().getInteger(L(rip::CutControlPanel::KEY_SPLIT)), 140);
+    // The table's divider as the window's height lets it stand.
+    EXPECT_EQ(rip::PropEditorWindow::getInstance().getInteger(L(rip::CutLineGroup::KEY_SPLIT_TABLE)), table->sizes().first());
+    split->setSizes({60, split->sizes().last() + 80});
+    tab->loadProperty();
+    EXPECT_EQ(split->sizes().first(), 140);
 }
 
 // --- the setup page
