@@ -785,6 +785,17 @@ QByteArray spotColourPdf()
     return pdf;
 }
 
+// The window's picture; kept as that file of the folder TOVRA_TEST_SCREEN_DIR names, when it
+// names one (docs/screens/ is made so, under xvfb-run with QT_QPA_PLATFORM=xcb).
+void keepPicture(QWidget* window, const QString& name)
+{
+    const QPixmap picture = window->grab();
+    EXPECT_FALSE(picture.isNull());
+    const QString folder = qEnvironmentVariable("TOVRA_TEST_SCREEN_DIR");
+    if (!folder.isEmpty())
+        EXPECT_TRUE(picture.save(QDir(folder).filePath(name)));
+}
+
 // The cut tab on real spot colours: the PDF is spooled through the engine; in the editor
 // opened on it the cut-line table lists exactly CutContour with the page's KCMY, magenta.
 TEST_F(WorkstationRoadTest, CutTabListsTheSpotColoursOfASpooledPdf)
@@ -823,11 +834,11 @@ TEST_F(WorkstationRoadTest, CutTabListsTheSpotColoursOfASpooledPdf)
     EXPECT_EQ(group->getSelectedSpot(), rows->getCutLine(0)->getSpot());
     EXPECT_TRUE(group->getPreview()->isFlickering());
     EXPECT_TRUE(testsupport::undefinedTexts(editor).isEmpty()) << testsupport::undefinedTexts(editor).join(", ").toStdString();
-    editor->grab().save(QDir::current().filePath(QStringLiteral("cut-tab-lines.png")));
+    keepPicture(editor, QStringLiteral("cut-tab-lines.png"));
     auto* pages = tab->findChild<QTabWidget*>(L(rip::CutControlPanel::TAB_FUNC));
     QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(1).center());
     EXPECT_TRUE(testsupport::undefinedTexts(editor).isEmpty()) << testsupport::undefinedTexts(editor).join(", ").toStdString();
-    editor->grab().save(QDir::current().filePath(QStringLiteral("cut-tab-setup.png")));
+    keepPicture(editor, QStringLiteral("cut-tab-setup.png"));
 
     auto* cancel = editor->findChild<QPushButton*>(QStringLiteral("bt302o001"));
     ASSERT_NE(cancel, nullptr);
