@@ -34,6 +34,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTimer>
@@ -487,6 +488,25 @@ TEST_F(CutTabTest, DividersAreKeptInTheWindowSettings)
     split->setSizes({60, split->sizes().last() + 80});
     tab->loadProperty();
     EXPECT_EQ(split->sizes().first(), 140);
+}
+
+// Closing the editor without its update releases the cut set unsaved.
+TEST_F(CutTabTest, ClosingReleasesTheSetUnsaved)
+{
+    ASSERT_TRUE(cutSet(L("Closed"))->saveProperty());
+    const QString a = newJob(L("a.ps"));
+    cl().getJobDir(a)->getEditParam()->setCutFile(L("Closed"));
+    ASSERT_TRUE(cl().getJobDir(a)->saveEditParam());
+    rip::CutControlPanel* tab = open({a});
+    ASSERT_NE(tab, nullptr);
+    showCutTab(tab);
+    click(at(group(tab), rip::CutLineGroup::RDO_MODE_CONDITION));
+    ASSERT_EQ(group(tab)->getProperty()->getCutMode(), 1);
+    rip::CutControler* store = cuts();
+    QPointer<rip::AbJobEditor> window(editor);
+    click(editor->findChild<QPushButton*>(QStringLiteral("bt302o001")));
+    ASSERT_TRUE(disposed(window));
+    EXPECT_EQ(store->getProperty(L("Closed"))->getCutMode(), 0) << "read again from its file";
 }
 
 // --- the setup page
