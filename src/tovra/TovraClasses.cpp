@@ -9,6 +9,7 @@
 #include "rip/condition/IfConditionWindow.h"
 #include "rip/db/ProfileDbClasses.h"
 #include "rip/editor/area/AreaClasses.h"
+#include "rip/editor/image/ImageEditClasses.h"
 #include "rip/editor/image/preview/LayoutPreviewFactory.h"
 #include "rip/dir/DirClasses.h"
 #include "rip/dll/EngineBindings.h"
@@ -16,6 +17,7 @@
 #include "rip/dll/PrinterBindings.h"
 #include "rip/editor/EditorClasses.h"
 #include "rip/editor/print/mode/HeadunitClasses.h"
+#include "rip/editor/print/PrintClasses.h"
 #include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/hot/KivHotControler.h"
 #include "rip/instance/ClassUtil.h"
@@ -62,7 +64,9 @@ void TovraClasses::registerClasses()
         rip::EditorClasses::registerClasses();
         rip::AreaClasses::registerClasses();
         rip::LayoutPreviewFactory::registerClasses();
+        rip::ImageEditClasses::registerClasses();
         rip::HeadunitClasses::registerClasses();
+        rip::PrintClasses::registerClasses();
         rip::CutControlPanel::registerClass();
         rip::ClassUtil::registerWindowFactory<rip::AbMainWindow, QString>(
             cmn::MessageFormat::format(QString::fromLatin1(rip::ClassUtil::PTN_MAIN_WINDOW), QString::fromLatin1(ZvkTovra::PACKAGE),

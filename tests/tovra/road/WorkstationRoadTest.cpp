@@ -17,6 +17,19 @@
 #include "rip/dir/VxDirControler.h"
 #include "rip/adjust/ClColorAdjustControler.h"
 #include "rip/editor/AbJobEditor.h"
+#include "rip/adjust/DeviceAdjustControler.h"
+#include "rip/adjust/DeviceAdjustControlers.h"
+#include "rip/db/DeviceProfile.h"
+#include "rip/dir/LayoutDir.h"
+#include "rip/editor/EditorTabs.h"
+#include "rip/editor/print/AbConditionsPanel.h"
+#include "rip/editor/print/adjust/DeviceAdjustPanel.h"
+#include "rip/editor/print/calibration/CalibrationPanel.h"
+#include "rip/editor/print/DeviceProfilePanel.h"
+#include "rip/editor/print/adjust/DeviceAdjustGroup.h"
+#include "rip/editor/print/table/AbProfileTableModel.h"
+#include "rip/properties/PropDeviceAdjust.h"
+#include "rip/properties/XmlPrint.h"
 #include "rip/editor/EditorControler.h"
 #include "rip/editor/EditorTabs.h"
 #include "rip/editor/cut/CutControlPanel.h"
@@ -66,6 +79,11 @@
 #include "tovra/main/ZorvikMainWindow.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QTabBar>
 #include <QDialog>
 #include <QDropEvent>
 #include <QMimeData>
@@ -751,6 +769,136 @@ TEST_P(MenuTableTest, EachMenuItemReachesItsCommandOrItsAdvice)
     }
 }
 
+// The print-settings tab as an operator meets it in the demo's editor window: narrowed by a
+// media, another profile chosen, always the newest calibration, a device-adjustment set "Warm"
+// whose pre-heater takes its own 40 degrees, saved and sent to the printer, which keeps its
+// other heaters; the editor's update writes all of it into the layout's print parameters.
+TEST_F(WorkstationRoadTest, PrintSettingsChosenInTheEditorReachTheLayoutAndThePrinter)
+{
+    // The demo's model has three heaters.
+    i_sim.stop();
+    QString error;
+    ASSERT_TRUE(i_sim.start({QStringLiteral("--port"), QStringLiteral("usb2"), QStringLiteral("--usb-name"), L(USB_NAME),
+                             QStringLiteral("--model"), L(tovra::DemoInstallation::MODEL_CODE), QStringLiteral("--sub"),
+                             L(tovra::DemoInstallation::MODEL_SUB_CODE), QStringLiteral("--heaters"), QStringLiteral("3")},
+                            &error))
+        << error.toStdString();
+    dropOnJobList({writePoster()});
+    ASSERT_TRUE(waitForStatus(JobStatLiteral::IDX_JOB_STANDBY)) << messages().toStdString();
+    QTest::qWait(rip::AbMainWindowActions::COMMAND_PAUSE_MSEC + 50);
+    const QString key = colourList().getJob(0)->getSubDir();
+    rip::ClDirControler& store = *rip::ClDirControler::getInstance();
+    const QString layout = store.getJobDir(key)->getLayoutDir();
+    selectFirstRow();
+    trigger(rip::ActionLiteral::M_JOB_EDIT);
+    rip::EditorControler& controler = rip::EditorControler::getInstance();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return controler.isJobEditorAlive(); }, 10000)) << messages().toStdString();
+    QPointer<rip::AbJobEditor> editor(controler.getJobEditor());
+    auto clickTab = [](QTabWidget* pane, QWidget* page) {
+        ASSERT_NE(pane, nullptr);
+        const int index = pane->indexOf(page);
+        ASSERT_GE(index, 0) << page->objectName().toStdString();
+        QTest::mouseClick(pane->tabBar(), Qt::LeftButton, {}, pane->tabBar()->tabRect(index).center());
+        QCoreApplication::processEvents();
+        ASSERT_EQ(pane->currentWidget(), page);
+    };
+    auto* tab = dynamic_cast<rip::AbConditionsPanel*>(editor->findChild<QWidget*>(L(rip::EditorTabs::PNL_CONDITIONS)));
+    ASSERT_NE(tab, nullptr);
+    ASSERT_NO_FATAL_FAILURE(clickTab(qobject_cast<QTabWidget*>(tab->parentWidget()->parentWidget()), tab));
+    EXPECT_TRUE(testsupport::undefinedTexts(tab).isEmpty()) << testsupport::undefinedTexts(tab).join(L("\n")).toStdString();
+
+    // Narrowing: every version, then the other media.
+    QTableView* table = tab->getProfilePanel()->getTable();
+    auto* model = dynamic_cast<rip::AbProfileTableModel*>(table->model());
+    ASSERT_NE(model, nullptr);
+    const QString before = store.getLayoutDir(layout)->getPrintParam()->getDeviceProfileName();
+    auto pick = [&](int column, const std::function<int(QComboBox*)>& which) {
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(model->index(0, column)).center());
+        QCoreApplication::processEvents();
+        auto* combo = table->findChild<QComboBox*>(model->getKeys().at(column));
+        ASSERT_NE(combo, nullptr);
+        ASSERT_TRUE(combo->isVisible());
+        combo->setCurrentIndex(which(combo));
+        QTest::keyClick(combo, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    };
+    ASSERT_NO_FATAL_FAILURE(pick(rip::AbProfileTableModel::IDX_VERSION, [&](QComboBox* c) { return c->findText(model->getAllName()); }));
+    const QString media = model->getLimitValue(rip::AbProfileTableModel::IDX_MEDIA);
+    ASSERT_NO_FATAL_FAILURE(pick(rip::AbProfileTableModel::IDX_MEDIA, [&](QComboBox* c) {
+        for (int i = 0; i < c->count(); ++i)
+            if (c->itemText(i) != media && c->itemText(i) != model->getAllName())
+                return i;
+        return -1;
+    }));
+    ASSERT_EQ(model->rowCount(), 2);
+    const std::shared_ptr<rip::ProfileInfo> chosen = model->getProfile(1);
+    ASSERT_NE(chosen->getName(), before);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                      table->visualRect(model->index(1, rip::AbProfileTableModel::IDX_OTHERS)).center());
+    QCoreApplication::processEvents();
+
+    // Always the newest calibration.
+    rip::CalibrationPanel* calibration = tab->getCalibrationPanel();
+    ASSERT_NO_FATAL_FAILURE(clickTab(tab->getLowerPane(), calibration));
+    QTest::mouseClick(calibration->findChild<QAbstractButton*>(QStringLiteral("rb___v044")), Qt::LeftButton);
+
+    // The set "Warm" with the pre-heater's own 40 degrees, saved and sent.
+    rip::DeviceAdjustPanel* adjust = tab->getDeviceAdjustPanel();
+    ASSERT_NE(adjust, nullptr);
+    ASSERT_NO_FATAL_FAILURE(clickTab(tab->getLowerPane(), adjust));
+    auto* name = adjust->findChild<QLineEdit*>(QStringLiteral("xf606____"));
+    ASSERT_NE(name, nullptr);
+    QTest::keyClicks(name, QStringLiteral("Warm"));
+    QTest::mouseClick(adjust->findChild<QPushButton*>(QStringLiteral("bt602o006")), Qt::LeftButton);
+    QWidget* pre = adjust->findChild<QWidget*>(QStringLiteral("pl___p403"));
+    ASSERT_NE(pre, nullptr);
+    ASSERT_NO_FATAL_FAILURE(clickTab(adjust->findChild<QTabWidget*>(QStringLiteral("tp_______")), pre));
+    QTest::mouseClick(pre->findChild<QAbstractButton*>(QStringLiteral("rb604v018")), Qt::LeftButton);
+    QTest::mouseClick(pre->findChild<QAbstractButton*>(QStringLiteral("cb603s041")), Qt::LeftButton);
+    auto* spinner = pre->findChild<QAbstractSpinBox*>(QStringLiteral("xf605____"));
+    ASSERT_NE(spinner, nullptr);
+    QLineEdit* field = spinner->findChild<QLineEdit*>();
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("40"));
+    QTest::keyClick(field, Qt::Key_Return);
+    QTest::mouseClick(adjust->findChild<QPushButton*>(QStringLiteral("bt600o021")), Qt::LeftButton);
+    const QJsonArray heatersBefore = i_sim.state().value(QStringLiteral("heaters")).toArray();
+    ASSERT_EQ(heatersBefore.size(), 3);
+    auto* send = adjust->findChild<QPushButton*>(QStringLiteral("bt603o038"));
+    ASSERT_NE(send, nullptr);
+    ASSERT_TRUE(send->isEnabled());
+    QTest::mouseClick(send, Qt::LeftButton);
+    EXPECT_TRUE(i_sim.waitForState([](const QJsonObject& s) {
+        return s.value(QStringLiteral("heaters")).toArray().at(0).toObject().value(QStringLiteral("target")).toInt() == 40;
+    }, 20000)) << messages().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tab->isEnabled(); }, 20000));
+    const QJsonArray heatersAfter = i_sim.state().value(QStringLiteral("heaters")).toArray();
+    EXPECT_EQ(heatersAfter.at(1), heatersBefore.at(1));
+    EXPECT_EQ(heatersAfter.at(2), heatersBefore.at(2));
+
+    // The update.
+    QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("bt301o000")), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return editor.isNull();
+    }, 30000)) << messages().toStdString();
+    store.disposeLayoutDir(layout);
+    const std::shared_ptr<rip::XmlPrint> print = store.getLayoutDir(layout)->getPrintParam();
+    ASSERT_TRUE(print);
+    EXPECT_EQ(print->getDeviceProfileName(), chosen->getName());
+    EXPECT_EQ(print->getDeviceProfileCode(), chosen->getProfileProperty()->getCode());
+    EXPECT_EQ(print->getCalibrationMode(), 2);
+    const std::optional<rip::CalibrationItem> newest = chosen->getProfileProperty()->getNewestCalibration();
+    ASSERT_TRUE(newest.has_value());
+    EXPECT_EQ(print->getCalibrationCode(), newest->getCode());
+    EXPECT_EQ(print->getDeviceAdjustSet(), QStringLiteral("Warm"));
+    rip::DeviceAdjustControler* sets = rip::DeviceAdjustControlers::getInstance().getControler(1);
+    ASSERT_NE(sets, nullptr);
+    const rip::PropDeviceAdjust warm(*sets, QStringLiteral("Warm"), 0, true);
+    EXPECT_EQ(warm.getHeaterMethod(1), 2);
+    EXPECT_EQ(warm.getHeaterValue(1), 40);
+}
+
 INSTANTIATE_TEST_SUITE_P(Menus, MenuTableTest, ::testing::Range(0, int(menuTables().size())),
                          [](const auto& info) { return std::string(menuTables().at(info.param).name); });
 
@@ -968,6 +1116,159 @@ TEST_F(WorkstationRoadTest, CutLinesSetInTheCutTabAreCutAfterPrinting)
     for (const platform::CutMove& move : moves)
         down += move.down ? 1 : 0;
     EXPECT_GE(down, 4) << "the rectangle's four sides";
+}
+
+} // namespace
+
+#include "rip/dir/LayoutDir.h"
+#include "rip/editor/EditJobStructure.h"
+#include "rip/editor/image/AbImageEditListPanel.h"
+#include "rip/editor/image/AbImageEditPanel.h"
+#include "rip/properties/PositionJob.h"
+#include "rip/properties/XmlLayout.h"
+
+#include <QListView>
+
+#include "support/TestSupport.h"
+
+namespace {
+
+// The layout tab on the demo installation: three spooled jobs edited together become one layout;
+// in the editor opened on it the third job is dragged onto the first and the second taken out of
+// the group, and the update stores a layout of two in the new order with that job on its own.
+// Three spooled jobs, all selected in the job list, opened with Job > Edit.
+void editThreeSpooledJobs(WorkstationRoadTest& test)
+{
+    test.dropOnJobList({test.writePoster(QStringLiteral("one.ps")), test.writePoster(QStringLiteral("two.ps")),
+                        test.writePoster(QStringLiteral("three.ps"))});
+    ASSERT_TRUE(test.waitForJobs(3, JobStatLiteral::IDX_JOB_STANDBY)) << test.messages().toStdString();
+    QTest::qWait(rip::AbMainWindowActions::COMMAND_PAUSE_MSEC + 50);
+    test.selectAllRows();
+    test.trigger(rip::ActionLiteral::M_JOB_EDIT);
+    rip::EditorControler& controler = rip::EditorControler::getInstance();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return controler.isJobEditorAlive(); }, 10000)) << test.messages().toStdString();
+}
+
+TEST_F(WorkstationRoadTest, TheLayoutTabRegroupsAndReordersJobs)
+{
+    editThreeSpooledJobs(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    rip::EditorControler& controler = rip::EditorControler::getInstance();
+    QPointer<rip::AbJobEditor> editor(controler.getJobEditor());
+    auto* tab = dynamic_cast<rip::AbImageEditPanel*>(editor->getImageEditPanel());
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(tab->getJobs().size(), 3);
+    auto updateAndWait = [&] {
+        auto* update = editor->findChild<QPushButton*>(QStringLiteral("bt301o000"));
+        ASSERT_NE(update, nullptr);
+        QTest::mouseClick(update, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return editor.isNull();
+        }, 30000)) << messages().toStdString();
+    };
+    updateAndWait();
+    rip::ClDirControler& store = *rip::ClDirControler::getInstance();
+    QStringList keys;
+    for (int row = 0; row < colourList().getRowCount(); ++row)
+        keys.append(colourList().getJob(row)->getSubDir());
+    ASSERT_FALSE(keys.isEmpty());
+    const QString layout = store.getJobDir(keys.first())->getLayoutDir();
+    for (const QString& key : keys) {
+        store.disposeJobDir(key);
+        EXPECT_EQ(store.getJobDir(key)->getLayoutDir(), layout) << key.toStdString();
+    }
+    const std::shared_ptr<rip::LayoutDir> grouped = store.getLayoutDir(layout);
+    ASSERT_TRUE(grouped && grouped->getLayoutParam());
+    ASSERT_EQ(grouped->getLayoutParam()->getPositions().size(), 3);
+
+    QTest::qWait(rip::AbMainWindowActions::COMMAND_PAUSE_MSEC + 50);
+    selectFirstRow();
+    trigger(rip::ActionLiteral::M_JOB_EDIT);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return controler.isJobEditorAlive(); }, 10000)) << messages().toStdString();
+    editor = controler.getJobEditor();
+    tab = dynamic_cast<rip::AbImageEditPanel*>(editor->getImageEditPanel());
+    ASSERT_NE(tab, nullptr);
+    QStringList before;
+    for (const auto& job : tab->getJobs())
+        before.append(job->getSubDir());
+    ASSERT_EQ(before.size(), 3);
+    auto* view = tab->getListPanel()->findChild<QListView*>();
+    ASSERT_NE(view, nullptr);
+    auto cell = [view](int i) { return view->visualRect(view->model()->index(i, 0)).center(); };
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, cell(2));
+    QTest::mouseMove(view->viewport(), cell(1));
+    QTest::mouseMove(view->viewport(), cell(0));
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, cell(0));
+    QCoreApplication::processEvents();
+    QStringList order;
+    for (const auto& job : tab->getJobs())
+        order.append(job->getSubDir());
+    EXPECT_EQ(order, (QStringList{before[2], before[0], before[1]}));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell(1));
+    QTest::keyClick(view, Qt::Key_Delete);
+    EXPECT_TRUE(messages().contains(rip::MsgLocalizer::getInstance().getString(L(rip::AbJobEditor::MSG_CLEAR_GROUP))))
+        << messages().toStdString();
+    updateAndWait();
+
+    // The stored layout holds the two in the new order; the second job has a layout of its own.
+    for (const QString& key : before)
+        store.disposeJobDir(key);
+    const QString own = store.getJobDir(before[0])->getLayoutDir();
+    EXPECT_NE(own, layout);
+    const std::shared_ptr<rip::LayoutDir> kept = store.getLayoutDir(store.getJobDir(before[2])->getLayoutDir());
+    ASSERT_TRUE(kept);
+    // Read afresh from its folder.
+    rip::LayoutDir fresh(kept->getDir(), rip::MethodLiteral::IDX_COLOR);
+    ASSERT_TRUE(fresh.getLayoutParam());
+    QList<rip::PositionJob> positions = fresh.getLayoutParam()->getPositions();
+    std::stable_sort(positions.begin(), positions.end(),
+                     [](const rip::PositionJob& l, const rip::PositionJob& r) { return l.queryZOrder() < r.queryZOrder(); });
+    QStringList stored2;
+    for (const rip::PositionJob& p : positions)
+        stored2.append(p.getSubDir());
+    EXPECT_EQ(stored2, (QStringList{before[2], before[1]}));
+    // The job list still shows the three jobs.
+    QStringList rows;
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        rows.clear();
+        for (int row = 0; row < colourList().getRowCount(); ++row)
+            rows.append(colourList().getJob(row)->getSubDir());
+        return rows.size() == 3;
+    }, 10000));
+    for (const QString& key : before)
+        EXPECT_TRUE(rows.contains(key)) << key.toStdString();
+}
+
+// Run under xvfb by the test below: the layout tab on the demo installation with three jobs in
+// the list and two selected.
+TEST_F(WorkstationRoadTest, DISABLED_LayoutTabPicture)
+{
+    editThreeSpooledJobs(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    rip::AbJobEditor* editor = rip::EditorControler::getInstance().getJobEditor();
+    auto* tab = dynamic_cast<rip::AbImageEditPanel*>(editor->getImageEditPanel());
+    ASSERT_NE(tab, nullptr);
+    editor->resize(1100, 760);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
+    auto* view = tab->getListPanel()->findChild<QListView*>();
+    ASSERT_NE(view, nullptr);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      view->visualRect(view->model()->index(1, 0)).center());
+    EXPECT_EQ(tab->forceGetEditingJobs().size(), 2);
+    QTest::qWait(300);
+    ASSERT_TRUE(editor->grab().save(qEnvironmentVariable("TOVRA_TEST_SCREENSHOT")));
+}
+
+TEST(LayoutTabDemoPictureTest, IsTakenUnderXvfbForAPersonToLookAt)
+{
+    QString error;
+    const QString shot = testsupport::pictureUnderXvfb(QStringLiteral("WorkstationRoadTest.DISABLED_LayoutTabPicture"),
+                                                      QStringLiteral("layout-tab.png"), &error);
+    ASSERT_FALSE(shot.isEmpty()) << error.toStdString();
+    const QImage picture(shot);
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size(), QSize(1100, 760));
 }
 
 } // namespace
