@@ -34,7 +34,8 @@ public:
     static constexpr const char* VAL_R = "lb_____ir";
     static constexpr const char* VAL_G = "lb_____ig";
     static constexpr const char* VAL_B = "lb_____ib";
-    static constexpr const char* BORDER_INFO = "c815";
+    // The plain key "c815" of the shared bundle names the scale box's input size.
+    static constexpr const char* BORDER_INFO = "c815cut";
     static constexpr const char* LTR_UNIT = "u111";
     // The swatch without a colour.
     static constexpr QColor COLOR_NEUTRAL{212, 208, 200};

@@ -29,7 +29,8 @@ public:
     static constexpr const char* LBL_OFFSET_UNIT = "lb___u011";
     static constexpr const char* BTN_SETUP = "bt___o044";
     static constexpr const char* BTN_DEL = "bt___o007";
-    static constexpr const char* BORDER_SETUP = "c816";
+    // The plain key "c816" of the shared bundle names the scale box's output size.
+    static constexpr const char* BORDER_SETUP = "c816cut";
     static constexpr const char* MSG_COUNT_OVER = "EJ0_CUT003_CUT_COUNT_OVER";
     // A colour name the set cannot hold (the field separator in it).
     static constexpr const char* MSG_BAD_NAME = "EJ1_CUT004_CUT_NAME_SEPARATOR";
