@@ -154,7 +154,8 @@ void CutControlPanel::showEvent(QShowEvent* event)
 
 bool CutControlPanel::isEditorOpen() const
 {
-    return EditorControler::getInstance().isJobEditorAlive() || (i_mdtrRoot != nullptr && window()->isVisible());
+    // The tab is shown only inside its open editor; a hidden tab reads its job when it is shown.
+    return i_mdtrRoot != nullptr && isVisible();
 }
 
 void CutControlPanel::update(QObject* source, const cmn::ComponentEvent&)

@@ -54,8 +54,8 @@ public:
     void reportSelectionChanged(const EditJobLister::Job& job);
 
     AbJobEditor* getEditor() const { return i_mdtrRoot; }
-    // Whether an editor is open: the controller knows one, or the tab's own window is shown (the
-    // controller learns of it only once the window is built).
+    // Whether the tab may display its job: it is shown in its editor (the controller learns of
+    // the editor only once its window is built, so its own window is what counts).
     bool isEditorOpen() const;
     CutControlListPanel* getThumbnailPanel() const { return i_pnlThumbnail; }
     CutLinePanel* getCutLinePanel() const { return i_pnlCutLine; }

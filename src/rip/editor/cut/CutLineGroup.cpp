@@ -181,8 +181,11 @@ void CutLineGroup::forceSetEditJob(const EditJobLister::Job& job)
     i_pnlPreview->forceSetEditJob(job);
     if (i_tbrCut)
         i_tbrCut->forceNotifyJobChanged();
-    if (i_bRead)
+    // A hidden group reads the new job when it is shown next.
+    if (i_bRead && isVisible())
         _readColors();
+    else
+        i_bRead = false;
 }
 
 void CutLineGroup::forceDisp()
