@@ -3,6 +3,7 @@
 // choices the device profile offers.
 
 #include "PrintTabSupport.h"
+#include "support/TestSupport.h"
 #include "support/UndefinedTexts.h"
 
 #include "cmn/widgets/ListPane.h"
@@ -19,6 +20,11 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -486,6 +492,48 @@ TEST_F(PrintModeTabTest, TheSeparationArtworkBoxesStoreOneOrZero)
     EXPECT_FALSE(shown(panel, Panel::SPI_DOT_JOB));
     EXPECT_TRUE(shown(panel, Panel::SPI_DOT_L));
     EXPECT_TRUE(testsupport::undefinedTexts(panel).isEmpty());
+}
+
+// Run by the test below in a child under xvfb: the pictures beside the one it names.
+TEST_F(HeadunitTabTest, DISABLED_Pictures)
+{
+    const QFileInfo first(qEnvironmentVariable("TOVRA_TEST_SCREENSHOT"));
+    for (const char* key : {rip::AbPropModel::O_PRINT_DIRECTION, rip::AbPropModel::O_SCAN_PAUSE_TIME,
+                            rip::AbPropModel::O_MEDIA_CUT, rip::AbPropModel::O_HEATER_STAND_BY,
+                            rip::AbPropModel::O_HEATER_OFF, rip::AbPropModel::O_DISTANCE_CORRECTION})
+        rollModel->set(L(key), true);
+    rollModel->set(L(rip::AbPropModel::AREA_FEED), 1000.0);
+    rollModel->set(L(rip::AbPropModel::MAX_SCAN_PAUSE_TIME), 10.0);
+    using Set = rip::SpecialInksetItem;
+    gloss->setSpecialInksets({std::make_shared<Set>(5, L("White"))});
+    print->setUseHeadunit(6);
+    print->setDotSizeMode(2);
+    print->setDotSize(std::make_shared<QList<qint32>>(QList<qint32>{2, 4, 6}));
+    auto save = [&](qint32 method, const QString& file, bool bottom = false) {
+        Panel* panel = modePanel(method);
+        ASSERT_NE(panel, nullptr);
+        pane->resize(900, 900);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(pane));
+        QTest::qWait(200);
+        if (auto* scroll = find<QScrollArea>(panel, L(Panel::SPN_MODE)); scroll && bottom) {
+            scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+            QTest::qWait(100);
+        }
+        ASSERT_TRUE(pane->grab().save(first.dir().filePath(file)));
+    };
+    save(0, QStringLiteral("print-mode-colour.png"));
+    save(0, QStringLiteral("print-mode-head-units.png"), true);
+    save(1, QStringLiteral("print-mode-separation.png"));
+}
+
+TEST(PrintModePictures, AreSavedUnderXvfbForAPersonToLookAt)
+{
+    QString error;
+    const QString shot = testsupport::pictureUnderXvfb(QStringLiteral("HeadunitTabTest.DISABLED_Pictures"),
+                                                      QStringLiteral("print-mode-colour.png"), &error);
+    ASSERT_FALSE(shot.isEmpty()) << error.toStdString();
+    for (const char* file : {"print-mode-colour.png", "print-mode-head-units.png", "print-mode-separation.png"})
+        EXPECT_FALSE(QImage(QFileInfo(shot).dir().filePath(QString::fromLatin1(file))).isNull()) << file;
 }
 
 } // namespace
