@@ -460,6 +460,45 @@ TEST_F(PrintModeTabTest, TheFeedRatioIsTheDistanceOverTheMeasuredOneOnlyWithTheC
     EXPECT_EQ(print->getDistanceRatio(), 1.0);
 }
 
+TEST_F(PrintModeTabTest, AProfileChangeTakesTheProfilesDefaults)
+{
+    rollModel->set(L(rip::AbPropModel::O_PRINT_DIRECTION), true);
+    rip::DbRecords record;
+    record.addRecord();
+    record.set(L(rip::DbRecord::DEVICE_PROFILE_NAME), L("Gloss.icc"));
+    record.set(L(rip::DbRecord::INK_TYPE_NAME), L("ES"));
+    record.set(L(rip::DbRecord::COLORSET_NAME), L("CMYK"));
+    record.set(L(rip::DbRecord::MEDIA_NAME), L("Gloss"));
+    record.set(L(rip::DbRecord::OUTPUT_NAME), L("720"));
+    record.set(L(rip::DbRecord::MAJOR_VERSION), qint32(3));
+    record.set(L(rip::DbRecord::MINOR_VERSION), qint32(0));
+    record.set(L("UserComment"), L(""));
+    record.set(L("ProfileInfo"), L(""));
+    record.set(L("ReplaceIcc"), false);
+    record.set(L("InstallDate"), 2026, 1, 5, 10, 30, 0);
+    record.set(L("CreateDate"), 2025, 11, 20, 8, 15, 0);
+    record.set(L(rip::DbRecord::DEFAULT_PASS), qint32(16));
+    record.set(L(rip::DbRecord::DEFAULT_HIGHSPEED), qint32(1));
+    record.set(L(rip::DbRecord::DEFAULT_DIRECTION), qint32(1));
+    record.set(L(rip::DbRecord::DEFAULT_LAYER_COUNT), qint32(2));
+    gloss->setRecord(record.getRecord());
+    gloss->setMaskPattern(2);
+    print->setDirection(0);
+    rip::AbConditionsPanel* tab = makeTab(0);
+    ASSERT_NE(tab, nullptr);
+    Panel* panel = find<Panel>(tab, L(rip::AbConditionsPanel::PNL_MODE));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(print->getPass(), 4);
+    tab->reportProfileChanged();
+    QApplication::processEvents();
+    EXPECT_EQ(print->getSelectMaskPattern(), true) << "mask pattern 2 of a version 3 profile";
+    EXPECT_EQ(rows(list(panel, Colour::LST_PASS)), (QStringList{L("8"), L("16")}));
+    EXPECT_EQ(print->getPass(), 16);
+    EXPECT_EQ(print->getFastPrint(), true);
+    EXPECT_EQ(print->getDirection(), 1);
+    EXPECT_EQ(print->getOverprint(), 2);
+}
+
 TEST_F(PrintModeTabTest, TheFanListStoresTheValueOfTheChosenEntry)
 {
     print->setAdsorbFan(3);
