@@ -150,6 +150,7 @@ void CurveEditCore::press(const QPoint& p)
     QMutexLocker guard(&i_lock);
     i_ptActive_m.clear();
     i_cdInkMouse_l.clear();
+    i_ptShown.reset();
     if (!i_propAdj)
         return;
     const qint64 d = i_valOutputDot;
