@@ -188,7 +188,7 @@ void AbColorAdjustListPanel::_processAddActionPerformed()
 {
     if (i_ctlrAdj == nullptr)
         return;
-    const QString name = static_cast<QLineEdit*>(i_mprCmp.getComponent(L(TXT_FILE)))->text();
+    QString name = static_cast<QLineEdit*>(i_mprCmp.getComponent(L(TXT_FILE)))->text();
     if (!i_ctlrAdj->checkPropertyCount()) {
         _advice(MsgLocalizer::getInstance().getString(L(MSG_MAX_OVER)));
         return;
@@ -204,6 +204,10 @@ void AbColorAdjustListPanel::_processAddActionPerformed()
         return;
     }
     const QString profile = _profileName();
+    // Names are one set whatever their case: a listed set keeps the spelling of its file.
+    for (const QString& listed : i_ctlrAdj->getPropertyIterator(profile))
+        if (listed.compare(name, Qt::CaseInsensitive) == 0)
+            name = listed;
     const bool existed = i_ctlrAdj->isExistProperty(profile, name);
     if (existed) {
         const QString text = MsgIssue::concat(MsgLocalizer::getInstance().getFormatString(L(MSG_EXIST), name),

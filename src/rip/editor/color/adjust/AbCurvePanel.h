@@ -61,7 +61,7 @@ public:
     static constexpr const char* BTN_DFLT = "bt505o008";
     static constexpr const char* BTN_UNDO = "bt506o003";
     // Shown when a factory curve cannot be read.
-    static constexpr const char* MSG_NO_DEFAULT = "WJ0_EDT020_NO_DEFAULT_CURVE";
+    static constexpr const char* MSG_NO_DEFAULT = "EJ0_EDT020_NO_DEFAULT_CURVE";
 
     AbCurvePanel(AbColorAdjustGroup* group, const QString& name, QTabWidget* pane);
     ~AbCurvePanel() override;
