@@ -169,13 +169,15 @@ void AbColorAdjustListPanel::_processSelectionChanged()
     _setAdjustName(name);
     // The set already held under this name stays with its unsaved edits (a re-display of the
     // same job or of another job naming the same set).
-    if (i_propAdj && !name.isEmpty() && name.compare(i_sLastProp, Qt::CaseInsensitive) == 0) {
+    if (i_propAdj && !name.isEmpty() && name.compare(i_sLastProp, Qt::CaseInsensitive) == 0 &&
+        _profileName().compare(i_sLastProfile, Qt::CaseInsensitive) == 0) {
         _setEnabled();
         return;
     }
     if (i_propAdj && i_ctlrAdj != nullptr)
         i_ctlrAdj->disposeProperty(i_propAdj.get());
     i_sLastProp = name;
+    i_sLastProfile = _profileName();
     i_propAdj.reset();
     if (!name.isEmpty() && i_ctlrAdj != nullptr)
         i_propAdj = i_ctlrAdj->getProperty(_profile(), name);
@@ -232,6 +234,7 @@ void AbColorAdjustListPanel::_processAddActionPerformed()
     if (i_propAdj && i_propAdj != set)
         i_ctlrAdj->disposeProperty(i_propAdj.get());
     i_sLastProp = name;
+    i_sLastProfile = profile;
     i_propAdj = set;
     if (i_mdtrAdj != nullptr)
         i_mdtrAdj->reportPropertySelectionChanged(set);

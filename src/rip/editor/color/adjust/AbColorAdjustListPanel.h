@@ -60,6 +60,8 @@ protected:
     AbDeviceProfileControler* i_ctlrProf;
     std::shared_ptr<AbPropCurve> i_propAdj;
     QString i_sLastProp;
+    // The device profile of the set last selected or created.
+    QString i_sLastProfile;
     QString i_sStandard;
 
 private:

@@ -197,3 +197,19 @@ TEST_F(AdjustListTest, CurveTabFollowsTheProfilesSupport)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AdjustListTest, TheSameNameOnAnotherProfileIsAnotherSet)
+{
+    stored(V2, QStringLiteral("Demo"));
+    stored(V3, QStringLiteral("Demo"));
+    target(V3, QStringLiteral("Demo"));
+    const auto v3 = list()->getSelected();
+    target(V2, QStringLiteral("Demo"));
+    ASSERT_TRUE(list()->getSelected());
+    EXPECT_NE(list()->getSelected(), v3);
+    EXPECT_EQ(list()->getSelected()->getOutputMax(), 255);
+}
+
+} // namespace
