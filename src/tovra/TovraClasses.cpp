@@ -9,6 +9,7 @@
 #include "rip/condition/IfConditionWindow.h"
 #include "rip/db/ProfileDbClasses.h"
 #include "rip/editor/area/AreaClasses.h"
+#include "rip/editor/color/ColorClasses.h"
 #include "rip/editor/image/preview/LayoutPreviewFactory.h"
 #include "rip/dir/DirClasses.h"
 #include "rip/dll/EngineBindings.h"
@@ -60,6 +61,7 @@ void TovraClasses::registerClasses()
         rip::JobClasses::registerClasses();
         rip::EditorClasses::registerClasses();
         rip::AreaClasses::registerClasses();
+        rip::ColorClasses::registerClasses();
         rip::LayoutPreviewFactory::registerClasses();
         rip::HeadunitClasses::registerClasses();
         rip::ClassUtil::registerWindowFactory<rip::AbMainWindow, QString>(

@@ -1,0 +1,65 @@
+// The colour tab in the job editor window as the job list's edit command opens it: the real tab
+// under the class names the families ask for, its list, its sub-tab and its captions.
+
+#include "EditorWindowSupport.h"
+
+#include "cmn/widgets/ImageListModel.h"
+#include "rip/editor/EditJobStructure.h"
+#include "rip/editor/color/AbColorEditListPanel.h"
+#include "rip/editor/color/AbColorEditPanel.h"
+#include "rip/editor/color/ColorClasses.h"
+#include "rip/editor/color/adjust/AbColorAdjustPanel.h"
+#include "support/UndefinedTexts.h"
+
+#include <gtest/gtest.h>
+
+using namespace editortest;
+
+namespace {
+
+class ColorEditTabTest : public WindowTest
+{
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        rip::ColorClasses::registerClasses();
+    }
+    rip::AbColorEditPanel* colourTab(rip::AbJobEditor* e) const
+    {
+        for (int i = 0; i < e->getTabbedPane()->count(); ++i)
+            if (auto* tab = dynamic_cast<rip::AbColorEditPanel*>(e->getTabbedPane()->widget(i)))
+                return tab;
+        return nullptr;
+    }
+};
+
+TEST_F(ColorEditTabTest, TheEditorMakesTheRealTabWhichShowsTheFirstJob)
+{
+    const QString first = newJob(L("first.ps"));
+    const QString second = newJob(L("second.ps"));
+    rip::AbJobEditor* e = openWindow(ROLL, 0, group({first, second}));
+    ASSERT_NE(e, nullptr);
+    rip::AbColorEditPanel* tab = colourTab(e);
+    ASSERT_NE(tab, nullptr);
+    EXPECT_NE(dynamic_cast<rip::ClJobsColorEditPanel*>(tab), nullptr);
+    EXPECT_EQ(tab->objectName(), L("pl___t201"));
+    // The first target picked the first job before the editor went on.
+    ASSERT_TRUE(tab->forceGetEditingJob());
+    EXPECT_EQ(tab->forceGetEditingJob()->getSubDir(), first);
+    EXPECT_EQ(tab->getListPanel()->getModel()->rowCount(), 2);
+    ASSERT_NE(tab->getAdjustPanel(), nullptr);
+    EXPECT_GE(tab->getSubTabs()->indexOf(tab->getAdjustPanel()), 0);
+    // Shown as the operator selects it: no caption without its text.
+    e->getTabbedPane()->setCurrentWidget(tab);
+    QCoreApplication::processEvents();
+    const QStringList undefined = testsupport::undefinedTexts(e);
+    EXPECT_TRUE(undefined.isEmpty()) << undefined.join(QLatin1Char('\n')).toStdString();
+    // Another target keeping the shown job reports nothing new.
+    const rip::EditJobLister::Job shown = tab->forceGetEditingJob();
+    tab->forceSetTarget(e->getJobLister().getJobs(), nullptr);
+    EXPECT_EQ(tab->forceGetEditingJob(), shown);
+    delete e;
+}
+
+} // namespace
