@@ -426,3 +426,21 @@ TEST_F(AdjustPanelTest, NoCaptionFallsBackToTheUndefinedText)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AdjustPanelTest, AddTakesTheFieldsAsInputAndRow)
+{
+    auto set = demo(V3);
+    auto* linear = panel<rip::AbCurvePanel>(rip::ClColorAdjustGroup::PNL_C_LNR);
+    selectRow(inkList(linear), 0);
+    const qint32 ink = linear->getCore().getTargets().value(0);
+    in<rip::NumberSpinnerEx>(linear, "sn500___i")->setValue(128);
+    in<rip::NumberSpinnerEx>(linear, "sn501___o")->setValue(170);
+    click(in<QPushButton>(linear, "bt504o006"));
+    EXPECT_EQ(set->getControls(linear->getCore().getInks().value(ink).ctrlKey)->value(128), QPoint(128, 170 * 257))
+        << set->getString(linear->getCore().getInks().value(ink).ctrlKey).toStdString() << " "
+        << set->getString(linear->getCore().getInks().value(ink).curveKey).left(60).toStdString();
+}
+
+} // namespace
