@@ -335,16 +335,26 @@ void AbClColorEditPanel::_checkSpecialColorsetParam()
 {
     if (!i_prmPrint)
         return;
-    const auto items = i_prmPrint->getSpecialInksetColorCodes();
-    const bool chosen = i_prmPrint->getSpecialColorset().value_or(0) != 0;
-    const bool onlyClear = _IsOnlyClear();
-    const bool containClear = _IsContainClear();
+    QList<std::shared_ptr<XmlEdit>> edits;
+    for (const EditJobLister::Job& job : _getAllJobs())
+        if (job && job->getEditParam())
+            edits << job->getEditParam();
+    repairSpecialColorset(i_prmPrint->getSpecialInksetColorCodes(), i_prmPrint->getSpecialColorset().value_or(0) != 0,
+                          edits, *i_prmPrint);
+}
+
+void AbClColorEditPanel::repairSpecialColorset(const QList<std::shared_ptr<cmn::NameItem>>& items, bool chosen,
+                                               const QList<std::shared_ptr<XmlEdit>>& edits, XmlPrint& print)
+{
+    bool onlyClear = !items.isEmpty();
+    bool containClear = false;
+    for (const auto& item : items) {
+        onlyClear = onlyClear && isClear(item);
+        containClear = containClear || isClear(item);
+    }
     if (!chosen || onlyClear)
-        i_prmPrint->setSpecialColorOverPrint(false);
-    for (const EditJobLister::Job& job : _getAllJobs()) {
-        const std::shared_ptr<XmlEdit> edit = job ? job->getEditParam() : nullptr;
-        if (!edit)
-            continue;
+        print.setSpecialColorOverPrint(false);
+    for (const std::shared_ptr<XmlEdit>& edit : edits) {
         if (chosen && onlyClear) {
             edit->setSpecialInkEmphasis(false);
             edit->setSpecialInkEmphasisMaxDensity(nullptr);
@@ -358,7 +368,7 @@ void AbClColorEditPanel::_checkSpecialColorsetParam()
             edit->setClearComposition(false);
             edit->setSpecialColorCompositionDensity(nullptr);
             edit->setSpecialColorAdjustFile(QString(""));
-            i_prmPrint->setOverPrintColor(nullptr);
+            print.setOverPrintColor(nullptr);
         }
         if (!items.isEmpty()) {
             auto emphasis = std::make_shared<XmlEdit::IntArray>();
@@ -378,9 +388,9 @@ void AbClColorEditPanel::_checkSpecialColorsetParam()
         edit->setSpecialColorAdjustFile(QString(""));
     }
     if (!items.isEmpty())
-        i_prmPrint->setOverPrintColor(std::make_shared<QList<bool>>(items.size(), true));
+        print.setOverPrintColor(std::make_shared<QList<bool>>(items.size(), true));
     else
-        i_prmPrint->setOverPrintColor(nullptr);
+        print.setOverPrintColor(nullptr);
 }
 
 ClJobsColorEditPanel::ClJobsColorEditPanel(AbJobEditor* editor, const QString& name, QTabWidget* pane, qint32 editMode)

@@ -25,6 +25,7 @@ class AbColorEditListPanel;
 class AbDeviceProfileControler;
 class AbJobEditor;
 class IfColorEditColleague;
+class XmlEdit;
 
 // The colour tab of the job editor: the list of the edited jobs (or pages, or plates) beside the
 // colour sub-tabs, and the mediator between the editor and them. It hands the shown job's edit
@@ -115,6 +116,11 @@ public:
 
     bool _IsContainClear() const;
     bool _IsOnlyClear() const;
+
+    // The repair of a special ink set change on the jobs' edit parameters and the print
+    // parameters: the special ink set's items, and whether one is chosen at all.
+    static void repairSpecialColorset(const QList<std::shared_ptr<cmn::NameItem>>& items, bool chosen,
+                                      const QList<std::shared_ptr<XmlEdit>>& edits, XmlPrint& print);
 
 protected:
     virtual void _checkSpecialColorset();
