@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -92,6 +93,16 @@ void EditorSteps::run(rip::AbJobEditor* window, const QString& steps, const QStr
                 list->clearSelection();
                 list->item(value.toInt())->setSelected(true);
             }
+        } else if (verb == u"press" || verb == u"drag" || verb == u"release") {
+            // Pointer events on the widget at x,y, the left button held.
+            const QPoint at(value.section(QLatin1Char(','), 0, 0).toInt(), value.section(QLatin1Char(','), 1, 1).toInt());
+            const QEvent::Type type = verb == u"press"  ? QEvent::MouseButtonPress
+                                      : verb == u"drag" ? QEvent::MouseMove
+                                                        : QEvent::MouseButtonRelease;
+            const Qt::MouseButtons held = verb == u"release" ? Qt::NoButton : Qt::LeftButton;
+            QMouseEvent event(type, QPointF(at), widget->mapToGlobal(QPointF(at)),
+                              verb == u"drag" ? Qt::NoButton : Qt::LeftButton, held, Qt::NoModifier);
+            QApplication::sendEvent(widget, &event);
         } else if (verb == u"value") {
             if (auto* spinner = dynamic_cast<cmn::NumberSpinner*>(widget))
                 spinner->setValue(value.toDouble());

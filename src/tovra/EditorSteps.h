@@ -13,6 +13,8 @@ class AbJobEditor;
 //   click=NAME        presses the button (or toggles the check box)
 //   row=NAME:N        selects row N of the list
 //   value=NAME:X      sets the spinner or slider to X
+//   press=NAME:X,Y    presses the left button on the widget at pixel (X, Y); drag=NAME:X,Y
+//                     moves it there held, release=NAME:X,Y lets it go
 //   profile=NAME      chooses that device profile for the layout, as the print-settings tab does
 //   shot=FILE         keeps a picture of the window (a relative name next to folder)
 // A NAME may be scoped by the component names of panels holding it: "pl___p117/lt501____".

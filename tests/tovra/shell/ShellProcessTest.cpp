@@ -4,6 +4,8 @@
 #include "support/SimulatedPrinter.h"
 #include "support/TestSupport.h"
 
+#include "cmn/util/SortedProperties.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -605,6 +607,46 @@ TEST_F(ShellProcessTest, TheColourAdjustmentTabsOpenInTheJobEditor)
     // The sets were made on both profiles of the demo printer's model.
     EXPECT_TRUE(QFileInfo::exists(install() + QStringLiteral("/Adjust/ColorAdjust/013302/") + v2 + QStringLiteral("/Demo.properties")) ||
                 !QDir(install() + QStringLiteral("/Adjust")).entryList().isEmpty());
+}
+
+// A point dragged on the linearisation curve of cyan in the real editor reaches the set file
+// with the group's update: pressed on the curve at input 128 and dragged up 40 rows.
+TEST_F(ShellProcessTest, ADraggedLinearisationPointIsSavedWithTheSet)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty())
+        GTEST_SKIP() << "xvfb-run is not installed (scripts/setup.sh installs it)";
+    testsupport::SimulatedPrinter printer(i_sRoot + QStringLiteral("/printer"));
+    // The painters draw input x at pixel x + 2 and display row r at pixel 258 - r; the demo's
+    // factory curve lies on row 0 at input 128.
+    const QStringList steps = {
+        QStringLiteral("tab=pl___t201"), QStringLiteral("tab=pl___p100"),
+        QStringLiteral("text=pl___p100/xf506____:Demo"), QStringLiteral("click=pl___p100/bt502o006"),
+        QStringLiteral("tab=pl___p117"), QStringLiteral("row=pl___p117/lt501____:0"),
+        QStringLiteral("press=pl___p117/pl______c:130,258"), QStringLiteral("drag=pl___p117/pl______c:130,238"),
+        QStringLiteral("drag=pl___p117/pl______c:130,218"), QStringLiteral("release=pl___p117/pl______c:130,218"),
+        QStringLiteral("click=pl___p100/bt500o021"),
+    };
+    QProcessEnvironment more;
+    more.insert(QStringLiteral("TOVRA_TEST_EDIT"), QStringLiteral("1"));
+    more.insert(QStringLiteral("TOVRA_TEST_EDIT_STEPS"), steps.join(QLatin1Char(';')));
+    ProgramRun run;
+    printPoster(printer, QStringLiteral("colour-adjust-dragged.png"), more, run);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(run.finished) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains(QStringLiteral("tovra: editor step"))) << run.err.toStdString();
+    QString file;
+    QDirIterator it(install() + QStringLiteral("/Adjust"), {QStringLiteral("Demo.properties")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    if (it.hasNext())
+        file = it.next();
+    ASSERT_FALSE(file.isEmpty());
+    cmn::SortedProperties set;
+    set.loadFile(file);
+    const QStringList points = set.entries().value(QStringLiteral("LinearCtrl_0001")).split(QLatin1Char(','));
+    EXPECT_TRUE(points.contains(QStringLiteral("128:10280"))) << points.join(u',').toStdString();
+    const QStringList curve = set.entries().value(QStringLiteral("LinearCurve_0001")).split(QLatin1Char(','));
+    ASSERT_EQ(curve.size(), 256);
+    EXPECT_EQ(curve.at(128), QStringLiteral("10280"));
 }
 
 } // namespace
