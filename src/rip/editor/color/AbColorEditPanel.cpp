@@ -10,6 +10,7 @@
 #include "rip/editor/color/IfColorEditColleague.h"
 #include "rip/editor/color/IfColorPropEditColleague.h"
 #include "rip/editor/color/adjust/ClColorAdjustPanel.h"
+#include "rip/editor/color/match/ColorMatchingPanel.h"
 #include "rip/localize/ComponentLocalizer.h"
 #include "rip/properties/PropEditorWindow.h"
 #include "rip/properties/XmlEdit.h"
@@ -246,6 +247,7 @@ AbClColorEditPanel::AbClColorEditPanel(AbJobEditor* editor, const QString& name,
 void AbClColorEditPanel::_createComponents()
 {
     AbColorEditPanel::_createComponents();
+    _addSubTab(new ColorMatchingPanel(this, L(PNL_MATCH), getSubTabs(), i_ctlrProf), true);
     i_pnlAdj = new ClColorAdjustPanel(this, L(PNL_ADJ), getSubTabs());
     _addSubTab(i_pnlAdj, true);
 }

@@ -116,6 +116,8 @@ public:
 
     bool _IsContainClear() const;
     bool _IsOnlyClear() const;
+    // From the matching sub-tab; the replacement sub-tab is not part of this tab.
+    virtual void reportRenderingModeChanged() {}
 
     // The repair of a special ink set change on the jobs' edit parameters and the print
     // parameters: the special ink set's items, and whether one is chosen at all.
