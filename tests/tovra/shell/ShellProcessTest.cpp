@@ -558,8 +558,9 @@ TEST_F(ShellProcessTest, TheDemoJobOpensInTheJobEditor)
 
 // The colour adjustment sub-tab as the operator meets it in the job editor on the demo job: a
 // set "Demo" is made on the job's profile (version 3) and on the version 2 one, its limit,
-// linearisation, K-ratio and gray tabs are used; their pictures are kept in Testing/ of the
-// build (docs/screens/colour-adjust-*.png).
+// linearisation, K-ratio and gray tabs are used; their pictures and that of the matching
+// sub-tab are kept in Testing/ of the build (docs/screens/colour-adjust-*.png,
+// colour-tab-matching.png).
 TEST_F(ShellProcessTest, TheColourAdjustmentTabsOpenInTheJobEditor)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty())
@@ -567,7 +568,8 @@ TEST_F(ShellProcessTest, TheColourAdjustmentTabsOpenInTheJobEditor)
     testsupport::SimulatedPrinter printer(i_sRoot + QStringLiteral("/printer"));
     const QString v2 = QStringLiteral("RT1620C_GlossyVinyl_720x720_v2.icc");
     const QStringList steps = {
-        QStringLiteral("tab=pl___t201"), QStringLiteral("tab=pl___p100"),
+        QStringLiteral("tab=pl___t201"), QStringLiteral("tab=pl___p101"), QStringLiteral("shot=colour-tab-matching.png"),
+        QStringLiteral("tab=pl___p100"),
         QStringLiteral("text=pl___p100/xf506____:Demo"), QStringLiteral("click=pl___p100/bt502o006"),
         QStringLiteral("tab=pl_d_p104"), QStringLiteral("value=pl_d_p104/cp______c/sn______a:20"),
         QStringLiteral("value=pl_d_p104/cp_____cn/sn____cna:25"), QStringLiteral("shot=colour-adjust-density.png"),
@@ -598,7 +600,7 @@ TEST_F(ShellProcessTest, TheColourAdjustmentTabsOpenInTheJobEditor)
     EXPECT_FALSE(run.err.contains(QStringLiteral("tovra: editor step"))) << run.err.toStdString();
     EXPECT_FALSE(run.err.contains(QStringLiteral("w(~.~)w"))) << run.err.toStdString();
     const QDir testing = QFileInfo(shot).absoluteDir();
-    for (const char* name : {"colour-adjust-density.png", "colour-adjust-limit-multi.png", "colour-adjust-linearisation.png",
+    for (const char* name : {"colour-tab-matching.png", "colour-adjust-density.png", "colour-adjust-limit-multi.png", "colour-adjust-linearisation.png",
                              "colour-adjust-kratio.png", "colour-adjust-limit-single.png", "colour-adjust-gray.png"}) {
         const QImage picture(testing.absoluteFilePath(QString::fromLatin1(name)));
         EXPECT_FALSE(picture.isNull()) << name;

@@ -68,7 +68,7 @@ void checkQuietly(cmn::StoppableRadioButton* button, bool on)
 
 // ------------------------------------------------------------------ rendering
 
-RenderingPanel::RenderingPanel(ColorMatchingPanel* match, const QString& name) : AbMappablePanel(name), i_mdtrMatch(match) {}
+RenderingPanel::RenderingPanel(ColorMatchingPanel* match, const QString& name) : AbMatchDocumentPanel(name), i_mdtrMatch(match) {}
 
 void RenderingPanel::_createComponents()
 {
@@ -82,12 +82,6 @@ void RenderingPanel::_createComponents()
 void RenderingPanel::_layoutComponents()
 {
     boxed(this, i_mprCmp.getComponent(L(LBL_TITLE)), {i_mprCmp.getComponent(L(RDO_8BIT)), i_mprCmp.getComponent(L(RDO_16BIT))}, 2);
-}
-
-void RenderingPanel::forceSetTarget(const std::shared_ptr<XmlEdit>& edit, const std::shared_ptr<XmlPrint>& print)
-{
-    i_prmEdit = edit;
-    i_prmPrint = print;
 }
 
 void RenderingPanel::forceDisp()
@@ -123,7 +117,7 @@ void RenderingPanel::update(QObject* source, const cmn::ComponentEvent&)
 
 // ------------------------------------------------------------------ matching switch
 
-MatchingEnablePanel::MatchingEnablePanel(ColorMatchingPanel*, const QString& name) : AbMappablePanel(name) {}
+MatchingEnablePanel::MatchingEnablePanel(ColorMatchingPanel*, const QString& name) : AbMatchDocumentPanel(name) {}
 
 void MatchingEnablePanel::_createComponents()
 {
@@ -135,12 +129,6 @@ void MatchingEnablePanel::_layoutComponents()
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(4, 0, 0, 0);
     grid->addWidget(i_mprCmp.getComponent(L(CHK_ENBL)), 0, 0);
-}
-
-void MatchingEnablePanel::forceSetTarget(const std::shared_ptr<XmlEdit>& edit, const std::shared_ptr<XmlPrint>& print)
-{
-    i_prmEdit = edit;
-    i_prmPrint = print;
 }
 
 void MatchingEnablePanel::forceDisp()
@@ -158,7 +146,7 @@ void MatchingEnablePanel::update(QObject* source, const cmn::ComponentEvent&)
 
 InputProfilePanel::InputProfilePanel(ColorMatchingPanel*, const QString& name, AbProfileControler* rgb,
                                      AbProfileControler* cmyk)
-    : AbMappablePanel(name), i_ctlrRgb(rgb), i_ctlrCmyk(cmyk)
+    : AbMatchDocumentPanel(name), i_ctlrRgb(rgb), i_ctlrCmyk(cmyk)
 {
 }
 
@@ -207,12 +195,6 @@ void InputProfilePanel::_initProfileList()
         i_ctlrCmyk = &CmykProfileControler::getInstance();
     _fill(CMB_RGB, i_ctlrRgb, i_profRgb_m);
     _fill(CMB_CMYK, i_ctlrCmyk, i_profCmyk_m);
-}
-
-void InputProfilePanel::forceSetTarget(const std::shared_ptr<XmlEdit>& edit, const std::shared_ptr<XmlPrint>& print)
-{
-    i_prmEdit = edit;
-    i_prmPrint = print;
 }
 
 void InputProfilePanel::_show(const char* check, const char* combo, const std::optional<bool>& on,
@@ -265,7 +247,7 @@ void InputProfilePanel::update(QObject* source, const cmn::ComponentEvent&)
 
 AbMatchingPanel::AbMatchingPanel(const Kind& kind, ColorMatchingPanel* match, const QString& name,
                                  AbDeviceProfileControler* profiles)
-    : AbMappablePanel(name), i_kind(kind), i_mdtrMatch(match), i_ctlrProf(profiles)
+    : AbMatchDocumentPanel(name), i_kind(kind), i_mdtrMatch(match), i_ctlrProf(profiles)
 {
 }
 
@@ -309,12 +291,6 @@ std::shared_ptr<DeviceProfile> AbMatchingPanel::_profile() const
 {
     AbDeviceProfileControler* profiles = i_ctlrProf != nullptr ? i_ctlrProf : EditorControler::getInstance().getClProfileControler();
     return profiles != nullptr && i_prmPrint ? profiles->getProfileInfo(i_prmPrint->getDeviceProfileName()) : nullptr;
-}
-
-void AbMatchingPanel::forceSetTarget(const std::shared_ptr<XmlEdit>& edit, const std::shared_ptr<XmlPrint>& print)
-{
-    i_prmEdit = edit;
-    i_prmPrint = print;
 }
 
 void AbMatchingPanel::forceDeviceProfileChanged()

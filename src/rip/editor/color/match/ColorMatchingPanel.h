@@ -18,9 +18,26 @@ class AbProfileControler;
 class ColorMatchingPanel;
 class DeviceProfile;
 
+// An inner panel of the matching sub-tab: it records the documents it is given.
+class AbMatchDocumentPanel : public AbMappablePanel, public IfColorEditColleague {
+public:
+    using AbMappablePanel::AbMappablePanel;
+
+    void forceSetTarget(const std::shared_ptr<XmlEdit>& edit, const std::shared_ptr<XmlPrint>& print) override
+    {
+        i_prmEdit = edit;
+        i_prmPrint = print;
+    }
+    using QWidget::update;
+
+protected:
+    std::shared_ptr<XmlEdit> i_prmEdit;
+    std::shared_ptr<XmlPrint> i_prmPrint;
+};
+
 // The rendering bit depth of the job (8 or 16 bits); shown for device profiles of major
 // version 3 or later.
-class RenderingPanel final : public AbMappablePanel, public IfColorEditColleague {
+class RenderingPanel final : public AbMatchDocumentPanel {
 public:
     static constexpr const char* LBL_TITLE = "lb___p140";
     static constexpr const char* RDO_8BIT = "rb508v045";
@@ -29,9 +46,7 @@ public:
     RenderingPanel(ColorMatchingPanel* match, const QString& name);
 
     void forceDisp() override;
-    void forceSetTarget(const std::shared_ptr<XmlEdit>& edit, const std::shared_ptr<XmlPrint>& print) override;
     void update(QObject* source, const cmn::ComponentEvent& event) override;
-    using QWidget::update;
 
 protected:
     void _createComponents() override;
@@ -39,34 +54,26 @@ protected:
 
 private:
     ColorMatchingPanel* i_mdtrMatch;
-    std::shared_ptr<XmlEdit> i_prmEdit;
-    std::shared_ptr<XmlPrint> i_prmPrint;
 };
 
 // Colour matching on or off.
-class MatchingEnablePanel final : public AbMappablePanel, public IfColorEditColleague {
+class MatchingEnablePanel final : public AbMatchDocumentPanel {
 public:
     static constexpr const char* CHK_ENBL = "cb500v008";
 
     MatchingEnablePanel(ColorMatchingPanel* match, const QString& name);
 
     void forceDisp() override;
-    void forceSetTarget(const std::shared_ptr<XmlEdit>& edit, const std::shared_ptr<XmlPrint>& print) override;
     void update(QObject* source, const cmn::ComponentEvent& event) override;
-    using QWidget::update;
 
 protected:
     void _createComponents() override;
     void _layoutComponents() override;
-
-private:
-    std::shared_ptr<XmlEdit> i_prmEdit;
-    std::shared_ptr<XmlPrint> i_prmPrint;
 };
 
 // The RGB and CMYK input profiles and their switches; profiles are shown without their
 // extension and stored with their full name and code.
-class InputProfilePanel final : public AbMappablePanel, public IfColorEditColleague {
+class InputProfilePanel final : public AbMatchDocumentPanel {
 public:
     static constexpr const char* LBL_TITLE = "lb___c200";
     static constexpr const char* CHK_RGB = "cb501c180";
@@ -79,7 +86,6 @@ public:
                       AbProfileControler* cmyk = nullptr);
 
     void forceDisp() override;
-    void forceSetTarget(const std::shared_ptr<XmlEdit>& edit, const std::shared_ptr<XmlPrint>& print) override;
     void update(QObject* source, const cmn::ComponentEvent& event) override;
     using QWidget::update;
 
@@ -97,8 +103,6 @@ private:
                const QMap<qint32, QString>& map, const QString& stored);
     void _choose(const char* combo, AbProfileControler* controler, const QMap<qint32, QString>& map, bool rgb);
 
-    std::shared_ptr<XmlEdit> i_prmEdit;
-    std::shared_ptr<XmlPrint> i_prmPrint;
     AbProfileControler* i_ctlrRgb;
     AbProfileControler* i_ctlrCmyk;
     QMap<qint32, QString> i_profRgb_m;
@@ -106,7 +110,7 @@ private:
 };
 
 // The matching of one object kind: method (gray or ICC), intent, pure and secondary colours.
-class AbMatchingPanel : public AbMappablePanel, public IfColorEditColleague, public IfDeviceProfileRelatedColleague {
+class AbMatchingPanel : public AbMatchDocumentPanel, public IfDeviceProfileRelatedColleague {
 public:
     static constexpr const char* RDO_GRAY = "rb501p112";
     static constexpr const char* RDO_ICM = "rb502p120";
@@ -135,9 +139,7 @@ public:
 
     void forceDeviceProfileChanged() override;
     void forceDisp() override { _disp(); }
-    void forceSetTarget(const std::shared_ptr<XmlEdit>& edit, const std::shared_ptr<XmlPrint>& print) override;
     void update(QObject* source, const cmn::ComponentEvent& event) override;
-    using QWidget::update;
 
 protected:
     virtual void _correctMatchingMethod();
@@ -154,8 +156,6 @@ private:
     Kind i_kind;
     QMap<qint32, QString> i_itntIcm_m;
     ColorMatchingPanel* i_mdtrMatch;
-    std::shared_ptr<XmlEdit> i_prmEdit;
-    std::shared_ptr<XmlPrint> i_prmPrint;
     AbDeviceProfileControler* i_ctlrProf;
 };
 
