@@ -4,11 +4,13 @@
 #include "EditorWindowSupport.h"
 
 #include "cmn/widgets/ImageListModel.h"
+#include "rip/dir/RpDirControler.h"
 #include "rip/editor/EditJobStructure.h"
 #include "rip/editor/color/AbColorEditListPanel.h"
 #include "rip/editor/color/AbColorEditPanel.h"
 #include "rip/editor/color/ColorClasses.h"
 #include "rip/editor/color/adjust/AbColorAdjustPanel.h"
+#include "rip/properties/XmlPrint.h"
 #include "support/UndefinedTexts.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +61,36 @@ TEST_F(ColorEditTabTest, TheEditorMakesTheRealTabWhichShowsTheFirstJob)
     const rip::EditJobLister::Job shown = tab->forceGetEditingJob();
     tab->forceSetTarget(e->getJobLister().getJobs(), nullptr);
     EXPECT_EQ(tab->forceGetEditingJob(), shown);
+    delete e;
+}
+
+// The plates of a RIP-separated job: only black printed crosses plates 1 to 3; the list takes
+// the job once and then only the plate.
+TEST_F(ColorEditTabTest, PlateListCrossesThePlatesNotPrinted)
+{
+    rip::AbEditableDirControler& store = *rip::RpDirControler::getInstance();
+    const QString key = create(store, outsideFile(L("plates.ps")));
+    ASSERT_FALSE(key.isEmpty());
+    addPreviews(*store.getJobDir(key), 4);
+    store.setJobStatus(key, rip::JobStatLiteral::IDX_JOB_STANDBY);
+    rip::AbJobEditor* e = openWindow(ROLL, 2, store.getJobDir(key)->getLayoutDir());
+    ASSERT_NE(e, nullptr);
+    auto* tab = dynamic_cast<rip::RpColorEditPanel*>(colourTab(e));
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(tab->forceGetEditingJob());
+    const std::shared_ptr<rip::XmlPrint> print = e->getEditingPrintParam();
+    print->setRipSepPrintCyan(false);
+    print->setRipSepPrintMagenta(false);
+    print->setRipSepPrintYellow(false);
+    print->setRipSepPrintBlack(true);
+    e->getTabbedPane()->setCurrentWidget(tab);
+    tab->forceDisp();
+    cmn::ImageListModel* model = tab->getListPanel()->getModel();
+    const int plates = std::min(tab->forceGetEditingJob()->getPages(), 4);
+    ASSERT_EQ(plates, 4);
+    for (int p = 0; p < plates; ++p)
+        EXPECT_EQ(model->getDecorated(p), p < 3) << "plate " << p + 1;
+    EXPECT_TRUE(model->getSelected(0));
     delete e;
 }
 

@@ -107,19 +107,12 @@ void PageColorEditListPanel::forceDisp()
     _markSelected(i_iSelectedPage - 1);
     const EditJobLister::Job job = i_strctEditJob_l.value(0);
     if (job && i_oModel != nullptr) {
-        const int n = job->getPages();
-        if (i_kind == Kind::RpPlates) {
-            const bool printed[4] = {i_prmPrint && i_prmPrint->getRipSepPrintCyan().value_or(true),
-                                     i_prmPrint && i_prmPrint->getRipSepPrintMagenta().value_or(true),
-                                     i_prmPrint && i_prmPrint->getRipSepPrintYellow().value_or(true),
-                                     i_prmPrint && i_prmPrint->getRipSepPrintBlack().value_or(true)};
-            for (int p = 1; p <= std::min(n, 4); ++p)
-                i_oModel->setDecorated(p - 1, !printed[p - 1]);
-        } else {
-            const QList<qint32> print = i_prmPrint ? job->getPrintPages(*i_prmPrint) : QList<qint32>();
-            for (int p = 1; p <= n; ++p)
-                i_oModel->setDecorated(p - 1, !print.contains(p));
-        }
+        // The job knows what it prints: its ripped pages, or for RIP-separated plates the
+        // print switches; plates beyond the fourth are left as they are.
+        const int n = i_kind == Kind::RpPlates ? std::min(job->getPages(), 4) : job->getPages();
+        const QList<qint32> printed = i_prmPrint ? job->getPrintPages(*i_prmPrint) : QList<qint32>();
+        for (int p = 1; p <= n; ++p)
+            i_oModel->setDecorated(p - 1, !printed.contains(p));
     }
     if (QListView* list = _getList())
         list->viewport()->update();
