@@ -10,6 +10,7 @@
 #include "rip/db/ProfileDbClasses.h"
 #include "rip/editor/area/AreaClasses.h"
 #include "rip/editor/color/ColorClasses.h"
+#include "rip/editor/image/ImageEditClasses.h"
 #include "rip/editor/image/preview/LayoutPreviewFactory.h"
 #include "rip/dir/DirClasses.h"
 #include "rip/dll/EngineBindings.h"
@@ -63,6 +64,7 @@ void TovraClasses::registerClasses()
         rip::AreaClasses::registerClasses();
         rip::ColorClasses::registerClasses();
         rip::LayoutPreviewFactory::registerClasses();
+        rip::ImageEditClasses::registerClasses();
         rip::HeadunitClasses::registerClasses();
         rip::ClassUtil::registerWindowFactory<rip::AbMainWindow, QString>(
             cmn::MessageFormat::format(QString::fromLatin1(rip::ClassUtil::PTN_MAIN_WINDOW), QString::fromLatin1(ZvkTovra::PACKAGE),
