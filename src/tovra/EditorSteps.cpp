@@ -63,6 +63,11 @@ void EditorSteps::run(rip::AbJobEditor* window, const QString& steps, const QStr
             window->grab().save(QDir(folder).absoluteFilePath(arg));
             continue;
         }
+        if (verb == u"size") {
+            window->resize(arg.section(QLatin1Char(','), 0, 0).toInt(), arg.section(QLatin1Char(','), 1, 1).toInt());
+            QApplication::processEvents();
+            continue;
+        }
         if (verb == u"profile") {
             if (const std::shared_ptr<rip::XmlPrint> print = window->getEditingPrintParam()) {
                 print->setDeviceProfileName(arg);

@@ -15,6 +15,7 @@ class AbJobEditor;
 //   value=NAME:X      sets the spinner or slider to X
 //   press=NAME:X,Y    presses the left button on the widget at pixel (X, Y); drag=NAME:X,Y
 //                     moves it there held, release=NAME:X,Y lets it go
+//   size=W,H          resizes the window
 //   profile=NAME      chooses that device profile for the layout, as the print-settings tab does
 //   shot=FILE         keeps a picture of the window (a relative name next to folder)
 // A NAME may be scoped by the component names of panels holding it: "pl___p117/lt501____".

@@ -568,7 +568,8 @@ TEST_F(ShellProcessTest, TheColourAdjustmentTabsOpenInTheJobEditor)
     testsupport::SimulatedPrinter printer(i_sRoot + QStringLiteral("/printer"));
     const QString v2 = QStringLiteral("RT1620C_GlossyVinyl_720x720_v2.icc");
     const QStringList steps = {
-        QStringLiteral("tab=pl___t201"), QStringLiteral("tab=pl___p101"), QStringLiteral("shot=colour-tab-matching.png"),
+        QStringLiteral("size=1100,880"), QStringLiteral("tab=pl___t201"), QStringLiteral("tab=pl___p101"),
+        QStringLiteral("shot=colour-tab-matching.png"),
         QStringLiteral("tab=pl___p100"),
         QStringLiteral("text=pl___p100/xf506____:Demo"), QStringLiteral("click=pl___p100/bt502o006"),
         QStringLiteral("tab=pl_d_p104"), QStringLiteral("value=pl_d_p104/cp______c/sn______a:20"),

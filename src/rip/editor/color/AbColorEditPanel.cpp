@@ -20,6 +20,7 @@
 #include "rip/ui/TabbedPaneFactory.h"
 
 #include <QMutexLocker>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -58,7 +59,13 @@ void AbColorEditPanel::_createComponents()
     i_mprCmp.addComponent(tabs);
     QSplitter* split = SplitPaneFactory::getInstance().create(L(SPL_HORI), this, Qt::Horizontal);
     split->addWidget(new QWidget());
-    split->addWidget(tabs);
+    // The sub-tabs scroll in a window smaller than their panels, so they never hold the editor
+    // window at a size of their own.
+    auto* scroll = new QScrollArea();
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(tabs);
+    split->addWidget(scroll);
     split->setStretchFactor(1, 1);
     i_mprCmp.addComponent(split);
 }
