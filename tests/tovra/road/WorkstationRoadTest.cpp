@@ -8,6 +8,7 @@
 #include "rip/ui/ChooserDriver.h"
 
 #include "cmn/action/ObservableAction.h"
+#include "cmn/widgets/NumberSpinner.h"
 #include "cmn/widgets/StoppableTabbedPane.h"
 #include "platform/include/PrinterData.h"
 #include "platform/include/RasterFile.h"
@@ -17,6 +18,19 @@
 #include "rip/dir/VxDirControler.h"
 #include "rip/adjust/ClColorAdjustControler.h"
 #include "rip/editor/AbJobEditor.h"
+#include "rip/adjust/DeviceAdjustControler.h"
+#include "rip/adjust/DeviceAdjustControlers.h"
+#include "rip/db/DeviceProfile.h"
+#include "rip/dir/LayoutDir.h"
+#include "rip/editor/EditorTabs.h"
+#include "rip/editor/print/AbConditionsPanel.h"
+#include "rip/editor/print/adjust/DeviceAdjustPanel.h"
+#include "rip/editor/print/calibration/CalibrationPanel.h"
+#include "rip/editor/print/DeviceProfilePanel.h"
+#include "rip/editor/print/adjust/DeviceAdjustGroup.h"
+#include "rip/editor/print/table/AbProfileTableModel.h"
+#include "rip/properties/PropDeviceAdjust.h"
+#include "rip/properties/XmlPrint.h"
 #include "rip/editor/EditorControler.h"
 #include "rip/properties/XmlEdit.h"
 #include "rip/epilogue/Epilogue.h"
@@ -47,11 +61,21 @@
 #include "rip/ui/AbOkDialog.h"
 #include "support/SimulatedPrinter.h"
 #include "support/UndefinedTexts.h"
+#include "support/WidgetInput.h"
 #include "tovra/DemoInstallation.h"
 #include "tovra/main/MainWindowActions.h"
 #include "tovra/main/ZorvikMainWindow.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QTabBar>
 #include <QDialog>
 #include <QDropEvent>
 #include <QMimeData>
@@ -334,6 +358,198 @@ TEST_F(WorkstationRoadTest, JobEditOpensTheEditorAndItsUpdateSavesTheRepairs)
     EXPECT_TRUE(editor.isNull());
     EXPECT_EQ(i_presenter->questions().size(), asked);
     EXPECT_EQ(firstStatus(), JobStatLiteral::getStatusName(JobStatLiteral::IDX_JOB_STANDBY));
+}
+
+// The layout tab of the editor window on the demo's roll colour printer: scale 50 % with the
+// fixed ratio, rotation 90 degrees and three copies at a pitch are typed and clicked into its
+// groups; the update stores them in the job's edit document, the RIP then renders the page at
+// half its size and turned, and the editor opened again shows the same values.
+class LayoutTabRoadTest : public WorkstationRoadTest
+{
+public:
+    // The size in mm of the job's RIP data of page 1 (its scan and feed resolutions may differ).
+    QSizeF rippedSize(const QString& key)
+    {
+        const std::shared_ptr<rip::JobDir> job = rip::ClDirControler::getInstance()->getJobDir(key);
+        platform::engine::RasterReader ripped;
+        QString error;
+        if (!job || !job->getRipInfo()
+            || !ripped.open(job->getDir() + QLatin1Char('/') + job->getRipInfo()->queryBinaryFileName(1), &error)
+            || ripped.header().scanDpi <= 0 || ripped.header().feedDpi <= 0) {
+            ADD_FAILURE() << "no RIP data: " << error.toStdString();
+            return {};
+        }
+        const platform::engine::RasterHeader& h = ripped.header();
+        return QSizeF(h.width * 25.4 / h.scanDpi, h.height * 25.4 / h.feedDpi);
+    }
+
+    void rip(const QString& key)
+    {
+        QTest::qWait(rip::AbMainWindowActions::COMMAND_PAUSE_MSEC + 50);
+        rip::ClDirControler::getInstance()->disposeJobDir(key);
+        selectFirstRow();
+        trigger(rip::ActionLiteral::M_JOB_RIP);
+        ASSERT_TRUE(waitForStatus(JobStatLiteral::IDX_JOB_STANDBY)) << messages().toStdString();
+    }
+
+    // Job > Edit; the editor with its layout tab in front.
+    rip::AbJobEditor* edit()
+    {
+        QTest::qWait(rip::AbMainWindowActions::COMMAND_PAUSE_MSEC + 50);
+        selectFirstRow();
+        trigger(rip::ActionLiteral::M_JOB_EDIT);
+        rip::EditorControler& controler = rip::EditorControler::getInstance();
+        if (!QTest::qWaitFor([&] { return controler.isJobEditorAlive(); }, 10000)) {
+            ADD_FAILURE() << "no editor: " << messages().toStdString();
+            return nullptr;
+        }
+        rip::AbJobEditor* editor = controler.getJobEditor();
+        QWidget* layoutTab = editor->findChild<QWidget*>(QStringLiteral("pl___t200"));
+        if (layoutTab == nullptr) {
+            ADD_FAILURE() << "no layout tab";
+            return nullptr;
+        }
+        editor->getTabbedPane()->setCurrentWidget(layoutTab);
+        QCoreApplication::processEvents();
+        return editor;
+    }
+
+    template <class W>
+    static W* in(QWidget* top, const char* group, const char* name)
+    {
+        QWidget* panel = top->findChild<QWidget*>(L(group));
+        W* found = panel ? panel->findChild<W*>(L(name)) : nullptr;
+        EXPECT_NE(found, nullptr) << group << " " << name;
+        return found;
+    }
+
+    static void type(cmn::NumberSpinner* spinner, const QString& text) { testsupport::typeInto(spinner, text); }
+    static void click(QAbstractButton* button) { testsupport::clickIndicator(button); }
+};
+
+TEST_F(LayoutTabRoadTest, ScaleRotationAndCopiesAreStoredRippedAndShownAgain)
+{
+    dropOnJobList({writePoster()});
+    ASSERT_TRUE(waitForStatus(JobStatLiteral::IDX_JOB_STANDBY)) << messages().toStdString();
+    const QString key = colourList().getJob(0)->getSubDir();
+    rip(key);
+    const QSizeF unscaled = rippedSize(key);
+    ASSERT_FALSE(unscaled.isEmpty());
+
+    // Lengths in mm, as the pitch below is typed.
+    i_env->setLengthUnit(0);
+    rip::AbJobEditor* editor = edit();
+    ASSERT_NE(editor, nullptr);
+    QPointer<rip::AbJobEditor> open(editor);
+    auto* scaling = in<QAbstractButton>(editor, "pl___u110", "cb___v008");
+    ASSERT_NE(scaling, nullptr);
+    if (!scaling->isChecked())
+        click(scaling);
+    auto* fixed = in<QAbstractButton>(editor, "pl___u110", "cb___e011");
+    ASSERT_NE(fixed, nullptr);
+    if (!fixed->isChecked())
+        click(fixed);
+    type(in<cmn::NumberSpinner>(editor, "pl___u110", "sn_____sr"), QStringLiteral("50"));
+    auto* rotation = in<QComboBox>(editor, "pl___e020", "mx______r");
+    ASSERT_NE(rotation, nullptr);
+    rotation->setFocus();
+    QTest::keyClick(rotation, Qt::Key_Down);
+    type(in<cmn::NumberSpinner>(editor, "pl___e050", "sn____cnt"), QStringLiteral("3"));
+    click(in<QAbstractButton>(editor, "pl___e050", "rb___e053"));
+    type(in<cmn::NumberSpinner>(editor, "pl___e050", "sn_____ps"), QStringLiteral("20"));
+    EXPECT_EQ(testsupport::undefinedTexts(editor), QStringList());
+
+    QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("bt301o000")), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return open.isNull();
+    }, 30000)) << messages().toStdString();
+
+    rip::ClDirControler& store = *rip::ClDirControler::getInstance();
+    store.disposeJobDir(key);
+    const std::shared_ptr<rip::XmlEdit> stored = store.getJobDir(key)->getEditParam();
+    EXPECT_EQ(*stored->getScaleRatio(), cmn::DimDouble(50, 50));
+    EXPECT_TRUE(stored->getScaleFixedRatio().value_or(false));
+    EXPECT_EQ(stored->getRotate(), 90);
+    EXPECT_EQ(stored->getDuplicateCount(), 3);
+    EXPECT_TRUE(stored->getDuplicateNest().value_or(false));
+    EXPECT_EQ(stored->getDuplicateIntervalWay(), 1);
+    EXPECT_EQ(stored->getDuplicatePitchScan(), 20.0);
+
+    rip(key);
+    // Half the size, turned: within a dot at the raster's resolutions.
+    const QSizeF turned = rippedSize(key);
+    EXPECT_NEAR(turned.width(), unscaled.height() / 2.0, 0.1);
+    EXPECT_NEAR(turned.height(), unscaled.width() / 2.0, 0.1);
+
+    editor = edit();
+    ASSERT_NE(editor, nullptr);
+    open = editor;
+    EXPECT_EQ(in<cmn::NumberSpinner>(editor, "pl___u110", "sn_____sr")->getTextField()->text(), QStringLiteral("50.00"));
+    EXPECT_EQ(in<cmn::NumberSpinner>(editor, "pl___u110", "sn_____fr")->getTextField()->text(), QStringLiteral("50.00"));
+    EXPECT_TRUE(in<QAbstractButton>(editor, "pl___u110", "cb___e011")->isChecked());
+    EXPECT_EQ(in<QComboBox>(editor, "pl___e020", "mx______r")->currentIndex(), 1);
+    EXPECT_EQ(in<cmn::NumberSpinner>(editor, "pl___e050", "sn____cnt")->getTextField()->text(), QStringLiteral("3"));
+    EXPECT_TRUE(in<QAbstractButton>(editor, "pl___e050", "rb___e053")->isChecked());
+    QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("bt302o001")), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(open.isNull());
+}
+
+// Run by the test below under a display server of its own: the layout tab's groups with a
+// spooled job selected, each saved as a picture beside the path it is given.
+TEST_F(LayoutTabRoadTest, DISABLED_GroupPictures)
+{
+    dropOnJobList({writePoster()});
+    ASSERT_TRUE(waitForStatus(JobStatLiteral::IDX_JOB_STANDBY)) << messages().toStdString();
+    rip::AbJobEditor* editor = edit();
+    ASSERT_NE(editor, nullptr);
+    editor->resize(1280, 900);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
+    QTest::qWait(300);
+    const QString shot = qEnvironmentVariable("TOVRA_TEST_SCREENSHOT");
+    const QString folder = QFileInfo(shot).absolutePath() + QLatin1Char('/');
+    const auto grab = [&](const QStringList& names, const QString& file) {
+        QList<QPixmap> parts;
+        int width = 0;
+        int height = 0;
+        for (const QString& name : names) {
+            QWidget* w = editor->findChild<QWidget*>(name);
+            ASSERT_NE(w, nullptr) << name.toStdString();
+            parts.append(w->grab());
+            width = std::max(width, parts.last().width());
+            height += parts.last().height();
+        }
+        QPixmap all(width, height);
+        all.fill(editor->palette().color(QPalette::Window));
+        QPainter g(&all);
+        int y = 0;
+        for (const QPixmap& p : parts) {
+            g.drawPixmap(0, y, p);
+            y += p.height();
+        }
+        g.end();
+        ASSERT_TRUE(all.save(folder + file));
+    };
+    grab({QStringLiteral("pl____bas")}, QStringLiteral("layout-basic.png"));
+    grab({QStringLiteral("pl____img")}, QStringLiteral("layout-trimming.png"));
+    grab({QStringLiteral("pl____plc"), QStringLiteral("pl_____is"), QStringLiteral("pl_____mi")},
+         QStringLiteral("layout-placement-info.png"));
+    ASSERT_TRUE(editor->grab().save(shot));
+    QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("bt302o001")), Qt::LeftButton);
+}
+
+TEST(LayoutTabPictureTest, GroupsAreSavedUnderXvfbForAPersonToLookAt)
+{
+    QString error;
+    const QString shot = testsupport::pictureUnderXvfb(QStringLiteral("LayoutTabRoadTest.DISABLED_GroupPictures"),
+                                                      QStringLiteral("layout-editor.png"), &error);
+    ASSERT_FALSE(shot.isEmpty()) << error.toStdString();
+    for (const char* name : {"layout-basic.png", "layout-trimming.png", "layout-placement-info.png"}) {
+        const QImage picture(QFileInfo(shot).absolutePath() + QLatin1Char('/') + L(name));
+        EXPECT_FALSE(picture.isNull()) << name;
+        EXPECT_GT(picture.width(), 100) << name;
+    }
 }
 
 // What a fired menu item did: whether its conditions let it through, the windows it opened
@@ -731,6 +947,136 @@ TEST_P(MenuTableTest, EachMenuItemReachesItsCommandOrItsAdvice)
             EXPECT_TRUE(main.isEmpty()) << main.join(QLatin1Char('\n')).toStdString();
         }
     }
+}
+
+// The print-settings tab as an operator meets it in the demo's editor window: narrowed by a
+// media, another profile chosen, always the newest calibration, a device-adjustment set "Warm"
+// whose pre-heater takes its own 40 degrees, saved and sent to the printer, which keeps its
+// other heaters; the editor's update writes all of it into the layout's print parameters.
+TEST_F(WorkstationRoadTest, PrintSettingsChosenInTheEditorReachTheLayoutAndThePrinter)
+{
+    // The demo's model has three heaters.
+    i_sim.stop();
+    QString error;
+    ASSERT_TRUE(i_sim.start({QStringLiteral("--port"), QStringLiteral("usb2"), QStringLiteral("--usb-name"), L(USB_NAME),
+                             QStringLiteral("--model"), L(tovra::DemoInstallation::MODEL_CODE), QStringLiteral("--sub"),
+                             L(tovra::DemoInstallation::MODEL_SUB_CODE), QStringLiteral("--heaters"), QStringLiteral("3")},
+                            &error))
+        << error.toStdString();
+    dropOnJobList({writePoster()});
+    ASSERT_TRUE(waitForStatus(JobStatLiteral::IDX_JOB_STANDBY)) << messages().toStdString();
+    QTest::qWait(rip::AbMainWindowActions::COMMAND_PAUSE_MSEC + 50);
+    const QString key = colourList().getJob(0)->getSubDir();
+    rip::ClDirControler& store = *rip::ClDirControler::getInstance();
+    const QString layout = store.getJobDir(key)->getLayoutDir();
+    selectFirstRow();
+    trigger(rip::ActionLiteral::M_JOB_EDIT);
+    rip::EditorControler& controler = rip::EditorControler::getInstance();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return controler.isJobEditorAlive(); }, 10000)) << messages().toStdString();
+    QPointer<rip::AbJobEditor> editor(controler.getJobEditor());
+    auto clickTab = [](QTabWidget* pane, QWidget* page) {
+        ASSERT_NE(pane, nullptr);
+        const int index = pane->indexOf(page);
+        ASSERT_GE(index, 0) << page->objectName().toStdString();
+        QTest::mouseClick(pane->tabBar(), Qt::LeftButton, {}, pane->tabBar()->tabRect(index).center());
+        QCoreApplication::processEvents();
+        ASSERT_EQ(pane->currentWidget(), page);
+    };
+    auto* tab = dynamic_cast<rip::AbConditionsPanel*>(editor->findChild<QWidget*>(L(rip::EditorTabs::PNL_CONDITIONS)));
+    ASSERT_NE(tab, nullptr);
+    ASSERT_NO_FATAL_FAILURE(clickTab(qobject_cast<QTabWidget*>(tab->parentWidget()->parentWidget()), tab));
+    EXPECT_TRUE(testsupport::undefinedTexts(tab).isEmpty()) << testsupport::undefinedTexts(tab).join(L("\n")).toStdString();
+
+    // Narrowing: every version, then the other media.
+    QTableView* table = tab->getProfilePanel()->getTable();
+    auto* model = dynamic_cast<rip::AbProfileTableModel*>(table->model());
+    ASSERT_NE(model, nullptr);
+    const QString before = store.getLayoutDir(layout)->getPrintParam()->getDeviceProfileName();
+    auto pick = [&](int column, const std::function<int(QComboBox*)>& which) {
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(model->index(0, column)).center());
+        QCoreApplication::processEvents();
+        auto* combo = table->findChild<QComboBox*>(model->getKeys().at(column));
+        ASSERT_NE(combo, nullptr);
+        ASSERT_TRUE(combo->isVisible());
+        combo->setCurrentIndex(which(combo));
+        QTest::keyClick(combo, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    };
+    ASSERT_NO_FATAL_FAILURE(pick(rip::AbProfileTableModel::IDX_VERSION, [&](QComboBox* c) { return c->findText(model->getAllName()); }));
+    const QString media = model->getLimitValue(rip::AbProfileTableModel::IDX_MEDIA);
+    ASSERT_NO_FATAL_FAILURE(pick(rip::AbProfileTableModel::IDX_MEDIA, [&](QComboBox* c) {
+        for (int i = 0; i < c->count(); ++i)
+            if (c->itemText(i) != media && c->itemText(i) != model->getAllName())
+                return i;
+        return -1;
+    }));
+    ASSERT_EQ(model->rowCount(), 2);
+    const std::shared_ptr<rip::ProfileInfo> chosen = model->getProfile(1);
+    ASSERT_NE(chosen->getName(), before);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                      table->visualRect(model->index(1, rip::AbProfileTableModel::IDX_OTHERS)).center());
+    QCoreApplication::processEvents();
+
+    // Always the newest calibration.
+    rip::CalibrationPanel* calibration = tab->getCalibrationPanel();
+    ASSERT_NO_FATAL_FAILURE(clickTab(tab->getLowerPane(), calibration));
+    QTest::mouseClick(calibration->findChild<QAbstractButton*>(QStringLiteral("rb___v044")), Qt::LeftButton);
+
+    // The set "Warm" with the pre-heater's own 40 degrees, saved and sent.
+    rip::DeviceAdjustPanel* adjust = tab->getDeviceAdjustPanel();
+    ASSERT_NE(adjust, nullptr);
+    ASSERT_NO_FATAL_FAILURE(clickTab(tab->getLowerPane(), adjust));
+    auto* name = adjust->findChild<QLineEdit*>(QStringLiteral("xf606____"));
+    ASSERT_NE(name, nullptr);
+    QTest::keyClicks(name, QStringLiteral("Warm"));
+    QTest::mouseClick(adjust->findChild<QPushButton*>(QStringLiteral("bt602o006")), Qt::LeftButton);
+    QWidget* pre = adjust->findChild<QWidget*>(QStringLiteral("pl___p403"));
+    ASSERT_NE(pre, nullptr);
+    ASSERT_NO_FATAL_FAILURE(clickTab(adjust->findChild<QTabWidget*>(QStringLiteral("tp_______")), pre));
+    QTest::mouseClick(pre->findChild<QAbstractButton*>(QStringLiteral("rb604v018")), Qt::LeftButton);
+    QTest::mouseClick(pre->findChild<QAbstractButton*>(QStringLiteral("cb603s041")), Qt::LeftButton);
+    auto* spinner = pre->findChild<QAbstractSpinBox*>(QStringLiteral("xf605____"));
+    ASSERT_NE(spinner, nullptr);
+    QLineEdit* field = spinner->findChild<QLineEdit*>();
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("40"));
+    QTest::keyClick(field, Qt::Key_Return);
+    QTest::mouseClick(adjust->findChild<QPushButton*>(QStringLiteral("bt600o021")), Qt::LeftButton);
+    const QJsonArray heatersBefore = i_sim.state().value(QStringLiteral("heaters")).toArray();
+    ASSERT_EQ(heatersBefore.size(), 3);
+    auto* send = adjust->findChild<QPushButton*>(QStringLiteral("bt603o038"));
+    ASSERT_NE(send, nullptr);
+    ASSERT_TRUE(send->isEnabled());
+    QTest::mouseClick(send, Qt::LeftButton);
+    EXPECT_TRUE(i_sim.waitForState([](const QJsonObject& s) {
+        return s.value(QStringLiteral("heaters")).toArray().at(0).toObject().value(QStringLiteral("target")).toInt() == 40;
+    }, 20000)) << messages().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tab->isEnabled(); }, 20000));
+    const QJsonArray heatersAfter = i_sim.state().value(QStringLiteral("heaters")).toArray();
+    EXPECT_EQ(heatersAfter.at(1), heatersBefore.at(1));
+    EXPECT_EQ(heatersAfter.at(2), heatersBefore.at(2));
+
+    // The update.
+    QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("bt301o000")), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return editor.isNull();
+    }, 30000)) << messages().toStdString();
+    store.disposeLayoutDir(layout);
+    const std::shared_ptr<rip::XmlPrint> print = store.getLayoutDir(layout)->getPrintParam();
+    ASSERT_TRUE(print);
+    EXPECT_EQ(print->getDeviceProfileName(), chosen->getName());
+    EXPECT_EQ(print->getDeviceProfileCode(), chosen->getProfileProperty()->getCode());
+    EXPECT_EQ(print->getCalibrationMode(), 2);
+    const std::optional<rip::CalibrationItem> newest = chosen->getProfileProperty()->getNewestCalibration();
+    ASSERT_TRUE(newest.has_value());
+    EXPECT_EQ(print->getCalibrationCode(), newest->getCode());
+    EXPECT_EQ(print->getDeviceAdjustSet(), QStringLiteral("Warm"));
+    rip::DeviceAdjustControler* sets = rip::DeviceAdjustControlers::getInstance().getControler(1);
+    ASSERT_NE(sets, nullptr);
+    const rip::PropDeviceAdjust warm(*sets, QStringLiteral("Warm"), 0, true);
+    EXPECT_EQ(warm.getHeaterMethod(1), 2);
+    EXPECT_EQ(warm.getHeaterValue(1), 40);
 }
 
 INSTANTIATE_TEST_SUITE_P(Menus, MenuTableTest, ::testing::Range(0, int(menuTables().size())),

@@ -36,39 +36,6 @@ int totalOf(const QScrollBar* bar)
     return bar->maximum() + bar->pageStep();
 }
 
-void addToViewer(StrategicViewer* viewer, const cmn::EventListenerPtr& listener, bool wheel)
-{
-    const int kinds = AbLayPrevAdapter::kindsOf(listener);
-    if (kinds & AbLayPrevAdapter::KIND_MOUSE)
-        viewer->addMouseListener(listener);
-    else if (kinds & AbLayPrevAdapter::KIND_MOUSE_MOTION)
-        viewer->addMouseMotionListener(listener);
-    else if (kinds & AbLayPrevAdapter::KIND_KEY)
-        viewer->addKeyListener(listener);
-    else if (wheel && (kinds & AbLayPrevAdapter::KIND_MOUSE_WHEEL))
-        viewer->addMouseWheelListener(listener);
-}
-
-void removeFromViewer(StrategicViewer* viewer, const cmn::EventListenerPtr& listener)
-{
-    const int kinds = AbLayPrevAdapter::kindsOf(listener);
-    if (kinds & AbLayPrevAdapter::KIND_MOUSE)
-        viewer->removeMouseListener(listener);
-    if (kinds & AbLayPrevAdapter::KIND_MOUSE_MOTION)
-        viewer->removeMouseMotionListener(listener);
-    if (kinds & AbLayPrevAdapter::KIND_KEY)
-        viewer->removeKeyListener(listener);
-    if (kinds & AbLayPrevAdapter::KIND_MOUSE_WHEEL)
-        viewer->removeMouseWheelListener(listener);
-}
-
-void clearOf(StrategicViewer* viewer)
-{
-    viewer->clearMouseListener();
-    viewer->clearMouseMotionListener();
-    viewer->clearKeyListener();
-}
-
 } // namespace
 
 AbPreviewPanel::AbPreviewPanel(AbLayoutPreviewPanel* mediator, const QString& name)
@@ -202,65 +169,65 @@ void AbPreviewPanel::forceClearScaleVPainter()
 
 void AbPreviewPanel::forceSetViewerListener(const cmn::EventListenerPtr& listener)
 {
-    addToViewer(_getViewer(), listener, true);
+    AbPreviewAdapter::addTo(_getViewer(), listener, true);
 }
 
 void AbPreviewPanel::forceSetScaleHListener(const cmn::EventListenerPtr& listener)
 {
-    addToViewer(_getScaleH(), listener, false);
+    AbPreviewAdapter::addTo(_getScaleH(), listener, false);
 }
 
 void AbPreviewPanel::forceSetScaleVListener(const cmn::EventListenerPtr& listener)
 {
-    addToViewer(_getScaleV(), listener, false);
+    AbPreviewAdapter::addTo(_getScaleV(), listener, false);
 }
 
 void AbPreviewPanel::forceSetViewerSpnPanelListener(const cmn::EventListenerPtr& listener)
 {
-    const int kinds = AbLayPrevAdapter::kindsOf(listener);
-    if (kinds & AbLayPrevAdapter::KIND_KEY)
+    const int kinds = AbPreviewAdapter::kindsOf(listener);
+    if (kinds & AbPreviewAdapter::KIND_KEY)
         _getViewerSpnPanel()->addKeyListener(listener);
-    else if (kinds & AbLayPrevAdapter::KIND_FOCUS)
+    else if (kinds & AbPreviewAdapter::KIND_FOCUS)
         _getViewerSpnPanel()->addFocusListener(listener);
 }
 
 void AbPreviewPanel::forceRemoveViewerListener(const cmn::EventListenerPtr& listener)
 {
-    removeFromViewer(_getViewer(), listener);
+    AbPreviewAdapter::removeFrom(_getViewer(), listener);
 }
 
 void AbPreviewPanel::forceRemoveScaleHListener(const cmn::EventListenerPtr& listener)
 {
-    removeFromViewer(_getScaleH(), listener);
+    AbPreviewAdapter::removeFrom(_getScaleH(), listener);
 }
 
 void AbPreviewPanel::forceRemoveScaleVListener(const cmn::EventListenerPtr& listener)
 {
-    removeFromViewer(_getScaleV(), listener);
+    AbPreviewAdapter::removeFrom(_getScaleV(), listener);
 }
 
 void AbPreviewPanel::forceRemoveViewerSpnPanelListener(const cmn::EventListenerPtr& listener)
 {
-    const int kinds = AbLayPrevAdapter::kindsOf(listener);
-    if (kinds & AbLayPrevAdapter::KIND_KEY)
+    const int kinds = AbPreviewAdapter::kindsOf(listener);
+    if (kinds & AbPreviewAdapter::KIND_KEY)
         _getViewerSpnPanel()->removeKeyListener(listener);
-    if (kinds & AbLayPrevAdapter::KIND_FOCUS)
+    if (kinds & AbPreviewAdapter::KIND_FOCUS)
         _getViewerSpnPanel()->removeFocusListener(listener);
 }
 
 void AbPreviewPanel::forceClearViewerListener()
 {
-    clearOf(_getViewer());
+    AbPreviewAdapter::clearFrom(_getViewer());
 }
 
 void AbPreviewPanel::forceClearScaleHListener()
 {
-    clearOf(_getScaleH());
+    AbPreviewAdapter::clearFrom(_getScaleH());
 }
 
 void AbPreviewPanel::forceClearScaleVListener()
 {
-    clearOf(_getScaleV());
+    AbPreviewAdapter::clearFrom(_getScaleV());
 }
 
 cmn::DimDouble AbPreviewPanel::forceGetDpi() const
