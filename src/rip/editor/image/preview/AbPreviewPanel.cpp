@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -342,6 +343,20 @@ void AbPreviewPanel::_setZoomEnabled()
     }
 }
 
+bool AbPreviewPanel::_followFit(bool force)
+{
+    const double fit = _fitMagnification();
+    if (fit <= 0.0)
+        return false;
+    const bool atFit = force || i_dMagnification < 0.0 || i_dMagnification == i_dFitMagnification;
+    i_dFitMagnification = fit;
+    i_dMinMagnification = minimumOf(fit);
+    i_dMaxMagnification = maximumOf(fit);
+    if (atFit)
+        i_dMagnification = fit;
+    return true;
+}
+
 void AbPreviewPanel::update(QObject* source, const cmn::ComponentEvent& event)
 {
     if (source == nullptr)
@@ -351,6 +366,12 @@ void AbPreviewPanel::update(QObject* source, const cmn::ComponentEvent& event)
         if (event.getType() == cmn::ComponentEvent::ComponentResized) {
             _processViewerSizeAdjust();
             _reportViewportSize();
+            // The viewport takes its new size after this event: the fit follows it then.
+            QTimer::singleShot(0, this, [this] {
+                const double before = i_dMagnification;
+                if (i_dMagnification > 0.0 && _followFit(false) && i_dMagnification != before)
+                    _redisplay();
+            });
         }
     } else if (name == L(PNL_PREVIEW) + QStringLiteral("VP")) {
         _reportViewportSize();
@@ -411,27 +432,18 @@ void VrPreviewPanel::_setEnabled()
 
 void VrPreviewPanel::_processFitMediaWidth()
 {
-    const double fit = _getMediaMagnification();
-    if (fit <= 0.0)
-        return;
-    i_dMinMagnification = minimumOf(fit);
-    i_dMaxMagnification = maximumOf(fit);
-    i_dMagnification = fit;
-    _redisplay();
+    if (_followFit(true))
+        _redisplay();
 }
 
 void VrPreviewPanel::forceDisp()
 {
-    const double scan = _getValidScan();
-    const double fit = _getMediaMagnification();
-    if (fit > 0.0) {
-        i_dMinMagnification = minimumOf(fit);
-        i_dMaxMagnification = maximumOf(fit);
-    }
-    if (i_dMagnification < 0.0 && scan > 0.0)
-        i_dMagnification = fit;
-    else if (scan <= 0.0)
+    if (_getValidScan() > 0.0) {
+        _followFit(false);
+    } else {
         i_dMagnification = -1.0;
+        i_dFitMagnification = -1.0;
+    }
     _redisplay();
 }
 
@@ -471,24 +483,13 @@ void FlPreviewPanel::_setEnabled()
 
 void FlPreviewPanel::_processFitTableWidth()
 {
-    const double fit = _getTableMagnification();
-    if (fit <= 0.0)
-        return;
-    i_dMinMagnification = minimumOf(fit);
-    i_dMaxMagnification = maximumOf(fit);
-    i_dMagnification = fit;
-    _redisplay();
+    if (_followFit(true))
+        _redisplay();
 }
 
 void FlPreviewPanel::forceDisp()
 {
-    const double fit = _getTableMagnification();
-    if (fit > 0.0) {
-        i_dMinMagnification = minimumOf(fit);
-        i_dMaxMagnification = maximumOf(fit);
-        if (i_dMagnification < 0.0)
-            i_dMagnification = fit;
-    }
+    _followFit(false);
     _redisplay();
 }
 

@@ -236,14 +236,16 @@ TEST_F(TileLayoutPreviewTest, WheelEndsTheDrag)
     EXPECT_EQ(mediator.reports, (QStringList{"selected 1,1", "move", "end"}));
 }
 
-// Without media the preview gives the advice, forgets the tile and tells the tab once in a row.
+// A media change without media gives the advice, forgets the tile and tells the tab, once in
+// a row.
 TEST_F(TileLayoutPreviewTest, NoMediaForgetsTheTile)
 {
     open();
     QTest::mouseClick(viewer(), Qt::LeftButton, {}, centreOf(QPoint(2, 1)));
     setMedia(false, 0.0, 0.0, 0.0);
     mediator.reports.clear();
-    preview->forceDisp();
+    // The tab's printer-status listener passes the media change on.
+    static_cast<rip::IfMediaStatusChanged*>(tiles)->mediaStatusChanged();
     preview->forceDisp();
     EXPECT_EQ(mediator.reports, (QStringList{"advice", "selected 0,0"}));
     EXPECT_EQ(tiles->getSelectedTile(), std::nullopt);
