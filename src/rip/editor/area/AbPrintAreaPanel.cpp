@@ -17,10 +17,11 @@
 #include "rip/properties/AbPropModel.h"
 #include "rip/properties/PropEditorWindow.h"
 #include "rip/properties/XmlAreaF.h"
-#include "rip/ui/BorderFactory.h"
 #include "rip/ui/SplitPaneFactory.h"
 
+#include <QFrame>
 #include <QGridLayout>
+#include <QVBoxLayout>
 #include <QSplitter>
 
 namespace rip {
@@ -30,6 +31,19 @@ namespace {
 QString L(const char* s)
 {
     return QString::fromLatin1(s);
+}
+
+// A part of the tab in an etched frame.
+QWidget* framed(QWidget* panel)
+{
+    if (panel == nullptr)
+        return nullptr;
+    auto* frame = new QFrame();
+    frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    auto* layout = new QVBoxLayout(frame);
+    layout->setContentsMargins(1, 1, 1, 1);
+    layout->addWidget(panel);
+    return frame;
 }
 
 } // namespace
@@ -68,7 +82,6 @@ void AbPrintAreaPanel::_createVariant(Variant variant)
         break;
     }
     i_pnlAreaImage->build();
-    BorderFactory::createEtchedBorder(i_pnlAreaImage);
     i_mprCmp.addComponent(i_pnlAreaImage);
     _addColleague(i_pnlAreaImage);
 
@@ -116,7 +129,6 @@ void AbPrintAreaPanel::_createComponents()
 {
     i_pnlList = new AreaListPanel(this, L(PNL_AREA_LIST));
     i_pnlList->build();
-    BorderFactory::createEtchedBorder(i_pnlList);
     i_mprCmp.addComponent(i_pnlList);
     _addColleague(i_pnlList);
     i_pnlGroup = new PrintAreaGroup(this, L(PNL_AREA_GROUP));
@@ -124,9 +136,9 @@ void AbPrintAreaPanel::_createComponents()
     i_mprCmp.addComponent(i_pnlGroup);
     _addColleague(i_pnlGroup);
     SplitPaneFactory& splits = SplitPaneFactory::getInstance();
-    QSplitter* edit = splits.create(L(SPL_HORI_EDIT), this, Qt::Horizontal, false, i_pnlList, i_pnlGroup);
+    QSplitter* edit = splits.create(L(SPL_HORI_EDIT), this, Qt::Horizontal, false, framed(i_pnlList), framed(i_pnlGroup));
     i_mprCmp.addComponent(edit);
-    QSplitter* main = splits.create(L(SPL_VERT_MAIN), this, Qt::Vertical, false, i_pnlAreaImage, edit);
+    QSplitter* main = splits.create(L(SPL_VERT_MAIN), this, Qt::Vertical, false, framed(i_pnlAreaImage), edit);
     i_mprCmp.addComponent(main);
 }
 

@@ -258,10 +258,14 @@ void AbAreaImagePanel::_disp()
 
 void AbAreaImagePanel::_updateScaleViewerPanel()
 {
-    if (!i_infArea)
+    ScaleViewerPanel* panel = getScaleViewerPanel();
+    // Rulers, strips and margins take 60 pixels each way: a panel not yet laid out waits.
+    constexpr int FRAME = 2 * ScaleViewerPanel::INSET_SIZE + ScaleViewerPanel::SCALE_V_WIDTH +
+                          ScaleViewerPanel::INDICATOR_V_WIDTH + 2;
+    if (!i_infArea || panel->width() <= FRAME || panel->height() <= FRAME)
         return;
     const cmn::DimDouble table = i_infArea->getTableSize();
-    getScaleViewerPanel()->setBackPanelSize(cmn::DimDouble(
+    panel->setBackPanelSize(cmn::DimDouble(
         table.getWidth(), table.getHeight() + i_infArea->getTableTopRestTotal() + i_infArea->getTableBottomRestTotal()));
 }
 
