@@ -26,6 +26,13 @@
 #include "rip/ui/AbLengthSpinnerExPanel.h"
 #include "rip/viewer/ScaleViewerPanel.h"
 #include "rip/viewer/StrategicViewer.h"
+#include "support/TestSupport.h"
+#include "support/UndefinedTexts.h"
+#include "rip/localize/ComponentLocalizer.h"
+#include "rip/properties/XmlEnv.h"
+#include "rip/resource/ResourceLoader.h"
+
+#include <QDir>
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -47,6 +54,7 @@ constexpr int FIX_ORG = 3;  // 040203, as 040201
 constexpr int DETECT = 4;   // 060102
 constexpr int STANDARD2 = 5; // 040202
 constexpr int UNKNOWN = 6;  // 0999
+constexpr int FIX_ORG_OWN = 7; // 040201
 
 class PrintAreaTabTest : public editortest::EditorTest
 {
@@ -60,11 +68,18 @@ protected:
         addPrinter(FIX_ORG, "0402", "03");
         addPrinter(DETECT, "0601", "02");
         addPrinter(STANDARD2, "0402", "02");
+        addPrinter(FIX_ORG_OWN, "0402", "01");
         auto unknown = std::make_shared<jobdocs::TestModel>(L("0999"), false);
         auto printer = std::make_shared<rip::PrinterEnv>(L("0999"), L("01"), L("00"), L("X"), L("X"));
         printer->setPropModel(unknown);
         models.add(UNKNOWN, printer, unknown);
         stats.insert(DETECT, std::make_shared<editortest::SteeredStat>());
+        // The installation's pictures, the placement sample among them.
+        const QString images = rip::XmlEnv::getInstance()->queryImageDir_();
+        QDir().mkpath(images);
+        QFile::copy(testsupport::sourceDir() + QStringLiteral("/resources/Image/OmitRect.png"),
+                    images + QStringLiteral("/OmitRect.png"));
+        rip::ResourceLoader::disposeInstance();
         presenter = std::make_shared<rip::ScriptedMsgPresenter>();
         oldPresenter = rip::MsgIssue::setPresenter(presenter);
     }
@@ -102,6 +117,7 @@ protected:
             doc->setPrintAreaName(L(""));
         tab->forceSetTarget(doc);
         tab->forceDisp();
+        rip::ComponentLocalizer::getInstance().localizeFromComponent(tab);
         pane->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(pane));
         return tab;
@@ -450,6 +466,26 @@ TEST_F(PrintAreaTabTest, TheDividersAreRestoredAndWrittenBack)
     tab->updateProperty();
     EXPECT_EQ(settings.getInteger(L(rip::PropEditorWindow::AREA_SPLIT_MAIN)), tab->getSplitMain()->sizes().first());
     EXPECT_EQ(settings.getInteger(L(rip::PropEditorWindow::AREA_SPLIT_EDIT)), 350);
+}
+
+// Every variant shows its captions; with TOVRA_SCREENS_DIR set (under xvfb) its picture is kept.
+TEST_F(PrintAreaTabTest, EveryVariantShowsItsCaptions)
+{
+    for (auto [printer, name] : {std::pair{FIX_ORG_OWN, "print-area-040201.png"}, std::pair{DETECT, "print-area-060102.png"},
+                                 std::pair{FLAT, "print-area-standard.png"}}) {
+        SCOPED_TRACE(name);
+        ASSERT_NE(open(printer), nullptr);
+        add(L("Shown"));
+        enter(spinner(clip(), "sn_______1"), 400.0);
+        pane->resize(1100, 850);
+        QTest::qWait(50);
+        EXPECT_EQ(testsupport::undefinedTexts(pane), QStringList());
+        const QString dir = qEnvironmentVariable("TOVRA_SCREENS_DIR");
+        if (!dir.isEmpty() && printer != FLAT) {
+            QDir().mkpath(dir);
+            EXPECT_TRUE(pane->grab().save(dir + QLatin1Char('/') + QString::fromLatin1(name)));
+        }
+    }
 }
 
 } // namespace
