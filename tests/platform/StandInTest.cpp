@@ -72,9 +72,16 @@ public:
     void notifyStart() override { ++starts; }
     void notifyStop(bool) override { ++stops; }
     bool queryStop() override { return stop.load(); }
-    void update() override { ++updates; }
+    void update() override
+    {
+        ++updates;
+        // A pass lists the folder it watches.
+        if (!listed.isEmpty())
+            QDir(listed).entryList();
+    }
     std::atomic<int> starts{0}, stops{0}, updates{0};
     std::atomic<bool> stop{false};
+    QString listed;
 };
 
 bool waitFor(const std::function<bool()>& cond, int ms = 5000)
@@ -239,6 +246,20 @@ TEST_F(StandInTest, FolderWatchSeesDroppedFileAndEndsWhenAsked)
     EXPECT_EQ(status.load(), 0);
     EXPECT_EQ(obs.starts.load(), 1);
     EXPECT_EQ(obs.stops.load(), 1);
+
+    // A pass that lists the folder is no change in it: an idle folder asks for no more passes
+    // (each one looks through every process's open files).
+    CountingObserver lister;
+    lister.listed = folder;
+    std::thread listing([&] { rip::NativeFileIo::getInstance().folderWatching(folder, lister); });
+    ASSERT_TRUE(waitFor([&] { return lister.starts.load() == 1; }));
+    testsupport::writeFile(folder + "/second.ps", "%!PS");
+    EXPECT_TRUE(waitFor([&] { return lister.updates.load() > 0; }));
+    const int afterDrop = lister.updates.load();
+    QThread::msleep(700); // over three times the watch's coalescing window
+    EXPECT_EQ(lister.updates.load(), afterDrop);
+    lister.stop = true;
+    listing.join();
 
     CountingObserver missing;
     EXPECT_NE(rip::NativeFileIo::getInstance().folderWatching(path("no-such"), missing), 0);

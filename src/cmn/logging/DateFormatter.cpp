@@ -14,7 +14,8 @@ QString DateFormatter::logDateString()
 QString DateFormatter::format(const LogRecord& record)
 {
     QMutexLocker guard(&i_lock);
-    return formatLine(record, logDateString());
+    // The time the record was made, which is also one clock reading fewer per line.
+    return formatLine(record, TimeCalc::logDateString(record.getTime()));
 }
 
 } // namespace cmn

@@ -84,10 +84,31 @@ QDateTime TimeCalc::getFolderDate(const QString& name)
 
 QString TimeCalc::logDateString(const QDateTime& dt)
 {
+    // Every log line asks for this: the locale's date and minute are formatted once a minute
+    // per thread, only the seconds each time.
+    struct Head
+    {
+        QLocale locale;
+        QDate date;
+        int hour = -1;
+        int minute = -1;
+        QString text;
+    };
+    thread_local Head head;
     const QLocale locale;
-    return locale.toString(dt.date(), QLocale::ShortFormat) + QLatin1Char(' ')
-        + locale.toString(dt.time(), QLocale::ShortFormat)
-        + QLocale::c().toString(dt.time(), QStringLiteral(":ss.zzz"));
+    const QDate date = dt.date();
+    const QTime time = dt.time();
+    if (head.date != date || head.hour != time.hour() || head.minute != time.minute() || !(head.locale == locale)) {
+        head.locale = locale;
+        head.date = date;
+        head.hour = time.hour();
+        head.minute = time.minute();
+        head.text = locale.toString(date, QLocale::ShortFormat) + QLatin1Char(' ')
+            + locale.toString(time, QLocale::ShortFormat);
+    }
+    char tail[16];
+    std::snprintf(tail, sizeof tail, ":%02d.%03d", time.second(), time.msec());
+    return head.text + QLatin1StringView(tail);
 }
 
 QString TimeCalc::getLogDateString()

@@ -324,6 +324,11 @@ public:
                             const auto* ev = reinterpret_cast<const struct inotify_event*>(buf + off);
                             if (ev->mask & (IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED))
                                 gone = true;
+                            else if (ev->len == 0 && (ev->mask & IN_CLOSE_NOWRITE))
+                                // The folder itself was listed (by a pass, by this watch's own
+                                // rescan): nothing in it changed, and counting it would make
+                                // every pass ask for the next one.
+                                ;
                             else
                                 changed((ev->mask & (IN_CLOSE_WRITE | IN_MOVED_TO)) != 0);
                             off += static_cast<ssize_t>(sizeof(struct inotify_event) + ev->len);

@@ -365,23 +365,30 @@ void HotFolderObserver::_pass()
     const QString condition = prop->getString(L(PropHotFolder::CONDITION));
     const qint32 method = prop->getInteger(L(PropHotFolder::METHOD));
 
+    // One listing and one look at each entry serve the Mac check and the sightings.
+    const std::optional<QStringList> names = FileOperation::getFileList(hotDir, SimpleExceptionHandler::getInstance());
+    QList<Listed> listed;
+    listed.reserve(names ? names->size() : 0);
+    for (const QString& name : names.value_or(QStringList())) {
+        Listed entry{name, cmn::MessageFormat::format(L(PTN_PATH), hotDir, L(AbTextProperty::FILE_SEPARATOR), name)};
+        entry.file = kindOf(entry.path, entry.st) == EntryKind::File;
+        listed.append(std::move(entry));
+    }
     qint64 wait = 0;
-    if (_isOsxCoping(hotDir, wait)) {
+    if (_isOsxCoping(listed, wait)) {
         _scheduleRecheck(wait);
         return;
     }
-    const std::optional<QStringList> names = FileOperation::getFileList(hotDir, SimpleExceptionHandler::getInstance());
     const qint64 settle = _settleOf(*prop, hotDir);
     // Every file is seen before the wait of the first one, so that the wait counts toward the
     // settle interval of all of them.
     QMap<QString, Sighting> seen;
-    for (const QString& name : names.value_or(QStringList())) {
-        const QString path = cmn::MessageFormat::format(L(PTN_PATH), hotDir, L(AbTextProperty::FILE_SEPARATOR), name);
-        struct stat st {};
-        if (kindOf(path, st) != EntryKind::File || st.st_size <= 0 || i_takenPath_m.value(path) == _idOf(st))
+    for (const Listed& entry : std::as_const(listed)) {
+        if (!entry.file || entry.st.st_size <= 0 || i_takenPath_m.value(entry.path) == _idOf(entry.st))
             continue;
-        const auto was = i_seenPath_m.constFind(path);
-        seen.insert(path, was != i_seenPath_m.cend() && was->id == _idOf(st) ? *was : Sighting{_idOf(st), steadyMs()});
+        const auto was = i_seenPath_m.constFind(entry.path);
+        seen.insert(entry.path, was != i_seenPath_m.cend() && was->id == _idOf(entry.st)
+                                    ? *was : Sighting{_idOf(entry.st), steadyMs()});
     }
     i_seenPath_m = seen;
     // Which files some process holds open, looked up for all of them at once, after the wait.
@@ -395,10 +402,11 @@ void HotFolderObserver::_pass()
     };
     qint32 count = 0;
     bool waited = false;
-    for (const QString& name : names.value_or(QStringList())) {
+    for (const Listed& entry : std::as_const(listed)) {
         if (_isStopping())
             break;
-        const QString path = cmn::MessageFormat::format(L(PTN_PATH), hotDir, L(AbTextProperty::FILE_SEPARATOR), name);
+        const QString& name = entry.name;
+        const QString& path = entry.path;
         struct stat st {};
         const EntryKind kind = kindOf(path, st);
         if (kind == EntryKind::Folder || kind == EntryKind::Missing)
@@ -465,8 +473,9 @@ void HotFolderObserver::_pass()
         logInfo(LOG_DETECTED, condition, name);
         if (spool(i_nmPrn, path, method, condition, false)) {
             // At the program's end the job controller accepts a file without taking it.
-            const bool left = kindOf(path, st) == EntryKind::File && _idOf(st) == id;
-            if (!(left && AppStat::getInstance().isFinalizing()))
+            const bool left = AppStat::getInstance().isFinalizing() && kindOf(path, st) == EntryKind::File
+                && _idOf(st) == id;
+            if (!left)
                 i_takenPath_m.insert(path, id);
         } else {
             HotMessageQueue::post(MsgKind::Warning, message(MSG_IGNORE, name));
@@ -476,30 +485,24 @@ void HotFolderObserver::_pass()
     }
 }
 
-bool HotFolderObserver::_isOsxCoping(const QString& folder, qint64& wait)
+bool HotFolderObserver::_isOsxCoping(const QList<Listed>& listed, qint64& wait)
 {
-    try {
-        const std::optional<QStringList> names = FileOperation::getFileList(folder, IgnoreExceptionHandler::getInstance());
-        const QDateTime now = QDateTime::currentDateTime();
-        bool coping = false;
-        wait = 0;
-        for (const QString& name : names.value_or(QStringList())) {
-            struct stat st {};
-            if (kindOf(FileOperation::child(folder, name), st) != EntryKind::File || st.st_size != 0)
-                continue;
-            const qint64 msec = static_cast<qint64>(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
-            if (msec == 0)
-                continue;
-            const qint64 age = cmn::TimeCalc::subtractDate(QDateTime::fromMSecsSinceEpoch(msec), now);
-            if (age >= 0 && age < TMOUT_OSX_COPY_WAIT) {
-                coping = true;
-                wait = std::max(wait, TMOUT_OSX_COPY_WAIT - age);
-            }
+    const QDateTime now = QDateTime::currentDateTime();
+    bool coping = false;
+    wait = 0;
+    for (const Listed& entry : listed) {
+        if (!entry.file || entry.st.st_size != 0)
+            continue;
+        const qint64 msec = static_cast<qint64>(entry.st.st_mtim.tv_sec) * 1000 + entry.st.st_mtim.tv_nsec / 1000000;
+        if (msec == 0)
+            continue;
+        const qint64 age = cmn::TimeCalc::subtractDate(QDateTime::fromMSecsSinceEpoch(msec), now);
+        if (age >= 0 && age < TMOUT_OSX_COPY_WAIT) {
+            coping = true;
+            wait = std::max(wait, TMOUT_OSX_COPY_WAIT - age);
         }
-        return coping;
-    } catch (...) {
-        return false;
     }
+    return coping;
 }
 
 void HotFolderObserver::_scheduleRecheck(qint64 msec)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/stat.h>
+
 #include "cmn/dll/IfNativeObserver.h"
 
 #include <QMap>
@@ -135,9 +137,18 @@ private:
     bool _isStopping() const;
     // The wait before the first file of a pass; false when it was cut short by a stop.
     bool _waitFirstMove() const;
+    // An entry of the folder as a pass listed it, looked at once.
+    struct Listed
+    {
+        QString name;
+        QString path;
+        // A regular file itself, not one a link points to.
+        bool file = false;
+        struct ::stat st {};
+    };
     // Whether a Mac client is copying into the folder; wait: how long until the youngest empty
     // file no longer counts.
-    static bool _isOsxCoping(const QString& folder, qint64& wait);
+    static bool _isOsxCoping(const QList<Listed>& listed, qint64& wait);
     void _cleanup();
     void _addError(const QString& path);
     // Runs one pass after msec on a thread of its own (one at a time; an earlier time asked

@@ -56,6 +56,19 @@ TEST(TimeCalcTest, DisplayStampsInEnglishLocale)
     EXPECT_FALSE(TimeCalc::getMessageTimeString().isEmpty());
 }
 
+TEST(TimeCalcTest, LogStampFollowsTheLocaleAndTheMinute)
+{
+    // The stamp's date and minute are kept between lines: a new locale or minute must show.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_TRUE(TimeCalc::logDateString(kInstant).startsWith(QStringLiteral("1/31/24")));
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const QString german = TimeCalc::logDateString(kInstant);
+    EXPECT_TRUE(german.startsWith(QStringLiteral("31.01.24 23:59:58.007"))) << german.toStdString();
+    const QString next = TimeCalc::logDateString(kInstant.addSecs(3));
+    EXPECT_EQ(next, QStringLiteral("01.02.24 00:00:01.007")) << next.toStdString();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
 TEST(TimeCalcTest, RemainingTimeAssumesLinearProgress)
 {
     const QDateTime start(QDate(2024, 5, 1), QTime(10, 0));
