@@ -8,6 +8,7 @@
 #include "cmn/widgets/StoppableRadioButton.h"
 #include "rip/adjust/PrintAreaControler.h"
 #include "rip/editor/area/AbClipPanel.h"
+#include "rip/editor/area/AbInfArea.h"
 #include "rip/editor/area/AbPrintAreaPanel.h"
 #include "rip/editor/area/AreaClasses.h"
 #include "rip/editor/area/AreaListPanel.h"
@@ -432,6 +433,19 @@ TEST_F(PrintAreaTabTest, TheViewerFollowsThePresetAndTheStepChooser)
     addPreset(L("Half"), 0, 0, 900, 500);
     ASSERT_NE(open(FLAT, L("Half")), nullptr);
     rip::AbAreaImagePanel* viewer = tab->getAreaImagePanel();
+    // The table fills the viewer at one resolution (the fit adds one pixel each way).
+    const std::shared_ptr<cmn::DimDouble> dpi = viewer->getViewer()->getDpi();
+    ASSERT_TRUE(dpi);
+    const rip::AbInfArea& t = *tab->getInfArea();
+    EXPECT_NEAR(viewer->getViewer()->width() * 25.4 / dpi->getWidth(), t.getTableSize().getWidth(), 1.5 * 25.4 / dpi->getWidth());
+    EXPECT_NEAR(viewer->getViewer()->height() * 25.4 / dpi->getHeight(),
+                t.getTableSize().getHeight() + t.getTableTopRestTotal() + t.getTableBottomRestTotal(),
+                1.5 * 25.4 / dpi->getHeight());
+    // Without a preset it takes no room.
+    viewer->forceSetTarget(nullptr);
+    EXPECT_EQ(viewer->getViewer()->size(), QSize(0, 0));
+    EXPECT_TRUE(viewer->getViewer()->getMouseListeners().isEmpty());
+    viewer->forceSetTarget(list()->getSelectedProperty());
     cmn::StoppableComboBox* chooser = viewer->getMovementChooser();
     QStringList texts;
     for (int i = 0; i < chooser->count(); ++i)
