@@ -120,8 +120,9 @@ TEST_F(AreaPaintersTest, TheSampleFollowsThePoliciesAndStaysInsideThePrintArea)
         const QRect inner(int(area.x()), int(area.y()), int(area.width()) - 2, int(area.height()) - 2);
         EXPECT_EQ(drawn, expected & inner);
         EXPECT_TRUE(inner.contains(drawn) || drawn.isEmpty());
-        if (c.policyScan == 2 && c.at.orgX < c.at.w)
+        if (c.policyScan == 2 && c.at.orgX < c.at.w) {
             EXPECT_EQ(drawn.topLeft(), QPoint(ox, oy));
+        }
         if (c.policyScan == 0 && c.at.orgX > 0) {
             EXPECT_EQ(drawn.right() + 1, ox - 1);
             EXPECT_EQ(drawn.bottom() + 1, oy - 1);

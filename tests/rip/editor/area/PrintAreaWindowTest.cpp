@@ -158,6 +158,19 @@ TEST_F(PrintAreaWindowTest, AnOperatorAddsAPresetDragsTheOriginAndTheLayoutKeeps
     QTest::mouseMove(strip, press - QPoint(40, 0));
     QTest::mouseRelease(strip, Qt::LeftButton, Qt::NoModifier, press - QPoint(40, 0));
     const double moved = half->getDouble(L(AbPropArea::ORG_X));
+    // The print area dragged by its middle 30 pixels to the left on the main viewer.
+    rip::StrategicViewer* main = viewer->getViewer();
+    const rip::AbInfArea& table = *tab->getInfArea();
+    const QRectF area = viewer->convRectToDot(cmn::RectDouble(
+        half->getDouble(L(AbPropArea::AREA_X)) + table.getTableRightRest(),
+        half->getDouble(L(AbPropArea::AREA_Y)) + table.getTableBottomRest() + table.getTableBottomRestTotal(),
+        half->getDouble(L(AbPropArea::AREA_SCAN)), half->getDouble(L(AbPropArea::AREA_FEED))));
+    const QPoint middle = area.center().toPoint();
+    QTest::mousePress(main, Qt::LeftButton, Qt::NoModifier, middle);
+    QTest::mouseMove(main, middle - QPoint(30, 0));
+    QTest::mouseRelease(main, Qt::LeftButton, Qt::NoModifier, middle - QPoint(30, 0));
+    EXPECT_GT(half->getDouble(L(AbPropArea::AREA_X)), 0.0) << "moved to the left";
+    EXPECT_EQ(half->getDouble(L(AbPropArea::AREA_SCAN)), 900.0);
     // A placement in the middle, so that the sample shows beside the crosshair.
     half->set(L(AbPropArea::ORG_Y), 300.0);
     half->set(L(AbPropArea::PLCY_SCAN), qint32(1));
