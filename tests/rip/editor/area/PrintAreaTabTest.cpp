@@ -2,6 +2,7 @@
 // editing group and its sub-panels, the viewer, the variants by model and the window settings.
 
 #include "rip/editor/EditorTestSupport.h"
+#include "rip/adjust/AdjustStoreScope.h"
 
 #include "cmn/widgets/StoppableComboBox.h"
 #include "cmn/widgets/StoppableList.h"
@@ -51,6 +52,7 @@ using rip::AbPropArea;
 
 namespace {
 
+
 constexpr int FIX_ORG = 3;  // 040203, as 040201
 constexpr int DETECT = 4;   // 060102
 constexpr int STANDARD2 = 5; // 040202
@@ -62,6 +64,8 @@ class PrintAreaTabTest : public editortest::EditorTest
 protected:
     void SetUp() override
     {
+        // The adjustment stores a test before made in its own installation go with it.
+        adjusttest::disposeStores();
         EditorTest::SetUp();
         rip::AreaClasses::registerClasses();
         // The flatbed printer with its model's own largest area (1860 x 1010).
@@ -90,6 +94,7 @@ protected:
         delete pane;
         rip::MsgIssue::setPresenter(oldPresenter);
         EditorTest::TearDown();
+        adjusttest::disposeStores();
     }
 
     void addPrinter(int n, const char* code, const char* sub)

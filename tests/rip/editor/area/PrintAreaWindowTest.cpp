@@ -3,11 +3,19 @@
 // TOVRA_SCREENS_DIR set (under xvfb), the tab's picture is kept there.
 
 #include "rip/editor/EditorWindowSupport.h"
+#include "rip/adjust/AdjustStoreScope.h"
 
 #include "cmn/widgets/StoppableList.h"
 #include "cmn/lang/STRING.h"
 #include "rip/dir/LayoutDir.h"
 #include "rip/properties/PropCondition.h"
+#include "rip/properties/XmlEdit.h"
+#include "rip/properties/XmlPrint.h"
+#include "rip/db/AbDeviceProfileControler.h"
+#include "rip/db/CmykProfileControler.h"
+#include "rip/db/DbRecords.h"
+#include "rip/db/DeviceProfile.h"
+#include "rip/db/RgbProfileControler.h"
 #include "rip/editor/EditorGeneralPanel.h"
 #include "rip/editor/area/AbClipPanel.h"
 #include "rip/editor/area/AbInfArea.h"
@@ -38,11 +46,14 @@ using rip::AbPropArea;
 
 namespace {
 
+
 class PrintAreaWindowTest : public WindowTest
 {
 protected:
     void SetUp() override
     {
+        // The adjustment stores a test before made in its own installation go with it.
+        adjusttest::disposeStores();
         WindowTest::SetUp();
         // The real tab in place of the recording one; the flatbed printer with its model's own
         // largest area.
@@ -65,11 +76,55 @@ protected:
         rip::ResourceLoader::disposeInstance();
     }
 
+    void TearDown() override
+    {
+        rip::ClassUtil::setDeviceProfileControlerSources({}, {}, {}, {});
+        rip::RgbProfileControler::getInstance().setProfiles({});
+        rip::CmykProfileControler::getInstance().setProfiles({});
+        WindowTest::TearDown();
+        adjusttest::disposeStores();
+    }
+
+    // The profiles the editor's update checks, installed: one device profile, one RGB and one
+    // CMYK input profile, named by the flatbed condition.
+    class Profiles final : public rip::AbDeviceProfileControler
+    {
+    public:
+        Profiles()
+        {
+            auto profile = std::make_shared<rip::DeviceProfile>();
+            profile->setCode(7);
+            rip::DbRecords rows;
+            rows.addRecord();
+            rows.set("DeviceProfileName", QStringLiteral("Flat.icc"));
+            profile->setRecord(rows.getRecord());
+            setDeviceProfiles({{7, profile}});
+        }
+    };
+    void installProfiles()
+    {
+        rip::ClassUtil::setDeviceProfileControlerSources(
+            [this](qint32) -> rip::AbDeviceProfileControler* { return &profiles; },
+            [this](qint32) -> rip::AbDeviceProfileControler* { return &profiles; }, {},
+            [](rip::AbDeviceProfileControler*, const QString&) { return true; });
+        rip::RgbProfileControler::getInstance().setProfiles({{3, "sRGB Work"}});
+        rip::CmykProfileControler::getInstance().setProfiles({{5, "Coated CMYK"}});
+        withProfiles = true;
+    }
+    Profiles profiles;
+    bool withProfiles = false;
+
     rip::AbPrintAreaPanel* openTab(rip::AbJobEditor*& e)
     {
         const QString job = newFlatJob(L("f.ps"));
         layout = group({job});
         e = openWindow(FLAT, 0, layout);
+        return showTab(e);
+    }
+
+    // The window shown with its print-area tab selected.
+    static rip::AbPrintAreaPanel* showTab(rip::AbJobEditor* e)
+    {
         if (e == nullptr)
             return nullptr;
         e->resize(1200, 900);
@@ -90,6 +145,11 @@ protected:
             flatCond = std::make_shared<rip::PropCondition>(FLAT, path(QStringLiteral("cond/Flat")), false);
             EXPECT_TRUE(flatCond->createSpoolInfo() && flatCond->createEditParam() && flatCond->createPrintParam() &&
                         flatCond->createAreaParam());
+            if (withProfiles) {
+                flatCond->getPrintParam()->setDeviceProfile(7, QStringLiteral("Flat.icc"));
+                flatCond->getEditParam()->setRgbProfile(3, QStringLiteral("sRGB Work"));
+                flatCond->getEditParam()->setCmykProfile(5, QStringLiteral("Coated CMYK"));
+            }
         }
         cmn::STRING key;
         EXPECT_TRUE(cl().createJob(FLAT, outsideFile(name), key, *flatCond, false));
@@ -125,6 +185,7 @@ protected:
 
 TEST_F(PrintAreaWindowTest, AnOperatorAddsAPresetDragsTheOriginAndTheLayoutKeepsIt)
 {
+    installProfiles();
     rip::AbJobEditor* e = nullptr;
     rip::AbPrintAreaPanel* tab = openTab(e);
     ASSERT_NE(tab, nullptr);
@@ -187,13 +248,38 @@ TEST_F(PrintAreaWindowTest, AnOperatorAddsAPresetDragsTheOriginAndTheLayoutKeeps
     const QByteArray text = f.readAll();
     EXPECT_TRUE(text.contains("AreaScan=900")) << text.constData();
 
-    // The working area document names the new preset; the editor's discard drops what was not
-    // saved.
-    EXPECT_EQ(tab->getListPanel()->getSelectedProperty(), half);
-    type(clip->findChild<QWidget*>(L("sn_______1")), L("500"));
-    tab->forcePropertyDispose();
-    EXPECT_EQ(controler().getPrintAreaControler()->getProperty(L("Half"))->getDouble(L(AbPropArea::AREA_SCAN)), 900.0);
     EXPECT_EQ(testsupport::undefinedTexts(e), QStringList());
+
+    // The editor's update ("bt301o000") saves the area document naming the preset and the
+    // layout's print area, and closes the window.
+    QPointer<rip::AbJobEditor> window(e);
+    QTest::mouseClick(e->getGeneralPanel()->getUpdateButton(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isNull() || !window->isVisible(); }, 20000))
+        << (window ? guidance(window).toStdString() : std::string());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const std::shared_ptr<rip::LayoutDir> dir = cl().getLayoutDir(layout);
+    auto stored = std::dynamic_pointer_cast<rip::XmlAreaF>(dir->getAreaParam());
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->getPrintAreaName(), L("Half"));
+    const std::optional<cmn::RectDouble> recorded = dir->getLayoutParam()->getPrintArea();
+    ASSERT_TRUE(recorded.has_value());
+    EXPECT_EQ(recorded->getWidth(), 900.0);
+
+    // Opened again, the tab shows the preset with its values.
+    rip::AbPrintAreaPanel* tab2 = showTab(openWindow(FLAT, 0, layout));
+    ASSERT_NE(tab2, nullptr);
+    ASSERT_NE(tab2->getListPanel()->getList()->currentItem(), nullptr);
+    EXPECT_EQ(tab2->getListPanel()->getList()->currentItem()->text(), L("Half"));
+    auto* clip2 = dynamic_cast<rip::AbClipPanel*>(tab2->findChild<QWidget*>(L("pl___p502")));
+    ASSERT_NE(clip2, nullptr);
+    EXPECT_EQ(clip2->getSpinner(rip::AbClipPanel::SPI_SCAN)->getLength(), 900.0);
+    EXPECT_EQ(tab2->getListPanel()->getSelectedProperty()->getDouble(L(AbPropArea::ORG_X)), moved);
+
+    // The editor's discard drops what was not saved.
+    type(clip2->findChild<QWidget*>(L("sn_______1")), L("500"));
+    tab2->forcePropertyDispose();
+    EXPECT_EQ(controler().getPrintAreaControler()->getProperty(L("Half"))->getDouble(L(AbPropArea::AREA_SCAN)), 900.0);
 }
 
 } // namespace
+
