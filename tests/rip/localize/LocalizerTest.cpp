@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QLocale>
 #include <QTemporaryDir>
 
@@ -318,6 +320,33 @@ TEST_F(LocalizerTest, ShippedBundlesHoldTheFoundationsKeys)
         EXPECT_FALSE(text.contains(QLatin1Char('{'))) << key.toStdString() << ": " << text.toStdString();
     }
     EXPECT_TRUE(testlog::appLog()->records().isEmpty());
+}
+
+// A key written twice in a shipped bundle shows whichever text the loader met last: each key
+// stands once.
+TEST_F(LocalizerTest, ShippedBundlesDefineEachKeyOnce)
+{
+    const QDir dir(testlog::sourceLocalizeDir());
+    const QStringList bundles = dir.entryList({QStringLiteral("*.properties")}, QDir::Files);
+    ASSERT_FALSE(bundles.isEmpty());
+    for (const QString& bundle : bundles) {
+        QFile file(dir.filePath(bundle));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << bundle.toStdString();
+        QHash<QString, int> lineOf;
+        int line = 0;
+        while (!file.atEnd()) {
+            ++line;
+            const QString text = QString::fromUtf8(file.readLine()).trimmed();
+            const qsizetype eq = text.indexOf(QLatin1Char('='));
+            if (text.isEmpty() || text.startsWith(QLatin1Char('#')) || text.startsWith(QLatin1Char('!')) || eq <= 0)
+                continue;
+            const QString key = text.left(eq).trimmed();
+            const auto was = lineOf.constFind(key);
+            EXPECT_EQ(was, lineOf.cend()) << bundle.toStdString() << ": " << key.toStdString() << " on lines "
+                                          << (was != lineOf.cend() ? *was : 0) << " and " << line;
+            lineOf.insert(key, line);
+        }
+    }
 }
 
 // The job lists show a name for every status a job can stand in, and for the power-off mark.
