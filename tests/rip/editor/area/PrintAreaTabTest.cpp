@@ -19,6 +19,7 @@
 #include "rip/editor/area/viewer/AbAreaImageDelegator.h"
 #include "rip/editor/area/viewer/AbAreaImagePanel.h"
 #include "rip/editor/area/viewer/AbPainterAreaIndicator.h"
+#include "rip/properties/AbPropModel.h"
 #include "rip/localize/MsgLocalizer.h"
 #include "rip/logging/LogCapture.h"
 #include "rip/notification/MsgIssue.h"
@@ -485,6 +486,27 @@ TEST_F(PrintAreaTabTest, TheDividersAreRestoredAndWrittenBack)
     tab->updateProperty();
     EXPECT_EQ(settings.getInteger(L(rip::PropEditorWindow::AREA_SPLIT_MAIN)), tab->getSplitMain()->sizes().first());
     EXPECT_EQ(settings.getInteger(L(rip::PropEditorWindow::AREA_SPLIT_EDIT)), 350);
+}
+
+// A model that shows offsets from the left-top corner, in an inch environment: the left-top
+// converter, the left-top inch strips and the inch steps; the stored values stay right-bottom.
+TEST_F(PrintAreaTabTest, ALeftTopModelInInchesShowsFromTheFarCorner)
+{
+    models.getModelProperty(STANDARD2)->set(L(rip::AbPropModel::AREA_DISP_ORG_LT), true);
+    rip::XmlEnv::getInstance()->setLengthUnit(1);
+    ASSERT_NE(open(STANDARD2), nullptr);
+    add(L("Mine"));
+    rip::AbAreaImagePanel* viewer = tab->getAreaImagePanel();
+    EXPECT_NE(dynamic_cast<rip::PainterAreaIndicatorHLTinch*>(viewer->getIndicatorPainterH()), nullptr);
+    EXPECT_NE(dynamic_cast<rip::PainterAreaIndicatorVLTinch*>(viewer->getIndicatorPainterV()), nullptr);
+    EXPECT_EQ(viewer->getMovementChooser()->itemText(0), L("0.25"));
+    EXPECT_EQ(viewer->getKeyMovValue(), 25.4);
+    // The scan offset is shown from the far edge: typed 0 there, the area ends at the far edge.
+    enter(spinner(clip(), "sn_______1"), 200.0);
+    enter(spinner(clip(), "sn_______3"), 0.0);
+    const double largest = tab->getInfArea()->getMaxArea().getWidth();
+    EXPECT_NEAR(value(AbPropArea::AREA_X) + value(AbPropArea::AREA_SCAN), largest, 1e-9);
+    rip::XmlEnv::getInstance()->setLengthUnit(0);
 }
 
 // Every variant shows its captions; with TOVRA_SCREENS_DIR set (under xvfb) its picture is kept.
