@@ -9,6 +9,7 @@
 #include "rip/condition/IfConditionWindow.h"
 #include "rip/db/ProfileDbClasses.h"
 #include "rip/editor/area/AreaClasses.h"
+#include "rip/editor/image/ImageEditClasses.h"
 #include "rip/editor/image/preview/LayoutPreviewFactory.h"
 #include "rip/dir/DirClasses.h"
 #include "rip/dll/EngineBindings.h"
@@ -61,6 +62,7 @@ void TovraClasses::registerClasses()
         rip::EditorClasses::registerClasses();
         rip::AreaClasses::registerClasses();
         rip::LayoutPreviewFactory::registerClasses();
+        rip::ImageEditClasses::registerClasses();
         rip::HeadunitClasses::registerClasses();
         rip::ClassUtil::registerWindowFactory<rip::AbMainWindow, QString>(
             cmn::MessageFormat::format(QString::fromLatin1(rip::ClassUtil::PTN_MAIN_WINDOW), QString::fromLatin1(ZvkTovra::PACKAGE),

@@ -45,6 +45,7 @@
 #include "rip/editor/VrApArrangementCheck.h"
 #include "rip/editor/VrClArrangementCheck.h"
 #include "rip/editor/VrRpArrangementCheck.h"
+#include "rip/editor/image/panel/ImageEditPanelClasses.h"
 #include "rip/instance/ClassUtil.h"
 #include "rip/literal/MethodLiteral.h"
 
@@ -132,6 +133,8 @@ void EditorClasses::registerClasses()
     registerCheck<VrClArrangementCheck>(ClassUtil::MEDIA_VERTICAL, MethodLiteral::IDX_COLOR);
     registerCheck<VrApArrangementCheck>(ClassUtil::MEDIA_VERTICAL, MethodLiteral::IDX_APP_SEP);
     registerCheck<VrRpArrangementCheck>(ClassUtil::MEDIA_VERTICAL, MethodLiteral::IDX_RIP_SEP);
+    // The layout tab's panels.
+    ImageEditPanelClasses::registerClasses();
 }
 
 } // namespace rip

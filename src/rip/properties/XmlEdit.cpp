@@ -813,7 +813,7 @@ double XmlEdit::_sideFactor(Side outputSide) const
     return (outputSide == LEFT || outputSide == RIGHT ? ratio.getWidth() : ratio.getHeight()) / 100.0;
 }
 
-bool XmlEdit::_outputSide(Side sourceSide, Side& outputSide) const
+bool XmlEdit::mapSourceSide(qint32 rotate, bool mirror, Side source, Side& output)
 {
     // The output side each source side (top, left, bottom, right) ends up on: the mirror swaps
     // left and right, then the image turns.
@@ -823,7 +823,6 @@ bool XmlEdit::_outputSide(Side sourceSide, Side& outputSide) const
         {{BOTTOM, RIGHT, TOP, LEFT}, {BOTTOM, LEFT, TOP, RIGHT}},   // 180
         {{RIGHT, TOP, LEFT, BOTTOM}, {RIGHT, BOTTOM, LEFT, TOP}},   // 270
     };
-    const qint32 rotate = _int(i_nRotate);
     int turn = -1;
     switch (rotate) {
     case IDX_ROTATE_0: turn = 0; break;
@@ -832,8 +831,25 @@ bool XmlEdit::_outputSide(Side sourceSide, Side& outputSide) const
     case IDX_ROTATE_270: turn = 3; break;
     default: return false;
     }
-    outputSide = SIDES[turn][_bool(i_bMirror) ? 1 : 0][sourceSide];
+    output = SIDES[turn][mirror ? 1 : 0][source];
     return true;
+}
+
+bool XmlEdit::_outputSide(Side sourceSide, Side& outputSide) const
+{
+    return mapSourceSide(_int(i_nRotate), _bool(i_bMirror), sourceSide, outputSide);
+}
+
+XmlEdit::OptDouble XmlEdit::getTrim(Side side) const
+{
+    QMutexLocker lock(&getLock());
+    return _trim(side);
+}
+
+void XmlEdit::setTrim(Side side, const OptDouble& v)
+{
+    QMutexLocker lock(&getLock());
+    _trim(side) = v;
 }
 
 double XmlEdit::_getOrgTrim(Side sourceSide) const

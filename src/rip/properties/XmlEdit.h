@@ -197,6 +197,17 @@ public:
     double getOrgTrimLeft() const;
     double getOrgTrimBottom() const;
     double getOrgTrimRight() const;
+    // The sides of an image, as the trims name them.
+    enum Side { TOP, LEFT, BOTTOM, RIGHT };
+    // The output side a side of the source image ends up on after the mirror (which swaps left
+    // and right) and the rotation; false, and output unchanged, for a rotation other than 0, 90,
+    // 180 or 270. The one table every trim at 100 % goes through.
+    static bool mapSourceSide(qint32 rotate, bool mirror, Side source, Side& output);
+    // The same for this document's rotation and mirror.
+    bool queryOutputSide(Side source, Side& output) const { return _outputSide(source, output); }
+    // The output trim of a side (absent while the document holds none).
+    OptDouble getTrim(Side side) const;
+    void setTrim(Side side, const OptDouble& v);
     // Sets the output trim that corresponds to a source-image trim; nothing for another rotation.
     void setOrgImageTrimTop(double mm);
     void setOrgImageTrimLeft(double mm);
@@ -720,8 +731,6 @@ private:
     static std::shared_ptr<DeviceProfile> _labelProfile(const XmlPrint& print, JobDir& dir);
     // The printer's model set; throws when it has none.
     static const AbPropModel& _labelModel(const PrinterEnv& printer);
-
-    enum Side { TOP, LEFT, BOTTOM, RIGHT };
 
     // Upgrade steps; _upTo_1_07 answers false when an input-profile name cannot be derived,
     // which ends the upgrade.

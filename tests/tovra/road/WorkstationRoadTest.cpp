@@ -737,3 +737,156 @@ INSTANTIATE_TEST_SUITE_P(Menus, MenuTableTest, ::testing::Range(0, int(menuTable
                          [](const auto& info) { return std::string(menuTables().at(info.param).name); });
 
 } // namespace
+
+#include "rip/dir/LayoutDir.h"
+#include "rip/editor/EditJobStructure.h"
+#include "rip/editor/image/AbImageEditListPanel.h"
+#include "rip/editor/image/AbImageEditPanel.h"
+#include "rip/properties/PositionJob.h"
+#include "rip/properties/XmlLayout.h"
+
+#include <QListView>
+
+#include "support/TestSupport.h"
+
+namespace {
+
+// The layout tab on the demo installation: three spooled jobs edited together become one layout;
+// in the editor opened on it the third job is dragged onto the first and the second taken out of
+// the group, and the update stores a layout of two in the new order with that job on its own.
+// Three spooled jobs, all selected in the job list, opened with Job > Edit.
+void editThreeSpooledJobs(WorkstationRoadTest& test)
+{
+    test.dropOnJobList({test.writePoster(QStringLiteral("one.ps")), test.writePoster(QStringLiteral("two.ps")),
+                        test.writePoster(QStringLiteral("three.ps"))});
+    ASSERT_TRUE(test.waitForJobs(3, JobStatLiteral::IDX_JOB_STANDBY)) << test.messages().toStdString();
+    QTest::qWait(rip::AbMainWindowActions::COMMAND_PAUSE_MSEC + 50);
+    test.selectAllRows();
+    test.trigger(rip::ActionLiteral::M_JOB_EDIT);
+    rip::EditorControler& controler = rip::EditorControler::getInstance();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return controler.isJobEditorAlive(); }, 10000)) << test.messages().toStdString();
+}
+
+TEST_F(WorkstationRoadTest, TheLayoutTabRegroupsAndReordersJobs)
+{
+    editThreeSpooledJobs(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    rip::EditorControler& controler = rip::EditorControler::getInstance();
+    QPointer<rip::AbJobEditor> editor(controler.getJobEditor());
+    auto* tab = dynamic_cast<rip::AbImageEditPanel*>(editor->getImageEditPanel());
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(tab->getJobs().size(), 3);
+    auto updateAndWait = [&] {
+        auto* update = editor->findChild<QPushButton*>(QStringLiteral("bt301o000"));
+        ASSERT_NE(update, nullptr);
+        QTest::mouseClick(update, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return editor.isNull();
+        }, 30000)) << messages().toStdString();
+    };
+    updateAndWait();
+    rip::ClDirControler& store = *rip::ClDirControler::getInstance();
+    QStringList keys;
+    for (int row = 0; row < colourList().getRowCount(); ++row)
+        keys.append(colourList().getJob(row)->getSubDir());
+    ASSERT_FALSE(keys.isEmpty());
+    const QString layout = store.getJobDir(keys.first())->getLayoutDir();
+    for (const QString& key : keys) {
+        store.disposeJobDir(key);
+        EXPECT_EQ(store.getJobDir(key)->getLayoutDir(), layout) << key.toStdString();
+    }
+    const std::shared_ptr<rip::LayoutDir> grouped = store.getLayoutDir(layout);
+    ASSERT_TRUE(grouped && grouped->getLayoutParam());
+    ASSERT_EQ(grouped->getLayoutParam()->getPositions().size(), 3);
+
+    QTest::qWait(rip::AbMainWindowActions::COMMAND_PAUSE_MSEC + 50);
+    selectFirstRow();
+    trigger(rip::ActionLiteral::M_JOB_EDIT);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return controler.isJobEditorAlive(); }, 10000)) << messages().toStdString();
+    editor = controler.getJobEditor();
+    tab = dynamic_cast<rip::AbImageEditPanel*>(editor->getImageEditPanel());
+    ASSERT_NE(tab, nullptr);
+    QStringList before;
+    for (const auto& job : tab->getJobs())
+        before.append(job->getSubDir());
+    ASSERT_EQ(before.size(), 3);
+    auto* view = tab->getListPanel()->findChild<QListView*>();
+    ASSERT_NE(view, nullptr);
+    auto cell = [view](int i) { return view->visualRect(view->model()->index(i, 0)).center(); };
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, cell(2));
+    QTest::mouseMove(view->viewport(), cell(1));
+    QTest::mouseMove(view->viewport(), cell(0));
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, cell(0));
+    QCoreApplication::processEvents();
+    QStringList order;
+    for (const auto& job : tab->getJobs())
+        order.append(job->getSubDir());
+    EXPECT_EQ(order, (QStringList{before[2], before[0], before[1]}));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell(1));
+    QTest::keyClick(view, Qt::Key_Delete);
+    EXPECT_TRUE(messages().contains(rip::MsgLocalizer::getInstance().getString(L(rip::AbJobEditor::MSG_CLEAR_GROUP))))
+        << messages().toStdString();
+    updateAndWait();
+
+    // The stored layout holds the two in the new order; the second job has a layout of its own.
+    for (const QString& key : before)
+        store.disposeJobDir(key);
+    const QString own = store.getJobDir(before[0])->getLayoutDir();
+    EXPECT_NE(own, layout);
+    const std::shared_ptr<rip::LayoutDir> kept = store.getLayoutDir(store.getJobDir(before[2])->getLayoutDir());
+    ASSERT_TRUE(kept);
+    // Read afresh from its folder.
+    rip::LayoutDir fresh(kept->getDir(), rip::MethodLiteral::IDX_COLOR);
+    ASSERT_TRUE(fresh.getLayoutParam());
+    QList<rip::PositionJob> positions = fresh.getLayoutParam()->getPositions();
+    std::stable_sort(positions.begin(), positions.end(),
+                     [](const rip::PositionJob& l, const rip::PositionJob& r) { return l.queryZOrder() < r.queryZOrder(); });
+    QStringList stored2;
+    for (const rip::PositionJob& p : positions)
+        stored2.append(p.getSubDir());
+    EXPECT_EQ(stored2, (QStringList{before[2], before[1]}));
+    // The job list still shows the three jobs.
+    QStringList rows;
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        rows.clear();
+        for (int row = 0; row < colourList().getRowCount(); ++row)
+            rows.append(colourList().getJob(row)->getSubDir());
+        return rows.size() == 3;
+    }, 10000));
+    for (const QString& key : before)
+        EXPECT_TRUE(rows.contains(key)) << key.toStdString();
+}
+
+// Run under xvfb by the test below: the layout tab on the demo installation with three jobs in
+// the list and two selected.
+TEST_F(WorkstationRoadTest, DISABLED_LayoutTabPicture)
+{
+    editThreeSpooledJobs(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    rip::AbJobEditor* editor = rip::EditorControler::getInstance().getJobEditor();
+    auto* tab = dynamic_cast<rip::AbImageEditPanel*>(editor->getImageEditPanel());
+    ASSERT_NE(tab, nullptr);
+    editor->resize(1100, 760);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
+    auto* view = tab->getListPanel()->findChild<QListView*>();
+    ASSERT_NE(view, nullptr);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      view->visualRect(view->model()->index(1, 0)).center());
+    EXPECT_EQ(tab->forceGetEditingJobs().size(), 2);
+    QTest::qWait(300);
+    ASSERT_TRUE(editor->grab().save(qEnvironmentVariable("TOVRA_TEST_SCREENSHOT")));
+}
+
+TEST(LayoutTabDemoPictureTest, IsTakenUnderXvfbForAPersonToLookAt)
+{
+    QString error;
+    const QString shot = testsupport::pictureUnderXvfb(QStringLiteral("WorkstationRoadTest.DISABLED_LayoutTabPicture"),
+                                                      QStringLiteral("layout-tab.png"), &error);
+    ASSERT_FALSE(shot.isEmpty()) << error.toStdString();
+    const QImage picture(shot);
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size(), QSize(1100, 760));
+}
+
+} // namespace

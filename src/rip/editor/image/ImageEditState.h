@@ -2,8 +2,9 @@
 
 namespace rip {
 
-// What the panels of the layout tab read to decide what they show and enable; the tab's hub
-// keeps it current.
+// What the panels of the layout tab read to decide what they show and enable. The tab's hub
+// owns it and keeps it current (the family computes it); every panel gets it by reference at
+// construction, and it lives as long as the tab.
 class ImageEditState
 {
 public:
