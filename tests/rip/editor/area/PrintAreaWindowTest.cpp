@@ -172,6 +172,10 @@ protected:
 
     static void shoot(QWidget* w, const char* name)
     {
+        // Run again under xvfb by PrintAreaPictureTest.
+        const QString path = qEnvironmentVariable("TOVRA_TEST_SCREENSHOT");
+        if (!path.isEmpty())
+            EXPECT_TRUE(w->grab().save(path));
         const QString dir = qEnvironmentVariable("TOVRA_SCREENS_DIR");
         if (dir.isEmpty())
             return;
@@ -279,6 +283,20 @@ TEST_F(PrintAreaWindowTest, AnOperatorAddsAPresetDragsTheOriginAndTheLayoutKeeps
     type(clip2->findChild<QWidget*>(L("sn_______1")), L("500"));
     tab2->forcePropertyDispose();
     EXPECT_EQ(controler().getPrintAreaControler()->getProperty(L("Half"))->getDouble(L(AbPropArea::AREA_SCAN)), 900.0);
+}
+
+// The window test again under a display server of its own, for a person to look at: the tab on
+// model 030201 with table, print area, sample, crosshair, rulers and strip numbers.
+TEST(PrintAreaPictureTest, IsTakenUnderXvfbForAPersonToLookAt)
+{
+    QString error;
+    const QString shot = testsupport::pictureUnderXvfb(
+        QStringLiteral("PrintAreaWindowTest.AnOperatorAddsAPresetDragsTheOriginAndTheLayoutKeepsIt"),
+        QStringLiteral("print-area-030201.png"), &error);
+    ASSERT_FALSE(shot.isEmpty()) << error.toStdString();
+    const QImage picture(shot);
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size(), QSize(1200, 900));
 }
 
 } // namespace
