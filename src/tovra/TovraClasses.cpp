@@ -17,6 +17,7 @@
 #include "rip/dll/PrinterBindings.h"
 #include "rip/editor/EditorClasses.h"
 #include "rip/editor/print/mode/HeadunitClasses.h"
+#include "rip/editor/print/PrintClasses.h"
 #include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/hot/KivHotControler.h"
 #include "rip/instance/ClassUtil.h"
@@ -64,6 +65,7 @@ void TovraClasses::registerClasses()
         rip::LayoutPreviewFactory::registerClasses();
         rip::ImageEditClasses::registerClasses();
         rip::HeadunitClasses::registerClasses();
+        rip::PrintClasses::registerClasses();
         rip::ClassUtil::registerWindowFactory<rip::AbMainWindow, QString>(
             cmn::MessageFormat::format(QString::fromLatin1(rip::ClassUtil::PTN_MAIN_WINDOW), QString::fromLatin1(ZvkTovra::PACKAGE),
                                        QString::fromLatin1(ZvkTovra::DEFAULT_VENDOR)),

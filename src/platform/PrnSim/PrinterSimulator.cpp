@@ -892,14 +892,17 @@ QByteArray PrinterSimulator::command(const QList<QByteArray>& w)
     if (name == wire::CMD_HEATER && v.size() == 2) {
         if (v[0] < 0 || v[0] >= i_heaters.size())
             return Reply::error(drverr::NOT_SUPPORTED, QStringLiteral("no heater %1").arg(v[0]));
-        i_heaters[v[0]] = {v[1], v[1]};
+        // -1: the heater keeps the setting of the printer's own panel.
+        if (v[1] != -1)
+            i_heaters[v[0]] = {v[1], v[1]};
         return QByteArray(wire::OK) + '\n';
     }
     if (name == wire::CMD_HEATER3 && v.size() == 3) {
         if (i_heaters.size() < 3)
             return Reply::error(drverr::NOT_SUPPORTED, QStringLiteral("the printer has not three heaters"));
         for (int i = 0; i < 3; ++i)
-            i_heaters[i] = {v[i], v[i]};
+            if (v[i] != -1)
+                i_heaters[i] = {v[i], v[i]};
         return QByteArray(wire::OK) + '\n';
     }
     if (name == wire::CMD_POWER_OFF && v.size() == 1 && v[0] >= 0) {

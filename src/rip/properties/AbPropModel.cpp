@@ -6,6 +6,7 @@
 #include "rip/instance/ClassUtil.h"
 #include "rip/properties/PropModel.h"
 #include "rip/properties/PropModelTable.h"
+#include "rip/stat/AppStat.h"
 
 namespace rip {
 
@@ -216,7 +217,7 @@ QList<qint32> AbPropModel::getUvIlluminationValue() const
 
 bool AbPropModel::isColorReplaceable() const
 {
-    return true;
+    return AppStat::getInstance().getCore() == 1;
 }
 
 bool AbPropModel::isDeviceAdjustable() const

@@ -164,7 +164,8 @@ public:
     virtual QString getModelSubCode() const;
     virtual QStringList getUvIlluminationString() const;
     virtual QList<qint32> getUvIlluminationValue() const;
-    // True for every model.
+    // True when the application runs on the Kiv engine core (colour replacement, special
+    // colour sets, UV irradiation, clear ink and smooth gradation need it).
     virtual bool isColorReplaceable() const;
     // Any of "D_FeedCorrection" and the three heater keys ("D_MediaFeedSpeed" does not count).
     virtual bool isDeviceAdjustable() const;

@@ -17,6 +17,19 @@
 #include "rip/dir/VxDirControler.h"
 #include "rip/adjust/ClColorAdjustControler.h"
 #include "rip/editor/AbJobEditor.h"
+#include "rip/adjust/DeviceAdjustControler.h"
+#include "rip/adjust/DeviceAdjustControlers.h"
+#include "rip/db/DeviceProfile.h"
+#include "rip/dir/LayoutDir.h"
+#include "rip/editor/EditorTabs.h"
+#include "rip/editor/print/AbConditionsPanel.h"
+#include "rip/editor/print/adjust/DeviceAdjustPanel.h"
+#include "rip/editor/print/calibration/CalibrationPanel.h"
+#include "rip/editor/print/DeviceProfilePanel.h"
+#include "rip/editor/print/adjust/DeviceAdjustGroup.h"
+#include "rip/editor/print/table/AbProfileTableModel.h"
+#include "rip/properties/PropDeviceAdjust.h"
+#include "rip/properties/XmlPrint.h"
 #include "rip/editor/EditorControler.h"
 #include "rip/properties/XmlEdit.h"
 #include "rip/epilogue/Epilogue.h"
@@ -52,6 +65,11 @@
 #include "tovra/main/ZorvikMainWindow.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QTabBar>
 #include <QDialog>
 #include <QDropEvent>
 #include <QMimeData>
@@ -731,6 +749,136 @@ TEST_P(MenuTableTest, EachMenuItemReachesItsCommandOrItsAdvice)
             EXPECT_TRUE(main.isEmpty()) << main.join(QLatin1Char('\n')).toStdString();
         }
     }
+}
+
+// The print-settings tab as an operator meets it in the demo's editor window: narrowed by a
+// media, another profile chosen, always the newest calibration, a device-adjustment set "Warm"
+// whose pre-heater takes its own 40 degrees, saved and sent to the printer, which keeps its
+// other heaters; the editor's update writes all of it into the layout's print parameters.
+TEST_F(WorkstationRoadTest, PrintSettingsChosenInTheEditorReachTheLayoutAndThePrinter)
+{
+    // The demo's model has three heaters.
+    i_sim.stop();
+    QString error;
+    ASSERT_TRUE(i_sim.start({QStringLiteral("--port"), QStringLiteral("usb2"), QStringLiteral("--usb-name"), L(USB_NAME),
+                             QStringLiteral("--model"), L(tovra::DemoInstallation::MODEL_CODE), QStringLiteral("--sub"),
+                             L(tovra::DemoInstallation::MODEL_SUB_CODE), QStringLiteral("--heaters"), QStringLiteral("3")},
+                            &error))
+        << error.toStdString();
+    dropOnJobList({writePoster()});
+    ASSERT_TRUE(waitForStatus(JobStatLiteral::IDX_JOB_STANDBY)) << messages().toStdString();
+    QTest::qWait(rip::AbMainWindowActions::COMMAND_PAUSE_MSEC + 50);
+    const QString key = colourList().getJob(0)->getSubDir();
+    rip::ClDirControler& store = *rip::ClDirControler::getInstance();
+    const QString layout = store.getJobDir(key)->getLayoutDir();
+    selectFirstRow();
+    trigger(rip::ActionLiteral::M_JOB_EDIT);
+    rip::EditorControler& controler = rip::EditorControler::getInstance();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return controler.isJobEditorAlive(); }, 10000)) << messages().toStdString();
+    QPointer<rip::AbJobEditor> editor(controler.getJobEditor());
+    auto clickTab = [](QTabWidget* pane, QWidget* page) {
+        ASSERT_NE(pane, nullptr);
+        const int index = pane->indexOf(page);
+        ASSERT_GE(index, 0) << page->objectName().toStdString();
+        QTest::mouseClick(pane->tabBar(), Qt::LeftButton, {}, pane->tabBar()->tabRect(index).center());
+        QCoreApplication::processEvents();
+        ASSERT_EQ(pane->currentWidget(), page);
+    };
+    auto* tab = dynamic_cast<rip::AbConditionsPanel*>(editor->findChild<QWidget*>(L(rip::EditorTabs::PNL_CONDITIONS)));
+    ASSERT_NE(tab, nullptr);
+    ASSERT_NO_FATAL_FAILURE(clickTab(qobject_cast<QTabWidget*>(tab->parentWidget()->parentWidget()), tab));
+    EXPECT_TRUE(testsupport::undefinedTexts(tab).isEmpty()) << testsupport::undefinedTexts(tab).join(L("\n")).toStdString();
+
+    // Narrowing: every version, then the other media.
+    QTableView* table = tab->getProfilePanel()->getTable();
+    auto* model = dynamic_cast<rip::AbProfileTableModel*>(table->model());
+    ASSERT_NE(model, nullptr);
+    const QString before = store.getLayoutDir(layout)->getPrintParam()->getDeviceProfileName();
+    auto pick = [&](int column, const std::function<int(QComboBox*)>& which) {
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(model->index(0, column)).center());
+        QCoreApplication::processEvents();
+        auto* combo = table->findChild<QComboBox*>(model->getKeys().at(column));
+        ASSERT_NE(combo, nullptr);
+        ASSERT_TRUE(combo->isVisible());
+        combo->setCurrentIndex(which(combo));
+        QTest::keyClick(combo, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    };
+    ASSERT_NO_FATAL_FAILURE(pick(rip::AbProfileTableModel::IDX_VERSION, [&](QComboBox* c) { return c->findText(model->getAllName()); }));
+    const QString media = model->getLimitValue(rip::AbProfileTableModel::IDX_MEDIA);
+    ASSERT_NO_FATAL_FAILURE(pick(rip::AbProfileTableModel::IDX_MEDIA, [&](QComboBox* c) {
+        for (int i = 0; i < c->count(); ++i)
+            if (c->itemText(i) != media && c->itemText(i) != model->getAllName())
+                return i;
+        return -1;
+    }));
+    ASSERT_EQ(model->rowCount(), 2);
+    const std::shared_ptr<rip::ProfileInfo> chosen = model->getProfile(1);
+    ASSERT_NE(chosen->getName(), before);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                      table->visualRect(model->index(1, rip::AbProfileTableModel::IDX_OTHERS)).center());
+    QCoreApplication::processEvents();
+
+    // Always the newest calibration.
+    rip::CalibrationPanel* calibration = tab->getCalibrationPanel();
+    ASSERT_NO_FATAL_FAILURE(clickTab(tab->getLowerPane(), calibration));
+    QTest::mouseClick(calibration->findChild<QAbstractButton*>(QStringLiteral("rb___v044")), Qt::LeftButton);
+
+    // The set "Warm" with the pre-heater's own 40 degrees, saved and sent.
+    rip::DeviceAdjustPanel* adjust = tab->getDeviceAdjustPanel();
+    ASSERT_NE(adjust, nullptr);
+    ASSERT_NO_FATAL_FAILURE(clickTab(tab->getLowerPane(), adjust));
+    auto* name = adjust->findChild<QLineEdit*>(QStringLiteral("xf606____"));
+    ASSERT_NE(name, nullptr);
+    QTest::keyClicks(name, QStringLiteral("Warm"));
+    QTest::mouseClick(adjust->findChild<QPushButton*>(QStringLiteral("bt602o006")), Qt::LeftButton);
+    QWidget* pre = adjust->findChild<QWidget*>(QStringLiteral("pl___p403"));
+    ASSERT_NE(pre, nullptr);
+    ASSERT_NO_FATAL_FAILURE(clickTab(adjust->findChild<QTabWidget*>(QStringLiteral("tp_______")), pre));
+    QTest::mouseClick(pre->findChild<QAbstractButton*>(QStringLiteral("rb604v018")), Qt::LeftButton);
+    QTest::mouseClick(pre->findChild<QAbstractButton*>(QStringLiteral("cb603s041")), Qt::LeftButton);
+    auto* spinner = pre->findChild<QAbstractSpinBox*>(QStringLiteral("xf605____"));
+    ASSERT_NE(spinner, nullptr);
+    QLineEdit* field = spinner->findChild<QLineEdit*>();
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("40"));
+    QTest::keyClick(field, Qt::Key_Return);
+    QTest::mouseClick(adjust->findChild<QPushButton*>(QStringLiteral("bt600o021")), Qt::LeftButton);
+    const QJsonArray heatersBefore = i_sim.state().value(QStringLiteral("heaters")).toArray();
+    ASSERT_EQ(heatersBefore.size(), 3);
+    auto* send = adjust->findChild<QPushButton*>(QStringLiteral("bt603o038"));
+    ASSERT_NE(send, nullptr);
+    ASSERT_TRUE(send->isEnabled());
+    QTest::mouseClick(send, Qt::LeftButton);
+    EXPECT_TRUE(i_sim.waitForState([](const QJsonObject& s) {
+        return s.value(QStringLiteral("heaters")).toArray().at(0).toObject().value(QStringLiteral("target")).toInt() == 40;
+    }, 20000)) << messages().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tab->isEnabled(); }, 20000));
+    const QJsonArray heatersAfter = i_sim.state().value(QStringLiteral("heaters")).toArray();
+    EXPECT_EQ(heatersAfter.at(1), heatersBefore.at(1));
+    EXPECT_EQ(heatersAfter.at(2), heatersBefore.at(2));
+
+    // The update.
+    QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("bt301o000")), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return editor.isNull();
+    }, 30000)) << messages().toStdString();
+    store.disposeLayoutDir(layout);
+    const std::shared_ptr<rip::XmlPrint> print = store.getLayoutDir(layout)->getPrintParam();
+    ASSERT_TRUE(print);
+    EXPECT_EQ(print->getDeviceProfileName(), chosen->getName());
+    EXPECT_EQ(print->getDeviceProfileCode(), chosen->getProfileProperty()->getCode());
+    EXPECT_EQ(print->getCalibrationMode(), 2);
+    const std::optional<rip::CalibrationItem> newest = chosen->getProfileProperty()->getNewestCalibration();
+    ASSERT_TRUE(newest.has_value());
+    EXPECT_EQ(print->getCalibrationCode(), newest->getCode());
+    EXPECT_EQ(print->getDeviceAdjustSet(), QStringLiteral("Warm"));
+    rip::DeviceAdjustControler* sets = rip::DeviceAdjustControlers::getInstance().getControler(1);
+    ASSERT_NE(sets, nullptr);
+    const rip::PropDeviceAdjust warm(*sets, QStringLiteral("Warm"), 0, true);
+    EXPECT_EQ(warm.getHeaterMethod(1), 2);
+    EXPECT_EQ(warm.getHeaterValue(1), 40);
 }
 
 INSTANTIATE_TEST_SUITE_P(Menus, MenuTableTest, ::testing::Range(0, int(menuTables().size())),

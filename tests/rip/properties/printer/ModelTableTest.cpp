@@ -3,6 +3,7 @@
 #include "rip/instance/ClassUtil.h"
 #include "rip/model/ModelItem.h"
 #include "rip/properties/AbPropModel.h"
+#include "rip/stat/AppStat.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -311,7 +312,14 @@ TEST_F(ModelTableTest, TheTwoTranscriptionsOfTheModelTableAgreeKeyByKey)
         }
         for (const Derived& d : DERIVED)
             EXPECT_EQ(derivedValue(*m, d.name), derivedCells(d)[i].toInt()) << d.name;
+        // Colour replacement needs the Kiv engine core.
+        rip::AppStat& stat = rip::AppStat::getInstance();
+        const bool kiv = stat.getCore() == 1;
+        stat.setCoreDesc(QStringLiteral("Kiv"));
         EXPECT_TRUE(m->isColorReplaceable());
+        stat.setCoreDesc(QStringLiteral("Other"));
+        EXPECT_FALSE(m->isColorReplaceable());
+        stat.setCoreDesc(kiv ? QStringLiteral("Kiv") : QString());
         EXPECT_TRUE(m->isPagesJobEditable());
     }
 }

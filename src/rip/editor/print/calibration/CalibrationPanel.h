@@ -1,0 +1,67 @@
+#pragma once
+
+#include "rip/editor/IfDeviceProfileRelatedColleague.h"
+#include "rip/editor/print/IfConditionColleague.h"
+#include "rip/ui/AbTabablePanel.h"
+
+#include <memory>
+
+class QButtonGroup;
+class QTableView;
+
+namespace cmn {
+class StoppableRadioButton;
+class TablePane;
+}
+
+namespace rip {
+
+class AbConditionsPanel;
+class CalibrationTabler;
+class XmlPrint;
+
+// The calibration tab ("pl___c222"): not used, the chosen calibration or always the newest
+// one, and the table of the profile's calibrations. Mode and code go straight into the
+// document.
+class CalibrationPanel final : public AbTabablePanel, public IfConditionColleague, public IfDeviceProfileRelatedColleague
+{
+public:
+    static constexpr const char* RDO_CALIB_NOT_USED = "rb___v038";
+    static constexpr const char* RDO_CALIB_USED = "rb___v043";
+    static constexpr const char* RDO_CALIB_NEWEST = "rb___v044";
+    static constexpr const char* TBL_CALIB = "tl_______";
+
+    CalibrationPanel(AbConditionsPanel* mediator, const QString& name, QTabWidget* pane);
+    ~CalibrationPanel() override;
+
+    void forceDeviceProfileChanged() override;
+    void forceDisp() override;
+    void forceSetTarget(const std::shared_ptr<XmlPrint>& print) override;
+    using AbTabablePanel::update;
+    void update(QObject* source, const cmn::ComponentEvent& event) override;
+
+    QTableView* getTable() const;
+    CalibrationTabler* getTabler() const { return i_tbrCalibration.get(); }
+
+protected:
+    void _createComponents() override;
+    void _layoutComponents() override;
+
+private:
+    void _disp();
+    void _processTableHeaderClicked(const cmn::ComponentEvent& event);
+    void _processTableSelectionChanged();
+    void _selectRow();
+    void _startListener();
+    void _stopListener();
+    void _setMode(qint32 mode, bool clearCode);
+
+    AbConditionsPanel* i_mdtrPrint;
+    std::shared_ptr<XmlPrint> i_prmPrint;
+    std::unique_ptr<CalibrationTabler> i_tbrCalibration;
+    int i_idxNewest = -1;
+    QButtonGroup* i_grpMode = nullptr;
+    cmn::TablePane* i_tblCalib = nullptr;
+};
+
+} // namespace rip
