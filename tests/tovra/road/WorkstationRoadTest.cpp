@@ -8,6 +8,7 @@
 #include "rip/ui/ChooserDriver.h"
 
 #include "cmn/action/ObservableAction.h"
+#include "cmn/widgets/NumberSpinner.h"
 #include "cmn/widgets/StoppableTabbedPane.h"
 #include "platform/include/PrinterData.h"
 #include "platform/include/RasterFile.h"
@@ -60,15 +61,20 @@
 #include "rip/ui/AbOkDialog.h"
 #include "support/SimulatedPrinter.h"
 #include "support/UndefinedTexts.h"
+#include "support/WidgetInput.h"
 #include "tovra/DemoInstallation.h"
 #include "tovra/main/MainWindowActions.h"
 #include "tovra/main/ZorvikMainWindow.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QTabBar>
 #include <QDialog>
 #include <QDropEvent>
@@ -352,6 +358,198 @@ TEST_F(WorkstationRoadTest, JobEditOpensTheEditorAndItsUpdateSavesTheRepairs)
     EXPECT_TRUE(editor.isNull());
     EXPECT_EQ(i_presenter->questions().size(), asked);
     EXPECT_EQ(firstStatus(), JobStatLiteral::getStatusName(JobStatLiteral::IDX_JOB_STANDBY));
+}
+
+// The layout tab of the editor window on the demo's roll colour printer: scale 50 % with the
+// fixed ratio, rotation 90 degrees and three copies at a pitch are typed and clicked into its
+// groups; the update stores them in the job's edit document, the RIP then renders the page at
+// half its size and turned, and the editor opened again shows the same values.
+class LayoutTabRoadTest : public WorkstationRoadTest
+{
+public:
+    // The size in mm of the job's RIP data of page 1 (its scan and feed resolutions may differ).
+    QSizeF rippedSize(const QString& key)
+    {
+        const std::shared_ptr<rip::JobDir> job = rip::ClDirControler::getInstance()->getJobDir(key);
+        platform::engine::RasterReader ripped;
+        QString error;
+        if (!job || !job->getRipInfo()
+            || !ripped.open(job->getDir() + QLatin1Char('/') + job->getRipInfo()->queryBinaryFileName(1), &error)
+            || ripped.header().scanDpi <= 0 || ripped.header().feedDpi <= 0) {
+            ADD_FAILURE() << "no RIP data: " << error.toStdString();
+            return {};
+        }
+        const platform::engine::RasterHeader& h = ripped.header();
+        return QSizeF(h.width * 25.4 / h.scanDpi, h.height * 25.4 / h.feedDpi);
+    }
+
+    void rip(const QString& key)
+    {
+        QTest::qWait(rip::AbMainWindowActions::COMMAND_PAUSE_MSEC + 50);
+        rip::ClDirControler::getInstance()->disposeJobDir(key);
+        selectFirstRow();
+        trigger(rip::ActionLiteral::M_JOB_RIP);
+        ASSERT_TRUE(waitForStatus(JobStatLiteral::IDX_JOB_STANDBY)) << messages().toStdString();
+    }
+
+    // Job > Edit; the editor with its layout tab in front.
+    rip::AbJobEditor* edit()
+    {
+        QTest::qWait(rip::AbMainWindowActions::COMMAND_PAUSE_MSEC + 50);
+        selectFirstRow();
+        trigger(rip::ActionLiteral::M_JOB_EDIT);
+        rip::EditorControler& controler = rip::EditorControler::getInstance();
+        if (!QTest::qWaitFor([&] { return controler.isJobEditorAlive(); }, 10000)) {
+            ADD_FAILURE() << "no editor: " << messages().toStdString();
+            return nullptr;
+        }
+        rip::AbJobEditor* editor = controler.getJobEditor();
+        QWidget* layoutTab = editor->findChild<QWidget*>(QStringLiteral("pl___t200"));
+        if (layoutTab == nullptr) {
+            ADD_FAILURE() << "no layout tab";
+            return nullptr;
+        }
+        editor->getTabbedPane()->setCurrentWidget(layoutTab);
+        QCoreApplication::processEvents();
+        return editor;
+    }
+
+    template <class W>
+    static W* in(QWidget* top, const char* group, const char* name)
+    {
+        QWidget* panel = top->findChild<QWidget*>(L(group));
+        W* found = panel ? panel->findChild<W*>(L(name)) : nullptr;
+        EXPECT_NE(found, nullptr) << group << " " << name;
+        return found;
+    }
+
+    static void type(cmn::NumberSpinner* spinner, const QString& text) { testsupport::typeInto(spinner, text); }
+    static void click(QAbstractButton* button) { testsupport::clickIndicator(button); }
+};
+
+TEST_F(LayoutTabRoadTest, ScaleRotationAndCopiesAreStoredRippedAndShownAgain)
+{
+    dropOnJobList({writePoster()});
+    ASSERT_TRUE(waitForStatus(JobStatLiteral::IDX_JOB_STANDBY)) << messages().toStdString();
+    const QString key = colourList().getJob(0)->getSubDir();
+    rip(key);
+    const QSizeF unscaled = rippedSize(key);
+    ASSERT_FALSE(unscaled.isEmpty());
+
+    // Lengths in mm, as the pitch below is typed.
+    i_env->setLengthUnit(0);
+    rip::AbJobEditor* editor = edit();
+    ASSERT_NE(editor, nullptr);
+    QPointer<rip::AbJobEditor> open(editor);
+    auto* scaling = in<QAbstractButton>(editor, "pl___u110", "cb___v008");
+    ASSERT_NE(scaling, nullptr);
+    if (!scaling->isChecked())
+        click(scaling);
+    auto* fixed = in<QAbstractButton>(editor, "pl___u110", "cb___e011");
+    ASSERT_NE(fixed, nullptr);
+    if (!fixed->isChecked())
+        click(fixed);
+    type(in<cmn::NumberSpinner>(editor, "pl___u110", "sn_____sr"), QStringLiteral("50"));
+    auto* rotation = in<QComboBox>(editor, "pl___e020", "mx______r");
+    ASSERT_NE(rotation, nullptr);
+    rotation->setFocus();
+    QTest::keyClick(rotation, Qt::Key_Down);
+    type(in<cmn::NumberSpinner>(editor, "pl___e050", "sn____cnt"), QStringLiteral("3"));
+    click(in<QAbstractButton>(editor, "pl___e050", "rb___e053"));
+    type(in<cmn::NumberSpinner>(editor, "pl___e050", "sn_____ps"), QStringLiteral("20"));
+    EXPECT_EQ(testsupport::undefinedTexts(editor), QStringList());
+
+    QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("bt301o000")), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return open.isNull();
+    }, 30000)) << messages().toStdString();
+
+    rip::ClDirControler& store = *rip::ClDirControler::getInstance();
+    store.disposeJobDir(key);
+    const std::shared_ptr<rip::XmlEdit> stored = store.getJobDir(key)->getEditParam();
+    EXPECT_EQ(*stored->getScaleRatio(), cmn::DimDouble(50, 50));
+    EXPECT_TRUE(stored->getScaleFixedRatio().value_or(false));
+    EXPECT_EQ(stored->getRotate(), 90);
+    EXPECT_EQ(stored->getDuplicateCount(), 3);
+    EXPECT_TRUE(stored->getDuplicateNest().value_or(false));
+    EXPECT_EQ(stored->getDuplicateIntervalWay(), 1);
+    EXPECT_EQ(stored->getDuplicatePitchScan(), 20.0);
+
+    rip(key);
+    // Half the size, turned: within a dot at the raster's resolutions.
+    const QSizeF turned = rippedSize(key);
+    EXPECT_NEAR(turned.width(), unscaled.height() / 2.0, 0.1);
+    EXPECT_NEAR(turned.height(), unscaled.width() / 2.0, 0.1);
+
+    editor = edit();
+    ASSERT_NE(editor, nullptr);
+    open = editor;
+    EXPECT_EQ(in<cmn::NumberSpinner>(editor, "pl___u110", "sn_____sr")->getTextField()->text(), QStringLiteral("50.00"));
+    EXPECT_EQ(in<cmn::NumberSpinner>(editor, "pl___u110", "sn_____fr")->getTextField()->text(), QStringLiteral("50.00"));
+    EXPECT_TRUE(in<QAbstractButton>(editor, "pl___u110", "cb___e011")->isChecked());
+    EXPECT_EQ(in<QComboBox>(editor, "pl___e020", "mx______r")->currentIndex(), 1);
+    EXPECT_EQ(in<cmn::NumberSpinner>(editor, "pl___e050", "sn____cnt")->getTextField()->text(), QStringLiteral("3"));
+    EXPECT_TRUE(in<QAbstractButton>(editor, "pl___e050", "rb___e053")->isChecked());
+    QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("bt302o001")), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(open.isNull());
+}
+
+// Run by the test below under a display server of its own: the layout tab's groups with a
+// spooled job selected, each saved as a picture beside the path it is given.
+TEST_F(LayoutTabRoadTest, DISABLED_GroupPictures)
+{
+    dropOnJobList({writePoster()});
+    ASSERT_TRUE(waitForStatus(JobStatLiteral::IDX_JOB_STANDBY)) << messages().toStdString();
+    rip::AbJobEditor* editor = edit();
+    ASSERT_NE(editor, nullptr);
+    editor->resize(1280, 900);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
+    QTest::qWait(300);
+    const QString shot = qEnvironmentVariable("TOVRA_TEST_SCREENSHOT");
+    const QString folder = QFileInfo(shot).absolutePath() + QLatin1Char('/');
+    const auto grab = [&](const QStringList& names, const QString& file) {
+        QList<QPixmap> parts;
+        int width = 0;
+        int height = 0;
+        for (const QString& name : names) {
+            QWidget* w = editor->findChild<QWidget*>(name);
+            ASSERT_NE(w, nullptr) << name.toStdString();
+            parts.append(w->grab());
+            width = std::max(width, parts.last().width());
+            height += parts.last().height();
+        }
+        QPixmap all(width, height);
+        all.fill(editor->palette().color(QPalette::Window));
+        QPainter g(&all);
+        int y = 0;
+        for (const QPixmap& p : parts) {
+            g.drawPixmap(0, y, p);
+            y += p.height();
+        }
+        g.end();
+        ASSERT_TRUE(all.save(folder + file));
+    };
+    grab({QStringLiteral("pl____bas")}, QStringLiteral("layout-basic.png"));
+    grab({QStringLiteral("pl____img")}, QStringLiteral("layout-trimming.png"));
+    grab({QStringLiteral("pl____plc"), QStringLiteral("pl_____is"), QStringLiteral("pl_____mi")},
+         QStringLiteral("layout-placement-info.png"));
+    ASSERT_TRUE(editor->grab().save(shot));
+    QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("bt302o001")), Qt::LeftButton);
+}
+
+TEST(LayoutTabPictureTest, GroupsAreSavedUnderXvfbForAPersonToLookAt)
+{
+    QString error;
+    const QString shot = testsupport::pictureUnderXvfb(QStringLiteral("LayoutTabRoadTest.DISABLED_GroupPictures"),
+                                                      QStringLiteral("layout-editor.png"), &error);
+    ASSERT_FALSE(shot.isEmpty()) << error.toStdString();
+    for (const char* name : {"layout-basic.png", "layout-trimming.png", "layout-placement-info.png"}) {
+        const QImage picture(QFileInfo(shot).absolutePath() + QLatin1Char('/') + L(name));
+        EXPECT_FALSE(picture.isNull()) << name;
+        EXPECT_GT(picture.width(), 100) << name;
+    }
 }
 
 // What a fired menu item did: whether its conditions let it through, the windows it opened
