@@ -32,6 +32,19 @@
 #include "rip/properties/PropDeviceAdjust.h"
 #include "rip/properties/XmlPrint.h"
 #include "rip/editor/EditorControler.h"
+#include "rip/editor/EditorTabs.h"
+#include "rip/editor/cut/CutControlPanel.h"
+#include "rip/editor/cut/CutLineGroup.h"
+#include "rip/editor/cut/CutLinePanel.h"
+#include "rip/editor/cut/CutLineTablePanel.h"
+#include "rip/editor/cut/preview/CutLinePreviewPanel.h"
+#include "rip/editor/cut/table/CutLineTableModel.h"
+#include "rip/editor/cut/table/CutLineTabler.h"
+#include "rip/properties/PropCutObject.h"
+#include "rip/editor/cut/CutLineListPanel.h"
+#include "rip/editor/cut/CutLineSetupPanel.h"
+#include "rip/env/option/CutOptionPanel.h"
+#include "rip/env/option/OptionDialog.h"
 #include "rip/properties/XmlEdit.h"
 #include "rip/epilogue/Epilogue.h"
 #include "rip/job/JobClasses.h"
@@ -56,6 +69,7 @@
 #include "rip/model/PrinterEnv.h"
 #include "rip/properties/AbPropOutPort.h"
 #include "rip/properties/XmlRip.h"
+#include "rip/properties/XmlSpool.h"
 #include "rip/spool/AbSpoolFileSelector.h"
 #include "rip/ui/AbOkCancelDialog.h"
 #include "rip/ui/AbOkDialog.h"
@@ -82,6 +96,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabBar>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -1081,6 +1099,222 @@ TEST_F(WorkstationRoadTest, PrintSettingsChosenInTheEditorReachTheLayoutAndThePr
 
 INSTANTIATE_TEST_SUITE_P(Menus, MenuTableTest, ::testing::Range(0, int(menuTables().size())),
                          [](const auto& info) { return std::string(menuTables().at(info.param).name); });
+
+
+// A one-page PDF of 144 x 72 points: the page filled with the spot colour Gold, a rectangle
+// stroked in the spot colour CutContour (magenta as its alternate) over it.
+QByteArray spotColourPdf()
+{
+    const QByteArray content = "/CS2 cs 1 scn 0 0 144 72 re f\n/CS1 CS 1 SCN 8 w 24 18 96 36 re S\n";
+    const QList<QByteArray> objects{
+        "<< /Type /Catalog /Pages 2 0 R >>",
+        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 144 72] /Contents 4 0 R"
+        " /Resources << /ColorSpace << /CS1 5 0 R /CS2 6 0 R >> >> >>",
+        "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content + "endstream",
+        "[/Separation /CutContour /DeviceCMYK 7 0 R]",
+        "[/Separation /Gold /DeviceCMYK 8 0 R]",
+        "<< /FunctionType 2 /Domain [0 1] /C0 [0 0 0 0] /C1 [0 1 0 0] /N 1 >>",
+        "<< /FunctionType 2 /Domain [0 1] /C0 [0 0 0 0] /C1 [0 0.2 0.9 0.1] /N 1 >>"};
+    QByteArray pdf = "%PDF-1.4\n";
+    QList<qsizetype> offsets;
+    for (int i = 0; i < objects.size(); ++i) {
+        offsets << pdf.size();
+        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+    }
+    const qsizetype xref = pdf.size();
+    pdf += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (qsizetype offset : offsets)
+        pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    pdf += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n"
+           + QByteArray::number(xref) + "\n%%EOF\n";
+    return pdf;
+}
+
+// The window's picture; kept as that file of the folder TOVRA_TEST_SCREEN_DIR names, when it
+// names one (docs/screens/ is made so, under xvfb-run with QT_QPA_PLATFORM=xcb).
+void keepPicture(QWidget* window, const QString& name)
+{
+    const QPixmap picture = window->grab();
+    EXPECT_FALSE(picture.isNull());
+    const QString folder = qEnvironmentVariable("TOVRA_TEST_SCREEN_DIR");
+    if (!folder.isEmpty())
+        EXPECT_TRUE(picture.save(QDir(folder).filePath(name)));
+}
+
+// The cut tab on real spot colours: the PDF is spooled through the engine; in the editor
+// opened on it the cut-line table lists exactly CutContour with the page's KCMY, magenta.
+TEST_F(WorkstationRoadTest, CutTabListsTheSpotColoursOfASpooledPdf)
+{
+    rip::PropCutObject& cutNames = rip::PropCutObject::getInstance();
+    cutNames.setCutColorName({L("CutContour")});
+    ASSERT_TRUE(cutNames.saveProperty());
+    const QString pdf = i_root + QStringLiteral("/Input/contour.pdf");
+    ASSERT_TRUE(testsupport::writeFile(pdf, spotColourPdf()));
+    dropOnJobList({pdf});
+    ASSERT_TRUE(waitForStatus(JobStatLiteral::IDX_JOB_STANDBY)) << firstStatus().toStdString() << " " << messages().toStdString();
+
+    selectFirstRow();
+    trigger(rip::ActionLiteral::M_JOB_EDIT);
+    rip::EditorControler& controler = rip::EditorControler::getInstance();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return controler.isJobEditorAlive(); }, 10000)) << messages().toStdString();
+    rip::AbJobEditor* editor = controler.getJobEditor();
+    auto* tab = editor->findChild<rip::CutControlPanel*>(L(rip::EditorTabs::PNL_CUT));
+    ASSERT_NE(tab, nullptr) << "the demo's model cuts";
+    QTabBar* bar = editor->getTabbedPane()->tabBar();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->isEnabled(); }, 30000));
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(editor->getTabbedPane()->indexOf(tab)).center());
+    ASSERT_EQ(editor->getTabbedPane()->currentWidget(), tab);
+    QCoreApplication::processEvents();
+    rip::CutLineGroup* group = tab->getCutLinePanel()->getGroup();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !group->isBusy() && editor->isEnabled(); }, 30000));
+    rip::CutLineTableModel* rows = group->getTabler()->getModel(rip::CutLineTablePanel::DSP_IMAGE_USED);
+    ASSERT_EQ(rows->size(), 1) << messages().toStdString();
+    EXPECT_EQ(rows->getCutLine(0)->getString(L(rip::CutLineInfo::CUT_NAME)), L("CutContour"));
+    EXPECT_EQ(rows->getCutLine(0)->getKcmy(), 0x0000FF00) << "K 0, C 0, M 255, Y 0";
+    EXPECT_TRUE(group->getValues().size() == 2) << "Gold is read too, and is no cut line";
+
+    // CutContour selected: its colour shows and the preview blinks; the window's picture.
+    QTableView* table = group->getTablePanel()->getTable();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(0, 0)).center());
+    EXPECT_EQ(group->getSelectedSpot(), rows->getCutLine(0)->getSpot());
+    EXPECT_TRUE(group->getPreview()->isFlickering());
+    EXPECT_TRUE(testsupport::undefinedTexts(editor).isEmpty()) << testsupport::undefinedTexts(editor).join(", ").toStdString();
+    keepPicture(editor, QStringLiteral("cut-tab-lines.png"));
+    auto* pages = tab->findChild<QTabWidget*>(L(rip::CutControlPanel::TAB_FUNC));
+    QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(1).center());
+    EXPECT_TRUE(testsupport::undefinedTexts(editor).isEmpty()) << testsupport::undefinedTexts(editor).join(", ").toStdString();
+    keepPicture(editor, QStringLiteral("cut-tab-setup.png"));
+
+    auto* cancel = editor->findChild<QPushButton*>(QStringLiteral("bt302o001"));
+    ASSERT_NE(cancel, nullptr);
+    QPointer<rip::AbJobEditor> open(editor);
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return open.isNull();
+    }, 30000)) << messages().toStdString();
+}
+
+// As an operator would, on the demo installation with the simulator's cutter: CutContour named
+// a cut colour on the option dialog's cut page, the PDF dropped on the job list, Job > Edit, the
+// cut tab: the set "Contour" added, tool mode, CutContour cut with CUT2, Set, the editor's
+// update; the set file and the job's edit document hold it; Job > Cut > RIP, print and cut sends
+// the printer a cut stream that traces the rectangle.
+TEST_F(WorkstationRoadTest, CutLinesSetInTheCutTabAreCutAfterPrinting)
+{
+    // The option dialog, driven while it runs.
+    QTimer driver;
+    driver.setInterval(20);
+    bool driven = false;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || driven)
+            return;
+        driven = true;
+        auto* pane = dialog->findChild<QTabWidget*>(L(rip::OptionDialog::TAB_PROP));
+        QWidget* page = dialog->findChild<QWidget*>(L(rip::OptionDialog::PNL_CUT));
+        ASSERT_NE(pane, nullptr);
+        ASSERT_NE(page, nullptr) << "the demo's model cuts";
+        QTest::mouseClick(pane->tabBar(), Qt::LeftButton, {}, pane->tabBar()->tabRect(pane->indexOf(page)).center());
+        auto* name = page->findChild<QLineEdit*>(L(rip::CutOptionPanel::TXT_NAME));
+        ASSERT_NE(name, nullptr);
+        QTest::keyClicks(name, L("CutContour"));
+        QTest::mouseClick(page->findChild<QPushButton*>(L(rip::CutOptionPanel::BTN_ADD)), Qt::LeftButton);
+        QTest::mouseClick(dialog->findChild<QPushButton*>(L(rip::AbOkDialog::BTN_OK)), Qt::LeftButton);
+    });
+    driver.start();
+    trigger(rip::ActionLiteral::M_ENV_OPTION);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return driven && QApplication::activeModalWidget() == nullptr; }, 20000));
+    driver.stop();
+    EXPECT_EQ(rip::PropCutObject::getInstance().getCutColorName().count(L("CutContour")), 1u);
+    QTest::qWait(rip::AbMainWindowActions::COMMAND_PAUSE_MSEC + 50);
+
+    const QString pdf = i_root + QStringLiteral("/Input/contour.pdf");
+    ASSERT_TRUE(testsupport::writeFile(pdf, spotColourPdf()));
+    dropOnJobList({pdf});
+    ASSERT_TRUE(waitForStatus(JobStatLiteral::IDX_JOB_STANDBY)) << firstStatus().toStdString() << " " << messages().toStdString();
+    selectFirstRow();
+    trigger(rip::ActionLiteral::M_JOB_EDIT);
+    rip::EditorControler& controler = rip::EditorControler::getInstance();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return controler.isJobEditorAlive(); }, 10000)) << messages().toStdString();
+    QPointer<rip::AbJobEditor> editor(controler.getJobEditor());
+    auto* tab = editor->findChild<rip::CutControlPanel*>(L(rip::EditorTabs::PNL_CUT));
+    ASSERT_NE(tab, nullptr);
+    rip::CutLineGroup* group = tab->getCutLinePanel()->getGroup();
+    const auto settle = [&] { return QTest::qWaitFor([&] { return !group->isBusy() && editor->isEnabled(); }, 30000); };
+    QTabBar* bar = editor->getTabbedPane()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(editor->getTabbedPane()->indexOf(tab)).center());
+    ASSERT_TRUE(settle());
+    const auto widget = [](rip::AbMappablePanel* panel, const char* name) {
+        return panel->getComponentMapper().getComponent(L(name));
+    };
+    const auto choose = [](QWidget* w, int index) {
+        auto* combo = qobject_cast<QComboBox*>(w);
+        ASSERT_NE(combo, nullptr);
+        combo->showPopup();
+        QAbstractItemView* view = combo->view();
+        ASSERT_TRUE(QTest::qWaitFor([view] { return view->isVisible(); }, 5000));
+        view->setCurrentIndex(view->model()->index(index, 0));
+        QTest::keyClick(view, Qt::Key_Return);
+    };
+
+    rip::CutLineListPanel* list = tab->getCutLinePanel()->getListPanel();
+    auto* sets = qobject_cast<QComboBox*>(widget(list, rip::CutLineListPanel::CMB_ADJ));
+    sets->lineEdit()->clear();
+    QTest::keyClicks(sets->lineEdit(), L("Contour"));
+    QTest::mouseClick(widget(list, rip::CutLineListPanel::BTN_ADD), Qt::LeftButton);
+    ASSERT_TRUE(settle());
+    ASSERT_NE(group->getProperty(), nullptr) << messages().toStdString() << " | " << sets->currentText().toStdString() << " | "
+                                             << (controler.getCutControler() != nullptr) << widget(list, rip::CutLineListPanel::BTN_ADD)->isEnabled();
+    QTest::mouseClick(widget(group, rip::CutLineGroup::RDO_MODE_TOOL), Qt::LeftButton, {}, QPoint(8, 8));
+    QTableView* table = group->getTablePanel()->getTable();
+    ASSERT_EQ(table->model()->rowCount(), 1);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(0, 0)).center());
+    rip::CutLineSetupPanel* setup = group->getSetupPanel();
+    choose(widget(setup, rip::CutLineSetupPanel::CMB_CUT), 1);
+    choose(widget(setup, rip::CutLineSetupPanel::CMB_TOOL), 2);
+    QTest::mouseClick(widget(setup, rip::CutLineSetupPanel::BTN_SETUP), Qt::LeftButton);
+    const QString setFile = controler.getCutControler()->getPropertyPath(L("Contour"));
+
+    auto* update = editor->findChild<QPushButton*>(QStringLiteral("bt301o000"));
+    ASSERT_NE(update, nullptr);
+    QTest::mouseClick(update, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return editor.isNull();
+    }, 30000)) << messages().toStdString();
+
+    const QString stored = QString::fromLatin1(testsupport::readFile(setFile));
+    EXPECT_TRUE(stored.contains(QStringLiteral("CutMode=2"))) << stored.toStdString();
+    EXPECT_TRUE(stored.contains(QStringLiteral("ColorNameCut_0000=CutContour;1;CT2;-1;-1;-1.0"))) << stored.toStdString();
+    rip::ClDirControler& store = *rip::ClDirControler::getInstance();
+    const QString key = colourList().getJob(0)->getSubDir();
+    store.disposeJobDir(key);
+    const QString editFile = store.getJobDir(key)->getDir() + QStringLiteral("/EditParam.xml");
+    EXPECT_TRUE(QString::fromUtf8(testsupport::readFile(editFile)).contains(QStringLiteral("Contour")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return firstStatus() == JobStatLiteral::getStatusName(JobStatLiteral::IDX_JOB_STANDBY); }, 10000));
+
+    QTest::qWait(rip::AbMainWindowActions::COMMAND_PAUSE_MSEC + 50);
+    selectFirstRow();
+    trigger(rip::ActionLiteral::M_JOB_RIP_PRN_CUT);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return i_sim.state().value(QStringLiteral("cuts")).toInt() == 1; }, 120000))
+        << firstStatus().toStdString() << " " << messages().toStdString();
+    const QJsonObject state = i_sim.state();
+    EXPECT_EQ(state.value(QStringLiteral("jobs")).toInt(), 1);
+    QString title;
+    QString error;
+    QList<platform::CutMove> moves;
+    ASSERT_TRUE(platform::parseCutStream(testsupport::readFile(state.value(QStringLiteral("lastJob")).toString()), &title,
+                                         &moves, &error))
+        << error.toStdString();
+    ASSERT_GT(moves.size(), 0);
+    EXPECT_FALSE(moves.first().down) << "the knife is lifted to the start";
+    int down = 0;
+    for (const platform::CutMove& move : moves)
+        down += move.down ? 1 : 0;
+    EXPECT_GE(down, 4) << "the rectangle's four sides";
+}
 
 } // namespace
 
