@@ -262,9 +262,13 @@ TEST_F(ShellProcessTest, AnUnfinishedUpdateStopsTheStartUntilTheRecoveryRunHasUn
 TEST_F(ShellProcessTest, WithoutAPrinterTheAdviceIsShownAndTheProgramEndsWithOne)
 {
     makeDemo();
-    // The printer file and its backup copy, from which it would come back.
-    ASSERT_TRUE(QFile::remove(install() + QStringLiteral("/Printer/Printer_01.properties")));
-    QFile::remove(install() + QStringLiteral("/Printer/Printer_01.properties.bak"));
+    // The printer files of both demo printers and their backup copies, from which they would
+    // come back.
+    for (const char* n : {"01", "02"}) {
+        const QString file = install() + QStringLiteral("/Printer/Printer_") + QLatin1String(n) + QStringLiteral(".properties");
+        ASSERT_TRUE(QFile::remove(file));
+        QFile::remove(file + QStringLiteral(".bak"));
+    }
     const ProgramRun run = runTovra({});
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.code, 1);
