@@ -1,0 +1,23 @@
+#include "rip/editor/image/paneling/PanelingPanelClasses.h"
+
+#include "rip/editor/image/IfPanelMediator.h"
+#include "rip/editor/image/IfVlPanelMediator.h"
+#include "rip/editor/image/ImageEditPanelFactory.h"
+#include "rip/editor/image/paneling/PanelOffsetPanel.h"
+#include "rip/editor/image/paneling/PanelSealCopyPanel.h"
+#include "rip/editor/image/paneling/PanelSizePanel.h"
+#include "rip/editor/image/paneling/PanelTypePanel.h"
+
+namespace rip {
+
+void PanelingPanelClasses::registerClasses()
+{
+    using F = ImageEditPanelFactory;
+    const auto name = [](const char* className) { return QString::fromLatin1(className); };
+    F::registerPanel<PanelTypePanel, IfPanelMediator>(name(F::PANEL_TYPE));
+    F::registerPanel<PanelOffsetPanel, IfPanelMediator>(name(F::PANEL_OFFSET));
+    F::registerPanel<PanelSizePanel, IfPanelMediator>(name(F::PANEL_SIZE));
+    F::registerPanel<PanelSealCopyPanel, IfVlPanelMediator>(name(F::PANEL_SEAL_COPY));
+}
+
+} // namespace rip
