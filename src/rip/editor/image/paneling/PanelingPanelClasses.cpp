@@ -1,8 +1,12 @@
 #include "rip/editor/image/paneling/PanelingPanelClasses.h"
 
+#include "rip/editor/image/IfCompositeDischargeMediator.h"
+#include "rip/editor/image/IfCompositeWhiteMediator.h"
 #include "rip/editor/image/IfPanelMediator.h"
 #include "rip/editor/image/IfVlPanelMediator.h"
 #include "rip/editor/image/ImageEditPanelFactory.h"
+#include "rip/editor/image/composite/CompositeDischargePanel.h"
+#include "rip/editor/image/composite/CompositeWhitePanel.h"
 #include "rip/editor/image/paneling/PanelOffsetPanel.h"
 #include "rip/editor/image/paneling/PanelSealCopyPanel.h"
 #include "rip/editor/image/paneling/PanelSizePanel.h"
@@ -18,6 +22,8 @@ void PanelingPanelClasses::registerClasses()
     F::registerPanel<PanelOffsetPanel, IfPanelMediator>(name(F::PANEL_OFFSET));
     F::registerPanel<PanelSizePanel, IfPanelMediator>(name(F::PANEL_SIZE));
     F::registerPanel<PanelSealCopyPanel, IfVlPanelMediator>(name(F::PANEL_SEAL_COPY));
+    F::registerPanel<CompositeWhitePanel, IfCompositeWhiteMediator>(name(F::COMPOSITE_WHITE));
+    F::registerPanel<CompositeDischargePanel, IfCompositeDischargeMediator>(name(F::COMPOSITE_DISCHARGE));
 }
 
 } // namespace rip
