@@ -7,14 +7,13 @@
 #include "rip/editor/image/paneling/PanelingRule.h"
 #include "rip/properties/XmlEdit.h"
 #include "rip/resource/ResourceLiteral.h"
-#include "rip/resource/ResourceLoader.h"
+#include "rip/editor/image/paneling/ResourceIcon.h"
 #include "rip/ui/LabelFactory.h"
 #include "rip/ui/NumberSpinnerEx.h"
 #include "rip/ui/NumberSpinnerExFactory.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPixmap>
 
 namespace rip {
 
@@ -30,9 +29,7 @@ void PanelOffsetPanel::_createComponents()
     NumberSpinnerExFactory& spinners = NumberSpinnerExFactory::getInstance();
     i_spnChild = spinners.create(QString::fromLatin1(SPI_CHILD), this, 0, SPIN_COLUMNS);
     i_spnMother = spinners.create(QString::fromLatin1(SPI_MOTHER), this, 0, SPIN_COLUMNS);
-    const QImage line = ResourceLoader::getInstance().getImage(QString::fromLatin1(ResourceLiteral::IMG_DIV_LINE));
-    QLabel* label = LabelFactory::getInstance().create(QString::fromLatin1(LBL_LINE),
-                                                       line.isNull() ? QIcon() : QIcon(QPixmap::fromImage(line)));
+    QLabel* label = LabelFactory::getInstance().create(QString::fromLatin1(LBL_LINE), resourceIcon(ResourceLiteral::IMG_DIV_LINE));
     i_mprCmp.addComponent(i_spnChild);
     i_mprCmp.addComponent(label);
     i_mprCmp.addComponent(i_spnMother);

@@ -9,12 +9,11 @@
 #include "rip/properties/AbPropModel.h"
 #include "rip/properties/XmlEdit.h"
 #include "rip/resource/ResourceLiteral.h"
-#include "rip/resource/ResourceLoader.h"
+#include "rip/editor/image/paneling/ResourceIcon.h"
 #include "rip/ui/RadioButtonGroupFactory.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
-#include <QPixmap>
 
 namespace rip {
 
@@ -23,14 +22,6 @@ namespace {
 QString latin(const char* text)
 {
     return QString::fromLatin1(text);
-}
-
-QIcon image(const char* file)
-{
-    if (file == nullptr)
-        return QIcon();
-    const QImage picture = ResourceLoader::getInstance().getImage(latin(file));
-    return picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture));
 }
 
 // Seals are a roll-media layout.
@@ -53,8 +44,8 @@ void PanelTypePanel::_createComponents()
 {
     QButtonGroup* group = RadioButtonGroupFactory::getInstance().create(
         {latin(RDO_DUMMY), latin(RDO_OFF), latin(RDO_A), latin(RDO_B), latin(RDO_C), latin(RDO_SEAL)}, this,
-        {QIcon(), image(ResourceLiteral::IMG_PANEL_OFF), image(ResourceLiteral::IMG_PANEL_A),
-         image(ResourceLiteral::IMG_PANEL_B), image(ResourceLiteral::IMG_PANEL_C), QIcon()});
+        {QIcon(), resourceIcon(ResourceLiteral::IMG_PANEL_OFF), resourceIcon(ResourceLiteral::IMG_PANEL_A),
+         resourceIcon(ResourceLiteral::IMG_PANEL_B), resourceIcon(ResourceLiteral::IMG_PANEL_C), QIcon()});
     i_rdoDummy = dynamic_cast<cmn::StoppableRadioButton*>(group->button(0));
     i_mprCmp.addComponent(i_rdoDummy);
     for (int i = 1; i < group->buttons().size(); ++i) {

@@ -1,5 +1,6 @@
 #include "rip/editor/image/paneling/PanelingPanelClasses.h"
 
+#include "rip/editor/image/IfClImgMediator.h"
 #include "rip/editor/image/IfCompositeDischargeMediator.h"
 #include "rip/editor/image/IfCompositeWhiteMediator.h"
 #include "rip/editor/image/IfPanelMediator.h"
@@ -7,6 +8,7 @@
 #include "rip/editor/image/ImageEditPanelFactory.h"
 #include "rip/editor/image/composite/CompositeDischargePanel.h"
 #include "rip/editor/image/composite/CompositeWhitePanel.h"
+#include "rip/editor/image/mark/ImgRegisterMarkPanel.h"
 #include "rip/editor/image/paneling/PanelOffsetPanel.h"
 #include "rip/editor/image/paneling/PanelSealCopyPanel.h"
 #include "rip/editor/image/paneling/PanelSizePanel.h"
@@ -23,6 +25,7 @@ void PanelingPanelClasses::registerClasses()
     F::registerPanel<PanelSizePanel, IfPanelMediator>(name(F::PANEL_SIZE));
     F::registerPanel<PanelSealCopyPanel, IfVlPanelMediator>(name(F::PANEL_SEAL_COPY));
     F::registerPanel<CompositeWhitePanel, IfCompositeWhiteMediator>(name(F::COMPOSITE_WHITE));
+    F::registerPanel<ImgRegisterMarkPanel, IfClImgMediator>(name(F::IMG_REGISTER_MARK));
     F::registerPanel<CompositeDischargePanel, IfCompositeDischargeMediator>(name(F::COMPOSITE_DISCHARGE));
 }
 
