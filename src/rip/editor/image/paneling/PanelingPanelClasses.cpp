@@ -3,11 +3,13 @@
 #include "rip/editor/image/IfClImgMediator.h"
 #include "rip/editor/image/IfCompositeDischargeMediator.h"
 #include "rip/editor/image/IfCompositeWhiteMediator.h"
+#include "rip/editor/image/IfLabelPrintMediator.h"
 #include "rip/editor/image/IfPanelMediator.h"
 #include "rip/editor/image/IfVlPanelMediator.h"
 #include "rip/editor/image/ImageEditPanelFactory.h"
 #include "rip/editor/image/composite/CompositeDischargePanel.h"
 #include "rip/editor/image/composite/CompositeWhitePanel.h"
+#include "rip/editor/image/label/LabelPrintPanel.h"
 #include "rip/editor/image/mark/ImgRegisterMarkPanel.h"
 #include "rip/editor/image/paneling/PanelOffsetPanel.h"
 #include "rip/editor/image/paneling/PanelSealCopyPanel.h"
@@ -26,6 +28,7 @@ void PanelingPanelClasses::registerClasses()
     F::registerPanel<PanelSealCopyPanel, IfVlPanelMediator>(name(F::PANEL_SEAL_COPY));
     F::registerPanel<CompositeWhitePanel, IfCompositeWhiteMediator>(name(F::COMPOSITE_WHITE));
     F::registerPanel<ImgRegisterMarkPanel, IfClImgMediator>(name(F::IMG_REGISTER_MARK));
+    F::registerPanel<LabelPrintPanel, IfLabelPrintMediator>(name(F::LABEL_PRINT));
     F::registerPanel<CompositeDischargePanel, IfCompositeDischargeMediator>(name(F::COMPOSITE_DISCHARGE));
 }
 

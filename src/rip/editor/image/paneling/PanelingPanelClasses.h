@@ -2,7 +2,7 @@
 
 namespace rip {
 
-// Registers the layout tab's paneling, seal and composition panels under the class names the tab creates
+// Registers the layout tab's paneling, seal, composition, register-mark and label panels under the class names the tab creates
 // them by.
 class PanelingPanelClasses final
 {
