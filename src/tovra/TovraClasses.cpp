@@ -40,6 +40,7 @@
 #include "tovra/model/PrnManageWindow.h"
 #include "tovra/printer/PrnStatControler.h"
 #include "tovra/spool/SpoolFileSelector.h"
+#include "rip/editor/cut/CutControlPanel.h"
 
 #include <mutex>
 
@@ -66,6 +67,7 @@ void TovraClasses::registerClasses()
         rip::ImageEditClasses::registerClasses();
         rip::HeadunitClasses::registerClasses();
         rip::PrintClasses::registerClasses();
+        rip::CutControlPanel::registerClass();
         rip::ClassUtil::registerWindowFactory<rip::AbMainWindow, QString>(
             cmn::MessageFormat::format(QString::fromLatin1(rip::ClassUtil::PTN_MAIN_WINDOW), QString::fromLatin1(ZvkTovra::PACKAGE),
                                        QString::fromLatin1(ZvkTovra::DEFAULT_VENDOR)),

@@ -47,6 +47,7 @@
 #include "rip/editor/VrRpArrangementCheck.h"
 #include "rip/editor/image/panel/ImageEditPanelClasses.h"
 #include "rip/editor/image/paneling/PanelingPanelClasses.h"
+#include "rip/editor/image/TileEditClasses.h"
 #include "rip/instance/ClassUtil.h"
 #include "rip/literal/MethodLiteral.h"
 
@@ -137,6 +138,8 @@ void EditorClasses::registerClasses()
     // The layout tab's panels.
     ImageEditPanelClasses::registerClasses();
     PanelingPanelClasses::registerClasses();
+    // The tiling tabs and the tile-exec panel.
+    TileEditClasses::registerClasses();
 }
 
 } // namespace rip

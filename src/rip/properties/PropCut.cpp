@@ -103,6 +103,11 @@ qint32 PropCut::getCutMode() const
     return getInteger(L(CUT_MODE));
 }
 
+void PropCut::setCutMode(qint32 mode)
+{
+    set(L(CUT_MODE), mode);
+}
+
 qint32 PropCut::getEntryCount() const
 {
     return getInteger(L(COLOR_NAME_CUT_COUNT));

@@ -54,6 +54,8 @@ public:
     // The entry of a colour, read from the keys at each call.
     std::optional<Entry> getColorNameCut(const QString& colorName) const;
     qint32 getCutMode() const;
+    // Sets the cut mode; the entries are left as they are.
+    void setCutMode(qint32 mode);
     qint32 getEntryCount() const;
     // True when the colour has an entry whose cut choice is not 0.
     bool isCutName(const QString& colorName) const;

@@ -5,6 +5,8 @@
 #include "rip/viewer/ViewerFit.h"
 
 #include <QGridLayout>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace rip {
@@ -33,6 +35,24 @@ void ScaleViewerPanel::BackPanel::paintEvent(QPaintEvent* event)
         g.setPen(COLOR_FOCUS);
         g.drawRect(0, 0, width() - 1, height() - 1);
     }
+}
+
+void ScaleViewerPanel::BackPanel::addMouseListener(const cmn::EventListenerPtr& listener)
+{
+    i2_lsnrMouse_l.add(listener);
+    i2_lsnrMouse_l.start();
+}
+
+void ScaleViewerPanel::BackPanel::mousePressEvent(QMouseEvent* event)
+{
+    i2_lsnrMouse_l.dispatch(cmn::ComponentEvent::fromInput(this, event));
+    QWidget::mousePressEvent(event);
+}
+
+void ScaleViewerPanel::BackPanel::mouseReleaseEvent(QMouseEvent* event)
+{
+    i2_lsnrMouse_l.dispatch(cmn::ComponentEvent::fromInput(this, event));
+    QWidget::mouseReleaseEvent(event);
 }
 
 ScaleViewerPanel::ScaleViewerPanel(QWidget* parent)
@@ -108,16 +128,39 @@ void ScaleViewerPanel::dispBackPanel()
     i_oBackPanel->update();
 }
 
+void ScaleViewerPanel::addKeyListener(const cmn::EventListenerPtr& listener)
+{
+    i_lsnrKey_l.add(listener);
+    i_lsnrKey_l.start();
+}
+
+void ScaleViewerPanel::addFocusListener(const cmn::EventListenerPtr& listener)
+{
+    i_lsnrFocus_l.add(listener);
+    i_lsnrFocus_l.start();
+}
+
+void ScaleViewerPanel::keyPressEvent(QKeyEvent* event)
+{
+    if (i_lsnrKey_l.getRecorded().isEmpty()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    i_lsnrKey_l.dispatch(cmn::ComponentEvent::fromInput(this, event));
+}
+
 void ScaleViewerPanel::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
     dispBackPanel();
+    i_lsnrFocus_l.dispatch(cmn::ComponentEvent::fromInput(this, event));
 }
 
 void ScaleViewerPanel::focusOutEvent(QFocusEvent* event)
 {
     QWidget::focusOutEvent(event);
     dispBackPanel();
+    i_lsnrFocus_l.dispatch(cmn::ComponentEvent::fromInput(this, event));
 }
 
 } // namespace rip

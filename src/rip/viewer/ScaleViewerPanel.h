@@ -1,6 +1,8 @@
 #pragma once
 
 #include "cmn/math/DimDouble.h"
+#include "cmn/widgets/IfEventListener.h"
+#include "cmn/widgets/ListenerGate.h"
 
 #include <QColor>
 #include <QWidget>
@@ -16,7 +18,9 @@ class StrategicViewer;
 // setBackPanelSize fits a size in millimetres into the panel (less 61 pixels each way) and
 // gives all five viewers the same resolution. The panel's component name is the main viewer's;
 // the indicators are named after it with "IV" and "IH". With the focus frame on, a blue frame
-// is drawn around the back panel while the panel has the focus.
+// is drawn around the back panel while the panel has the focus. The panel's key presses and
+// focus changes, and the mouse presses and releases on the back panel around the viewers, go
+// to their listeners (the events are Qt's own).
 class ScaleViewerPanel : public QWidget
 {
 public:
@@ -34,11 +38,18 @@ public:
     public:
         explicit BackPanel(ScaleViewerPanel* owner);
 
+        void addMouseListener(const cmn::EventListenerPtr& listener);
+        void removeMouseListener(const cmn::EventListenerPtr& listener) { i2_lsnrMouse_l.remove(listener); }
+        QList<cmn::EventListenerPtr> getMouseListeners() const { return i2_lsnrMouse_l.getRecorded(); }
+
     protected:
         void paintEvent(QPaintEvent* event) override;
+        void mousePressEvent(QMouseEvent* event) override;
+        void mouseReleaseEvent(QMouseEvent* event) override;
 
     private:
         ScaleViewerPanel* i2_pnOwner;
+        cmn::ListenerGate i2_lsnrMouse_l;
     };
 
     explicit ScaleViewerPanel(QWidget* parent = nullptr);
@@ -48,7 +59,7 @@ public:
     StrategicViewer* getScaleV() const { return i_oScaleV; }
     StrategicViewer* getIndicatorH() const { return i_oIndicatorH; }
     StrategicViewer* getIndicatorV() const { return i_oIndicatorV; }
-    QWidget* getPanel() const { return i_oBackPanel; }
+    BackPanel* getPanel() const { return i_oBackPanel; }
     int getInsetSize() const { return INSET_SIZE; }
 
     std::shared_ptr<cmn::DimDouble> getDpi() const { return i_dmDpi; }
@@ -59,9 +70,17 @@ public:
     // Asks the back panel for a repaint.
     void dispBackPanel();
 
+    void addKeyListener(const cmn::EventListenerPtr& listener);
+    void removeKeyListener(const cmn::EventListenerPtr& listener) { i_lsnrKey_l.remove(listener); }
+    void addFocusListener(const cmn::EventListenerPtr& listener);
+    void removeFocusListener(const cmn::EventListenerPtr& listener) { i_lsnrFocus_l.remove(listener); }
+    QList<cmn::EventListenerPtr> getKeyListeners() const { return i_lsnrKey_l.getRecorded(); }
+    QList<cmn::EventListenerPtr> getFocusListeners() const { return i_lsnrFocus_l.getRecorded(); }
+
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     StrategicViewer* i_oViewer;
@@ -72,6 +91,8 @@ private:
     BackPanel* i_oBackPanel;
     std::shared_ptr<cmn::DimDouble> i_dmDpi;
     bool i_bFocus = false;
+    cmn::ListenerGate i_lsnrKey_l;
+    cmn::ListenerGate i_lsnrFocus_l;
 };
 
 } // namespace rip

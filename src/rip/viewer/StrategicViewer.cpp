@@ -15,7 +15,22 @@ namespace rip {
 
 namespace {
 constexpr double MM_PER_INCH = 25.4;
+
+// The paints of all viewers, on the GUI thread: the running one's number, and the last given.
+quint64 c_iPaintingSerial = 0;
+quint64 c_iLastPaintSerial = 0;
+
+struct PaintScope
+{
+    PaintScope() { c_iPaintingSerial = ++c_iLastPaintSerial; }
+    ~PaintScope() { c_iPaintingSerial = 0; }
+};
 } // namespace
+
+quint64 StrategicViewer::getPaintingSerial()
+{
+    return c_iPaintingSerial;
+}
 
 const cmn::DimDouble& StrategicViewer::_resolution() const
 {
@@ -251,11 +266,21 @@ void StrategicViewer::_ensureScreen()
 
 bool StrategicViewer::_render(const QRect& area, const QList<AbStrategicViewerPainter*>& painters, bool border)
 {
-    i_rctDraw = area;
     if (i_imgOffscreen.isNull() || i_imgOffscreen.size() != area.size())
         i_imgOffscreen = QImage(area.size(), QImage::Format_RGB32);
+    i_bDrawnOnScreen = false;
+    const bool done = _renderInto(i_imgOffscreen, area, painters, border);
+    _ensureScreen();
+    return done;
+}
+
+bool StrategicViewer::_renderInto(QImage& target, const QRect& area, const QList<AbStrategicViewerPainter*>& painters,
+                                  bool border)
+{
+    i_rctDraw = area;
+    const PaintScope scope;
     try {
-        QPainter g(&i_imgOffscreen);
+        QPainter g(&target);
         g.fillRect(QRect(QPoint(0, 0), area.size()), _background());
         if (border && i_colBorder) {
             g.setPen(*i_colBorder);
@@ -271,8 +296,12 @@ bool StrategicViewer::_render(const QRect& area, const QList<AbStrategicViewerPa
         SimpleExceptionHandler::getInstance().handleCurrentException();
         return false;
     }
-    _ensureScreen();
     return true;
+}
+
+QImage StrategicViewer::getOffscreenImage() const
+{
+    return i_bDrawnOnScreen ? i_imgScreen.copy(i_rctDraw.translated(-i_rctScreen.topLeft())) : i_imgOffscreen;
 }
 
 void StrategicViewer::paintEvent(QPaintEvent* event)
@@ -282,15 +311,19 @@ void StrategicViewer::paintEvent(QPaintEvent* event)
         screen.drawImage(event->rect(), i_imgScreen, event->rect().translated(-i_rctScreen.topLeft()));
         return;
     }
-    const QRect area = i_bUseClip ? event->rect().adjusted(-1, -1, 1, 1) : rect();
-    if (area.width() <= 0 || area.height() <= 0 || !_render(area, i_viewPainter_l, true))
+    _ensureScreen();
+    const QRect area = i_bUseClip ? event->rect().adjusted(-1, -1, 1, 1).intersected(i_rctScreen) : rect();
+    if (area.width() <= 0 || area.height() <= 0)
         return;
-    {
-        QPainter copy(&i_imgScreen);
-        copy.drawImage(area.topLeft() - i_rctScreen.topLeft(), i_imgOffscreen);
-    }
+    // The painters draw straight into the part of the screen image that the area covers.
+    const QPoint at = area.topLeft() - i_rctScreen.topLeft();
+    QImage part(i_imgScreen.scanLine(at.y()) + at.x() * 4, area.width(), area.height(), i_imgScreen.bytesPerLine(),
+                QImage::Format_RGB32);
+    i_bDrawnOnScreen = true;
+    if (!_renderInto(part, area, i_viewPainter_l, true))
+        return;
     QPainter screen(this);
-    screen.drawImage(area.topLeft(), i_imgOffscreen);
+    screen.drawImage(area.topLeft(), part);
 }
 
 void StrategicViewer::paintPainter(AbStrategicViewerPainter* painter)

@@ -71,6 +71,9 @@ public:
     bool getUseClip() const { return i_bUseClip; }
     // The drawing area of the last paint.
     QRect getDrawArea() const { return i_rctDraw; }
+    // While a viewer paints, the number of that paint (0 between paints): what painters read
+    // from the documents may be kept for the rest of the same paint.
+    static quint64 getPaintingSerial();
 
     // Conversions need a resolution: without one they throw std::logic_error.
     double convDoubleXToDot(double mm) const;
@@ -100,7 +103,8 @@ public:
     // a clipping viewer that is shown, else all of it).
     QImage getScreenImage() const { return i_imgScreen; }
     QRect getScreenRect() const { return i_rctScreen; }
-    QImage getOffscreenImage() const { return i_imgOffscreen; }
+    // What the last paint drew, of its drawing area.
+    QImage getOffscreenImage() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -116,6 +120,7 @@ private:
     // Renders the painters into the off-screen image of the drawing area (cleared to the
     // background, with the border when asked); false when a painter failed.
     bool _render(const QRect& area, const QList<AbStrategicViewerPainter*>& painters, bool border);
+    bool _renderInto(QImage& target, const QRect& area, const QList<AbStrategicViewerPainter*>& painters, bool border);
     void _paintXor(const QList<AbStrategicViewerPainter*>& painters);
     void _showScreen();
     void _ensureScreen();
@@ -133,6 +138,7 @@ private:
     std::shared_ptr<cmn::DimDouble> i_dmDpi;
     bool i_bUseClip = false;
     bool i_bShowScreen = false;
+    bool i_bDrawnOnScreen = false;
     QSize i_dmPreferred;
     cmn::ListenerGate i_lsnrKey_l;
     cmn::ListenerGate i_lsnrMouse_l;

@@ -520,6 +520,106 @@ TEST_F(ArrangementCheckTest, JobSizes)
     EXPECT_EQ(rip::JobSizeCalc::getJobOutputSize(print, nullptr), cmn::DimDouble());
 }
 
+// Pages of one job: nested in rows of the pages per row, or one after another, each page a
+// block of its copies, with the page gap or, when a form feed follows every page, the margins,
+// the after feed where the model counts it ("O_AfterFeed") and the model's "FF_Margin". A stored
+// 0 pages per row counts as 1, also for a nested job with no printed page.
+TEST_F(ArrangementCheckTest, PageBlocks)
+{
+    using Change = std::function<void(rip::XmlEdit&)>;
+    struct Case
+    {
+        const char* name;
+        Change change;
+        QList<qint32> printed;
+        bool formFeed;
+        bool afterFeed;
+        double width;
+        double height;
+    };
+    const auto nested = [](int perRow) {
+        return [perRow](rip::XmlEdit& e) {
+            e.setPageNest(true);
+            e.setPageScanCount(perRow);
+        };
+    };
+    const auto copies = [](rip::XmlEdit& e) {
+        e.setDuplicateCount(3);
+        e.setDuplicateScanCount(2);
+        e.setDuplicateMarginScan(2.0);
+        e.setDuplicateMarginFeed(3.0);
+    };
+    const QList<Case> cases{
+        {"nested, two per row", nested(2), {1, 2, 3}, false, false, 205, 107},
+        {"nested, a stored 0 per row", nested(0), {1, 2, 3}, false, false, 100, 164},
+        {"one after another with the page gap", {}, {1, 2, 3}, false, false, 100, 164},
+        {"two printed pages of three", {}, {1, 3}, false, false, 100, 107},
+        {"a form feed after every page, with the after feed", {}, {1, 2, 3}, true, true, 100, 230},
+        {"a form feed after every page, without the after feed", {}, {1, 2, 3}, true, false, 100, 190},
+        {"each page a block of three copies in rows of two", copies, {1, 2, 3}, false, false, 202, 323},
+    };
+    print.setBeforeMargin(5.0);
+    print.setAfterMargin(5.0);
+    print.setAfterFeed(20.0);
+    rollModel->set(L(rip::AbPropModel::FF_MARGIN), 10.0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        print.setSendFfEveryPage(c.formFeed);
+        rollModel->set(L(rip::AbPropModel::O_AFTER_FEED), c.afterFeed);
+        const QString key = create(cl(), outsideFile(L("pages.ps")), true);
+        const std::shared_ptr<rip::JobDir> dir = cl().getJobDir(key);
+        addPreviews(*dir, 3);
+        dir->createRipInfo()->setPages(std::make_shared<QList<qint32>>(c.printed));
+        ASSERT_TRUE(dir->saveRipInfo());
+        rip::XmlEdit& edit = *dir->getEditParam();
+        edit.setScale(std::make_shared<cmn::DimDouble>(100.0, 50.0));
+        edit.setPrintCutline(false);
+        edit.setRegisterMarkShape(0);
+        edit.setLabelPrint(false);
+        edit.setDuplicateCount(1);
+        edit.setPageNest(false);
+        edit.setPageMarginScan(5.0);
+        edit.setPageMarginFeed(7.0);
+        if (c.change)
+            c.change(edit);
+        layout.setPositions(QList<rip::PositionJob>{rip::PositionJob(key)});
+        const rip::EditJobStructure job(print, layout, dir, false);
+        const cmn::DimDouble size = rip::JobSizeCalc::getJobOutputSize(print, &job);
+        EXPECT_NEAR(size.getWidth(), c.width, 1e-9);
+        EXPECT_NEAR(size.getHeight(), c.height, 1e-9);
+    }
+
+    // Nested with no printed page and 0 pages per row: one column, no division by the count.
+    const QString key = create(cl(), outsideFile(L("none.ps")), true);
+    const std::shared_ptr<rip::JobDir> dir = cl().getJobDir(key);
+    addPreviews(*dir, 3);
+    dir->createRipInfo()->setPages(std::make_shared<QList<qint32>>());
+    ASSERT_TRUE(dir->saveRipInfo());
+    dir->getEditParam()->setScale(std::make_shared<cmn::DimDouble>(100.0, 50.0));
+    nested(0)(*dir->getEditParam());
+    layout.setPositions(QList<rip::PositionJob>{rip::PositionJob(key)});
+    const rip::EditJobStructure none(print, layout, dir, false);
+    EXPECT_NEAR(rip::JobSizeCalc::getJobOutputSize(print, &none).getWidth(), 100, 1e-9);
+}
+
+// A layout whose first job has three copies is laid out as that job alone: its rectangle is the
+// block of copies, whatever the other jobs.
+TEST_F(ArrangementCheckTest, FirstJobOfCopiesIsTheLayout)
+{
+    const auto area = rollArea();
+    const rip::AbArrangementCheck::Jobs jobs = place({{10, 20, 100, 50, false, [](rip::XmlEdit& e) {
+                                                           e.setPrintCutline(false);
+                                                           e.setRegisterMarkShape(0);
+                                                           e.setLabelPrint(false);
+                                                           e.setDuplicateCount(3);
+                                                           e.setDuplicateScanCount(3);
+                                                           e.setDuplicateMarginScan(2.0);
+                                                           e.setDuplicateMarginFeed(2.0);
+                                                       }},
+                                                      {600, 300, 100, 50}});
+    EXPECT_EQ(rip::ArrangementCondition::getArrangementRect(print, *area, jobs), cmn::RectDouble(10, 20, 304, 50));
+}
+
 // Duplex printing rounds a length up to 30 mm or to 100 * j + 3 mm.
 TEST_F(ArrangementCheckTest, DuplexLengths)
 {
@@ -902,6 +1002,51 @@ TEST_F(TileDelegatorTest, PrintedTilesAreStackedOrArrangedFreely)
     for (const rip::PositionTile& t : wide->getPositionJob().getPositions())
         free.append(QPointF(t.getOffset()->getX(), t.getOffset()->getY()));
     EXPECT_EQ(free, (QList<QPointF>{{0, 0}, {310, 0}, {620, 0}, {0, 110}}));
+    rip::EditorControler::getInstance().setPrinterNo(0);
+}
+
+TEST_F(TileDelegatorTest, StackedTilesOfUnequalHeightKeepTheGapUnderEveryFeedPolicy)
+{
+    // Rows of 510 and 1000 mm, a 20 mm gap; offsets are those of each tile's anchor.
+    flatModel->set(L(rip::AbPropModel::F_TILING), true);
+    flatModel->set(L(rip::AbPropModel::FF_MARGIN), 10.0);
+    rip::EditorControler::getInstance().setPrinterNo(FLAT);
+    print.setBeforeMargin(5.0);
+    print.setAfterMargin(5.0);
+    struct Case
+    {
+        qint32 policy;
+        double second; // the second tile's offset
+        double nearEdge; // where its near edge lies
+    };
+    const QList<Case> cases{{0, 530, 530}, {1, 775, 275}, {2, 1020, 20}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.policy);
+        const auto job = tiledJob(300, 1510, {300}, {510, 1000});
+        rip::XmlEdit& e = *job->getEditParam();
+        const auto area = flatArea(1000, 3000);
+        addPreset(L("Table"), 0.0, 0.0, 1000, 3000)->set(L(rip::AbPropArea::PLCY_FEED), c.policy);
+        ASSERT_EQ(area->queryPlacePolicyFeed(), c.policy);
+        const double firstAnchor = c.policy * 510 / 2.0;
+        e.setTilePrintTile(std::make_shared<rip::XmlEdit::TileList>(rip::XmlEdit::TileList{{1, 1}, {1, 2}}));
+        rip::TileDelegator d = bind(job, area);
+        d.createPositionTile();
+        const auto& stacked = job->getPositionJob().getPositions();
+        ASSERT_EQ(stacked.size(), 2);
+        EXPECT_DOUBLE_EQ(stacked[0].getOffset()->getY(), 0.0);
+        EXPECT_DOUBLE_EQ(stacked[1].getOffset()->getY(), c.second);
+        // The gap between the first tile's far edge and the second's near edge is 20 mm.
+        EXPECT_DOUBLE_EQ(c.nearEdge - (0.0 - firstAnchor + 510), 20.0);
+
+        // A tile picked after the first lands at the same place.
+        e.setTilePrintTile(std::make_shared<rip::XmlEdit::TileList>(rip::XmlEdit::TileList{{1, 1}}));
+        d.createPositionTile();
+        e.getTilePrintTile()->append(QPoint(1, 2));
+        d.addPositionTile();
+        const auto& added = job->getPositionJob().getPositions();
+        ASSERT_EQ(added.size(), 2);
+        EXPECT_DOUBLE_EQ(added[1].getOffset()->getY(), c.second);
+    }
     rip::EditorControler::getInstance().setPrinterNo(0);
 }
 

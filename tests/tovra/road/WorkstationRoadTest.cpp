@@ -8,6 +8,7 @@
 #include "rip/ui/ChooserDriver.h"
 
 #include "cmn/action/ObservableAction.h"
+#include "cmn/widgets/NumberSpinner.h"
 #include "cmn/widgets/StoppableTabbedPane.h"
 #include "platform/include/PrinterData.h"
 #include "platform/include/RasterFile.h"
@@ -31,6 +32,19 @@
 #include "rip/properties/PropDeviceAdjust.h"
 #include "rip/properties/XmlPrint.h"
 #include "rip/editor/EditorControler.h"
+#include "rip/editor/EditorTabs.h"
+#include "rip/editor/cut/CutControlPanel.h"
+#include "rip/editor/cut/CutLineGroup.h"
+#include "rip/editor/cut/CutLinePanel.h"
+#include "rip/editor/cut/CutLineTablePanel.h"
+#include "rip/editor/cut/preview/CutLinePreviewPanel.h"
+#include "rip/editor/cut/table/CutLineTableModel.h"
+#include "rip/editor/cut/table/CutLineTabler.h"
+#include "rip/properties/PropCutObject.h"
+#include "rip/editor/cut/CutLineListPanel.h"
+#include "rip/editor/cut/CutLineSetupPanel.h"
+#include "rip/env/option/CutOptionPanel.h"
+#include "rip/env/option/OptionDialog.h"
 #include "rip/properties/XmlEdit.h"
 #include "rip/epilogue/Epilogue.h"
 #include "rip/job/JobClasses.h"
@@ -55,20 +69,26 @@
 #include "rip/model/PrinterEnv.h"
 #include "rip/properties/AbPropOutPort.h"
 #include "rip/properties/XmlRip.h"
+#include "rip/properties/XmlSpool.h"
 #include "rip/spool/AbSpoolFileSelector.h"
 #include "rip/ui/AbOkCancelDialog.h"
 #include "rip/ui/AbOkDialog.h"
 #include "support/SimulatedPrinter.h"
 #include "support/UndefinedTexts.h"
+#include "support/WidgetInput.h"
 #include "tovra/DemoInstallation.h"
 #include "tovra/main/MainWindowActions.h"
 #include "tovra/main/ZorvikMainWindow.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QTabBar>
 #include <QDialog>
 #include <QDropEvent>
@@ -76,6 +96,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabBar>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -352,6 +376,198 @@ TEST_F(WorkstationRoadTest, JobEditOpensTheEditorAndItsUpdateSavesTheRepairs)
     EXPECT_TRUE(editor.isNull());
     EXPECT_EQ(i_presenter->questions().size(), asked);
     EXPECT_EQ(firstStatus(), JobStatLiteral::getStatusName(JobStatLiteral::IDX_JOB_STANDBY));
+}
+
+// The layout tab of the editor window on the demo's roll colour printer: scale 50 % with the
+// fixed ratio, rotation 90 degrees and three copies at a pitch are typed and clicked into its
+// groups; the update stores them in the job's edit document, the RIP then renders the page at
+// half its size and turned, and the editor opened again shows the same values.
+class LayoutTabRoadTest : public WorkstationRoadTest
+{
+public:
+    // The size in mm of the job's RIP data of page 1 (its scan and feed resolutions may differ).
+    QSizeF rippedSize(const QString& key)
+    {
+        const std::shared_ptr<rip::JobDir> job = rip::ClDirControler::getInstance()->getJobDir(key);
+        platform::engine::RasterReader ripped;
+        QString error;
+        if (!job || !job->getRipInfo()
+            || !ripped.open(job->getDir() + QLatin1Char('/') + job->getRipInfo()->queryBinaryFileName(1), &error)
+            || ripped.header().scanDpi <= 0 || ripped.header().feedDpi <= 0) {
+            ADD_FAILURE() << "no RIP data: " << error.toStdString();
+            return {};
+        }
+        const platform::engine::RasterHeader& h = ripped.header();
+        return QSizeF(h.width * 25.4 / h.scanDpi, h.height * 25.4 / h.feedDpi);
+    }
+
+    void rip(const QString& key)
+    {
+        QTest::qWait(rip::AbMainWindowActions::COMMAND_PAUSE_MSEC + 50);
+        rip::ClDirControler::getInstance()->disposeJobDir(key);
+        selectFirstRow();
+        trigger(rip::ActionLiteral::M_JOB_RIP);
+        ASSERT_TRUE(waitForStatus(JobStatLiteral::IDX_JOB_STANDBY)) << messages().toStdString();
+    }
+
+    // Job > Edit; the editor with its layout tab in front.
+    rip::AbJobEditor* edit()
+    {
+        QTest::qWait(rip::AbMainWindowActions::COMMAND_PAUSE_MSEC + 50);
+        selectFirstRow();
+        trigger(rip::ActionLiteral::M_JOB_EDIT);
+        rip::EditorControler& controler = rip::EditorControler::getInstance();
+        if (!QTest::qWaitFor([&] { return controler.isJobEditorAlive(); }, 10000)) {
+            ADD_FAILURE() << "no editor: " << messages().toStdString();
+            return nullptr;
+        }
+        rip::AbJobEditor* editor = controler.getJobEditor();
+        QWidget* layoutTab = editor->findChild<QWidget*>(QStringLiteral("pl___t200"));
+        if (layoutTab == nullptr) {
+            ADD_FAILURE() << "no layout tab";
+            return nullptr;
+        }
+        editor->getTabbedPane()->setCurrentWidget(layoutTab);
+        QCoreApplication::processEvents();
+        return editor;
+    }
+
+    template <class W>
+    static W* in(QWidget* top, const char* group, const char* name)
+    {
+        QWidget* panel = top->findChild<QWidget*>(L(group));
+        W* found = panel ? panel->findChild<W*>(L(name)) : nullptr;
+        EXPECT_NE(found, nullptr) << group << " " << name;
+        return found;
+    }
+
+    static void type(cmn::NumberSpinner* spinner, const QString& text) { testsupport::typeInto(spinner, text); }
+    static void click(QAbstractButton* button) { testsupport::clickIndicator(button); }
+};
+
+TEST_F(LayoutTabRoadTest, ScaleRotationAndCopiesAreStoredRippedAndShownAgain)
+{
+    dropOnJobList({writePoster()});
+    ASSERT_TRUE(waitForStatus(JobStatLiteral::IDX_JOB_STANDBY)) << messages().toStdString();
+    const QString key = colourList().getJob(0)->getSubDir();
+    rip(key);
+    const QSizeF unscaled = rippedSize(key);
+    ASSERT_FALSE(unscaled.isEmpty());
+
+    // Lengths in mm, as the pitch below is typed.
+    i_env->setLengthUnit(0);
+    rip::AbJobEditor* editor = edit();
+    ASSERT_NE(editor, nullptr);
+    QPointer<rip::AbJobEditor> open(editor);
+    auto* scaling = in<QAbstractButton>(editor, "pl___u110", "cb___v008");
+    ASSERT_NE(scaling, nullptr);
+    if (!scaling->isChecked())
+        click(scaling);
+    auto* fixed = in<QAbstractButton>(editor, "pl___u110", "cb___e011");
+    ASSERT_NE(fixed, nullptr);
+    if (!fixed->isChecked())
+        click(fixed);
+    type(in<cmn::NumberSpinner>(editor, "pl___u110", "sn_____sr"), QStringLiteral("50"));
+    auto* rotation = in<QComboBox>(editor, "pl___e020", "mx______r");
+    ASSERT_NE(rotation, nullptr);
+    rotation->setFocus();
+    QTest::keyClick(rotation, Qt::Key_Down);
+    type(in<cmn::NumberSpinner>(editor, "pl___e050", "sn____cnt"), QStringLiteral("3"));
+    click(in<QAbstractButton>(editor, "pl___e050", "rb___e053"));
+    type(in<cmn::NumberSpinner>(editor, "pl___e050", "sn_____ps"), QStringLiteral("20"));
+    EXPECT_EQ(testsupport::undefinedTexts(editor), QStringList());
+
+    QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("bt301o000")), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return open.isNull();
+    }, 30000)) << messages().toStdString();
+
+    rip::ClDirControler& store = *rip::ClDirControler::getInstance();
+    store.disposeJobDir(key);
+    const std::shared_ptr<rip::XmlEdit> stored = store.getJobDir(key)->getEditParam();
+    EXPECT_EQ(*stored->getScaleRatio(), cmn::DimDouble(50, 50));
+    EXPECT_TRUE(stored->getScaleFixedRatio().value_or(false));
+    EXPECT_EQ(stored->getRotate(), 90);
+    EXPECT_EQ(stored->getDuplicateCount(), 3);
+    EXPECT_TRUE(stored->getDuplicateNest().value_or(false));
+    EXPECT_EQ(stored->getDuplicateIntervalWay(), 1);
+    EXPECT_EQ(stored->getDuplicatePitchScan(), 20.0);
+
+    rip(key);
+    // Half the size, turned: within a dot at the raster's resolutions.
+    const QSizeF turned = rippedSize(key);
+    EXPECT_NEAR(turned.width(), unscaled.height() / 2.0, 0.1);
+    EXPECT_NEAR(turned.height(), unscaled.width() / 2.0, 0.1);
+
+    editor = edit();
+    ASSERT_NE(editor, nullptr);
+    open = editor;
+    EXPECT_EQ(in<cmn::NumberSpinner>(editor, "pl___u110", "sn_____sr")->getTextField()->text(), QStringLiteral("50.00"));
+    EXPECT_EQ(in<cmn::NumberSpinner>(editor, "pl___u110", "sn_____fr")->getTextField()->text(), QStringLiteral("50.00"));
+    EXPECT_TRUE(in<QAbstractButton>(editor, "pl___u110", "cb___e011")->isChecked());
+    EXPECT_EQ(in<QComboBox>(editor, "pl___e020", "mx______r")->currentIndex(), 1);
+    EXPECT_EQ(in<cmn::NumberSpinner>(editor, "pl___e050", "sn____cnt")->getTextField()->text(), QStringLiteral("3"));
+    EXPECT_TRUE(in<QAbstractButton>(editor, "pl___e050", "rb___e053")->isChecked());
+    QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("bt302o001")), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(open.isNull());
+}
+
+// Run by the test below under a display server of its own: the layout tab's groups with a
+// spooled job selected, each saved as a picture beside the path it is given.
+TEST_F(LayoutTabRoadTest, DISABLED_GroupPictures)
+{
+    dropOnJobList({writePoster()});
+    ASSERT_TRUE(waitForStatus(JobStatLiteral::IDX_JOB_STANDBY)) << messages().toStdString();
+    rip::AbJobEditor* editor = edit();
+    ASSERT_NE(editor, nullptr);
+    editor->resize(1280, 900);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
+    QTest::qWait(300);
+    const QString shot = qEnvironmentVariable("TOVRA_TEST_SCREENSHOT");
+    const QString folder = QFileInfo(shot).absolutePath() + QLatin1Char('/');
+    const auto grab = [&](const QStringList& names, const QString& file) {
+        QList<QPixmap> parts;
+        int width = 0;
+        int height = 0;
+        for (const QString& name : names) {
+            QWidget* w = editor->findChild<QWidget*>(name);
+            ASSERT_NE(w, nullptr) << name.toStdString();
+            parts.append(w->grab());
+            width = std::max(width, parts.last().width());
+            height += parts.last().height();
+        }
+        QPixmap all(width, height);
+        all.fill(editor->palette().color(QPalette::Window));
+        QPainter g(&all);
+        int y = 0;
+        for (const QPixmap& p : parts) {
+            g.drawPixmap(0, y, p);
+            y += p.height();
+        }
+        g.end();
+        ASSERT_TRUE(all.save(folder + file));
+    };
+    grab({QStringLiteral("pl____bas")}, QStringLiteral("layout-basic.png"));
+    grab({QStringLiteral("pl____img")}, QStringLiteral("layout-trimming.png"));
+    grab({QStringLiteral("pl____plc"), QStringLiteral("pl_____is"), QStringLiteral("pl_____mi")},
+         QStringLiteral("layout-placement-info.png"));
+    ASSERT_TRUE(editor->grab().save(shot));
+    QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("bt302o001")), Qt::LeftButton);
+}
+
+TEST(LayoutTabPictureTest, GroupsAreSavedUnderXvfbForAPersonToLookAt)
+{
+    QString error;
+    const QString shot = testsupport::pictureUnderXvfb(QStringLiteral("LayoutTabRoadTest.DISABLED_GroupPictures"),
+                                                      QStringLiteral("layout-editor.png"), &error);
+    ASSERT_FALSE(shot.isEmpty()) << error.toStdString();
+    for (const char* name : {"layout-basic.png", "layout-trimming.png", "layout-placement-info.png"}) {
+        const QImage picture(QFileInfo(shot).absolutePath() + QLatin1Char('/') + L(name));
+        EXPECT_FALSE(picture.isNull()) << name;
+        EXPECT_GT(picture.width(), 100) << name;
+    }
 }
 
 // What a fired menu item did: whether its conditions let it through, the windows it opened
@@ -883,6 +1099,222 @@ TEST_F(WorkstationRoadTest, PrintSettingsChosenInTheEditorReachTheLayoutAndThePr
 
 INSTANTIATE_TEST_SUITE_P(Menus, MenuTableTest, ::testing::Range(0, int(menuTables().size())),
                          [](const auto& info) { return std::string(menuTables().at(info.param).name); });
+
+
+// A one-page PDF of 144 x 72 points: the page filled with the spot colour Gold, a rectangle
+// stroked in the spot colour CutContour (magenta as its alternate) over it.
+QByteArray spotColourPdf()
+{
+    const QByteArray content = "/CS2 cs 1 scn 0 0 144 72 re f\n/CS1 CS 1 SCN 8 w 24 18 96 36 re S\n";
+    const QList<QByteArray> objects{
+        "<< /Type /Catalog /Pages 2 0 R >>",
+        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 144 72] /Contents 4 0 R"
+        " /Resources << /ColorSpace << /CS1 5 0 R /CS2 6 0 R >> >> >>",
+        "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content + "endstream",
+        "[/Separation /CutContour /DeviceCMYK 7 0 R]",
+        "[/Separation /Gold /DeviceCMYK 8 0 R]",
+        "<< /FunctionType 2 /Domain [0 1] /C0 [0 0 0 0] /C1 [0 1 0 0] /N 1 >>",
+        "<< /FunctionType 2 /Domain [0 1] /C0 [0 0 0 0] /C1 [0 0.2 0.9 0.1] /N 1 >>"};
+    QByteArray pdf = "%PDF-1.4\n";
+    QList<qsizetype> offsets;
+    for (int i = 0; i < objects.size(); ++i) {
+        offsets << pdf.size();
+        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+    }
+    const qsizetype xref = pdf.size();
+    pdf += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (qsizetype offset : offsets)
+        pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    pdf += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n"
+           + QByteArray::number(xref) + "\n%%EOF\n";
+    return pdf;
+}
+
+// The window's picture; kept as that file of the folder TOVRA_TEST_SCREEN_DIR names, when it
+// names one (docs/screens/ is made so, under xvfb-run with QT_QPA_PLATFORM=xcb).
+void keepPicture(QWidget* window, const QString& name)
+{
+    const QPixmap picture = window->grab();
+    EXPECT_FALSE(picture.isNull());
+    const QString folder = qEnvironmentVariable("TOVRA_TEST_SCREEN_DIR");
+    if (!folder.isEmpty())
+        EXPECT_TRUE(picture.save(QDir(folder).filePath(name)));
+}
+
+// The cut tab on real spot colours: the PDF is spooled through the engine; in the editor
+// opened on it the cut-line table lists exactly CutContour with the page's KCMY, magenta.
+TEST_F(WorkstationRoadTest, CutTabListsTheSpotColoursOfASpooledPdf)
+{
+    rip::PropCutObject& cutNames = rip::PropCutObject::getInstance();
+    cutNames.setCutColorName({L("CutContour")});
+    ASSERT_TRUE(cutNames.saveProperty());
+    const QString pdf = i_root + QStringLiteral("/Input/contour.pdf");
+    ASSERT_TRUE(testsupport::writeFile(pdf, spotColourPdf()));
+    dropOnJobList({pdf});
+    ASSERT_TRUE(waitForStatus(JobStatLiteral::IDX_JOB_STANDBY)) << firstStatus().toStdString() << " " << messages().toStdString();
+
+    selectFirstRow();
+    trigger(rip::ActionLiteral::M_JOB_EDIT);
+    rip::EditorControler& controler = rip::EditorControler::getInstance();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return controler.isJobEditorAlive(); }, 10000)) << messages().toStdString();
+    rip::AbJobEditor* editor = controler.getJobEditor();
+    auto* tab = editor->findChild<rip::CutControlPanel*>(L(rip::EditorTabs::PNL_CUT));
+    ASSERT_NE(tab, nullptr) << "the demo's model cuts";
+    QTabBar* bar = editor->getTabbedPane()->tabBar();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->isEnabled(); }, 30000));
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(editor->getTabbedPane()->indexOf(tab)).center());
+    ASSERT_EQ(editor->getTabbedPane()->currentWidget(), tab);
+    QCoreApplication::processEvents();
+    rip::CutLineGroup* group = tab->getCutLinePanel()->getGroup();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !group->isBusy() && editor->isEnabled(); }, 30000));
+    rip::CutLineTableModel* rows = group->getTabler()->getModel(rip::CutLineTablePanel::DSP_IMAGE_USED);
+    ASSERT_EQ(rows->size(), 1) << messages().toStdString();
+    EXPECT_EQ(rows->getCutLine(0)->getString(L(rip::CutLineInfo::CUT_NAME)), L("CutContour"));
+    EXPECT_EQ(rows->getCutLine(0)->getKcmy(), 0x0000FF00) << "K 0, C 0, M 255, Y 0";
+    EXPECT_TRUE(group->getValues().size() == 2) << "Gold is read too, and is no cut line";
+
+    // CutContour selected: its colour shows and the preview blinks; the window's picture.
+    QTableView* table = group->getTablePanel()->getTable();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(0, 0)).center());
+    EXPECT_EQ(group->getSelectedSpot(), rows->getCutLine(0)->getSpot());
+    EXPECT_TRUE(group->getPreview()->isFlickering());
+    EXPECT_TRUE(testsupport::undefinedTexts(editor).isEmpty()) << testsupport::undefinedTexts(editor).join(", ").toStdString();
+    keepPicture(editor, QStringLiteral("cut-tab-lines.png"));
+    auto* pages = tab->findChild<QTabWidget*>(L(rip::CutControlPanel::TAB_FUNC));
+    QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(1).center());
+    EXPECT_TRUE(testsupport::undefinedTexts(editor).isEmpty()) << testsupport::undefinedTexts(editor).join(", ").toStdString();
+    keepPicture(editor, QStringLiteral("cut-tab-setup.png"));
+
+    auto* cancel = editor->findChild<QPushButton*>(QStringLiteral("bt302o001"));
+    ASSERT_NE(cancel, nullptr);
+    QPointer<rip::AbJobEditor> open(editor);
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return open.isNull();
+    }, 30000)) << messages().toStdString();
+}
+
+// As an operator would, on the demo installation with the simulator's cutter: CutContour named
+// a cut colour on the option dialog's cut page, the PDF dropped on the job list, Job > Edit, the
+// cut tab: the set "Contour" added, tool mode, CutContour cut with CUT2, Set, the editor's
+// update; the set file and the job's edit document hold it; Job > Cut > RIP, print and cut sends
+// the printer a cut stream that traces the rectangle.
+TEST_F(WorkstationRoadTest, CutLinesSetInTheCutTabAreCutAfterPrinting)
+{
+    // The option dialog, driven while it runs.
+    QTimer driver;
+    driver.setInterval(20);
+    bool driven = false;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || driven)
+            return;
+        driven = true;
+        auto* pane = dialog->findChild<QTabWidget*>(L(rip::OptionDialog::TAB_PROP));
+        QWidget* page = dialog->findChild<QWidget*>(L(rip::OptionDialog::PNL_CUT));
+        ASSERT_NE(pane, nullptr);
+        ASSERT_NE(page, nullptr) << "the demo's model cuts";
+        QTest::mouseClick(pane->tabBar(), Qt::LeftButton, {}, pane->tabBar()->tabRect(pane->indexOf(page)).center());
+        auto* name = page->findChild<QLineEdit*>(L(rip::CutOptionPanel::TXT_NAME));
+        ASSERT_NE(name, nullptr);
+        QTest::keyClicks(name, L("CutContour"));
+        QTest::mouseClick(page->findChild<QPushButton*>(L(rip::CutOptionPanel::BTN_ADD)), Qt::LeftButton);
+        QTest::mouseClick(dialog->findChild<QPushButton*>(L(rip::AbOkDialog::BTN_OK)), Qt::LeftButton);
+    });
+    driver.start();
+    trigger(rip::ActionLiteral::M_ENV_OPTION);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return driven && QApplication::activeModalWidget() == nullptr; }, 20000));
+    driver.stop();
+    EXPECT_EQ(rip::PropCutObject::getInstance().getCutColorName().count(L("CutContour")), 1u);
+    QTest::qWait(rip::AbMainWindowActions::COMMAND_PAUSE_MSEC + 50);
+
+    const QString pdf = i_root + QStringLiteral("/Input/contour.pdf");
+    ASSERT_TRUE(testsupport::writeFile(pdf, spotColourPdf()));
+    dropOnJobList({pdf});
+    ASSERT_TRUE(waitForStatus(JobStatLiteral::IDX_JOB_STANDBY)) << firstStatus().toStdString() << " " << messages().toStdString();
+    selectFirstRow();
+    trigger(rip::ActionLiteral::M_JOB_EDIT);
+    rip::EditorControler& controler = rip::EditorControler::getInstance();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return controler.isJobEditorAlive(); }, 10000)) << messages().toStdString();
+    QPointer<rip::AbJobEditor> editor(controler.getJobEditor());
+    auto* tab = editor->findChild<rip::CutControlPanel*>(L(rip::EditorTabs::PNL_CUT));
+    ASSERT_NE(tab, nullptr);
+    rip::CutLineGroup* group = tab->getCutLinePanel()->getGroup();
+    const auto settle = [&] { return QTest::qWaitFor([&] { return !group->isBusy() && editor->isEnabled(); }, 30000); };
+    QTabBar* bar = editor->getTabbedPane()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(editor->getTabbedPane()->indexOf(tab)).center());
+    ASSERT_TRUE(settle());
+    const auto widget = [](rip::AbMappablePanel* panel, const char* name) {
+        return panel->getComponentMapper().getComponent(L(name));
+    };
+    const auto choose = [](QWidget* w, int index) {
+        auto* combo = qobject_cast<QComboBox*>(w);
+        ASSERT_NE(combo, nullptr);
+        combo->showPopup();
+        QAbstractItemView* view = combo->view();
+        ASSERT_TRUE(QTest::qWaitFor([view] { return view->isVisible(); }, 5000));
+        view->setCurrentIndex(view->model()->index(index, 0));
+        QTest::keyClick(view, Qt::Key_Return);
+    };
+
+    rip::CutLineListPanel* list = tab->getCutLinePanel()->getListPanel();
+    auto* sets = qobject_cast<QComboBox*>(widget(list, rip::CutLineListPanel::CMB_ADJ));
+    sets->lineEdit()->clear();
+    QTest::keyClicks(sets->lineEdit(), L("Contour"));
+    QTest::mouseClick(widget(list, rip::CutLineListPanel::BTN_ADD), Qt::LeftButton);
+    ASSERT_TRUE(settle());
+    ASSERT_NE(group->getProperty(), nullptr) << messages().toStdString() << " | " << sets->currentText().toStdString() << " | "
+                                             << (controler.getCutControler() != nullptr) << widget(list, rip::CutLineListPanel::BTN_ADD)->isEnabled();
+    QTest::mouseClick(widget(group, rip::CutLineGroup::RDO_MODE_TOOL), Qt::LeftButton, {}, QPoint(8, 8));
+    QTableView* table = group->getTablePanel()->getTable();
+    ASSERT_EQ(table->model()->rowCount(), 1);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(0, 0)).center());
+    rip::CutLineSetupPanel* setup = group->getSetupPanel();
+    choose(widget(setup, rip::CutLineSetupPanel::CMB_CUT), 1);
+    choose(widget(setup, rip::CutLineSetupPanel::CMB_TOOL), 2);
+    QTest::mouseClick(widget(setup, rip::CutLineSetupPanel::BTN_SETUP), Qt::LeftButton);
+    const QString setFile = controler.getCutControler()->getPropertyPath(L("Contour"));
+
+    auto* update = editor->findChild<QPushButton*>(QStringLiteral("bt301o000"));
+    ASSERT_NE(update, nullptr);
+    QTest::mouseClick(update, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return editor.isNull();
+    }, 30000)) << messages().toStdString();
+
+    const QString stored = QString::fromLatin1(testsupport::readFile(setFile));
+    EXPECT_TRUE(stored.contains(QStringLiteral("CutMode=2"))) << stored.toStdString();
+    EXPECT_TRUE(stored.contains(QStringLiteral("ColorNameCut_0000=CutContour;1;CT2;-1;-1;-1.0"))) << stored.toStdString();
+    rip::ClDirControler& store = *rip::ClDirControler::getInstance();
+    const QString key = colourList().getJob(0)->getSubDir();
+    store.disposeJobDir(key);
+    const QString editFile = store.getJobDir(key)->getDir() + QStringLiteral("/EditParam.xml");
+    EXPECT_TRUE(QString::fromUtf8(testsupport::readFile(editFile)).contains(QStringLiteral("Contour")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return firstStatus() == JobStatLiteral::getStatusName(JobStatLiteral::IDX_JOB_STANDBY); }, 10000));
+
+    QTest::qWait(rip::AbMainWindowActions::COMMAND_PAUSE_MSEC + 50);
+    selectFirstRow();
+    trigger(rip::ActionLiteral::M_JOB_RIP_PRN_CUT);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return i_sim.state().value(QStringLiteral("cuts")).toInt() == 1; }, 120000))
+        << firstStatus().toStdString() << " " << messages().toStdString();
+    const QJsonObject state = i_sim.state();
+    EXPECT_EQ(state.value(QStringLiteral("jobs")).toInt(), 1);
+    QString title;
+    QString error;
+    QList<platform::CutMove> moves;
+    ASSERT_TRUE(platform::parseCutStream(testsupport::readFile(state.value(QStringLiteral("lastJob")).toString()), &title,
+                                         &moves, &error))
+        << error.toStdString();
+    ASSERT_GT(moves.size(), 0);
+    EXPECT_FALSE(moves.first().down) << "the knife is lifted to the start";
+    int down = 0;
+    for (const platform::CutMove& move : moves)
+        down += move.down ? 1 : 0;
+    EXPECT_GE(down, 4) << "the rectangle's four sides";
+}
 
 } // namespace
 

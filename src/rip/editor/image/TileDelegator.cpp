@@ -5,6 +5,7 @@
 #include "rip/editor/EditorControler.h"
 #include "rip/editor/image/AbTileArrangement.h"
 #include "rip/editor/image/ArrangementCondition.h"
+#include "rip/editor/image/ArrangementRows.h"
 #include "rip/editor/image/JobSizeCalc.h"
 #include "rip/editor/image/TilePlaceParam.h"
 #include "rip/exception/SimpleExceptionHandler.h"
@@ -414,12 +415,26 @@ void TileDelegator::createPositionTile()
             return;
         }
         const double gap = i_prmPrint ? getStackGap(*i_prmPrint, EditorControler::getInstance().getModelProperty().get()) : 0.0;
-        double y = 0.0;
+        // Each tile starts the gap after the far edge of the one before; its stored offset is
+        // that of its anchor, so tiles of unequal height under a centre or terminal policy
+        // neither overlap nor drift apart. The first tile's anchor stays at 0.
+        double nearEdge = 0.0;
+        bool first = true;
         for (const QPoint& tile : *list) {
-            i_posJob->addTile(tile, cmn::PtDouble(0.0, y));
-            y += JobSizeCalc::getTileSize(i_strctJob.get(), &tile).getHeight() + gap;
+            const double height = JobSizeCalc::getTileSize(i_strctJob.get(), &tile).getHeight();
+            const double anchor = _feedAnchor(height);
+            if (first)
+                nearEdge = -anchor;
+            first = false;
+            i_posJob->addTile(tile, cmn::PtDouble(0.0, nearEdge + anchor));
+            nearEdge += height + gap;
         }
     });
+}
+
+double TileDelegator::_feedAnchor(double height) const
+{
+    return i_prmArea ? ArrangementRows::anchorOffset(*i_prmArea, false, height) : 0.0;
 }
 
 void TileDelegator::addPositionTile()
@@ -430,14 +445,30 @@ void TileDelegator::addPositionTile()
             return;
         if (!i_prmArea)
             throw std::logic_error("a tile is placed without a print area");
-        double y = ArrangementCondition::getTilesArrangementRect(*i_prmArea, i_strctJob.get()).getHeight();
+        const QPoint added = list->last();
+        const double anchor = _feedAnchor(JobSizeCalc::getTileSize(i_strctJob.get(), &added).getHeight());
+        double y = 0.0;
         if (list->size() > 1) {
+            // The far edge of the tiles placed so far, by each placement's anchor.
+            double farEdge = 0.0;
+            bool any = false;
+            for (const PositionTile& placed : i_posJob->getPositions()) {
+                const std::optional<QPoint> number = placed.getTileNumber();
+                const std::optional<cmn::PtDouble> offset = placed.getOffset();
+                if (!number || !offset)
+                    continue;
+                const double h = JobSizeCalc::getTileSize(i_strctJob.get(), &*number).getHeight();
+                const double edge = offset->getY() - _feedAnchor(h) + h;
+                farEdge = any ? std::max(farEdge, edge) : edge;
+                any = true;
+            }
             if (i_prmEdit->getTileFreeLocation().value_or(false))
-                y += i_prmPlace ? i_prmPlace->getMargin().getHeight() : 0.0;
+                farEdge += i_prmPlace ? i_prmPlace->getMargin().getHeight() : 0.0;
             else if (i_prmPrint)
-                y += getStackGap(*i_prmPrint, EditorControler::getInstance().getModelProperty().get());
+                farEdge += getStackGap(*i_prmPrint, EditorControler::getInstance().getModelProperty().get());
+            y = farEdge + anchor;
         }
-        i_posJob->addTile(list->last(), cmn::PtDouble(0.0, y));
+        i_posJob->addTile(added, cmn::PtDouble(0.0, y));
     });
 }
 

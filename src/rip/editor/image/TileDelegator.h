@@ -79,6 +79,8 @@ private:
     void _guard(const char* what, const std::function<void()>& step);
     double _printLength(bool scan) const;
     double _overlap() const;
+    // The distance of a tile's anchor from its near edge along the feed.
+    double _feedAnchor(double height) const;
 
     AbTileEditPanel* i_pnlTile;
     double i_mmMinTile;

@@ -1,5 +1,13 @@
 #include "rip/editor/viewer/AbPainterScale.h"
 
+#include "rip/editor/viewer/FlInchPainterScaleH.h"
+#include "rip/editor/viewer/FlInchPainterScaleV.h"
+#include "rip/editor/viewer/FlMmPainterScaleH.h"
+#include "rip/editor/viewer/FlMmPainterScaleV.h"
+#include "rip/editor/viewer/VrInchPainterScaleH.h"
+#include "rip/editor/viewer/VrInchPainterScaleV.h"
+#include "rip/editor/viewer/VrMmPainterScaleH.h"
+#include "rip/editor/viewer/VrMmPainterScaleV.h"
 #include "rip/viewer/StrategicViewer.h"
 
 #include <QFontMetrics>
@@ -78,6 +86,26 @@ void AbPainterScale::paint(StrategicViewer* viewer, QPainter& g)
             g.setTransform(before);
         }
     }
+}
+
+void AbPainterScale::createRulers(bool roll, bool inch, std::unique_ptr<AbPainterScale>& vertical,
+                                  std::unique_ptr<AbPainterScale>& horizontal)
+{
+    if (roll && inch) {
+        vertical = std::make_unique<VrInchPainterScaleV>();
+        horizontal = std::make_unique<VrInchPainterScaleH>();
+    } else if (roll) {
+        vertical = std::make_unique<VrMmPainterScaleV>();
+        horizontal = std::make_unique<VrMmPainterScaleH>();
+    } else if (inch) {
+        vertical = std::make_unique<FlInchPainterScaleV>();
+        horizontal = std::make_unique<FlInchPainterScaleH>();
+    } else {
+        vertical = std::make_unique<FlMmPainterScaleV>();
+        horizontal = std::make_unique<FlMmPainterScaleH>();
+    }
+    vertical->setMinusScale(true);
+    horizontal->setMinusScale(true);
 }
 
 } // namespace rip

@@ -34,6 +34,10 @@ public:
     void setDrawArea(const std::shared_ptr<QPoint>& origin, const std::shared_ptr<cmn::DimDouble>& area);
 
     bool isHorizontal() const { return i_bHorizontal; }
+    // The vertical and horizontal ruler of roll or flatbed media in mm or inches, showing
+    // negative values below the origin.
+    static void createRulers(bool roll, bool inch, std::unique_ptr<AbPainterScale>& vertical,
+                             std::unique_ptr<AbPainterScale>& horizontal);
     // The layout for a ruler viewer of that size and resolution, with the label font's metrics.
     RulerLayout layout(const QSize& viewerSize, const cmn::DimDouble& dpi,
                        const std::function<int(const QString&)>& textWidth, int ascent) const;

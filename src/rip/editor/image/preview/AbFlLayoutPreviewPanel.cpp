@@ -5,10 +5,7 @@
 #include "rip/editor/area/InfAreaFactory.h"
 #include "rip/editor/image/ArrangementCondition.h"
 #include "rip/editor/image/preview/AbPreviewPanel.h"
-#include "rip/editor/viewer/FlInchPainterScaleH.h"
-#include "rip/editor/viewer/FlInchPainterScaleV.h"
-#include "rip/editor/viewer/FlMmPainterScaleH.h"
-#include "rip/editor/viewer/FlMmPainterScaleV.h"
+#include "rip/editor/viewer/AbPainterScale.h"
 #include "rip/properties/AbPropModel.h"
 #include "rip/properties/AbXmlArea.h"
 #include "rip/ui/LengthUnit.h"
@@ -52,15 +49,7 @@ void AbFlLayoutPreviewPanel::_createPainter()
 
 void AbFlLayoutPreviewPanel::_createScalePainter()
 {
-    if (LengthUnit::current() == LengthUnit::INCH) {
-        i_painterScaleV = std::make_unique<FlInchPainterScaleV>();
-        i_painterScaleH = std::make_unique<FlInchPainterScaleH>();
-    } else {
-        i_painterScaleV = std::make_unique<FlMmPainterScaleV>();
-        i_painterScaleH = std::make_unique<FlMmPainterScaleH>();
-    }
-    i_painterScaleV->setMinusScale(true);
-    i_painterScaleH->setMinusScale(true);
+    AbPainterScale::createRulers(false, LengthUnit::current() == LengthUnit::INCH, i_painterScaleV, i_painterScaleH);
 }
 
 cmn::DimDouble AbFlLayoutPreviewPanel::_tableSize() const

@@ -83,17 +83,38 @@ QPoint AbJobAffineMove::cellOf(int n, int perRow)
     return {column, rowsOf(n, c)};
 }
 
-AbJobAffineMove::Frame AbJobAffineMove::_frame(const std::function<cmn::DimDouble()>& policySize, bool duplexArea,
-                                               const XmlLayout* layout)
+std::optional<cmn::RectDouble> AbJobAffineMove::_printArea(bool duplex) const
 {
-    Frame f;
+    // Working the print area out reads the printer's setup: once per paint of a viewer.
+    struct Kept
+    {
+        quint64 serial = 0;
+        const AbXmlArea* area = nullptr;
+        bool duplex = false;
+        std::optional<cmn::RectDouble> rect;
+    };
+    static Kept c_kept;
+    const quint64 serial = StrategicViewer::getPaintingSerial();
+    if (serial != 0 && c_kept.serial == serial && c_kept.area == i_prmArea.get() && c_kept.duplex == duplex)
+        return c_kept.rect;
     AbXmlArea::RectRef area;
-    if (duplexArea && layout != nullptr && layout->queryDuplexPrint() != 0)
+    if (duplex)
         if (auto* roll = dynamic_cast<XmlAreaV*>(i_prmArea.get()))
             area = roll->queryDuplexPrintArea();
     if (!area)
         area = i_prmArea->queryPrintArea();
-    if (area)
+    const std::optional<cmn::RectDouble> rect = area ? std::optional<cmn::RectDouble>(*area) : std::nullopt;
+    if (serial != 0)
+        c_kept = {serial, i_prmArea.get(), duplex, rect};
+    return rect;
+}
+
+AbJobAffineMove::Frame AbJobAffineMove::_frame(const std::function<cmn::DimDouble()>& policySize, bool duplexArea,
+                                               const XmlLayout* layout)
+{
+    Frame f;
+    const bool duplex = duplexArea && layout != nullptr && layout->queryDuplexPrint() != 0;
+    if (const std::optional<cmn::RectDouble> area = _printArea(duplex))
         f.area = *area;
     if (const AbXmlArea::PtRef origin = i_prmArea->getOrgPosition())
         f.origin = cmn::PtDouble(origin->getX() == -1.0 ? 0.0 : origin->getX(), origin->getY());

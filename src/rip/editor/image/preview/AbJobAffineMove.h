@@ -57,6 +57,8 @@ protected:
     };
     // The policy shift needs the box's size only where the area centres or back-aligns.
     Frame _frame(const std::function<cmn::DimDouble()>& policySize, bool duplexArea, const XmlLayout* layout);
+    // The print area (or the duplex one), worked out once per paint.
+    std::optional<cmn::RectDouble> _printArea(bool duplex) const;
     // The mm point (x, y) in dots, less 1.
     static cmn::PtDouble _toDots(StrategicViewer* viewer, double x, double y);
 

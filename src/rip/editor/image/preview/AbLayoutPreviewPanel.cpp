@@ -384,8 +384,8 @@ void AbLayoutPreviewPanel::changeSelected(const QPoint& p, int modifiers, Strate
         i_pnlPreview->forceSetViewerListener(i_lsnrMouseWheel);
         _setDragMode(LayPrevMouseMotionListener::MODE_MOVE);
     }
-    if (changed && i_mdtrLayout != nullptr)
-        i_mdtrLayout->reportChangePrevSelected();
+    if (changed)
+        _reportChangeSelected();
 }
 
 double AbLayoutPreviewPanel::_getScanDistance(double distance) const
@@ -506,6 +506,18 @@ void AbLayoutPreviewPanel::_clearJobSelect()
         i_mprImageEditJob->clearSelected();
     i_mprJobPainter.clearSelection();
     i_selectedJob_l.clear();
+}
+
+void AbLayoutPreviewPanel::_reportChangeSelected()
+{
+    if (i_mdtrLayout != nullptr)
+        i_mdtrLayout->reportChangePrevSelected();
+}
+
+void AbLayoutPreviewPanel::_reportShowAdvice(const QString& text)
+{
+    if (i_mdtrLayout != nullptr)
+        i_mdtrLayout->reportShowAdvice(text);
 }
 
 void AbLayoutPreviewPanel::showPopup(QWidget* component, int x, int y)

@@ -150,7 +150,10 @@ protected:
     void _changeOffset(const QPoint& p, StrategicViewer* viewer, bool feedFixed,
                        const std::function<bool(const EditJobStructure&)>& scanFixedFor);
     void _keyPressed(const QString& keyText, bool scanFixed, bool feedFixed);
-    void _clearJobSelect();
+    // Forgets the selection (jobs here, the tile in a tile preview) and tells the tab (work mode).
+    virtual void _clearJobSelect();
+    virtual void _reportChangeSelected();
+    virtual void _reportShowAdvice(const QString& text);
     static cmn::RectDouble _rectOf(const std::shared_ptr<cmn::RectDouble>& r);
 
     QList<QString> i_stKeyMov_a;

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -34,39 +35,6 @@ QString L(const char* s)
 int totalOf(const QScrollBar* bar)
 {
     return bar->maximum() + bar->pageStep();
-}
-
-void addToViewer(StrategicViewer* viewer, const cmn::EventListenerPtr& listener, bool wheel)
-{
-    const int kinds = AbLayPrevAdapter::kindsOf(listener);
-    if (kinds & AbLayPrevAdapter::KIND_MOUSE)
-        viewer->addMouseListener(listener);
-    else if (kinds & AbLayPrevAdapter::KIND_MOUSE_MOTION)
-        viewer->addMouseMotionListener(listener);
-    else if (kinds & AbLayPrevAdapter::KIND_KEY)
-        viewer->addKeyListener(listener);
-    else if (wheel && (kinds & AbLayPrevAdapter::KIND_MOUSE_WHEEL))
-        viewer->addMouseWheelListener(listener);
-}
-
-void removeFromViewer(StrategicViewer* viewer, const cmn::EventListenerPtr& listener)
-{
-    const int kinds = AbLayPrevAdapter::kindsOf(listener);
-    if (kinds & AbLayPrevAdapter::KIND_MOUSE)
-        viewer->removeMouseListener(listener);
-    if (kinds & AbLayPrevAdapter::KIND_MOUSE_MOTION)
-        viewer->removeMouseMotionListener(listener);
-    if (kinds & AbLayPrevAdapter::KIND_KEY)
-        viewer->removeKeyListener(listener);
-    if (kinds & AbLayPrevAdapter::KIND_MOUSE_WHEEL)
-        viewer->removeMouseWheelListener(listener);
-}
-
-void clearOf(StrategicViewer* viewer)
-{
-    viewer->clearMouseListener();
-    viewer->clearMouseMotionListener();
-    viewer->clearKeyListener();
 }
 
 } // namespace
@@ -202,65 +170,65 @@ void AbPreviewPanel::forceClearScaleVPainter()
 
 void AbPreviewPanel::forceSetViewerListener(const cmn::EventListenerPtr& listener)
 {
-    addToViewer(_getViewer(), listener, true);
+    AbPreviewAdapter::addTo(_getViewer(), listener, true);
 }
 
 void AbPreviewPanel::forceSetScaleHListener(const cmn::EventListenerPtr& listener)
 {
-    addToViewer(_getScaleH(), listener, false);
+    AbPreviewAdapter::addTo(_getScaleH(), listener, false);
 }
 
 void AbPreviewPanel::forceSetScaleVListener(const cmn::EventListenerPtr& listener)
 {
-    addToViewer(_getScaleV(), listener, false);
+    AbPreviewAdapter::addTo(_getScaleV(), listener, false);
 }
 
 void AbPreviewPanel::forceSetViewerSpnPanelListener(const cmn::EventListenerPtr& listener)
 {
-    const int kinds = AbLayPrevAdapter::kindsOf(listener);
-    if (kinds & AbLayPrevAdapter::KIND_KEY)
+    const int kinds = AbPreviewAdapter::kindsOf(listener);
+    if (kinds & AbPreviewAdapter::KIND_KEY)
         _getViewerSpnPanel()->addKeyListener(listener);
-    else if (kinds & AbLayPrevAdapter::KIND_FOCUS)
+    else if (kinds & AbPreviewAdapter::KIND_FOCUS)
         _getViewerSpnPanel()->addFocusListener(listener);
 }
 
 void AbPreviewPanel::forceRemoveViewerListener(const cmn::EventListenerPtr& listener)
 {
-    removeFromViewer(_getViewer(), listener);
+    AbPreviewAdapter::removeFrom(_getViewer(), listener);
 }
 
 void AbPreviewPanel::forceRemoveScaleHListener(const cmn::EventListenerPtr& listener)
 {
-    removeFromViewer(_getScaleH(), listener);
+    AbPreviewAdapter::removeFrom(_getScaleH(), listener);
 }
 
 void AbPreviewPanel::forceRemoveScaleVListener(const cmn::EventListenerPtr& listener)
 {
-    removeFromViewer(_getScaleV(), listener);
+    AbPreviewAdapter::removeFrom(_getScaleV(), listener);
 }
 
 void AbPreviewPanel::forceRemoveViewerSpnPanelListener(const cmn::EventListenerPtr& listener)
 {
-    const int kinds = AbLayPrevAdapter::kindsOf(listener);
-    if (kinds & AbLayPrevAdapter::KIND_KEY)
+    const int kinds = AbPreviewAdapter::kindsOf(listener);
+    if (kinds & AbPreviewAdapter::KIND_KEY)
         _getViewerSpnPanel()->removeKeyListener(listener);
-    if (kinds & AbLayPrevAdapter::KIND_FOCUS)
+    if (kinds & AbPreviewAdapter::KIND_FOCUS)
         _getViewerSpnPanel()->removeFocusListener(listener);
 }
 
 void AbPreviewPanel::forceClearViewerListener()
 {
-    clearOf(_getViewer());
+    AbPreviewAdapter::clearFrom(_getViewer());
 }
 
 void AbPreviewPanel::forceClearScaleHListener()
 {
-    clearOf(_getScaleH());
+    AbPreviewAdapter::clearFrom(_getScaleH());
 }
 
 void AbPreviewPanel::forceClearScaleVListener()
 {
-    clearOf(_getScaleV());
+    AbPreviewAdapter::clearFrom(_getScaleV());
 }
 
 cmn::DimDouble AbPreviewPanel::forceGetDpi() const
@@ -375,6 +343,20 @@ void AbPreviewPanel::_setZoomEnabled()
     }
 }
 
+bool AbPreviewPanel::_followFit(bool force)
+{
+    const double fit = _fitMagnification();
+    if (fit <= 0.0)
+        return false;
+    const bool atFit = force || i_dMagnification < 0.0 || i_dMagnification == i_dFitMagnification;
+    i_dFitMagnification = fit;
+    i_dMinMagnification = minimumOf(fit);
+    i_dMaxMagnification = maximumOf(fit);
+    if (atFit)
+        i_dMagnification = fit;
+    return true;
+}
+
 void AbPreviewPanel::update(QObject* source, const cmn::ComponentEvent& event)
 {
     if (source == nullptr)
@@ -384,6 +366,12 @@ void AbPreviewPanel::update(QObject* source, const cmn::ComponentEvent& event)
         if (event.getType() == cmn::ComponentEvent::ComponentResized) {
             _processViewerSizeAdjust();
             _reportViewportSize();
+            // The viewport takes its new size after this event: the fit follows it then.
+            QTimer::singleShot(0, this, [this] {
+                const double before = i_dMagnification;
+                if (i_dMagnification > 0.0 && _followFit(false) && i_dMagnification != before)
+                    _redisplay();
+            });
         }
     } else if (name == L(PNL_PREVIEW) + QStringLiteral("VP")) {
         _reportViewportSize();
@@ -444,27 +432,18 @@ void VrPreviewPanel::_setEnabled()
 
 void VrPreviewPanel::_processFitMediaWidth()
 {
-    const double fit = _getMediaMagnification();
-    if (fit <= 0.0)
-        return;
-    i_dMinMagnification = minimumOf(fit);
-    i_dMaxMagnification = maximumOf(fit);
-    i_dMagnification = fit;
-    _redisplay();
+    if (_followFit(true))
+        _redisplay();
 }
 
 void VrPreviewPanel::forceDisp()
 {
-    const double scan = _getValidScan();
-    const double fit = _getMediaMagnification();
-    if (fit > 0.0) {
-        i_dMinMagnification = minimumOf(fit);
-        i_dMaxMagnification = maximumOf(fit);
-    }
-    if (i_dMagnification < 0.0 && scan > 0.0)
-        i_dMagnification = fit;
-    else if (scan <= 0.0)
+    if (_getValidScan() > 0.0) {
+        _followFit(false);
+    } else {
         i_dMagnification = -1.0;
+        i_dFitMagnification = -1.0;
+    }
     _redisplay();
 }
 
@@ -504,24 +483,13 @@ void FlPreviewPanel::_setEnabled()
 
 void FlPreviewPanel::_processFitTableWidth()
 {
-    const double fit = _getTableMagnification();
-    if (fit <= 0.0)
-        return;
-    i_dMinMagnification = minimumOf(fit);
-    i_dMaxMagnification = maximumOf(fit);
-    i_dMagnification = fit;
-    _redisplay();
+    if (_followFit(true))
+        _redisplay();
 }
 
 void FlPreviewPanel::forceDisp()
 {
-    const double fit = _getTableMagnification();
-    if (fit > 0.0) {
-        i_dMinMagnification = minimumOf(fit);
-        i_dMaxMagnification = maximumOf(fit);
-        if (i_dMagnification < 0.0)
-            i_dMagnification = fit;
-    }
+    _followFit(false);
     _redisplay();
 }
 

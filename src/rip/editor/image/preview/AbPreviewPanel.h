@@ -100,6 +100,11 @@ protected:
     void _reportViewportSize();
     void _setDpi();
     virtual void _setEnabled() = 0;
+    // The magnification that fits the media or table into the view (not positive: none).
+    virtual double _fitMagnification() const = 0;
+    // Takes the fit's limits; the view follows the fit (also when the view grows) until the
+    // operator zooms, or always when forced. Whether there is a fit.
+    bool _followFit(bool force);
     // Sets the dpi, adjusts the size (reporting the viewport when it did not change) and repaints.
     void _redisplay();
     // Buttons for the zoom limits (the fit button is the subclass's).
@@ -109,6 +114,7 @@ protected:
     double i_dMagnification = -1.0;
     double i_dMinMagnification = 0.0;
     double i_dMaxMagnification = 0.0;
+    double i_dFitMagnification = -1.0;
     AbLayoutPreviewPanel* i_mdtrLayout;
     cmn::DimDouble i_dmViewerDispRange;
     cmn::PtDouble i_ptDispOrg;
@@ -128,6 +134,7 @@ protected:
     void _createComponents() override;
     void _layoutComponents() override;
     void _setEnabled() override;
+    double _fitMagnification() const override { return _getMediaMagnification(); }
 
 private:
     double _getMediaMagnification() const;
@@ -150,6 +157,7 @@ protected:
     void _createComponents() override;
     void _layoutComponents() override;
     void _setEnabled() override;
+    double _fitMagnification() const override { return _getTableMagnification(); }
 
 private:
     double _getTableMagnification() const;

@@ -6,10 +6,7 @@
 #include "rip/editor/image/IfLayoutMediator.h"
 #include "rip/editor/image/JobSizeCalc.h"
 #include "rip/editor/image/preview/AbPreviewPanel.h"
-#include "rip/editor/viewer/VrInchPainterScaleH.h"
-#include "rip/editor/viewer/VrInchPainterScaleV.h"
-#include "rip/editor/viewer/VrMmPainterScaleH.h"
-#include "rip/editor/viewer/VrMmPainterScaleV.h"
+#include "rip/editor/viewer/AbPainterScale.h"
 #include "rip/literal/PrnStatLiteral.h"
 #include "rip/printer/AbPrnStat.h"
 #include "rip/printer/AbPrnStatControler.h"
@@ -71,15 +68,7 @@ void AbVrLayoutPreviewPanel::_createPainter()
 
 void AbVrLayoutPreviewPanel::_createScalePainter()
 {
-    if (LengthUnit::current() == LengthUnit::INCH) {
-        i_painterScaleV = std::make_unique<VrInchPainterScaleV>();
-        i_painterScaleH = std::make_unique<VrInchPainterScaleH>();
-    } else {
-        i_painterScaleV = std::make_unique<VrMmPainterScaleV>();
-        i_painterScaleH = std::make_unique<VrMmPainterScaleH>();
-    }
-    i_painterScaleV->setMinusScale(true);
-    i_painterScaleH->setMinusScale(true);
+    AbPainterScale::createRulers(true, LengthUnit::current() == LengthUnit::INCH, i_painterScaleV, i_painterScaleH);
 }
 
 bool AbVrLayoutPreviewPanel::_isDuplex() const
@@ -202,6 +191,31 @@ void AbVrLayoutPreviewPanel::_setupScalePainter()
     _setupScaleOrigin(x, o.getY() + p.getY() + i_dmRBMargin.getHeight());
 }
 
+void AbVrLayoutPreviewPanel::_disp()
+{
+    if (validScan() > 0.0) {
+        i_bMadiaSizeError = false;
+        AbLayoutPreviewPanel::_disp();
+        return;
+    }
+    AbPrnStatControler* c = statControler();
+    if (c != nullptr)
+        c->showMediaStatusView();
+    if (!i_bMadiaSizeError) {
+        i_bMadiaSizeError = true;
+        if (i_iMode == MODE_WORK && c != nullptr)
+            _reportShowAdvice(c->getInvalidMediaMessage());
+        i_pnlPreview->forceClearViewerPainter();
+        i_pnlPreview->forceClearScaleVPainter();
+        i_pnlPreview->forceClearScaleHPainter();
+        if (i_iMode == MODE_WORK) {
+            _clearJobSelect();
+            _reportChangeSelected();
+        }
+        i_pnlPreview->forceDisp();
+    }
+}
+
 // ----- editable roll preview
 
 AbVrLayPrevPanel::AbVrLayPrevPanel(const QString& name)
@@ -264,32 +278,6 @@ void AbVrLayPrevPanel::_setupPainter()
     if (_hasReferenceLine()) {
         i_painterReferenceLine->setDraw(first.getEditParam()->getSealReferenceLine().value_or(false));
         i_painterReferenceLine->setLineSize(cmn::RectDouble(rb.getWidth(), rb.getHeight() + offset.getY(), 0.0, h));
-    }
-}
-
-void AbVrLayPrevPanel::_disp()
-{
-    if (validScan() > 0.0) {
-        i_bMadiaSizeError = false;
-        AbVrLayoutPreviewPanel::_disp();
-        return;
-    }
-    AbPrnStatControler* c = statControler();
-    if (c != nullptr)
-        c->showMediaStatusView();
-    if (!i_bMadiaSizeError) {
-        i_bMadiaSizeError = true;
-        if (i_iMode == MODE_WORK && i_mdtrLayout != nullptr && c != nullptr)
-            i_mdtrLayout->reportShowAdvice(c->getInvalidMediaMessage());
-        i_pnlPreview->forceClearViewerPainter();
-        i_pnlPreview->forceClearScaleVPainter();
-        i_pnlPreview->forceClearScaleHPainter();
-        if (i_iMode == MODE_WORK) {
-            _clearJobSelect();
-            if (i_mdtrLayout != nullptr)
-                i_mdtrLayout->reportChangePrevSelected();
-        }
-        i_pnlPreview->forceDisp();
     }
 }
 

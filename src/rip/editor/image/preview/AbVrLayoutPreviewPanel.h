@@ -2,18 +2,20 @@
 
 #include "rip/editor/image/preview/AbLayoutPreviewPanel.h"
 #include "rip/editor/image/preview/PainterMediaSize.h"
+#include "rip/editor/stat/IfMediaStatusChanged.h"
 
 namespace rip {
 
 // The layout preview of roll-fed media: the range shown (the arrangement united with the
-// loaded media), the media or twin-roll painter, the rulers and the zoom anchor.
-class AbVrLayoutPreviewPanel : public AbLayoutPreviewPanel
+// loaded media), the media or twin-roll painter, the rulers and the zoom anchor. A media change
+// of the printer redisplays it.
+class AbVrLayoutPreviewPanel : public AbLayoutPreviewPanel, public IfMediaStatusChanged
 {
 public:
     using AbLayoutPreviewPanel::AbLayoutPreviewPanel;
 
     // The printer's media changed.
-    virtual void mediaStatusChanged() { _disp(); }
+    void mediaStatusChanged() override { _disp(); }
 
     // The band duplex printing reserves for a first job of output height h: the count of
     // 100 mm steps and the last pitch.
@@ -34,6 +36,9 @@ protected:
     void _setupPainter() override;
     void _setupScalePainter() override;
     double _getCenteringOffset();
+    // Without media (a valid scan width of 0 or less) the printer's media view, and only the
+    // first time in a row: the advice, no painters, no selection.
+    void _disp() override;
 
     bool _isDuplex() const;
     bool _isScanCentering() const;
@@ -63,7 +68,6 @@ public:
 protected:
     void _createPainter() override;
     QList<AbStrategicViewerPainter*> _createViewerPainterList() override;
-    void _disp() override;
     void _setupPainter() override;
 
     std::unique_ptr<PainterDuplexPrintLine> i_painterDuplexPrintLine;

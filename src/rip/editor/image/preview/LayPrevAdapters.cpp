@@ -9,12 +9,6 @@
 
 namespace rip {
 
-int AbLayPrevAdapter::kindsOf(const cmn::EventListenerPtr& listener)
-{
-    const auto* adapter = dynamic_cast<const AbLayPrevAdapter*>(listener.get());
-    return adapter != nullptr ? adapter->getKinds() : 0;
-}
-
 void LayPrevMouseAdapter::handleEvent(const cmn::ComponentEvent& event)
 {
     const QEvent* e = event.getEvent();

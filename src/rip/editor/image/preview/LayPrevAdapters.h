@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cmn/widgets/IfEventListener.h"
+#include "rip/editor/image/preview/AbPreviewAdapter.h"
 
 #include <QString>
 
@@ -8,22 +8,11 @@ namespace rip {
 
 class IfLayoutPreviewObserver;
 
-// An input adapter of a layout preview: it declares the kinds of listener it is, so that an
-// owner adds it under the first kind it has and removes it under all of them.
-class AbLayPrevAdapter : public cmn::IfEventListener
+// An input adapter of a layout preview.
+class AbLayPrevAdapter : public AbPreviewAdapter
 {
 public:
-    static constexpr int KIND_MOUSE = 1;
-    static constexpr int KIND_MOUSE_MOTION = 2;
-    static constexpr int KIND_KEY = 4;
-    static constexpr int KIND_MOUSE_WHEEL = 8;
-    static constexpr int KIND_FOCUS = 16;
-
     explicit AbLayPrevAdapter(IfLayoutPreviewObserver* observer) : i_obsvLayoutPreview(observer) {}
-    virtual int getKinds() const = 0;
-
-    // The kinds of any listener: none for one that is no adapter.
-    static int kindsOf(const cmn::EventListenerPtr& listener);
 
 protected:
     IfLayoutPreviewObserver* i_obsvLayoutPreview;

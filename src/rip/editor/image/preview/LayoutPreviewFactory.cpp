@@ -3,6 +3,7 @@
 #include "cmn/util/MessageFormat.h"
 #include "rip/editor/EditorControler.h"
 #include "rip/editor/image/preview/AbFlLayoutPreviewPanel.h"
+#include "rip/editor/image/preview/AbTileLayPrevPanel.h"
 #include "rip/editor/image/preview/AbVrLayoutPreviewPanel.h"
 #include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/instance/ClassUtil.h"
@@ -35,12 +36,13 @@ constexpr Model MODELS[] = {
     {"0601", "05", false}, {"0601", "06", false}, {"0602", "01", false}, {"0701", "01", true},
 };
 
-template <class Preview>
+// Both constructors of a per-model preview, each building the preview.
+template <class Preview, class Mediator>
 void registerPreview(const QString& name)
 {
-    ClassUtil::registerWindowFactory<AbLayoutPreviewPanel, IfLayoutMediator*, QString>(
-        name, ClassUtil::WindowFactory<AbLayoutPreviewPanel, IfLayoutMediator*, QString>(
-                  [](IfLayoutMediator* mediator, QString component) -> AbLayoutPreviewPanel* {
+    ClassUtil::registerWindowFactory<AbLayoutPreviewPanel, Mediator*, QString>(
+        name, ClassUtil::WindowFactory<AbLayoutPreviewPanel, Mediator*, QString>(
+                  [](Mediator* mediator, QString component) -> AbLayoutPreviewPanel* {
                       auto* preview = new Preview(mediator, component);
                       preview->init();
                       return preview;
@@ -84,9 +86,13 @@ void LayoutPreviewFactory::registerClasses()
         const QString name = getClassName(AbLayoutPreviewPanel::CLASS_PREFIX, QString::fromLatin1(m.code),
                                           QString::fromLatin1(m.subCode));
         if (m.roll)
-            registerPreview<AbVrLayPrevPanel>(name);
+            registerPreview<AbVrLayPrevPanel, IfLayoutMediator>(name);
         else
-            registerPreview<AbFlLayPrevPanel>(name);
+            registerPreview<AbFlLayPrevPanel, IfLayoutMediator>(name);
+        // Tile layout previews exist for roll models only.
+        if (m.roll)
+            registerPreview<AbVrTileLayPrevPanel, IfTileLayoutMediator>(getClassName(
+                AbLayoutPreviewPanel::CLASS_PREFIX_TILE, QString::fromLatin1(m.code), QString::fromLatin1(m.subCode)));
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "PanelTestSupport.h"
 
+#include "support/TestSupport.h"
 #include "support/UndefinedTexts.h"
 
 #include "cmn/widgets/AbLengthTextField.h"
@@ -393,6 +394,36 @@ TEST_F(PanelPlaceInfoTest, SizeInformation)
     EXPECT_EQ(size->getField(rip::SizeInfoPanel::TXT_OUT_SCAN)->text(), L("50.40"));
     EXPECT_EQ(size->getField(rip::SizeInfoPanel::TXT_OUT_FEED)->text(), L("40.40"));
     EXPECT_EQ(testsupport::undefinedTexts(size), QStringList());
+}
+
+// Run by the test below under a display server of its own: the print-area and size
+// information of a flatbed layout tab with one job selected, saved as a picture.
+TEST_F(PanelPlaceInfoTest, DISABLED_FlatbedAreaInfoPicture)
+{
+    controler().setPrinterNo(editortest::FLAT);
+    auto* area = make<rip::panel::PrintAreaInfoPanel>(rip::ImageEditPanelFactory::PRINT_AREA_INFO);
+    auto* size = make<rip::SizeInfoPanel>(rip::ImageEditPanelFactory::SIZE_INFO);
+    ASSERT_TRUE(area && size);
+    const auto table = flatArea(600, 400);
+    area->forceSetTarget(table);
+    size->forceSetTarget(table, layout, print, job({210, 297}));
+    area->forceDisp();
+    size->forceDisp();
+    window->resize(420, 260);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QTest::qWait(200);
+    ASSERT_TRUE(window->grab().save(qEnvironmentVariable("TOVRA_TEST_SCREENSHOT")));
+}
+
+TEST(PanelPictureTest, FlatbedAreaInfoIsSavedUnderXvfbForAPersonToLookAt)
+{
+    QString error;
+    const QString shot = testsupport::pictureUnderXvfb(QStringLiteral("PanelPlaceInfoTest.DISABLED_FlatbedAreaInfoPicture"),
+                                                      QStringLiteral("layout-flatbed-area-info.png"), &error);
+    ASSERT_FALSE(shot.isEmpty()) << error.toStdString();
+    const QImage picture(shot);
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_GT(picture.width(), 200);
 }
 
 // Every placement and information group shows the texts of its keys.

@@ -6,6 +6,7 @@
 // window to put a panel in.
 
 #include "rip/editor/EditorTestSupport.h"
+#include "support/WidgetInput.h"
 
 #include "rip/editor/EditJobStructure.h"
 #include "rip/editor/image/IfBasicMediator.h"
@@ -178,25 +179,10 @@ protected:
         return panel;
     }
 
-    // Types the text into a spinner as the operator does: the field's text selected, the keys,
-    // then Enter.
-    static void type(cmn::NumberSpinner* spinner, const QString& text)
-    {
-        spinner->setFocus();
-        spinner->getTextField()->selectAll();
-        QTest::keyClicks(spinner, text);
-        QTest::keyClick(spinner, Qt::Key_Return);
-        QCoreApplication::processEvents();
-    }
+    static void type(cmn::NumberSpinner* spinner, const QString& text) { testsupport::typeInto(spinner, text); }
     static void type(rip::AbLengthSpinnerExPanel* spinner, const QString& text) { type(spinner->getSpinner(), text); }
 
-    // Clicks a check box or radio button on its indicator (a stretched button takes clicks only
-    // on its indicator and text).
-    static void click(QAbstractButton* button)
-    {
-        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(6, button->height() / 2));
-        QCoreApplication::processEvents();
-    }
+    static void click(QAbstractButton* button) { testsupport::clickIndicator(button); }
 
     static QString literal(const char* key) { return rip::LiteralLocalizer::getInstance().getString(L(key)); }
 

@@ -346,16 +346,7 @@ TEST_F(PreviewPaintTest, TilesOfATiledJob)
 {
     Shape shape{0.0, 0.0, 200.0, 100.0};
     shape.more = [](rip::XmlEdit& e) {
-        e.setTiling(true);
-        e.setTileScanPositions(std::make_shared<rip::XmlEdit::DoubleArray>(rip::XmlEdit::DoubleArray{100.0, 100.0}));
-        e.setTileFeedPositions(std::make_shared<rip::XmlEdit::DoubleArray>(rip::XmlEdit::DoubleArray{100.0}));
-        e.setTileRotates(std::make_shared<rip::XmlEdit::TileRotateTable>(
-            rip::XmlEdit::TileRotateTable{rip::XmlEdit::IntArray{0}, rip::XmlEdit::IntArray{0}}));
-        e.setTileWorkSize(std::make_shared<cmn::RectDouble>(0.0, 0.0, 200.0, 100.0));
-        e.setTilePrintTile(std::make_shared<rip::XmlEdit::TileList>(rip::XmlEdit::TileList{{1, 1}, {2, 1}}));
-        e.setTileOverlap(0.0);
-        e.setTilePrintNumber(false);
-        e.setPrintCutline(false);
+        tile(e, {100.0, 100.0}, {100.0}, {0.0, 0.0, 200.0, 100.0}, rip::XmlEdit::IDX_TILE_PRINT_SPECIFY, {{1, 1}, {2, 1}});
         e.setTileFreeLocation(true);
     };
     shape.tiles = {{QPoint(1, 1), cmn::PtDouble(100.0, 100.0)}, {QPoint(2, 1), cmn::PtDouble(20.0, 10.0)}};

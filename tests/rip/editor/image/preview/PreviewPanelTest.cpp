@@ -456,3 +456,33 @@ TEST_F(PreviewPanelTest, FactoryByModel)
 }
 
 } // namespace
+
+namespace {
+
+// A preview displayed before its window shows takes the fit of the view it gets once shown,
+// and keeps following the fit as the view grows until the operator zooms.
+TEST_F(PreviewPanelTest, TheFitFollowsTheViewUntilTheOperatorZooms)
+{
+    made = jobs({Shape{100.0, 50.0, 200.0, 100.0}});
+    preview.reset(rip::LayoutPreviewFactory::getInstance().create(&mediator, L("pl_____lp")));
+    ASSERT_TRUE(preview);
+    selection = std::make_shared<rip::ImageEditJobMapper>();
+    preview->resize(200, 150);
+    target();
+    const double small = preview->getPreviewPanel()->getMagnification();
+    preview->resize(900, 600);
+    preview->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(preview.get()));
+    QApplication::processEvents();
+    const double shown = preview->getPreviewPanel()->getMagnification();
+    EXPECT_GT(shown, small * 2);
+
+    QTest::mouseClick(preview->findChild<QPushButton*>(L("bt403o017")), Qt::LeftButton);
+    const double zoomed = preview->getPreviewPanel()->getMagnification();
+    EXPECT_GT(zoomed, shown);
+    preview->resize(1000, 700);
+    QApplication::processEvents();
+    EXPECT_EQ(preview->getPreviewPanel()->getMagnification(), zoomed);
+}
+
+} // namespace

@@ -108,6 +108,34 @@ protected:
         return image;
     }
 
+    // Tiles a job: the column widths and row heights over the work area, the print order and
+    // list; no rotation, overlap, cut line or numbers.
+    static void tile(rip::XmlEdit& e, const QList<double>& widths, const QList<double>& heights,
+                     const cmn::RectDouble& work, int order = 0, const QList<QPoint>& printed = {})
+    {
+        e.setTiling(true);
+        e.setTileScanDivision(int(widths.size()));
+        e.setTileFeedDivision(int(heights.size()));
+        rip::XmlEdit::DoubleArray w;
+        rip::XmlEdit::DoubleArray h;
+        for (const double v : widths)
+            w.append(v);
+        for (const double v : heights)
+            h.append(v);
+        e.setTileScanPositions(std::make_shared<rip::XmlEdit::DoubleArray>(w));
+        e.setTileFeedPositions(std::make_shared<rip::XmlEdit::DoubleArray>(h));
+        rip::XmlEdit::TileRotateTable rotates;
+        for (int i = 0; i < widths.size(); ++i)
+            rotates.append(rip::XmlEdit::IntArray(heights.size(), 0));
+        e.setTileRotates(std::make_shared<rip::XmlEdit::TileRotateTable>(rotates));
+        e.setTileWorkSize(std::make_shared<cmn::RectDouble>(work));
+        e.setTilePrintOrder(order);
+        e.setTilePrintTile(std::make_shared<rip::XmlEdit::TileList>(printed));
+        e.setTileOverlap(0.0);
+        e.setTilePrintNumber(false);
+        e.setPrintCutline(false);
+    }
+
     QList<std::shared_ptr<rip::EditJobStructure>> jobs(const QList<Shape>& shapes)
     {
         QList<rip::PositionJob> positions;
