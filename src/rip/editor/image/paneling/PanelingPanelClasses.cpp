@@ -5,6 +5,7 @@
 #include "rip/editor/image/IfCompositeWhiteMediator.h"
 #include "rip/editor/image/IfLabelPrintMediator.h"
 #include "rip/editor/image/IfPanelMediator.h"
+#include "rip/editor/image/IfPosAdjSuperposeMediator.h"
 #include "rip/editor/image/IfVlPanelMediator.h"
 #include "rip/editor/image/ImageEditPanelFactory.h"
 #include "rip/editor/image/composite/CompositeDischargePanel.h"
@@ -15,6 +16,7 @@
 #include "rip/editor/image/paneling/PanelSealCopyPanel.h"
 #include "rip/editor/image/paneling/PanelSizePanel.h"
 #include "rip/editor/image/paneling/PanelTypePanel.h"
+#include "rip/editor/image/posadj/PosAdjSuperposePanel.h"
 
 namespace rip {
 
@@ -29,6 +31,7 @@ void PanelingPanelClasses::registerClasses()
     F::registerPanel<CompositeWhitePanel, IfCompositeWhiteMediator>(name(F::COMPOSITE_WHITE));
     F::registerPanel<ImgRegisterMarkPanel, IfClImgMediator>(name(F::IMG_REGISTER_MARK));
     F::registerPanel<LabelPrintPanel, IfLabelPrintMediator>(name(F::LABEL_PRINT));
+    F::registerPanel<PosAdjSuperposePanel, IfPosAdjSuperposeMediator>(name(F::POS_ADJ_SUPERPOSE));
     F::registerPanel<CompositeDischargePanel, IfCompositeDischargeMediator>(name(F::COMPOSITE_DISCHARGE));
 }
 
