@@ -10,6 +10,8 @@
 #include "rip/editor/image/ImageEditPanelFactory.h"
 #include "rip/editor/image/paneling/PanelingPanelClasses.h"
 #include "rip/editor/image/posadj/PosAdjRule.h"
+#include "rip/editor/image/IfPosAdjRegisterMarkMediator.h"
+#include "rip/editor/image/posadj/PosAdjRegisterMarkPanel.h"
 #include "rip/editor/image/posadj/PosAdjSuperposePanel.h"
 #include "rip/properties/XmlAreaV.h"
 
@@ -19,6 +21,7 @@ namespace {
 
 using paneltest::Job;
 using paneltest::L;
+using rip::ImageEditState;
 using rip::PosAdjRule;
 using Side = PosAdjRule::Side;
 
@@ -155,6 +158,49 @@ TEST_F(PosAdjTest, SuperposeButtons)
     const cmn::PtDouble same = *selected[2]->getPositionJob().getOffset();
     EXPECT_DOUBLE_EQ(same.getX(), 50.0);
     EXPECT_DOUBLE_EQ(same.getY(), 60.0);
+    EXPECT_EQ(testsupport::undefinedTexts(panel), QStringList());
+}
+
+class RecordingRegisterMarkTab final : public QObject, public rip::IfPosAdjRegisterMarkMediator
+{
+public:
+    void reportChangePosAdjRegisterMark() override { reports.append(L("moved")); }
+    void reportGetRegisterMark() override { reports.append(L("read")); }
+    void reportRegisterMarkState(int state) override { reports.append(QStringLiteral("state %1").arg(state)); }
+    QStringList reports;
+};
+
+// Without a printer that reports status nothing can be read; a job with trims, edges or a cut
+// line, pages, or another mode keep the whole group off. Redisplaying reports the state.
+TEST_F(PosAdjTest, RegisterMarkGroupIsOffWithoutAReadableMark)
+{
+    RecordingRegisterMarkTab markTab;
+    QWidget* made = rip::ImageEditPanelFactory::create(L(rip::ImageEditPanelFactory::POS_ADJ_REGISTER_MARK), &markTab, state);
+    auto* panel = dynamic_cast<rip::PosAdjRegisterMarkPanel*>(made);
+    ASSERT_NE(panel, nullptr);
+    show(panel);
+    EXPECT_EQ(shown(panel->getScanSpinner()), L("0.00"));
+    struct Case
+    {
+        std::function<void(rip::XmlEdit&)> more;
+        int jobState, mode;
+    };
+    for (const Case& c : {Case{{}, ImageEditState::JOB_SINGLE, ImageEditState::EDIT_NORMAL},
+                          Case{[](rip::XmlEdit& e) { e.setPrintCutline(true); }, ImageEditState::JOB_SINGLE, ImageEditState::EDIT_NORMAL},
+                          Case{[](rip::XmlEdit& e) { e.setEdgeLeft(3.0); }, ImageEditState::JOB_SINGLE, ImageEditState::EDIT_NORMAL},
+                          Case{{}, ImageEditState::JOB_PAGES, ImageEditState::EDIT_NORMAL},
+                          Case{{}, ImageEditState::JOB_SINGLE, ImageEditState::EDIT_PANEL}}) {
+        state.i_iJobState = c.jobState;
+        state.i_iEditMode = c.mode;
+        panel->forceSetTarget(job({.more = c.more}), area);
+        markTab.reports.clear();
+        panel->forceDisp();
+        EXPECT_FALSE(panel->getReadButton()->isEnabled());
+        EXPECT_FALSE(panel->getArrangeButton()->isEnabled());
+        EXPECT_FALSE(panel->getScanSpinner()->isEnabled());
+        EXPECT_EQ(panel->getRegisterMarkState(), rip::PosAdjRule::REG_MARK_STATE_NONE);
+        EXPECT_EQ(markTab.reports, QStringList{L("state 0")});
+    }
     EXPECT_EQ(testsupport::undefinedTexts(panel), QStringList());
 }
 
