@@ -4,7 +4,7 @@
 #include "rip/editor/EditJobStructure.h"
 #include "rip/editor/image/IfClImgMediator.h"
 #include "rip/editor/image/ImageEditState.h"
-#include "rip/editor/image/paneling/ResourceIcon.h"
+#include "rip/editor/image/paneling/PanelSupport.h"
 #include "rip/properties/XmlEdit.h"
 #include "rip/resource/ResourceLiteral.h"
 #include "rip/ui/AbLengthSpinnerExPanel.h"
@@ -24,14 +24,6 @@ namespace {
 QString latin(const char* text)
 {
     return QString::fromLatin1(text);
-}
-
-void setLimit(AbLengthSpinnerExPanel* spinner, double minimum, double maximum)
-{
-    spinner->stopListener();
-    spinner->setMinimum(minimum);
-    spinner->setMaximum(maximum);
-    spinner->startListener();
 }
 
 } // namespace
@@ -106,12 +98,12 @@ void ImgRegisterMarkPanel::forceSetTarget(const image_panels::Jobs& selected)
 
 void ImgRegisterMarkPanel::forceSetSizeLimit(double minimum, double maximum)
 {
-    setLimit(i_spnSize, minimum, maximum);
+    setLengthLimit(i_spnSize, minimum, maximum);
 }
 
 void ImgRegisterMarkPanel::forceSetLineWidthLimit(double minimum, double maximum)
 {
-    setLimit(i_spnWidth, minimum, maximum);
+    setLengthLimit(i_spnWidth, minimum, maximum);
 }
 
 template <class Get, class Set, class V>

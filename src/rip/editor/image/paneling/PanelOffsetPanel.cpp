@@ -7,7 +7,7 @@
 #include "rip/editor/image/paneling/PanelingRule.h"
 #include "rip/properties/XmlEdit.h"
 #include "rip/resource/ResourceLiteral.h"
-#include "rip/editor/image/paneling/ResourceIcon.h"
+#include "rip/editor/image/paneling/PanelSupport.h"
 #include "rip/ui/LabelFactory.h"
 #include "rip/ui/NumberSpinnerEx.h"
 #include "rip/ui/NumberSpinnerExFactory.h"

@@ -7,6 +7,7 @@
 #include "rip/editor/image/IfVlPanelMediator.h"
 #include "rip/editor/image/ImageEditState.h"
 #include "rip/editor/image/paneling/PanelingRule.h"
+#include "rip/editor/image/paneling/PanelSupport.h"
 #include "rip/properties/XmlEdit.h"
 #include "rip/ui/AbLengthSpinnerExPanel.h"
 #include "rip/ui/CheckBoxFactory.h"
@@ -25,14 +26,6 @@ namespace {
 QString latin(const char* text)
 {
     return QString::fromLatin1(text);
-}
-
-void setLimit(AbLengthSpinnerExPanel* spinner, double minimum, double maximum)
-{
-    spinner->stopListener();
-    spinner->setMinimum(minimum);
-    spinner->setMaximum(maximum);
-    spinner->startListener();
 }
 
 } // namespace
@@ -124,17 +117,17 @@ void PanelSealCopyPanel::forceSetCopyLimit(double minimum, double maximumScan, d
 
 void PanelSealCopyPanel::forceSetScanMarginLimit(double minimum, double maximum)
 {
-    setLimit(i_spnScanGap, minimum, maximum);
+    setLengthLimit(i_spnScanGap, minimum, maximum);
 }
 
 void PanelSealCopyPanel::forceSetFeedMarginLimit(double minimum, double maximum)
 {
-    setLimit(i_spnFeedGap, minimum, maximum);
+    setLengthLimit(i_spnFeedGap, minimum, maximum);
 }
 
 void PanelSealCopyPanel::forceSetRollerMarginLimit(double minimum, double maximum)
 {
-    setLimit(i_spnEdge, minimum, maximum);
+    setLengthLimit(i_spnEdge, minimum, maximum);
 }
 
 void PanelSealCopyPanel::update(QObject* source, const cmn::ComponentEvent&)

@@ -9,7 +9,7 @@
 #include "rip/properties/AbPropModel.h"
 #include "rip/properties/XmlEdit.h"
 #include "rip/resource/ResourceLiteral.h"
-#include "rip/editor/image/paneling/ResourceIcon.h"
+#include "rip/editor/image/paneling/PanelSupport.h"
 #include "rip/ui/RadioButtonGroupFactory.h"
 
 #include <QButtonGroup>
