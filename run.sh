@@ -19,10 +19,18 @@ ready="$(mktemp)"
 build/bin/tovra-prnsim --store "$demo/printer" --port usb2 --usb-name "$usb_name" --model 0133 --sub 02 \
   --model-name RT-1620C --cutter --heaters 3 --name demo >"$ready" &
 sim=$!
-trap 'kill "$sim" 2>/dev/null || true; wait "$sim" 2>/dev/null || true; rm -f "$ready"' EXIT
+# The simulated flatbed printer, on an IEEE 1394 port.
+fw_id="${TOVRA_DEMO_1394_ID:-DEMO-FB1860}"
+fw_ready="$(mktemp)"
+mkdir -p "$demo/printer-flat"
+build/bin/tovra-prnsim --store "$demo/printer-flat" --port 1394 --device-id "$fw_id" --model 0302 --sub 01 \
+  --model-name FB-1860 --name demo-flat >"$fw_ready" &
+fw_sim=$!
+trap 'kill "$sim" "$fw_sim" 2>/dev/null || true; wait "$sim" "$fw_sim" 2>/dev/null || true; rm -f "$ready" "$fw_ready"' EXIT
 for _ in $(seq 100); do
-  grep -q '^READY' "$ready" && break
+  grep -q '^READY' "$ready" && grep -q '^READY' "$fw_ready" && break
   kill -0 "$sim" 2>/dev/null || { echo "the printer simulator did not start" >&2; exit 1; }
+  kill -0 "$fw_sim" 2>/dev/null || { echo "the flatbed printer simulator did not start" >&2; exit 1; }
   sleep 0.1
 done
 

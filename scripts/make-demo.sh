@@ -15,8 +15,10 @@ export TOVRA_PLATFORM_DIR="$demo/platform"
 
 # The name the simulated printer has on the USB 2.0 bus, which the registered port looks for.
 usb_name="${TOVRA_DEMO_USB_NAME:-DEMO-RT1620C}"
+# The device the simulated flatbed printer is on the IEEE 1394 bus.
+fw_id="${TOVRA_DEMO_1394_ID:-DEMO-FB1860}"
 
-if [[ -f "$install/Printer/Printer_01.properties" ]]; then
+if [[ -f "$install/Printer/Printer_01.properties" && -f "$install/Printer/Printer_02.properties" ]]; then
   exit 0
 fi
 
@@ -56,4 +58,4 @@ cp -f "$src"/resources/Image/* "$install/Image/"
 cp -rf "$build"/Profile/. "$install/Profile/"
 
 TOVRA_REGISTRY_FILE="$TOVRA_PLATFORM_DIR/registry.json" TOVRA_HEADLESS_MESSAGES=1 QT_QPA_PLATFORM=offscreen \
-  ${TOVRA_DEMO_WRAP:-} "$build/bin/tovra-demo" "$install" "$demo/jobs" "$usb_name"
+  ${TOVRA_DEMO_WRAP:-} "$build/bin/tovra-demo" "$install" "$demo/jobs" "$usb_name" "$fw_id"

@@ -14,6 +14,7 @@
 #include "rip/notification/MsgIssue.h"
 #include "rip/prologue/Prologue.h"
 #include "rip/properties/AbPropOutPort.h"
+#include "rip/properties/PropPort1394.h"
 #include "rip/properties/XmlEnv.h"
 #include "rip/stat/AppStat.h"
 #include "tovra/TovraClasses.h"
@@ -36,7 +37,8 @@ int fail(const char* what)
 }
 } // namespace
 
-int DemoInstallation::make(const QString& installDir, const QString& jobRoot, const QString& usbName)
+int DemoInstallation::make(const QString& installDir, const QString& jobRoot, const QString& usbName,
+                           const QString& flatDeviceId)
 {
     try {
         rip::AppStat::getInstance().setPackageDesc(L(ZvkTovra::PACKAGE));
@@ -67,24 +69,36 @@ int DemoInstallation::make(const QString& installDir, const QString& jobRoot, co
         ModelControler& models = ModelControler::getInstance();
         rip::Controlers::setModelControler(&models);
         TovraClasses::installBindings();
-        if (models.getPrinterCount() > 0)
-            return 0;
-
-        const QString code = L(MODEL_CODE);
-        const QString subCode = L(MODEL_SUB_CODE);
-        const QString inner = L(INNER_CODE);
-        const QString model = models.getModelName(code, subCode, QString(QLatin1String("")));
-        if (model.isNull())
-            return fail("the demo model is not in the profile database");
-        auto printer = std::make_shared<rip::PrinterEnv>(code, subCode, inner, model, model);
-        printer->setPrinterName(L(PRINTER_NAME));
-        printer->setPortCode(rip::OutPortLiteral::PORT_USB2);
-        printer->createDefaultPortProperties();
-        if (const std::shared_ptr<rip::AbPropOutPort> port = printer->getPortProperty(rip::OutPortLiteral::PORT_USB2))
-            port->set(L(rip::AbPropOutPort::PRINTER_NAME), usbName);
-        const int printerNo = models.addPrinter(printer);
-        if (printerNo < 0)
+        // What is not registered yet: the roll printer on USB 2.0, the flatbed one on IEEE 1394.
+        bool roll = false;
+        bool flat = false;
+        for (int n : models.getPrinterNoIterator())
+            if (const std::shared_ptr<rip::PrinterEnv> p = models.getPrinter(n)) {
+                roll = roll || (p->getCode() == L(MODEL_CODE) && p->getSubCode() == L(MODEL_SUB_CODE));
+                flat = flat || (p->getCode() == L(FLAT_MODEL_CODE) && p->getSubCode() == L(FLAT_MODEL_SUB_CODE));
+            }
+        const auto add = [&](const char* code, const char* subCode, const char* name, qint32 portCode,
+                             const QString& device) -> bool {
+            const QString model = models.getModelName(L(code), L(subCode), QString(QLatin1String("")));
+            if (model.isNull())
+                return false;
+            auto printer = std::make_shared<rip::PrinterEnv>(L(code), L(subCode), L(INNER_CODE), model, model);
+            printer->setPrinterName(L(name));
+            printer->setPortCode(portCode);
+            printer->createDefaultPortProperties();
+            if (portCode == rip::OutPortLiteral::PORT_1394) {
+                if (const std::shared_ptr<rip::PropPort1394> fw = printer->getProp1394())
+                    fw->set(L(rip::PropPort1394::DEVICE_PORT_NO), device);
+            } else if (const std::shared_ptr<rip::AbPropOutPort> port = printer->getPortProperty(portCode)) {
+                port->set(L(rip::AbPropOutPort::PRINTER_NAME), device);
+            }
+            return models.addPrinter(printer) >= 0;
+        };
+        if (!roll && !add(MODEL_CODE, MODEL_SUB_CODE, PRINTER_NAME, rip::OutPortLiteral::PORT_USB2, usbName))
             return fail("the demo printer could not be registered");
+        if (!flat && !add(FLAT_MODEL_CODE, FLAT_MODEL_SUB_CODE, FLAT_PRINTER_NAME, rip::OutPortLiteral::PORT_1394,
+                          flatDeviceId))
+            return fail("the demo flatbed printer could not be registered");
 
         // Registering started the hot folders' watchers; they end before the bindings go.
         if (rip::AbHotControler* hot = rip::ClassUtil::getHotControlerInstance())

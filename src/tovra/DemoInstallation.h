@@ -9,7 +9,8 @@ namespace tovra {
 // ("InstallDir" and "Version" under the installation's key), the environment document with its
 // job root, and one printer registered the way the printer
 // management window registers one (its printer file, model and port settings, default
-// conditions with their hot folders) on the USB 2.0 port of a printer simulator.
+// conditions with their hot folders) on the USB 2.0 port of a printer simulator, and a flatbed
+// printer on the IEEE 1394 port of a second one.
 class DemoInstallation final
 {
 public:
@@ -20,10 +21,16 @@ public:
     static constexpr const char* MODEL_SUB_CODE = "02";
     static constexpr const char* INNER_CODE = "00";
     static constexpr const char* PRINTER_NAME = "RT-1620C_Demo";
+    // The second demo printer: a flatbed model, so that the job editor's print-area tab can be
+    // opened, on an IEEE 1394 port (it has no USB 2.0 port).
+    static constexpr const char* FLAT_MODEL_CODE = "0302";
+    static constexpr const char* FLAT_MODEL_SUB_CODE = "01";
+    static constexpr const char* FLAT_PRINTER_NAME = "FB-1860_Demo";
 
     // The exit code: 0 when the printer is registered (or one was already), 1 otherwise with a
     // line on the error stream.
-    static int make(const QString& installDir, const QString& jobRoot, const QString& usbName);
+    static int make(const QString& installDir, const QString& jobRoot, const QString& usbName,
+                    const QString& flatDeviceId);
 };
 
 } // namespace tovra

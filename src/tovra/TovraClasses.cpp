@@ -9,6 +9,7 @@
 #include "rip/condition/IfConditionWindow.h"
 #include "rip/db/ProfileDbClasses.h"
 #include "rip/editor/area/AreaClasses.h"
+#include "rip/editor/color/ColorClasses.h"
 #include "rip/editor/image/ImageEditClasses.h"
 #include "rip/editor/image/preview/LayoutPreviewFactory.h"
 #include "rip/dir/DirClasses.h"
@@ -63,6 +64,7 @@ void TovraClasses::registerClasses()
         rip::JobClasses::registerClasses();
         rip::EditorClasses::registerClasses();
         rip::AreaClasses::registerClasses();
+        rip::ColorClasses::registerClasses();
         rip::LayoutPreviewFactory::registerClasses();
         rip::ImageEditClasses::registerClasses();
         rip::HeadunitClasses::registerClasses();

@@ -1,5 +1,7 @@
 #include "tovra/ZvkTovra.h"
 
+#include "tovra/EditorSteps.h"
+
 #include "cmn/exception/ExceptionUtil.h"
 #include "cmn/exception/StderrExceptionHandler.h"
 #include "cmn/lang/InternalError.h"
@@ -412,6 +414,8 @@ void ZvkTovra::_scheduleScreenshotAndExit(rip::AbMainWindow* main)
         QTimer::singleShot(qMax(msec, rip::AbMainWindowActions::COMMAND_PAUSE_MSEC + 100), main, [path, exit] {
             rip::EditorControler& controler = rip::EditorControler::getInstance();
             if (rip::AbJobEditor* window = controler.getJobEditor()) {
+                if (qEnvironmentVariableIsSet("TOVRA_TEST_EDIT_STEPS"))
+                    EditorSteps::run(window, qEnvironmentVariable("TOVRA_TEST_EDIT_STEPS"), QFileInfo(path).absolutePath());
                 window->grab().save(path);
                 window->procJobEditorClose();
                 window->hide();

@@ -28,6 +28,8 @@ namespace tovra {
 //                              spooled, ripped and printed from the job list (UnattendedPrint);
 //   TOVRA_TEST_EDIT=1          with TOVRA_TEST_SCREENSHOT: the picture is the one of the job
 //                              editor opened on the job list's first row (Job > Edit).
+//   TOVRA_TEST_EDIT_STEPS      with TOVRA_TEST_EDIT: steps done in the editor before its
+//                              picture (EditorSteps), pictures of their own among them.
 //   TOVRA_TEST_WATCH_JOBS      the window is watched as an operator sees it (OperatorWatch)
 //                              until that many jobs stand by in the colour list; then the row
 //                              of TOVRA_TEST_WATCH_PRINT (a file name) is ripped and printed,

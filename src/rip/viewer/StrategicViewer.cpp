@@ -264,24 +264,25 @@ void StrategicViewer::_ensureScreen()
     i_rctScreen = wanted;
 }
 
-bool StrategicViewer::_render(const QRect& area, const QList<AbStrategicViewerPainter*>& painters, bool border)
+bool StrategicViewer::_render(const QRect& area, const QList<AbStrategicViewerPainter*>& painters, bool border,
+                              const std::optional<QColor>& fill)
 {
     if (i_imgOffscreen.isNull() || i_imgOffscreen.size() != area.size())
         i_imgOffscreen = QImage(area.size(), QImage::Format_RGB32);
     i_bDrawnOnScreen = false;
-    const bool done = _renderInto(i_imgOffscreen, area, painters, border);
+    const bool done = _renderInto(i_imgOffscreen, area, painters, border, fill);
     _ensureScreen();
     return done;
 }
 
 bool StrategicViewer::_renderInto(QImage& target, const QRect& area, const QList<AbStrategicViewerPainter*>& painters,
-                                  bool border)
+                                  bool border, const std::optional<QColor>& fill)
 {
     i_rctDraw = area;
     const PaintScope scope;
     try {
         QPainter g(&target);
-        g.fillRect(QRect(QPoint(0, 0), area.size()), _background());
+        g.fillRect(QRect(QPoint(0, 0), area.size()), fill.value_or(_background()));
         if (border && i_colBorder) {
             g.setPen(*i_colBorder);
             g.setBrush(Qt::NoBrush);
@@ -337,16 +338,27 @@ void StrategicViewer::paintPainter()
     _paintXor(i_viewPainter_l);
 }
 
+void StrategicViewer::paintPainter(AbStrategicViewerPainter* painter, const QColor& alternation)
+{
+    if (painter != nullptr)
+        _paintXor({painter}, alternation);
+}
+
 void StrategicViewer::_paintXor(const QList<AbStrategicViewerPainter*>& painters)
+{
+    _paintXor(painters, _background());
+}
+
+void StrategicViewer::_paintXor(const QList<AbStrategicViewerPainter*>& painters, const QColor& alternationColor)
 {
     if (width() <= 0 || height() <= 0)
         return;
     _ensureScreen();
     const QRect area = i_rctScreen;
-    if (area.isEmpty() || !_render(area, painters, false))
+    if (area.isEmpty() || !_render(area, painters, false, alternationColor))
         return;
-    // Pixels at the background leave the screen as it is; painted ones invert it.
-    const QRgb alternation = _background().rgb() & 0x00FFFFFF;
+    // Pixels at the alternation colour leave the screen as it is; painted ones invert it.
+    const QRgb alternation = alternationColor.rgb() & 0x00FFFFFF;
     for (int y = 0; y < area.height(); ++y) {
         const auto* source = reinterpret_cast<const QRgb*>(i_imgOffscreen.constScanLine(y));
         auto* target = reinterpret_cast<QRgb*>(i_imgScreen.scanLine(y));

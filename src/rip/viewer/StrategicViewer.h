@@ -96,6 +96,9 @@ public:
     // Draws one painter, or all of them, at once in exclusive-or mode (see above).
     void paintPainter(AbStrategicViewerPainter* painter);
     void paintPainter();
+    // Draws one painter at once in exclusive-or mode with an alternation colour of its own: a
+    // pixel drawn in colour c becomes screen ^ c ^ alternation, untouched pixels stay.
+    void paintPainter(AbStrategicViewerPainter* painter, const QColor& alternation);
     // Fills the whole viewer on the screen with the background.
     void clear();
 
@@ -119,9 +122,13 @@ protected:
 private:
     // Renders the painters into the off-screen image of the drawing area (cleared to the
     // background, with the border when asked); false when a painter failed.
-    bool _render(const QRect& area, const QList<AbStrategicViewerPainter*>& painters, bool border);
-    bool _renderInto(QImage& target, const QRect& area, const QList<AbStrategicViewerPainter*>& painters, bool border);
+    // The ground is the background unless a fill is given.
+    bool _render(const QRect& area, const QList<AbStrategicViewerPainter*>& painters, bool border,
+                 const std::optional<QColor>& fill = std::nullopt);
+    bool _renderInto(QImage& target, const QRect& area, const QList<AbStrategicViewerPainter*>& painters, bool border,
+                     const std::optional<QColor>& fill = std::nullopt);
     void _paintXor(const QList<AbStrategicViewerPainter*>& painters);
+    void _paintXor(const QList<AbStrategicViewerPainter*>& painters, const QColor& alternation);
     void _showScreen();
     void _ensureScreen();
     QRect _screenRect() const;

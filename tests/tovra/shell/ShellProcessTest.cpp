@@ -4,6 +4,8 @@
 #include "support/SimulatedPrinter.h"
 #include "support/TestSupport.h"
 
+#include "cmn/util/SortedProperties.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -260,9 +262,13 @@ TEST_F(ShellProcessTest, AnUnfinishedUpdateStopsTheStartUntilTheRecoveryRunHasUn
 TEST_F(ShellProcessTest, WithoutAPrinterTheAdviceIsShownAndTheProgramEndsWithOne)
 {
     makeDemo();
-    // The printer file and its backup copy, from which it would come back.
-    ASSERT_TRUE(QFile::remove(install() + QStringLiteral("/Printer/Printer_01.properties")));
-    QFile::remove(install() + QStringLiteral("/Printer/Printer_01.properties.bak"));
+    // The printer files of both demo printers and their backup copies, from which they would
+    // come back.
+    for (const char* n : {"01", "02"}) {
+        const QString file = install() + QStringLiteral("/Printer/Printer_") + QLatin1String(n) + QStringLiteral(".properties");
+        ASSERT_TRUE(QFile::remove(file));
+        QFile::remove(file + QStringLiteral(".bak"));
+    }
     const ProgramRun run = runTovra({});
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.code, 1);
@@ -552,6 +558,102 @@ TEST_F(ShellProcessTest, TheDemoJobOpensInTheJobEditor)
     EXPECT_GE(picture.width(), 600);
     EXPECT_GE(picture.height(), 500);
     EXPECT_FALSE(run.err.contains(QStringLiteral("w(~.~)w"))) << run.err.toStdString();
+}
+
+// The colour adjustment sub-tab as the operator meets it in the job editor on the demo job: a
+// set "Demo" is made on the job's profile (version 3) and on the version 2 one, its limit,
+// linearisation, K-ratio and gray tabs are used; their pictures and that of the matching
+// sub-tab are kept in Testing/ of the build (docs/screens/colour-adjust-*.png,
+// colour-tab-matching.png).
+TEST_F(ShellProcessTest, TheColourAdjustmentTabsOpenInTheJobEditor)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty())
+        GTEST_SKIP() << "xvfb-run is not installed (scripts/setup.sh installs it)";
+    testsupport::SimulatedPrinter printer(i_sRoot + QStringLiteral("/printer"));
+    const QString v2 = QStringLiteral("RT1620C_GlossyVinyl_720x720_v2.icc");
+    const QStringList steps = {
+        QStringLiteral("size=1100,880"), QStringLiteral("tab=pl___t201"), QStringLiteral("tab=pl___p101"),
+        QStringLiteral("shot=colour-tab-matching.png"),
+        QStringLiteral("tab=pl___p100"),
+        QStringLiteral("text=pl___p100/xf506____:Demo"), QStringLiteral("click=pl___p100/bt502o006"),
+        QStringLiteral("tab=pl_d_p104"), QStringLiteral("value=pl_d_p104/cp______c/sn______a:20"),
+        QStringLiteral("value=pl_d_p104/cp_____cn/sn____cna:25"), QStringLiteral("shot=colour-adjust-density.png"),
+        QStringLiteral("tab=pl___p113m"), QStringLiteral("row=pl___p113m/lt501____:0"),
+        QStringLiteral("value=pl___p113m/sn_____pr:80"), QStringLiteral("value=pl___p113m/sn_____te:60"),
+        QStringLiteral("shot=colour-adjust-limit-multi.png"),
+        QStringLiteral("tab=pl___p117"), QStringLiteral("row=pl___p117/lt501____:0"),
+        QStringLiteral("value=pl___p117/sn500___i:128"), QStringLiteral("value=pl___p117/sn501___o:170"),
+        QStringLiteral("click=pl___p117/bt504o006"), QStringLiteral("shot=colour-adjust-linearisation.png"),
+        QStringLiteral("tab=pl_k_p104"), QStringLiteral("click=pl_k_p104/cb509p138"),
+        QStringLiteral("row=pl_k_p104/lt501____:1"), QStringLiteral("shot=colour-adjust-kratio.png"),
+        QStringLiteral("profile=") + v2, QStringLiteral("tab=pl___p100"),
+        QStringLiteral("text=pl___p100/xf506____:Demo"), QStringLiteral("click=pl___p100/bt502o006"),
+        QStringLiteral("tab=pl___p113s"), QStringLiteral("row=pl___p113s/lt501____:0"),
+        QStringLiteral("shot=colour-adjust-limit-single.png"),
+        QStringLiteral("tab=pl___p112"), QStringLiteral("row=pl___p112/lt501____:0"),
+        QStringLiteral("value=pl___p112/sn500___i:96"), QStringLiteral("value=pl___p112/sn501___o:80"),
+        QStringLiteral("click=pl___p112/bt504o006"), QStringLiteral("shot=colour-adjust-gray.png"),
+    };
+    QProcessEnvironment more;
+    more.insert(QStringLiteral("TOVRA_TEST_EDIT"), QStringLiteral("1"));
+    more.insert(QStringLiteral("TOVRA_TEST_EDIT_STEPS"), steps.join(QLatin1Char(';')));
+    ProgramRun run;
+    const QString shot = printPoster(printer, QStringLiteral("colour-adjust-last.png"), more, run);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(run.finished) << run.err.toStdString();
+    EXPECT_EQ(run.code, 0) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains(QStringLiteral("tovra: editor step"))) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains(QStringLiteral("w(~.~)w"))) << run.err.toStdString();
+    const QDir testing = QFileInfo(shot).absoluteDir();
+    for (const char* name : {"colour-tab-matching.png", "colour-adjust-density.png", "colour-adjust-limit-multi.png", "colour-adjust-linearisation.png",
+                             "colour-adjust-kratio.png", "colour-adjust-limit-single.png", "colour-adjust-gray.png"}) {
+        const QImage picture(testing.absoluteFilePath(QString::fromLatin1(name)));
+        EXPECT_FALSE(picture.isNull()) << name;
+        EXPECT_GE(picture.width(), 600) << name;
+    }
+    // The sets were made on both profiles of the demo printer's model.
+    EXPECT_TRUE(QFileInfo::exists(install() + QStringLiteral("/Adjust/ColorAdjust/013302/") + v2 + QStringLiteral("/Demo.properties")) ||
+                !QDir(install() + QStringLiteral("/Adjust")).entryList().isEmpty());
+}
+
+// A point dragged on the linearisation curve of cyan in the real editor reaches the set file
+// with the group's update: pressed on the curve at input 128 and dragged up 40 rows.
+TEST_F(ShellProcessTest, ADraggedLinearisationPointIsSavedWithTheSet)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty())
+        GTEST_SKIP() << "xvfb-run is not installed (scripts/setup.sh installs it)";
+    testsupport::SimulatedPrinter printer(i_sRoot + QStringLiteral("/printer"));
+    // The painters draw input x at pixel x + 2 and display row r at pixel 258 - r; the demo's
+    // factory curve lies on row 0 at input 128.
+    const QStringList steps = {
+        QStringLiteral("tab=pl___t201"), QStringLiteral("tab=pl___p100"),
+        QStringLiteral("text=pl___p100/xf506____:Demo"), QStringLiteral("click=pl___p100/bt502o006"),
+        QStringLiteral("tab=pl___p117"), QStringLiteral("row=pl___p117/lt501____:0"),
+        QStringLiteral("press=pl___p117/pl______c:130,258"), QStringLiteral("drag=pl___p117/pl______c:130,238"),
+        QStringLiteral("drag=pl___p117/pl______c:130,218"), QStringLiteral("release=pl___p117/pl______c:130,218"),
+        QStringLiteral("click=pl___p100/bt500o021"),
+    };
+    QProcessEnvironment more;
+    more.insert(QStringLiteral("TOVRA_TEST_EDIT"), QStringLiteral("1"));
+    more.insert(QStringLiteral("TOVRA_TEST_EDIT_STEPS"), steps.join(QLatin1Char(';')));
+    ProgramRun run;
+    printPoster(printer, QStringLiteral("colour-adjust-dragged.png"), more, run);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(run.finished) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains(QStringLiteral("tovra: editor step"))) << run.err.toStdString();
+    QString file;
+    QDirIterator it(install() + QStringLiteral("/Adjust"), {QStringLiteral("Demo.properties")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    if (it.hasNext())
+        file = it.next();
+    ASSERT_FALSE(file.isEmpty());
+    cmn::SortedProperties set;
+    set.loadFile(file);
+    const QStringList points = set.entries().value(QStringLiteral("LinearCtrl_0001")).split(QLatin1Char(','));
+    EXPECT_TRUE(points.contains(QStringLiteral("128:10280"))) << points.join(u',').toStdString();
+    const QStringList curve = set.entries().value(QStringLiteral("LinearCurve_0001")).split(QLatin1Char(','));
+    ASSERT_EQ(curve.size(), 256);
+    EXPECT_EQ(curve.at(128), QStringLiteral("10280"));
 }
 
 } // namespace

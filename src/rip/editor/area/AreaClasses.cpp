@@ -15,6 +15,7 @@
 #include "rip/editor/area/InfArea060106.h"
 #include "rip/editor/area/InfArea060201.h"
 #include "rip/editor/area/InfAreaFactory.h"
+#include "rip/editor/area/PrintAreaFactory.h"
 #include "rip/instance/ClassUtil.h"
 
 namespace rip {
@@ -52,6 +53,7 @@ void AreaClasses::registerClasses()
     registerGeometry<InfArea060105>("0601", "05");
     registerGeometry<InfArea060106>("0601", "06");
     registerGeometry<InfArea060201>("0602", "01");
+    PrintAreaFactory::registerClasses();
 }
 
 } // namespace rip

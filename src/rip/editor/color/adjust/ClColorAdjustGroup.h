@@ -1,0 +1,4 @@
+#pragma once
+
+// Declared with the group base.
+#include "rip/editor/color/adjust/AbColorAdjustGroup.h"

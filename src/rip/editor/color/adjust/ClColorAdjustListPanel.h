@@ -1,0 +1,4 @@
+#pragma once
+
+// Declared with the list base.
+#include "rip/editor/color/adjust/AbColorAdjustListPanel.h"

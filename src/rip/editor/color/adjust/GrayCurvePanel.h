@@ -1,0 +1,4 @@
+#pragma once
+
+// Declared with its base.
+#include "rip/editor/color/adjust/AbColorCurvePanel.h"
