@@ -307,41 +307,42 @@ void AbTileEditPanel::_layoutComponents()
     column->addWidget(titled(i_pnlOption, "c813"));
     column->addWidget(titled(i_pnlPrint, "e470"));
     column->addStretch(1);
-    QScrollArea* setupScroll = ScrollPaneFactory::getInstance().create(
-        K::L(SCR_SETUP), ScrollPaneFactory::HORIZONTAL_SCROLLBAR_AS_NEEDED, ScrollPaneFactory::VERTICAL_SCROLLBAR_AS_NEEDED);
-    setupScroll->setWidgetResizable(true);
-    setupScroll->setWidget(setupItems);
-    QWidget* tilePreview = i_prvTile ? i_prvTile->widget() : nullptr;
-    if (tilePreview == nullptr) {
-        tilePreview = new QWidget();
-        tilePreview->setObjectName(K::L(PNL_TILE_PREVIEW));
-    }
-    i_splSetup = SplitPaneFactory::getInstance().create(K::L(SPL_SETUP), this, Qt::Horizontal, setupScroll, tilePreview);
-    auto* setupBox = new QHBoxLayout(i_pnlSetupPage);
-    setupBox->setContentsMargins(0, 0, 0, 0);
-    setupBox->addWidget(i_splSetup);
+    // A page: its items scrolled beside a preview (an empty stand-in where
+    // there is none).
+    auto scrolledPage = [this](QWidget *pageWidget, QWidget *items,
+                               const char *scrollName, QWidget *preview,
+                               const char *previewName, const char *splitName) {
+      QScrollArea *scroll = ScrollPaneFactory::getInstance().create(
+          K::L(scrollName), ScrollPaneFactory::HORIZONTAL_SCROLLBAR_AS_NEEDED,
+          ScrollPaneFactory::VERTICAL_SCROLLBAR_AS_NEEDED);
+      scroll->setWidgetResizable(true);
+      scroll->setWidget(items);
+      if (preview == nullptr) {
+        preview = new QWidget();
+        preview->setObjectName(K::L(previewName));
+      }
+      auto *split = SplitPaneFactory::getInstance().create(
+          K::L(splitName), this, Qt::Horizontal, scroll, preview);
+      auto *box = new QHBoxLayout(pageWidget);
+      box->setContentsMargins(0, 0, 0, 0);
+      box->addWidget(split);
+      return split;
+    };
+    i_splSetup = scrolledPage(i_pnlSetupPage, setupItems, SCR_SETUP,
+                              i_prvTile ? i_prvTile->widget() : nullptr,
+                              PNL_TILE_PREVIEW, SPL_SETUP);
 
     // Layout page: the placement panels beside the layout preview.
-    auto* layoutItems = new QWidget();
+    auto *layoutItems = new QWidget();
     layoutItems->setObjectName(K::L(PNL_LAYOUT_ITEMS));
-    auto* layoutColumn = new QVBoxLayout(layoutItems);
+    auto *layoutColumn = new QVBoxLayout(layoutItems);
     if (i_pnlPlace != nullptr)
-        layoutColumn->addWidget(titled(i_pnlPlace, "e200"));
+      layoutColumn->addWidget(titled(i_pnlPlace, "e200"));
     layoutColumn->addWidget(titled(i_pnlMove, "e040"));
     layoutColumn->addStretch(1);
-    QScrollArea* layoutScroll = ScrollPaneFactory::getInstance().create(
-        K::L(SCR_LAYOUT), ScrollPaneFactory::HORIZONTAL_SCROLLBAR_AS_NEEDED, ScrollPaneFactory::VERTICAL_SCROLLBAR_AS_NEEDED);
-    layoutScroll->setWidgetResizable(true);
-    layoutScroll->setWidget(layoutItems);
-    QWidget* layoutPreview = i_prvLayout ? i_prvLayout->widget() : nullptr;
-    if (layoutPreview == nullptr) {
-        layoutPreview = new QWidget();
-        layoutPreview->setObjectName(K::L(PNL_LAYOUT_PREVIEW));
-    }
-    i_splLayout = SplitPaneFactory::getInstance().create(K::L(SPL_LAYOUT), this, Qt::Horizontal, layoutScroll, layoutPreview);
-    auto* layoutBox = new QHBoxLayout(i_pnlLayoutPage);
-    layoutBox->setContentsMargins(0, 0, 0, 0);
-    layoutBox->addWidget(i_splLayout);
+    i_splLayout = scrolledPage(i_pnlLayoutPage, layoutItems, SCR_LAYOUT,
+                               i_prvLayout ? i_prvLayout->widget() : nullptr,
+                               PNL_LAYOUT_PREVIEW, SPL_LAYOUT);
 
     // The two pages; the rotation and edge panels are kept, not shown.
     i_tabTile = TabbedPaneFactory::getInstance().create(K::L(TAB_TILE), this, {i_pnlSetupPage, i_pnlLayoutPage}, 0);
