@@ -46,6 +46,7 @@
 #include "rip/editor/VrClArrangementCheck.h"
 #include "rip/editor/VrRpArrangementCheck.h"
 #include "rip/editor/image/panel/ImageEditPanelClasses.h"
+#include "rip/editor/image/paneling/PanelingPanelClasses.h"
 #include "rip/editor/image/TileEditClasses.h"
 #include "rip/instance/ClassUtil.h"
 #include "rip/literal/MethodLiteral.h"
@@ -136,6 +137,7 @@ void EditorClasses::registerClasses()
     registerCheck<VrRpArrangementCheck>(ClassUtil::MEDIA_VERTICAL, MethodLiteral::IDX_RIP_SEP);
     // The layout tab's panels.
     ImageEditPanelClasses::registerClasses();
+    PanelingPanelClasses::registerClasses();
     // The tiling tabs and the tile-exec panel.
     TileEditClasses::registerClasses();
 }
