@@ -22,6 +22,8 @@
 #include "tovra/model/ModelControler.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <cstdio>
 
@@ -35,6 +37,22 @@ int fail(const char* what)
     std::fprintf(stderr, "tovra-demo: %s\n", what);
     return 1;
 }
+// The IEEE 1394 port's driver as the stand-in system folders hold one: the file and its version
+// beside it. Start-up checks that version as soon as a 1394 port answers.
+bool installFirewireDriver(const QString& drivers)
+{
+    if (drivers.isEmpty() || !QDir().mkpath(drivers))
+        return false;
+    const QString file = QDir(drivers).filePath(QStringLiteral("FWPort.sys"));
+    const auto write = [](const QString& path, const QByteArray& bytes) {
+        if (QFileInfo::exists(path))
+            return true;
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush();
+    };
+    return write(file, QByteArray()) && write(file + QStringLiteral(".version"), QByteArrayLiteral("2.10.0.0\n"));
+}
+
 } // namespace
 
 int DemoInstallation::make(const QString& installDir, const QString& jobRoot, const QString& usbName,
@@ -99,6 +117,8 @@ int DemoInstallation::make(const QString& installDir, const QString& jobRoot, co
         if (!flat && !add(FLAT_MODEL_CODE, FLAT_MODEL_SUB_CODE, FLAT_PRINTER_NAME, rip::OutPortLiteral::PORT_1394,
                           flatDeviceId))
             return fail("the demo flatbed printer could not be registered");
+        if (!installFirewireDriver(env->getDriversDirectory()))
+            return fail("the IEEE 1394 port driver cannot be installed");
 
         // Registering started the hot folders' watchers; they end before the bindings go.
         if (rip::AbHotControler* hot = rip::ClassUtil::getHotControlerInstance())

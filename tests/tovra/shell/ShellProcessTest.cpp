@@ -331,6 +331,15 @@ TEST_F(ShellProcessTest, TheDemoInstallationShowsThePrinterTabAndFileExitWritesT
     makeDemo();
     testsupport::SimulatedPrinter printer(i_sRoot + QStringLiteral("/printer"));
     ASSERT_NO_FATAL_FAILURE(startDemoPrinter(printer));
+    // Both demo printers answer, as run.sh starts them: with a printer on the IEEE 1394 bus,
+    // start-up checks that port's driver.
+    testsupport::SimulatedPrinter flatbed(i_sRoot + QStringLiteral("/printer-flat"));
+    QString error;
+    ASSERT_TRUE(flatbed.start({QStringLiteral("--port"), QStringLiteral("1394"), QStringLiteral("--device-id"),
+                               QStringLiteral("DEMO-FB1860"), QStringLiteral("--model"), QStringLiteral("0302"),
+                               QStringLiteral("--sub"), QStringLiteral("01")},
+                              &error))
+        << error.toStdString();
 
     // The picture is kept in the build's test folder for a person to look at.
     const QString shot = QDir(testsupport::binDir()).absoluteFilePath(QStringLiteral("../Testing/demo-main-window.png"));
