@@ -4,7 +4,6 @@
 #include "rip/editor/EditJobStructure.h"
 #include "rip/editor/EditorControler.h"
 #include "rip/editor/area/AbInfArea.h"
-#include "rip/editor/area/InfAreaFactory.h"
 #include "rip/editor/image/IfPosAdjRegisterMarkMediator.h"
 #include "rip/editor/image/ImageEditState.h"
 #include "rip/editor/image/posadj/PosAdjRule.h"
@@ -22,7 +21,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include <exception>
 
 namespace rip {
 
@@ -33,16 +31,6 @@ QString latin(const char* text)
     return QString::fromLatin1(text);
 }
 
-std::shared_ptr<AbInfArea> tableInformation()
-{
-    try {
-        return InfAreaFactory::getInstance().create();
-    } catch (const std::exception&) {
-        // A model without table information reads no mark.
-        return nullptr;
-    }
-}
-
 } // namespace
 
 PosAdjRegisterMarkPanel::PosAdjRegisterMarkPanel(IfPosAdjRegisterMarkMediator* mediator, const ImageEditState& state,
@@ -50,7 +38,7 @@ PosAdjRegisterMarkPanel::PosAdjRegisterMarkPanel(IfPosAdjRegisterMarkMediator* m
     : AbMappablePanel(name)
     , i_mdtrPosAdjRegMark(mediator)
     , i_staImageEdit(state)
-    , i_infArea(tableInformation())
+    , i_infArea(PosAdjRule::tableInformation())
     , i_iRegMarkState(PosAdjRule::REG_MARK_STATE_NONE)
     , i_ptRegMark(0.0, 0.0)
 {
