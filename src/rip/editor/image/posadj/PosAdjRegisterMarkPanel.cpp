@@ -8,6 +8,7 @@
 #include "rip/editor/image/ImageEditState.h"
 #include "rip/editor/image/posadj/PosAdjRule.h"
 #include "rip/localize/MsgLocalizer.h"
+#include "rip/port/PortControler.h"
 #include "rip/printer/AbPrnStat.h"
 #include "rip/printer/AbPrnStatControler.h"
 #include "rip/properties/AbXmlArea.h"
@@ -164,8 +165,8 @@ void PosAdjRegisterMarkPanel::_setEnabled()
     }
     if (off)
         i_iRegMarkState = PosAdjRule::REG_MARK_STATE_NONE;
-    AbPrnStatControler* printer = EditorControler::getInstance().getPrnStatControler();
-    i_btnGet->setEnabled(!off && printer != nullptr && printer->isStatusActive());
+    PortControler* port = EditorControler::getInstance().getPortControler();
+    i_btnGet->setEnabled(!off && port != nullptr && port->isStatusActive());
     const bool placed = !off && i_iRegMarkState == PosAdjRule::REG_MARK_STATE_NORMAL;
     i_btnArrange->setEnabled(placed);
     i_spnScan->setEnabled(placed);

@@ -1,6 +1,6 @@
 // Placing and scaling one job against the LED pointer, a typed image-origin point or the print
 // area: the rule on its own, then the group on a flatbed printer whose status the test steers,
-// clicked offscreen.
+// clicked offscreen; and the register-mark group reading its mark from that printer.
 
 #include "../panel/PanelTestSupport.h"
 
@@ -13,6 +13,8 @@
 #include "rip/editor/image/paneling/PanelingPanelClasses.h"
 #include "rip/editor/image/posadj/PosAdjLedPanel.h"
 #include "rip/editor/image/posadj/PosAdjLedRule.h"
+#include "rip/editor/image/IfPosAdjRegisterMarkMediator.h"
+#include "rip/editor/image/posadj/PosAdjRegisterMarkPanel.h"
 #include "rip/literal/OutPortLiteral.h"
 #include "rip/localize/MsgLocalizer.h"
 #include "rip/notification/MsgIssue.h"
@@ -69,7 +71,7 @@ TEST(PosAdjLedRuleTest, AxisOffsetByPolicyAndSide)
             << c.policy << " " << int(c.side);
 }
 
-class PosAdjLedTest : public paneltest::PanelTest
+class FlatbedPosAdjTest : public paneltest::PanelTest
 {
 public:
     void SetUp() override
@@ -132,7 +134,7 @@ public:
 // The LED area (100, 50)-(600, 450) and the point (300, 200) with the area origin at (10, 20), for
 // a job printed 200 x 100: a cut line widens it by 0.2 on each side without an edge, a right edge
 // comes off the scan offset.
-TEST_F(PosAdjLedTest, PositionsOnAnAreaAndOnAPoint)
+TEST_F(FlatbedPosAdjTest, PositionsOnAnAreaAndOnAPoint)
 {
     const R::Reference led = R::ledArea(QPoint(100, 50), QPoint(600, 450));
     const R::Reference point = R::point(cmn::PtDouble(300.0, 200.0));
@@ -164,7 +166,7 @@ TEST_F(PosAdjLedTest, PositionsOnAnAreaAndOnAPoint)
     }
 }
 
-TEST_F(PosAdjLedTest, FitsScaleTheJobToTheArea)
+TEST_F(FlatbedPosAdjTest, FitsScaleTheJobToTheArea)
 {
     const cmn::DimDouble led(500.0, 400.0);
     const auto scaleOf = [](const rip::XmlEdit& e) { return *e.getScale(); };
@@ -275,7 +277,7 @@ public:
     QStringList reports;
 };
 
-class PosAdjLedPanelTest : public PosAdjLedTest
+class PosAdjLedPanelTest : public FlatbedPosAdjTest
 {
 public:
     PosAdjLedPanel* make()
@@ -415,6 +417,56 @@ TEST_F(PosAdjLedPanelTest, WithoutLedPointerTheTypedOriginIsTheTarget)
     QTest::mouseClick(button(panel, P::LED_ORG_LAYOUT, P::LAYOUT_CC), Qt::LeftButton);
     EXPECT_EQ(offsetOf(*one), cmn::PtDouble(190.0, 130.0));
     EXPECT_FALSE(button(panel, P::PRINT_AREA_FIT, 0)->isEnabled()) << "a point has nothing to fit into";
+    EXPECT_EQ(testsupport::undefinedTexts(panel), QStringList());
+}
+
+class RecordingMarkTab final : public QObject, public rip::IfPosAdjRegisterMarkMediator
+{
+public:
+    void reportChangePosAdjRegisterMark() override { reports.append(L("moved")); }
+    void reportGetRegisterMark() override { reports.append(L("read")); }
+    void reportRegisterMarkState(int state) override { reports.append(QStringLiteral("state %1").arg(state)); }
+    QStringList reports;
+};
+
+// The printer finds the mark at (500, 300) mm (it reports tenths): the group reads it, enables
+// arranging, and the job's own mark at (15, 15) lands on it. A mark beyond the table is an error
+// and switches arranging off again.
+TEST_F(FlatbedPosAdjTest, RegisterMarkReadFromThePrinterPlacesTheJob)
+{
+    RecordingMarkTab markTab;
+    QWidget* made = rip::ImageEditPanelFactory::create(L(rip::ImageEditPanelFactory::POS_ADJ_REGISTER_MARK), &markTab, state);
+    auto* panel = dynamic_cast<rip::PosAdjRegisterMarkPanel*>(made);
+    ASSERT_NE(panel, nullptr);
+    show(panel);
+    panel->forceSetJobRegMarkOffsetLimit(0.0, 1000.0);
+    const auto one = job({.x = 1.0, .y = 2.0});
+    panel->forceSetTarget(one, area);
+    panel->forceDisp();
+    ASSERT_TRUE(panel->getReadButton()->isEnabled());
+    EXPECT_FALSE(panel->getArrangeButton()->isEnabled());
+
+    pointer({5000, 3000}, {0, 0});
+    presenter->clear();
+    markTab.reports.clear();
+    QTest::mouseClick(panel->getReadButton(), Qt::LeftButton);
+    EXPECT_EQ(panel->getRegisterMarkState(), rip::PosAdjRule::REG_MARK_STATE_NORMAL);
+    EXPECT_EQ(markTab.reports, (QStringList{L("read"), L("state 2")}));
+    EXPECT_EQ(shownTexts(rip::MsgKind::QuietInfo), QStringList{message(rip::PosAdjRegisterMarkPanel::MSG_GOTTEN)});
+    ASSERT_TRUE(panel->getArrangeButton()->isEnabled());
+    type(panel->getScanSpinner(), L("15"));
+    type(panel->getFeedSpinner(), L("15"));
+    markTab.reports.clear();
+    QTest::mouseClick(panel->getArrangeButton(), Qt::LeftButton);
+    QTest::mouseClick(panel->getArrangeButton(), Qt::LeftButton);
+    EXPECT_EQ(offsetOf(*one), cmn::PtDouble(475.0, 265.0));
+    EXPECT_EQ(markTab.reports, QStringList{L("moved")}) << "the second press finds the job in place";
+
+    pointer({19000, 500}, {0, 0});
+    QTest::mouseClick(panel->getReadButton(), Qt::LeftButton);
+    EXPECT_EQ(panel->getRegisterMarkState(), rip::PosAdjRule::REG_MARK_STATE_ERR);
+    EXPECT_EQ(shownTexts(rip::MsgKind::Error), QStringList{message(rip::PosAdjRegisterMarkPanel::MSG_WRONG)});
+    EXPECT_FALSE(panel->getArrangeButton()->isEnabled());
     EXPECT_EQ(testsupport::undefinedTexts(panel), QStringList());
 }
 
