@@ -24,11 +24,18 @@
 #include "rip/properties/PositionJob.h"
 #include "rip/properties/XmlEdit.h"
 #include "rip/properties/XmlLayout.h"
+#include "rip/properties/XmlEnv.h"
 #include "rip/properties/XmlSpool.h"
+#include "rip/resource/ResourceLoader.h"
+#include "support/GroupPicture.h"
 #include "support/TestSupport.h"
 #include "support/UndefinedTexts.h"
 
 #include <QListView>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 
@@ -81,13 +88,32 @@ protected:
                 return led;
             return stats.value(n);
         });
+        // The installation's pictures, the groups' icons among them.
+        const QString images = rip::XmlEnv::getInstance()->queryImageDir_();
+        QDir().mkpath(images);
+        const QDir pictures(testsupport::sourceDir() + QStringLiteral("/resources/Image"));
+        for (const QString& file : pictures.entryList({QStringLiteral("*.png")}, QDir::Files))
+            QFile::copy(pictures.filePath(file), images + QLatin1Char('/') + file);
+        rip::ResourceLoader::disposeInstance();
         rip::AreaClasses::registerClasses();
         rip::ImageEditClasses::registerClasses();
         rip::LayoutPreviewFactory::registerClasses();
-        // The flatbed printer is a 040203 with its own model table, on a port that reports status.
-        const std::shared_ptr<rip::AbPropModel> model = rip::AbPropModel::newInstance(rip::ModelItem(L("0402"), L("03"), L("M")));
+        bind("0402", "03");
+    }
+
+    void TearDown() override
+    {
+        rip::ClassUtil::unregisterClass(editorClass);
+        WindowTest::TearDown();
+    }
+
+    // The flatbed printer is of that model with its own model table, on a port that reports
+    // status; its editor window is the real one of the family.
+    void bind(const char* code, const char* sub)
+    {
+        const std::shared_ptr<rip::AbPropModel> model = rip::AbPropModel::newInstance(rip::ModelItem(L(code), L(sub), L("M")));
         ASSERT_TRUE(model);
-        printer = std::make_shared<rip::PrinterEnv>(L("0402"), L("03"), L("00"), L("M"), L("M"));
+        printer = std::make_shared<rip::PrinterEnv>(L(code), L(sub), L("00"), L("M"), L("M"));
         printer->setPrinterName(L("Flat 2"));
         printer->setPropModel(model);
         printer->createDefaultPortProperties();
@@ -96,28 +122,36 @@ protected:
         // The documents' defaults read the table from the model they are bound to.
         flatModel->set(L("AreaScan"), 610.0);
         flatModel->set(L("AreaFeed"), 420.0);
-        rip::ClassUtil::setPrinterKeySource([](qint32 n) -> std::optional<rip::ClassUtil::PrinterKeys> {
+        const QString c = L(code), s = L(sub);
+        rip::ClassUtil::setPrinterKeySource([c, s](qint32 n) -> std::optional<rip::ClassUtil::PrinterKeys> {
             if (n == FLAT)
-                return rip::ClassUtil::PrinterKeys{false, L("0402"), L("03"), L("Flat 2")};
+                return rip::ClassUtil::PrinterKeys{false, c, s, L("Flat 2")};
             if (n == editortest::ROLL)
                 return rip::ClassUtil::PrinterKeys{true, L("0104"), L("01"), L("Roll 1")};
             return std::nullopt;
         });
+        rip::ClassUtil::unregisterClass(editorClass);
+        editorClass = L("zorvik.rip.editor.ClEditor") + c + s;
         rip::ClassUtil::registerWindowFactory<rip::AbJobEditor, QString>(
-            L(EDITOR), rip::ClassUtil::WindowFactory<rip::AbJobEditor, QString>([](QString layout) -> rip::AbJobEditor* {
+            editorClass, rip::ClassUtil::WindowFactory<rip::AbJobEditor, QString>([](QString layout) -> rip::AbJobEditor* {
                 auto* e = new ProfilelessFlatEditor(layout);
                 e->build();
                 return e;
             }));
     }
 
-    void TearDown() override
+    // The groups of the shown window, one under the other, saved beside the path the picture
+    // run gives.
+    void keep(const QStringList& names, const QString& file)
     {
-        rip::ClassUtil::unregisterClass(L(EDITOR));
-        WindowTest::TearDown();
+        QString missing;
+        const QPixmap all = testsupport::groupPicture(editor, names, &missing);
+        ASSERT_FALSE(all.isNull()) << missing.toStdString();
+        const QString shot = qEnvironmentVariable("TOVRA_TEST_SCREENSHOT");
+        ASSERT_TRUE(all.save(QFileInfo(shot).absolutePath() + QLatin1Char('/') + file));
     }
 
-    static constexpr const char* EDITOR = "zorvik.rip.editor.ClEditor040203";
+    QString editorClass;
 
     // A standby job of 320 x 200 mm (one dot per mm) at its own size, alone in its layout.
     QString job()
@@ -134,7 +168,8 @@ protected:
         return key;
     }
 
-    // The editor on the job's layout with its layout tab in front, shown; the LED group.
+    // The editor on the job's layout with its layout tab in front, shown; the LED group, where
+    // the model has one.
     rip::PosAdjLedPanel* open(const QString& key)
     {
         layoutKey = cl().getJobDir(key)->getLayoutDir();
@@ -153,9 +188,7 @@ protected:
             return nullptr;
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
                           list->visualRect(list->model()->index(0, 0)).center());
-        auto* led = editor->findChild<rip::PosAdjLedPanel*>(L(rip::PosAdjLedPanel::NAME));
-        EXPECT_NE(led, nullptr);
-        return led;
+        return editor->findChild<rip::PosAdjLedPanel*>(L(rip::PosAdjLedPanel::NAME));
     }
 
     // The printer's pointer at P1 and P2 (scan, feed), as the next reading gives them.
@@ -210,6 +243,43 @@ TEST_F(FlatbedLayoutWindowTest, LedAreaReadPlacesTheJobAndTheUpdateStoresIt)
     ASSERT_EQ(positions.size(), 1);
     // The far corner less the job's size, from the area origin.
     EXPECT_EQ(*positions.first().getOffset(), cmn::PtDouble(500.0 - 320.0 - origin.getX(), 400.0 - 200.0 - origin.getY()));
+}
+
+// Run by the test below under a display server of its own: the position adjustment and
+// composition groups of the 040203 after an LED area was read, and the register-mark group of a
+// 060101, each saved as a picture.
+TEST_F(FlatbedLayoutWindowTest, DISABLED_AdjustmentPictures)
+{
+    rip::PosAdjLedPanel* led = open(job());
+    ASSERT_NE(led, nullptr);
+    pointer({100, 50}, {500, 400});
+    QTest::mouseClick(led->getReadButton(), Qt::LeftButton);
+    QTest::mouseClick(led->getButton(rip::PosAdjLedPanel::LED_AREA_LAYOUT, rip::PosAdjLedPanel::LAYOUT_CC), Qt::LeftButton);
+    QTest::qWait(300);
+    keep({L("pl___e500"), L("pl___o115")}, L("layout-led-adjustment.png"));
+    delete editor;
+
+    bind("0601", "01");
+    const QString key = job();
+    open(key);
+    ASSERT_NE(editor, nullptr);
+    QTest::qWait(300);
+    keep({L("pl___e500")}, L("layout-regmark-adjustment.png"));
+    ASSERT_TRUE(editor->grab().save(qEnvironmentVariable("TOVRA_TEST_SCREENSHOT")));
+    delete editor;
+}
+
+TEST(FlatbedAdjustmentPictureTest, IsTakenUnderXvfbForAPersonToLookAt)
+{
+    QString error;
+    const QString shot = testsupport::pictureUnderXvfb(QStringLiteral("FlatbedLayoutWindowTest.DISABLED_AdjustmentPictures"),
+                                                      QStringLiteral("layout-flatbed-adjustment.png"), &error);
+    ASSERT_FALSE(shot.isEmpty()) << error.toStdString();
+    for (const char* name : {"layout-led-adjustment.png", "layout-regmark-adjustment.png"}) {
+        const QImage picture(QFileInfo(shot).absolutePath() + QLatin1Char('/') + L(name));
+        EXPECT_FALSE(picture.isNull()) << name;
+        EXPECT_GT(picture.width(), 100) << name;
+    }
 }
 
 } // namespace
