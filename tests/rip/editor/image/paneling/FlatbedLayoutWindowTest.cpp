@@ -111,7 +111,7 @@ protected:
     // status; its editor window is the real one of the family.
     void bind(const char* code, const char* sub)
     {
-        const std::shared_ptr<rip::AbPropModel> model = rip::AbPropModel::newInstance(rip::ModelItem(L(code), L(sub), L("M")));
+        model = rip::AbPropModel::newInstance(rip::ModelItem(L(code), L(sub), L("M")));
         ASSERT_TRUE(model);
         printer = std::make_shared<rip::PrinterEnv>(L(code), L(sub), L("00"), L("M"), L("M"));
         printer->setPrinterName(L("Flat 2"));
@@ -199,6 +199,7 @@ protected:
     }
 
     std::shared_ptr<LedStat> led = std::make_shared<LedStat>();
+    std::shared_ptr<rip::AbPropModel> model;
     std::shared_ptr<rip::PrinterEnv> printer;
     QString layoutKey;
     rip::AbJobEditor* editor = nullptr;
@@ -246,8 +247,9 @@ TEST_F(FlatbedLayoutWindowTest, LedAreaReadPlacesTheJobAndTheUpdateStoresIt)
 }
 
 // Run by the test below under a display server of its own: the position adjustment and
-// composition groups of the 040203 after an LED area was read, and the register-mark group of a
-// 060101, each saved as a picture.
+// composition groups of the 040203 after an LED area was read; of a 060101 the register-mark
+// adjustment, and its register marks with the composition groups (white and discharge, which
+// the demo's RIP core leaves out), each saved as a picture.
 TEST_F(FlatbedLayoutWindowTest, DISABLED_AdjustmentPictures)
 {
     rip::PosAdjLedPanel* led = open(job());
@@ -260,11 +262,15 @@ TEST_F(FlatbedLayoutWindowTest, DISABLED_AdjustmentPictures)
     delete editor;
 
     bind("0601", "01");
+    // A test installation whose table also cuts and discharges, so that every group shows.
+    model->set(L(rip::AbPropModel::F_CUTTING), true);
+    model->set(L(rip::AbPropModel::F_AUTO_DISCHARGE_COMPOSITION), true);
     const QString key = job();
     open(key);
     ASSERT_NE(editor, nullptr);
     QTest::qWait(300);
     keep({L("pl___e500")}, L("layout-regmark-adjustment.png"));
+    keep({L("pl___e140"), L("pl___o115")}, L("layout-regmark-composite.png"));
     ASSERT_TRUE(editor->grab().save(qEnvironmentVariable("TOVRA_TEST_SCREENSHOT")));
     delete editor;
 }
@@ -275,7 +281,7 @@ TEST(FlatbedAdjustmentPictureTest, IsTakenUnderXvfbForAPersonToLookAt)
     const QString shot = testsupport::pictureUnderXvfb(QStringLiteral("FlatbedLayoutWindowTest.DISABLED_AdjustmentPictures"),
                                                       QStringLiteral("layout-flatbed-adjustment.png"), &error);
     ASSERT_FALSE(shot.isEmpty()) << error.toStdString();
-    for (const char* name : {"layout-led-adjustment.png", "layout-regmark-adjustment.png"}) {
+    for (const char* name : {"layout-led-adjustment.png", "layout-regmark-adjustment.png", "layout-regmark-composite.png"}) {
         const QImage picture(QFileInfo(shot).absolutePath() + QLatin1Char('/') + L(name));
         EXPECT_FALSE(picture.isNull()) << name;
         EXPECT_GT(picture.width(), 100) << name;
