@@ -223,7 +223,7 @@ TEST_F(FlatbedLayoutWindowTest, LedAreaReadPlacesTheJobAndTheUpdateStoresIt)
     QAbstractButton* lt = led->getButton(P::LED_AREA_LAYOUT, P::LAYOUT_LT);
     ASSERT_TRUE(lt->isEnabled());
     QTest::mouseClick(lt, Qt::LeftButton);
-    EXPECT_EQ(testsupport::undefinedTexts(led), QStringList());
+    EXPECT_EQ(testsupport::undefinedTexts(editor), QStringList());
 
     QPointer<rip::AbJobEditor> window(editor);
     QTest::mouseClick(editor->findChild<QPushButton*>(L("bt301o000")), Qt::LeftButton);
