@@ -328,9 +328,12 @@ TEST_F(PosAdjLedPanelTest, ReadAreaThenPlaceAndFit)
     panel->fourceClearBtnSelected();
     EXPECT_EQ(panel->getSelected(P::LED_AREA_LAYOUT), -1);
     EXPECT_TRUE(ledTab.take().isEmpty()) << "clearing tells nothing";
+    QTest::mouseClick(button(panel, P::LED_AREA_LAYOUT, P::LAYOUT_CC), Qt::LeftButton);
+    EXPECT_TRUE(ledTab.take().isEmpty()) << "the job is there already";
 
     const auto big = job({.paperWidth = 1000.0, .paperHeight = 800.0});
     panel->forceSetTarget(big, area);
+    EXPECT_EQ(panel->getSelected(P::LED_AREA_LAYOUT), -1) << "another job clears the choice";
     panel->forceDisp();
     ledTab.take();
     QTest::mouseClick(button(panel, P::LED_AREA_FIT, 1), Qt::LeftButton);
