@@ -18,11 +18,17 @@
 #include <QElapsedTimer>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -54,6 +60,8 @@ constexpr qint64 COALESCE_MS = 200;
 // A file was closed after writing or moved in: reported as soon as the kernel has been quiet
 // this long, so a burst of such files gives one update.
 constexpr qint64 QUIET_MS = 2;
+// Threads that look through the open files of the processes together.
+constexpr size_t SCAN_THREADS = 4;
 constexpr int DEFAULT_RESCAN_MS = 2000;
 
 void reportErrno(IfNativeCallback& cb, int number, int err, const QString& text, int line)
@@ -469,39 +477,69 @@ public:
 
 private:
     // Calls visit with the target of every open file descriptor of every process that can be
-    // read, until visit answers false.
+    // read, until visit answers false. Listing the descriptors of a process costs the kernel far
+    // more than the comparison: on a busy machine a look through a few hundred processes takes
+    // milliseconds, and a hot folder waits for it. So the processes are shared out among a few
+    // threads; visit is called under a lock, one call at a time.
     template <typename Visit>
     static void forEachOpenFile(Visit&& visit)
     {
-        DIR* procs = ::opendir("/proc");
-        if (procs == nullptr)
-            return;
-        char fdPath[64];
-        char link[PATH_MAX + 1];
-        bool go = true;
-        while (go) {
-            const struct dirent* p = ::readdir(procs);
-            if (p == nullptr)
-                break;
-            if (p->d_name[0] < '0' || p->d_name[0] > '9')
-                continue;
-            std::snprintf(fdPath, sizeof fdPath, "/proc/%s/fd", p->d_name);
-            DIR* fds = ::opendir(fdPath);
-            if (fds == nullptr)
-                continue;
-            while (go) {
-                const struct dirent* f = ::readdir(fds);
-                if (f == nullptr)
-                    break;
-                if (f->d_name[0] == '.')
-                    continue;
-                const ssize_t n = ::readlinkat(::dirfd(fds), f->d_name, link, PATH_MAX);
-                if (n > 0)
-                    go = visit(static_cast<const char*>(link), static_cast<size_t>(n));
+        std::vector<int> pids;
+        if (DIR* procs = ::opendir("/proc")) {
+            while (const struct dirent* p = ::readdir(procs)) {
+                if (p->d_name[0] >= '0' && p->d_name[0] <= '9')
+                    pids.push_back(std::atoi(p->d_name));
             }
-            ::closedir(fds);
+            ::closedir(procs);
         }
-        ::closedir(procs);
+        std::mutex visitLock;
+        std::atomic<bool> go{true};
+        std::atomic<size_t> next{0};
+        const auto scan = [&] {
+            char fdPath[64];
+            char link[PATH_MAX + 1];
+            // Processes are taken a few at a time, so a thread that meets large ones does not
+            // hold up the end.
+            constexpr size_t CHUNK = 8;
+            while (go.load(std::memory_order_relaxed)) {
+                const size_t first = next.fetch_add(CHUNK);
+                if (first >= pids.size())
+                    return;
+                const size_t last = std::min(pids.size(), first + CHUNK);
+                for (size_t i = first; i < last && go.load(std::memory_order_relaxed); ++i) {
+                    std::snprintf(fdPath, sizeof fdPath, "/proc/%d/fd", pids[i]);
+                    DIR* fds = ::opendir(fdPath);
+                    if (fds == nullptr)
+                        continue;
+                    while (const struct dirent* f = ::readdir(fds)) {
+                        if (f->d_name[0] == '.')
+                            continue;
+                        const ssize_t n = ::readlinkat(::dirfd(fds), f->d_name, link, PATH_MAX);
+                        if (n <= 0)
+                            continue;
+                        std::lock_guard<std::mutex> l(visitLock);
+                        if (!go.load(std::memory_order_relaxed))
+                            break;
+                        if (!visit(static_cast<const char*>(link), static_cast<size_t>(n)))
+                            go = false;
+                    }
+                    ::closedir(fds);
+                }
+            }
+        };
+        const size_t helpers = std::min<size_t>(SCAN_THREADS - 1, pids.size() / 64);
+        std::vector<std::thread> threads;
+        threads.reserve(helpers);
+        for (size_t i = 0; i < helpers; ++i) {
+            try {
+                threads.emplace_back(scan);
+            } catch (const std::system_error&) {
+                break; // no thread to be had: the calling thread does the rest
+            }
+        }
+        scan();
+        for (std::thread& t : threads)
+            t.join();
     }
 
     // Name, size and modification time of every entry.
