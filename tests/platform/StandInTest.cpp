@@ -27,6 +27,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <csignal>
 #include <functional>
 #include <thread>
 
@@ -295,6 +296,23 @@ TEST_F(StandInTest, KnowsFilesInUseSharesVersionsAndSystemFolder)
         ASSERT_EQ(io.listUsing(nullptr, i_dir.path(), names), 0);
         EXPECT_TRUE(names.isEmpty());
         EXPECT_NE(io.listUsing(nullptr, path("no-such"), names), 0);
+    }
+    // A file another process holds open is found as well, however the processes are shared out
+    // for the look.
+    {
+        const QString held = path("held.dat");
+        ASSERT_TRUE(testsupport::writeFile(held, "x"));
+        QProcess holder;
+        holder.setStandardInputFile(held);
+        holder.start(QStringLiteral("/bin/sleep"), {QStringLiteral("60")});
+        ASSERT_TRUE(holder.waitForStarted());
+        EXPECT_TRUE(io.isUsing(nullptr, held));
+        QStringList names;
+        ASSERT_EQ(io.listUsing(nullptr, i_dir.path(), names), 0);
+        EXPECT_EQ(names, QStringList{"held.dat"});
+        ::kill(static_cast<pid_t>(holder.processId()), SIGKILL);
+        holder.waitForFinished();
+        EXPECT_FALSE(io.isUsing(nullptr, held));
     }
 
     rip::NativeFileIo::setShareFile(path("shares.json"));
