@@ -74,6 +74,16 @@ std::shared_ptr<D> PropCondition::_current(const std::shared_ptr<D>& doc) const
 }
 
 template <class D>
+bool PropCondition::_put(std::shared_ptr<D>& member, std::shared_ptr<D> doc, const QString& fileName)
+{
+    {
+        QMutexLocker guard(&i_lockDocs);
+        member = doc;
+    }
+    return _save(doc, fileName);
+}
+
+template <class D>
 bool PropCondition::_save(const std::shared_ptr<D>& doc, const QString& fileName)
 {
     return doc && doc->saveProperty(_path(fileName));
@@ -153,41 +163,13 @@ std::shared_ptr<XmlSpool> PropCondition::createSpoolInfo()
     return i_infSpool;
 }
 
-bool PropCondition::saveEditParam(std::shared_ptr<XmlEdit> doc)
-{
-    {
-        QMutexLocker guard(&i_lockDocs);
-        i_prmEdit = doc;
-    }
-    return _save(doc, XmlEdit::getFileName());
-}
+bool PropCondition::saveEditParam(std::shared_ptr<XmlEdit> doc) { return _put(i_prmEdit, std::move(doc), XmlEdit::getFileName()); }
 
-bool PropCondition::savePrintParam(std::shared_ptr<XmlPrint> doc)
-{
-    {
-        QMutexLocker guard(&i_lockDocs);
-        i_prmPrint = doc;
-    }
-    return _save(doc, XmlPrint::getFileName());
-}
+bool PropCondition::savePrintParam(std::shared_ptr<XmlPrint> doc) { return _put(i_prmPrint, std::move(doc), XmlPrint::getFileName()); }
 
-bool PropCondition::saveAreaParam(std::shared_ptr<AbXmlArea> doc)
-{
-    {
-        QMutexLocker guard(&i_lockDocs);
-        i_prmArea = doc;
-    }
-    return _save(doc, AbXmlArea::getFileName());
-}
+bool PropCondition::saveAreaParam(std::shared_ptr<AbXmlArea> doc) { return _put(i_prmArea, std::move(doc), AbXmlArea::getFileName()); }
 
-bool PropCondition::saveSpoolInfo(std::shared_ptr<XmlSpool> doc)
-{
-    {
-        QMutexLocker guard(&i_lockDocs);
-        i_infSpool = doc;
-    }
-    return _save(doc, XmlSpool::getFileName());
-}
+bool PropCondition::saveSpoolInfo(std::shared_ptr<XmlSpool> doc) { return _put(i_infSpool, std::move(doc), XmlSpool::getFileName()); }
 
 bool PropCondition::saveEditParam() { return _save(_current(i_prmEdit), XmlEdit::getFileName()); }
 bool PropCondition::savePrintParam() { return _save(_current(i_prmPrint), XmlPrint::getFileName()); }

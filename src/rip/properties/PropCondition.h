@@ -98,6 +98,9 @@ private:
     // The document of the member as it is now (read under the lock).
     template <class D>
     std::shared_ptr<D> _current(const std::shared_ptr<D>& doc) const;
+    // Puts the document in the member's place and saves it.
+    template <class D>
+    bool _put(std::shared_ptr<D>& member, std::shared_ptr<D> doc, const QString& fileName);
     template <class D>
     bool _save(const std::shared_ptr<D>& doc, const QString& fileName);
 
