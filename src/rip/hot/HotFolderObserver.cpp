@@ -1,6 +1,7 @@
 #include "rip/hot/HotFolderObserver.h"
 
 #include "cmn/exception/ExceptionUtil.h"
+#include "cmn/io/IfFilenameFilter.h"
 #include "cmn/logging/Level.h"
 #include "cmn/logging/Logger.h"
 #include "cmn/time/TimeCalc.h"
@@ -23,6 +24,7 @@
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QMutex>
 #include <QRegularExpression>
 #include <QSet>
@@ -161,6 +163,13 @@ EntryKind kindOf(const QString& path, struct stat& st)
         return EntryKind::Folder;
     return EntryKind::Other;
 }
+
+// Every name of a listing.
+class EveryName final : public cmn::IfFilenameFilter
+{
+public:
+    bool accept(const QString&, const QString&) const override { return true; }
+};
 
 } // namespace
 
@@ -365,13 +374,19 @@ void HotFolderObserver::_pass()
     const QString condition = prop->getString(L(PropHotFolder::CONDITION));
     const qint32 method = prop->getInteger(L(PropHotFolder::METHOD));
 
-    // One listing and one look at each entry serve the Mac check and the sightings.
-    const std::optional<QStringList> names = FileOperation::getFileList(hotDir, SimpleExceptionHandler::getInstance());
+    // One listing and one look at each entry serve the Mac check and the sightings: the names
+    // alone, since the look at each entry tells the folders apart.
+    const std::optional<QStringList> names
+        = FileOperation::getFilteredList(hotDir, EveryName(), SimpleExceptionHandler::getInstance());
     QList<Listed> listed;
     listed.reserve(names ? names->size() : 0);
     for (const QString& name : names.value_or(QStringList())) {
         Listed entry{name, cmn::MessageFormat::format(L(PTN_PATH), hotDir, L(AbTextProperty::FILE_SEPARATOR), name)};
-        entry.file = kindOf(entry.path, entry.st) == EntryKind::File;
+        const EntryKind kind = kindOf(entry.path, entry.st);
+        // A link to a folder is passed over as a folder is.
+        if (kind == EntryKind::Folder || (kind == EntryKind::Other && S_ISLNK(entry.st.st_mode) && QFileInfo(entry.path).isDir()))
+            continue;
+        entry.file = kind == EntryKind::File;
         listed.append(std::move(entry));
     }
     qint64 wait = 0;

@@ -302,6 +302,10 @@ TEST_F(HotFolderObserverTest, LinksDevicesAndPipesAreRefusedAndLeftInPlace)
     ASSERT_TRUE(testsupport::writeFile(secret, "not for printing"));
     ASSERT_TRUE(QFile::link(secret, hotDir() + "/link.ps"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(hotDir() + "/pipe.ps").constData(), 0600), 0);
+    // A folder, and a link to one, are passed over without a word.
+    ASSERT_TRUE(QDir().mkpath(hotDir() + "/inner.d"));
+    ASSERT_TRUE(QDir().mkpath(i_dir.filePath("elsewhere")));
+    ASSERT_TRUE(QFile::link(i_dir.filePath("elsewhere"), hotDir() + "/folderlink.ps"));
     drop("plain.ps");
     const auto obs = observer(n);
     obs->inspectFolder();
@@ -313,6 +317,9 @@ TEST_F(HotFolderObserverTest, LinksDevicesAndPipesAreRefusedAndLeftInPlace)
     const QStringList warned = shown(MsgKind::Warning);
     EXPECT_EQ(warned.filter("link.ps").size(), 1);
     EXPECT_EQ(warned.filter("pipe.ps").size(), 1);
+    EXPECT_TRUE(warned.filter("inner.d").isEmpty());
+    EXPECT_TRUE(warned.filter("folderlink.ps").isEmpty());
+    EXPECT_TRUE(QFileInfo(hotDir() + "/folderlink.ps").isSymLink());
 }
 
 TEST_F(HotFolderObserverTest, WithoutWorkSpaceEveryWaitingFileIsWarnedOnEveryPassUntilSpaceReturns)
