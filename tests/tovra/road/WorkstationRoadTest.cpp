@@ -445,6 +445,24 @@ public:
         return found;
     }
 
+    // The editor's update ("bt301o000") until its window is gone; the job's edit document read
+    // again from its folder (null when the window stayed).
+    std::shared_ptr<rip::XmlEdit> updateAndRead(rip::AbJobEditor* editor, const QString& key)
+    {
+        QPointer<rip::AbJobEditor> open(editor);
+        QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("bt301o000")), Qt::LeftButton);
+        const bool closed = QTest::qWaitFor([&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return open.isNull();
+        }, 30000);
+        EXPECT_TRUE(closed) << messages().toStdString();
+        if (!closed)
+            return nullptr;
+        rip::ClDirControler& store = *rip::ClDirControler::getInstance();
+        store.disposeJobDir(key);
+        return store.getJobDir(key)->getEditParam();
+    }
+
     static void type(cmn::NumberSpinner* spinner, const QString& text) { testsupport::typeInto(spinner, text); }
     static void click(QAbstractButton* button) { testsupport::clickIndicator(button); }
 };
@@ -481,15 +499,8 @@ TEST_F(LayoutTabRoadTest, ScaleRotationAndCopiesAreStoredRippedAndShownAgain)
     type(in<cmn::NumberSpinner>(editor, "pl___e050", "sn_____ps"), QStringLiteral("20"));
     EXPECT_EQ(testsupport::undefinedTexts(editor), QStringList());
 
-    QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("bt301o000")), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return open.isNull();
-    }, 30000)) << messages().toStdString();
-
-    rip::ClDirControler& store = *rip::ClDirControler::getInstance();
-    store.disposeJobDir(key);
-    const std::shared_ptr<rip::XmlEdit> stored = store.getJobDir(key)->getEditParam();
+    const std::shared_ptr<rip::XmlEdit> stored = updateAndRead(editor, key);
+    ASSERT_TRUE(stored);
     EXPECT_EQ(*stored->getScaleRatio(), cmn::DimDouble(50, 50));
     EXPECT_TRUE(stored->getScaleFixedRatio().value_or(false));
     EXPECT_EQ(stored->getRotate(), 90);
@@ -1326,6 +1337,7 @@ TEST_F(WorkstationRoadTest, CutLinesSetInTheCutTabAreCutAfterPrinting)
 #include "rip/editor/EditJobStructure.h"
 #include "rip/editor/image/AbImageEditListPanel.h"
 #include "rip/editor/image/AbImageEditPanel.h"
+#include "rip/editor/image/ImageEditJobMapper.h"
 #include "rip/properties/PositionJob.h"
 #include "rip/properties/XmlLayout.h"
 
@@ -1471,6 +1483,104 @@ TEST(LayoutTabDemoPictureTest, IsTakenUnderXvfbForAPersonToLookAt)
     const QImage picture(shot);
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(picture.size(), QSize(1100, 760));
+}
+
+// A poster in tile mode on the demo's roll printer: the layout tab's tiling button, tiles of
+// 60 x 40 mm typed and divided, update; Job > RIP then writes one raster per tile of the print
+// list, each the size of its tile.
+class TilingRoadTest : public LayoutTabRoadTest
+{
+public:
+    // The size in mm of a raster file.
+    static QSizeF rasterSize(const QString& file)
+    {
+        platform::engine::RasterReader raster;
+        QString error;
+        if (!raster.open(file, &error) || raster.header().scanDpi <= 0 || raster.header().feedDpi <= 0) {
+            ADD_FAILURE() << file.toStdString() << ": " << error.toStdString();
+            return {};
+        }
+        const platform::engine::RasterHeader& h = raster.header();
+        return QSizeF(h.width * 25.4 / h.scanDpi, h.height * 25.4 / h.feedDpi);
+    }
+
+    // Typed key by key into the field of the length entry, then Enter.
+    static void typeLength(QWidget* entry, const QString& text)
+    {
+        auto* field = entry ? entry->findChild<QLineEdit*>() : nullptr;
+        ASSERT_NE(field, nullptr);
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+};
+
+TEST_F(TilingRoadTest, TheRipWritesOneFilePerTileOfThePrintList)
+{
+    // 101.6 x 76.2 mm of cyan.
+    const QString file = i_root + QStringLiteral("/Input/big.ps");
+    ASSERT_TRUE(testsupport::writeFile(file, "%!PS-Adobe-3.0\n%%BoundingBox: 0 0 288 216\n"
+                                             "<< /PageSize [288 216] >> setpagedevice\n"
+                                             "1 0 0 0 setcmykcolor 0 0 288 216 rectfill\nshowpage\n"));
+    dropOnJobList({file});
+    ASSERT_TRUE(waitForStatus(JobStatLiteral::IDX_JOB_STANDBY)) << messages().toStdString();
+    const QString key = colourList().getJob(0)->getSubDir();
+    i_env->setLengthUnit(0);
+
+    rip::AbJobEditor* editor = edit();
+    ASSERT_NE(editor, nullptr);
+    QPointer<rip::AbJobEditor> open(editor);
+    auto* layoutTab = dynamic_cast<rip::AbImageEditPanel*>(editor->getImageEditPanel());
+    ASSERT_NE(layoutTab, nullptr);
+    if (!layoutTab->getJobMapper()->getSelected(key)) {
+        QListView* list = layoutTab->getListPanel()->findChild<QListView*>();
+        ASSERT_NE(list, nullptr);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          list->visualRect(list->model()->index(0, 0)).center());
+    }
+    auto* tiling = in<QPushButton>(editor, "pl___t203", "bt___t203");
+    ASSERT_NE(tiling, nullptr);
+    ASSERT_TRUE(tiling->isEnabled());
+    QTest::mouseClick(tiling, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QWidget* tab = editor->getTileEditPanel();
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(editor->getTabbedPane()->currentWidget(), tab);
+    typeLength(in<QWidget>(tab, "pl___e421", "sn______s"), QStringLiteral("60"));
+    typeLength(in<QWidget>(tab, "pl___e421", "sn______f"), QStringLiteral("40"));
+    QTest::mouseClick(in<QPushButton>(tab, "pl___e421", "bt___o027"), Qt::LeftButton);
+    EXPECT_EQ(testsupport::undefinedTexts(editor), QStringList());
+    const std::shared_ptr<rip::XmlEdit> stored = updateAndRead(editor, key);
+    ASSERT_TRUE(stored);
+    ASSERT_TRUE(stored->getTiling().value_or(false));
+    EXPECT_EQ(stored->getTileScanDivision().value_or(0), 2);
+    EXPECT_EQ(stored->getTileFeedDivision().value_or(0), 2);
+    ASSERT_TRUE(stored->getTilePrintTile());
+    const QList<QPoint> listed = *stored->getTilePrintTile();
+    EXPECT_EQ(listed.size(), 4);
+
+    rip(key);
+    const std::shared_ptr<rip::JobDir> job = rip::ClDirControler::getInstance()->getJobDir(key);
+    const auto name = [](const QPoint& tile) {
+        return QStringLiteral("Tile_%1_%2.bin").arg(tile.x(), 2, 10, QLatin1Char('0')).arg(tile.y(), 2, 10, QLatin1Char('0'));
+    };
+    QStringList expected;
+    for (const QPoint& tile : listed)
+        expected.append(name(tile));
+    expected.sort();
+    EXPECT_EQ(QDir(job->getDir()).entryList({QStringLiteral("Tile_*.bin")}, QDir::Files, QDir::Name), expected)
+        << messages().toStdString();
+    // Column 1 is the right-most: 60 mm wide, column 2 the rest of 41.6 mm; row 1 is 40 mm high,
+    // row 2 the rest of 36.2 mm. Each tile's document records its raster.
+    for (const QPoint& tile : listed) {
+        SCOPED_TRACE(name(tile).toStdString());
+        const QSizeF size = rasterSize(job->getDir() + QLatin1Char('/') + name(tile));
+        EXPECT_NEAR(size.width(), tile.x() == 1 ? 60.0 : 41.6, 0.1);
+        EXPECT_NEAR(size.height(), tile.y() == 1 ? 40.0 : 36.2, 0.1);
+        EXPECT_EQ(job->getTileInfo(tile.x(), tile.y())->queryBinaryFileSize(),
+                  QFileInfo(job->getDir() + QLatin1Char('/') + name(tile)).size());
+    }
 }
 
 } // namespace
