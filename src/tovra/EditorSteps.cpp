@@ -105,7 +105,7 @@ void pointer(QWidget* widget, const QString& verb, const QString& where)
 }
 
 // What the widget shows: a field's or spinner's text, a list's or chooser's chosen entry, a
-// button's state.
+// button's state, whether a tab page is in front ("front INDEX" or "behind").
 QString shown(QWidget* widget)
 {
     if (auto* field = qobject_cast<QLineEdit*>(widget))
@@ -119,6 +119,11 @@ QString shown(QWidget* widget)
         list = pane->getList();
     if (list != nullptr)
         return list->currentItem() ? list->currentItem()->text() : QString();
+    // A page of tab panes: whether it is in front, and where.
+    if (auto* stack = qobject_cast<QStackedWidget*>(widget->parentWidget()))
+        if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()))
+            return tabs->currentWidget() == widget ? QStringLiteral("front %1").arg(tabs->indexOf(widget))
+                                                   : QStringLiteral("behind");
     if (auto* field = widget->findChild<QLineEdit*>())
         return field->text();
     return QString();
@@ -156,7 +161,9 @@ void EditorSteps::run(rip::AbJobEditor* window, const QString& steps, const QStr
             report(step, "no such widget");
             continue;
         }
-        toFront(widget);
+        // Saying what a widget shows leaves the tabs as they stand.
+        if (verb != u"say")
+            toFront(widget);
         QApplication::processEvents();
         if (verb == u"tab") {
         } else if (verb == u"text") {

@@ -826,4 +826,54 @@ TEST_F(DemoEditorRoadTest, ThePrintAreaTabOfTheFlatbedPrinterKeepsAnAddedPreset)
     EXPECT_NEAR(said(again, QStringLiteral("pl___p500/pl___p503/sn_______1")).remove(u',').toDouble(), origin, 0.01);
 }
 
+// Tile mode on the demo's roll printer: the layout tab's tiling button brings the tiling tab to
+// the front; tiles of 60 x 40 mm are typed and divided, an overlap of 10 mm left and right set,
+// update: the job's edit document and the layout hold the division, the print list and the
+// placements. Opened again the division shows, and cancelling tiling brings the layout tab back.
+TEST_F(DemoEditorRoadTest, APosterDividedInTheTilingTabIsKeptAndTilingCanBeCancelled)
+{
+    const QStringList steps = {
+        QStringLiteral("size=1100,800"), QStringLiteral("click=pl___t203/bt___t203"),
+        QStringLiteral("say=pl___t203"),
+        QStringLiteral("type=pl___t203/pl___e421/sn______s:60"), QStringLiteral("type=pl___t203/pl___e421/sn______f:40"),
+        QStringLiteral("click=pl___t203/pl___e421/bt___o027"),
+        QStringLiteral("type=pl___t203/pl___e430/sn_____ol:10"),
+        QStringLiteral("click=pl___t203/pl___e430/cb______l"), QStringLiteral("click=pl___t203/pl___e430/cb______r"),
+        QStringLiteral("shot=tiling-demo.png"), QStringLiteral("click=bt301o000"),
+    };
+    // 101.6 x 76.2 mm.
+    const ProgramRun run = editAfterPrinting(QStringLiteral("RT-1620C_Demo"), 288, 216, steps, QStringLiteral("tiling-last.png"));
+    expectClean(run);
+    EXPECT_EQ(said(run, QStringLiteral("pl___t203")), QStringLiteral("front 0"));
+
+    const QString editFile = findFile(jobs(), QStringLiteral("EditParam.xml"));
+    ASSERT_FALSE(editFile.isEmpty());
+    const QString stored = QString::fromUtf8(testsupport::readFile(editFile));
+    const auto number = [&stored](const char* property) {
+        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("name=\"%1\">\\s*<(?:int|double|boolean)>([^<]*)<").arg(QLatin1String(property)))
+                                              .match(stored);
+        return m.hasMatch() ? m.captured(1) : QStringLiteral("(none)");
+    };
+    EXPECT_EQ(number("tiling"), QStringLiteral("true")) << stored.toStdString();
+    EXPECT_EQ(number("tileScanDivision"), QStringLiteral("2"));
+    EXPECT_EQ(number("tileFeedDivision"), QStringLiteral("2"));
+    EXPECT_EQ(number("tileOverlap").toDouble(), 10.0);
+    EXPECT_EQ(number("tileOverlapLeft"), QStringLiteral("true"));
+    EXPECT_EQ(number("tileOverlapRight"), QStringLiteral("true"));
+    EXPECT_TRUE(stored.contains(QStringLiteral("tilePrintTile")));
+    const QString layout = findFile(jobs(), QStringLiteral("LayoutParam.xml"));
+    ASSERT_FALSE(layout.isEmpty());
+    EXPECT_EQ(testsupport::readFile(layout).count("PositionTile"), 4);
+
+    const ProgramRun again = edit({QStringLiteral("say=pl___t203"), QStringLiteral("say=pl___t203/pl___e421/sn______s"),
+                                   QStringLiteral("say=pl___t203/pl___e430/sn_____ol"),
+                                   QStringLiteral("click=pl___t203/pl____cnl/bt___o025"), QStringLiteral("say=pl___t200")},
+                                  QStringLiteral("tiling-reopened.png"));
+    expectClean(again);
+    EXPECT_EQ(said(again, QStringLiteral("pl___t203")), QStringLiteral("front 0"));
+    EXPECT_EQ(said(again, QStringLiteral("pl___t203/pl___e421/sn______s")), QStringLiteral("60.00"));
+    EXPECT_EQ(said(again, QStringLiteral("pl___t203/pl___e430/sn_____ol")), QStringLiteral("10.00"));
+    EXPECT_EQ(said(again, QStringLiteral("pl___t200")), QStringLiteral("front 0"));
+}
+
 } // namespace
