@@ -126,13 +126,13 @@ public:
         enablePorts();
         QString error;
         ASSERT_TRUE(i_sim.start({QStringLiteral("--port"), QStringLiteral("usb2"), QStringLiteral("--usb-name"),
-                                 L(USB_NAME), QStringLiteral("--model"), L(tovra::DemoInstallation::MODEL_CODE),
-                                 QStringLiteral("--sub"), L(tovra::DemoInstallation::MODEL_SUB_CODE),
+                                 L(USB_NAME), QStringLiteral("--model"), modelCode(),
+                                 QStringLiteral("--sub"), modelSubCode(),
                                  QStringLiteral("--cutter"), QStringLiteral("--keep"), QStringLiteral("all")},
                                 &error))
             << error.toStdString();
         // The demo's printer, registered as the management window registers one.
-        const QString model = L(tovra::DemoInstallation::MODEL_CODE) + L(tovra::DemoInstallation::MODEL_SUB_CODE);
+        const QString model = modelCode() + modelSubCode();
         std::shared_ptr<rip::PrinterEnv> printer =
             newPrinter(L(tovra::DemoInstallation::PRINTER_NAME), model, rip::OutPortLiteral::PORT_USB2);
         printer->getPortProperty(rip::OutPortLiteral::PORT_USB2)->set(L(rip::AbPropOutPort::PRINTER_NAME), L(USB_NAME));
@@ -172,6 +172,10 @@ public:
         rip::Epilogue::setEndHook({});
         InstallationTest::TearDown();
     }
+
+    // The printer's model: the demo's unless a test needs another.
+    virtual QString modelCode() const { return L(tovra::DemoInstallation::MODEL_CODE); }
+    virtual QString modelSubCode() const { return L(tovra::DemoInstallation::MODEL_SUB_CODE); }
 
     rip::AbJobTableModel& colourList() const
     {
@@ -1338,6 +1342,11 @@ TEST_F(WorkstationRoadTest, CutLinesSetInTheCutTabAreCutAfterPrinting)
 #include "rip/editor/image/AbImageEditListPanel.h"
 #include "rip/editor/image/AbImageEditPanel.h"
 #include "rip/editor/image/ImageEditJobMapper.h"
+#include <QLabel>
+#include "rip/localize/LiteralLocalizer.h"
+#include "rip/ui/AbLengthSpinnerExPanel.h"
+#include "rip/info/JobPropertyDialog.h"
+#include "rip/editor/print/mode/AbPrintModePanel.h"
 #include "rip/properties/PositionJob.h"
 #include "rip/properties/XmlLayout.h"
 
@@ -1486,8 +1495,8 @@ TEST(LayoutTabDemoPictureTest, IsTakenUnderXvfbForAPersonToLookAt)
 }
 
 // A poster in tile mode on the demo's roll printer: the layout tab's tiling button, tiles of
-// 60 x 40 mm typed and divided, update; Job > RIP then writes one raster per tile of the print
-// list, each the size of its tile.
+// 60 x 40 mm typed and divided, an overlap of 10 mm left and right, update; Job > RIP then
+// writes one raster per tile of the print list, each its tile and the overlaps inside the image.
 class TilingRoadTest : public LayoutTabRoadTest
 {
 public:
@@ -1550,6 +1559,9 @@ TEST_F(TilingRoadTest, TheRipWritesOneFilePerTileOfThePrintList)
     typeLength(in<QWidget>(tab, "pl___e421", "sn______s"), QStringLiteral("60"));
     typeLength(in<QWidget>(tab, "pl___e421", "sn______f"), QStringLiteral("40"));
     QTest::mouseClick(in<QPushButton>(tab, "pl___e421", "bt___o027"), Qt::LeftButton);
+    typeLength(in<QWidget>(tab, "pl___e430", "sn_____ol"), QStringLiteral("10"));
+    click(in<QAbstractButton>(tab, "pl___e430", "cb______l"));
+    click(in<QAbstractButton>(tab, "pl___e430", "cb______r"));
     EXPECT_EQ(testsupport::undefinedTexts(editor), QStringList());
     const std::shared_ptr<rip::XmlEdit> stored = updateAndRead(editor, key);
     ASSERT_TRUE(stored);
@@ -1571,16 +1583,136 @@ TEST_F(TilingRoadTest, TheRipWritesOneFilePerTileOfThePrintList)
     expected.sort();
     EXPECT_EQ(QDir(job->getDir()).entryList({QStringLiteral("Tile_*.bin")}, QDir::Files, QDir::Name), expected)
         << messages().toStdString();
-    // Column 1 is the right-most: 60 mm wide, column 2 the rest of 41.6 mm; row 1 is 40 mm high,
-    // row 2 the rest of 36.2 mm. Each tile's document records its raster.
+    // Column 1 is the right-most: 60 mm wide and 10 mm of overlap on its left; column 2 the rest
+    // of 41.6 mm and 10 mm on its right. Row 1 is 40 mm high, row 2 the rest of 36.2 mm. Each
+    // tile's document records its raster.
     for (const QPoint& tile : listed) {
         SCOPED_TRACE(name(tile).toStdString());
         const QSizeF size = rasterSize(job->getDir() + QLatin1Char('/') + name(tile));
-        EXPECT_NEAR(size.width(), tile.x() == 1 ? 60.0 : 41.6, 0.1);
+        EXPECT_NEAR(size.width(), tile.x() == 1 ? 70.0 : 51.6, 0.1);
         EXPECT_NEAR(size.height(), tile.y() == 1 ? 40.0 : 36.2, 0.1);
         EXPECT_EQ(job->getTileInfo(tile.x(), tile.y())->queryBinaryFileSize(),
                   QFileInfo(job->getDir() + QLatin1Char('/') + name(tile)).size());
     }
+}
+
+// The print-mode tab on a printer of model 0205 01 (four head units): the job's own head units,
+// all four at first; clearing unit 2 is refused and its box comes back, clearing units 1 and 4
+// leaves units 2 and 3; own dot sizes and a before margin of 25.4 mm, update. The layout's print
+// parameters hold head units 6 and the sizes; in inches, Job > Properties shows "2,3" and the
+// margin as 1.0 beside the inch unit.
+class HeadunitRoadTest : public LayoutTabRoadTest
+{
+public:
+    QString modelCode() const override { return QStringLiteral("0205"); }
+    QString modelSubCode() const override { return QStringLiteral("01"); }
+};
+
+TEST_F(HeadunitRoadTest, TheJobsOwnHeadUnitsAndDotSizesReachThePrintParametersAndThePropertiesInInches)
+{
+    using Mode = rip::AbPrintModePanel;
+    dropOnJobList({writePoster()});
+    ASSERT_TRUE(waitForStatus(JobStatLiteral::IDX_JOB_STANDBY)) << messages().toStdString();
+    const QString key = colourList().getJob(0)->getSubDir();
+    i_env->setLengthUnit(0);
+
+    rip::AbJobEditor* editor = edit();
+    ASSERT_NE(editor, nullptr);
+    auto* settings = dynamic_cast<rip::AbConditionsPanel*>(editor->findChild<QWidget*>(QStringLiteral("pl___t202")));
+    ASSERT_NE(settings, nullptr);
+    editor->getTabbedPane()->setCurrentWidget(settings);
+    auto* mode = dynamic_cast<Mode*>(settings->findChild<QWidget*>(L(rip::AbConditionsPanel::PNL_MODE)));
+    ASSERT_NE(mode, nullptr);
+    settings->getLowerPane()->setCurrentWidget(mode);
+    QCoreApplication::processEvents();
+
+    const auto unit = [mode](int i) {
+        return mode->findChild<QAbstractButton*>(L(Mode::CHK_HEADUNIT) + QString::number(i));
+    };
+    click(in<QAbstractButton>(mode, Mode::PNL_MODE, Mode::RDO_HEADUNIT_JOB));
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_NE(unit(i), nullptr) << i;
+        EXPECT_TRUE(unit(i)->isChecked()) << i;
+    }
+    // Unit 2 alone cannot go: units 1, 3 and 4 would not lie side by side.
+    click(unit(1));
+    EXPECT_TRUE(unit(1)->isChecked());
+    click(unit(0));
+    click(unit(3));
+    EXPECT_EQ(QList<bool>({unit(0)->isChecked(), unit(1)->isChecked(), unit(2)->isChecked(), unit(3)->isChecked()}),
+              QList<bool>({false, true, true, false}));
+    click(in<QAbstractButton>(mode, Mode::PNL_MODE, Mode::RDO_DOT_JOB));
+    type(in<cmn::NumberSpinner>(mode, Mode::PNL_MODE, Mode::SPI_DOT_L), QStringLiteral("9"));
+    type(in<cmn::NumberSpinner>(mode, Mode::PNL_MODE, Mode::SPI_DOT_M), QStringLiteral("6"));
+    type(in<cmn::NumberSpinner>(mode, Mode::PNL_MODE, Mode::SPI_DOT_S), QStringLiteral("3"));
+    auto* before = mode->findChild<rip::AbLengthSpinnerExPanel*>(L(Mode::SPI_BEFORE));
+    ASSERT_NE(before, nullptr);
+    type(before->findChild<cmn::NumberSpinner*>(), QStringLiteral("25.4"));
+    EXPECT_EQ(testsupport::undefinedTexts(editor), QStringList());
+    const std::shared_ptr<rip::XmlEdit> stored = updateAndRead(editor, key);
+    ASSERT_TRUE(stored);
+
+    rip::ClDirControler& store = *rip::ClDirControler::getInstance();
+    const std::shared_ptr<rip::LayoutDir> layout = store.getLayoutDir(store.getJobDir(key)->getLayoutDir());
+    ASSERT_TRUE(layout);
+    // Read afresh from the folder.
+    rip::LayoutDir fresh(layout->getDir(), rip::MethodLiteral::IDX_COLOR);
+    ASSERT_TRUE(fresh.getPrintParam());
+    const rip::XmlPrint& print = *fresh.getPrintParam();
+    EXPECT_EQ(print.getUseHeadunit().value_or(0), 6);
+    // The job's own sizes (mode 2), small first.
+    EXPECT_EQ(print.queryDotSizeMode(), 2);
+    ASSERT_TRUE(print.getDotSize());
+    EXPECT_EQ(*print.getDotSize(), (QList<int>{3, 6, 9}));
+    EXPECT_DOUBLE_EQ(print.getBeforeMargin().value_or(0.0), 25.4);
+
+    // In inches, Job > Properties.
+    i_env->setLengthUnit(1);
+    QTest::qWait(rip::AbMainWindowActions::COMMAND_PAUSE_MSEC + 50);
+    selectFirstRow();
+    QString units, margin, marginUnit;
+    bool seen = false;
+    QTimer look;
+    look.setInterval(50);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        auto* dialog = dynamic_cast<rip::JobPropertyDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || seen)
+            return;
+        seen = true;
+        const auto text = [dialog](const char* name) {
+            QWidget* w = dialog->findChild<QWidget*>(L(name));
+            if (auto* field = qobject_cast<QLineEdit*>(w))
+                return field->text();
+            if (auto* label = qobject_cast<QLabel*>(w))
+                return label->text();
+            if (w != nullptr)
+                if (auto* field = w->findChild<QLineEdit*>())
+                    return field->text();
+            return QStringLiteral("(none)");
+        };
+        units = text("xf____uhd");
+        margin = text("xf____bfr");
+        marginUnit = text("lb____bfr");
+        EXPECT_EQ(testsupport::undefinedTexts(dialog), QStringList());
+        const QString screens = qEnvironmentVariable("TOVRA_SCREENS_DIR");
+        if (!screens.isEmpty()) {
+            // The print-mode rows in front.
+            if (auto* tabs = dialog->findChild<QTabWidget*>(L(rip::JobPropertyDialog::TAB_PROP)))
+                for (int i = 0; i < tabs->count(); ++i)
+                    if (tabs->widget(i)->findChild<QWidget*>(QStringLiteral("xf____uhd")))
+                        tabs->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            dialog->grab().save(screens + QStringLiteral("/job-property-print-mode-inch.png"));
+        }
+        dialog->reject();
+    });
+    look.start();
+    trigger(rip::ActionLiteral::M_JOB_PROP);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return seen; }, 10000)) << messages().toStdString();
+    look.stop();
+    EXPECT_EQ(units, QStringLiteral("2,3"));
+    EXPECT_EQ(margin, QStringLiteral("1.0"));
+    EXPECT_EQ(marginUnit, rip::LiteralLocalizer::getInstance().getString(QStringLiteral("u014")));
 }
 
 } // namespace
