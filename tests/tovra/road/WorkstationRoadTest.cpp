@@ -45,6 +45,7 @@
 #include "rip/editor/cut/CutLineSetupPanel.h"
 #include "rip/env/option/CutOptionPanel.h"
 #include "rip/env/option/OptionDialog.h"
+#include "rip/env/option/DispOptionPanel.h"
 #include "rip/properties/XmlEdit.h"
 #include "rip/epilogue/Epilogue.h"
 #include "rip/job/JobClasses.h"
@@ -109,6 +110,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <functional>
 #include <typeinfo>
 
 namespace {
@@ -173,6 +175,34 @@ public:
         qunsetenv("TOVRA_DEVICE_DIR");
         rip::Epilogue::setEndHook({});
         InstallationTest::TearDown();
+    }
+
+    // Environment > Options; while the dialog runs, its page of that name is brought to the front
+    // by a click on its tab, driven, and the dialog closed with OK.
+    void onOptionPage(const char* name, const std::function<void(QWidget*)>& drive)
+    {
+        QTimer driver;
+        driver.setInterval(20);
+        bool driven = false;
+        QObject::connect(&driver, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr || driven)
+                return;
+            driven = true;
+            auto* pane = dialog->findChild<QTabWidget*>(L(rip::OptionDialog::TAB_PROP));
+            QWidget* page = dialog->findChild<QWidget*>(L(name));
+            if (pane != nullptr && page != nullptr) {
+                QTest::mouseClick(pane->tabBar(), Qt::LeftButton, {}, pane->tabBar()->tabRect(pane->indexOf(page)).center());
+                drive(page);
+            } else {
+                ADD_FAILURE() << "no option page " << name;
+            }
+            QTest::mouseClick(dialog->findChild<QPushButton*>(L(rip::AbOkDialog::BTN_OK)), Qt::LeftButton);
+        });
+        driver.start();
+        trigger(rip::ActionLiteral::M_ENV_OPTION);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return driven && QApplication::activeModalWidget() == nullptr; }, 20000));
+        driver.stop();
     }
 
     // The printer's model: the demo's unless a test needs another.
@@ -1315,30 +1345,13 @@ TEST_F(WorkstationRoadTest, CutTabListsTheSpotColoursOfASpooledPdf)
 // the printer a cut stream that traces the rectangle.
 TEST_F(WorkstationRoadTest, CutLinesSetInTheCutTabAreCutAfterPrinting)
 {
-    // The option dialog, driven while it runs.
-    QTimer driver;
-    driver.setInterval(20);
-    bool driven = false;
-    QObject::connect(&driver, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr || driven)
-            return;
-        driven = true;
-        auto* pane = dialog->findChild<QTabWidget*>(L(rip::OptionDialog::TAB_PROP));
-        QWidget* page = dialog->findChild<QWidget*>(L(rip::OptionDialog::PNL_CUT));
-        ASSERT_NE(pane, nullptr);
-        ASSERT_NE(page, nullptr) << "the demo's model cuts";
-        QTest::mouseClick(pane->tabBar(), Qt::LeftButton, {}, pane->tabBar()->tabRect(pane->indexOf(page)).center());
+    onOptionPage(rip::OptionDialog::PNL_CUT, [](QWidget* page) {
         auto* name = page->findChild<QLineEdit*>(L(rip::CutOptionPanel::TXT_NAME));
         ASSERT_NE(name, nullptr);
         QTest::keyClicks(name, L("CutContour"));
         QTest::mouseClick(page->findChild<QPushButton*>(L(rip::CutOptionPanel::BTN_ADD)), Qt::LeftButton);
-        QTest::mouseClick(dialog->findChild<QPushButton*>(L(rip::AbOkDialog::BTN_OK)), Qt::LeftButton);
     });
-    driver.start();
-    trigger(rip::ActionLiteral::M_ENV_OPTION);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return driven && QApplication::activeModalWidget() == nullptr; }, 20000));
-    driver.stop();
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(rip::PropCutObject::getInstance().getCutColorName().count(L("CutContour")), 1u);
     QTest::qWait(rip::AbMainWindowActions::COMMAND_PAUSE_MSEC + 50);
 
@@ -1692,8 +1705,8 @@ TEST_F(TilingRoadTest, TheRipWritesOneFilePerTileOfThePrintList)
 // The print-mode tab on a printer of model 0205 01 (four head units): the job's own head units,
 // all four at first; clearing unit 2 is refused and its box comes back, clearing units 1 and 4
 // leaves units 2 and 3; own dot sizes and a before margin of 25.4 mm, update. The layout's print
-// parameters hold head units 6 and the sizes; in inches, Job > Properties shows "2,3" and the
-// margin as 1.0 beside the inch unit.
+// parameters hold head units 6 and the sizes; with inches chosen on the option dialog, Job >
+// Properties shows "2,3" and the margin as 1.0 beside the inch unit.
 class HeadunitRoadTest : public LayoutTabRoadTest
 {
 public:
@@ -1759,8 +1772,16 @@ TEST_F(HeadunitRoadTest, TheJobsOwnHeadUnitsAndDotSizesReachThePrintParametersAn
     EXPECT_EQ(*print.getDotSize(), (QList<int>{3, 6, 9}));
     EXPECT_DOUBLE_EQ(print.getBeforeMargin().value_or(0.0), 25.4);
 
-    // In inches, Job > Properties.
-    i_env->setLengthUnit(1);
+    // Inches chosen on the option dialog's display page, then Job > Properties.
+    QTest::qWait(rip::AbMainWindowActions::COMMAND_PAUSE_MSEC + 50);
+    onOptionPage(rip::OptionDialog::PNL_DISP, [](QWidget* page) {
+        auto* unit = page->findChild<QComboBox*>(L(rip::DispOptionPanel::CMB_LENGTH));
+        ASSERT_NE(unit, nullptr);
+        unit->setFocus();
+        QTest::keyClick(unit, Qt::Key_Down);
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(i_env->getLengthUnit().value_or(0), 1);
     QTest::qWait(rip::AbMainWindowActions::COMMAND_PAUSE_MSEC + 50);
     selectFirstRow();
     QString units, margin, marginUnit;
