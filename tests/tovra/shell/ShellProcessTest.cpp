@@ -23,6 +23,10 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QSettings>
+#include "support/EditedJobRip.h"
+#include "rip/properties/AccessXml.h"
+#include "rip/properties/JobDocumentClasses.h"
+#include "rip/properties/XmlEdit.h"
 #include <QTemporaryDir>
 
 namespace {
@@ -168,12 +172,13 @@ protected:
     // (with the further settings) and saves its picture as Testing/<picture> of the build;
     // the picture's path.
     QString printPoster(testsupport::SimulatedPrinter& printer, const QString& picture,
-                        const QProcessEnvironment& more, ProgramRun& run)
+                        const QProcessEnvironment& more, ProgramRun& run, const QByteArray& content = {})
     {
         makeDemo();
         startDemoPrinter(printer);
         const QString poster = i_sRoot + QStringLiteral("/poster.ps");
-        EXPECT_TRUE(testsupport::writeFile(poster, "%!PS-Adobe-3.0\n%%BoundingBox: 0 0 144 72\n"
+        EXPECT_TRUE(testsupport::writeFile(poster, !content.isEmpty() ? content
+                                                   : "%!PS-Adobe-3.0\n%%BoundingBox: 0 0 144 72\n"
                                                    "<< /PageSize [144 72] >> setpagedevice\n"
                                                    "0 1 1 0 setcmykcolor 0 0 144 72 rectfill\n"
                                                    "1 0 0 0 setcmykcolor 36 18 72 36 rectfill\nshowpage\n"));
@@ -663,6 +668,81 @@ TEST_F(ShellProcessTest, ADraggedLinearisationPointIsSavedWithTheSet)
     const QStringList curve = set.entries().value(QStringLiteral("LinearCurve_0001")).split(QLatin1Char(','));
     ASSERT_EQ(curve.size(), 256);
     EXPECT_EQ(curve.at(128), QStringLiteral("10280"));
+}
+
+// The special colours of the demo job in the real editor, and what the RIP makes of them: on
+// profile 1092 with the special ink set White Clear, the pictures of the emphasis, composition
+// and ink-limit tabs are kept (docs/screens/colour-tab-special-*.png); composition is switched
+// on with white at 50 % and the image intent set to saturation, and the update saves the job.
+// A second start rips the job again: its ticket asks for the composition, the densities and the
+// intent, and the raster holds the white plate at 128 over the page.
+TEST_F(ShellProcessTest, SpecialColoursOfAnEditedJobReachTheRip)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty())
+        GTEST_SKIP() << "xvfb-run is not installed (scripts/setup.sh installs it)";
+    testsupport::SimulatedPrinter printer(i_sRoot + QStringLiteral("/printer"));
+    const QString v3 = QStringLiteral("RT1620C_MatteVinyl_720x1440_v3.icc");
+    const QStringList steps = {
+        QStringLiteral("size=1100,880"), QStringLiteral("profile=") + v3, QStringLiteral("inkset=2"),
+        QStringLiteral("tab=pl___t201"), QStringLiteral("tab=pl___p101"),
+        QStringLiteral("choose=pl___p101/pn___p104/mx502____:1"),
+        QStringLiteral("tab=pl___p600"), QStringLiteral("tab=pl___p600/pl___t208"),
+        QStringLiteral("click=pl___p600/pl___t208/cb___p601"), QStringLiteral("value=pl___p600/pl___t208/sn_____id0:40"),
+        QStringLiteral("shot=colour-tab-special-emphasis.png"),
+        QStringLiteral("click=pl___p600/pl___t208/cb___p601"),
+        QStringLiteral("tab=pl___p600/pl___p113"), QStringLiteral("text=pl___p600/pl______0/xf506____:Demo"),
+        QStringLiteral("click=pl___p600/pl______0/bt502o006"), QStringLiteral("row=pl___p600/pl___p113/lt501____:0"),
+        QStringLiteral("value=pl___p600/pl___p113/sn500___i:128"), QStringLiteral("value=pl___p600/pl___p113/sn501___o:100"),
+        QStringLiteral("click=pl___p600/pl___p113/bt504o006"), QStringLiteral("shot=colour-tab-special-limits.png"),
+        // The job keeps no special-colour set: the white plate is the composition's alone.
+        QStringLiteral("row=pl___p600/pl______0/lt500____:0"),
+        QStringLiteral("tab=pl___p600/pl___t209"), QStringLiteral("click=pl___p600/pl___t209/cb___p608"),
+        QStringLiteral("value=pl___p600/pl___t209/sn_____id0:50"), QStringLiteral("shot=colour-tab-special-composition.png"),
+        QStringLiteral("update"),
+    };
+    QProcessEnvironment more;
+    more.insert(QStringLiteral("TOVRA_TEST_EDIT"), QStringLiteral("1"));
+    more.insert(QStringLiteral("TOVRA_TEST_EDIT_STEPS"), steps.join(QLatin1Char(';')));
+    ProgramRun run;
+    const QString shot = printPoster(printer, QStringLiteral("colour-tab-special-last.png"), more, run);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(run.finished) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains(QStringLiteral("tovra: editor step"))) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains(QStringLiteral("w(~.~)w"))) << run.err.toStdString();
+    const QDir testing = QFileInfo(shot).absoluteDir();
+    for (const char* name : {"colour-tab-special-emphasis.png", "colour-tab-special-composition.png", "colour-tab-special-limits.png"})
+        EXPECT_FALSE(QImage(testing.absoluteFilePath(QString::fromLatin1(name))).isNull()) << name;
+
+    const QString job = testsupport::jobFolderUnder(jobs());
+    ASSERT_FALSE(job.isEmpty());
+    rip::JobDocumentClasses::registerClasses();
+    const auto edit = std::dynamic_pointer_cast<rip::XmlEdit>(rip::AccessXml::decodeFile(job + QStringLiteral("/EditParam.xml")));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_TRUE(edit->getSpecialColorComposition().value_or(false));
+    EXPECT_EQ(edit->querySpecialColorCompositionDensity(), (QList<qint32>{128, 255}));
+    EXPECT_EQ(edit->getImageIntent().value_or(0), 2);
+
+    const QString tickets = i_sRoot + QStringLiteral("/tickets");
+    ASSERT_TRUE(testsupport::keepEngineTickets(install(), tickets));
+    QProcessEnvironment again = testsupport::ripEditedJobEnvironment(
+        QStringLiteral("poster.ps"), testing.absoluteFilePath(QStringLiteral("colour-tab-special-ripped.png")));
+    const ProgramRun second = runTovra({}, again, 90000, true);
+    ASSERT_TRUE(second.finished) << second.err.toStdString();
+    EXPECT_TRUE(second.err.contains(QStringLiteral("tovra: end printed"))) << second.err.toStdString();
+    const QList<QMap<QString, QString>> rips = testsupport::keptTickets(tickets, QStringLiteral("rip"));
+    ASSERT_FALSE(rips.isEmpty());
+    const QMap<QString, QString>& ticket = rips.last();
+    EXPECT_EQ(ticket.value(QStringLiteral("Special.Inks")), QStringLiteral("15,136"));
+    EXPECT_EQ(ticket.value(QStringLiteral("Special.Composition")), QStringLiteral("1"));
+    EXPECT_EQ(ticket.value(QStringLiteral("Special.CompositionDensity")), QStringLiteral("128,255"));
+    EXPECT_EQ(ticket.value(QStringLiteral("Color.ImageIntent")), QStringLiteral("2"));
+    const std::optional<testsupport::RasterFile> raster = testsupport::readRaster(job + QStringLiteral("/Rip_001.bin"));
+    ASSERT_TRUE(raster.has_value());
+    const int white = raster->plateOf(15);
+    ASSERT_GE(white, 0) << "plates of inks " << ::testing::PrintToString(std::vector<qint32>(raster->inks.begin(), raster->inks.end()));
+    EXPECT_EQ(raster->plateOf(136), -1) << "clear composition stays off";
+    EXPECT_EQ(raster->sample(white, raster->width / 2, raster->height / 2), 128);
+    EXPECT_EQ(raster->sample(white, 1, 1), 128);
 }
 
 } // namespace

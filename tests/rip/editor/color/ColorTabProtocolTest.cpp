@@ -21,6 +21,8 @@
 #include "rip/properties/XmlLayout.h"
 #include "rip/properties/XmlSpool.h"
 #include "rip/editor/color/special/SpecialColorAdjustPanel.h"
+#include "rip/editor/color/special/SpecialInkEmphasisPanel.h"
+#include "rip/instance/ClassUtil.h"
 #include "rip/ui/AbTabablePanel.h"
 
 #include <QDir>
@@ -95,6 +97,11 @@ protected:
         AdjustPanelFixture::SetUp();
         rip::DirClasses::registerClasses();
         rip::JobDocumentClasses::registerClasses();
+        rip::ClassUtil::setDeviceProfileControlerSources(
+            [](qint32 n) -> rip::AbDeviceProfileControler* { return rip::ClProfileControlers::getInstance().getControler(n); },
+            [](qint32) -> rip::AbDeviceProfileControler* { return nullptr; },
+            [](rip::AbDeviceProfileControler* c, std::optional<qint32> code) { return c && c->isProfileInstalled(code); },
+            [](rip::AbDeviceProfileControler* c, const QString& name) { return c && c->isProfileInstalled(name); });
         calls().clear();
         layout = std::make_shared<rip::XmlLayout>();
         rip::ColorClasses::registerReplacePanel<RecordingReplacePanel>();
@@ -103,6 +110,7 @@ protected:
     {
         editorPane.reset();
         rip::ColorClasses::unregisterReplacePanel();
+        rip::ClassUtil::setDeviceProfileControlerSources({}, {}, {}, {});
         AdjustPanelFixture::TearDown();
     }
 
@@ -264,6 +272,8 @@ TEST_F(ColorTabProtocolTest, SpecialSubTabFollowsTheChosenInkSet)
         EXPECT_EQ(subTabNames(tab), expected);
         tab->getSubTabs()->setCurrentWidget(tab->getSpecialPanel());
         tab->forceDisp();
+        // The rows follow the new set at the next display.
+        EXPECT_EQ(tab->getSpecialPanel()->getEmphasisPanel()->getShownInks(), (QList<qint32>{15, 136}));
         print->setSpecialColorset(0);
         tab->forceSpecialColorsetChanged();
         EXPECT_FALSE(subTabNames(tab).contains(L("pl___p600")));
