@@ -745,4 +745,83 @@ TEST_F(ShellProcessTest, SpecialColoursOfAnEditedJobReachTheRip)
     EXPECT_EQ(raster->sample(white, 1, 1), 128);
 }
 
+// The colour adjustment of the editor reaches the RIP: a job with a 50 % cyan patch gets the
+// colour adjustment set "Demo" on profile 1092 and is ripped; then, in the editor again, the
+// linearisation curve of cyan is pressed at input 128 and dragged up 40 rows, the set saved, and
+// the job ripped again: the patch's cyan rises, the other inks stay as they were.
+// Disabled: the factory curves of the demo's version 3 profiles run 0..255 where their sets
+// count 0..65535, so a new set's multi-limit and linearisation curves take every plate of the
+// RIP to 0 (before and after the drag alike); it runs once the factory curves are scaled.
+TEST_F(ShellProcessTest, DISABLED_ALinearisationDragRaisesTheCyanOfTheRippedPatch)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty())
+        GTEST_SKIP() << "xvfb-run is not installed (scripts/setup.sh installs it)";
+    testsupport::SimulatedPrinter printer(i_sRoot + QStringLiteral("/printer"));
+    const QString v3 = QStringLiteral("RT1620C_MatteVinyl_720x1440_v3.icc");
+    const QByteArray patch = "%!PS-Adobe-3.0\n%%BoundingBox: 0 0 144 72\n<< /PageSize [144 72] >> setpagedevice\n"
+                             "0.5 0 0 0 setcmykcolor 36 18 72 36 rectfill\nshowpage\n";
+    QProcessEnvironment more;
+    more.insert(QStringLiteral("TOVRA_TEST_EDIT"), QStringLiteral("1"));
+    more.insert(QStringLiteral("TOVRA_TEST_EDIT_STEPS"),
+                QStringList{QStringLiteral("profile=") + v3, QStringLiteral("tab=pl___t201"), QStringLiteral("tab=pl___p100"),
+                            QStringLiteral("text=pl___p100/xf506____:Demo"), QStringLiteral("click=pl___p100/bt502o006"),
+                            QStringLiteral("update")}
+                    .join(QLatin1Char(';')));
+    ProgramRun run;
+    const QString shot = printPoster(printer, QStringLiteral("colour-adjust-before-drag.png"), more, run, patch);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(run.finished) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains(QStringLiteral("tovra: editor step"))) << run.err.toStdString();
+    const QString job = testsupport::jobFolderUnder(jobs());
+    ASSERT_FALSE(job.isEmpty());
+    const QDir testing = QFileInfo(shot).absoluteDir();
+    const auto ripAgain = [&](const char* picture) -> std::optional<testsupport::RasterFile> {
+        const ProgramRun again = runTovra(
+            {}, testsupport::ripEditedJobEnvironment(QStringLiteral("poster.ps"), testing.absoluteFilePath(QString::fromLatin1(picture))),
+            90000, true);
+        EXPECT_TRUE(again.err.contains(QStringLiteral("tovra: end printed"))) << again.err.toStdString();
+        return testsupport::readRaster(job + QStringLiteral("/Rip_001.bin"));
+    };
+    const QString tickets = i_sRoot + QStringLiteral("/tickets");
+    ASSERT_TRUE(testsupport::keepEngineTickets(install(), tickets));
+    const std::optional<testsupport::RasterFile> before = ripAgain("colour-adjust-ripped-before.png");
+    ASSERT_TRUE(before.has_value());
+
+    // The editor again on the job: the drag, and the group's update saves the set.
+    QProcessEnvironment edit;
+    edit.insert(QStringLiteral("TOVRA_TEST_EDIT"), QStringLiteral("1"));
+    edit.insert(QStringLiteral("TOVRA_TEST_SCREENSHOT"), testing.absoluteFilePath(QStringLiteral("colour-adjust-after-drag.png")));
+    edit.insert(QStringLiteral("TOVRA_TEST_SCREENSHOT_MS"), QStringLiteral("300"));
+    edit.insert(QStringLiteral("TOVRA_TEST_EDIT_STEPS"),
+                QStringList{QStringLiteral("tab=pl___t201"), QStringLiteral("tab=pl___p100"), QStringLiteral("tab=pl___p117"),
+                            QStringLiteral("row=pl___p117/lt501____:0"), QStringLiteral("press=pl___p117/pl______c:130,258"),
+                            QStringLiteral("drag=pl___p117/pl______c:130,238"), QStringLiteral("drag=pl___p117/pl______c:130,218"),
+                            QStringLiteral("release=pl___p117/pl______c:130,218"), QStringLiteral("click=pl___p100/bt500o021"),
+                            QStringLiteral("update")}
+                    .join(QLatin1Char(';')));
+    const ProgramRun edited = runTovra({}, edit, 90000, true);
+    ASSERT_TRUE(edited.finished) << edited.err.toStdString();
+    EXPECT_FALSE(edited.err.contains(QStringLiteral("tovra: editor step"))) << edited.err.toStdString();
+    QDirIterator sets(install() + QStringLiteral("/Adjust"), {QStringLiteral("Demo.properties")}, QDir::Files, QDirIterator::Subdirectories);
+    ASSERT_TRUE(sets.hasNext());
+    cmn::SortedProperties set;
+    set.loadFile(sets.next());
+    EXPECT_TRUE(set.entries().value(QStringLiteral("LinearCtrl_0001")).split(QLatin1Char(',')).contains(QStringLiteral("128:10280")));
+
+    const std::optional<testsupport::RasterFile> after = ripAgain("colour-adjust-ripped-after.png");
+    ASSERT_TRUE(after.has_value());
+    ASSERT_EQ(after->inks, before->inks);
+    const int cx = after->width / 2, cy = after->height / 2;
+    const int cyan = after->plateOf(1);
+    ASSERT_GE(cyan, 0);
+    const QList<QMap<QString, QString>> rips = testsupport::keptTickets(tickets, QStringLiteral("rip"));
+    ASSERT_EQ(rips.size(), 2);
+    EXPECT_TRUE(rips.last().value(QStringLiteral("Adjust.Color")).endsWith(QStringLiteral("/Demo.properties")));
+    EXPECT_GT(after->sample(cyan, cx, cy), before->sample(cyan, cx, cy))
+        << "cyan at the patch's centre before and after";
+    for (int plate = 0; plate < after->inks.size(); ++plate)
+        if (plate != cyan)
+            EXPECT_EQ(after->sample(plate, cx, cy), before->sample(plate, cx, cy)) << "ink " << after->inks.at(plate);
+}
+
 } // namespace
