@@ -69,7 +69,13 @@ public:
         calls() << QStringLiteral("target");
     }
     void forceDeviceProfileChanged() override { calls() << QStringLiteral("profile"); }
-    void forceSpecialColorsetChanged() override { calls() << QStringLiteral("special"); }
+    void forceSpecialColorsetChanged() override
+    {
+        // Whether the special-colour sub-tab (told first, by name) has already fitted its tabs.
+        rip::SpecialColorAdjustPanel* special = tab->getSpecialPanel();
+        const bool fitted = special != nullptr && special->getTabs()->indexOf(special->getEmphasisPanel()) < 0;
+        calls() << (fitted ? QStringLiteral("special after p600") : QStringLiteral("special"));
+    }
     void forcePropertyDispose() override { calls() << QStringLiteral("dispose"); }
     void forcePropertyUpdate() override { calls() << QStringLiteral("update"); }
 
@@ -274,6 +280,13 @@ TEST_F(ColorTabProtocolTest, SpecialSubTabFollowsTheChosenInkSet)
         tab->forceDisp();
         // The rows follow the new set at the next display.
         EXPECT_EQ(tab->getSpecialPanel()->getEmphasisPanel()->getShownInks(), (QList<qint32>{15, 136}));
+        // Only clear inks: the special-colour sub-tab ("pl___p600") hears of it before the
+        // replacement one ("pl___r000") and has dropped its emphasis tab by then.
+        calls().clear();
+        print->setSpecialColorset(3);
+        tab->forceSpecialColorsetChanged();
+        if (registered)
+            EXPECT_EQ(calls().filter(L("special")), QStringList{L("special after p600")});
         print->setSpecialColorset(0);
         tab->forceSpecialColorsetChanged();
         EXPECT_FALSE(subTabNames(tab).contains(L("pl___p600")));
