@@ -631,20 +631,21 @@ TEST_F(ShellProcessTest, TheColourAdjustmentTabsOpenInTheJobEditor)
 }
 
 // A point dragged on the linearisation curve of cyan in the real editor reaches the set file
-// with the group's update: pressed on the curve at input 128 and dragged up 40 rows.
+// with the group's update: pressed on the curve at input 128 and dragged up 40 rows (row 168,
+// 168 × 257).
 TEST_F(ShellProcessTest, ADraggedLinearisationPointIsSavedWithTheSet)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty())
         GTEST_SKIP() << "xvfb-run is not installed (scripts/setup.sh installs it)";
     testsupport::SimulatedPrinter printer(i_sRoot + QStringLiteral("/printer"));
     // The painters draw input x at pixel x + 2 and display row r at pixel 258 - r; the demo's
-    // factory curve lies on row 0 at input 128.
+    // factory curve (a straight line) lies on row 128 at input 128.
     const QStringList steps = {
         QStringLiteral("tab=pl___t201"), QStringLiteral("tab=pl___p100"),
         QStringLiteral("text=pl___p100/xf506____:Demo"), QStringLiteral("click=pl___p100/bt502o006"),
         QStringLiteral("tab=pl___p117"), QStringLiteral("row=pl___p117/lt501____:0"),
-        QStringLiteral("press=pl___p117/pl______c:130,258"), QStringLiteral("drag=pl___p117/pl______c:130,238"),
-        QStringLiteral("drag=pl___p117/pl______c:130,218"), QStringLiteral("release=pl___p117/pl______c:130,218"),
+        QStringLiteral("press=pl___p117/pl______c:130,130"), QStringLiteral("drag=pl___p117/pl______c:130,110"),
+        QStringLiteral("drag=pl___p117/pl______c:130,90"), QStringLiteral("release=pl___p117/pl______c:130,90"),
         QStringLiteral("click=pl___p100/bt500o021"),
     };
     QProcessEnvironment more;
@@ -664,10 +665,10 @@ TEST_F(ShellProcessTest, ADraggedLinearisationPointIsSavedWithTheSet)
     cmn::SortedProperties set;
     set.loadFile(file);
     const QStringList points = set.entries().value(QStringLiteral("LinearCtrl_0001")).split(QLatin1Char(','));
-    EXPECT_TRUE(points.contains(QStringLiteral("128:10280"))) << points.join(u',').toStdString();
+    EXPECT_TRUE(points.contains(QStringLiteral("128:43176"))) << points.join(u',').toStdString();
     const QStringList curve = set.entries().value(QStringLiteral("LinearCurve_0001")).split(QLatin1Char(','));
     ASSERT_EQ(curve.size(), 256);
-    EXPECT_EQ(curve.at(128), QStringLiteral("10280"));
+    EXPECT_EQ(curve.at(128), QStringLiteral("43176"));
 }
 
 // The special colours of the demo job in the real editor, and what the RIP makes of them: on
@@ -749,10 +750,7 @@ TEST_F(ShellProcessTest, SpecialColoursOfAnEditedJobReachTheRip)
 // colour adjustment set "Demo" on profile 1092 and is ripped; then, in the editor again, the
 // linearisation curve of cyan is pressed at input 128 and dragged up 40 rows, the set saved, and
 // the job ripped again: the patch's cyan rises, the other inks stay as they were.
-// Disabled: the factory curves of the demo's version 3 profiles run 0..255 where their sets
-// count 0..65535, so a new set's multi-limit and linearisation curves take every plate of the
-// RIP to 0 (before and after the drag alike); it runs once the factory curves are scaled.
-TEST_F(ShellProcessTest, DISABLED_ALinearisationDragRaisesTheCyanOfTheRippedPatch)
+TEST_F(ShellProcessTest, ALinearisationDragRaisesTheCyanOfTheRippedPatch)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty())
         GTEST_SKIP() << "xvfb-run is not installed (scripts/setup.sh installs it)";
@@ -794,9 +792,9 @@ TEST_F(ShellProcessTest, DISABLED_ALinearisationDragRaisesTheCyanOfTheRippedPatc
     edit.insert(QStringLiteral("TOVRA_TEST_SCREENSHOT_MS"), QStringLiteral("300"));
     edit.insert(QStringLiteral("TOVRA_TEST_EDIT_STEPS"),
                 QStringList{QStringLiteral("tab=pl___t201"), QStringLiteral("tab=pl___p100"), QStringLiteral("tab=pl___p117"),
-                            QStringLiteral("row=pl___p117/lt501____:0"), QStringLiteral("press=pl___p117/pl______c:130,258"),
-                            QStringLiteral("drag=pl___p117/pl______c:130,238"), QStringLiteral("drag=pl___p117/pl______c:130,218"),
-                            QStringLiteral("release=pl___p117/pl______c:130,218"), QStringLiteral("click=pl___p100/bt500o021"),
+                            QStringLiteral("row=pl___p117/lt501____:0"), QStringLiteral("press=pl___p117/pl______c:130,130"),
+                            QStringLiteral("drag=pl___p117/pl______c:130,110"), QStringLiteral("drag=pl___p117/pl______c:130,90"),
+                            QStringLiteral("release=pl___p117/pl______c:130,90"), QStringLiteral("click=pl___p100/bt500o021"),
                             QStringLiteral("update")}
                     .join(QLatin1Char(';')));
     const ProgramRun edited = runTovra({}, edit, 90000, true);
@@ -806,7 +804,7 @@ TEST_F(ShellProcessTest, DISABLED_ALinearisationDragRaisesTheCyanOfTheRippedPatc
     ASSERT_TRUE(sets.hasNext());
     cmn::SortedProperties set;
     set.loadFile(sets.next());
-    EXPECT_TRUE(set.entries().value(QStringLiteral("LinearCtrl_0001")).split(QLatin1Char(',')).contains(QStringLiteral("128:10280")));
+    EXPECT_TRUE(set.entries().value(QStringLiteral("LinearCtrl_0001")).split(QLatin1Char(',')).contains(QStringLiteral("128:43176")));
 
     const std::optional<testsupport::RasterFile> after = ripAgain("colour-adjust-ripped-after.png");
     ASSERT_TRUE(after.has_value());
