@@ -7,6 +7,8 @@
 #include <QMetaObject>
 #include <QThread>
 
+#include <algorithm>
+
 namespace rip {
 
 namespace {
@@ -97,10 +99,16 @@ void ReplaceWorker::post(std::function<void()> work, std::function<void()> done)
         if (i_bStop)
             return;
         ++i_nPending;
-        i_job_q.push_back(Job{std::move(work), std::move(done)});
-        i_cvQueue.notify_all();
     }
+    // The busy display is asked for before the job can run, so its end always comes after it.
     _requestApplyBusy();
+    std::lock_guard lock(i_lock);
+    if (i_bStop) {
+        i_nPending = std::max(0, i_nPending - 1);
+        return;
+    }
+    i_job_q.push_back(Job{std::move(work), std::move(done)});
+    i_cvQueue.notify_all();
 }
 
 void ReplaceWorker::_handleFailure()

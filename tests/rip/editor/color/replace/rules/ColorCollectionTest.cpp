@@ -262,3 +262,46 @@ TEST_F(ColorCollectionPanelTest, TheTreeArrivesFromTheWorkerAndImportsEachNameOn
 }
 
 } // namespace
+
+// ------------------------------------------------------------------ picture
+
+namespace {
+
+// A shared collection the test writes (CMYK and Lab colours), and the profile's own, as the tab
+// shows them with every node open.
+class CollectionPictureTest : public ColorCollectionPanelTest
+{
+};
+
+TEST_F(CollectionPictureTest, DISABLED_CollectionsPicture)
+{
+    const QString dir = rip::SharedColorCollectionControler::newInstance()->getPropertyDir();
+    ASSERT_TRUE(testsupport::writeFile(
+        dir + L("/ColorCollection_Signs.properties"),
+        "_VERSION=2.00\nCollectionName=Sign colours\nCollectionSubName=Vinyl\nCmykUnitPercent=true\n"
+        "CmykColorCount=4\nCmykColor_0000=Signal red;0;100;90;0\nCmykColor_0001=Traffic yellow;0;15;100;0\n"
+        "CmykColor_0002=Ocean blue;100;60;0;10\nCmykColor_0003=Leaf green;70;0;100;10\n"
+        "LabColorCount=2\nLabColor_0000=Sky;75.0;-10.0;-30.0\nLabColor_0001=Sand;80.0;5.0;25.0\n"));
+    ASSERT_TRUE(testsupport::writeFile(
+        dir + L("/Glossy.properties"),
+        "_VERSION=2.00\nCollectionName=Glossy\nCollectionSubName=House colours\nCmykUnitPercent=true\n"
+        "CmykColorCount=2\nCmykColor_0000=House violet;60;90;0;0\nCmykColor_0001=House grey;0;0;0;60\nLabColorCount=0\n"));
+    panel->setSource(&ColorCollectionPanel::readCollections);
+    tabs.resize(360, 460);
+    display();
+    panel->getTreePane()->getTree()->expandAll();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tabs));
+    QTest::qWait(200);
+    ASSERT_TRUE(tabs.grab().save(qEnvironmentVariable("TOVRA_TEST_SCREENSHOT")));
+}
+
+TEST(CollectionPicture, IsSavedUnderXvfbForAPersonToLookAt)
+{
+    QString error;
+    const QString shot = testsupport::pictureUnderXvfb(QStringLiteral("CollectionPictureTest.DISABLED_CollectionsPicture"),
+                                                      QStringLiteral("colour-replace-collections.png"), &error);
+    ASSERT_FALSE(shot.isEmpty()) << error.toStdString();
+    EXPECT_FALSE(QImage(shot).isNull());
+}
+
+} // namespace
