@@ -13,6 +13,8 @@
 #include "rip/editor/color/replace/preview/ReplacePreviewGeometry.h"
 #include "rip/editor/color/replace/preview/ReplacePreviewPanel.h"
 #include "rip/editor/color/replace/preview/ScannerPreviewPanel.h"
+#include "rip/localize/ComponentLocalizer.h"
+#include "rip/localize/LiteralLocalizer.h"
 #include "rip/properties/XmlSpool.h"
 #include "rip/scanner/ScannerImage.h"
 #include "rip/viewer/StrategicViewer.h"
@@ -284,9 +286,11 @@ TEST_F(ReplacePreviewTest, TheScannerPreviewFitsTheSheetAndMeasuresLeftPressesOn
 
 TEST_F(ReplacePreviewTest, NoCaptionFallsBackToTheUndefinedText)
 {
-    new rip::ReplacePreviewPanel(&group, L("pl___r400"), &tabs);
-    new rip::ScannerPreviewPanel(&group, L("pl___r401"), &tabs);
+    // The tab titles as the window's localisation gives them.
+    rip::ComponentLocalizer::getInstance().localizeFromComponent(new rip::ReplacePreviewPanel(&group, L("pl___r400"), &tabs));
+    rip::ComponentLocalizer::getInstance().localizeFromComponent(new rip::ScannerPreviewPanel(&group, L("pl___r401"), &tabs));
     QStringList bad;
+    EXPECT_EQ(tabs.tabText(0), rip::LiteralLocalizer::getInstance().getString(L("r400")));
     for (int i = 0; i < tabs.count(); ++i)
         if (tabs.tabText(i).contains(L("Undefined")) || tabs.tabText(i).isEmpty())
             bad << tabs.tabText(i);
@@ -322,6 +326,7 @@ TEST_F(ScannerPictureTest, DISABLED_ScannerPicture)
     Group group;
     QTabWidget tabs;
     auto* scanner = new rip::ScannerPreviewPanel(&group, L("pl___r401"), &tabs);
+    rip::ComponentLocalizer::getInstance().localizeFromComponent(scanner);
     tabs.resize(560, 460);
     tabs.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&tabs));

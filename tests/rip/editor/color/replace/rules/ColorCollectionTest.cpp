@@ -8,6 +8,7 @@
 #include "rip/editor/color/replace/ColorTreeCellRenderer.h"
 #include "rip/editor/color/replace/IfReplaceGroupReport.h"
 #include "rip/editor/color/replace/ReplaceWorker.h"
+#include "rip/localize/ComponentLocalizer.h"
 #include "rip/localize/LiteralLocalizer.h"
 #include "rip/properties/PropColorReplace.h"
 #include "rip/properties/XmlEnv.h"
@@ -20,6 +21,9 @@
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTest>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -122,8 +126,14 @@ public:
     Colors<cmn::Cmyk> reportConvertLabToCmyk(const Colors<cmn::Lab>& labs) override
     {
         offGui = QThread::currentThread() != QCoreApplication::instance()->thread();
-        return convert(labs);
+        if (!labToCmyk)
+            return convert(labs);
+        Colors<cmn::Cmyk> out;
+        for (const auto& [name, lab] : labs)
+            out.append({name, labToCmyk(lab)});
+        return out;
     }
+    std::function<cmn::Cmyk(const cmn::Lab&)> labToCmyk;
     void reportCollectionCmyk(const Colors<cmn::Cmyk>& cmyks) override
     {
         for (const auto& c : cmyks)
@@ -208,6 +218,8 @@ TEST_F(ColorCollectionPanelTest, NoCollectionsLeaveTheRootAlone)
     ASSERT_NE(root(), nullptr);
     EXPECT_EQ(root()->text(), rip::LiteralLocalizer::getInstance().getString(L("r500")));
     EXPECT_EQ(root()->rowCount(), 0);
+    rip::ComponentLocalizer::getInstance().localizeFromComponent(panel);
+    EXPECT_EQ(tabs.tabText(0), rip::LiteralLocalizer::getInstance().getString(L("r500")));
     for (const QString& caption : {root()->text(), importButton()->text(), tabs.tabText(0)})
         EXPECT_FALSE(caption.isEmpty() || caption.contains(L("Undefined"))) << caption.toStdString();
     EXPECT_EQ(asked, QStringList{L("Glossy.icc")});
@@ -287,6 +299,13 @@ TEST_F(CollectionPictureTest, DISABLED_CollectionsPicture)
         "_VERSION=2.00\nCollectionName=Glossy\nCollectionSubName=House colours\nCmykUnitPercent=true\n"
         "CmykColorCount=2\nCmykColor_0000=House violet;60;90;0;0\nCmykColor_0001=House grey;0;0;0;60\nLabColorCount=0\n"));
     panel->setSource(&ColorCollectionPanel::readCollections);
+    group.labToCmyk = [](const cmn::Lab& lab) {
+        // A rough stand-in for the engine's conversion, enough for the swatches to look right.
+        const auto clamp = [](double v) { return qint16(std::clamp(v, 0.0, 255.0)); };
+        const double base = (100.0 - lab.getL()) * 2.55;
+        return cmn::Cmyk(clamp(base - 2 * lab.getA() - lab.getB()), clamp(base + 2 * lab.getA()), clamp(base + 2 * lab.getB()), 0);
+    };
+    rip::ComponentLocalizer::getInstance().localizeFromComponent(panel);
     tabs.resize(360, 460);
     display();
     panel->getTreePane()->getTree()->expandAll();
