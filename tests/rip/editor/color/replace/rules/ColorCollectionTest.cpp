@@ -254,6 +254,11 @@ TEST_F(ColorCollectionPanelTest, TheTreeArrivesFromTheWorkerAndImportsEachNameOn
     display();
     EXPECT_EQ(group.clears, 2) << "rebuilt at the first display after the mark";
 
+    panel->stopCollectionBuild();
+    panel->forceCreateCollection();
+    panel->forceDisp();
+    EXPECT_EQ(group.clears, 2) << "a stopped panel builds no more";
+
     sub = root()->child(0)->child(0);
     QStandardItem* sky = sub->child(0);
     QStandardItem* green = sub->child(3);
