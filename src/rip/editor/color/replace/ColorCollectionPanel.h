@@ -25,7 +25,6 @@ namespace rip {
 
 class ColorTreeCellRenderer;
 class IfReplaceGroupReport;
-class PropColorCollection;
 class PropColorReplace;
 class ReplaceWorker;
 class XmlPrint;
@@ -65,12 +64,19 @@ public:
         // Every collection's CMYK colours, in build order (reported to the working area).
         QList<QList<std::pair<QString, cmn::Cmyk>>> cmyks;
     };
+    // One collection as read from its file.
+    struct Collection {
+        QString name;
+        QString subName;
+        QList<std::pair<QString, cmn::Lab>> labs;
+        QList<std::pair<QString, cmn::Cmyk>> cmyks;
+    };
     // Where the collections come from: the shared ones in name order, then the profile's one.
-    using Source = std::function<QList<std::shared_ptr<PropColorCollection>>(const QString& deviceProfile)>;
+    using Source = std::function<QList<Collection>(const QString& deviceProfile)>;
     using LabConversion =
         std::function<QList<std::pair<QString, cmn::Cmyk>>(const QList<std::pair<QString, cmn::Lab>>& labs)>;
 
-    // Then build(). The worker is not owned; null makes the panel's own.
+    // Built at once. The worker is not owned; null makes the panel's own.
     ColorCollectionPanel(IfReplaceGroupReport* group, const QString& name, QTabWidget* parentTab,
                          ReplaceWorker* worker = nullptr);
     ~ColorCollectionPanel() override;
@@ -88,10 +94,10 @@ public:
     // --- the build, as data (tests)
     // The collections of the collection folder for the device profile (its name without the
     // extension).
-    static QList<std::shared_ptr<PropColorCollection>> readCollections(const QString& deviceProfile);
+    static QList<Collection> readCollections(const QString& deviceProfile);
     // The tree of the collections in their order: name and sub-name nodes shared, converted Lab
     // leaves before CMYK ones, a collection with neither adds nothing.
-    static Tree buildTree(const QList<std::shared_ptr<PropColorCollection>>& collections, const LabConversion& convert);
+    static Tree buildTree(const QList<Collection>& collections, const LabConversion& convert);
     // A test may read the collections from elsewhere.
     void setSource(Source source) { i_fnSource = std::move(source); }
     // The display colour of a CMYK value: KcmyToRgb of its packed form.
@@ -102,8 +108,12 @@ public:
     QStandardItemModel* getTreeModel() const;
     ColorTreeCellRenderer* getRenderer() const { return i_rndrTree; }
     bool isCreatePending() const { return i_bCreate; }
-    // The names under the nodes, depth first, each once (what the import hands on).
+    // The colour names under the nodes, depth first, each once (what the import hands on).
     static QStringList collectNames(const QList<const QStandardItem*>& nodes);
+    // Marks a colour leaf (the root and name nodes are not colours, even without children).
+    static constexpr int ROLE_COLOR_LEAF = Qt::UserRole + 1;
+    // The tree pane (tests drive its selection).
+    cmn::TreePane* getTreePane() const;
 
 protected:
     void _createComponents() override;

@@ -45,7 +45,7 @@ public:
     static constexpr int SWATCH_WIDTH = 35;
     static constexpr int SWATCH_HEIGHT = 20;
 
-    // target 1 (multi colour) or 2 (gradation); the owners name it "pl______t". Then build().
+    // target 1 (multi colour) or 2 (gradation); the owners name it "pl______t". Built at once.
     ReplaceTablePanel(IfReplaceTableOwner* owner, const QString& name, int target, QWidget* parent = nullptr);
 
     void forceDisp();
@@ -70,7 +70,6 @@ public:
 protected:
     void _createComponents() override;
     void _layoutComponents() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void _applyColorCollection();
@@ -99,9 +98,6 @@ private:
     std::optional<qint32> i_vlKcmy;
     // The pair last reported from the table (a handed-in colour is not yet reported).
     bool i_bReported = false;
-    // A press on a column border started a drag: the release does not sort.
-    bool i_bHeaderDrag = false;
-    int i_iHeaderPressX = -1;
 };
 
 } // namespace rip

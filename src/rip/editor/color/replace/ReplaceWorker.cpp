@@ -78,6 +78,12 @@ bool ReplaceWorker::isBusy() const
     return i_nPending > 0;
 }
 
+int ReplaceWorker::getPendingCount() const
+{
+    std::lock_guard lock(i_lock);
+    return i_nPending;
+}
+
 void ReplaceWorker::waitIdle()
 {
     std::unique_lock lock(i_lock);

@@ -97,6 +97,8 @@ public:
     // A job is queued or running (or its done step has not run yet).
     bool isBusy() const;
     bool isWorkerThread() const;
+    // Jobs queued, running or waiting for their done step.
+    int getPendingCount() const;
     // Tests: waits until nothing is queued or running on the worker (done steps may follow).
     void waitIdle();
     QString getName() const { return i_sName; }

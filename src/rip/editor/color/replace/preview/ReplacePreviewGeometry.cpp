@@ -1,5 +1,7 @@
 #include "rip/editor/color/replace/preview/ReplacePreviewGeometry.h"
 
+#include "rip/editor/cut/preview/CutZoom.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -7,34 +9,22 @@ namespace rip {
 
 double ReplacePreviewGeometry::maxMagnification()
 {
-    return std::pow(ZOOM_MAGNIFICATION, ZOOM_LEVEL);
+    return CutZoom::MAX_MAGNIFICATION;
 }
 
 double ReplacePreviewGeometry::fitMagnification(const QSize& visible, const QSize& image)
 {
-    const double fx = image.width() > 0 && visible.width() < image.width() ? double(visible.width()) / image.width() : 1.0;
-    const double fy =
-        image.height() > 0 && visible.height() < image.height() ? double(visible.height()) / image.height() : 1.0;
-    return std::min(fx, fy);
+    return CutZoom::getFitMagnification(visible.width(), visible.height(), image.width(), image.height());
 }
 
 double ReplacePreviewGeometry::zoomIn(double magnification)
 {
-    const double max = maxMagnification();
-    double m = magnification < MIN_MAGNIFICATION ? MIN_MAGNIFICATION : magnification * ZOOM_MAGNIFICATION;
-    if (m > max - (max - max / ZOOM_MAGNIFICATION) / 2)
-        m = max;
-    return m;
+    return CutZoom::zoomIn(magnification);
 }
 
 double ReplacePreviewGeometry::zoomOut(double magnification, double floor)
 {
-    double m = magnification / ZOOM_MAGNIFICATION;
-    if (m < MIN_MAGNIFICATION)
-        return floor;
-    if (m < MIN_MAGNIFICATION * (1.0 + (ZOOM_MAGNIFICATION - 1.0) / 2))
-        m = MIN_MAGNIFICATION;
-    return m;
+    return CutZoom::zoomOut(magnification, floor);
 }
 
 int ReplacePreviewGeometry::nearest(double v)

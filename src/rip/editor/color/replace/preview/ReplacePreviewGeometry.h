@@ -10,26 +10,20 @@
 
 namespace rip {
 
-// The arithmetic of the two colour-replacement previews: fitting, zoom steps of 1.1 between 1.0
-// and 1.1 to the power 10, the image pixel under a viewer point and the point of a scanned
-// sheet in mm. Stateless.
+// The arithmetic of the two colour-replacement previews beyond the zoom steps they share with
+// the cut-line preview (CutZoom): the image pixel under a viewer point, the fitted sheet of the
+// scanner and the point of a scanned sheet in mm. Stateless.
 class ReplacePreviewGeometry final
 {
 public:
     ReplacePreviewGeometry() = delete;
 
-    static constexpr int ZOOM_LEVEL = 10;
-    static constexpr double ZOOM_MAGNIFICATION = 1.1;
-    static constexpr double MIN_MAGNIFICATION = 1.0;
+    // 1.1 to the power 10.
     static double maxMagnification();
-
-    // The magnification that fits an image into the visible size without ever enlarging it.
+    // The fit of the page preview (never enlarged).
     static double fitMagnification(const QSize& visible, const QSize& image);
-    // One step in: below 1.0 straight to 1.0, else x 1.1; within half a step of the maximum
-    // the maximum itself.
     static double zoomIn(double magnification);
-    // One step out: / 1.1; below 1.0 the given floor (the fit of the page preview, 1.0 for the
-    // scanner); within half a step of 1.0, 1.0 itself.
+    // Below 1.0 the floor: the fit of the page preview, 1.0 for the scanner.
     static double zoomOut(double magnification, double floor);
     // nearest(v) of the Part's rounding: halves away from zero.
     static int nearest(double v);

@@ -35,7 +35,7 @@ public:
     static constexpr double ZOOM_MAGNIFICATION = 1.1;
     static constexpr int FLICKER_MSEC = 1000;
 
-    // Then build().
+    // Built at once.
     ReplacePreviewPanel(IfReplaceGroupReport* group, const QString& name, QTabWidget* parentTab);
     ~ReplacePreviewPanel() override;
 
@@ -48,7 +48,7 @@ public:
     // --- from the working area
     bool forceGetReversal() const;
     void forceReplaceDataClear();
-    // Null forgets the job (magnification -1.0).
+    // Null forgets the job (magnification -1.0) and its pictures.
     void forceSetEditJob(const std::shared_ptr<EditJobStructure>& job);
     // A null image stops the blinking.
     void forceSetReplaceJobImage(const QImage& image);
@@ -94,6 +94,8 @@ private:
     int i_iSelectedPage = 1;
     std::unique_ptr<PainterReplaceJob> i_painterReplaceJob;
     QTimer* i_tmrFlicker = nullptr;
+    // The magnification is the fit the job was shown at, not the operator's.
+    bool i_bFitted = false;
 };
 
 } // namespace rip

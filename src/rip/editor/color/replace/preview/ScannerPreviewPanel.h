@@ -35,7 +35,7 @@ public:
     static constexpr int ZOOM_LEVEL = 10;
     static constexpr double ZOOM_MAGNIFICATION = 1.1;
 
-    // Then build().
+    // Built at once.
     ScannerPreviewPanel(IfReplaceGroupReport* group, const QString& name, QTabWidget* parentTab);
     ~ScannerPreviewPanel() override;
 
