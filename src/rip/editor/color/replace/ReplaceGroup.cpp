@@ -1,8 +1,6 @@
 #include "rip/editor/color/replace/ReplaceGroup.h"
 
 #include "cmn/color/Lab.h"
-#include "cmn/lang/BOOLEAN.h"
-#include "cmn/lang/DOUBLE.h"
 #include "cmn/math/DimDouble.h"
 #include "cmn/math/RectDouble.h"
 #include "cmn/widgets/StoppableTabbedPane.h"
@@ -13,13 +11,13 @@
 #include "rip/db/SpecialInksetItem.h"
 #include "rip/dir/AbDirControler.h"
 #include "rip/dir/JobDir.h"
-#include "rip/dll/KivRip.h"
 #include "rip/editor/EditJobStructure.h"
 #include "rip/editor/EditorControler.h"
 #include "rip/editor/color/replace/ColorCollectionPanel.h"
 #include "rip/editor/color/replace/MonoColorReplacePanel.h"
 #include "rip/editor/color/replace/MultiColorReplacePanel.h"
 #include "rip/editor/color/replace/ReplaceColors.h"
+#include "rip/editor/color/replace/ReplaceEngine.h"
 #include "rip/editor/color/replace/ReplacePanel.h"
 #include "rip/editor/color/replace/ReplaceTexts.h"
 #include "rip/editor/color/replace/ReplaceWorker.h"
@@ -29,7 +27,6 @@
 #include "rip/literal/InkLiteral.h"
 #include "rip/localize/MsgLocalizer.h"
 #include "rip/logging/AppLogger.h"
-#include "rip/logging/JobLogger.h"
 #include "rip/model/PrinterEnv.h"
 #include "rip/printer/AbPrnStat.h"
 #include "rip/printer/AbPrnStatControler.h"
@@ -72,10 +69,8 @@ struct PageRead {
 };
 
 struct Measure {
-    int status = -1;
     const char* warning = nullptr;
-    cmn::Cmyk cmyk;
-    std::optional<double> difference;
+    std::optional<ReplaceEngine::PointColor> color;
 };
 
 struct Scan {
@@ -287,6 +282,7 @@ void ReplaceGroup::forceSetTarget(const std::shared_ptr<XmlEdit>& edit, const st
     i_prmEdit = edit;
     i_prmPrint = print;
     _setInks();
+    _refreshEngine();
     i_pnlCollection->forceSetTarget(print);
 }
 
@@ -298,6 +294,7 @@ void ReplaceGroup::forceSpecialColorsetChanged()
 void ReplaceGroup::forceDeviceProfileChanged()
 {
     _setInks();
+    _refreshEngine();
     i_bGetProfileColor = true;
     i_pnlCollection->forceCreateCollection();
 }
@@ -314,6 +311,7 @@ void ReplaceGroup::forceSetEditJob(const EditJobLister::Job& job)
         return;
     i_strctJob = job;
     i_prmEdit = job ? job->getEditParam() : nullptr;
+    _refreshEngine();
     i_pnlPreview->forceSetEditJob(job);
     i_pnlMulti->forceNotifyJobChanged();
     i_pnlGradation->forceNotifyJobChanged();
@@ -454,6 +452,7 @@ void ReplaceGroup::_readPage(bool newReader)
                 return;
             i_ioBmf = read.reader;
             i_dirBmf = read.dir;
+            _refreshEngine();
             i_sSpot_m = read.colors.spotNames;
             i_vlSpot_m = read.colors.spotValues;
             i_vlKcmy_s = read.colors.values;
@@ -465,13 +464,20 @@ void ReplaceGroup::_readPage(bool newReader)
         });
 }
 
-std::shared_ptr<KivRip> ReplaceGroup::_newKivRip(const std::shared_ptr<JobDir>& dir) const
+void ReplaceGroup::_refreshEngine()
 {
-    if (!dir)
+    const std::shared_ptr<ReplaceEngine> engine = _newEngine();
+    QMutexLocker guard(&i_lockLib);
+    i_engCollection = engine;
+}
+
+std::shared_ptr<ReplaceEngine> ReplaceGroup::_newEngine() const
+{
+    const std::shared_ptr<JobDir> dir = i_dirBmf ? i_dirBmf : _jobDir();
+    if (!dir || !i_prmPrint || !i_prmEdit)
         return nullptr;
-    const std::shared_ptr<JobLogger> log = dir->getRipLogger();
-    return std::make_shared<KivRip>(dir->getInputFilePath(), dir->getDir(), dir->getWrkDir(),
-                                    log ? log->getLogger() : nullptr, EditorControler::getInstance().getPrinter());
+    return std::make_shared<ReplaceEngine>(dir, i_prmPrint, i_prmEdit, EditorControler::getInstance().getPrinter(),
+                                           _replaceIcc());
 }
 
 bool ReplaceGroup::_replaceIcc() const
@@ -484,48 +490,16 @@ bool ReplaceGroup::_replaceIcc() const
 
 void ReplaceGroup::_getProfileColor()
 {
-    const std::shared_ptr<JobDir> dir = i_dirBmf ? i_dirBmf : _jobDir();
-    const std::shared_ptr<PrinterEnv> printer = EditorControler::getInstance().getPrinter();
-    if (!dir || !printer || !i_prmPrint || !i_prmEdit)
+    const std::shared_ptr<ReplaceEngine> engine = _newEngine();
+    if (!engine)
         return;
-    const std::shared_ptr<KivRip> rip = _newKivRip(dir);
-    const std::shared_ptr<XmlEnv> env = printer->getAppEnvClone();
-    const std::shared_ptr<XmlPrint> print = i_prmPrint;
-    const std::shared_ptr<XmlEdit> edit = i_prmEdit;
     const QMap<int, qint32> spots = i_vlSpot_m;
     const std::set<qint32> values = i_vlKcmy_s;
-    using Result = std::pair<QMap<int, cmn::Cmyk>, QMap<qint32, cmn::Cmyk>>;
-    i_wrkEngine->post<Result>(
-        [rip, env, print, edit, spots, values]() {
-            Result result;
-            const auto convert = [&](const QList<cmn::Cmyk>& in, QList<cmn::Cmyk>& out) {
-                out.clear();
-                for (qsizetype i = 0; i < in.size(); ++i)
-                    out.append(cmn::Cmyk());
-                return !in.isEmpty() && env && rip->convProfileCmyks(*env, *print, *edit, in, out, int(in.size())) == 0;
-            };
-            QList<cmn::Cmyk> in;
-            QList<cmn::Cmyk> out;
-            for (auto it = spots.cbegin(); it != spots.cend(); ++it)
-                in.append(ReplaceColors::unpackKcmy(it.value()));
-            if (convert(in, out)) {
-                int i = 0;
-                for (auto it = spots.cbegin(); it != spots.cend(); ++it)
-                    result.first.insert(it.key(), out.at(i++));
-            }
-            in.clear();
-            for (const qint32 v : values)
-                in.append(ReplaceColors::unpackKcmy(v));
-            if (convert(in, out)) {
-                int i = 0;
-                for (const qint32 v : values)
-                    result.second.insert(v, out.at(i++));
-            }
-            return result;
-        },
-        [this](Result result) {
-            i_profSpotCmyk_m = result.first;
-            i_profKcmyCmyk_m = result.second;
+    i_wrkEngine->post<ReplaceEngine::ProfileColors>(
+        [engine, spots, values]() { return engine->convProfileColors(spots, values); },
+        [this](ReplaceEngine::ProfileColors colors) {
+            i_profSpotCmyk_m = colors.spots;
+            i_profKcmyCmyk_m = colors.values;
         });
 }
 
@@ -696,42 +670,23 @@ bool ReplaceGroup::reportCheckCollectionColor(const QString& name)
 
 IfReplaceGroupReport::Colors<cmn::Cmyk> ReplaceGroup::reportConvertLabToCmyk(const Colors<cmn::Lab>& labs)
 {
-    const std::shared_ptr<JobDir> dir = i_dirBmf ? i_dirBmf : _jobDir();
-    const std::shared_ptr<PrinterEnv> printer = EditorControler::getInstance().getPrinter();
-    const std::shared_ptr<XmlPrint> print = i_prmPrint;
-    const std::shared_ptr<XmlEdit> edit = i_prmEdit;
-    if (labs.isEmpty() || !dir || !printer || !print || !edit)
+    // On the collection build's thread: the engine worker runs the conversion after whatever
+    // it holds, and this thread waits for it.
+    std::shared_ptr<ReplaceEngine> engine;
+    {
+        QMutexLocker guard(&i_lockLib);
+        engine = i_engCollection;
+    }
+    if (labs.isEmpty() || !engine)
         return {};
-    const std::shared_ptr<KivRip> rip = _newKivRip(dir);
-    const std::shared_ptr<XmlEnv> env = printer->getAppEnvClone();
-    const bool icc = _replaceIcc();
-    using Result = std::pair<Colors<cmn::Cmyk>, QMap<QString, double>>;
-    Result result = i_wrkEngine->call<Result>(
-        [rip, env, print, edit, icc, labs]() {
-            Result r;
-            QList<cmn::Lab> in;
-            for (const auto& entry : labs)
-                in.append(entry.second);
-            QList<cmn::Cmyk> cmyks;
-            QList<cmn::BOOLEAN> inGamut;
-            QList<cmn::DOUBLE> differences;
-            if (!env || rip->convLabsToCmyks(*env, *print, *edit, icc, in, cmyks, inGamut, differences, int(in.size())) != 0)
-                return r;
-            for (qsizetype i = 0; i < labs.size() && i < cmyks.size(); ++i) {
-                r.first.append({labs.at(i).first, cmyks.at(i)});
-                if (i < differences.size())
-                    if (const std::optional<double> kept = ReplaceColors::keptDifference(differences.at(i).doubleValue()))
-                        r.second.insert(labs.at(i).first, *kept);
-            }
-            return r;
-        },
-        Result());
+    const ReplaceEngine::LabColors result = i_wrkEngine->call<ReplaceEngine::LabColors>(
+        [engine, labs]() { return engine->convLabsToCmyks(labs); }, ReplaceEngine::LabColors());
     QMutexLocker guard(&i_lockLib);
-    for (const auto& [name, cmyk] : result.first)
+    for (const auto& [name, cmyk] : result.cmyks)
         i_libCmyk_m.insert(name, cmyk);
-    for (auto it = result.second.cbegin(); it != result.second.cend(); ++it)
+    for (auto it = result.differences.cbegin(); it != result.differences.cend(); ++it)
         i_libDiff_m.insert(it.key(), it.value());
-    return result.first;
+    return result.cmyks;
 }
 
 void ReplaceGroup::reportApplyColorCollection(const QString& name)
@@ -855,17 +810,11 @@ void ReplaceGroup::reportLabPixelPoint(const std::optional<cmn::PtDouble>& point
     if (!i_ctrlScanner || !point || (!i_idxSpot && !i_vlKcmy))
         return;
     const std::shared_ptr<ScannerControl> scanner = i_ctrlScanner;
-    const std::shared_ptr<JobDir> dir = i_dirBmf ? i_dirBmf : _jobDir();
-    const std::shared_ptr<PrinterEnv> printer = EditorControler::getInstance().getPrinter();
-    const std::shared_ptr<KivRip> rip = dir && printer ? _newKivRip(dir) : nullptr;
-    const std::shared_ptr<XmlEnv> env = printer ? printer->getAppEnvClone() : nullptr;
-    const std::shared_ptr<XmlPrint> print = i_prmPrint;
-    const std::shared_ptr<XmlEdit> edit = i_prmEdit;
-    const bool icc = _replaceIcc();
+    const std::shared_ptr<ReplaceEngine> engine = _newEngine();
     const cmn::PtDouble at = *point;
     const cmn::Cmyk picked = ReplaceColors::unpackKcmy(i_vlKcmy.value_or(0));
     i_wrkEngine->post<Measure>(
-        [scanner, rip, env, print, edit, icc, at, picked]() {
+        [scanner, engine, at, picked]() {
             Measure m;
             cmn::Cmyk source = picked;
             cmn::Lab lab;
@@ -873,19 +822,15 @@ void ReplaceGroup::reportLabPixelPoint(const std::optional<cmn::PtDouble>& point
                 m.warning = MSG_SCANNER_MEASURE;
                 return m;
             }
-            if (!rip || !env || !print || !edit)
-                return m;
-            cmn::BOOLEAN inGamut;
-            cmn::DOUBLE difference;
-            m.status = rip->convLabToCmyk(*env, *print, *edit, icc, lab, m.cmyk, inGamut, difference);
-            m.difference = ReplaceColors::keptDifference(difference.doubleValue());
+            if (const std::optional<ReplaceEngine::PointColor> color = engine ? engine->convLabToCmyk(lab) : std::nullopt)
+                m.color = *color;
             return m;
         },
         [this](Measure m) {
             if (m.warning != nullptr)
                 _warn(m.warning);
-            if (m.status == 0)
-                i_pnlMulti->forceSetCmyk(m.cmyk, m.difference);
+            if (m.color)
+                i_pnlMulti->forceSetCmyk(m.color->cmyk, m.color->difference);
         });
 }
 

@@ -32,11 +32,11 @@ class ColorCollectionPanel;
 class DeviceProfile;
 class GradationReplacePanel;
 class JobDir;
-class KivRip;
 class MonoColorReplacePanel;
 class MultiColorReplacePanel;
 class PropColorReplace;
 class ReplacePanel;
+class ReplaceEngine;
 class ReplacePreviewPanel;
 class ReplaceWorker;
 class ScannerControl;
@@ -181,7 +181,10 @@ private:
     void _setReplaceJobImage(const std::optional<qint32>& spot, const std::optional<qint32>& kcmy);
     void _setReplaceTabSelected();
     void _clearPick();
-    std::shared_ptr<KivRip> _newKivRip(const std::shared_ptr<JobDir>& dir) const;
+    // The engine conversions of the job shown; none without a job folder.
+    std::shared_ptr<ReplaceEngine> _newEngine() const;
+    // The conversions the collection build uses from its own thread, kept up to date here.
+    void _refreshEngine();
     std::shared_ptr<JobDir> _jobDir() const;
     bool _replaceIcc() const;
     void _warn(const char* key) const;
@@ -197,6 +200,7 @@ private:
     mutable QMutex i_lockLib;
     QMap<QString, cmn::Cmyk> i_libCmyk_m;
     QMap<QString, double> i_libDiff_m;
+    std::shared_ptr<ReplaceEngine> i_engCollection;
     QMap<int, cmn::Cmyk> i_profSpotCmyk_m;
     QMap<qint32, cmn::Cmyk> i_profKcmyCmyk_m;
 

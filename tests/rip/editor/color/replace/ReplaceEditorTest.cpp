@@ -73,9 +73,11 @@ protected:
             editor->forceSetReplaceInfo(names, {}, {GRAD_K});
         editor->forceDisp();
     }
+    // The colour as a pick on the page preview hands it in: the table selects its row, which
+    // makes it the setup panel's source colour.
     void choose(const std::optional<qint32>& spot, const std::optional<qint32>& kcmy)
     {
-        editor->getSetupPanel()->forceDispSetupInfo(spot, kcmy);
+        editor->forceSetSelecteReplaceInfo(spot, kcmy);
     }
     rip::MultiColorSetupPanel* multi() const { return dynamic_cast<rip::MultiColorSetupPanel*>(editor->getSetupPanel()); }
     rip::GradationSetupPanel* gradation() const
