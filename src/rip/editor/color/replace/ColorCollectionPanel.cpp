@@ -20,6 +20,7 @@
 #include <QGridLayout>
 #include <QItemSelectionModel>
 #include <QMutexLocker>
+#include <QPointer>
 #include <QPushButton>
 #include <QStandardItemModel>
 
@@ -210,9 +211,9 @@ void ColorCollectionPanel::_createCollection()
                                                          : QList<std::pair<QString, cmn::Cmyk>>();
                              });
         },
-        [this, build](Tree tree) {
-            if (build == i_nBuild)
-                _setTree(tree);
+        [self = QPointer<ColorCollectionPanel>(this), build](Tree tree) {
+            if (self && build == self->i_nBuild)
+                self->_setTree(tree);
         });
 }
 

@@ -4,8 +4,10 @@
 #include "rip/editor/EditorControler.h"
 
 #include <QCoreApplication>
-#include <QMetaObject>
+#include <QEvent>
 #include <QThread>
+
+#include <algorithm>
 
 namespace rip {
 
@@ -33,8 +35,23 @@ int EditorBusy::getBusyCount()
     return s_nBusy;
 }
 
+// Every event it gets (only the worker's wake-ups reach it) drains the worker.
+class ReplaceWorker::Receiver final : public QObject
+{
+public:
+    explicit Receiver(ReplaceWorker* owner) : i_owner(owner) {}
+    bool event(QEvent*) override
+    {
+        i_owner->_drain();
+        return true;
+    }
+
+private:
+    ReplaceWorker* i_owner;
+};
+
 ReplaceWorker::ReplaceWorker(const QString& name, IfEditorBusy* busy)
-    : i_sName(name), i_busy(busy != nullptr ? busy : &i_busyEditor), i_oReceiver(std::make_unique<QObject>())
+    : i_sName(name), i_busy(busy != nullptr ? busy : &i_busyEditor), i_oReceiver(std::make_unique<Receiver>(this))
 {
     i_thrd = std::thread([this] { _run(); });
 }
@@ -49,12 +66,15 @@ ReplaceWorker::~ReplaceWorker()
     if (i_thrd.joinable())
         i_thrd.join();
     std::deque<Job> dropped;
+    std::deque<Finished> undone;
     {
         std::lock_guard lock(i_lock);
         dropped.swap(i_job_q);
+        undone.swap(i_done_q);
         i_nPending = 0;
     }
     dropped.clear();
+    undone.clear();
     // Done steps still on their way die with the receiver.
     i_oReceiver.reset();
     if (i_bShownBusy) {
@@ -97,10 +117,16 @@ void ReplaceWorker::post(std::function<void()> work, std::function<void()> done)
         if (i_bStop)
             return;
         ++i_nPending;
-        i_job_q.push_back(Job{std::move(work), std::move(done)});
-        i_cvQueue.notify_all();
     }
+    // The busy display is asked for before the job can run, so its end always comes after it.
     _requestApplyBusy();
+    std::lock_guard lock(i_lock);
+    if (i_bStop) {
+        i_nPending = std::max(0, i_nPending - 1);
+        return;
+    }
+    i_job_q.push_back(Job{std::move(work), std::move(done)});
+    i_cvQueue.notify_all();
 }
 
 void ReplaceWorker::_handleFailure()
@@ -136,10 +162,27 @@ void ReplaceWorker::_run()
         {
             std::lock_guard lock(i_lock);
             i_bRunning = false;
+            i_done_q.push_back(Finished{std::move(done), ok});
             i_cvIdle.notify_all();
         }
-        QMetaObject::invokeMethod(
-            i_oReceiver.get(), [this, done = std::move(done), ok] { _finished(done, ok); }, Qt::QueuedConnection);
+        // Qt takes the event over (and frees it).
+        QCoreApplication::postEvent(i_oReceiver.get(), new QEvent(QEvent::User));
+    }
+}
+
+void ReplaceWorker::_drain()
+{
+    _applyBusy();
+    for (;;) {
+        Finished finished;
+        {
+            std::lock_guard lock(i_lock);
+            if (i_done_q.empty())
+                break;
+            finished = std::move(i_done_q.front());
+            i_done_q.pop_front();
+        }
+        _finished(finished.done, finished.ok);
     }
 }
 
@@ -165,7 +208,7 @@ void ReplaceWorker::_requestApplyBusy()
     if (QThread::currentThread() == i_oReceiver->thread())
         _applyBusy();
     else
-        QMetaObject::invokeMethod(i_oReceiver.get(), [this] { _applyBusy(); }, Qt::QueuedConnection);
+        QCoreApplication::postEvent(i_oReceiver.get(), new QEvent(QEvent::User));
 }
 
 void ReplaceWorker::_applyBusy()

@@ -115,6 +115,11 @@ private:
         std::function<void()> work;
         std::function<void()> done;
     };
+    struct Finished {
+        std::function<void()> done;
+        bool ok = false;
+    };
+    class Receiver;
 
     template <class R>
     R _inline(const std::function<R()>& work, R fallback)
@@ -128,6 +133,8 @@ private:
     }
     static void _handleFailure();
     void _run();
+    // On the GUI thread: shows the editor busy, then runs the done steps of the jobs that ended.
+    void _drain();
     void _finished(const std::function<void()>& done, bool ok);
     // On the GUI thread: shows the editor busy or idle as the pending count says.
     void _applyBusy();
@@ -136,12 +143,14 @@ private:
     QString i_sName;
     IfEditorBusy* i_busy;
     EditorBusy i_busyEditor;
-    // Lives on the GUI thread; the queued done steps are delivered to it.
+    // Lives on the GUI thread; the worker wakes it with an event, and the done steps pass from
+    // the worker to it through i_done_q under i_lock.
     std::unique_ptr<QObject> i_oReceiver;
     mutable std::mutex i_lock;
     std::condition_variable i_cvQueue;
     std::condition_variable i_cvIdle;
     std::deque<Job> i_job_q;
+    std::deque<Finished> i_done_q;
     int i_nPending = 0;   // queued, running or waiting for its done step (GUI-side count)
     bool i_bRunning = false;
     bool i_bStop = false;

@@ -341,8 +341,8 @@ void ReplaceTabler::forceSetProperty(const std::shared_ptr<PropColorReplace>& se
                 return std::nullopt;
             return readEntries(*set, target);
         },
-        [this, listing](std::optional<Entries> entries) {
-            if (listing != i_nListing)
+        [this, listing, alive = std::weak_ptr<int>(i_oAlive)](std::optional<Entries> entries) {
+            if (alive.expired() || listing != i_nListing)
                 return;
             _listupReplaceProp(entries);
             _fireChanged();

@@ -126,6 +126,8 @@ private:
     bool i_bJobChanged = false;
     // Listings in flight count this up; a listing answers only while it is the last one asked.
     quint64 i_nListing = 0;
+    // Held while the tabler lives: a listing's answer arriving later finds it gone.
+    std::shared_ptr<int> i_oAlive = std::make_shared<int>(0);
 };
 
 } // namespace rip

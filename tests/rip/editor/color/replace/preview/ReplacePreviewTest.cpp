@@ -1,4 +1,10 @@
 #include "../../../EditorTestSupport.h"
+#include "support/BindingTestSupport.h"
+#include "support/TestSupport.h"
+
+#include "platform/ZvkScnCtrl3/ColorChart.h"
+#include "rip/scanner/ScannerControl.h"
+#include "rip/scanner/ScannerRecords.h"
 
 #include "rip/editor/EditJobStructure.h"
 #include "rip/editor/color/replace/IfReplaceGroupReport.h"
@@ -7,6 +13,8 @@
 #include "rip/editor/color/replace/preview/ReplacePreviewGeometry.h"
 #include "rip/editor/color/replace/preview/ReplacePreviewPanel.h"
 #include "rip/editor/color/replace/preview/ScannerPreviewPanel.h"
+#include "rip/localize/ComponentLocalizer.h"
+#include "rip/localize/LiteralLocalizer.h"
 #include "rip/properties/XmlSpool.h"
 #include "rip/scanner/ScannerImage.h"
 #include "rip/viewer/StrategicViewer.h"
@@ -278,9 +286,11 @@ TEST_F(ReplacePreviewTest, TheScannerPreviewFitsTheSheetAndMeasuresLeftPressesOn
 
 TEST_F(ReplacePreviewTest, NoCaptionFallsBackToTheUndefinedText)
 {
-    new rip::ReplacePreviewPanel(&group, L("pl___r400"), &tabs);
-    new rip::ScannerPreviewPanel(&group, L("pl___r401"), &tabs);
+    // The tab titles as the window's localisation gives them.
+    rip::ComponentLocalizer::getInstance().localizeFromComponent(new rip::ReplacePreviewPanel(&group, L("pl___r400"), &tabs));
+    rip::ComponentLocalizer::getInstance().localizeFromComponent(new rip::ScannerPreviewPanel(&group, L("pl___r401"), &tabs));
     QStringList bad;
+    EXPECT_EQ(tabs.tabText(0), rip::LiteralLocalizer::getInstance().getString(L("r400")));
     for (int i = 0; i < tabs.count(); ++i)
         if (tabs.tabText(i).contains(L("Undefined")) || tabs.tabText(i).isEmpty())
             bad << tabs.tabText(i);
@@ -294,6 +304,60 @@ TEST_F(ReplacePreviewTest, NoCaptionFallsBackToTheUndefinedText)
             bad << w->objectName() + L(": ") + text + w->toolTip();
     }
     EXPECT_TRUE(bad.isEmpty()) << bad.join(u'\n').toStdString();
+}
+
+} // namespace
+
+// ------------------------------------------------------------------ picture
+
+namespace {
+
+// The scanner preview over the simulated scanner (its colour chart), as the working area feeds
+// it: the scanner list, a scan, the sheet's size and its image at the preview's size.
+class ScannerPictureTest : public testsupport::InstallationFixture
+{
+};
+
+TEST_F(ScannerPictureTest, DISABLED_ScannerPicture)
+{
+    const QString simulation = path(QStringLiteral("Simulation"));
+    ASSERT_TRUE(QDir().mkpath(simulation));
+    ASSERT_TRUE(platform::makeColorChart().save(simulation + QStringLiteral("/ColorChart.png")));
+    Group group;
+    QTabWidget tabs;
+    auto* scanner = new rip::ScannerPreviewPanel(&group, L("pl___r401"), &tabs);
+    rip::ComponentLocalizer::getInstance().localizeFromComponent(scanner);
+    tabs.resize(560, 460);
+    tabs.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tabs));
+
+    rip::ScannerControl control(testsupport::RecordingLog::make(QStringLiteral("scanner")).logger);
+    rip::ScannerRecords records;
+    ASSERT_EQ(control.getScannerInfo(*i_env, records), 0);
+    QStringList names;
+    for (int i = 0; i < records.size(); ++i)
+        names << records.getRecord(i).getString(QStringLiteral("ScannerName"));
+    scanner->forceSetScannerName(names);
+    control.setScannerIndex(0);
+    ASSERT_EQ(control.startScan(), 0);
+    cmn::DimDouble size;
+    ASSERT_EQ(control.getManuscriptSize(size), 0);
+    scanner->forceSetManuscriptSize(size);
+    rip::ScannerImage image;
+    ASSERT_EQ(control.getScannerImage(scanner->forceGetLongerEdge(), cmn::RectDouble(), image), 0);
+    scanner->forceSetScannerImage(&image);
+    control.closeScanner();
+    QTest::qWait(200);
+    ASSERT_TRUE(tabs.grab().save(qEnvironmentVariable("TOVRA_TEST_SCREENSHOT")));
+}
+
+TEST(ScannerPicture, IsSavedUnderXvfbForAPersonToLookAt)
+{
+    QString error;
+    const QString shot = testsupport::pictureUnderXvfb(QStringLiteral("ScannerPictureTest.DISABLED_ScannerPicture"),
+                                                      QStringLiteral("colour-replace-scanner.png"), &error);
+    ASSERT_FALSE(shot.isEmpty()) << error.toStdString();
+    EXPECT_FALSE(QImage(shot).isNull());
 }
 
 } // namespace

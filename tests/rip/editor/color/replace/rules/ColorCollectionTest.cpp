@@ -8,6 +8,7 @@
 #include "rip/editor/color/replace/ColorTreeCellRenderer.h"
 #include "rip/editor/color/replace/IfReplaceGroupReport.h"
 #include "rip/editor/color/replace/ReplaceWorker.h"
+#include "rip/localize/ComponentLocalizer.h"
 #include "rip/localize/LiteralLocalizer.h"
 #include "rip/properties/PropColorReplace.h"
 #include "rip/properties/XmlEnv.h"
@@ -20,6 +21,9 @@
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTest>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -122,8 +126,14 @@ public:
     Colors<cmn::Cmyk> reportConvertLabToCmyk(const Colors<cmn::Lab>& labs) override
     {
         offGui = QThread::currentThread() != QCoreApplication::instance()->thread();
-        return convert(labs);
+        if (!labToCmyk)
+            return convert(labs);
+        Colors<cmn::Cmyk> out;
+        for (const auto& [name, lab] : labs)
+            out.append({name, labToCmyk(lab)});
+        return out;
     }
+    std::function<cmn::Cmyk(const cmn::Lab&)> labToCmyk;
     void reportCollectionCmyk(const Colors<cmn::Cmyk>& cmyks) override
     {
         for (const auto& c : cmyks)
@@ -208,6 +218,8 @@ TEST_F(ColorCollectionPanelTest, NoCollectionsLeaveTheRootAlone)
     ASSERT_NE(root(), nullptr);
     EXPECT_EQ(root()->text(), rip::LiteralLocalizer::getInstance().getString(L("r500")));
     EXPECT_EQ(root()->rowCount(), 0);
+    rip::ComponentLocalizer::getInstance().localizeFromComponent(panel);
+    EXPECT_EQ(tabs.tabText(0), rip::LiteralLocalizer::getInstance().getString(L("r500")));
     for (const QString& caption : {root()->text(), importButton()->text(), tabs.tabText(0)})
         EXPECT_FALSE(caption.isEmpty() || caption.contains(L("Undefined"))) << caption.toStdString();
     EXPECT_EQ(asked, QStringList{L("Glossy.icc")});
@@ -259,6 +271,56 @@ TEST_F(ColorCollectionPanelTest, TheTreeArrivesFromTheWorkerAndImportsEachNameOn
     QTest::mouseClick(importButton(), Qt::LeftButton);
     EXPECT_EQ(group.imported, (QList<QStringList>{{L("Green"), L("Sky"), L("Red")}}))
         << "depth first in selection order, each name once";
+}
+
+} // namespace
+
+// ------------------------------------------------------------------ picture
+
+namespace {
+
+// A shared collection the test writes (CMYK and Lab colours), and the profile's own, as the tab
+// shows them with every node open.
+class CollectionPictureTest : public ColorCollectionPanelTest
+{
+};
+
+TEST_F(CollectionPictureTest, DISABLED_CollectionsPicture)
+{
+    const QString dir = rip::SharedColorCollectionControler::newInstance()->getPropertyDir();
+    ASSERT_TRUE(testsupport::writeFile(
+        dir + L("/ColorCollection_Signs.properties"),
+        "_VERSION=2.00\nCollectionName=Sign colours\nCollectionSubName=Vinyl\nCmykUnitPercent=true\n"
+        "CmykColorCount=4\nCmykColor_0000=Signal red;0;100;90;0\nCmykColor_0001=Traffic yellow;0;15;100;0\n"
+        "CmykColor_0002=Ocean blue;100;60;0;10\nCmykColor_0003=Leaf green;70;0;100;10\n"
+        "LabColorCount=2\nLabColor_0000=Sky;75.0;-10.0;-30.0\nLabColor_0001=Sand;80.0;5.0;25.0\n"));
+    ASSERT_TRUE(testsupport::writeFile(
+        dir + L("/Glossy.properties"),
+        "_VERSION=2.00\nCollectionName=Glossy\nCollectionSubName=House colours\nCmykUnitPercent=true\n"
+        "CmykColorCount=2\nCmykColor_0000=House violet;60;90;0;0\nCmykColor_0001=House grey;0;0;0;60\nLabColorCount=0\n"));
+    panel->setSource(&ColorCollectionPanel::readCollections);
+    group.labToCmyk = [](const cmn::Lab& lab) {
+        // A rough stand-in for the engine's conversion, enough for the swatches to look right.
+        const auto clamp = [](double v) { return qint16(std::clamp(v, 0.0, 255.0)); };
+        const double base = (100.0 - lab.getL()) * 2.55;
+        return cmn::Cmyk(clamp(base - 2 * lab.getA() - lab.getB()), clamp(base + 2 * lab.getA()), clamp(base + 2 * lab.getB()), 0);
+    };
+    rip::ComponentLocalizer::getInstance().localizeFromComponent(panel);
+    tabs.resize(360, 460);
+    display();
+    panel->getTreePane()->getTree()->expandAll();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tabs));
+    QTest::qWait(200);
+    ASSERT_TRUE(tabs.grab().save(qEnvironmentVariable("TOVRA_TEST_SCREENSHOT")));
+}
+
+TEST(CollectionPicture, IsSavedUnderXvfbForAPersonToLookAt)
+{
+    QString error;
+    const QString shot = testsupport::pictureUnderXvfb(QStringLiteral("CollectionPictureTest.DISABLED_CollectionsPicture"),
+                                                      QStringLiteral("colour-replace-collections.png"), &error);
+    ASSERT_FALSE(shot.isEmpty()) << error.toStdString();
+    EXPECT_FALSE(QImage(shot).isNull());
 }
 
 } // namespace

@@ -44,6 +44,32 @@ protected:
     }
 };
 
+TEST(ReplaceInfoTest, ASpotRowMatchesOnlyItsSpotAndAValueRowOnlyItsValue)
+{
+    const ReplaceInfo spot(3, 0x0000FF00);
+    const ReplaceInfo value(std::nullopt, 0x0000FF00);
+    const ReplaceInfo named(std::nullopt, std::nullopt);
+    struct Case {
+        const ReplaceInfo& row;
+        std::optional<qint32> spot;
+        std::optional<qint32> kcmy;
+        bool matches;
+    } cases[] = {
+        {spot, 3, std::nullopt, true},
+        {spot, 3, 0x12, true},
+        {spot, std::nullopt, 0x0000FF00, false},
+        {spot, 0, 0x0000FF00, false},
+        {value, std::nullopt, 0x0000FF00, true},
+        {value, 0, 0x0000FF00, true},
+        {value, 3, 0x0000FF00, false},
+        {value, std::nullopt, std::nullopt, false},
+        {named, std::nullopt, std::nullopt, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.row.matches(c.spot, c.kcmy), c.matches)
+            << c.spot.value_or(-99) << " " << c.kcmy.value_or(-99) << " on row " << c.row.getSpot().value_or(-99);
+}
+
 TEST_F(ReplaceTableTest, CellTextsOfInputInksLabAndDifference)
 {
     EXPECT_EQ(ReplaceTabler::inputText(0x00FF0080), L("C:100 M:0 Y:50 K:0"));
