@@ -406,7 +406,9 @@ void AbClColorEditPanel::_checkSpecialColorset()
     const bool chosen = i_prmPrint && i_prmPrint->getSpecialColorset().value_or(0) != 0;
     const int index = tabs->indexOf(i_pnlSpecial);
     tabs->stopListener();
-    if (chosen && index < 0) {
+    // A discharge profile keeps the special colours hidden with the adjustment.
+    const bool discharged = i_pnlAdj != nullptr && tabs->indexOf(i_pnlAdj) < 0;
+    if (chosen && index < 0 && !discharged) {
         const int rep = i_pnlRep != nullptr ? tabs->indexOf(i_pnlRep) : -1;
         tabs->insertTab(rep >= 0 ? rep + 1 : tabs->count(), i_pnlSpecial, i_pnlSpecial->objectName());
         ComponentLocalizer::getInstance().localizeFromComponent(i_pnlSpecial);

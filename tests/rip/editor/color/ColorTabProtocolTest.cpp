@@ -21,6 +21,8 @@
 #include "rip/properties/XmlLayout.h"
 #include "rip/properties/XmlSpool.h"
 #include "rip/editor/color/special/SpecialColorAdjustPanel.h"
+#include "rip/editor/color/special/SpecialInkEmphasisPanel.h"
+#include "rip/instance/ClassUtil.h"
 #include "rip/ui/AbTabablePanel.h"
 
 #include <QDir>
@@ -67,7 +69,13 @@ public:
         calls() << QStringLiteral("target");
     }
     void forceDeviceProfileChanged() override { calls() << QStringLiteral("profile"); }
-    void forceSpecialColorsetChanged() override { calls() << QStringLiteral("special"); }
+    void forceSpecialColorsetChanged() override
+    {
+        // Whether the special-colour sub-tab (told first, by name) has already fitted its tabs.
+        rip::SpecialColorAdjustPanel* special = tab->getSpecialPanel();
+        const bool fitted = special != nullptr && special->getTabs()->indexOf(special->getEmphasisPanel()) < 0;
+        calls() << (fitted ? QStringLiteral("special after p600") : QStringLiteral("special"));
+    }
     void forcePropertyDispose() override { calls() << QStringLiteral("dispose"); }
     void forcePropertyUpdate() override { calls() << QStringLiteral("update"); }
 
@@ -95,6 +103,11 @@ protected:
         AdjustPanelFixture::SetUp();
         rip::DirClasses::registerClasses();
         rip::JobDocumentClasses::registerClasses();
+        rip::ClassUtil::setDeviceProfileControlerSources(
+            [](qint32 n) -> rip::AbDeviceProfileControler* { return rip::ClProfileControlers::getInstance().getControler(n); },
+            [](qint32) -> rip::AbDeviceProfileControler* { return nullptr; },
+            [](rip::AbDeviceProfileControler* c, std::optional<qint32> code) { return c && c->isProfileInstalled(code); },
+            [](rip::AbDeviceProfileControler* c, const QString& name) { return c && c->isProfileInstalled(name); });
         calls().clear();
         layout = std::make_shared<rip::XmlLayout>();
         rip::ColorClasses::registerReplacePanel<RecordingReplacePanel>();
@@ -103,6 +116,7 @@ protected:
     {
         editorPane.reset();
         rip::ColorClasses::unregisterReplacePanel();
+        rip::ClassUtil::setDeviceProfileControlerSources({}, {}, {}, {});
         AdjustPanelFixture::TearDown();
     }
 
@@ -264,6 +278,15 @@ TEST_F(ColorTabProtocolTest, SpecialSubTabFollowsTheChosenInkSet)
         EXPECT_EQ(subTabNames(tab), expected);
         tab->getSubTabs()->setCurrentWidget(tab->getSpecialPanel());
         tab->forceDisp();
+        // The rows follow the new set at the next display.
+        EXPECT_EQ(tab->getSpecialPanel()->getEmphasisPanel()->getShownInks(), (QList<qint32>{15, 136}));
+        // Only clear inks: the special-colour sub-tab ("pl___p600") hears of it before the
+        // replacement one ("pl___r000") and has dropped its emphasis tab by then.
+        calls().clear();
+        print->setSpecialColorset(3);
+        tab->forceSpecialColorsetChanged();
+        if (registered)
+            EXPECT_EQ(calls().filter(L("special")), QStringList{L("special after p600")});
         print->setSpecialColorset(0);
         tab->forceSpecialColorsetChanged();
         EXPECT_FALSE(subTabNames(tab).contains(L("pl___p600")));

@@ -14,7 +14,6 @@
 #include "rip/ui/LabelFactory.h"
 #include "rip/ui/NumberSpinnerEx.h"
 #include "rip/ui/NumberSpinnerExFactory.h"
-#include "rip/ui/PanelFactory.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -78,7 +77,7 @@ void SpecialColorCompositionPanel::_createComponents()
                              LBL_CLEAR_DENSITY})
         i_mprCmp.addComponent(LabelFactory::getInstance().create(L(name)));
     for (const char* name : {PNL_OVER, PNL_OVER_PRINT_COLOR, PNL_COMPOSITION, PNL_INK, PNL_CLEAR, PNL_CLEAR_INK})
-        i_mprCmp.addComponent(PanelFactory::getInstance().create(L(name)));
+        i_mprCmp.addComponent(SpecialInkRows::gridPanel(L(name)));
     i_rdoOrder = composite_radios::create({L(RDO_ORDER_NONE), L(RDO_ORDER_SPECIAL_COLOR), L(RDO_ORDER_COLOR_SPECIAL)},
                                           this, i_mprCmp);
     i_rdoQuality = composite_radios::create(
@@ -97,7 +96,7 @@ void SpecialColorCompositionPanel::_layoutComponents()
     else
         at(CHK_OVER)->hide();
 
-    auto* over = new QGridLayout(at(PNL_OVER));
+    auto* over = qobject_cast<QGridLayout*>(at(PNL_OVER)->layout());
     composite_radios::layout(over, 0, at(LBL_ORDER), i_rdoOrder);
     if (_modelFlag(AbPropModel::F_AUTO_SPECIAL_COLOR_COMPOSITION_QUALITY)) {
         composite_radios::layout(over, 1, at(LBL_QUALITY), i_rdoQuality);
@@ -117,7 +116,7 @@ void SpecialColorCompositionPanel::_layoutComponents()
     column->addWidget(at(PNL_OVER));
 
     column->addWidget(at(CHK_COMPOSITION), 0, Qt::AlignLeft);
-    auto* comp = new QGridLayout(at(PNL_COMPOSITION));
+    auto* comp = qobject_cast<QGridLayout*>(at(PNL_COMPOSITION)->layout());
     composite_radios::layout(comp, 0, at(LBL_AREA), i_rdoArea);
     comp->addWidget(at(LBL_DENSITY), 1, 0, Qt::AlignLeft | Qt::AlignTop);
     comp->addWidget(at(PNL_INK), 1, 1, 1, 3, Qt::AlignLeft);
@@ -125,7 +124,7 @@ void SpecialColorCompositionPanel::_layoutComponents()
     column->addWidget(at(PNL_COMPOSITION));
 
     column->addWidget(at(CHK_CLEAR), 0, Qt::AlignLeft);
-    auto* clear = new QGridLayout(at(PNL_CLEAR));
+    auto* clear = qobject_cast<QGridLayout*>(at(PNL_CLEAR)->layout());
     composite_radios::layout(clear, 0, at(LBL_CLEAR_AREA), i_rdoClearArea);
     clear->addWidget(at(LBL_CLEAR_DENSITY), 1, 0, Qt::AlignLeft | Qt::AlignTop);
     clear->addWidget(at(PNL_CLEAR_INK), 1, 1, 1, 3, Qt::AlignLeft);
@@ -133,11 +132,9 @@ void SpecialColorCompositionPanel::_layoutComponents()
     column->addWidget(at(PNL_CLEAR));
     column->addStretch(1);
 
-    i_layInk = new QGridLayout(at(PNL_INK));
-    i_layClearInk = new QGridLayout(at(PNL_CLEAR_INK));
-    i_layOverPrint = new QGridLayout(at(PNL_OVER_PRINT_COLOR));
-    for (QGridLayout* grid : {i_layInk, i_layClearInk, i_layOverPrint})
-        grid->setContentsMargins(0, 0, 0, 0);
+    i_layInk = qobject_cast<QGridLayout*>(at(PNL_INK)->layout());
+    i_layClearInk = qobject_cast<QGridLayout*>(at(PNL_CLEAR_INK)->layout());
+    i_layOverPrint = qobject_cast<QGridLayout*>(at(PNL_OVER_PRINT_COLOR)->layout());
 }
 
 void SpecialColorCompositionPanel::forceSetTarget(const std::shared_ptr<XmlEdit>& edit, const std::shared_ptr<XmlPrint>& print)

@@ -9,7 +9,6 @@
 #include "rip/ui/LabelFactory.h"
 #include "rip/ui/NumberSpinnerEx.h"
 #include "rip/ui/NumberSpinnerExFactory.h"
-#include "rip/ui/PanelFactory.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -44,7 +43,7 @@ void SpecialInkEmphasisPanel::_createComponents()
     LabelFactory& labels = LabelFactory::getInstance();
     for (const char* name : {LBL_DENSITY, LBL_POINT, LBL_CMYK, LBL_CMYK_LIMIT, LBL_CMYK_LIMIT_UNIT, LBL_RGB, LBL_RGB_LIMIT})
         i_mprCmp.addComponent(labels.create(L(name)));
-    i_mprCmp.addComponent(PanelFactory::getInstance().create(L(PNL_INK)));
+    i_mprCmp.addComponent(SpecialInkRows::gridPanel(L(PNL_INK)));
     i_mprCmp.addComponent(percentSpinner(L(SPI_CMYK_LIMIT), this, 0.0, 20.0));
     i_mprCmp.addComponent(percentSpinner(L(SPI_RGB_LIMIT), this, 204.0, 255.0));
 }
@@ -69,8 +68,7 @@ void SpecialInkEmphasisPanel::_layoutComponents()
     inner->setColumnStretch(4, 1);
     grid->addWidget(group, 1, 0);
     grid->setRowStretch(2, 1);
-    i_layInk = new QGridLayout(at(PNL_INK));
-    i_layInk->setContentsMargins(0, 0, 0, 0);
+    i_layInk = qobject_cast<QGridLayout*>(at(PNL_INK)->layout());
 }
 
 NumberSpinnerEx* SpecialInkEmphasisPanel::_spinner(const QString& name) const

@@ -8,6 +8,11 @@
 #include "rip/printer/AbPrnStatControler.h"
 #include "rip/printer/InkStat.h"
 
+#include "rip/ui/PanelFactory.h"
+
+#include <QGridLayout>
+#include <QWidget>
+
 #include <cmath>
 
 namespace rip {
@@ -121,6 +126,15 @@ void SpecialInkRows::setFlagAt(XmlPrint& print, int size, int index, bool value)
     while (values->size() < std::max(size, index + 1))
         values->append(true);
     (*values)[index] = value;
+}
+
+QWidget* SpecialInkRows::gridPanel(const QString& name)
+{
+    QWidget* panel = PanelFactory::getInstance().create(name);
+    delete panel->layout();
+    auto* grid = new QGridLayout(panel);
+    grid->setContentsMargins(0, 0, 0, 0);
+    return panel;
 }
 
 } // namespace rip

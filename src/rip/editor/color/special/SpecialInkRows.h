@@ -8,6 +8,8 @@
 
 #include <functional>
 
+class QWidget;
+
 namespace rip {
 
 // What the emphasis and composition tabs share about the per-ink rows of the special ink set:
@@ -53,6 +55,9 @@ public:
                            void (XmlEdit::*set)(const XmlEdit::IntArrayRef&), int size, int index, qint32 value,
                            qint32 fallback);
     static void setFlagAt(XmlPrint& print, int size, int index, bool value);
+
+    // A panel of the panel factory laid out as a grid (in place of the factory's flow).
+    static QWidget* gridPanel(const QString& name);
 };
 
 } // namespace rip
