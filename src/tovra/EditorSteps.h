@@ -18,6 +18,9 @@ class AbJobEditor;
 //   size=W,H          resizes the window
 //   profile=NAME      chooses that device profile for the layout, as the print-settings tab does
 //   shot=FILE         keeps a picture of the window (a relative name next to folder)
+//   inkset=N          chooses special ink set N for the layout, as the print-settings tab does
+//   choose=NAME:N     chooses entry N of the combo box
+//   update            presses the window's update and waits until the documents are saved
 // A NAME may be scoped by the component names of panels holding it: "pl___p117/lt501____".
 // An unknown step or widget is reported on the error stream and skipped.
 class EditorSteps final
