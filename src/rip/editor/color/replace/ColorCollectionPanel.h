@@ -2,6 +2,7 @@
 
 #include "cmn/color/Cmyk.h"
 #include "cmn/color/Lab.h"
+#include "rip/editor/color/replace/IfReplaceContent.h"
 #include "rip/ui/AbTabablePanel.h"
 
 #include <QColor>
@@ -38,7 +39,7 @@ class XmlPrint;
 // The tree is built as data on a worker of its own (the collections read, their Lab colours
 // converted through the working area, which may wait for the engine) and handed to the GUI
 // thread by a queued call; the editor is disabled with its indicator meanwhile.
-class ColorCollectionPanel final : public AbTabablePanel
+class ColorCollectionPanel final : public AbTabablePanel, public IfReplaceContent
 {
 public:
     static constexpr const char* TRE_COLOR = "tr____col";
@@ -83,11 +84,11 @@ public:
 
     // --- from the working area
     void forceCreateCollection() { i_bCreate = true; }
-    void forceDisp();
-    void forceSetProperty(const std::shared_ptr<PropColorReplace>& set);
+    void forceDisp() override;
+    void forceSetProperty(const std::shared_ptr<PropColorReplace>& set) override;
     void forceSetTarget(const std::shared_ptr<XmlPrint>& print);
     // The destination inks do not concern this tab.
-    void forceSetTarget(const QList<qint32>& inks);
+    void forceSetTarget(const QList<qint32>& inks) override;
 
     void update(QObject* source, const cmn::ComponentEvent& event) override;
     // Waits for a running build of the panel's own worker and builds no more: the working area
