@@ -13,6 +13,7 @@
 #include <QKeySequence>
 #include <QPointer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QSlider>
@@ -156,6 +157,27 @@ void EditorSteps::run(rip::AbJobEditor* window, const QString& steps, const QStr
             QApplication::processEvents();
             continue;
         }
+        // The print-settings tab's special ink set choice, and the window's update button.
+        if (verb == u"inkset") {
+            if (const std::shared_ptr<rip::XmlPrint> print = window->getEditingPrintParam()) {
+                print->setSpecialColorset(arg.toInt());
+                window->reportSpecialColorsetChanged();
+            }
+            QApplication::processEvents();
+            continue;
+        }
+        if (verb == u"update") {
+            window->reportUpdateParam();
+            QElapsedTimer waited;
+            waited.start();
+            while (!window->isUpdated() && waited.elapsed() < 60000)
+                QApplication::processEvents(QEventLoop::AllEvents, 50);
+            window->waitUpdateParam();
+            QApplication::processEvents();
+            if (!window->isUpdated())
+                report(step, "not saved");
+            continue;
+        }
         QWidget* widget = find(window, name);
         if (widget == nullptr) {
             report(step, "no such widget");
@@ -190,6 +212,9 @@ void EditorSteps::run(rip::AbJobEditor* window, const QString& steps, const QStr
             QMouseEvent event(type, QPointF(at), widget->mapToGlobal(QPointF(at)),
                               verb == u"drag" ? Qt::NoButton : Qt::LeftButton, held, Qt::NoModifier);
             QApplication::sendEvent(widget, &event);
+        } else if (verb == u"choose") {
+            if (auto* combo = qobject_cast<QComboBox*>(widget))
+                combo->setCurrentIndex(value.toInt());
         } else if (verb == u"value") {
             if (auto* spinner = dynamic_cast<cmn::NumberSpinner*>(widget))
                 spinner->setValue(value.toDouble());

@@ -24,6 +24,9 @@ class AbJobEditor;
 //                     move=NAME:X,Y and up=NAME:X,Y go to it while the button is held
 //   say=NAME          writes what it shows ("tovra: editor shows NAME: TEXT") on the error
 //                     stream, without bringing it to the front
+//   inkset=N          chooses special ink set N for the layout, as the print-settings tab does
+//   choose=NAME:N     chooses entry N of the combo box
+//   update            presses the window's update and waits until the documents are saved
 // A NAME may be scoped by the component names of panels holding it: "pl___p117/lt501____";
 // "." names the window.
 // An unknown step or widget is reported on the error stream and skipped.

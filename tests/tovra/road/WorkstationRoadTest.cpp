@@ -1830,3 +1830,197 @@ TEST_F(HeadunitRoadTest, TheJobsOwnHeadUnitsAndDotSizesReachThePrintParametersAn
 }
 
 } // namespace
+
+// ------------------------------------------------------------------ colour replacement
+
+#include "cmn/util/SortedProperties.h"
+#include "rip/editor/color/replace/ReplaceGroup.h"
+#include "rip/editor/color/replace/ReplaceWorker.h"
+#include "rip/viewer/StrategicViewer.h"
+#include "rip/viewer/ViewerSpnPanel.h"
+#include "support/UndefinedTexts.h"
+#include "support/WidgetInput.h"
+
+#include <QDirIterator>
+
+namespace {
+
+// The colour-replacement sub-tab in the editor window of the demo's colour printer: a page with
+// a magenta-yellow background and a cyan rectangle. The operator makes the set "Demo", picks
+// the background on the page preview, gives it C 100 and M, Y, K 0, stores it and saves the set;
+// the editor's update names the set in the job, and the RIP then prints the background cyan
+// while the rectangle stays as it was. With TOVRA_SCREENS_DIR set (under xvfb) the pictures of
+// the three editors are kept there.
+class ColorReplaceRoadTest : public LayoutTabRoadTest
+{
+public:
+    static constexpr qint32 BACKGROUND = 0x0000FFFF;
+
+    QString writeTwoColourPage()
+    {
+        const QString file = i_root + QStringLiteral("/Input/two-colours.ps");
+        EXPECT_TRUE(testsupport::writeFile(file, "%!PS-Adobe-3.0\n%%BoundingBox: 0 0 144 72\n"
+                                                 "<< /PageSize [144 72] >> setpagedevice\n"
+                                                 "0 1 1 0 setcmykcolor 0 0 144 72 rectfill\n"
+                                                 "1 0 0 0 setcmykcolor 36 18 72 36 rectfill\nshowpage\n"));
+        return file;
+    }
+
+    // The mean of each plate of the job's RIP data over a part of page 1 (fractions of its size),
+    // by ink code.
+    QMap<int, double> plateMeans(const QString& key, const QRectF& part)
+    {
+        QMap<int, double> means;
+        const std::shared_ptr<rip::JobDir> job = rip::ClDirControler::getInstance()->getJobDir(key);
+        platform::engine::RasterReader ripped;
+        QString error;
+        if (!job || !ripped.open(job->getDir() + QLatin1Char('/') + job->getRipInfo()->queryBinaryFileName(1), &error)) {
+            ADD_FAILURE() << "no RIP data: " << error.toStdString();
+            return means;
+        }
+        const platform::engine::RasterHeader& h = ripped.header();
+        QByteArray rows(h.rowBytes() * h.height, '\0');
+        if (!ripped.readRows(0, h.height, reinterpret_cast<quint8*>(rows.data()))) {
+            ADD_FAILURE() << "unreadable RIP data";
+            return means;
+        }
+        const int x0 = int(part.left() * h.width), x1 = int(part.right() * h.width);
+        const int y0 = int(part.top() * h.height), y1 = int(part.bottom() * h.height);
+        for (int p = 0; p < h.plates.size(); ++p) {
+            double sum = 0;
+            int n = 0;
+            for (int y = y0; y < y1; ++y)
+                for (int x = x0; x < x1; ++x, ++n)
+                    sum += quint8(rows.at(y * h.rowBytes() + qint64(p) * h.width + x));
+            means.insert(h.plates.at(p).ink, n > 0 ? sum / n : 0.0);
+        }
+        return means;
+    }
+
+    QWidget* find(QWidget* top, const char* scope, const char* name)
+    {
+        QWidget* panel = top->findChild<QWidget*>(L(scope));
+        QWidget* found = panel ? panel->findChild<QWidget*>(L(name)) : nullptr;
+        EXPECT_NE(found, nullptr) << scope << " " << name;
+        return found;
+    }
+    void front(QWidget* page)
+    {
+        for (QWidget* w = page; w != nullptr; w = w->parentWidget())
+            if (auto* tabs = qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
+                if (tabs->indexOf(w) >= 0)
+                    tabs->setCurrentWidget(w);
+        QCoreApplication::processEvents();
+    }
+    bool idle(rip::ReplaceGroup* group)
+    {
+        return QTest::qWaitFor([group] {
+            // The collection tab's build keeps the window disabled too.
+            return group->hasPageReader() && !group->getPageWorker()->isBusy() && !group->getEngineWorker()->isBusy()
+                   && !group->getListWorker()->isBusy() && group->window()->isEnabled();
+        }, 30000);
+    }
+    void keep(QWidget* window, const char* name)
+    {
+        const QString dir = qEnvironmentVariable("TOVRA_SCREENS_DIR");
+        if (dir.isEmpty())
+            return;
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(window->grab().save(QDir(dir).absoluteFilePath(L(name)))) << name;
+    }
+};
+
+TEST_F(ColorReplaceRoadTest, APickedBackgroundReplacedByCyanIsRippedCyan)
+{
+    dropOnJobList({writeTwoColourPage()});
+    ASSERT_TRUE(waitForStatus(JobStatLiteral::IDX_JOB_STANDBY)) << messages().toStdString();
+    const QString key = colourList().getJob(0)->getSubDir();
+    rip(key);
+    const QRectF corner(0.02, 0.05, 0.15, 0.15);
+    const QRectF middle(0.4, 0.4, 0.2, 0.2);
+    const QMap<int, double> before = plateMeans(key, corner);
+    const QMap<int, double> rectangle = plateMeans(key, middle);
+    ASSERT_GT(before.value(2), 200.0);
+    ASSERT_LT(before.value(1), 30.0);
+
+    rip::AbJobEditor* editor = edit();
+    ASSERT_NE(editor, nullptr);
+    QPointer<rip::AbJobEditor> open(editor);
+    editor->resize(1280, 900);
+    front(find(editor, "pl___t201", "pl___r000"));
+    auto* group = dynamic_cast<rip::ReplaceGroup*>(find(editor, "pl___r000", "pl______g"));
+    ASSERT_NE(group, nullptr);
+    ASSERT_TRUE(idle(group)) << messages().toStdString();
+
+    auto* sets = dynamic_cast<QComboBox*>(find(editor, "pl___r000", "mx503____"));
+    ASSERT_NE(sets, nullptr);
+    sets->setFocus();
+    sets->lineEdit()->selectAll();
+    QTest::keyClicks(sets->lineEdit(), QStringLiteral("Demo"));
+    QTest::mouseClick(find(editor, "pl___r000", "bt508o006"), Qt::LeftButton);
+    ASSERT_TRUE(group->getProperty()) << messages().toStdString();
+    ASSERT_TRUE(idle(group));
+
+    front(find(editor, "pl___r000", "pl___r400"));
+    auto* page = dynamic_cast<rip::ViewerSpnPanel*>(find(editor, "pl___r400", "pl_______"));
+    ASSERT_NE(page, nullptr);
+    rip::StrategicViewer* viewer = page->getViewer();
+    ASSERT_NE(viewer, nullptr);
+    // Far enough from the last click that the press is not taken for a double click.
+    ASSERT_TRUE(idle(group));
+    QTest::mouseMove(viewer, QPoint(4, 4));
+    QTest::mouseClick(viewer, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4), QApplication::doubleClickInterval() + 50);
+    ASSERT_EQ(group->getPickedKcmy(), std::optional<qint32>(BACKGROUND)) << messages().toStdString();
+    QWidget* multi = find(editor, "pl___r000", "pl___r100");
+    EXPECT_TRUE(multi->isVisible());
+    const char* spinners[] = {"sn_____ov0", "sn_____ov1", "sn_____ov2", "sn_____ov3"};
+    const char* percents[] = {"100", "0", "0", "0"};
+    for (int i = 0; i < 4; ++i)
+        testsupport::typeInto(dynamic_cast<cmn::NumberSpinner*>(find(editor, "pl___r100", spinners[i])), L(percents[i]));
+    QTest::mouseClick(find(editor, "pl___r100", "bt___o044"), Qt::LeftButton);
+    EXPECT_EQ(testsupport::undefinedTexts(editor), QStringList());
+    keep(editor, "colour-replace-multi.png");
+    front(find(editor, "pl___r000", "pl___r300"));
+    keep(editor, "colour-replace-gradation.png");
+    front(find(editor, "pl___r000", "pl___r200"));
+    keep(editor, "colour-replace-mono.png");
+    EXPECT_EQ(testsupport::undefinedTexts(editor), QStringList());
+    QTest::mouseClick(find(editor, "pl___r000", "bt509o021"), Qt::LeftButton);
+
+    QString file;
+    QDirIterator it(i_root + QStringLiteral("/Adjust"), {QStringLiteral("Demo.properties")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    if (it.hasNext())
+        file = it.next();
+    ASSERT_FALSE(file.isEmpty());
+    cmn::SortedProperties set;
+    set.loadFile(file);
+    EXPECT_EQ(set.entries().value(QStringLiteral("ColorValueToInkCount")), QStringLiteral("1"));
+    const QStringList entry = set.entries().value(QStringLiteral("ColorValueToInk_0000")).split(QLatin1Char(';'));
+    ASSERT_GE(entry.size(), 2);
+    EXPECT_EQ(entry.at(0), QStringLiteral("0,0,255,255"));
+    EXPECT_TRUE(entry.at(1).startsWith(QStringLiteral("255,0,0,0"))) << entry.at(1).toStdString();
+
+    QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("bt301o000")), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return open.isNull();
+    }, 30000)) << messages().toStdString();
+    rip::ClDirControler::getInstance()->disposeJobDir(key);
+    EXPECT_EQ(rip::ClDirControler::getInstance()->getJobDir(key)->getEditParam()->getColorReplaceFile(), QStringLiteral("Demo"));
+
+    rip(key);
+    const QMap<int, double> after = plateMeans(key, corner);
+    EXPECT_GT(after.value(1), 200.0);
+    EXPECT_LT(after.value(2), 30.0);
+    EXPECT_LT(after.value(3), 30.0);
+    // The rectangle is not replaced: cyan still. (With a replacement set the engine converts
+    // the colours it does not replace through the profile, so its amounts move a little.)
+    const QMap<int, double> rectangleAfter = plateMeans(key, middle);
+    ASSERT_GT(rectangle.value(1), 200.0);
+    EXPECT_GT(rectangleAfter.value(1), 200.0);
+    for (const int ink : {2, 3, 4})
+        EXPECT_LT(rectangleAfter.value(ink), 30.0) << "plate of ink " << ink;
+}
+
+} // namespace

@@ -23,6 +23,10 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QSettings>
+#include "support/EditedJobRip.h"
+#include "rip/properties/AccessXml.h"
+#include "rip/properties/JobDocumentClasses.h"
+#include "rip/properties/XmlEdit.h"
 #include <QTemporaryDir>
 
 #include <memory>
@@ -170,12 +174,13 @@ protected:
     // (with the further settings) and saves its picture as Testing/<picture> of the build;
     // the picture's path.
     QString printPoster(testsupport::SimulatedPrinter& printer, const QString& picture,
-                        const QProcessEnvironment& more, ProgramRun& run)
+                        const QProcessEnvironment& more, ProgramRun& run, const QByteArray& content = {})
     {
         makeDemo();
         startDemoPrinter(printer);
         const QString poster = i_sRoot + QStringLiteral("/poster.ps");
-        EXPECT_TRUE(testsupport::writeFile(poster, "%!PS-Adobe-3.0\n%%BoundingBox: 0 0 144 72\n"
+        EXPECT_TRUE(testsupport::writeFile(poster, !content.isEmpty() ? content
+                                                   : "%!PS-Adobe-3.0\n%%BoundingBox: 0 0 144 72\n"
                                                    "<< /PageSize [144 72] >> setpagedevice\n"
                                                    "0 1 1 0 setcmykcolor 0 0 144 72 rectfill\n"
                                                    "1 0 0 0 setcmykcolor 36 18 72 36 rectfill\nshowpage\n"));
@@ -628,20 +633,21 @@ TEST_F(ShellProcessTest, TheColourAdjustmentTabsOpenInTheJobEditor)
 }
 
 // A point dragged on the linearisation curve of cyan in the real editor reaches the set file
-// with the group's update: pressed on the curve at input 128 and dragged up 40 rows.
+// with the group's update: pressed on the curve at input 128 and dragged up 40 rows (row 168,
+// 168 × 257).
 TEST_F(ShellProcessTest, ADraggedLinearisationPointIsSavedWithTheSet)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty())
         GTEST_SKIP() << "xvfb-run is not installed (scripts/setup.sh installs it)";
     testsupport::SimulatedPrinter printer(i_sRoot + QStringLiteral("/printer"));
     // The painters draw input x at pixel x + 2 and display row r at pixel 258 - r; the demo's
-    // factory curve lies on row 0 at input 128.
+    // factory curve (a straight line) lies on row 128 at input 128.
     const QStringList steps = {
         QStringLiteral("tab=pl___t201"), QStringLiteral("tab=pl___p100"),
         QStringLiteral("text=pl___p100/xf506____:Demo"), QStringLiteral("click=pl___p100/bt502o006"),
         QStringLiteral("tab=pl___p117"), QStringLiteral("row=pl___p117/lt501____:0"),
-        QStringLiteral("press=pl___p117/pl______c:130,258"), QStringLiteral("drag=pl___p117/pl______c:130,238"),
-        QStringLiteral("drag=pl___p117/pl______c:130,218"), QStringLiteral("release=pl___p117/pl______c:130,218"),
+        QStringLiteral("press=pl___p117/pl______c:130,130"), QStringLiteral("drag=pl___p117/pl______c:130,110"),
+        QStringLiteral("drag=pl___p117/pl______c:130,90"), QStringLiteral("release=pl___p117/pl______c:130,90"),
         QStringLiteral("click=pl___p100/bt500o021"),
     };
     QProcessEnvironment more;
@@ -661,10 +667,161 @@ TEST_F(ShellProcessTest, ADraggedLinearisationPointIsSavedWithTheSet)
     cmn::SortedProperties set;
     set.loadFile(file);
     const QStringList points = set.entries().value(QStringLiteral("LinearCtrl_0001")).split(QLatin1Char(','));
-    EXPECT_TRUE(points.contains(QStringLiteral("128:10280"))) << points.join(u',').toStdString();
+    EXPECT_TRUE(points.contains(QStringLiteral("128:43176"))) << points.join(u',').toStdString();
     const QStringList curve = set.entries().value(QStringLiteral("LinearCurve_0001")).split(QLatin1Char(','));
     ASSERT_EQ(curve.size(), 256);
-    EXPECT_EQ(curve.at(128), QStringLiteral("10280"));
+    EXPECT_EQ(curve.at(128), QStringLiteral("43176"));
+}
+
+// The special colours of the demo job in the real editor, and what the RIP makes of them: on
+// profile 1092 with the special ink set White Clear, the pictures of the emphasis, composition
+// and ink-limit tabs are kept (docs/screens/colour-tab-special-*.png); composition is switched
+// on with white at 50 % and the image intent set to saturation, and the update saves the job.
+// A second start rips the job again: its ticket asks for the composition, the densities and the
+// intent, and the raster holds the white plate at 128 over the page.
+TEST_F(ShellProcessTest, SpecialColoursOfAnEditedJobReachTheRip)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty())
+        GTEST_SKIP() << "xvfb-run is not installed (scripts/setup.sh installs it)";
+    testsupport::SimulatedPrinter printer(i_sRoot + QStringLiteral("/printer"));
+    const QString v3 = QStringLiteral("RT1620C_MatteVinyl_720x1440_v3.icc");
+    const QStringList steps = {
+        QStringLiteral("size=1100,880"), QStringLiteral("profile=") + v3, QStringLiteral("inkset=2"),
+        QStringLiteral("tab=pl___t201"), QStringLiteral("tab=pl___p101"),
+        QStringLiteral("choose=pl___p101/pn___p104/mx502____:1"),
+        QStringLiteral("tab=pl___p600"), QStringLiteral("tab=pl___p600/pl___t208"),
+        QStringLiteral("click=pl___p600/pl___t208/cb___p601"), QStringLiteral("value=pl___p600/pl___t208/sn_____id0:40"),
+        QStringLiteral("shot=colour-tab-special-emphasis.png"),
+        QStringLiteral("click=pl___p600/pl___t208/cb___p601"),
+        QStringLiteral("tab=pl___p600/pl___p113"), QStringLiteral("text=pl___p600/pl______0/xf506____:Demo"),
+        QStringLiteral("click=pl___p600/pl______0/bt502o006"), QStringLiteral("row=pl___p600/pl___p113/lt501____:0"),
+        QStringLiteral("value=pl___p600/pl___p113/sn500___i:128"), QStringLiteral("value=pl___p600/pl___p113/sn501___o:100"),
+        QStringLiteral("click=pl___p600/pl___p113/bt504o006"), QStringLiteral("shot=colour-tab-special-limits.png"),
+        // The job keeps no special-colour set: the white plate is the composition's alone.
+        QStringLiteral("row=pl___p600/pl______0/lt500____:0"),
+        QStringLiteral("tab=pl___p600/pl___t209"), QStringLiteral("click=pl___p600/pl___t209/cb___p608"),
+        QStringLiteral("value=pl___p600/pl___t209/sn_____id0:50"), QStringLiteral("shot=colour-tab-special-composition.png"),
+        QStringLiteral("update"),
+    };
+    QProcessEnvironment more;
+    more.insert(QStringLiteral("TOVRA_TEST_EDIT"), QStringLiteral("1"));
+    more.insert(QStringLiteral("TOVRA_TEST_EDIT_STEPS"), steps.join(QLatin1Char(';')));
+    ProgramRun run;
+    const QString shot = printPoster(printer, QStringLiteral("colour-tab-special-last.png"), more, run);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(run.finished) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains(QStringLiteral("tovra: editor step"))) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains(QStringLiteral("w(~.~)w"))) << run.err.toStdString();
+    const QDir testing = QFileInfo(shot).absoluteDir();
+    for (const char* name : {"colour-tab-special-emphasis.png", "colour-tab-special-composition.png", "colour-tab-special-limits.png"})
+        EXPECT_FALSE(QImage(testing.absoluteFilePath(QString::fromLatin1(name))).isNull()) << name;
+
+    const QString job = testsupport::jobFolderUnder(jobs());
+    ASSERT_FALSE(job.isEmpty());
+    rip::JobDocumentClasses::registerClasses();
+    const auto edit = std::dynamic_pointer_cast<rip::XmlEdit>(rip::AccessXml::decodeFile(job + QStringLiteral("/EditParam.xml")));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_TRUE(edit->getSpecialColorComposition().value_or(false));
+    EXPECT_EQ(edit->querySpecialColorCompositionDensity(), (QList<qint32>{128, 255}));
+    EXPECT_EQ(edit->getImageIntent().value_or(0), 2);
+
+    const QString tickets = i_sRoot + QStringLiteral("/tickets");
+    ASSERT_TRUE(testsupport::keepEngineTickets(install(), tickets));
+    QProcessEnvironment again = testsupport::ripEditedJobEnvironment(
+        QStringLiteral("poster.ps"), testing.absoluteFilePath(QStringLiteral("colour-tab-special-ripped.png")));
+    const ProgramRun second = runTovra({}, again, 90000, true);
+    ASSERT_TRUE(second.finished) << second.err.toStdString();
+    EXPECT_TRUE(second.err.contains(QStringLiteral("tovra: end printed"))) << second.err.toStdString();
+    const QList<QMap<QString, QString>> rips = testsupport::keptTickets(tickets, QStringLiteral("rip"));
+    ASSERT_FALSE(rips.isEmpty());
+    const QMap<QString, QString>& ticket = rips.last();
+    EXPECT_EQ(ticket.value(QStringLiteral("Special.Inks")), QStringLiteral("15,136"));
+    EXPECT_EQ(ticket.value(QStringLiteral("Special.Composition")), QStringLiteral("1"));
+    EXPECT_EQ(ticket.value(QStringLiteral("Special.CompositionDensity")), QStringLiteral("128,255"));
+    EXPECT_EQ(ticket.value(QStringLiteral("Color.ImageIntent")), QStringLiteral("2"));
+    const std::optional<testsupport::RasterFile> raster = testsupport::readRaster(job + QStringLiteral("/Rip_001.bin"));
+    ASSERT_TRUE(raster.has_value());
+    const int white = raster->plateOf(15);
+    ASSERT_GE(white, 0) << "plates of inks " << ::testing::PrintToString(std::vector<qint32>(raster->inks.begin(), raster->inks.end()));
+    EXPECT_EQ(raster->plateOf(136), -1) << "clear composition stays off";
+    EXPECT_EQ(raster->sample(white, raster->width / 2, raster->height / 2), 128);
+    EXPECT_EQ(raster->sample(white, 1, 1), 128);
+}
+
+// The colour adjustment of the editor reaches the RIP: a job with a 50 % cyan patch gets the
+// colour adjustment set "Demo" on profile 1092 and is ripped; then, in the editor again, the
+// linearisation curve of cyan is pressed at input 128 and dragged up 40 rows, the set saved, and
+// the job ripped again: the patch's cyan rises, the other inks stay as they were.
+TEST_F(ShellProcessTest, ALinearisationDragRaisesTheCyanOfTheRippedPatch)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty())
+        GTEST_SKIP() << "xvfb-run is not installed (scripts/setup.sh installs it)";
+    testsupport::SimulatedPrinter printer(i_sRoot + QStringLiteral("/printer"));
+    const QString v3 = QStringLiteral("RT1620C_MatteVinyl_720x1440_v3.icc");
+    const QByteArray patch = "%!PS-Adobe-3.0\n%%BoundingBox: 0 0 144 72\n<< /PageSize [144 72] >> setpagedevice\n"
+                             "0.5 0 0 0 setcmykcolor 36 18 72 36 rectfill\nshowpage\n";
+    QProcessEnvironment more;
+    more.insert(QStringLiteral("TOVRA_TEST_EDIT"), QStringLiteral("1"));
+    more.insert(QStringLiteral("TOVRA_TEST_EDIT_STEPS"),
+                QStringList{QStringLiteral("profile=") + v3, QStringLiteral("tab=pl___t201"), QStringLiteral("tab=pl___p100"),
+                            QStringLiteral("text=pl___p100/xf506____:Demo"), QStringLiteral("click=pl___p100/bt502o006"),
+                            QStringLiteral("update")}
+                    .join(QLatin1Char(';')));
+    ProgramRun run;
+    const QString shot = printPoster(printer, QStringLiteral("colour-adjust-before-drag.png"), more, run, patch);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(run.finished) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains(QStringLiteral("tovra: editor step"))) << run.err.toStdString();
+    const QString job = testsupport::jobFolderUnder(jobs());
+    ASSERT_FALSE(job.isEmpty());
+    const QDir testing = QFileInfo(shot).absoluteDir();
+    const auto ripAgain = [&](const char* picture) -> std::optional<testsupport::RasterFile> {
+        const ProgramRun again = runTovra(
+            {}, testsupport::ripEditedJobEnvironment(QStringLiteral("poster.ps"), testing.absoluteFilePath(QString::fromLatin1(picture))),
+            90000, true);
+        EXPECT_TRUE(again.err.contains(QStringLiteral("tovra: end printed"))) << again.err.toStdString();
+        return testsupport::readRaster(job + QStringLiteral("/Rip_001.bin"));
+    };
+    const QString tickets = i_sRoot + QStringLiteral("/tickets");
+    ASSERT_TRUE(testsupport::keepEngineTickets(install(), tickets));
+    const std::optional<testsupport::RasterFile> before = ripAgain("colour-adjust-ripped-before.png");
+    ASSERT_TRUE(before.has_value());
+
+    // The editor again on the job: the drag, and the group's update saves the set.
+    QProcessEnvironment edit;
+    edit.insert(QStringLiteral("TOVRA_TEST_EDIT"), QStringLiteral("1"));
+    edit.insert(QStringLiteral("TOVRA_TEST_SCREENSHOT"), testing.absoluteFilePath(QStringLiteral("colour-adjust-after-drag.png")));
+    edit.insert(QStringLiteral("TOVRA_TEST_SCREENSHOT_MS"), QStringLiteral("300"));
+    edit.insert(QStringLiteral("TOVRA_TEST_EDIT_STEPS"),
+                QStringList{QStringLiteral("tab=pl___t201"), QStringLiteral("tab=pl___p100"), QStringLiteral("tab=pl___p117"),
+                            QStringLiteral("row=pl___p117/lt501____:0"), QStringLiteral("press=pl___p117/pl______c:130,130"),
+                            QStringLiteral("drag=pl___p117/pl______c:130,110"), QStringLiteral("drag=pl___p117/pl______c:130,90"),
+                            QStringLiteral("release=pl___p117/pl______c:130,90"), QStringLiteral("click=pl___p100/bt500o021"),
+                            QStringLiteral("update")}
+                    .join(QLatin1Char(';')));
+    const ProgramRun edited = runTovra({}, edit, 90000, true);
+    ASSERT_TRUE(edited.finished) << edited.err.toStdString();
+    EXPECT_FALSE(edited.err.contains(QStringLiteral("tovra: editor step"))) << edited.err.toStdString();
+    QDirIterator sets(install() + QStringLiteral("/Adjust"), {QStringLiteral("Demo.properties")}, QDir::Files, QDirIterator::Subdirectories);
+    ASSERT_TRUE(sets.hasNext());
+    cmn::SortedProperties set;
+    set.loadFile(sets.next());
+    EXPECT_TRUE(set.entries().value(QStringLiteral("LinearCtrl_0001")).split(QLatin1Char(',')).contains(QStringLiteral("128:43176")));
+
+    const std::optional<testsupport::RasterFile> after = ripAgain("colour-adjust-ripped-after.png");
+    ASSERT_TRUE(after.has_value());
+    ASSERT_EQ(after->inks, before->inks);
+    const int cx = after->width / 2, cy = after->height / 2;
+    const int cyan = after->plateOf(1);
+    ASSERT_GE(cyan, 0);
+    const QList<QMap<QString, QString>> rips = testsupport::keptTickets(tickets, QStringLiteral("rip"));
+    ASSERT_EQ(rips.size(), 2);
+    EXPECT_TRUE(rips.last().value(QStringLiteral("Adjust.Color")).endsWith(QStringLiteral("/Demo.properties")));
+    EXPECT_GT(after->sample(cyan, cx, cy), before->sample(cyan, cx, cy))
+        << "cyan at the patch's centre before and after";
+    for (int plate = 0; plate < after->inks.size(); ++plate)
+        if (plate != cyan)
+            EXPECT_EQ(after->sample(plate, cx, cy), before->sample(plate, cx, cy)) << "ink " << after->inks.at(plate);
 }
 
 // The job editor's tabs as the operator meets them in the demo program: a job spooled and
