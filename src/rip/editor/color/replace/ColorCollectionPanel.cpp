@@ -194,9 +194,19 @@ ColorCollectionPanel::Tree ColorCollectionPanel::buildTree(const QList<Collectio
     return tree;
 }
 
+void ColorCollectionPanel::stopCollectionBuild()
+{
+    ++i_nBuild;
+    if (i_wrkOwn)
+        i_wrkOwn.reset();
+    i_wrkBuild = nullptr;
+}
+
 void ColorCollectionPanel::_createCollection()
 {
     QMutexLocker lock(&i_lock);
+    if (i_wrkBuild == nullptr)
+        return;
     const quint64 build = ++i_nBuild;
     if (i_mdtrGrp != nullptr)
         i_mdtrGrp->reportClearCollection();

@@ -90,6 +90,9 @@ public:
     void forceSetTarget(const QList<qint32>& inks);
 
     void update(QObject* source, const cmn::ComponentEvent& event) override;
+    // Waits for a running build of the panel's own worker and builds no more: the working area
+    // calls it before it lets go of what a build calls (its engine worker).
+    void stopCollectionBuild();
 
     // --- the build, as data (tests)
     // The collections of the collection folder for the device profile (its name without the

@@ -31,7 +31,7 @@ public:
     // The swatch as painted for a colour (tests and the delegate).
     QImage swatch(const QColor& color) const;
 
-protected:
+    // The cell's text, selection colours and its swatch or folder icon.
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 
 private:

@@ -57,7 +57,11 @@ ReplacePreviewPanel::ReplacePreviewPanel(IfReplaceGroupReport* group, const QStr
     viewer->setMouseTracking(true);
     viewer->installEventFilter(new ReplaceViewerMouseAdapter(this, this));
     viewer->installEventFilter(new ReplaceViewerMouseMotionAdapter(this, this));
-    _getScrollPane()->viewport()->installEventFilter(new ReplaceViewerMouseWheelListener(this, this));
+    // The turn reaches the viewer under the mouse first and the pane's viewport where the viewer
+    // does not cover it.
+    auto* wheel = new ReplaceViewerMouseWheelListener(this, this);
+    viewer->installEventFilter(wheel);
+    _getScrollPane()->viewport()->installEventFilter(wheel);
     i_tmrFlicker = new QTimer(this);
     i_tmrFlicker->setInterval(FLICKER_MSEC);
     QObject::connect(i_tmrFlicker, &QTimer::timeout, this, [this] { run(); });

@@ -27,6 +27,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <cmath>
 
@@ -191,6 +192,12 @@ TEST_F(ReplacePreviewTest, ThePagePreviewShowsTheJobsPreviewAtItsFitAndReportsPi
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(viewer, &leave);
     EXPECT_EQ(group.hovered.last(), std::nullopt);
+    QTest::mouseMove(viewer, QPoint(20, 10));
+    ASSERT_NE(group.hovered.last(), std::nullopt);
+    QWheelEvent wheel(QPointF(20, 10), viewer->mapToGlobal(QPointF(20, 10)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewer, &wheel);
+    EXPECT_EQ(group.hovered.last(), std::nullopt) << "a wheel turn over the page forgets the pixel";
 
     click(in(preview, rip::ReplacePreviewPanel::BTN_ZOOM_IN));
     EXPECT_EQ(preview->getMagnification(), 1.0);

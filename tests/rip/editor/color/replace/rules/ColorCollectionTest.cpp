@@ -19,7 +19,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QStandardItemModel>
+#include <QStyleOptionViewItem>
 #include <QTabWidget>
+#include <QTreeView>
 #include <QTest>
 
 #include <algorithm>
@@ -74,6 +76,40 @@ TEST(ColorCollectionTreeTest, NodesAreSharedLabLeavesComeFirstEmptyCollectionsAd
     EXPECT_EQ(texts(failed), (QStringList{L("Basic/Spot: Red")})) << "a failed conversion without CMYK colours adds no node";
     EXPECT_EQ(ColorCollectionPanel::profileCollectionName(L("RT1620_Matte.v3.icc")), L("RT1620_Matte.v3"));
     EXPECT_EQ(ColorCollectionPanel::profileCollectionName(L("Plain")), L("Plain"));
+}
+
+TEST(ColorTreeCellRendererTest, LeavesShowAnOutlinedSwatchThatKeepsItsColourWhenDisabled)
+{
+    QStandardItemModel model;
+    auto* folder = new QStandardItem(L("Basic"));
+    auto* red = new QStandardItem(L("Red"));
+    auto* plain = new QStandardItem(L("Plain"));
+    folder->appendRow(red);
+    folder->appendRow(plain);
+    model.appendRow(folder);
+    QTreeView tree;
+    tree.setModel(&model);
+    rip::ColorTreeCellRenderer renderer;
+    renderer.setColors(rip::ColorTreeCellRenderer::Colors{{red, QColor(Qt::red)}});
+    const QImage swatch = renderer.swatch(Qt::red);
+    EXPECT_EQ(swatch.size(), QSize(20, 15));
+    EXPECT_EQ(swatch.pixelColor(0, 0), QColor(Qt::black));
+    EXPECT_EQ(swatch.pixelColor(19, 14), QColor(Qt::black));
+    EXPECT_EQ(swatch.pixelColor(10, 7), QColor(Qt::red));
+
+    const auto iconOf = [&](QStandardItem* item) {
+        QStyleOptionViewItem option;
+        option.widget = &tree;
+        renderer.initStyleOption(&option, item->index());
+        return option.icon;
+    };
+    tree.setEnabled(false);
+    const QImage disabled = iconOf(red).pixmap(QSize(20, 15), QIcon::Disabled).toImage();
+    EXPECT_EQ(disabled.pixelColor(10, 7), QColor(Qt::red)) << "the swatch keeps its colour in a disabled tree";
+    const QImage folderIcon = iconOf(plain).pixmap(QSize(20, 15)).toImage();
+    EXPECT_NE(folderIcon.pixelColor(10, 7), QColor(Qt::red)) << "a leaf without colour shows the folder";
+    renderer.setColors(std::nullopt);
+    EXPECT_TRUE(renderer.getColors().isEmpty());
 }
 
 class ColorCollectionTest : public testsupport::InstallationFixture
@@ -253,6 +289,11 @@ TEST_F(ColorCollectionPanelTest, TheTreeArrivesFromTheWorkerAndImportsEachNameOn
     panel->forceCreateCollection();
     display();
     EXPECT_EQ(group.clears, 2) << "rebuilt at the first display after the mark";
+
+    panel->stopCollectionBuild();
+    panel->forceCreateCollection();
+    panel->forceDisp();
+    EXPECT_EQ(group.clears, 2) << "a stopped panel builds no more";
 
     sub = root()->child(0)->child(0);
     QStandardItem* sky = sub->child(0);
