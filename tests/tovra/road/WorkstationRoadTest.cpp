@@ -45,6 +45,7 @@
 #include "rip/editor/cut/CutLineSetupPanel.h"
 #include "rip/env/option/CutOptionPanel.h"
 #include "rip/env/option/OptionDialog.h"
+#include "rip/env/option/DispOptionPanel.h"
 #include "rip/properties/XmlEdit.h"
 #include "rip/epilogue/Epilogue.h"
 #include "rip/job/JobClasses.h"
@@ -109,6 +110,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <functional>
 #include <typeinfo>
 
 namespace {
@@ -128,13 +130,13 @@ public:
         enablePorts();
         QString error;
         ASSERT_TRUE(i_sim.start({QStringLiteral("--port"), QStringLiteral("usb2"), QStringLiteral("--usb-name"),
-                                 L(USB_NAME), QStringLiteral("--model"), L(tovra::DemoInstallation::MODEL_CODE),
-                                 QStringLiteral("--sub"), L(tovra::DemoInstallation::MODEL_SUB_CODE),
+                                 L(USB_NAME), QStringLiteral("--model"), modelCode(),
+                                 QStringLiteral("--sub"), modelSubCode(),
                                  QStringLiteral("--cutter"), QStringLiteral("--keep"), QStringLiteral("all")},
                                 &error))
             << error.toStdString();
         // The demo's printer, registered as the management window registers one.
-        const QString model = L(tovra::DemoInstallation::MODEL_CODE) + L(tovra::DemoInstallation::MODEL_SUB_CODE);
+        const QString model = modelCode() + modelSubCode();
         std::shared_ptr<rip::PrinterEnv> printer =
             newPrinter(L(tovra::DemoInstallation::PRINTER_NAME), model, rip::OutPortLiteral::PORT_USB2);
         printer->getPortProperty(rip::OutPortLiteral::PORT_USB2)->set(L(rip::AbPropOutPort::PRINTER_NAME), L(USB_NAME));
@@ -174,6 +176,38 @@ public:
         rip::Epilogue::setEndHook({});
         InstallationTest::TearDown();
     }
+
+    // Environment > Options; while the dialog runs, its page of that name is brought to the front
+    // by a click on its tab, driven, and the dialog closed with OK.
+    void onOptionPage(const char* name, const std::function<void(QWidget*)>& drive)
+    {
+        QTimer driver;
+        driver.setInterval(20);
+        bool driven = false;
+        QObject::connect(&driver, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr || driven)
+                return;
+            driven = true;
+            auto* pane = dialog->findChild<QTabWidget*>(L(rip::OptionDialog::TAB_PROP));
+            QWidget* page = dialog->findChild<QWidget*>(L(name));
+            if (pane != nullptr && page != nullptr) {
+                QTest::mouseClick(pane->tabBar(), Qt::LeftButton, {}, pane->tabBar()->tabRect(pane->indexOf(page)).center());
+                drive(page);
+            } else {
+                ADD_FAILURE() << "no option page " << name;
+            }
+            QTest::mouseClick(dialog->findChild<QPushButton*>(L(rip::AbOkDialog::BTN_OK)), Qt::LeftButton);
+        });
+        driver.start();
+        trigger(rip::ActionLiteral::M_ENV_OPTION);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return driven && QApplication::activeModalWidget() == nullptr; }, 20000));
+        driver.stop();
+    }
+
+    // The printer's model: the demo's unless a test needs another.
+    virtual QString modelCode() const { return L(tovra::DemoInstallation::MODEL_CODE); }
+    virtual QString modelSubCode() const { return L(tovra::DemoInstallation::MODEL_SUB_CODE); }
 
     rip::AbJobTableModel& colourList() const
     {
@@ -447,6 +481,24 @@ public:
         return found;
     }
 
+    // The editor's update ("bt301o000") until its window is gone; the job's edit document read
+    // again from its folder (null when the window stayed).
+    std::shared_ptr<rip::XmlEdit> updateAndRead(rip::AbJobEditor* editor, const QString& key)
+    {
+        QPointer<rip::AbJobEditor> open(editor);
+        QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("bt301o000")), Qt::LeftButton);
+        const bool closed = QTest::qWaitFor([&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return open.isNull();
+        }, 30000);
+        EXPECT_TRUE(closed) << messages().toStdString();
+        if (!closed)
+            return nullptr;
+        rip::ClDirControler& store = *rip::ClDirControler::getInstance();
+        store.disposeJobDir(key);
+        return store.getJobDir(key)->getEditParam();
+    }
+
     static void type(cmn::NumberSpinner* spinner, const QString& text) { testsupport::typeInto(spinner, text); }
     static void click(QAbstractButton* button) { testsupport::clickIndicator(button); }
 };
@@ -483,15 +535,8 @@ TEST_F(LayoutTabRoadTest, ScaleRotationAndCopiesAreStoredRippedAndShownAgain)
     type(in<cmn::NumberSpinner>(editor, "pl___e050", "sn_____ps"), QStringLiteral("20"));
     EXPECT_EQ(testsupport::undefinedTexts(editor), QStringList());
 
-    QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("bt301o000")), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return open.isNull();
-    }, 30000)) << messages().toStdString();
-
-    rip::ClDirControler& store = *rip::ClDirControler::getInstance();
-    store.disposeJobDir(key);
-    const std::shared_ptr<rip::XmlEdit> stored = store.getJobDir(key)->getEditParam();
+    const std::shared_ptr<rip::XmlEdit> stored = updateAndRead(editor, key);
+    ASSERT_TRUE(stored);
     EXPECT_EQ(*stored->getScaleRatio(), cmn::DimDouble(50, 50));
     EXPECT_TRUE(stored->getScaleFixedRatio().value_or(false));
     EXPECT_EQ(stored->getRotate(), 90);
@@ -1300,30 +1345,13 @@ TEST_F(WorkstationRoadTest, CutTabListsTheSpotColoursOfASpooledPdf)
 // the printer a cut stream that traces the rectangle.
 TEST_F(WorkstationRoadTest, CutLinesSetInTheCutTabAreCutAfterPrinting)
 {
-    // The option dialog, driven while it runs.
-    QTimer driver;
-    driver.setInterval(20);
-    bool driven = false;
-    QObject::connect(&driver, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr || driven)
-            return;
-        driven = true;
-        auto* pane = dialog->findChild<QTabWidget*>(L(rip::OptionDialog::TAB_PROP));
-        QWidget* page = dialog->findChild<QWidget*>(L(rip::OptionDialog::PNL_CUT));
-        ASSERT_NE(pane, nullptr);
-        ASSERT_NE(page, nullptr) << "the demo's model cuts";
-        QTest::mouseClick(pane->tabBar(), Qt::LeftButton, {}, pane->tabBar()->tabRect(pane->indexOf(page)).center());
+    onOptionPage(rip::OptionDialog::PNL_CUT, [](QWidget* page) {
         auto* name = page->findChild<QLineEdit*>(L(rip::CutOptionPanel::TXT_NAME));
         ASSERT_NE(name, nullptr);
         QTest::keyClicks(name, L("CutContour"));
         QTest::mouseClick(page->findChild<QPushButton*>(L(rip::CutOptionPanel::BTN_ADD)), Qt::LeftButton);
-        QTest::mouseClick(dialog->findChild<QPushButton*>(L(rip::AbOkDialog::BTN_OK)), Qt::LeftButton);
     });
-    driver.start();
-    trigger(rip::ActionLiteral::M_ENV_OPTION);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return driven && QApplication::activeModalWidget() == nullptr; }, 20000));
-    driver.stop();
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(rip::PropCutObject::getInstance().getCutColorName().count(L("CutContour")), 1u);
     QTest::qWait(rip::AbMainWindowActions::COMMAND_PAUSE_MSEC + 50);
 
@@ -1419,6 +1447,12 @@ TEST_F(WorkstationRoadTest, CutLinesSetInTheCutTabAreCutAfterPrinting)
 #include "rip/editor/EditJobStructure.h"
 #include "rip/editor/image/AbImageEditListPanel.h"
 #include "rip/editor/image/AbImageEditPanel.h"
+#include "rip/editor/image/ImageEditJobMapper.h"
+#include <QLabel>
+#include "rip/localize/LiteralLocalizer.h"
+#include "rip/ui/AbLengthSpinnerExPanel.h"
+#include "rip/info/JobPropertyDialog.h"
+#include "rip/editor/print/mode/AbPrintModePanel.h"
 #include "rip/properties/PositionJob.h"
 #include "rip/properties/XmlLayout.h"
 
@@ -1564,6 +1598,235 @@ TEST(LayoutTabDemoPictureTest, IsTakenUnderXvfbForAPersonToLookAt)
     const QImage picture(shot);
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(picture.size(), QSize(1100, 760));
+}
+
+// A poster in tile mode on the demo's roll printer: the layout tab's tiling button, tiles of
+// 60 x 40 mm typed and divided, an overlap of 10 mm left and right, update; Job > RIP then
+// writes one raster per tile of the print list, each its tile and the overlaps inside the image.
+class TilingRoadTest : public LayoutTabRoadTest
+{
+public:
+    // The size in mm of a raster file.
+    static QSizeF rasterSize(const QString& file)
+    {
+        platform::engine::RasterReader raster;
+        QString error;
+        if (!raster.open(file, &error) || raster.header().scanDpi <= 0 || raster.header().feedDpi <= 0) {
+            ADD_FAILURE() << file.toStdString() << ": " << error.toStdString();
+            return {};
+        }
+        const platform::engine::RasterHeader& h = raster.header();
+        return QSizeF(h.width * 25.4 / h.scanDpi, h.height * 25.4 / h.feedDpi);
+    }
+
+    // Typed key by key into the field of the length entry, then Enter.
+    static void typeLength(QWidget* entry, const QString& text)
+    {
+        auto* field = entry ? entry->findChild<QLineEdit*>() : nullptr;
+        ASSERT_NE(field, nullptr);
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+};
+
+TEST_F(TilingRoadTest, TheRipWritesOneFilePerTileOfThePrintList)
+{
+    // 101.6 x 76.2 mm of cyan.
+    const QString file = i_root + QStringLiteral("/Input/big.ps");
+    ASSERT_TRUE(testsupport::writeFile(file, "%!PS-Adobe-3.0\n%%BoundingBox: 0 0 288 216\n"
+                                             "<< /PageSize [288 216] >> setpagedevice\n"
+                                             "1 0 0 0 setcmykcolor 0 0 288 216 rectfill\nshowpage\n"));
+    dropOnJobList({file});
+    ASSERT_TRUE(waitForStatus(JobStatLiteral::IDX_JOB_STANDBY)) << messages().toStdString();
+    const QString key = colourList().getJob(0)->getSubDir();
+    i_env->setLengthUnit(0);
+
+    rip::AbJobEditor* editor = edit();
+    ASSERT_NE(editor, nullptr);
+    QPointer<rip::AbJobEditor> open(editor);
+    auto* layoutTab = dynamic_cast<rip::AbImageEditPanel*>(editor->getImageEditPanel());
+    ASSERT_NE(layoutTab, nullptr);
+    if (!layoutTab->getJobMapper()->getSelected(key)) {
+        QListView* list = layoutTab->getListPanel()->findChild<QListView*>();
+        ASSERT_NE(list, nullptr);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          list->visualRect(list->model()->index(0, 0)).center());
+    }
+    auto* tiling = in<QPushButton>(editor, "pl___t203", "bt___t203");
+    ASSERT_NE(tiling, nullptr);
+    ASSERT_TRUE(tiling->isEnabled());
+    QTest::mouseClick(tiling, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QWidget* tab = editor->getTileEditPanel();
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(editor->getTabbedPane()->currentWidget(), tab);
+    typeLength(in<QWidget>(tab, "pl___e421", "sn______s"), QStringLiteral("60"));
+    typeLength(in<QWidget>(tab, "pl___e421", "sn______f"), QStringLiteral("40"));
+    QTest::mouseClick(in<QPushButton>(tab, "pl___e421", "bt___o027"), Qt::LeftButton);
+    typeLength(in<QWidget>(tab, "pl___e430", "sn_____ol"), QStringLiteral("10"));
+    click(in<QAbstractButton>(tab, "pl___e430", "cb______l"));
+    click(in<QAbstractButton>(tab, "pl___e430", "cb______r"));
+    EXPECT_EQ(testsupport::undefinedTexts(editor), QStringList());
+    const std::shared_ptr<rip::XmlEdit> stored = updateAndRead(editor, key);
+    ASSERT_TRUE(stored);
+    ASSERT_TRUE(stored->getTiling().value_or(false));
+    EXPECT_EQ(stored->getTileScanDivision().value_or(0), 2);
+    EXPECT_EQ(stored->getTileFeedDivision().value_or(0), 2);
+    ASSERT_TRUE(stored->getTilePrintTile());
+    const QList<QPoint> listed = *stored->getTilePrintTile();
+    EXPECT_EQ(listed.size(), 4);
+
+    rip(key);
+    const std::shared_ptr<rip::JobDir> job = rip::ClDirControler::getInstance()->getJobDir(key);
+    const auto name = [](const QPoint& tile) {
+        return QStringLiteral("Tile_%1_%2.bin").arg(tile.x(), 2, 10, QLatin1Char('0')).arg(tile.y(), 2, 10, QLatin1Char('0'));
+    };
+    QStringList expected;
+    for (const QPoint& tile : listed)
+        expected.append(name(tile));
+    expected.sort();
+    EXPECT_EQ(QDir(job->getDir()).entryList({QStringLiteral("Tile_*.bin")}, QDir::Files, QDir::Name), expected)
+        << messages().toStdString();
+    // Column 1 is the right-most: 60 mm wide and 10 mm of overlap on its left; column 2 the rest
+    // of 41.6 mm and 10 mm on its right. Row 1 is 40 mm high, row 2 the rest of 36.2 mm. Each
+    // tile's document records its raster.
+    for (const QPoint& tile : listed) {
+        SCOPED_TRACE(name(tile).toStdString());
+        const QSizeF size = rasterSize(job->getDir() + QLatin1Char('/') + name(tile));
+        EXPECT_NEAR(size.width(), tile.x() == 1 ? 70.0 : 51.6, 0.1);
+        EXPECT_NEAR(size.height(), tile.y() == 1 ? 40.0 : 36.2, 0.1);
+        EXPECT_EQ(job->getTileInfo(tile.x(), tile.y())->queryBinaryFileSize(),
+                  QFileInfo(job->getDir() + QLatin1Char('/') + name(tile)).size());
+    }
+}
+
+// The print-mode tab on a printer of model 0205 01 (four head units): the job's own head units,
+// all four at first; clearing unit 2 is refused and its box comes back, clearing units 1 and 4
+// leaves units 2 and 3; own dot sizes and a before margin of 25.4 mm, update. The layout's print
+// parameters hold head units 6 and the sizes; with inches chosen on the option dialog, Job >
+// Properties shows "2,3" and the margin as 1.0 beside the inch unit.
+class HeadunitRoadTest : public LayoutTabRoadTest
+{
+public:
+    QString modelCode() const override { return QStringLiteral("0205"); }
+    QString modelSubCode() const override { return QStringLiteral("01"); }
+};
+
+TEST_F(HeadunitRoadTest, TheJobsOwnHeadUnitsAndDotSizesReachThePrintParametersAndThePropertiesInInches)
+{
+    using Mode = rip::AbPrintModePanel;
+    dropOnJobList({writePoster()});
+    ASSERT_TRUE(waitForStatus(JobStatLiteral::IDX_JOB_STANDBY)) << messages().toStdString();
+    const QString key = colourList().getJob(0)->getSubDir();
+    i_env->setLengthUnit(0);
+
+    rip::AbJobEditor* editor = edit();
+    ASSERT_NE(editor, nullptr);
+    auto* settings = dynamic_cast<rip::AbConditionsPanel*>(editor->findChild<QWidget*>(QStringLiteral("pl___t202")));
+    ASSERT_NE(settings, nullptr);
+    editor->getTabbedPane()->setCurrentWidget(settings);
+    auto* mode = dynamic_cast<Mode*>(settings->findChild<QWidget*>(L(rip::AbConditionsPanel::PNL_MODE)));
+    ASSERT_NE(mode, nullptr);
+    settings->getLowerPane()->setCurrentWidget(mode);
+    QCoreApplication::processEvents();
+
+    const auto unit = [mode](int i) {
+        return mode->findChild<QAbstractButton*>(L(Mode::CHK_HEADUNIT) + QString::number(i));
+    };
+    click(in<QAbstractButton>(mode, Mode::PNL_MODE, Mode::RDO_HEADUNIT_JOB));
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_NE(unit(i), nullptr) << i;
+        EXPECT_TRUE(unit(i)->isChecked()) << i;
+    }
+    // Unit 2 alone cannot go: units 1, 3 and 4 would not lie side by side.
+    click(unit(1));
+    EXPECT_TRUE(unit(1)->isChecked());
+    click(unit(0));
+    click(unit(3));
+    EXPECT_EQ(QList<bool>({unit(0)->isChecked(), unit(1)->isChecked(), unit(2)->isChecked(), unit(3)->isChecked()}),
+              QList<bool>({false, true, true, false}));
+    click(in<QAbstractButton>(mode, Mode::PNL_MODE, Mode::RDO_DOT_JOB));
+    type(in<cmn::NumberSpinner>(mode, Mode::PNL_MODE, Mode::SPI_DOT_L), QStringLiteral("9"));
+    type(in<cmn::NumberSpinner>(mode, Mode::PNL_MODE, Mode::SPI_DOT_M), QStringLiteral("6"));
+    type(in<cmn::NumberSpinner>(mode, Mode::PNL_MODE, Mode::SPI_DOT_S), QStringLiteral("3"));
+    auto* before = mode->findChild<rip::AbLengthSpinnerExPanel*>(L(Mode::SPI_BEFORE));
+    ASSERT_NE(before, nullptr);
+    type(before->findChild<cmn::NumberSpinner*>(), QStringLiteral("25.4"));
+    EXPECT_EQ(testsupport::undefinedTexts(editor), QStringList());
+    const std::shared_ptr<rip::XmlEdit> stored = updateAndRead(editor, key);
+    ASSERT_TRUE(stored);
+
+    rip::ClDirControler& store = *rip::ClDirControler::getInstance();
+    const std::shared_ptr<rip::LayoutDir> layout = store.getLayoutDir(store.getJobDir(key)->getLayoutDir());
+    ASSERT_TRUE(layout);
+    // Read afresh from the folder.
+    rip::LayoutDir fresh(layout->getDir(), rip::MethodLiteral::IDX_COLOR);
+    ASSERT_TRUE(fresh.getPrintParam());
+    const rip::XmlPrint& print = *fresh.getPrintParam();
+    EXPECT_EQ(print.getUseHeadunit().value_or(0), 6);
+    // The job's own sizes (mode 2), small first.
+    EXPECT_EQ(print.queryDotSizeMode(), 2);
+    ASSERT_TRUE(print.getDotSize());
+    EXPECT_EQ(*print.getDotSize(), (QList<int>{3, 6, 9}));
+    EXPECT_DOUBLE_EQ(print.getBeforeMargin().value_or(0.0), 25.4);
+
+    // Inches chosen on the option dialog's display page, then Job > Properties.
+    QTest::qWait(rip::AbMainWindowActions::COMMAND_PAUSE_MSEC + 50);
+    onOptionPage(rip::OptionDialog::PNL_DISP, [](QWidget* page) {
+        auto* unit = page->findChild<QComboBox*>(L(rip::DispOptionPanel::CMB_LENGTH));
+        ASSERT_NE(unit, nullptr);
+        unit->setFocus();
+        QTest::keyClick(unit, Qt::Key_Down);
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(i_env->getLengthUnit().value_or(0), 1);
+    QTest::qWait(rip::AbMainWindowActions::COMMAND_PAUSE_MSEC + 50);
+    selectFirstRow();
+    QString units, margin, marginUnit;
+    bool seen = false;
+    QTimer look;
+    look.setInterval(50);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        auto* dialog = dynamic_cast<rip::JobPropertyDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || seen)
+            return;
+        seen = true;
+        const auto text = [dialog](const char* name) {
+            QWidget* w = dialog->findChild<QWidget*>(L(name));
+            if (auto* field = qobject_cast<QLineEdit*>(w))
+                return field->text();
+            if (auto* label = qobject_cast<QLabel*>(w))
+                return label->text();
+            if (w != nullptr)
+                if (auto* field = w->findChild<QLineEdit*>())
+                    return field->text();
+            return QStringLiteral("(none)");
+        };
+        units = text("xf____uhd");
+        margin = text("xf____bfr");
+        marginUnit = text("lb____bfr");
+        EXPECT_EQ(testsupport::undefinedTexts(dialog), QStringList());
+        const QString screens = qEnvironmentVariable("TOVRA_SCREENS_DIR");
+        if (!screens.isEmpty()) {
+            // The print-mode rows in front.
+            if (auto* tabs = dialog->findChild<QTabWidget*>(L(rip::JobPropertyDialog::TAB_PROP)))
+                for (int i = 0; i < tabs->count(); ++i)
+                    if (tabs->widget(i)->findChild<QWidget*>(QStringLiteral("xf____uhd")))
+                        tabs->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            dialog->grab().save(screens + QStringLiteral("/job-property-print-mode-inch.png"));
+        }
+        dialog->reject();
+    });
+    look.start();
+    trigger(rip::ActionLiteral::M_JOB_PROP);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return seen; }, 10000)) << messages().toStdString();
+    look.stop();
+    EXPECT_EQ(units, QStringLiteral("2,3"));
+    EXPECT_EQ(margin, QStringLiteral("1.0"));
+    EXPECT_EQ(marginUnit, rip::LiteralLocalizer::getInstance().getString(QStringLiteral("u014")));
 }
 
 } // namespace
