@@ -46,6 +46,8 @@ StrategicViewer::StrategicViewer(QWidget* parent)
     palette.setColor(QPalette::Window, Qt::white);
     setPalette(palette);
     setAutoFillBackground(true);
+    // The viewer paints every pixel of a paint event itself (below): no background first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::ClickFocus);
     i_lsnrKey_l.start();
     i_lsnrMouse_l.start();
@@ -307,13 +309,22 @@ QImage StrategicViewer::getOffscreenImage() const
 
 void StrategicViewer::paintEvent(QPaintEvent* event)
 {
+    // What the screen image does not cover shows the background.
+    const auto fillOutside = [this, event](const QRect& covered) {
+        if (covered.contains(event->rect()))
+            return;
+        QPainter g(this);
+        g.fillRect(event->rect(), _background());
+    };
     if (i_bShowScreen) {
+        fillOutside(i_rctScreen);
         QPainter screen(this);
         screen.drawImage(event->rect(), i_imgScreen, event->rect().translated(-i_rctScreen.topLeft()));
         return;
     }
     _ensureScreen();
     const QRect area = i_bUseClip ? event->rect().adjusted(-1, -1, 1, 1).intersected(i_rctScreen) : rect();
+    fillOutside(area.width() > 0 && area.height() > 0 ? area : QRect());
     if (area.width() <= 0 || area.height() <= 0)
         return;
     // The painters draw straight into the part of the screen image that the area covers.

@@ -1,4 +1,5 @@
 #include "rip/editor/image/preview/AbJobAffineMove.h"
+#include "rip/editor/image/preview/PaintSizes.h"
 
 #include "rip/editor/EditJobStructure.h"
 #include "rip/editor/EditorControler.h"
@@ -141,9 +142,9 @@ JobAffineMove::JobAffineMove(std::shared_ptr<AbXmlArea> area, std::shared_ptr<Xm
 JobAffineMove::Insets JobAffineMove::insetsOf(const EditJobStructure& job)
 {
     const XmlEdit& edit = *job.getEditParam();
-    const cmn::DimDouble i = JobSizeCalc::getDrawImageJobSize(&job);
-    const cmn::DimDouble c = JobSizeCalc::getJobCutlineSize(&job);
-    const cmn::DimDouble m = JobSizeCalc::getJobRegMarkSize(&job);
+    const cmn::DimDouble i = PaintSizes::getDrawImageJobSize(&job);
+    const cmn::DimDouble c = PaintSizes::getJobCutlineSize(&job);
+    const cmn::DimDouble m = PaintSizes::getJobRegMarkSize(&job);
     const double d = cutlineShift(edit);
     const double er = edit.getEdgeRight().value_or(0.0);
     const double eb = edit.getEdgeBottom().value_or(0.0);
@@ -166,7 +167,7 @@ cmn::PtDouble JobAffineMove::_getPosition(StrategicViewer* viewer, const cmn::Di
     std::optional<cmn::DimDouble> output;
     const auto outputSize = [&] {
         if (!output)
-            output = JobSizeCalc::getJobOutputSize(*i_prmPrint, &job);
+            output = PaintSizes::getJobOutputSize(*i_prmPrint, &job);
         return *output;
     };
     const Frame f = _frame(outputSize, true, i_prmLayout.get());
@@ -181,30 +182,30 @@ cmn::PtDouble JobAffineMove::_getPosition(StrategicViewer* viewer, const cmn::Di
 
 cmn::PtDouble JobAffineMove::getPosition(StrategicViewer* viewer)
 {
-    return _getPosition(viewer, JobSizeCalc::getJobSize(i_strctEditJob.get()), 0.0, 0.0);
+    return _getPosition(viewer, PaintSizes::getJobSize(i_strctEditJob.get()), 0.0, 0.0);
 }
 
 cmn::PtDouble JobAffineMove::getRegMarkPosition(StrategicViewer* viewer)
 {
-    return _getPosition(viewer, JobSizeCalc::getJobRegMarkSize(i_strctEditJob.get()), 0.0, 0.0);
+    return _getPosition(viewer, PaintSizes::getJobRegMarkSize(i_strctEditJob.get()), 0.0, 0.0);
 }
 
 cmn::PtDouble JobAffineMove::getCutlinePosition(StrategicViewer* viewer)
 {
     const cmn::DimDouble in = insetsOf(*i_strctEditJob).cutline;
-    return _getPosition(viewer, JobSizeCalc::getJobCutlineSize(i_strctEditJob.get()), in.getWidth(), in.getHeight());
+    return _getPosition(viewer, PaintSizes::getJobCutlineSize(i_strctEditJob.get()), in.getWidth(), in.getHeight());
 }
 
 cmn::PtDouble JobAffineMove::getEdgePosition(StrategicViewer* viewer)
 {
     const cmn::DimDouble in = insetsOf(*i_strctEditJob).edge;
-    return _getPosition(viewer, JobSizeCalc::getJobEdgeSize(i_strctEditJob.get()), in.getWidth(), in.getHeight());
+    return _getPosition(viewer, PaintSizes::getJobEdgeSize(i_strctEditJob.get()), in.getWidth(), in.getHeight());
 }
 
 cmn::PtDouble JobAffineMove::_getDrawImagePosition(StrategicViewer* viewer)
 {
     const cmn::DimDouble in = insetsOf(*i_strctEditJob).image;
-    return _getPosition(viewer, JobSizeCalc::getDrawImageJobSize(i_strctEditJob.get()), in.getWidth(), in.getHeight());
+    return _getPosition(viewer, PaintSizes::getDrawImageJobSize(i_strctEditJob.get()), in.getWidth(), in.getHeight());
 }
 
 // ----- one copy
@@ -222,8 +223,8 @@ cmn::PtDouble JobAffineMoveDuplicate::_getPosition(StrategicViewer* viewer, cons
     const EditJobStructure& job = *i_strctEditJob;
     const XmlEdit& edit = *job.getEditParam();
     const cmn::PtDouble o = offsetOf(job);
-    const Frame f = _frame([&] { return JobSizeCalc::getJobOutputSize(*i_prmPrint, &job); }, false, nullptr);
-    const cmn::DimDouble j = JobSizeCalc::getJobSize(&job);
+    const Frame f = _frame([&] { return PaintSizes::getJobOutputSize(*i_prmPrint, &job); }, false, nullptr);
+    const cmn::DimDouble j = PaintSizes::getJobSize(&job);
     const QPoint cell = cellOf(i_iDuplicateNumber, edit.getDuplicateScanCount().value_or(1));
     const double x = o.getX() + size.getWidth() + f.area.getX() + f.origin.getX() + i_dmRBMargin.getWidth()
                      - f.policy.getWidth() + i_mmCenteringOffset + dx
@@ -236,30 +237,30 @@ cmn::PtDouble JobAffineMoveDuplicate::_getPosition(StrategicViewer* viewer, cons
 
 cmn::PtDouble JobAffineMoveDuplicate::getPosition(StrategicViewer* viewer)
 {
-    return _getPosition(viewer, JobSizeCalc::getJobSize(i_strctEditJob.get()), 0.0, 0.0);
+    return _getPosition(viewer, PaintSizes::getJobSize(i_strctEditJob.get()), 0.0, 0.0);
 }
 
 cmn::PtDouble JobAffineMoveDuplicate::getRegMarkPosition(StrategicViewer* viewer)
 {
-    return _getPosition(viewer, JobSizeCalc::getJobRegMarkSize(i_strctEditJob.get()), 0.0, 0.0);
+    return _getPosition(viewer, PaintSizes::getJobRegMarkSize(i_strctEditJob.get()), 0.0, 0.0);
 }
 
 cmn::PtDouble JobAffineMoveDuplicate::getCutlinePosition(StrategicViewer* viewer)
 {
     const cmn::DimDouble in = JobAffineMove::insetsOf(*i_strctEditJob).cutline;
-    return _getPosition(viewer, JobSizeCalc::getJobCutlineSize(i_strctEditJob.get()), in.getWidth(), in.getHeight());
+    return _getPosition(viewer, PaintSizes::getJobCutlineSize(i_strctEditJob.get()), in.getWidth(), in.getHeight());
 }
 
 cmn::PtDouble JobAffineMoveDuplicate::getEdgePosition(StrategicViewer* viewer)
 {
     const cmn::DimDouble in = JobAffineMove::insetsOf(*i_strctEditJob).edge;
-    return _getPosition(viewer, JobSizeCalc::getJobEdgeSize(i_strctEditJob.get()), in.getWidth(), in.getHeight());
+    return _getPosition(viewer, PaintSizes::getJobEdgeSize(i_strctEditJob.get()), in.getWidth(), in.getHeight());
 }
 
 cmn::PtDouble JobAffineMoveDuplicate::_getDrawImagePosition(StrategicViewer* viewer)
 {
     const cmn::DimDouble in = JobAffineMove::insetsOf(*i_strctEditJob).image;
-    return _getPosition(viewer, JobSizeCalc::getDrawImageJobSize(i_strctEditJob.get()), in.getWidth(), in.getHeight());
+    return _getPosition(viewer, PaintSizes::getDrawImageJobSize(i_strctEditJob.get()), in.getWidth(), in.getHeight());
 }
 
 // ----- one page
@@ -292,8 +293,8 @@ cmn::PtDouble JobAffineMovePages::_getPosition(StrategicViewer* viewer, const cm
     const EditJobStructure& job = *i_strctEditJob;
     const XmlEdit& edit = *job.getEditParam();
     const cmn::PtDouble o = offsetOf(job);
-    const Frame f = _frame([&] { return JobSizeCalc::getJobOutputSize(*i_prmPrint, &job); }, false, nullptr);
-    const cmn::DimDouble j = JobSizeCalc::getJobSize(&job);
+    const Frame f = _frame([&] { return PaintSizes::getJobOutputSize(*i_prmPrint, &job); }, false, nullptr);
+    const cmn::DimDouble j = PaintSizes::getJobSize(&job);
     const int p = i_iPageNumber;
     QPoint cell;
     double scanMargin = 0.0;
@@ -323,25 +324,25 @@ cmn::PtDouble JobAffineMovePages::_getPosition(StrategicViewer* viewer, const cm
 
 cmn::PtDouble JobAffineMovePages::getPosition(StrategicViewer* viewer)
 {
-    return _getPosition(viewer, JobSizeCalc::getJobSize(i_strctEditJob.get()), 0.0, 0.0);
+    return _getPosition(viewer, PaintSizes::getJobSize(i_strctEditJob.get()), 0.0, 0.0);
 }
 
 cmn::PtDouble JobAffineMovePages::getCutlinePosition(StrategicViewer* viewer)
 {
-    return _getPosition(viewer, JobSizeCalc::getJobCutlineSize(i_strctEditJob.get()), 0.0, 0.0);
+    return _getPosition(viewer, PaintSizes::getJobCutlineSize(i_strctEditJob.get()), 0.0, 0.0);
 }
 
 cmn::PtDouble JobAffineMovePages::getEdgePosition(StrategicViewer* viewer)
 {
     const double d = cutlineShift(*i_strctEditJob->getEditParam());
-    return _getPosition(viewer, JobSizeCalc::getJobEdgeSize(i_strctEditJob.get()), d, d);
+    return _getPosition(viewer, PaintSizes::getJobEdgeSize(i_strctEditJob.get()), d, d);
 }
 
 cmn::PtDouble JobAffineMovePages::_getDrawImagePosition(StrategicViewer* viewer)
 {
     const XmlEdit& edit = *i_strctEditJob->getEditParam();
     const double d = cutlineShift(edit);
-    return _getPosition(viewer, JobSizeCalc::getDrawImageJobSize(i_strctEditJob.get()),
+    return _getPosition(viewer, PaintSizes::getDrawImageJobSize(i_strctEditJob.get()),
                         edit.getEdgeRight().value_or(0.0) + d, edit.getEdgeBottom().value_or(0.0) + d);
 }
 
@@ -359,19 +360,19 @@ cmn::PtDouble JobAffineMovePanel::_getPosition(StrategicViewer* viewer, const cm
     const EditJobStructure& job = *i_strctEditJob;
     const XmlEdit& edit = *job.getEditParam();
     const cmn::PtDouble o = offsetOf(job);
-    const Frame f = _frame([&] { return JobSizeCalc::getJobOutputSize(*i_prmPrint, &job); }, false, nullptr);
-    const cmn::DimDouble j = JobSizeCalc::getJobSize(&job);
+    const Frame f = _frame([&] { return PaintSizes::getJobOutputSize(*i_prmPrint, &job); }, false, nullptr);
+    const cmn::DimDouble j = PaintSizes::getJobSize(&job);
     const int s = i_iScanPanel;
     const int fr = i_iFeedPanel;
     const int type = edit.getPanelType().value_or(XmlEdit::IDX_PANEL_OFF);
     double scan = (s - 1) * j.getWidth() + size.getWidth();
     if (type == XmlEdit::IDX_PANEL_C && fr % 2 == 0 && s > 1)
-        scan = (s - 2) * j.getWidth() + JobSizeCalc::getPanelScanOffset(&job) + size.getWidth();
+        scan = (s - 2) * j.getWidth() + PaintSizes::getPanelScanOffset(&job) + size.getWidth();
     else if (type == XmlEdit::IDX_PANEL_SEAL)
         scan += (s - 1) * edit.getSealMarginScan().value_or(0.0);
     double feed = (fr - 1) * j.getHeight() + size.getHeight();
     if (type == XmlEdit::IDX_PANEL_B && s % 2 == 0 && fr > 1)
-        feed = (fr - 2) * j.getHeight() + JobSizeCalc::getPanelFeedOffset(&job) + size.getHeight();
+        feed = (fr - 2) * j.getHeight() + PaintSizes::getPanelFeedOffset(&job) + size.getHeight();
     else if (type == XmlEdit::IDX_PANEL_SEAL)
         feed += (fr - 1) * edit.getSealMarginFeed().value_or(0.0);
     const double x = o.getX() + scan + f.area.getX() + f.origin.getX() + i_dmRBMargin.getWidth() - f.policy.getWidth()
@@ -383,12 +384,12 @@ cmn::PtDouble JobAffineMovePanel::_getPosition(StrategicViewer* viewer, const cm
 
 cmn::PtDouble JobAffineMovePanel::getPosition(StrategicViewer* viewer)
 {
-    return _getPosition(viewer, JobSizeCalc::getPanelSize(i_strctEditJob.get(), i_iScanPanel, i_iFeedPanel), 0.0, 0.0);
+    return _getPosition(viewer, PaintSizes::getPanelSize(i_strctEditJob.get(), i_iScanPanel, i_iFeedPanel), 0.0, 0.0);
 }
 
 cmn::PtDouble JobAffineMovePanel::getEdgePosition(StrategicViewer* viewer)
 {
-    return _getPosition(viewer, JobSizeCalc::getPanelEdgeSize(i_strctEditJob.get(), i_iScanPanel, i_iFeedPanel), 0.0, 0.0);
+    return _getPosition(viewer, PaintSizes::getPanelEdgeSize(i_strctEditJob.get(), i_iScanPanel, i_iFeedPanel), 0.0, 0.0);
 }
 
 cmn::PtDouble JobAffineMovePanel::_getDrawImagePosition(StrategicViewer* viewer)
@@ -398,21 +399,21 @@ cmn::PtDouble JobAffineMovePanel::_getDrawImagePosition(StrategicViewer* viewer)
     const int s = i_iScanPanel;
     const int fr = i_iFeedPanel;
     const int type = edit.getPanelType().value_or(XmlEdit::IDX_PANEL_OFF);
-    const cmn::DimDouble panel = JobSizeCalc::getPanelSize(&job, s, fr);
-    const cmn::DimDouble j = JobSizeCalc::getJobSize(&job);
+    const cmn::DimDouble panel = PaintSizes::getPanelSize(&job, s, fr);
+    const cmn::DimDouble j = PaintSizes::getJobSize(&job);
     const double er = edit.getEdgeRight().value_or(0.0);
     const double eb = edit.getEdgeBottom().value_or(0.0);
     double x = std::min(er, panel.getWidth());
     double y = std::min(eb, panel.getHeight());
     if (type == XmlEdit::IDX_PANEL_C && fr % 2 == 0 && s == 1) {
-        const double q = j.getWidth() - JobSizeCalc::getPanelScanOffset(&job);
+        const double q = j.getWidth() - PaintSizes::getPanelScanOffset(&job);
         x = q < er ? std::min(panel.getWidth(), er - q) : 0.0;
     }
     if (type == XmlEdit::IDX_PANEL_B && s % 2 == 0 && fr == 1) {
-        const double q = j.getHeight() - JobSizeCalc::getPanelFeedOffset(&job);
+        const double q = j.getHeight() - PaintSizes::getPanelFeedOffset(&job);
         y = q < eb ? std::min(panel.getHeight(), eb - q) : 0.0;
     }
-    return _getPosition(viewer, JobSizeCalc::getDrawImagePanelSize(&job, s, fr), x, y);
+    return _getPosition(viewer, PaintSizes::getDrawImagePanelSize(&job, s, fr), x, y);
 }
 
 // ----- one tile

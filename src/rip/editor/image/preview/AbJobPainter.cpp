@@ -1,4 +1,5 @@
 #include "rip/editor/image/preview/AbJobPainter.h"
+#include "rip/editor/image/preview/PaintSizes.h"
 
 #include "cmn/math/NumUtil.h"
 #include "cmn/math/SizeCalc.h"
@@ -89,9 +90,20 @@ void AbJobPainter::_init()
 
 void AbJobPainter::paint(StrategicViewer* viewer, QPainter& g)
 {
+    if (const std::optional<QRectF> reach = _getReach(viewer); reach && !_checkDrawArea(viewer, *reach))
+        return;
     plainHints(g);
     JobDrawer::setXorWhite(g);
     _execute(viewer, g);
+}
+
+QRectF AbJobPainter::reachOf(const QRectF& whole)
+{
+    // Labels and register marks stand a little outside even the smallest job.
+    constexpr double BAND = 64.0;
+    const double w = std::abs(whole.width()) + BAND;
+    const double h = std::abs(whole.height()) + BAND;
+    return whole.normalized().adjusted(-w, -h, w, h);
 }
 
 QSize AbJobPainter::transformSizeDotOf(const QSize& p, cmn::DimDouble s, int rotate, const std::optional<int>& additional,
@@ -205,8 +217,8 @@ QTransform JobPainter::_createAffine(StrategicViewer* viewer)
 
 QRectF JobPainter::_getRect(StrategicViewer* viewer)
 {
-    _setTransformSize(JobSizeCalc::getDrawImageJobSize(i_strctEditJob.get()));
-    return rectOf(viewer, i_afnMove->getPosition(viewer), JobSizeCalc::getJobSize(i_strctEditJob.get()));
+    _setTransformSize(PaintSizes::getDrawImageJobSize(i_strctEditJob.get()));
+    return rectOf(viewer, i_afnMove->getPosition(viewer), PaintSizes::getJobSize(i_strctEditJob.get()));
 }
 
 void JobPainter::_execute(StrategicViewer* viewer, QPainter& g)
@@ -217,17 +229,17 @@ void JobPainter::_execute(StrategicViewer* viewer, QPainter& g)
     if (!_checkDrawArea(viewer, rect))
         return;
     _drawPicture(viewer, g, _createAffine(viewer), 1,
-                 edit.queryTriming() == 1 ? std::optional(JobSizeCalc::getDrawImageJobRect(job)) : std::nullopt);
-    const QRectF image = rectOf(viewer, _move().getDrawImagePosition(viewer), JobSizeCalc::getDrawImageJobSize(job));
+                 edit.queryTriming() == 1 ? std::optional(PaintSizes::getDrawImageJobRect(job)) : std::nullopt);
+    const QRectF image = rectOf(viewer, _move().getDrawImagePosition(viewer), PaintSizes::getDrawImageJobSize(job));
     if (edit.queryEdgeExtending() == 1)
-        i_drawerJob->drawEdge(viewer, g, rectOf(viewer, _move().getEdgePosition(viewer), JobSizeCalc::getJobEdgeSize(job)),
+        i_drawerJob->drawEdge(viewer, g, rectOf(viewer, _move().getEdgePosition(viewer), PaintSizes::getJobEdgeSize(job)),
                               image);
     if (edit.getPrintCutline().value_or(false))
         i_drawerJob->drawCutline(viewer, g,
-                                 rectOf(viewer, _move().getCutlinePosition(viewer), JobSizeCalc::getJobCutlineSize(job)));
+                                 rectOf(viewer, _move().getCutlinePosition(viewer), PaintSizes::getJobCutlineSize(job)));
     if (edit.queryRegisterMarkShape() != 0)
         i_drawerJob->drawExtend(
-            viewer, g, rectOf(viewer, _move().getRegMarkPosition(viewer), JobSizeCalc::getJobRegMarkSize(job)), image);
+            viewer, g, rectOf(viewer, _move().getRegMarkPosition(viewer), PaintSizes::getJobRegMarkSize(job)), image);
     _drawLabel(viewer, g, image);
 }
 
@@ -267,8 +279,8 @@ QRectF JobPainterPages::_getRect(StrategicViewer* viewer, int page, int copy)
 {
     _move().setPageNumber(page);
     _move().setDuplicateNumber(copy);
-    _setTransformSize(JobSizeCalc::getDrawImageJobSize(i_strctEditJob.get()));
-    return rectOf(viewer, i_afnMove->getPosition(viewer), JobSizeCalc::getJobSize(i_strctEditJob.get()));
+    _setTransformSize(PaintSizes::getDrawImageJobSize(i_strctEditJob.get()));
+    return rectOf(viewer, i_afnMove->getPosition(viewer), PaintSizes::getJobSize(i_strctEditJob.get()));
 }
 
 static QRectF wholeOf(StrategicViewer* viewer, const QRectF& first, const cmn::DimDouble& outputMm)
@@ -280,7 +292,7 @@ static QRectF wholeOf(StrategicViewer* viewer, const QRectF& first, const cmn::D
 QRectF JobPainterPages::getJobRect(StrategicViewer* viewer, bool whole)
 {
     const QRectF first = _getRect(viewer, 1, 1);
-    return whole ? wholeOf(viewer, first, JobSizeCalc::getJobOutputSize(*i_prmPrint, i_strctEditJob.get())) : first;
+    return whole ? wholeOf(viewer, first, PaintSizes::getJobOutputSize(*i_prmPrint, i_strctEditJob.get())) : first;
 }
 
 void JobPainterPages::_execute(StrategicViewer* viewer, QPainter& g)
@@ -299,15 +311,15 @@ void JobPainterPages::_execute(StrategicViewer* viewer, QPainter& g)
                 continue;
             }
             _drawPicture(viewer, g, _createAffine(viewer, p, 1), pages.at(p - 1),
-                         edit.queryTriming() == 1 ? std::optional(JobSizeCalc::getDrawImageJobRect(job)) : std::nullopt);
-            const QRectF image = rectOf(viewer, _move().getDrawImagePosition(viewer), JobSizeCalc::getDrawImageJobSize(job));
+                         edit.queryTriming() == 1 ? std::optional(PaintSizes::getDrawImageJobRect(job)) : std::nullopt);
+            const QRectF image = rectOf(viewer, _move().getDrawImagePosition(viewer), PaintSizes::getDrawImageJobSize(job));
             if (edit.queryEdgeExtending() == 1)
                 i_drawerJob->drawEdge(viewer, g,
-                                      rectOf(viewer, _move().getEdgePosition(viewer), JobSizeCalc::getJobEdgeSize(job)),
+                                      rectOf(viewer, _move().getEdgePosition(viewer), PaintSizes::getJobEdgeSize(job)),
                                       image);
             if (edit.getPrintCutline().value_or(false))
                 i_drawerJob->drawCutline(
-                    viewer, g, rectOf(viewer, _move().getCutlinePosition(viewer), JobSizeCalc::getJobCutlineSize(job)));
+                    viewer, g, rectOf(viewer, _move().getCutlinePosition(viewer), PaintSizes::getJobCutlineSize(job)));
             _drawLabel(viewer, g, image);
         }
     }
@@ -353,14 +365,14 @@ QTransform JobPainterDuplicate::_createAffine(StrategicViewer* viewer, int copy)
 QRectF JobPainterDuplicate::_getRect(StrategicViewer* viewer, int copy)
 {
     _move().setDuplicateNumber(copy);
-    _setTransformSize(JobSizeCalc::getDrawImageJobSize(i_strctEditJob.get()));
-    return rectOf(viewer, i_afnMove->getPosition(viewer), JobSizeCalc::getJobSize(i_strctEditJob.get()));
+    _setTransformSize(PaintSizes::getDrawImageJobSize(i_strctEditJob.get()));
+    return rectOf(viewer, i_afnMove->getPosition(viewer), PaintSizes::getJobSize(i_strctEditJob.get()));
 }
 
 QRectF JobPainterDuplicate::getJobRect(StrategicViewer* viewer, bool whole)
 {
     const QRectF first = _getRect(viewer, 1);
-    return whole ? wholeOf(viewer, first, JobSizeCalc::getJobOutputSize(*i_prmPrint, i_strctEditJob.get())) : first;
+    return whole ? wholeOf(viewer, first, PaintSizes::getJobOutputSize(*i_prmPrint, i_strctEditJob.get())) : first;
 }
 
 void JobPainterDuplicate::_execute(StrategicViewer* viewer, QPainter& g)
@@ -377,17 +389,17 @@ void JobPainterDuplicate::_execute(StrategicViewer* viewer, QPainter& g)
             continue;
         }
         _drawPicture(viewer, g, _createAffine(viewer, 1), 1,
-                     edit.queryTriming() == 1 ? std::optional(JobSizeCalc::getDrawImageJobRect(job)) : std::nullopt);
-        const QRectF image = rectOf(viewer, _move().getDrawImagePosition(viewer), JobSizeCalc::getDrawImageJobSize(job));
+                     edit.queryTriming() == 1 ? std::optional(PaintSizes::getDrawImageJobRect(job)) : std::nullopt);
+        const QRectF image = rectOf(viewer, _move().getDrawImagePosition(viewer), PaintSizes::getDrawImageJobSize(job));
         if (edit.queryEdgeExtending() == 1)
             i_drawerJob->drawEdge(viewer, g,
-                                  rectOf(viewer, _move().getEdgePosition(viewer), JobSizeCalc::getJobEdgeSize(job)), image);
+                                  rectOf(viewer, _move().getEdgePosition(viewer), PaintSizes::getJobEdgeSize(job)), image);
         if (edit.getPrintCutline().value_or(false))
             i_drawerJob->drawCutline(
-                viewer, g, rectOf(viewer, _move().getCutlinePosition(viewer), JobSizeCalc::getJobCutlineSize(job)));
+                viewer, g, rectOf(viewer, _move().getCutlinePosition(viewer), PaintSizes::getJobCutlineSize(job)));
         if (edit.queryRegisterMarkShape() != 0)
             i_drawerJob->drawExtend(
-                viewer, g, rectOf(viewer, _move().getRegMarkPosition(viewer), JobSizeCalc::getJobRegMarkSize(job)), image);
+                viewer, g, rectOf(viewer, _move().getRegMarkPosition(viewer), PaintSizes::getJobRegMarkSize(job)), image);
         _drawLabel(viewer, g, image);
     }
 }
@@ -443,10 +455,10 @@ QList<QPoint> JobPainterPanel::_panels()
     const XmlEdit& edit = *job->getEditParam();
     Grid grid;
     grid.type = edit.getPanelType().value_or(XmlEdit::IDX_PANEL_OFF);
-    grid.scanCount = JobSizeCalc::getScanPanelNm(job);
-    grid.feedCount = JobSizeCalc::getFeedPanelNm(job);
+    grid.scanCount = PaintSizes::getScanPanelNm(job);
+    grid.feedCount = PaintSizes::getFeedPanelNm(job);
     grid.seals = edit.getSealCounts().value_or(0);
-    grid.job = JobSizeCalc::getJobSize(job);
+    grid.job = PaintSizes::getJobSize(job);
     grid.area = cmn::DimDouble(edit.getPanelScanSize().value_or(0.0), edit.getPanelFeedSize().value_or(0.0));
     _move().setPanelNm(grid.scanCount, grid.feedCount);
     return panelsOf(grid);
@@ -461,14 +473,14 @@ QTransform JobPainterPanel::_createAffine(StrategicViewer* viewer, int scan, int
 QRectF JobPainterPanel::_getRect(StrategicViewer* viewer, int scan, int feed)
 {
     _move().setPanelNumber(scan, feed);
-    _setTransformSize(JobSizeCalc::getDrawImagePanelSize(i_strctEditJob.get(), scan, feed));
-    return rectOf(viewer, i_afnMove->getPosition(viewer), JobSizeCalc::getPanelSize(i_strctEditJob.get(), scan, feed));
+    _setTransformSize(PaintSizes::getDrawImagePanelSize(i_strctEditJob.get(), scan, feed));
+    return rectOf(viewer, i_afnMove->getPosition(viewer), PaintSizes::getPanelSize(i_strctEditJob.get(), scan, feed));
 }
 
 QRectF JobPainterPanel::getJobRect(StrategicViewer* viewer, bool whole)
 {
     const QRectF first = _getRect(viewer, 1, 1);
-    return whole ? wholeOf(viewer, first, JobSizeCalc::getJobOutputSize(*i_prmPrint, i_strctEditJob.get())) : first;
+    return whole ? wholeOf(viewer, first, PaintSizes::getJobOutputSize(*i_prmPrint, i_strctEditJob.get())) : first;
 }
 
 void JobPainterPanel::_execute(StrategicViewer* viewer, QPainter& g)
@@ -483,11 +495,11 @@ void JobPainterPanel::_execute(StrategicViewer* viewer, QPainter& g)
             i_drawerJob->drawSimplicity(viewer, g, rect);
             continue;
         }
-        _drawPicture(viewer, g, _createAffine(viewer, 1, 1), 1, JobSizeCalc::getDrawImagePanelRect(job, 1, 1));
+        _drawPicture(viewer, g, _createAffine(viewer, 1, 1), 1, PaintSizes::getDrawImagePanelRect(job, 1, 1));
         if (edit.queryEdgeExtending() == 1)
             i_drawerJob->drawEdge(
-                viewer, g, rectOf(viewer, _move().getEdgePosition(viewer), JobSizeCalc::getPanelEdgeSize(job, 1, 1)),
-                rectOf(viewer, _move().getDrawImagePosition(viewer), JobSizeCalc::getDrawImagePanelSize(job, 1, 1)));
+                viewer, g, rectOf(viewer, _move().getEdgePosition(viewer), PaintSizes::getPanelEdgeSize(job, 1, 1)),
+                rectOf(viewer, _move().getDrawImagePosition(viewer), PaintSizes::getDrawImagePanelSize(job, 1, 1)));
     }
 }
 

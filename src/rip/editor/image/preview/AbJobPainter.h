@@ -67,6 +67,12 @@ public:
 
 protected:
     virtual std::unique_ptr<AbJobAffineMove> _createAffineMove() = 0;
+    // A rectangle that surely holds everything the painter draws (parts, frames, edges, marks
+    // and labels), for skipping a job that lies outside the drawing area before working out
+    // each of its parts; none: every part is checked by itself.
+    virtual std::optional<QRectF> _getReach(StrategicViewer*) { return std::nullopt; }
+    // The whole job's box, widened by its own size and a band of dots on every side.
+    static QRectF reachOf(const QRectF& whole);
     // The constructor's second half: the placement object and the whole-picture transform size.
     void _init();
     // The picture, placed: whole or trimmed; skipped when the transform has no extent.
@@ -119,6 +125,7 @@ public:
 protected:
     std::unique_ptr<AbJobAffineMove> _createAffineMove() override;
     void _execute(StrategicViewer* viewer, QPainter& g) override;
+    std::optional<QRectF> _getReach(StrategicViewer* viewer) override { return reachOf(getJobRect(viewer, true)); }
 
 private:
     JobAffineMovePages& _move() const { return static_cast<JobAffineMovePages&>(*i_afnMove); }
@@ -140,6 +147,7 @@ public:
 protected:
     std::unique_ptr<AbJobAffineMove> _createAffineMove() override;
     void _execute(StrategicViewer* viewer, QPainter& g) override;
+    std::optional<QRectF> _getReach(StrategicViewer* viewer) override { return reachOf(getJobRect(viewer, true)); }
 
 private:
     JobAffineMoveDuplicate& _move() const { return static_cast<JobAffineMoveDuplicate&>(*i_afnMove); }
@@ -174,6 +182,7 @@ public:
 protected:
     std::unique_ptr<AbJobAffineMove> _createAffineMove() override;
     void _execute(StrategicViewer* viewer, QPainter& g) override;
+    std::optional<QRectF> _getReach(StrategicViewer* viewer) override { return reachOf(getJobRect(viewer, true)); }
 
 private:
     JobAffineMovePanel& _move() const { return static_cast<JobAffineMovePanel&>(*i_afnMove); }

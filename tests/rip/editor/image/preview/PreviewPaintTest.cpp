@@ -215,6 +215,46 @@ TEST_F(PreviewPaintTest, FurtherCopiesArePlainFrames)
     EXPECT_EQ(rgb(shown, 100, 29), qRgb(185, 205, 185) & 0xFFFFFF);
 }
 
+// A job of several parts is skipped only when none of them reaches the view: with the first
+// part beyond the view's right edge, the later copies and panels inside it are still drawn;
+// a job far outside draws nothing.
+TEST_F(PreviewPaintTest, PartsInsideTheViewAreDrawnWhateverTheFirstPart)
+{
+    struct Case
+    {
+        const char* name;
+        double x;
+        std::function<void(rip::XmlEdit&)> more;
+        bool drawn;
+    };
+    const auto copies = [](rip::XmlEdit& e) {
+        e.setDuplicateCount(3);
+        e.setDuplicateScanCount(3);
+        e.setDuplicateMarginScan(0.0);
+    };
+    const auto panels = [](rip::XmlEdit& e) {
+        e.setPanelType(rip::XmlEdit::IDX_PANEL_A);
+        e.setPanelScanSize(80.0);
+        e.setPanelFeedSize(20.0);
+    };
+    const Case cases[] = {
+        {"third copy", -80.0, copies, true},
+        {"second panel", -40.0, panels, true},
+        {"copies far off", 5000.0, copies, false},
+    };
+    auto v = viewer(200, 50, Qt::white);
+    const QImage empty = render(*v, {});
+    for (const Case& c : cases) {
+        const auto job = jobs({Shape{c.x, 0.0, 40.0, 20.0, QColor(10, 20, 200), 1, c.more}}).first();
+        auto painter = painterOf(job);
+        const QImage shown = render(*v, {painter.get()});
+        if (c.drawn)
+            EXPECT_EQ(rgb(shown, 180, 40), qRgb(235, 255, 235) & 0xFFFFFF) << c.name;
+        else
+            EXPECT_EQ(shown, empty) << c.name;
+    }
+}
+
 // A selection outline drawn twice on the screen restores it byte for byte; a drag's frames
 // leave nothing but the last frame.
 TEST_F(PreviewPaintTest, OutlinesAndFramesEraseThemselves)
