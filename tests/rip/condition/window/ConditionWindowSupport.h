@@ -266,6 +266,23 @@ protected:
     }
     static QPushButton* button(QWidget* top, const char* name) { return find<QPushButton>(top, name); }
 
+    // The stand-in tabs of the window (they have no meta-object of their own, so findChildren
+    // cannot tell them apart).
+    static QList<StandInTab*> standIns(rip::AbConditionWindow* w)
+    {
+        QList<StandInTab*> out;
+        for (rip::AbPropAppliablePanel* tab : w->getPropGroup()->getAppliablePanels())
+            if (auto* s = dynamic_cast<StandInTab*>(tab))
+                out.append(s);
+        return out;
+    }
+    static StandInTab* standIn(rip::AbConditionWindow* w, const char* name)
+    {
+        for (StandInTab* tab : standIns(w))
+            if (tab->objectName() == L(name))
+                return tab;
+        return nullptr;
+    }
     static cmn::StoppableList* list(rip::AbConditionWindow* w) { return w->getListPanel()->getList(); }
     static QStringList names(rip::AbConditionWindow* w)
     {

@@ -28,10 +28,6 @@ QStringList tabNames(rip::AbConditionWindow* w)
     return out;
 }
 
-StandInTab* standIn(rip::AbConditionWindow* w, const char* name)
-{
-    return w->findChild<StandInTab*>(L(name));
-}
 
 } // namespace
 
