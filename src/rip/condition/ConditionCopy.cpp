@@ -1,12 +1,9 @@
 #include "rip/condition/ConditionCopy.h"
 
 #include "rip/properties/AbXmlArea.h"
-#include "rip/properties/PropCondition.h"
 #include "rip/properties/XmlAreaV.h"
 #include "rip/properties/XmlEdit.h"
 #include "rip/properties/XmlPrint.h"
-
-#include <QDir>
 
 #include <cmath>
 
@@ -24,31 +21,7 @@ bool isUsableRatio(double r)
     return std::isfinite(r) && r > 0.0;
 }
 
-template <class D>
-std::shared_ptr<D> cloneOf(const std::shared_ptr<D>& doc)
-{
-    return doc ? std::dynamic_pointer_cast<D>(doc->clone()) : nullptr;
-}
-
-template <class D>
-bool commit(const std::shared_ptr<D>& doc, const QString& path, void (PropCondition::*put)(std::shared_ptr<D>),
-            PropCondition& condition)
-{
-    if (!doc || !doc->saveProperty(path))
-        return false;
-    (condition.*put)(doc);
-    return true;
-}
-
 } // namespace
-
-bool ConditionCopy::isAppliable(PropCondition* condition, qint32 method)
-{
-    if (!condition)
-        return false;
-    const std::shared_ptr<XmlPrint> print = condition->getPrintParam();
-    return print && print->isExistProfile(method);
-}
 
 std::optional<cmn::DimDouble> ConditionCopy::baseSize(const XmlEdit& job)
 {
@@ -169,51 +142,6 @@ void ConditionCopy::copyCut(const XmlEdit& from, XmlEdit& to)
 void ConditionCopy::copyCutAfterPrint(const XmlPrint& from, XmlPrint& to)
 {
     from.applyCutAfterPrint(to);
-}
-
-std::shared_ptr<XmlEdit> ConditionCopy::freshEdit(PropCondition& condition)
-{
-    return cloneOf(condition.getEditParam());
-}
-
-std::shared_ptr<XmlPrint> ConditionCopy::freshPrint(PropCondition& condition)
-{
-    return cloneOf(condition.getPrintParam());
-}
-
-std::shared_ptr<AbXmlArea> ConditionCopy::freshArea(PropCondition& condition)
-{
-    return cloneOf(condition.getAreaParam());
-}
-
-QString ConditionCopy::editPath(const PropCondition& condition)
-{
-    return QDir(condition.getDir()).filePath(XmlEdit::getFileName());
-}
-
-QString ConditionCopy::printPath(const PropCondition& condition)
-{
-    return QDir(condition.getDir()).filePath(XmlPrint::getFileName());
-}
-
-QString ConditionCopy::areaPath(const PropCondition& condition)
-{
-    return QDir(condition.getDir()).filePath(AbXmlArea::getFileName());
-}
-
-bool ConditionCopy::commitEdit(PropCondition& condition, const std::shared_ptr<XmlEdit>& doc)
-{
-    return commit(doc, editPath(condition), &PropCondition::setEditParam, condition);
-}
-
-bool ConditionCopy::commitPrint(PropCondition& condition, const std::shared_ptr<XmlPrint>& doc)
-{
-    return commit(doc, printPath(condition), &PropCondition::setPrintParam, condition);
-}
-
-bool ConditionCopy::commitArea(PropCondition& condition, const std::shared_ptr<AbXmlArea>& doc)
-{
-    return commit(doc, areaPath(condition), &PropCondition::setAreaParam, condition);
 }
 
 } // namespace rip

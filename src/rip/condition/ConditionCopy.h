@@ -11,12 +11,11 @@
 namespace rip {
 
 class AbXmlArea;
-class PropCondition;
 class XmlEdit;
 class XmlPrint;
 
 // What the condition window's tabs copy between a condition and the jobs of the job editor, and
-// how a take puts its documents in place, without a window. Every copy reads the first document
+// nothing else, without a window. Every copy reads the first document
 // and writes the second ("from" into "to"); apply passes the condition's documents first, take
 // the editor's.
 class ConditionCopy final
@@ -26,16 +25,10 @@ public:
     static constexpr const char* ADV_TILING = "AJ0_CND051_CANT_APPLY_TO_TILING";
     static constexpr const char* ADV_NO_SCALE = "AJ0_CND052_CANT_APPLY_NO_SCALE";
     static constexpr const char* ADV_ONE_JOB = "AJ0_CND030_1JOB_AT_IMAGE";
-    static constexpr const char* MSG_SAVE = "EJ1_FLE001_SAVE";
 
     using Edits = QList<std::shared_ptr<XmlEdit>>;
 
     ConditionCopy() = delete;
-
-    // --- enabling
-    // The condition's settings can be applied: a condition whose print document names a device
-    // profile that exists for the method.
-    static bool isAppliable(PropCondition* condition, qint32 method);
 
     // --- image
     // The job's size at 100 %: its scale divided by its scale ratio times 100 per axis, width and
@@ -78,21 +71,6 @@ public:
     // --- cut
     static void copyCut(const XmlEdit& from, XmlEdit& to);
     static void copyCutAfterPrint(const XmlPrint& from, XmlPrint& to);
-
-    // --- take: fresh documents, saved, then put in place
-    // Copies of the condition's documents to change (null when it has none).
-    static std::shared_ptr<XmlEdit> freshEdit(PropCondition& condition);
-    static std::shared_ptr<XmlPrint> freshPrint(PropCondition& condition);
-    static std::shared_ptr<AbXmlArea> freshArea(PropCondition& condition);
-    // Saves the changed copy into the condition's folder and, only when that succeeded, makes it
-    // the condition's document; false leaves the condition as saved.
-    static bool commitEdit(PropCondition& condition, const std::shared_ptr<XmlEdit>& doc);
-    static bool commitPrint(PropCondition& condition, const std::shared_ptr<XmlPrint>& doc);
-    static bool commitArea(PropCondition& condition, const std::shared_ptr<AbXmlArea>& doc);
-    // The files of the condition's documents (for the save error).
-    static QString editPath(const PropCondition& condition);
-    static QString printPath(const PropCondition& condition);
-    static QString areaPath(const PropCondition& condition);
 };
 
 } // namespace rip

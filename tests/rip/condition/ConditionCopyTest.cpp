@@ -1,19 +1,13 @@
 // The condition window's preconditions as data and what its tabs copy, without a window: the
 // precondition lists of every tab, method family and direction; the image arithmetic; the
-// print copy that leaves the after-print settings; a take's documents saved before they are
-// put in place.
+// print copy that leaves the after-print settings.
 
 #include "rip/condition/ConditionCheck.h"
 #include "rip/condition/ConditionCopy.h"
 #include "rip/properties/JobDocumentClasses.h"
-#include "rip/properties/PropCondition.h"
 #include "rip/properties/XmlAreaF.h"
 #include "rip/properties/XmlEdit.h"
 #include "rip/properties/XmlPrint.h"
-
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -340,52 +334,4 @@ TEST(ConditionColorCopyTest, OtherJobsOfTheLayoutWithSetsTakeTheConditionsSetNam
     EXPECT_EQ(withSets->getSpecialColorAdjustFile(), L("cSpecial"));
     EXPECT_TRUE(without->getColorReplaceFile().isEmpty());
     EXPECT_TRUE(without->getSpecialColorAdjustFile().isEmpty());
-}
-
-// --- take
-
-class ConditionTakeTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        rip::JobDocumentClasses::registerClasses();
-        ASSERT_TRUE(dir.isValid());
-    }
-    QTemporaryDir dir;
-};
-
-TEST_F(ConditionTakeTest, ATakeIsPutInPlaceOnlyOnceItsFileIsSaved)
-{
-    const QString folder = dir.filePath(L("Poster"));
-    rip::PropCondition condition(1, folder, true);
-    auto saved = std::make_shared<XmlEdit>();
-    saved->setCutFile(L("before"));
-    ASSERT_TRUE(condition.saveEditParam(saved));
-
-    auto fresh = ConditionCopy::freshEdit(condition);
-    ASSERT_TRUE(fresh);
-    ASSERT_NE(fresh, saved);
-    fresh->setCutFile(L("after"));
-    EXPECT_EQ(condition.getEditParam()->getCutFile(), L("before"));  // the copy is apart
-    ASSERT_TRUE(ConditionCopy::commitEdit(condition, fresh));
-    EXPECT_EQ(condition.getEditParam(), fresh);
-    condition.disposeEditParam();
-    EXPECT_EQ(condition.getEditParam()->getCutFile(), L("after"));  // read back from disk
-
-    // The folder cannot be written any more (a file stands where its parent was).
-    const QString moved = dir.filePath(L("moved"));
-    ASSERT_TRUE(QDir().rename(folder, moved));
-    QFile blocker(folder);
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    rip::PropCondition blocked(1, folder + L("/inner"), true);
-    auto kept = std::make_shared<XmlEdit>();
-    kept->setCutFile(L("kept"));
-    blocked.setEditParam(kept);
-    auto refused = ConditionCopy::freshEdit(blocked);
-    refused->setCutFile(L("refused"));
-    EXPECT_FALSE(ConditionCopy::commitEdit(blocked, refused));
-    EXPECT_EQ(blocked.getEditParam(), kept);
-    EXPECT_EQ(kept->getCutFile(), L("kept"));
 }
