@@ -7,6 +7,7 @@
 #include "rip/condition/AbEditableConditionControler.h"
 #include "rip/condition/ConditionClasses.h"
 #include "rip/condition/ConditionTabClasses.h"
+#include "rip/condition/ConditionWindowClasses.h"
 #include "rip/condition/IfConditionWindow.h"
 #include "rip/db/ProfileDbClasses.h"
 #include "rip/editor/area/AreaClasses.h"
@@ -70,6 +71,7 @@ void TovraClasses::registerClasses()
         rip::ImageEditClasses::registerClasses();
         rip::HeadunitClasses::registerClasses();
         rip::PrintClasses::registerClasses();
+        rip::ConditionWindowClasses::registerClasses();
         rip::CutControlPanel::registerClass();
         rip::ConditionTabClasses::registerClasses();
         rip::ClassUtil::registerWindowFactory<rip::AbMainWindow, QString>(

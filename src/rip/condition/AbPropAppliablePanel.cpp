@@ -204,48 +204,43 @@ bool AbPropAppliablePanel::_put(const QString& fileName, bool saved)
     return saved;
 }
 
+namespace {
+
+// Saves the fresh document into the condition folder, then caches it there; false (and the
+// cached document kept) when the save failed.
+template <class D>
+bool putInto(const std::shared_ptr<PropCondition>& condition, const std::shared_ptr<D>& fresh,
+             void (PropCondition::*set)(std::shared_ptr<D>), const std::function<bool(const QString&, bool)>& report)
+{
+    if (!condition || !fresh)
+        return false;
+    const QString path = QDir(condition->getDir()).filePath(D::getFileName());
+    if (!report(D::getFileName(), fresh->saveProperty(path)))
+        return false;
+    (condition.get()->*set)(fresh);
+    return true;
+}
+
+} // namespace
+
 bool AbPropAppliablePanel::_putEditParam(const std::shared_ptr<XmlEdit>& fresh)
 {
-    if (!i_propCnd || !fresh)
-        return false;
-    const QString path = QDir(i_propCnd->getDir()).filePath(XmlEdit::getFileName());
-    if (!_put(XmlEdit::getFileName(), fresh->saveProperty(path)))
-        return false;
-    i_propCnd->setEditParam(fresh);
-    return true;
+    return putInto(i_propCnd, fresh, &PropCondition::setEditParam, [this](const QString& f, bool ok) { return _put(f, ok); });
 }
 
 bool AbPropAppliablePanel::_putPrintParam(const std::shared_ptr<XmlPrint>& fresh)
 {
-    if (!i_propCnd || !fresh)
-        return false;
-    const QString path = QDir(i_propCnd->getDir()).filePath(XmlPrint::getFileName());
-    if (!_put(XmlPrint::getFileName(), fresh->saveProperty(path)))
-        return false;
-    i_propCnd->setPrintParam(fresh);
-    return true;
+    return putInto(i_propCnd, fresh, &PropCondition::setPrintParam, [this](const QString& f, bool ok) { return _put(f, ok); });
 }
 
 bool AbPropAppliablePanel::_putAreaParam(const std::shared_ptr<AbXmlArea>& fresh)
 {
-    if (!i_propCnd || !fresh)
-        return false;
-    const QString path = QDir(i_propCnd->getDir()).filePath(AbXmlArea::getFileName());
-    if (!_put(AbXmlArea::getFileName(), fresh->saveProperty(path)))
-        return false;
-    i_propCnd->setAreaParam(fresh);
-    return true;
+    return putInto(i_propCnd, fresh, &PropCondition::setAreaParam, [this](const QString& f, bool ok) { return _put(f, ok); });
 }
 
 bool AbPropAppliablePanel::_putSpoolInfo(const std::shared_ptr<XmlSpool>& fresh)
 {
-    if (!i_propCnd || !fresh)
-        return false;
-    const QString path = QDir(i_propCnd->getDir()).filePath(XmlSpool::getFileName());
-    if (!_put(XmlSpool::getFileName(), fresh->saveProperty(path)))
-        return false;
-    i_propCnd->setSpoolInfo(fresh);
-    return true;
+    return putInto(i_propCnd, fresh, &PropCondition::setSpoolInfo, [this](const QString& f, bool ok) { return _put(f, ok); });
 }
 
 } // namespace rip
