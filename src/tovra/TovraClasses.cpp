@@ -6,6 +6,7 @@
 #include "rip/adjust/PrintAreaControlers.h"
 #include "rip/condition/AbEditableConditionControler.h"
 #include "rip/condition/ConditionClasses.h"
+#include "rip/condition/ConditionTabClasses.h"
 #include "rip/condition/ConditionWindowClasses.h"
 #include "rip/condition/IfConditionWindow.h"
 #include "rip/db/ProfileDbClasses.h"
@@ -72,6 +73,7 @@ void TovraClasses::registerClasses()
         rip::PrintClasses::registerClasses();
         rip::ConditionWindowClasses::registerClasses();
         rip::CutControlPanel::registerClass();
+        rip::ConditionTabClasses::registerClasses();
         rip::ClassUtil::registerWindowFactory<rip::AbMainWindow, QString>(
             cmn::MessageFormat::format(QString::fromLatin1(rip::ClassUtil::PTN_MAIN_WINDOW), QString::fromLatin1(ZvkTovra::PACKAGE),
                                        QString::fromLatin1(ZvkTovra::DEFAULT_VENDOR)),
