@@ -5,10 +5,13 @@
 
 #include "rip/condition/PropHotPanel.h"
 #include "rip/condition/PropSpoolPanel.h"
+#include "rip/editor/AbJobEditor.h"
+#include "rip/localize/LiteralLocalizer.h"
 #include "rip/properties/AccessXml.h"
 #include "rip/properties/XmlSpool.h"
 
 #include <QRadioButton>
+#include <QTabBar>
 
 using namespace conditiontest;
 using rip::PropCondition;
@@ -187,4 +190,34 @@ TEST_F(ConditionWindowTest, TheSpoolTabOfAnotherCoreStoresTheMacApplicationType)
     for (const auto& e : i_presenter->messages())
         error = error || e.kind == rip::MsgKind::Error;
     EXPECT_TRUE(error);
+}
+
+namespace {
+
+// The editor as the condition window reaches it: records which of its tabs it is asked to show.
+class TitleEditor final : public rip::AbJobEditor
+{
+public:
+    TitleEditor() : rip::AbJobEditor(QStringLiteral("none")) {}
+    void changeCurrentColleague(const QString& title) override { titles.append(title); }
+    QStringList titles;
+};
+
+} // namespace
+
+TEST_F(ConditionWindowTest, ASettingTabBringsTheEditorsTabOfItsTitleForward)
+{
+    standInsKiv();
+    rip::AbConditionWindow* w = open();
+    ASSERT_TRUE(w);
+    TitleEditor editor;
+    rip::EditorControler::getInstance().i_edtrJob = &editor;
+    QTabBar* bar = w->getPropGroup()->getTabPane()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(4).center());
+    rip::EditorControler::getInstance().i_edtrJob = nullptr;
+    const auto& literal = rip::LiteralLocalizer::getInstance();
+    // The hot-folder tab asks nothing.
+    EXPECT_EQ(editor.titles, (QStringList{literal.getString(L("t201")), literal.getString(L("t210"))}));
 }
