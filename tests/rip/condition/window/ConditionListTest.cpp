@@ -133,12 +133,16 @@ TEST_F(ConditionWindowTest, AConditionWithoutItsProfileWarnsAtEveryRefillAndCann
     EXPECT_TRUE(image->take->isEnabled());
     EXPECT_TRUE(image->info->shown().isEmpty());
 
-    // Every change ends with a refill: the warning again each time, the selection kept.
+    // Every change starts and ends with a refill: the warning again each time while the
+    // condition stays selected.
+    click(button(w, "bt202o029"));
+    ASSERT_TRUE(settled(w));
+    EXPECT_TRUE(store->getProperty("Lost")->getBoolean(L(PropCondition::B_HOT_FOLDER)));
+    EXPECT_EQ(shownCount(ConditionListPanel::MSG_NO_PROFILE, "Lost"), 3);
+    EXPECT_EQ(w->getPropGroup()->getTarget()->getName(), "Lost");
+    // An added condition is selected at the end: no warning then.
     add(w, "Other");
     ASSERT_TRUE(settled(w));
-    EXPECT_EQ(shownCount(ConditionListPanel::MSG_NO_PROFILE, "Lost"), 2);
-    add(w, "Third");
-    ASSERT_TRUE(settled(w));
-    EXPECT_EQ(w->getPropGroup()->getTarget()->getName(), "Third");
-    EXPECT_EQ(shownCount(ConditionListPanel::MSG_NO_PROFILE, "Lost"), 2);
+    EXPECT_EQ(w->getPropGroup()->getTarget()->getName(), "Other");
+    EXPECT_EQ(shownCount(ConditionListPanel::MSG_NO_PROFILE, "Lost"), 4);
 }
