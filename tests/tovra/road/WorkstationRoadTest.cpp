@@ -51,6 +51,7 @@
 #include "rip/job/JobControler.h"
 #include "rip/job/JobMessages.h"
 #include "rip/job/KivJobBuilder.h"
+#include "rip/job/KivJobChanneler.h"
 #include "rip/literal/ActionLiteral.h"
 #include "rip/literal/JobStatLiteral.h"
 #include "rip/literal/MethodLiteral.h"
@@ -157,6 +158,9 @@ public:
     {
         rip::JobControler::getInstance().cancelAllJobs();
         (void)QTest::qWaitFor([] { return rip::JobControler::getInstance().getExecutingJobCount() == 0; }, 30000);
+        // A structure leaves the table before its worker has finished with the job's documents:
+        // the workers are joined, as the program's end joins them, before anything they use goes.
+        rip::KivJobChanneler::disposeInstance();
         delete i_window;
         rip::KivJobBuilder::disposeInstance();
         rip::ClDirControler::disposeInstance();
