@@ -112,6 +112,8 @@ void AbConditionWindow::_createComponents()
     i_mprCmp.addComponent(i_splHorz);
     QWidget* bottom = PanelFactory::getInstance().create(L(PNL_BOTTOM));
     delete bottom->layout();
+    // The dividers stand where stored, even where that squeezes the parts below their size.
+    bottom->setMinimumSize(1, 1);
     i_mprCmp.addComponent(bottom);
     i_pnlGuide = new ConditionGuidancePanel(this, QStringLiteral("pl______g"));
     i_mprCmp.addComponent(i_pnlGuide->forceGetGuidance());
@@ -155,6 +157,9 @@ void AbConditionWindow::_loadProperty()
 
 void AbConditionWindow::_applySplits()
 {
+    // The splitters take their final size first, so that the dividers stand where stored.
+    if (layout() != nullptr)
+        layout()->activate();
     const PropConditionWindow& state = PropConditionWindow::getInstance();
     const int splitV = state.getInteger(L(PropConditionWindow::SPLIT_V));
     const int splitH = state.getInteger(L(PropConditionWindow::SPLIT_H));
