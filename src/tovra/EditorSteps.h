@@ -18,6 +18,7 @@ class AbJobEditor;
 //   size=W,H          resizes the window
 //   profile=NAME      chooses that device profile for the layout, as the print-settings tab does
 //   shot=FILE         keeps a picture of the window (a relative name next to folder)
+//   cnd.STEP          a step in the print-condition window (ConditionSteps)
 // A NAME may be scoped by the component names of panels holding it: "pl___p117/lt501____".
 // An unknown step or widget is reported on the error stream and skipped.
 class EditorSteps final

@@ -46,6 +46,9 @@ ConditionListPanel::ConditionListPanel(AbConditionWindow* window, const QString&
 void ConditionListPanel::_createComponents()
 {
     i_lstCnd = ListPaneFactory::getInstance().create(L(LST_CND), this, LIST_ROWS);
+    // The list fills the height the panel has, whatever its visible rows.
+    i_lstCnd->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    getList()->setMaximumHeight(QWIDGETSIZE_MAX);
     getList()->setSelectionMode(QAbstractItemView::SingleSelection);
     getList()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     getList()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
