@@ -3,6 +3,7 @@
 // the mouse, the editor's jobs held by a stand-in editor, the messages recorded as the window
 // would show them.
 
+#include "rip/adjust/AdjustStoreScope.h"
 #include "rip/condition/AbPropAppliablePanel.h"
 #include "rip/condition/ClConditionControlers.h"
 #include "rip/condition/ConditionClasses.h"
@@ -99,6 +100,7 @@ protected:
         rip::ConditionClasses::registerClasses();
         rip::ConditionTabClasses::registerClasses();
         rip::ClConditionControlers::disposeInstance();
+        adjusttest::disposeStores();
         printer(1, L("010201"));
         rip::EditorControler::disposeInstance();
         rip::AbEditableConditionControler::setConditionWindowFactory(
@@ -117,6 +119,7 @@ protected:
         store().notifyConditionWindowClosed();
         rip::AbEditableConditionControler::setConditionWindowFactory({});
         rip::ClConditionControlers::disposeInstance();
+        adjusttest::disposeStores();
         rip::EditorControler::disposeInstance();
         ProfileDbFixture::TearDown();
     }
@@ -387,4 +390,45 @@ TEST_F(ConditionTabTest, ColourApplyToSomeJobsCarriesThePrintSettingsAndRenamesT
     // The layout's profile changed under a job that was not selected: its set follows the condition.
     EXPECT_EQ(other->getColorReplaceFile(), L(""));
     EXPECT_NE(other->getRgbProfileName(), edit->getRgbProfileName());
+}
+
+TEST_F(ConditionTabTest, PrintApplyReachesEveryJobOfTheLayoutWhateverIsSelected)
+{
+    auto* tab = show("KivClPropPrintPanel", "pl___t202");
+    auto selected = job();
+    auto other = job();
+    editor->colour = {selected};
+    editor->all = {selected, other};
+
+    press(tab, "bt210o033");
+
+    const QString rgb = condition()->getEditParam()->getRgbProfileName();
+    ASSERT_FALSE(rgb.isEmpty());
+    EXPECT_EQ(selected->getRgbProfileName(), rgb);
+    EXPECT_EQ(other->getRgbProfileName(), rgb);
+    EXPECT_EQ(editor->print->getDeviceProfileName(), condition()->getPrintParam()->getDeviceProfileName());
+    EXPECT_EQ(editor->told.last(), L("refresh print"));
+}
+
+TEST_F(ConditionTabTest, TheSpecialColourPanelShowsOnlyForAConditionWithASpecialColourSet)
+{
+    auto* tab = show("KivClPropColorPanel", "pl___t201");
+    QWidget* special = tab->findChild<QWidget*>(L("pl___p600"));
+    QWidget* rendering = tab->findChild<QWidget*>(L("pl___p140"));
+    ASSERT_NE(special, nullptr);
+    ASSERT_NE(rendering, nullptr);
+    EXPECT_FALSE(special->isVisible());
+    // The printer's default profile is of version 3.
+    EXPECT_TRUE(rendering->isVisible());
+
+    condition()->getPrintParam()->setSpecialColorset(1);
+    tab->forceDisp();
+    EXPECT_TRUE(special->isVisible());
+    condition()->getPrintParam()->setSpecialColorset(0);
+    tab->forceSetTarget(condition());
+    EXPECT_FALSE(special->isVisible());
+
+    // Without a condition both stay hidden.
+    tab->forceSetTarget(nullptr);
+    EXPECT_FALSE(rendering->isVisible());
 }
