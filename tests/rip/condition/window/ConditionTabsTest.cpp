@@ -56,8 +56,9 @@ TEST_F(ConditionWindowTest, HotFolderCreateAsksAboutNamesOverElevenCharactersAnd
         click(button(w, PropHotPanel::BTN_CREATE));
         ASSERT_TRUE(settled(w));
         ASSERT_EQ(i_presenter->questions().size(), c.answers.size());
-        if (!c.answers.isEmpty())
+        if (!c.answers.isEmpty()) {
             EXPECT_EQ(i_presenter->questions().first().text, question);
+        }
         const std::shared_ptr<PropCondition> condition = store->getProperty(c.name);
         EXPECT_EQ(condition->getBoolean(L(PropCondition::B_HOT_FOLDER)), c.created);
         EXPECT_EQ(shown(PropHotPanel::MSG_CREATED, c.name), c.created);
