@@ -67,6 +67,23 @@ std::shared_ptr<D> PropCondition::_load(const QString& fileName, int printerNo)
 }
 
 template <class D>
+std::shared_ptr<D> PropCondition::_current(const std::shared_ptr<D>& doc) const
+{
+    QMutexLocker guard(&i_lockDocs);
+    return doc;
+}
+
+template <class D>
+bool PropCondition::_put(std::shared_ptr<D>& member, std::shared_ptr<D> doc, const QString& fileName)
+{
+    {
+        QMutexLocker guard(&i_lockDocs);
+        member = doc;
+    }
+    return _save(doc, fileName);
+}
+
+template <class D>
 bool PropCondition::_save(const std::shared_ptr<D>& doc, const QString& fileName)
 {
     return doc && doc->saveProperty(_path(fileName));
@@ -74,24 +91,28 @@ bool PropCondition::_save(const std::shared_ptr<D>& doc, const QString& fileName
 
 std::shared_ptr<XmlEdit> PropCondition::getEditParam()
 {
+    QMutexLocker guard(&i_lockDocs);
     if (!i_prmEdit) i_prmEdit = _load<XmlEdit>(XmlEdit::getFileName(), i_nmPrn);
     return i_prmEdit;
 }
 
 std::shared_ptr<XmlPrint> PropCondition::getPrintParam()
 {
+    QMutexLocker guard(&i_lockDocs);
     if (!i_prmPrint) i_prmPrint = _load<XmlPrint>(XmlPrint::getFileName(), i_nmPrn);
     return i_prmPrint;
 }
 
 std::shared_ptr<AbXmlArea> PropCondition::getAreaParam()
 {
+    QMutexLocker guard(&i_lockDocs);
     if (!i_prmArea) i_prmArea = _load<AbXmlArea>(AbXmlArea::getFileName(), i_nmPrn);
     return i_prmArea;
 }
 
 std::shared_ptr<XmlSpool> PropCondition::getSpoolInfo()
 {
+    QMutexLocker guard(&i_lockDocs);
     if (i_infSpool) return i_infSpool;
     cmn::BOOLEAN exists;
     if (!AccessXml::isExistProperty(_path(XmlSpool::getFileName()), exists)) return nullptr;
@@ -106,18 +127,21 @@ std::shared_ptr<XmlSpool> PropCondition::getSpoolInfo()
 
 std::shared_ptr<XmlEdit> PropCondition::createEditParam()
 {
+    QMutexLocker guard(&i_lockDocs);
     i_prmEdit = std::dynamic_pointer_cast<XmlEdit>(AccessXml::newProperty(L(XML_EDIT), i_nmPrn));
     return i_prmEdit;
 }
 
 std::shared_ptr<XmlPrint> PropCondition::createPrintParam()
 {
+    QMutexLocker guard(&i_lockDocs);
     i_prmPrint = std::dynamic_pointer_cast<XmlPrint>(AccessXml::newProperty(L(XML_PRINT), i_nmPrn));
     return i_prmPrint;
 }
 
 std::shared_ptr<AbXmlArea> PropCondition::createAreaParam()
 {
+    QMutexLocker guard(&i_lockDocs);
     try {
         AbModelControler* models = Controlers::getModelControler();
         const std::shared_ptr<AbPropModel> model = models ? models->getModelProperty(i_nmPrn) : nullptr;
@@ -134,48 +158,65 @@ std::shared_ptr<AbXmlArea> PropCondition::createAreaParam()
 
 std::shared_ptr<XmlSpool> PropCondition::createSpoolInfo()
 {
+    QMutexLocker guard(&i_lockDocs);
     i_infSpool = std::dynamic_pointer_cast<XmlSpool>(AccessXml::newProperty(L(XML_SPOOL)));
     return i_infSpool;
 }
 
-bool PropCondition::saveEditParam(std::shared_ptr<XmlEdit> doc)
+bool PropCondition::saveEditParam(std::shared_ptr<XmlEdit> doc) { return _put(i_prmEdit, std::move(doc), XmlEdit::getFileName()); }
+
+bool PropCondition::savePrintParam(std::shared_ptr<XmlPrint> doc) { return _put(i_prmPrint, std::move(doc), XmlPrint::getFileName()); }
+
+bool PropCondition::saveAreaParam(std::shared_ptr<AbXmlArea> doc) { return _put(i_prmArea, std::move(doc), AbXmlArea::getFileName()); }
+
+bool PropCondition::saveSpoolInfo(std::shared_ptr<XmlSpool> doc) { return _put(i_infSpool, std::move(doc), XmlSpool::getFileName()); }
+
+bool PropCondition::saveEditParam() { return _save(_current(i_prmEdit), XmlEdit::getFileName()); }
+bool PropCondition::savePrintParam() { return _save(_current(i_prmPrint), XmlPrint::getFileName()); }
+bool PropCondition::saveAreaParam() { return _save(_current(i_prmArea), AbXmlArea::getFileName()); }
+bool PropCondition::saveSpoolInfo() { return _save(_current(i_infSpool), XmlSpool::getFileName()); }
+
+void PropCondition::setEditParam(std::shared_ptr<XmlEdit> doc)
 {
+    QMutexLocker guard(&i_lockDocs);
     i_prmEdit = std::move(doc);
-    return saveEditParam();
 }
-
-bool PropCondition::savePrintParam(std::shared_ptr<XmlPrint> doc)
+void PropCondition::setPrintParam(std::shared_ptr<XmlPrint> doc)
 {
+    QMutexLocker guard(&i_lockDocs);
     i_prmPrint = std::move(doc);
-    return savePrintParam();
 }
-
-bool PropCondition::saveAreaParam(std::shared_ptr<AbXmlArea> doc)
+void PropCondition::setAreaParam(std::shared_ptr<AbXmlArea> doc)
 {
+    QMutexLocker guard(&i_lockDocs);
     i_prmArea = std::move(doc);
-    return saveAreaParam();
 }
-
-bool PropCondition::saveSpoolInfo(std::shared_ptr<XmlSpool> doc)
+void PropCondition::setSpoolInfo(std::shared_ptr<XmlSpool> doc)
 {
+    QMutexLocker guard(&i_lockDocs);
     i_infSpool = std::move(doc);
-    return saveSpoolInfo();
 }
 
-bool PropCondition::saveEditParam() { return _save(i_prmEdit, XmlEdit::getFileName()); }
-bool PropCondition::savePrintParam() { return _save(i_prmPrint, XmlPrint::getFileName()); }
-bool PropCondition::saveAreaParam() { return _save(i_prmArea, AbXmlArea::getFileName()); }
-bool PropCondition::saveSpoolInfo() { return _save(i_infSpool, XmlSpool::getFileName()); }
-
-void PropCondition::setEditParam(std::shared_ptr<XmlEdit> doc) { i_prmEdit = std::move(doc); }
-void PropCondition::setPrintParam(std::shared_ptr<XmlPrint> doc) { i_prmPrint = std::move(doc); }
-void PropCondition::setAreaParam(std::shared_ptr<AbXmlArea> doc) { i_prmArea = std::move(doc); }
-void PropCondition::setSpoolInfo(std::shared_ptr<XmlSpool> doc) { i_infSpool = std::move(doc); }
-
-void PropCondition::disposeEditParam() { i_prmEdit.reset(); }
-void PropCondition::disposePrintParam() { i_prmPrint.reset(); }
-void PropCondition::disposeAreaParam() { i_prmArea.reset(); }
-void PropCondition::disposeSpoolInfo() { i_infSpool.reset(); }
+void PropCondition::disposeEditParam()
+{
+    QMutexLocker guard(&i_lockDocs);
+    i_prmEdit.reset();
+}
+void PropCondition::disposePrintParam()
+{
+    QMutexLocker guard(&i_lockDocs);
+    i_prmPrint.reset();
+}
+void PropCondition::disposeAreaParam()
+{
+    QMutexLocker guard(&i_lockDocs);
+    i_prmArea.reset();
+}
+void PropCondition::disposeSpoolInfo()
+{
+    QMutexLocker guard(&i_lockDocs);
+    i_infSpool.reset();
+}
 
 void PropCondition::disposeParams()
 {

@@ -2,6 +2,8 @@
 
 #include "rip/properties/AbTextProperty.h"
 
+#include <QRecursiveMutex>
+
 #include <memory>
 
 namespace rip {
@@ -93,6 +95,12 @@ private:
     QString _path(const QString& fileName) const;
     template <class D>
     std::shared_ptr<D> _load(const QString& fileName, int printerNo);
+    // The document of the member as it is now (read under the lock).
+    template <class D>
+    std::shared_ptr<D> _current(const std::shared_ptr<D>& doc) const;
+    // Puts the document in the member's place and saves it.
+    template <class D>
+    bool _put(std::shared_ptr<D>& member, std::shared_ptr<D> doc, const QString& fileName);
     template <class D>
     bool _save(const std::shared_ptr<D>& doc, const QString& fileName);
 
@@ -100,6 +108,9 @@ private:
     QString i_sThisDir;
     QString i_sProp;
     bool i_bRemovable;
+    // The cached documents are read by the hot-folder intake and the job road while the
+    // condition window puts newly saved ones in their place: the pointers change under this lock.
+    mutable QRecursiveMutex i_lockDocs;
     std::shared_ptr<XmlSpool> i_infSpool;
     std::shared_ptr<XmlEdit> i_prmEdit;
     std::shared_ptr<XmlPrint> i_prmPrint;

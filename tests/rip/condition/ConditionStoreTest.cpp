@@ -29,6 +29,7 @@
 #include <QMap>
 #include <QSet>
 
+#include <atomic>
 #include <future>
 
 using rip::PropCondition;
@@ -96,6 +97,37 @@ protected:
 };
 
 } // namespace
+
+// The intake reads a condition's documents on its own thread while the condition window puts
+// newly saved ones in their place: every read answers a whole document, old or new.
+TEST_F(ConditionStoreTest, DocumentsPutInPlaceWhileAnotherThreadReadsThem)
+{
+    ASSERT_TRUE(store().addCondition("Standard", false, nullptr));
+    const auto condition = store().getProperty("Standard");
+    ASSERT_TRUE(condition);
+    const QString profile = condition->getEditParam()->getRgbProfileName();
+    std::atomic<bool> done{false};
+    auto reader = std::async(std::launch::async, [&] {
+        int whole = 0;
+        while (!done.load()) {
+            const auto edit = condition->getEditParam();
+            const auto print = condition->getPrintParam();
+            whole += edit && print && edit->getRgbProfileName() == profile ? 1 : 0;
+        }
+        return whole;
+    });
+    const auto edit = condition->getEditParam();
+    const auto print = condition->getPrintParam();
+    for (int i = 0; i < 2000; ++i) {
+        auto nextEdit = std::dynamic_pointer_cast<rip::XmlEdit>(edit->clone());
+        auto nextPrint = std::dynamic_pointer_cast<rip::XmlPrint>(print->clone());
+        ASSERT_TRUE(nextEdit && nextPrint);
+        condition->setEditParam(nextEdit);
+        condition->setPrintParam(nextPrint);
+    }
+    done = true;
+    EXPECT_GT(reader.get(), 0);
+}
 
 TEST_F(ConditionStoreTest, NamesThatCannotBecomeFoldersSharesOrQueues)
 {

@@ -74,6 +74,8 @@
 #include "rip/spool/AbSpoolFileSelector.h"
 #include "rip/ui/AbOkCancelDialog.h"
 #include "rip/ui/AbOkDialog.h"
+#include "rip/ui/AbLengthSpinnerExPanel.h"
+#include "support/GroupPicture.h"
 #include "support/SimulatedPrinter.h"
 #include "support/UndefinedTexts.h"
 #include "support/WidgetInput.h"
@@ -572,6 +574,97 @@ TEST(LayoutTabPictureTest, GroupsAreSavedUnderXvfbForAPersonToLookAt)
         EXPECT_FALSE(picture.isNull()) << name;
         EXPECT_GT(picture.width(), 100) << name;
     }
+}
+
+// The demo's roll printer: register marks outside at 10 mm and a large label with the file name
+// are clicked into the layout tab; the update stores them, with the label's four lines, and the
+// size information grows by the marks across and by the marks and the lines along.
+TEST_F(LayoutTabRoadTest, RegisterMarksAndLabelAreStoredAndSized)
+{
+    dropOnJobList({writePoster()});
+    ASSERT_TRUE(waitForStatus(JobStatLiteral::IDX_JOB_STANDBY)) << messages().toStdString();
+    const QString key = colourList().getJob(0)->getSubDir();
+    i_env->setLengthUnit(0);
+    rip::AbJobEditor* editor = edit();
+    ASSERT_NE(editor, nullptr);
+    QPointer<rip::AbJobEditor> open(editor);
+    click(in<QAbstractButton>(editor, "pl___e140", "rb____out"));
+    auto* size = in<rip::AbLengthSpinnerExPanel>(editor, "pl___e140", "sn___e142");
+    ASSERT_NE(size, nullptr);
+    type(size->getSpinner(), QStringLiteral("10"));
+    click(in<QAbstractButton>(editor, "pl___e711", "cb___e700"));
+    auto* sizes = in<QComboBox>(editor, "pl___e711", "mx________s");
+    ASSERT_NE(sizes, nullptr);
+    sizes->setFocus();
+    while (sizes->currentIndex() != 0) {
+        const int was = sizes->currentIndex();
+        QTest::keyClick(sizes, Qt::Key_Up);
+        ASSERT_NE(sizes->currentIndex(), was);
+    }
+    click(in<QAbstractButton>(editor, "pl___e711", "cb___e702"));
+    EXPECT_EQ(testsupport::undefinedTexts(editor), QStringList());
+
+    QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("bt301o000")), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return open.isNull();
+    }, 30000)) << messages().toStdString();
+
+    rip::ClDirControler& store = *rip::ClDirControler::getInstance();
+    store.disposeJobDir(key);
+    const std::shared_ptr<rip::XmlEdit> stored = store.getJobDir(key)->getEditParam();
+    EXPECT_EQ(stored->getRegisterMarkShape(), 1);
+    EXPECT_EQ(stored->getRegisterMarkSize(), 10.0);
+    EXPECT_TRUE(stored->getLabelPrint().value_or(false));
+    EXPECT_EQ(stored->getLabelSize(), 3.0);
+    EXPECT_EQ(stored->getPrintLabelStringLine(), 4);
+
+    editor = edit();
+    ASSERT_NE(editor, nullptr);
+    open = editor;
+    const auto shown = [&](const char* field) {
+        auto* f = in<QLineEdit>(editor, "pl_____is", field);
+        return f ? f->text().toDouble() : -1.0;
+    };
+    const double trimmedScan = stored->calcTrimedScanMm();
+    const double trimmedFeed = stored->calcTrimedFeedMm();
+    EXPECT_NEAR(shown("xf_______3"), trimmedScan + 20.0, 0.006);
+    EXPECT_NEAR(shown("xf_______4"), trimmedFeed + 32.0, 0.006);
+    QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("bt302o001")), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Run by the test below under a display server of its own: the paneling and label groups of the
+// demo's layout tab with a spooled job selected.
+TEST_F(LayoutTabRoadTest, DISABLED_FeaturePictures)
+{
+    dropOnJobList({writePoster()});
+    ASSERT_TRUE(waitForStatus(JobStatLiteral::IDX_JOB_STANDBY)) << messages().toStdString();
+    rip::AbJobEditor* editor = edit();
+    ASSERT_NE(editor, nullptr);
+    editor->resize(1280, 900);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
+    click(in<QAbstractButton>(editor, "pl___e711", "cb___e700"));
+    click(in<QAbstractButton>(editor, "pl___e711", "cb___e702"));
+    QTest::qWait(300);
+    const QString shot = qEnvironmentVariable("TOVRA_TEST_SCREENSHOT");
+    QString missing;
+    const QPixmap picture = testsupport::groupPicture(editor, {L("pl___e300"), L("pl____lbl")}, &missing);
+    ASSERT_FALSE(picture.isNull()) << missing.toStdString();
+    ASSERT_TRUE(picture.save(QFileInfo(shot).absolutePath() + QLatin1String("/layout-paneling-label.png")));
+    ASSERT_TRUE(editor->grab().save(shot));
+    QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("bt302o001")), Qt::LeftButton);
+}
+
+TEST(LayoutFeaturePictureTest, IsTakenUnderXvfbForAPersonToLookAt)
+{
+    QString error;
+    const QString shot = testsupport::pictureUnderXvfb(QStringLiteral("LayoutTabRoadTest.DISABLED_FeaturePictures"),
+                                                      QStringLiteral("layout-features-editor.png"), &error);
+    ASSERT_FALSE(shot.isEmpty()) << error.toStdString();
+    const QImage picture(QFileInfo(shot).absolutePath() + QLatin1String("/layout-paneling-label.png"));
+    EXPECT_FALSE(picture.isNull());
+    EXPECT_GT(picture.width(), 100);
 }
 
 // What a fired menu item did: whether its conditions let it through, the windows it opened

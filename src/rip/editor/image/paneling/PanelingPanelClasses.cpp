@@ -5,6 +5,7 @@
 #include "rip/editor/image/IfCompositeWhiteMediator.h"
 #include "rip/editor/image/IfLabelPrintMediator.h"
 #include "rip/editor/image/IfPanelMediator.h"
+#include "rip/editor/image/IfPosAdjLedMediator.h"
 #include "rip/editor/image/IfPosAdjRegisterMarkMediator.h"
 #include "rip/editor/image/IfPosAdjSuperposeMediator.h"
 #include "rip/editor/image/IfVlPanelMediator.h"
@@ -17,6 +18,7 @@
 #include "rip/editor/image/paneling/PanelSealCopyPanel.h"
 #include "rip/editor/image/paneling/PanelSizePanel.h"
 #include "rip/editor/image/paneling/PanelTypePanel.h"
+#include "rip/editor/image/posadj/PosAdjLedPanel.h"
 #include "rip/editor/image/posadj/PosAdjRegisterMarkPanel.h"
 #include "rip/editor/image/posadj/PosAdjSuperposePanel.h"
 
@@ -35,6 +37,7 @@ void PanelingPanelClasses::registerClasses()
     F::registerPanel<LabelPrintPanel, IfLabelPrintMediator>(name(F::LABEL_PRINT));
     F::registerPanel<PosAdjSuperposePanel, IfPosAdjSuperposeMediator>(name(F::POS_ADJ_SUPERPOSE));
     F::registerPanel<PosAdjRegisterMarkPanel, IfPosAdjRegisterMarkMediator>(name(F::POS_ADJ_REGISTER_MARK));
+    F::registerPanel<PosAdjLedPanel, IfPosAdjLedMediator>(name(F::POS_ADJ_LED));
     F::registerPanel<CompositeDischargePanel, IfCompositeDischargeMediator>(name(F::COMPOSITE_DISCHARGE));
 }
 

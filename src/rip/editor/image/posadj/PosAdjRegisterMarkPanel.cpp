@@ -4,11 +4,11 @@
 #include "rip/editor/EditJobStructure.h"
 #include "rip/editor/EditorControler.h"
 #include "rip/editor/area/AbInfArea.h"
-#include "rip/editor/area/InfAreaFactory.h"
 #include "rip/editor/image/IfPosAdjRegisterMarkMediator.h"
 #include "rip/editor/image/ImageEditState.h"
 #include "rip/editor/image/posadj/PosAdjRule.h"
 #include "rip/localize/MsgLocalizer.h"
+#include "rip/port/PortControler.h"
 #include "rip/printer/AbPrnStat.h"
 #include "rip/printer/AbPrnStatControler.h"
 #include "rip/properties/AbXmlArea.h"
@@ -22,7 +22,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include <exception>
 
 namespace rip {
 
@@ -33,16 +32,6 @@ QString latin(const char* text)
     return QString::fromLatin1(text);
 }
 
-std::shared_ptr<AbInfArea> tableInformation()
-{
-    try {
-        return InfAreaFactory::getInstance().create();
-    } catch (const std::exception&) {
-        // A model without table information reads no mark.
-        return nullptr;
-    }
-}
-
 } // namespace
 
 PosAdjRegisterMarkPanel::PosAdjRegisterMarkPanel(IfPosAdjRegisterMarkMediator* mediator, const ImageEditState& state,
@@ -50,7 +39,7 @@ PosAdjRegisterMarkPanel::PosAdjRegisterMarkPanel(IfPosAdjRegisterMarkMediator* m
     : AbMappablePanel(name)
     , i_mdtrPosAdjRegMark(mediator)
     , i_staImageEdit(state)
-    , i_infArea(tableInformation())
+    , i_infArea(PosAdjRule::tableInformation())
     , i_iRegMarkState(PosAdjRule::REG_MARK_STATE_NONE)
     , i_ptRegMark(0.0, 0.0)
 {
@@ -176,8 +165,8 @@ void PosAdjRegisterMarkPanel::_setEnabled()
     }
     if (off)
         i_iRegMarkState = PosAdjRule::REG_MARK_STATE_NONE;
-    AbPrnStatControler* printer = EditorControler::getInstance().getPrnStatControler();
-    i_btnGet->setEnabled(!off && printer != nullptr && printer->isStatusActive());
+    PortControler* port = EditorControler::getInstance().getPortControler();
+    i_btnGet->setEnabled(!off && port != nullptr && port->isStatusActive());
     const bool placed = !off && i_iRegMarkState == PosAdjRule::REG_MARK_STATE_NORMAL;
     i_btnArrange->setEnabled(placed);
     i_spnScan->setEnabled(placed);

@@ -3,9 +3,13 @@
 #include "cmn/math/DimDouble.h"
 #include "cmn/math/RectDouble.h"
 #include "rip/editor/EditJobStructure.h"
+#include "rip/editor/area/AbInfArea.h"
+#include "rip/editor/area/InfAreaFactory.h"
 #include "rip/editor/image/JobSizeCalc.h"
 #include "rip/properties/AbXmlArea.h"
 #include "rip/properties/XmlEdit.h"
+
+#include <exception>
 
 namespace rip {
 
@@ -57,12 +61,27 @@ bool PosAdjRule::moveOntoMark(EditJobStructure& job, AbXmlArea& area, const cmn:
     const cmn::PtDouble moved(
         markOffset(area.getPlacePolicyScan().value_or(AbXmlArea::IDX_PLCY_CORNER), mark.getX(), origin.getX(), width, inJob.getX()),
         markOffset(area.getPlacePolicyFeed().value_or(AbXmlArea::IDX_PLCY_CORNER), mark.getY(), origin.getY(), height, inJob.getY()));
+    return moveJob(job, moved);
+}
+
+bool PosAdjRule::moveJob(EditJobStructure& job, const cmn::PtDouble& offset)
+{
     PositionJob& position = job.getPositionJob();
     const cmn::PtDouble now = position.getOffset().value_or(cmn::PtDouble(0.0, 0.0));
-    if (now.getX() == moved.getX() && now.getY() == moved.getY())
+    if (now.getX() == offset.getX() && now.getY() == offset.getY())
         return false;
-    position.setOffset(moved);
+    position.setOffset(offset);
     return true;
+}
+
+std::shared_ptr<AbInfArea> PosAdjRule::tableInformation()
+{
+    try {
+        return InfAreaFactory::getInstance().create();
+    } catch (const std::exception&) {
+        // A model without table information reads nothing from the table.
+        return nullptr;
+    }
 }
 
 PosAdjRule::Side PosAdjRule::sideOnScan(int flush)

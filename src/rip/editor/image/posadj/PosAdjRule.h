@@ -9,6 +9,7 @@
 
 namespace rip {
 
+class AbInfArea;
 class AbXmlArea;
 class EditJobStructure;
 class XmlPrint;
@@ -45,6 +46,12 @@ public:
     static cmn::PtDouble areaOrigin(AbXmlArea& area);
     // The offset on one axis that puts the job's own mark (inside the job) onto the mark.
     static double markOffset(int policy, double markMm, double originMm, double scaledSizeMm, double inJobMm);
+    // The table information of the editor's printer; none for a model without it.
+    static std::shared_ptr<AbInfArea> tableInformation();
+
+    // Writes the offset into the job when it differs; true when it did.
+    static bool moveJob(EditJobStructure& job, const cmn::PtDouble& offset);
+
     // Moves the job so that its mark lands on the printer's; true when its offset changed.
     static bool moveOntoMark(EditJobStructure& job, AbXmlArea& area, const cmn::PtDouble& mark, const cmn::PtDouble& inJob);
 
