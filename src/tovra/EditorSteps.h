@@ -18,8 +18,18 @@ class AbJobEditor;
 //   size=W,H          resizes the window
 //   profile=NAME      chooses that device profile for the layout, as the print-settings tab does
 //   shot=FILE         keeps a picture of the window (a relative name next to folder)
+//   type=NAME:TEXT    types the text key by key into the field (over what it held), then Enter
+//   key=NAME:KEY      presses the key named as a key sequence names it ("Left", "Up") on it
+//   down=NAME:X,Y     the mouse: the deepest widget under pixel (X, Y) of NAME takes the press,
+//                     move=NAME:X,Y and up=NAME:X,Y go to it while the button is held
+//   say=NAME          writes what it shows ("tovra: editor shows NAME: TEXT") on the error
+//                     stream, without bringing it to the front
+//   inkset=N          chooses special ink set N for the layout, as the print-settings tab does
+//   choose=NAME:N     chooses entry N of the combo box
 //   cnd.STEP          a step in the print-condition window (ConditionSteps)
-// A NAME may be scoped by the component names of panels holding it: "pl___p117/lt501____".
+//   update            presses the window's update and waits until the documents are saved
+// A NAME may be scoped by the component names of panels holding it: "pl___p117/lt501____";
+// "." names the window.
 // An unknown step or widget is reported on the error stream and skipped.
 class EditorSteps final
 {

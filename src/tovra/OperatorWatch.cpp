@@ -60,6 +60,9 @@ struct Watch
     bool standby = false;
     bool chosen = false;
     bool ended = false;
+    // The row to print was printed before (a job printed again after an edit): it ends only
+    // once it has left that status.
+    bool reprint = false;
 };
 
 // A dialog or box on the screen: said once, then closed so that the run goes on.
@@ -91,6 +94,7 @@ bool followRows(Watch& w)
     if (rows == nullptr)
         return false;
     const QString standby = JobStatLiteral::getStatusName(JobStatLiteral::IDX_JOB_STANDBY);
+    const QString printed = JobStatLiteral::getStatusName(JobStatLiteral::IDX_JOB_PRINTED);
     int standing = 0;
     for (int i = 0; i < rows->getRowCount(); ++i) {
         const rip::AbJobTableModel::Row row = rows->getJob(i);
@@ -100,7 +104,8 @@ bool followRows(Watch& w)
             w.status.insert(file, status);
             say(QStringLiteral("row %1: %2").arg(file, status));
         }
-        standing += status == standby ? 1 : 0;
+        // A printed row to print again counts as standing by.
+        standing += status == standby || (status == printed && file == w.print && !w.standby) ? 1 : 0;
     }
     auto* list = dynamic_cast<rip::AbJobListPanel*>(w.main->findChild<QWidget*>(L(rip::AbMainWindow::PNL_LIST)));
     const QString count = QStringLiteral("count %1 rows %2").arg(list ? list->getShownJobCount() : -1).arg(rows->getRowCount());
@@ -162,6 +167,8 @@ void tick(Watch& w)
             end(w, QStringLiteral("standby"));
             return;
         }
+        w.reprint = UnattendedPrint::statusOf(w.main, UnattendedPrint::findRow(w.main, w.print)) ==
+                    JobStatLiteral::getStatusName(JobStatLiteral::IDX_JOB_PRINTED);
         w.chosen = UnattendedPrint::chooseRipAndPrint(w.main, UnattendedPrint::findRow(w.main, w.print));
         if (!w.chosen)
             end(w, QStringLiteral("failed"));
@@ -169,6 +176,10 @@ void tick(Watch& w)
     }
     const QString status = UnattendedPrint::statusOf(w.main, UnattendedPrint::findRow(w.main, w.print));
     const auto is = [&](qint32 s) { return status == JobStatLiteral::getStatusName(s); };
+    if (w.reprint && !is(JobStatLiteral::IDX_JOB_PRINTED))
+        w.reprint = false;
+    if (w.reprint)
+        return;
     if (is(JobStatLiteral::IDX_FAILED) || is(JobStatLiteral::IDX_CANCEL))
         end(w, QStringLiteral("failed"));
     else if (idle && is(JobStatLiteral::IDX_JOB_PRINTED))

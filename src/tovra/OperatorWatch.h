@@ -23,7 +23,8 @@ namespace tovra {
 //   "tovra: end <reason>"             the watch ends ("printed", "failed", "time-out").
 // With a file name to print, once every job stands by, that row is ripped and printed as
 // UnattendedPrint chooses it (Job > RIP and print on the selected row). At standby a picture of
-// the window may be saved; at the end File > Exit is chosen.
+// the window may be saved; at the end File > Exit is chosen. A printed row to print counts as
+// standing by (a job edited after its print is printed again) and ends once printed anew.
 class OperatorWatch final
 {
 public:

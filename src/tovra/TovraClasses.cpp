@@ -12,6 +12,7 @@
 #include "rip/db/ProfileDbClasses.h"
 #include "rip/editor/area/AreaClasses.h"
 #include "rip/editor/color/ColorClasses.h"
+#include "rip/editor/color/replace/ReplacePanel.h"
 #include "rip/editor/image/ImageEditClasses.h"
 #include "rip/editor/image/preview/LayoutPreviewFactory.h"
 #include "rip/dir/DirClasses.h"
@@ -67,6 +68,7 @@ void TovraClasses::registerClasses()
         rip::EditorClasses::registerClasses();
         rip::AreaClasses::registerClasses();
         rip::ColorClasses::registerClasses();
+        rip::ColorClasses::registerReplacePanel<rip::ReplacePanel>();
         rip::LayoutPreviewFactory::registerClasses();
         rip::ImageEditClasses::registerClasses();
         rip::HeadunitClasses::registerClasses();

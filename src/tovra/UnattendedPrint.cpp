@@ -15,6 +15,7 @@
 #include "rip/main/table/AbJobTabler.h"
 #include "rip/main/table/JobInfo.h"
 #include "rip/model/AbModelControler.h"
+#include "rip/model/PrinterEnv.h"
 #include "rip/properties/PropCondition.h"
 
 #include <QElapsedTimer>
@@ -59,7 +60,14 @@ void UnattendedPrint::start(rip::AbMainWindow* main, const QString& file, std::f
 {
     const QString name = QFileInfo(file).fileName();
     rip::AbModelControler* models = rip::Controlers::getModelControler();
-    const QList<int> printers = models ? models->getPrinterNoIterator() : QList<int>();
+    QList<int> printers = models ? models->getPrinterNoIterator() : QList<int>();
+    // TOVRA_TEST_PRINT_PRINTER names the printer; the first one otherwise.
+    const QString wanted = qEnvironmentVariable("TOVRA_TEST_PRINT_PRINTER");
+    if (!wanted.isEmpty())
+        printers.removeIf([models, &wanted](int n) {
+            const std::shared_ptr<rip::PrinterEnv> printer = models->getPrinter(n);
+            return !printer || printer->getPrinterName() != wanted;
+        });
     const QString condition = printers.isEmpty() ? QString() : defaultCondition(printers.first());
     if (condition.isEmpty()) {
         report(name, QStringLiteral("no printer with a colour condition"));

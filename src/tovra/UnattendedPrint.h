@@ -12,10 +12,11 @@ namespace tovra {
 
 // A print run without an operator, on a window that is up: the file goes the way a file
 // dropped on the job list goes once the input-file dialog is confirmed (the open worker, onto
-// the first printer, colour method, that printer's default condition); once its row stands by it
-// is selected and Job > RIP and print is chosen, as a click on the item does. When the row
-// shows the printed status, or the run failed, or the time limit passed, the row's status is
-// written to the error stream ("tovra: job <file>: <status>") and the next step runs.
+// the first printer or the one TOVRA_TEST_PRINT_PRINTER names, colour method, that printer's
+// default condition); once its row stands by it is selected and Job > RIP and print is chosen,
+// as a click on the item does. When the row shows the printed status, or the run failed, or the
+// time limit passed, the row's status is written to the error stream
+// ("tovra: job <file>: <status>") and the next step runs.
 class UnattendedPrint final
 {
 public:

@@ -49,7 +49,9 @@
 #include <QPixmap>
 #include <QDir>
 #include <QDirIterator>
+#include <QCoreApplication>
 #include <QEventLoop>
+#include <QPointer>
 #include <QFileInfo>
 #include <QStorageInfo>
 #include <QTableView>
@@ -414,12 +416,20 @@ void ZvkTovra::_scheduleScreenshotAndExit(rip::AbMainWindow* main)
         QTimer::singleShot(qMax(msec, rip::AbMainWindowActions::COMMAND_PAUSE_MSEC + 100), main, [path, exit] {
             rip::EditorControler& controler = rip::EditorControler::getInstance();
             if (rip::AbJobEditor* window = controler.getJobEditor()) {
+                QPointer<rip::AbJobEditor> open(window);
                 if (qEnvironmentVariableIsSet("TOVRA_TEST_EDIT_STEPS"))
                     EditorSteps::run(window, qEnvironmentVariable("TOVRA_TEST_EDIT_STEPS"), QFileInfo(path).absolutePath());
-                window->grab().save(path);
-                window->procJobEditorClose();
-                window->hide();
-                window->deleteLater();
+                // A step may have started the editor's update, which closes it when done: its
+                // worker needs the GUI thread until then.
+                while (open && open->isUpdateRunning())
+                    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+                QCoreApplication::processEvents();
+                if (open && controler.getJobEditor() == open) {
+                    window->grab().save(path);
+                    window->procJobEditorClose();
+                    window->hide();
+                    window->deleteLater();
+                }
             } else {
                 std::fprintf(stderr, "tovra: no job editor opened\n");
             }

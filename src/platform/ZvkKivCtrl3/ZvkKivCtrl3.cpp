@@ -440,15 +440,15 @@ public:
         KivTicket t = ripTicket(cb, sd, fd, edit);
         const QList<int> pages{FIRST_PAGE};
         t.setList(QStringLiteral("Pages"), pages);
-        // The whole output image turned as the tile is, and the tile's part of it (the edit
-        // document measures it from the right and the bottom).
+        // The whole output image turned as the tile is, and the tile's part of it with its
+        // overlaps (the edit document measures it from the right and the bottom).
         const int c0 = c - 1, r0 = r - 1;
         t.set(QStringLiteral("Rotate"), edit.queryTileFinalRotate(c0, r0));
         const int w = tiles.queryTileRotatedScaleScan(c0, r0, sd), h = tiles.queryTileRotatedScaleFeed(c0, r0, fd);
         t.set(QStringLiteral("Scale.Size"), pair(w, h));
-        const int tw = tiles.queryTileScanSize(c0, r0, sd), th = tiles.queryTileFeedSize(c0, r0, fd);
-        t.setList(QStringLiteral("Region"), {w - tiles.queryTileScanPosition(c0, r0, sd) - tw,
-                                             h - tiles.queryTileFeedPosition(c0, r0, fd) - th, tw, th});
+        const int tw = tiles.queryTileImageScanSize(c0, r0, sd), th = tiles.queryTileImageFeedSize(c0, r0, fd);
+        t.setList(QStringLiteral("Region"), {w - tiles.queryTileImageScanPosition(c0, r0, sd) - tw,
+                                             h - tiles.queryTileImageFeedPosition(c0, r0, fd) - th, tw, th});
         t.setList(QStringLiteral("Placement"), {tiles.queryTileBoundX(sd, fd, c, r), tiles.queryTileBoundY(sd, fd, c, r)});
         rip.pageSizeHint(t, spool, pages);
         if (!rip.color(t, print, edit))

@@ -495,11 +495,11 @@ public:
     }
     int getLinearizationCurve256(IfNativeCallback& cb, const IfZvkPdbEnv& env, qint32 profile, qint32 ink, platform::ZvkCurve256& curve) override
     {
-        return _curve(cb, env, {profile, L(CURVE_LINEARIZATION), ink, 0}, curve);
+        return _curve(cb, env, {profile, L(CURVE_LINEARIZATION), ink, 0}, curve, WIDE_CURVE);
     }
     int getMultitInkLimitCurve256(IfNativeCallback& cb, const IfZvkPdbEnv& env, qint32 profile, qint32 ink, qint32 segment, platform::ZvkCurve256& curve) override
     {
-        return _curve(cb, env, {profile, L(CURVE_MULTI_INK_LIMIT), ink, segment}, curve);
+        return _curve(cb, env, {profile, L(CURVE_MULTI_INK_LIMIT), ink, segment}, curve, WIDE_CURVE);
     }
     int getRecomendedAfterHeaterTemperature(IfNativeCallback& cb, const IfZvkPdbEnv& env, qint32 profile, qint32& value) override
     {
@@ -665,7 +665,13 @@ private:
         return ZVK_SUCCESS;
     }
 
-    int _curve(IfNativeCallback& cb, const IfZvkPdbEnv& env, const Binds& binds, platform::ZvkCurve256& curve)
+    // The database keeps every curve shape in 8 bits (0..255). The linearisation and multi ink
+    // limit curves are those of the version 3 sets, whose outputs run 0..65535: they are
+    // answered in that range (each value times 257).
+    static constexpr qint32 WIDE_CURVE = 257;
+
+    int _curve(IfNativeCallback& cb, const IfZvkPdbEnv& env, const Binds& binds, platform::ZvkCurve256& curve,
+               qint32 scale = 1)
     {
         Rows rows;
         Failure f = _query(env, SQL_CURVE, binds, rows);
@@ -679,7 +685,7 @@ private:
             if (!v)
                 return _report(cb, _notFound(env, QStringLiteral("default curve"), std::get<qint32>(binds.front())),
                                __LINE__);
-            values[i] = *v;
+            values[i] = *v * scale;
         }
         curve = values;
         return ZVK_SUCCESS;

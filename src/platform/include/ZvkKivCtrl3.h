@@ -177,6 +177,12 @@ public:
     virtual qint32 queryTileFeedPosition(qint32 c0, qint32 r0, qint32 dpi) const = 0;
     virtual qint32 queryTileScanSize(qint32 c0, qint32 r0, qint32 dpi) const = 0;
     virtual qint32 queryTileFeedSize(qint32 c0, qint32 r0, qint32 dpi) const = 0;
+    // The part of the turned image that the tile's print holds: the tile rectangle and its
+    // overlaps, measured like it.
+    virtual qint32 queryTileImageScanPosition(qint32 c0, qint32 r0, qint32 dpi) const = 0;
+    virtual qint32 queryTileImageFeedPosition(qint32 c0, qint32 r0, qint32 dpi) const = 0;
+    virtual qint32 queryTileImageScanSize(qint32 c0, qint32 r0, qint32 dpi) const = 0;
+    virtual qint32 queryTileImageFeedSize(qint32 c0, qint32 r0, qint32 dpi) const = 0;
     virtual QString queryTileBinaryFilePath(qint32 c, qint32 r) const = 0;
     virtual QString queryTileCmykFilePath(qint32 c, qint32 r) const = 0;
     virtual QString queryTileCutFilePath(qint32 c, qint32 r) const = 0;

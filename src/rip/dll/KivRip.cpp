@@ -211,6 +211,22 @@ public:
     qint32 queryTileFeedPosition(qint32 c0, qint32 r0, qint32 dpi) const override { return i_loc.queryTileFeedPosition(c0, r0, dpi); }
     qint32 queryTileScanSize(qint32 c0, qint32 r0, qint32 dpi) const override { return i_loc.queryTileScanSize(c0, r0, dpi); }
     qint32 queryTileFeedSize(qint32 c0, qint32 r0, qint32 dpi) const override { return i_loc.queryTileFeedSize(c0, r0, dpi); }
+    qint32 queryTileImageScanPosition(qint32 c0, qint32 r0, qint32 dpi) const override
+    {
+        return i_loc.queryTileImageScanPosition(c0, r0, dpi);
+    }
+    qint32 queryTileImageFeedPosition(qint32 c0, qint32 r0, qint32 dpi) const override
+    {
+        return i_loc.queryTileImageFeedPosition(c0, r0, dpi);
+    }
+    qint32 queryTileImageScanSize(qint32 c0, qint32 r0, qint32 dpi) const override
+    {
+        return i_loc.queryTileImageScanSize(c0, r0, dpi);
+    }
+    qint32 queryTileImageFeedSize(qint32 c0, qint32 r0, qint32 dpi) const override
+    {
+        return i_loc.queryTileImageFeedSize(c0, r0, dpi);
+    }
     QString queryTileBinaryFilePath(qint32 c, qint32 r) const override { return i_loc.queryTileBinaryFilePath(c, r); }
     QString queryTileCmykFilePath(qint32 c, qint32 r) const override { return i_loc.queryTileCmykFilePath(c, r); }
     QString queryTileCutFilePath(qint32 c, qint32 r) const override { return i_loc.queryTileCutFilePath(c, r); }

@@ -250,6 +250,22 @@ qint32 LocationTiles::queryTileFeedSize(qint32 c0, qint32 r0, qint32 dpi)
 {
     return _editDots(true, [&](const XmlEdit& e) { return e.queryTileFeedSize(c0, r0, dpi); });
 }
+qint32 LocationTiles::queryTileImageScanPosition(qint32 c0, qint32 r0, qint32 dpi)
+{
+    return _editDots(false, [&](const XmlEdit& e) { return e.queryTileImageScanPosition(c0, r0, dpi); });
+}
+qint32 LocationTiles::queryTileImageFeedPosition(qint32 c0, qint32 r0, qint32 dpi)
+{
+    return _editDots(true, [&](const XmlEdit& e) { return e.queryTileImageFeedPosition(c0, r0, dpi); });
+}
+qint32 LocationTiles::queryTileImageScanSize(qint32 c0, qint32 r0, qint32 dpi)
+{
+    return _editDots(false, [&](const XmlEdit& e) { return e.queryTileImageScanSize(c0, r0, dpi); });
+}
+qint32 LocationTiles::queryTileImageFeedSize(qint32 c0, qint32 r0, qint32 dpi)
+{
+    return _editDots(true, [&](const XmlEdit& e) { return e.queryTileImageFeedSize(c0, r0, dpi); });
+}
 qint32 LocationTiles::queryTileCornerScanIn(qint32 c0, qint32 r0, qint32 dpi)
 {
     return _editDots(false, [&](const XmlEdit& e) { return e.queryTileCornerScanIn(c0, r0, dpi); });

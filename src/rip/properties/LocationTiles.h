@@ -68,6 +68,11 @@ public:
     virtual qint32 queryTileRotatedScaleScan(qint32 c0, qint32 r0, qint32 dpi);
     virtual qint32 queryTileScanPosition(qint32 c0, qint32 r0, qint32 dpi);
     virtual qint32 queryTileScanSize(qint32 c0, qint32 r0, qint32 dpi);
+    // The part of the turned image that the tile's print holds (the tile and its overlaps).
+    virtual qint32 queryTileImageScanPosition(qint32 c0, qint32 r0, qint32 dpi);
+    virtual qint32 queryTileImageFeedPosition(qint32 c0, qint32 r0, qint32 dpi);
+    virtual qint32 queryTileImageScanSize(qint32 c0, qint32 r0, qint32 dpi);
+    virtual qint32 queryTileImageFeedSize(qint32 c0, qint32 r0, qint32 dpi);
     // Per tile placement in list order, its column.
     virtual QList<qint32> queryTileScans();
 

@@ -1,5 +1,7 @@
 #include "rip/properties/XmlEdit.h"
 
+#include <algorithm>
+
 #include "cmn/lang/InternalError.h"
 #include "cmn/math/SizeCalc.h"
 #include "cmn/util/ObjectUtil.h"
@@ -1129,6 +1131,30 @@ XMLEDIT_TILE_OVERLAP(Right, RIGHT)
 
 #undef XMLEDIT_TILE_OVERLAP
 
+cmn::RectDouble XmlEdit::getRotatedTileImageRect(qint32 column, qint32 row) const
+{
+    QMutexLocker lock(&getLock());
+    const cmn::RectDouble r = getRotatedTileRect(column, row);
+    const cmn::RectDouble w = getRotatedTileWorkRect(column, row);
+    const double o = _dbl(i_dTileOverlap);
+    // Rectangles run from the right (x) and the bottom (y).
+    const double right = getTileRotatedOverlapRight(column, row) ? std::min(o, r.getX() - w.getX()) : 0.0;
+    const double bottom = getTileRotatedOverlapBottom(column, row) ? std::min(o, r.getY() - w.getY()) : 0.0;
+    const double left = getTileRotatedOverlapLeft(column, row)
+                            ? std::min(o, (w.getX() + w.getWidth()) - (r.getX() + r.getWidth()))
+                            : 0.0;
+    const double top = getTileRotatedOverlapTop(column, row)
+                           ? std::min(o, (w.getY() + w.getHeight()) - (r.getY() + r.getHeight()))
+                           : 0.0;
+    return cmn::RectDouble(r.getX() - right, r.getY() - bottom, r.getWidth() + left + right,
+                           r.getHeight() + top + bottom);
+}
+
+cmn::RectDouble XmlEdit::getRotatedTileImageRect(const QPoint& tile) const
+{
+    return getRotatedTileImageRect(tile.x() - 1, tile.y() - 1);
+}
+
 qint32 XmlEdit::queryTiling() const { return _flag(i_bTiling); }
 qint32 XmlEdit::queryTileScanDivision() const { return _int(i_nTileScanDivision); }
 qint32 XmlEdit::queryTileFeedDivision() const { return _int(i_nTileFeedDivision); }
@@ -1143,6 +1169,26 @@ qint32 XmlEdit::queryTileFeedPosition(qint32 column, qint32 row, qint32 dpi) con
 {
     QMutexLocker lock(&getLock());
     return cmn::SizeCalc::dot(getRotatedTileRect(column, row).getY(), double(dpi));
+}
+
+qint32 XmlEdit::queryTileImageScanPosition(qint32 column, qint32 row, qint32 dpi) const
+{
+    return cmn::SizeCalc::dot(getRotatedTileImageRect(column, row).getX(), double(dpi));
+}
+
+qint32 XmlEdit::queryTileImageFeedPosition(qint32 column, qint32 row, qint32 dpi) const
+{
+    return cmn::SizeCalc::dot(getRotatedTileImageRect(column, row).getY(), double(dpi));
+}
+
+qint32 XmlEdit::queryTileImageScanSize(qint32 column, qint32 row, qint32 dpi) const
+{
+    return cmn::SizeCalc::dot(getRotatedTileImageRect(column, row).getWidth(), double(dpi));
+}
+
+qint32 XmlEdit::queryTileImageFeedSize(qint32 column, qint32 row, qint32 dpi) const
+{
+    return cmn::SizeCalc::dot(getRotatedTileImageRect(column, row).getHeight(), double(dpi));
 }
 
 qint32 XmlEdit::queryTileScanSize(qint32 column, qint32 row, qint32 dpi) const

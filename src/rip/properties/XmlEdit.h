@@ -423,11 +423,20 @@ public:
     bool getTileRotatedOverlapRight(qint32 column, qint32 row, qint32 rotation) const;
     bool getTileRotatedOverlapRight(qint32 column, qint32 row) const;
     bool getTileRotatedOverlapRight(const QPoint& tile) const;
+    // The tile's rotated rectangle grown by the overlap on each of its flagged sides, as far as
+    // the work area reaches: the part of the image that the tile's print holds.
+    cmn::RectDouble getRotatedTileImageRect(qint32 column, qint32 row) const;
+    cmn::RectDouble getRotatedTileImageRect(const QPoint& tile) const;
 
     qint32 queryTiling() const;
     qint32 queryTileScanDivision() const;
     qint32 queryTileFeedDivision() const;
     qint32 queryTileScanPosition(qint32 column, qint32 row, qint32 dpi) const;
+    // getRotatedTileImageRect in dots, measured as the tile rectangle's queries measure.
+    qint32 queryTileImageScanPosition(qint32 column, qint32 row, qint32 dpi) const;
+    qint32 queryTileImageFeedPosition(qint32 column, qint32 row, qint32 dpi) const;
+    qint32 queryTileImageScanSize(qint32 column, qint32 row, qint32 dpi) const;
+    qint32 queryTileImageFeedSize(qint32 column, qint32 row, qint32 dpi) const;
     qint32 queryTileFeedPosition(qint32 column, qint32 row, qint32 dpi) const;
     qint32 queryTileScanSize(qint32 column, qint32 row, qint32 dpi) const;
     qint32 queryTileFeedSize(qint32 column, qint32 row, qint32 dpi) const;

@@ -215,7 +215,7 @@ TEST_F(ProfileDbAccessTest, CurvesHeadUnitsAndRecommendedValues)
     EXPECT_TRUE(std::is_sorted(curve.begin(), curve.end()));
     QList<qint32> segment2;
     ASSERT_EQ(db().getMultitInkLimitCurve256(*env, 1152, 1, 2, segment2), 0);
-    EXPECT_EQ(segment2.last(), 179);
+    EXPECT_EQ(segment2.last(), 179 * 257) << "a version 3 set's curve counts 0..65535";
 
     // A curve the profile does not have: a failure, and the caller's curve stays as it was.
     QList<qint32> untouched{1, 2, 3};

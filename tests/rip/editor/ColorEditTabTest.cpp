@@ -11,6 +11,13 @@
 #include "rip/editor/color/ColorClasses.h"
 #include "rip/editor/color/adjust/AbColorAdjustPanel.h"
 #include "rip/properties/XmlPrint.h"
+#include "rip/properties/XmlRip.h"
+#include "rip/properties/XmlSpool.h"
+#include "support/TestSupport.h"
+#include "cmn/widgets/ImageListPane.h"
+
+#include <QListView>
+#include <QTest>
 #include "support/UndefinedTexts.h"
 
 #include <gtest/gtest.h>
@@ -91,6 +98,51 @@ TEST_F(ColorEditTabTest, PlateListCrossesThePlatesNotPrinted)
     for (int p = 0; p < plates; ++p)
         EXPECT_EQ(model->getDecorated(p), p < 3) << "plate " << p + 1;
     EXPECT_TRUE(model->getSelected(0));
+    delete e;
+}
+
+// The pages of a four-page colour job whose RIP printed pages 1 and 3: the page list (page edit
+// mode) crosses 2 and 4; a click on another page reports only the page. The picture is kept as
+// Testing/colour-tab-pages.png of the build (docs/screens).
+TEST_F(ColorEditTabTest, PageListCrossesThePagesNotPrinted)
+{
+    const QString key = newJob(L("pages.ps"), 4);
+    const std::shared_ptr<rip::JobDir> dir = cl().getJobDir(key);
+    const std::shared_ptr<rip::XmlSpool> spool = dir->getSpoolInfo();
+    const QColor colours[] = {Qt::cyan, Qt::magenta, Qt::yellow, Qt::darkGray};
+    for (int page = 1; page <= 4; ++page) {
+        QImage picture(90, 60, QImage::Format_RGB32);
+        picture.fill(colours[page - 1]);
+        for (const QString& name : {spool->queryJpegFileName(page), spool->queryThumbnailFileName(page)})
+            ASSERT_TRUE(picture.save(dir->getDir() + QLatin1Char('/') + name, "JPEG"));
+    }
+    const std::shared_ptr<rip::XmlRip> ripped = dir->createRipInfo();
+    ripped->setPages(std::make_shared<QList<qint32>>(QList<qint32>{1, 3}));
+    ASSERT_TRUE(dir->saveRipInfo());
+    rip::AbJobEditor* e = openWindow(ROLL, 0, dir->getLayoutDir());
+    ASSERT_NE(e, nullptr);
+    auto* tab = dynamic_cast<rip::ClPagesColorEditPanel*>(colourTab(e));
+    ASSERT_NE(tab, nullptr);
+    e->getTabbedPane()->setCurrentWidget(tab);
+    tab->forceDisp();
+    cmn::ImageListModel* model = tab->getListPanel()->getModel();
+    ASSERT_EQ(model->rowCount(), 4);
+    for (int p = 0; p < 4; ++p)
+        EXPECT_EQ(model->getDecorated(p), p == 1 || p == 3) << "page " << p + 1;
+    const rip::EditJobLister::Job shown = tab->forceGetEditingJob();
+    e->resize(1100, 760);
+    e->show();
+    QCoreApplication::processEvents();
+    QListView* list = tab->getListPanel()->getListPane()->getList();
+    const QRect third = list->visualRect(model->index(2, 0));
+    ASSERT_TRUE(third.isValid());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, third.center());
+    EXPECT_EQ(tab->getSelectedPage(), 3);
+    EXPECT_EQ(tab->forceGetEditingJob(), shown);
+    QCoreApplication::processEvents();
+    const QString shot = QDir(testsupport::binDir()).absoluteFilePath(QStringLiteral("../Testing/colour-tab-pages.png"));
+    QDir().mkpath(QFileInfo(shot).absolutePath());
+    EXPECT_TRUE(e->grab().save(shot));
     delete e;
 }
 

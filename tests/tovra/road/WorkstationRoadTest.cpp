@@ -45,6 +45,7 @@
 #include "rip/editor/cut/CutLineSetupPanel.h"
 #include "rip/env/option/CutOptionPanel.h"
 #include "rip/env/option/OptionDialog.h"
+#include "rip/env/option/DispOptionPanel.h"
 #include "rip/properties/XmlEdit.h"
 #include "rip/epilogue/Epilogue.h"
 #include "rip/job/JobClasses.h"
@@ -109,6 +110,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <functional>
 #include <typeinfo>
 
 namespace {
@@ -128,13 +130,13 @@ public:
         enablePorts();
         QString error;
         ASSERT_TRUE(i_sim.start({QStringLiteral("--port"), QStringLiteral("usb2"), QStringLiteral("--usb-name"),
-                                 L(USB_NAME), QStringLiteral("--model"), L(tovra::DemoInstallation::MODEL_CODE),
-                                 QStringLiteral("--sub"), L(tovra::DemoInstallation::MODEL_SUB_CODE),
+                                 L(USB_NAME), QStringLiteral("--model"), modelCode(),
+                                 QStringLiteral("--sub"), modelSubCode(),
                                  QStringLiteral("--cutter"), QStringLiteral("--keep"), QStringLiteral("all")},
                                 &error))
             << error.toStdString();
         // The demo's printer, registered as the management window registers one.
-        const QString model = L(tovra::DemoInstallation::MODEL_CODE) + L(tovra::DemoInstallation::MODEL_SUB_CODE);
+        const QString model = modelCode() + modelSubCode();
         std::shared_ptr<rip::PrinterEnv> printer =
             newPrinter(L(tovra::DemoInstallation::PRINTER_NAME), model, rip::OutPortLiteral::PORT_USB2);
         printer->getPortProperty(rip::OutPortLiteral::PORT_USB2)->set(L(rip::AbPropOutPort::PRINTER_NAME), L(USB_NAME));
@@ -174,6 +176,38 @@ public:
         rip::Epilogue::setEndHook({});
         InstallationTest::TearDown();
     }
+
+    // Environment > Options; while the dialog runs, its page of that name is brought to the front
+    // by a click on its tab, driven, and the dialog closed with OK.
+    void onOptionPage(const char* name, const std::function<void(QWidget*)>& drive)
+    {
+        QTimer driver;
+        driver.setInterval(20);
+        bool driven = false;
+        QObject::connect(&driver, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr || driven)
+                return;
+            driven = true;
+            auto* pane = dialog->findChild<QTabWidget*>(L(rip::OptionDialog::TAB_PROP));
+            QWidget* page = dialog->findChild<QWidget*>(L(name));
+            if (pane != nullptr && page != nullptr) {
+                QTest::mouseClick(pane->tabBar(), Qt::LeftButton, {}, pane->tabBar()->tabRect(pane->indexOf(page)).center());
+                drive(page);
+            } else {
+                ADD_FAILURE() << "no option page " << name;
+            }
+            QTest::mouseClick(dialog->findChild<QPushButton*>(L(rip::AbOkDialog::BTN_OK)), Qt::LeftButton);
+        });
+        driver.start();
+        trigger(rip::ActionLiteral::M_ENV_OPTION);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return driven && QApplication::activeModalWidget() == nullptr; }, 20000));
+        driver.stop();
+    }
+
+    // The printer's model: the demo's unless a test needs another.
+    virtual QString modelCode() const { return L(tovra::DemoInstallation::MODEL_CODE); }
+    virtual QString modelSubCode() const { return L(tovra::DemoInstallation::MODEL_SUB_CODE); }
 
     rip::AbJobTableModel& colourList() const
     {
@@ -447,6 +481,24 @@ public:
         return found;
     }
 
+    // The editor's update ("bt301o000") until its window is gone; the job's edit document read
+    // again from its folder (null when the window stayed).
+    std::shared_ptr<rip::XmlEdit> updateAndRead(rip::AbJobEditor* editor, const QString& key)
+    {
+        QPointer<rip::AbJobEditor> open(editor);
+        QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("bt301o000")), Qt::LeftButton);
+        const bool closed = QTest::qWaitFor([&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return open.isNull();
+        }, 30000);
+        EXPECT_TRUE(closed) << messages().toStdString();
+        if (!closed)
+            return nullptr;
+        rip::ClDirControler& store = *rip::ClDirControler::getInstance();
+        store.disposeJobDir(key);
+        return store.getJobDir(key)->getEditParam();
+    }
+
     static void type(cmn::NumberSpinner* spinner, const QString& text) { testsupport::typeInto(spinner, text); }
     static void click(QAbstractButton* button) { testsupport::clickIndicator(button); }
 };
@@ -483,15 +535,8 @@ TEST_F(LayoutTabRoadTest, ScaleRotationAndCopiesAreStoredRippedAndShownAgain)
     type(in<cmn::NumberSpinner>(editor, "pl___e050", "sn_____ps"), QStringLiteral("20"));
     EXPECT_EQ(testsupport::undefinedTexts(editor), QStringList());
 
-    QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("bt301o000")), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return open.isNull();
-    }, 30000)) << messages().toStdString();
-
-    rip::ClDirControler& store = *rip::ClDirControler::getInstance();
-    store.disposeJobDir(key);
-    const std::shared_ptr<rip::XmlEdit> stored = store.getJobDir(key)->getEditParam();
+    const std::shared_ptr<rip::XmlEdit> stored = updateAndRead(editor, key);
+    ASSERT_TRUE(stored);
     EXPECT_EQ(*stored->getScaleRatio(), cmn::DimDouble(50, 50));
     EXPECT_TRUE(stored->getScaleFixedRatio().value_or(false));
     EXPECT_EQ(stored->getRotate(), 90);
@@ -1300,30 +1345,13 @@ TEST_F(WorkstationRoadTest, CutTabListsTheSpotColoursOfASpooledPdf)
 // the printer a cut stream that traces the rectangle.
 TEST_F(WorkstationRoadTest, CutLinesSetInTheCutTabAreCutAfterPrinting)
 {
-    // The option dialog, driven while it runs.
-    QTimer driver;
-    driver.setInterval(20);
-    bool driven = false;
-    QObject::connect(&driver, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr || driven)
-            return;
-        driven = true;
-        auto* pane = dialog->findChild<QTabWidget*>(L(rip::OptionDialog::TAB_PROP));
-        QWidget* page = dialog->findChild<QWidget*>(L(rip::OptionDialog::PNL_CUT));
-        ASSERT_NE(pane, nullptr);
-        ASSERT_NE(page, nullptr) << "the demo's model cuts";
-        QTest::mouseClick(pane->tabBar(), Qt::LeftButton, {}, pane->tabBar()->tabRect(pane->indexOf(page)).center());
+    onOptionPage(rip::OptionDialog::PNL_CUT, [](QWidget* page) {
         auto* name = page->findChild<QLineEdit*>(L(rip::CutOptionPanel::TXT_NAME));
         ASSERT_NE(name, nullptr);
         QTest::keyClicks(name, L("CutContour"));
         QTest::mouseClick(page->findChild<QPushButton*>(L(rip::CutOptionPanel::BTN_ADD)), Qt::LeftButton);
-        QTest::mouseClick(dialog->findChild<QPushButton*>(L(rip::AbOkDialog::BTN_OK)), Qt::LeftButton);
     });
-    driver.start();
-    trigger(rip::ActionLiteral::M_ENV_OPTION);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return driven && QApplication::activeModalWidget() == nullptr; }, 20000));
-    driver.stop();
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(rip::PropCutObject::getInstance().getCutColorName().count(L("CutContour")), 1u);
     QTest::qWait(rip::AbMainWindowActions::COMMAND_PAUSE_MSEC + 50);
 
@@ -1419,6 +1447,12 @@ TEST_F(WorkstationRoadTest, CutLinesSetInTheCutTabAreCutAfterPrinting)
 #include "rip/editor/EditJobStructure.h"
 #include "rip/editor/image/AbImageEditListPanel.h"
 #include "rip/editor/image/AbImageEditPanel.h"
+#include "rip/editor/image/ImageEditJobMapper.h"
+#include <QLabel>
+#include "rip/localize/LiteralLocalizer.h"
+#include "rip/ui/AbLengthSpinnerExPanel.h"
+#include "rip/info/JobPropertyDialog.h"
+#include "rip/editor/print/mode/AbPrintModePanel.h"
 #include "rip/properties/PositionJob.h"
 #include "rip/properties/XmlLayout.h"
 
@@ -1564,6 +1598,429 @@ TEST(LayoutTabDemoPictureTest, IsTakenUnderXvfbForAPersonToLookAt)
     const QImage picture(shot);
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(picture.size(), QSize(1100, 760));
+}
+
+// A poster in tile mode on the demo's roll printer: the layout tab's tiling button, tiles of
+// 60 x 40 mm typed and divided, an overlap of 10 mm left and right, update; Job > RIP then
+// writes one raster per tile of the print list, each its tile and the overlaps inside the image.
+class TilingRoadTest : public LayoutTabRoadTest
+{
+public:
+    // The size in mm of a raster file.
+    static QSizeF rasterSize(const QString& file)
+    {
+        platform::engine::RasterReader raster;
+        QString error;
+        if (!raster.open(file, &error) || raster.header().scanDpi <= 0 || raster.header().feedDpi <= 0) {
+            ADD_FAILURE() << file.toStdString() << ": " << error.toStdString();
+            return {};
+        }
+        const platform::engine::RasterHeader& h = raster.header();
+        return QSizeF(h.width * 25.4 / h.scanDpi, h.height * 25.4 / h.feedDpi);
+    }
+
+    // Typed key by key into the field of the length entry, then Enter.
+    static void typeLength(QWidget* entry, const QString& text)
+    {
+        auto* field = entry ? entry->findChild<QLineEdit*>() : nullptr;
+        ASSERT_NE(field, nullptr);
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+};
+
+TEST_F(TilingRoadTest, TheRipWritesOneFilePerTileOfThePrintList)
+{
+    // 101.6 x 76.2 mm of cyan.
+    const QString file = i_root + QStringLiteral("/Input/big.ps");
+    ASSERT_TRUE(testsupport::writeFile(file, "%!PS-Adobe-3.0\n%%BoundingBox: 0 0 288 216\n"
+                                             "<< /PageSize [288 216] >> setpagedevice\n"
+                                             "1 0 0 0 setcmykcolor 0 0 288 216 rectfill\nshowpage\n"));
+    dropOnJobList({file});
+    ASSERT_TRUE(waitForStatus(JobStatLiteral::IDX_JOB_STANDBY)) << messages().toStdString();
+    const QString key = colourList().getJob(0)->getSubDir();
+    i_env->setLengthUnit(0);
+
+    rip::AbJobEditor* editor = edit();
+    ASSERT_NE(editor, nullptr);
+    QPointer<rip::AbJobEditor> open(editor);
+    auto* layoutTab = dynamic_cast<rip::AbImageEditPanel*>(editor->getImageEditPanel());
+    ASSERT_NE(layoutTab, nullptr);
+    if (!layoutTab->getJobMapper()->getSelected(key)) {
+        QListView* list = layoutTab->getListPanel()->findChild<QListView*>();
+        ASSERT_NE(list, nullptr);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          list->visualRect(list->model()->index(0, 0)).center());
+    }
+    auto* tiling = in<QPushButton>(editor, "pl___t203", "bt___t203");
+    ASSERT_NE(tiling, nullptr);
+    ASSERT_TRUE(tiling->isEnabled());
+    QTest::mouseClick(tiling, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QWidget* tab = editor->getTileEditPanel();
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(editor->getTabbedPane()->currentWidget(), tab);
+    typeLength(in<QWidget>(tab, "pl___e421", "sn______s"), QStringLiteral("60"));
+    typeLength(in<QWidget>(tab, "pl___e421", "sn______f"), QStringLiteral("40"));
+    QTest::mouseClick(in<QPushButton>(tab, "pl___e421", "bt___o027"), Qt::LeftButton);
+    typeLength(in<QWidget>(tab, "pl___e430", "sn_____ol"), QStringLiteral("10"));
+    click(in<QAbstractButton>(tab, "pl___e430", "cb______l"));
+    click(in<QAbstractButton>(tab, "pl___e430", "cb______r"));
+    EXPECT_EQ(testsupport::undefinedTexts(editor), QStringList());
+    const std::shared_ptr<rip::XmlEdit> stored = updateAndRead(editor, key);
+    ASSERT_TRUE(stored);
+    ASSERT_TRUE(stored->getTiling().value_or(false));
+    EXPECT_EQ(stored->getTileScanDivision().value_or(0), 2);
+    EXPECT_EQ(stored->getTileFeedDivision().value_or(0), 2);
+    ASSERT_TRUE(stored->getTilePrintTile());
+    const QList<QPoint> listed = *stored->getTilePrintTile();
+    EXPECT_EQ(listed.size(), 4);
+
+    rip(key);
+    const std::shared_ptr<rip::JobDir> job = rip::ClDirControler::getInstance()->getJobDir(key);
+    const auto name = [](const QPoint& tile) {
+        return QStringLiteral("Tile_%1_%2.bin").arg(tile.x(), 2, 10, QLatin1Char('0')).arg(tile.y(), 2, 10, QLatin1Char('0'));
+    };
+    QStringList expected;
+    for (const QPoint& tile : listed)
+        expected.append(name(tile));
+    expected.sort();
+    EXPECT_EQ(QDir(job->getDir()).entryList({QStringLiteral("Tile_*.bin")}, QDir::Files, QDir::Name), expected)
+        << messages().toStdString();
+    // Column 1 is the right-most: 60 mm wide and 10 mm of overlap on its left; column 2 the rest
+    // of 41.6 mm and 10 mm on its right. Row 1 is 40 mm high, row 2 the rest of 36.2 mm. Each
+    // tile's document records its raster.
+    for (const QPoint& tile : listed) {
+        SCOPED_TRACE(name(tile).toStdString());
+        const QSizeF size = rasterSize(job->getDir() + QLatin1Char('/') + name(tile));
+        EXPECT_NEAR(size.width(), tile.x() == 1 ? 70.0 : 51.6, 0.1);
+        EXPECT_NEAR(size.height(), tile.y() == 1 ? 40.0 : 36.2, 0.1);
+        EXPECT_EQ(job->getTileInfo(tile.x(), tile.y())->queryBinaryFileSize(),
+                  QFileInfo(job->getDir() + QLatin1Char('/') + name(tile)).size());
+    }
+}
+
+// The print-mode tab on a printer of model 0205 01 (four head units): the job's own head units,
+// all four at first; clearing unit 2 is refused and its box comes back, clearing units 1 and 4
+// leaves units 2 and 3; own dot sizes and a before margin of 25.4 mm, update. The layout's print
+// parameters hold head units 6 and the sizes; with inches chosen on the option dialog, Job >
+// Properties shows "2,3" and the margin as 1.0 beside the inch unit.
+class HeadunitRoadTest : public LayoutTabRoadTest
+{
+public:
+    QString modelCode() const override { return QStringLiteral("0205"); }
+    QString modelSubCode() const override { return QStringLiteral("01"); }
+};
+
+TEST_F(HeadunitRoadTest, TheJobsOwnHeadUnitsAndDotSizesReachThePrintParametersAndThePropertiesInInches)
+{
+    using Mode = rip::AbPrintModePanel;
+    dropOnJobList({writePoster()});
+    ASSERT_TRUE(waitForStatus(JobStatLiteral::IDX_JOB_STANDBY)) << messages().toStdString();
+    const QString key = colourList().getJob(0)->getSubDir();
+    i_env->setLengthUnit(0);
+
+    rip::AbJobEditor* editor = edit();
+    ASSERT_NE(editor, nullptr);
+    auto* settings = dynamic_cast<rip::AbConditionsPanel*>(editor->findChild<QWidget*>(QStringLiteral("pl___t202")));
+    ASSERT_NE(settings, nullptr);
+    editor->getTabbedPane()->setCurrentWidget(settings);
+    auto* mode = dynamic_cast<Mode*>(settings->findChild<QWidget*>(L(rip::AbConditionsPanel::PNL_MODE)));
+    ASSERT_NE(mode, nullptr);
+    settings->getLowerPane()->setCurrentWidget(mode);
+    QCoreApplication::processEvents();
+
+    const auto unit = [mode](int i) {
+        return mode->findChild<QAbstractButton*>(L(Mode::CHK_HEADUNIT) + QString::number(i));
+    };
+    click(in<QAbstractButton>(mode, Mode::PNL_MODE, Mode::RDO_HEADUNIT_JOB));
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_NE(unit(i), nullptr) << i;
+        EXPECT_TRUE(unit(i)->isChecked()) << i;
+    }
+    // Unit 2 alone cannot go: units 1, 3 and 4 would not lie side by side.
+    click(unit(1));
+    EXPECT_TRUE(unit(1)->isChecked());
+    click(unit(0));
+    click(unit(3));
+    EXPECT_EQ(QList<bool>({unit(0)->isChecked(), unit(1)->isChecked(), unit(2)->isChecked(), unit(3)->isChecked()}),
+              QList<bool>({false, true, true, false}));
+    click(in<QAbstractButton>(mode, Mode::PNL_MODE, Mode::RDO_DOT_JOB));
+    type(in<cmn::NumberSpinner>(mode, Mode::PNL_MODE, Mode::SPI_DOT_L), QStringLiteral("9"));
+    type(in<cmn::NumberSpinner>(mode, Mode::PNL_MODE, Mode::SPI_DOT_M), QStringLiteral("6"));
+    type(in<cmn::NumberSpinner>(mode, Mode::PNL_MODE, Mode::SPI_DOT_S), QStringLiteral("3"));
+    auto* before = mode->findChild<rip::AbLengthSpinnerExPanel*>(L(Mode::SPI_BEFORE));
+    ASSERT_NE(before, nullptr);
+    type(before->findChild<cmn::NumberSpinner*>(), QStringLiteral("25.4"));
+    EXPECT_EQ(testsupport::undefinedTexts(editor), QStringList());
+    const std::shared_ptr<rip::XmlEdit> stored = updateAndRead(editor, key);
+    ASSERT_TRUE(stored);
+
+    rip::ClDirControler& store = *rip::ClDirControler::getInstance();
+    const std::shared_ptr<rip::LayoutDir> layout = store.getLayoutDir(store.getJobDir(key)->getLayoutDir());
+    ASSERT_TRUE(layout);
+    // Read afresh from the folder.
+    rip::LayoutDir fresh(layout->getDir(), rip::MethodLiteral::IDX_COLOR);
+    ASSERT_TRUE(fresh.getPrintParam());
+    const rip::XmlPrint& print = *fresh.getPrintParam();
+    EXPECT_EQ(print.getUseHeadunit().value_or(0), 6);
+    // The job's own sizes (mode 2), small first.
+    EXPECT_EQ(print.queryDotSizeMode(), 2);
+    ASSERT_TRUE(print.getDotSize());
+    EXPECT_EQ(*print.getDotSize(), (QList<int>{3, 6, 9}));
+    EXPECT_DOUBLE_EQ(print.getBeforeMargin().value_or(0.0), 25.4);
+
+    // Inches chosen on the option dialog's display page, then Job > Properties.
+    QTest::qWait(rip::AbMainWindowActions::COMMAND_PAUSE_MSEC + 50);
+    onOptionPage(rip::OptionDialog::PNL_DISP, [](QWidget* page) {
+        auto* unit = page->findChild<QComboBox*>(L(rip::DispOptionPanel::CMB_LENGTH));
+        ASSERT_NE(unit, nullptr);
+        unit->setFocus();
+        QTest::keyClick(unit, Qt::Key_Down);
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(i_env->getLengthUnit().value_or(0), 1);
+    QTest::qWait(rip::AbMainWindowActions::COMMAND_PAUSE_MSEC + 50);
+    selectFirstRow();
+    QString units, margin, marginUnit;
+    bool seen = false;
+    QTimer look;
+    look.setInterval(50);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        auto* dialog = dynamic_cast<rip::JobPropertyDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || seen)
+            return;
+        seen = true;
+        const auto text = [dialog](const char* name) {
+            QWidget* w = dialog->findChild<QWidget*>(L(name));
+            if (auto* field = qobject_cast<QLineEdit*>(w))
+                return field->text();
+            if (auto* label = qobject_cast<QLabel*>(w))
+                return label->text();
+            if (w != nullptr)
+                if (auto* field = w->findChild<QLineEdit*>())
+                    return field->text();
+            return QStringLiteral("(none)");
+        };
+        units = text("xf____uhd");
+        margin = text("xf____bfr");
+        marginUnit = text("lb____bfr");
+        EXPECT_EQ(testsupport::undefinedTexts(dialog), QStringList());
+        const QString screens = qEnvironmentVariable("TOVRA_SCREENS_DIR");
+        if (!screens.isEmpty()) {
+            // The print-mode rows in front.
+            if (auto* tabs = dialog->findChild<QTabWidget*>(L(rip::JobPropertyDialog::TAB_PROP)))
+                for (int i = 0; i < tabs->count(); ++i)
+                    if (tabs->widget(i)->findChild<QWidget*>(QStringLiteral("xf____uhd")))
+                        tabs->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            dialog->grab().save(screens + QStringLiteral("/job-property-print-mode-inch.png"));
+        }
+        dialog->reject();
+    });
+    look.start();
+    trigger(rip::ActionLiteral::M_JOB_PROP);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return seen; }, 10000)) << messages().toStdString();
+    look.stop();
+    EXPECT_EQ(units, QStringLiteral("2,3"));
+    EXPECT_EQ(margin, QStringLiteral("1.0"));
+    EXPECT_EQ(marginUnit, rip::LiteralLocalizer::getInstance().getString(QStringLiteral("u014")));
+}
+
+} // namespace
+
+// ------------------------------------------------------------------ colour replacement
+
+#include "cmn/util/SortedProperties.h"
+#include "rip/editor/color/replace/ReplaceGroup.h"
+#include "rip/editor/color/replace/ReplaceWorker.h"
+#include "rip/viewer/StrategicViewer.h"
+#include "rip/viewer/ViewerSpnPanel.h"
+#include "support/UndefinedTexts.h"
+#include "support/WidgetInput.h"
+
+#include <QDirIterator>
+
+namespace {
+
+// The colour-replacement sub-tab in the editor window of the demo's colour printer: a page with
+// a magenta-yellow background and a cyan rectangle. The operator makes the set "Demo", picks
+// the background on the page preview, gives it C 100 and M, Y, K 0, stores it and saves the set;
+// the editor's update names the set in the job, and the RIP then prints the background cyan
+// while the rectangle stays as it was. With TOVRA_SCREENS_DIR set (under xvfb) the pictures of
+// the three editors are kept there.
+class ColorReplaceRoadTest : public LayoutTabRoadTest
+{
+public:
+    static constexpr qint32 BACKGROUND = 0x0000FFFF;
+
+    QString writeTwoColourPage()
+    {
+        const QString file = i_root + QStringLiteral("/Input/two-colours.ps");
+        EXPECT_TRUE(testsupport::writeFile(file, "%!PS-Adobe-3.0\n%%BoundingBox: 0 0 144 72\n"
+                                                 "<< /PageSize [144 72] >> setpagedevice\n"
+                                                 "0 1 1 0 setcmykcolor 0 0 144 72 rectfill\n"
+                                                 "1 0 0 0 setcmykcolor 36 18 72 36 rectfill\nshowpage\n"));
+        return file;
+    }
+
+    // The mean of each plate of the job's RIP data over a part of page 1 (fractions of its size),
+    // by ink code.
+    QMap<int, double> plateMeans(const QString& key, const QRectF& part)
+    {
+        QMap<int, double> means;
+        const std::shared_ptr<rip::JobDir> job = rip::ClDirControler::getInstance()->getJobDir(key);
+        platform::engine::RasterReader ripped;
+        QString error;
+        if (!job || !ripped.open(job->getDir() + QLatin1Char('/') + job->getRipInfo()->queryBinaryFileName(1), &error)) {
+            ADD_FAILURE() << "no RIP data: " << error.toStdString();
+            return means;
+        }
+        const platform::engine::RasterHeader& h = ripped.header();
+        QByteArray rows(h.rowBytes() * h.height, '\0');
+        if (!ripped.readRows(0, h.height, reinterpret_cast<quint8*>(rows.data()))) {
+            ADD_FAILURE() << "unreadable RIP data";
+            return means;
+        }
+        const int x0 = int(part.left() * h.width), x1 = int(part.right() * h.width);
+        const int y0 = int(part.top() * h.height), y1 = int(part.bottom() * h.height);
+        for (int p = 0; p < h.plates.size(); ++p) {
+            double sum = 0;
+            int n = 0;
+            for (int y = y0; y < y1; ++y)
+                for (int x = x0; x < x1; ++x, ++n)
+                    sum += quint8(rows.at(y * h.rowBytes() + qint64(p) * h.width + x));
+            means.insert(h.plates.at(p).ink, n > 0 ? sum / n : 0.0);
+        }
+        return means;
+    }
+
+    QWidget* find(QWidget* top, const char* scope, const char* name)
+    {
+        QWidget* panel = top->findChild<QWidget*>(L(scope));
+        QWidget* found = panel ? panel->findChild<QWidget*>(L(name)) : nullptr;
+        EXPECT_NE(found, nullptr) << scope << " " << name;
+        return found;
+    }
+    void front(QWidget* page)
+    {
+        for (QWidget* w = page; w != nullptr; w = w->parentWidget())
+            if (auto* tabs = qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
+                if (tabs->indexOf(w) >= 0)
+                    tabs->setCurrentWidget(w);
+        QCoreApplication::processEvents();
+    }
+    bool idle(rip::ReplaceGroup* group)
+    {
+        return QTest::qWaitFor([group] {
+            // The collection tab's build keeps the window disabled too.
+            return group->hasPageReader() && !group->getPageWorker()->isBusy() && !group->getEngineWorker()->isBusy()
+                   && !group->getListWorker()->isBusy() && group->window()->isEnabled();
+        }, 30000);
+    }
+    void keep(QWidget* window, const char* name)
+    {
+        const QString dir = qEnvironmentVariable("TOVRA_SCREENS_DIR");
+        if (dir.isEmpty())
+            return;
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(window->grab().save(QDir(dir).absoluteFilePath(L(name)))) << name;
+    }
+};
+
+TEST_F(ColorReplaceRoadTest, APickedBackgroundReplacedByCyanIsRippedCyan)
+{
+    dropOnJobList({writeTwoColourPage()});
+    ASSERT_TRUE(waitForStatus(JobStatLiteral::IDX_JOB_STANDBY)) << messages().toStdString();
+    const QString key = colourList().getJob(0)->getSubDir();
+    rip(key);
+    const QRectF corner(0.02, 0.05, 0.15, 0.15);
+    const QRectF middle(0.4, 0.4, 0.2, 0.2);
+    const QMap<int, double> before = plateMeans(key, corner);
+    const QMap<int, double> rectangle = plateMeans(key, middle);
+    ASSERT_GT(before.value(2), 200.0);
+    ASSERT_LT(before.value(1), 30.0);
+
+    rip::AbJobEditor* editor = edit();
+    ASSERT_NE(editor, nullptr);
+    QPointer<rip::AbJobEditor> open(editor);
+    editor->resize(1280, 900);
+    front(find(editor, "pl___t201", "pl___r000"));
+    auto* group = dynamic_cast<rip::ReplaceGroup*>(find(editor, "pl___r000", "pl______g"));
+    ASSERT_NE(group, nullptr);
+    ASSERT_TRUE(idle(group)) << messages().toStdString();
+
+    auto* sets = dynamic_cast<QComboBox*>(find(editor, "pl___r000", "mx503____"));
+    ASSERT_NE(sets, nullptr);
+    sets->setFocus();
+    sets->lineEdit()->selectAll();
+    QTest::keyClicks(sets->lineEdit(), QStringLiteral("Demo"));
+    QTest::mouseClick(find(editor, "pl___r000", "bt508o006"), Qt::LeftButton);
+    ASSERT_TRUE(group->getProperty()) << messages().toStdString();
+    ASSERT_TRUE(idle(group));
+
+    front(find(editor, "pl___r000", "pl___r400"));
+    auto* page = dynamic_cast<rip::ViewerSpnPanel*>(find(editor, "pl___r400", "pl_______"));
+    ASSERT_NE(page, nullptr);
+    rip::StrategicViewer* viewer = page->getViewer();
+    ASSERT_NE(viewer, nullptr);
+    // Far enough from the last click that the press is not taken for a double click.
+    ASSERT_TRUE(idle(group));
+    QTest::mouseMove(viewer, QPoint(4, 4));
+    QTest::mouseClick(viewer, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4), QApplication::doubleClickInterval() + 50);
+    ASSERT_EQ(group->getPickedKcmy(), std::optional<qint32>(BACKGROUND)) << messages().toStdString();
+    QWidget* multi = find(editor, "pl___r000", "pl___r100");
+    EXPECT_TRUE(multi->isVisible());
+    const char* spinners[] = {"sn_____ov0", "sn_____ov1", "sn_____ov2", "sn_____ov3"};
+    const char* percents[] = {"100", "0", "0", "0"};
+    for (int i = 0; i < 4; ++i)
+        testsupport::typeInto(dynamic_cast<cmn::NumberSpinner*>(find(editor, "pl___r100", spinners[i])), L(percents[i]));
+    QTest::mouseClick(find(editor, "pl___r100", "bt___o044"), Qt::LeftButton);
+    EXPECT_EQ(testsupport::undefinedTexts(editor), QStringList());
+    keep(editor, "colour-replace-multi.png");
+    front(find(editor, "pl___r000", "pl___r300"));
+    keep(editor, "colour-replace-gradation.png");
+    front(find(editor, "pl___r000", "pl___r200"));
+    keep(editor, "colour-replace-mono.png");
+    EXPECT_EQ(testsupport::undefinedTexts(editor), QStringList());
+    QTest::mouseClick(find(editor, "pl___r000", "bt509o021"), Qt::LeftButton);
+
+    QString file;
+    QDirIterator it(i_root + QStringLiteral("/Adjust"), {QStringLiteral("Demo.properties")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    if (it.hasNext())
+        file = it.next();
+    ASSERT_FALSE(file.isEmpty());
+    cmn::SortedProperties set;
+    set.loadFile(file);
+    EXPECT_EQ(set.entries().value(QStringLiteral("ColorValueToInkCount")), QStringLiteral("1"));
+    const QStringList entry = set.entries().value(QStringLiteral("ColorValueToInk_0000")).split(QLatin1Char(';'));
+    ASSERT_GE(entry.size(), 2);
+    EXPECT_EQ(entry.at(0), QStringLiteral("0,0,255,255"));
+    EXPECT_TRUE(entry.at(1).startsWith(QStringLiteral("255,0,0,0"))) << entry.at(1).toStdString();
+
+    QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("bt301o000")), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return open.isNull();
+    }, 30000)) << messages().toStdString();
+    rip::ClDirControler::getInstance()->disposeJobDir(key);
+    EXPECT_EQ(rip::ClDirControler::getInstance()->getJobDir(key)->getEditParam()->getColorReplaceFile(), QStringLiteral("Demo"));
+
+    rip(key);
+    const QMap<int, double> after = plateMeans(key, corner);
+    EXPECT_GT(after.value(1), 200.0);
+    EXPECT_LT(after.value(2), 30.0);
+    EXPECT_LT(after.value(3), 30.0);
+    // The rectangle is not replaced: cyan still. (With a replacement set the engine converts
+    // the colours it does not replace through the profile, so its amounts move a little.)
+    const QMap<int, double> rectangleAfter = plateMeans(key, middle);
+    ASSERT_GT(rectangle.value(1), 200.0);
+    EXPECT_GT(rectangleAfter.value(1), 200.0);
+    for (const int ink : {2, 3, 4})
+        EXPECT_LT(rectangleAfter.value(ink), 30.0) << "plate of ink " << ink;
 }
 
 } // namespace

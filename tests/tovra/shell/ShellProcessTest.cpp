@@ -23,7 +23,13 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QSettings>
+#include "support/EditedJobRip.h"
+#include "rip/properties/AccessXml.h"
+#include "rip/properties/JobDocumentClasses.h"
+#include "rip/properties/XmlEdit.h"
 #include <QTemporaryDir>
+
+#include <memory>
 
 namespace {
 
@@ -168,12 +174,13 @@ protected:
     // (with the further settings) and saves its picture as Testing/<picture> of the build;
     // the picture's path.
     QString printPoster(testsupport::SimulatedPrinter& printer, const QString& picture,
-                        const QProcessEnvironment& more, ProgramRun& run)
+                        const QProcessEnvironment& more, ProgramRun& run, const QByteArray& content = {})
     {
         makeDemo();
         startDemoPrinter(printer);
         const QString poster = i_sRoot + QStringLiteral("/poster.ps");
-        EXPECT_TRUE(testsupport::writeFile(poster, "%!PS-Adobe-3.0\n%%BoundingBox: 0 0 144 72\n"
+        EXPECT_TRUE(testsupport::writeFile(poster, !content.isEmpty() ? content
+                                                   : "%!PS-Adobe-3.0\n%%BoundingBox: 0 0 144 72\n"
                                                    "<< /PageSize [144 72] >> setpagedevice\n"
                                                    "0 1 1 0 setcmykcolor 0 0 144 72 rectfill\n"
                                                    "1 0 0 0 setcmykcolor 36 18 72 36 rectfill\nshowpage\n"));
@@ -626,20 +633,21 @@ TEST_F(ShellProcessTest, TheColourAdjustmentTabsOpenInTheJobEditor)
 }
 
 // A point dragged on the linearisation curve of cyan in the real editor reaches the set file
-// with the group's update: pressed on the curve at input 128 and dragged up 40 rows.
+// with the group's update: pressed on the curve at input 128 and dragged up 40 rows (row 168,
+// 168 × 257).
 TEST_F(ShellProcessTest, ADraggedLinearisationPointIsSavedWithTheSet)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty())
         GTEST_SKIP() << "xvfb-run is not installed (scripts/setup.sh installs it)";
     testsupport::SimulatedPrinter printer(i_sRoot + QStringLiteral("/printer"));
     // The painters draw input x at pixel x + 2 and display row r at pixel 258 - r; the demo's
-    // factory curve lies on row 0 at input 128.
+    // factory curve (a straight line) lies on row 128 at input 128.
     const QStringList steps = {
         QStringLiteral("tab=pl___t201"), QStringLiteral("tab=pl___p100"),
         QStringLiteral("text=pl___p100/xf506____:Demo"), QStringLiteral("click=pl___p100/bt502o006"),
         QStringLiteral("tab=pl___p117"), QStringLiteral("row=pl___p117/lt501____:0"),
-        QStringLiteral("press=pl___p117/pl______c:130,258"), QStringLiteral("drag=pl___p117/pl______c:130,238"),
-        QStringLiteral("drag=pl___p117/pl______c:130,218"), QStringLiteral("release=pl___p117/pl______c:130,218"),
+        QStringLiteral("press=pl___p117/pl______c:130,130"), QStringLiteral("drag=pl___p117/pl______c:130,110"),
+        QStringLiteral("drag=pl___p117/pl______c:130,90"), QStringLiteral("release=pl___p117/pl______c:130,90"),
         QStringLiteral("click=pl___p100/bt500o021"),
     };
     QProcessEnvironment more;
@@ -659,10 +667,370 @@ TEST_F(ShellProcessTest, ADraggedLinearisationPointIsSavedWithTheSet)
     cmn::SortedProperties set;
     set.loadFile(file);
     const QStringList points = set.entries().value(QStringLiteral("LinearCtrl_0001")).split(QLatin1Char(','));
-    EXPECT_TRUE(points.contains(QStringLiteral("128:10280"))) << points.join(u',').toStdString();
+    EXPECT_TRUE(points.contains(QStringLiteral("128:43176"))) << points.join(u',').toStdString();
     const QStringList curve = set.entries().value(QStringLiteral("LinearCurve_0001")).split(QLatin1Char(','));
     ASSERT_EQ(curve.size(), 256);
-    EXPECT_EQ(curve.at(128), QStringLiteral("10280"));
+    EXPECT_EQ(curve.at(128), QStringLiteral("43176"));
+}
+
+// The special colours of the demo job in the real editor, and what the RIP makes of them: on
+// profile 1092 with the special ink set White Clear, the pictures of the emphasis, composition
+// and ink-limit tabs are kept (docs/screens/colour-tab-special-*.png); composition is switched
+// on with white at 50 % and the image intent set to saturation, and the update saves the job.
+// A second start rips the job again: its ticket asks for the composition, the densities and the
+// intent, and the raster holds the white plate at 128 over the page.
+TEST_F(ShellProcessTest, SpecialColoursOfAnEditedJobReachTheRip)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty())
+        GTEST_SKIP() << "xvfb-run is not installed (scripts/setup.sh installs it)";
+    testsupport::SimulatedPrinter printer(i_sRoot + QStringLiteral("/printer"));
+    const QString v3 = QStringLiteral("RT1620C_MatteVinyl_720x1440_v3.icc");
+    const QStringList steps = {
+        QStringLiteral("size=1100,880"), QStringLiteral("profile=") + v3, QStringLiteral("inkset=2"),
+        QStringLiteral("tab=pl___t201"), QStringLiteral("tab=pl___p101"),
+        QStringLiteral("choose=pl___p101/pn___p104/mx502____:1"),
+        QStringLiteral("tab=pl___p600"), QStringLiteral("tab=pl___p600/pl___t208"),
+        QStringLiteral("click=pl___p600/pl___t208/cb___p601"), QStringLiteral("value=pl___p600/pl___t208/sn_____id0:40"),
+        QStringLiteral("shot=colour-tab-special-emphasis.png"),
+        QStringLiteral("click=pl___p600/pl___t208/cb___p601"),
+        QStringLiteral("tab=pl___p600/pl___p113"), QStringLiteral("text=pl___p600/pl______0/xf506____:Demo"),
+        QStringLiteral("click=pl___p600/pl______0/bt502o006"), QStringLiteral("row=pl___p600/pl___p113/lt501____:0"),
+        QStringLiteral("value=pl___p600/pl___p113/sn500___i:128"), QStringLiteral("value=pl___p600/pl___p113/sn501___o:100"),
+        QStringLiteral("click=pl___p600/pl___p113/bt504o006"), QStringLiteral("shot=colour-tab-special-limits.png"),
+        // The job keeps no special-colour set: the white plate is the composition's alone.
+        QStringLiteral("row=pl___p600/pl______0/lt500____:0"),
+        QStringLiteral("tab=pl___p600/pl___t209"), QStringLiteral("click=pl___p600/pl___t209/cb___p608"),
+        QStringLiteral("value=pl___p600/pl___t209/sn_____id0:50"), QStringLiteral("shot=colour-tab-special-composition.png"),
+        QStringLiteral("update"),
+    };
+    QProcessEnvironment more;
+    more.insert(QStringLiteral("TOVRA_TEST_EDIT"), QStringLiteral("1"));
+    more.insert(QStringLiteral("TOVRA_TEST_EDIT_STEPS"), steps.join(QLatin1Char(';')));
+    ProgramRun run;
+    const QString shot = printPoster(printer, QStringLiteral("colour-tab-special-last.png"), more, run);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(run.finished) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains(QStringLiteral("tovra: editor step"))) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains(QStringLiteral("w(~.~)w"))) << run.err.toStdString();
+    const QDir testing = QFileInfo(shot).absoluteDir();
+    for (const char* name : {"colour-tab-special-emphasis.png", "colour-tab-special-composition.png", "colour-tab-special-limits.png"})
+        EXPECT_FALSE(QImage(testing.absoluteFilePath(QString::fromLatin1(name))).isNull()) << name;
+
+    const QString job = testsupport::jobFolderUnder(jobs());
+    ASSERT_FALSE(job.isEmpty());
+    rip::JobDocumentClasses::registerClasses();
+    const auto edit = std::dynamic_pointer_cast<rip::XmlEdit>(rip::AccessXml::decodeFile(job + QStringLiteral("/EditParam.xml")));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_TRUE(edit->getSpecialColorComposition().value_or(false));
+    EXPECT_EQ(edit->querySpecialColorCompositionDensity(), (QList<qint32>{128, 255}));
+    EXPECT_EQ(edit->getImageIntent().value_or(0), 2);
+
+    const QString tickets = i_sRoot + QStringLiteral("/tickets");
+    ASSERT_TRUE(testsupport::keepEngineTickets(install(), tickets));
+    QProcessEnvironment again = testsupport::ripEditedJobEnvironment(
+        QStringLiteral("poster.ps"), testing.absoluteFilePath(QStringLiteral("colour-tab-special-ripped.png")));
+    const ProgramRun second = runTovra({}, again, 90000, true);
+    ASSERT_TRUE(second.finished) << second.err.toStdString();
+    EXPECT_TRUE(second.err.contains(QStringLiteral("tovra: end printed"))) << second.err.toStdString();
+    const QList<QMap<QString, QString>> rips = testsupport::keptTickets(tickets, QStringLiteral("rip"));
+    ASSERT_FALSE(rips.isEmpty());
+    const QMap<QString, QString>& ticket = rips.last();
+    EXPECT_EQ(ticket.value(QStringLiteral("Special.Inks")), QStringLiteral("15,136"));
+    EXPECT_EQ(ticket.value(QStringLiteral("Special.Composition")), QStringLiteral("1"));
+    EXPECT_EQ(ticket.value(QStringLiteral("Special.CompositionDensity")), QStringLiteral("128,255"));
+    EXPECT_EQ(ticket.value(QStringLiteral("Color.ImageIntent")), QStringLiteral("2"));
+    const std::optional<testsupport::RasterFile> raster = testsupport::readRaster(job + QStringLiteral("/Rip_001.bin"));
+    ASSERT_TRUE(raster.has_value());
+    const int white = raster->plateOf(15);
+    ASSERT_GE(white, 0) << "plates of inks " << ::testing::PrintToString(std::vector<qint32>(raster->inks.begin(), raster->inks.end()));
+    EXPECT_EQ(raster->plateOf(136), -1) << "clear composition stays off";
+    EXPECT_EQ(raster->sample(white, raster->width / 2, raster->height / 2), 128);
+    EXPECT_EQ(raster->sample(white, 1, 1), 128);
+}
+
+// The colour adjustment of the editor reaches the RIP: a job with a 50 % cyan patch gets the
+// colour adjustment set "Demo" on profile 1092 and is ripped; then, in the editor again, the
+// linearisation curve of cyan is pressed at input 128 and dragged up 40 rows, the set saved, and
+// the job ripped again: the patch's cyan rises, the other inks stay as they were.
+TEST_F(ShellProcessTest, ALinearisationDragRaisesTheCyanOfTheRippedPatch)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty())
+        GTEST_SKIP() << "xvfb-run is not installed (scripts/setup.sh installs it)";
+    testsupport::SimulatedPrinter printer(i_sRoot + QStringLiteral("/printer"));
+    const QString v3 = QStringLiteral("RT1620C_MatteVinyl_720x1440_v3.icc");
+    const QByteArray patch = "%!PS-Adobe-3.0\n%%BoundingBox: 0 0 144 72\n<< /PageSize [144 72] >> setpagedevice\n"
+                             "0.5 0 0 0 setcmykcolor 36 18 72 36 rectfill\nshowpage\n";
+    QProcessEnvironment more;
+    more.insert(QStringLiteral("TOVRA_TEST_EDIT"), QStringLiteral("1"));
+    more.insert(QStringLiteral("TOVRA_TEST_EDIT_STEPS"),
+                QStringList{QStringLiteral("profile=") + v3, QStringLiteral("tab=pl___t201"), QStringLiteral("tab=pl___p100"),
+                            QStringLiteral("text=pl___p100/xf506____:Demo"), QStringLiteral("click=pl___p100/bt502o006"),
+                            QStringLiteral("update")}
+                    .join(QLatin1Char(';')));
+    ProgramRun run;
+    const QString shot = printPoster(printer, QStringLiteral("colour-adjust-before-drag.png"), more, run, patch);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(run.finished) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains(QStringLiteral("tovra: editor step"))) << run.err.toStdString();
+    const QString job = testsupport::jobFolderUnder(jobs());
+    ASSERT_FALSE(job.isEmpty());
+    const QDir testing = QFileInfo(shot).absoluteDir();
+    const auto ripAgain = [&](const char* picture) -> std::optional<testsupport::RasterFile> {
+        const ProgramRun again = runTovra(
+            {}, testsupport::ripEditedJobEnvironment(QStringLiteral("poster.ps"), testing.absoluteFilePath(QString::fromLatin1(picture))),
+            90000, true);
+        EXPECT_TRUE(again.err.contains(QStringLiteral("tovra: end printed"))) << again.err.toStdString();
+        return testsupport::readRaster(job + QStringLiteral("/Rip_001.bin"));
+    };
+    const QString tickets = i_sRoot + QStringLiteral("/tickets");
+    ASSERT_TRUE(testsupport::keepEngineTickets(install(), tickets));
+    const std::optional<testsupport::RasterFile> before = ripAgain("colour-adjust-ripped-before.png");
+    ASSERT_TRUE(before.has_value());
+
+    // The editor again on the job: the drag, and the group's update saves the set.
+    QProcessEnvironment edit;
+    edit.insert(QStringLiteral("TOVRA_TEST_EDIT"), QStringLiteral("1"));
+    edit.insert(QStringLiteral("TOVRA_TEST_SCREENSHOT"), testing.absoluteFilePath(QStringLiteral("colour-adjust-after-drag.png")));
+    edit.insert(QStringLiteral("TOVRA_TEST_SCREENSHOT_MS"), QStringLiteral("300"));
+    edit.insert(QStringLiteral("TOVRA_TEST_EDIT_STEPS"),
+                QStringList{QStringLiteral("tab=pl___t201"), QStringLiteral("tab=pl___p100"), QStringLiteral("tab=pl___p117"),
+                            QStringLiteral("row=pl___p117/lt501____:0"), QStringLiteral("press=pl___p117/pl______c:130,130"),
+                            QStringLiteral("drag=pl___p117/pl______c:130,110"), QStringLiteral("drag=pl___p117/pl______c:130,90"),
+                            QStringLiteral("release=pl___p117/pl______c:130,90"), QStringLiteral("click=pl___p100/bt500o021"),
+                            QStringLiteral("update")}
+                    .join(QLatin1Char(';')));
+    const ProgramRun edited = runTovra({}, edit, 90000, true);
+    ASSERT_TRUE(edited.finished) << edited.err.toStdString();
+    EXPECT_FALSE(edited.err.contains(QStringLiteral("tovra: editor step"))) << edited.err.toStdString();
+    QDirIterator sets(install() + QStringLiteral("/Adjust"), {QStringLiteral("Demo.properties")}, QDir::Files, QDirIterator::Subdirectories);
+    ASSERT_TRUE(sets.hasNext());
+    cmn::SortedProperties set;
+    set.loadFile(sets.next());
+    EXPECT_TRUE(set.entries().value(QStringLiteral("LinearCtrl_0001")).split(QLatin1Char(',')).contains(QStringLiteral("128:43176")));
+
+    const std::optional<testsupport::RasterFile> after = ripAgain("colour-adjust-ripped-after.png");
+    ASSERT_TRUE(after.has_value());
+    ASSERT_EQ(after->inks, before->inks);
+    const int cx = after->width / 2, cy = after->height / 2;
+    const int cyan = after->plateOf(1);
+    ASSERT_GE(cyan, 0);
+    const QList<QMap<QString, QString>> rips = testsupport::keptTickets(tickets, QStringLiteral("rip"));
+    ASSERT_EQ(rips.size(), 2);
+    EXPECT_TRUE(rips.last().value(QStringLiteral("Adjust.Color")).endsWith(QStringLiteral("/Demo.properties")));
+    EXPECT_GT(after->sample(cyan, cx, cy), before->sample(cyan, cx, cy))
+        << "cyan at the patch's centre before and after";
+    for (int plate = 0; plate < after->inks.size(); ++plate)
+        if (plate != cyan)
+            EXPECT_EQ(after->sample(plate, cx, cy), before->sample(plate, cx, cy)) << "ink " << after->inks.at(plate);
+}
+
+// The job editor's tabs as the operator meets them in the demo program: a job spooled and
+// printed on one of the demo's printers, then Job > Edit, the steps done on the real widgets with
+// real key and mouse events (TOVRA_TEST_EDIT_STEPS), the pictures kept in Testing/ of the build.
+class DemoEditorRoadTest : public ShellProcessTest {
+protected:
+    void SetUp() override
+    {
+        ShellProcessTest::SetUp();
+        if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty())
+            GTEST_SKIP() << "xvfb-run is not installed (scripts/setup.sh installs it)";
+        makeDemo();
+        ASSERT_FALSE(HasFatalFailure());
+        i_roll = std::make_unique<testsupport::SimulatedPrinter>(i_sRoot + QStringLiteral("/printer"));
+        i_flat = std::make_unique<testsupport::SimulatedPrinter>(i_sRoot + QStringLiteral("/printer-flat"));
+        ASSERT_NO_FATAL_FAILURE(startDemoPrinter(*i_roll));
+        // Both printers answer, as run.sh starts them.
+        QString error;
+        ASSERT_TRUE(i_flat->start({QStringLiteral("--port"), QStringLiteral("1394"), QStringLiteral("--device-id"),
+                                  QStringLiteral("DEMO-FB1860"), QStringLiteral("--model"), QStringLiteral("0302"),
+                                  QStringLiteral("--sub"), QStringLiteral("01")},
+                                 &error))
+            << error.toStdString();
+    }
+
+    static QString testing(const QString& name)
+    {
+        return QDir(testsupport::binDir()).absoluteFilePath(QStringLiteral("../Testing/") + name);
+    }
+
+    // A poster of width x height points, printed unattended on the named printer; then Job > Edit
+    // on the first row and the steps. The run's outcome.
+    ProgramRun editAfterPrinting(const QString& printer, int width, int height, const QStringList& steps,
+                                 const QString& picture)
+    {
+        const QString poster = i_sRoot + QStringLiteral("/poster.ps");
+        const QByteArray w = QByteArray::number(width), h = QByteArray::number(height);
+        EXPECT_TRUE(testsupport::writeFile(poster, "%!PS-Adobe-3.0\n%%BoundingBox: 0 0 " + w + ' ' + h + "\n<< /PageSize [" + w +
+                                                       ' ' + h + "] >> setpagedevice\n0 1 1 0 setcmykcolor 0 0 " + w + ' ' + h +
+                                                       " rectfill\nshowpage\n"));
+        QProcessEnvironment extra;
+        extra.insert(QStringLiteral("TOVRA_TEST_PRINT_FILE"), poster);
+        extra.insert(QStringLiteral("TOVRA_TEST_PRINT_PRINTER"), printer);
+        return edit(steps, picture, extra);
+    }
+
+    // Job > Edit on the first row of the job list, the steps, the end.
+    ProgramRun edit(const QStringList& steps, const QString& picture, QProcessEnvironment extra = {})
+    {
+        const QString shot = testing(picture);
+        QFile::remove(shot);
+        QDir().mkpath(QFileInfo(shot).absolutePath());
+        extra.insert(QStringLiteral("TOVRA_TEST_SCREENSHOT"), shot);
+        extra.insert(QStringLiteral("TOVRA_TEST_SCREENSHOT_MS"), QStringLiteral("300"));
+        extra.insert(QStringLiteral("TOVRA_TEST_EDIT"), QStringLiteral("1"));
+        extra.insert(QStringLiteral("TOVRA_TEST_EDIT_STEPS"), steps.join(QLatin1Char(';')));
+        return runTovra({}, extra, 120000, true);
+    }
+
+    // What the run's "say" steps reported the widget to show.
+    static QString said(const ProgramRun& run, const QString& name)
+    {
+        const QString head = QStringLiteral("tovra: editor shows ") + name + QStringLiteral(": ");
+        for (const QString& line : run.err.split(QLatin1Char('\n')))
+            if (line.startsWith(head))
+                return line.mid(head.size());
+        return QStringLiteral("(not said)");
+    }
+
+    // The first file of that name under the folder; empty when there is none.
+    static QString findFile(const QString& folder, const QString& name)
+    {
+        QDirIterator it(folder, {name}, QDir::Files, QDirIterator::Subdirectories);
+        return it.hasNext() ? it.next() : QString();
+    }
+
+    static void expectClean(const ProgramRun& run)
+    {
+        ASSERT_TRUE(run.finished) << run.err.toStdString();
+        EXPECT_EQ(run.code, 0) << run.err.toStdString();
+        EXPECT_FALSE(run.err.contains(QStringLiteral("no job editor opened"))) << run.err.toStdString();
+        EXPECT_FALSE(run.err.contains(QStringLiteral("tovra: editor step"))) << run.err.toStdString();
+        EXPECT_FALSE(run.err.contains(QStringLiteral("w(~.~)w"))) << run.err.toStdString();
+    }
+
+    std::unique_ptr<testsupport::SimulatedPrinter> i_roll;
+    std::unique_ptr<testsupport::SimulatedPrinter> i_flat;
+};
+
+// The print-area tab of the flatbed printer "FB-1860_Demo": a preset "Half" added, its width
+// typed as 900, the origin marker dragged on the strip above the table and the print area
+// dragged on the table, the origin and the placement chosen, the group's and the editor's
+// update; the preset file, the area document and the layout keep it, and the editor opened
+// again shows it.
+TEST_F(DemoEditorRoadTest, ThePrintAreaTabOfTheFlatbedPrinterKeepsAnAddedPreset)
+{
+    // At this size the strip's origin marker stands at pixel (912, 80) of the window and the
+    // area 900 mm wide spans pixels 634 to 913 of the table.
+    const QStringList steps = {
+        QStringLiteral("size=1200,900"), QStringLiteral("tab=pl___p500"),
+        QStringLiteral("type=pl___p500/xf700____:Half"), QStringLiteral("click=pl___p500/bt702o006"),
+        QStringLiteral("type=pl___p500/pl___p502/sn_______1:900"),
+        QStringLiteral("down=.:912,80"), QStringLiteral("move=.:892,80"), QStringLiteral("move=.:872,80"),
+        QStringLiteral("up=.:872,80"),
+        QStringLiteral("down=.:775,290"), QStringLiteral("move=.:745,290"), QStringLiteral("up=.:745,290"),
+        QStringLiteral("type=pl___p500/pl___p503/sn_______2:300"),
+        QStringLiteral("click=pl___p500/pl___p504/rb___v022s"), QStringLiteral("click=pl___p500/pl___p504/rb___v022f"),
+        QStringLiteral("say=pl___p500/pl___p502/sn_______3"), QStringLiteral("say=pl___p500/pl___p503/sn_______1"),
+        QStringLiteral("shot=print-area-030201.png"),
+        QStringLiteral("click=pl___p500/bt700o021"), QStringLiteral("click=bt301o000"),
+    };
+    const ProgramRun run = editAfterPrinting(QStringLiteral("FB-1860_Demo"), 144, 72, steps,
+                                             QStringLiteral("print-area-last.png"));
+    expectClean(run);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("tovra: job poster.ps: "))) << run.err.toStdString();
+    const QImage picture(testing(QStringLiteral("print-area-030201.png")));
+    EXPECT_EQ(picture.width(), 1200);
+    EXPECT_GE(picture.height(), 900);
+    // Both drags moved to the left: a larger offset and a larger origin on the scan axis.
+    const double offset = said(run, QStringLiteral("pl___p500/pl___p502/sn_______3")).remove(u',').toDouble();
+    const double origin = said(run, QStringLiteral("pl___p500/pl___p503/sn_______1")).remove(u',').toDouble();
+    EXPECT_GT(offset, 0.0) << run.err.toStdString();
+    EXPECT_GT(origin, 0.0) << run.err.toStdString();
+
+    const QString preset = findFile(install(), QStringLiteral("Half.properties"));
+    ASSERT_FALSE(preset.isEmpty());
+    cmn::SortedProperties half;
+    half.loadFile(preset);
+    EXPECT_EQ(half.entries().value(QStringLiteral("AreaScan")).toDouble(), 900.0);
+    EXPECT_EQ(half.entries().value(QStringLiteral("OrgY")).toDouble(), 300.0);
+    EXPECT_NEAR(half.entries().value(QStringLiteral("AreaX")).toDouble(), offset, 0.01);
+    EXPECT_NEAR(half.entries().value(QStringLiteral("OrgX")).toDouble(), origin, 0.01);
+    // The layout's area document names the preset and its layout document records the area.
+    QString area;
+    for (QDirIterator it(i_sRoot, {QStringLiteral("AreaParam.*")}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString file = it.next();
+        if (testsupport::readFile(file).contains("<string>Half</string>"))
+            area = file;
+    }
+    ASSERT_FALSE(area.isEmpty()) << "no area document names the preset";
+    const QString layout = QFileInfo(area).absolutePath() + QStringLiteral("/LayoutParam.xml");
+    const QString stored = QString::fromUtf8(testsupport::readFile(layout));
+    const QRegularExpressionMatch printArea = QRegularExpression(
+        QStringLiteral("name=\"printArea\">.*?name=\"width\">\\s*<double>([^<]*)</double>.*?name=\"x\">\\s*<double>([^<]*)</double>"),
+        QRegularExpression::DotMatchesEverythingOption).match(stored);
+    ASSERT_TRUE(printArea.hasMatch()) << stored.toStdString();
+    EXPECT_EQ(printArea.captured(1).toDouble(), 900.0);
+    EXPECT_NEAR(printArea.captured(2).toDouble(), offset, 0.01);
+
+    // Opened again: the preset, its width and its origin.
+    const ProgramRun again = edit({QStringLiteral("tab=pl___p500"), QStringLiteral("say=pl___p500/lt700____"),
+                                   QStringLiteral("say=pl___p500/pl___p502/sn_______1"),
+                                   QStringLiteral("say=pl___p500/pl___p503/sn_______1")},
+                                  QStringLiteral("print-area-reopened.png"));
+    expectClean(again);
+    EXPECT_EQ(said(again, QStringLiteral("pl___p500/lt700____")), QStringLiteral("Half"));
+    EXPECT_EQ(said(again, QStringLiteral("pl___p500/pl___p502/sn_______1")), QStringLiteral("900.00"));
+    EXPECT_NEAR(said(again, QStringLiteral("pl___p500/pl___p503/sn_______1")).remove(u',').toDouble(), origin, 0.01);
+}
+
+// Tile mode on the demo's roll printer: the layout tab's tiling button brings the tiling tab to
+// the front; tiles of 60 x 40 mm are typed and divided, an overlap of 10 mm left and right set,
+// update: the job's edit document and the layout hold the division, the print list and the
+// placements. Opened again the division shows, and cancelling tiling brings the layout tab back.
+TEST_F(DemoEditorRoadTest, APosterDividedInTheTilingTabIsKeptAndTilingCanBeCancelled)
+{
+    const QStringList steps = {
+        QStringLiteral("size=1100,800"), QStringLiteral("click=pl___t203/bt___t203"),
+        QStringLiteral("say=pl___t203"),
+        QStringLiteral("type=pl___t203/pl___e421/sn______s:60"), QStringLiteral("type=pl___t203/pl___e421/sn______f:40"),
+        QStringLiteral("click=pl___t203/pl___e421/bt___o027"),
+        QStringLiteral("type=pl___t203/pl___e430/sn_____ol:10"),
+        QStringLiteral("click=pl___t203/pl___e430/cb______l"), QStringLiteral("click=pl___t203/pl___e430/cb______r"),
+        QStringLiteral("shot=tiling-demo.png"), QStringLiteral("click=bt301o000"),
+    };
+    // 101.6 x 76.2 mm.
+    const ProgramRun run = editAfterPrinting(QStringLiteral("RT-1620C_Demo"), 288, 216, steps, QStringLiteral("tiling-last.png"));
+    expectClean(run);
+    EXPECT_EQ(said(run, QStringLiteral("pl___t203")), QStringLiteral("front 0"));
+
+    const QString editFile = findFile(jobs(), QStringLiteral("EditParam.xml"));
+    ASSERT_FALSE(editFile.isEmpty());
+    const QString stored = QString::fromUtf8(testsupport::readFile(editFile));
+    const auto number = [&stored](const char* property) {
+        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("name=\"%1\">\\s*<(?:int|double|boolean)>([^<]*)<").arg(QLatin1String(property)))
+                                              .match(stored);
+        return m.hasMatch() ? m.captured(1) : QStringLiteral("(none)");
+    };
+    EXPECT_EQ(number("tiling"), QStringLiteral("true")) << stored.toStdString();
+    EXPECT_EQ(number("tileScanDivision"), QStringLiteral("2"));
+    EXPECT_EQ(number("tileFeedDivision"), QStringLiteral("2"));
+    EXPECT_EQ(number("tileOverlap").toDouble(), 10.0);
+    EXPECT_EQ(number("tileOverlapLeft"), QStringLiteral("true"));
+    EXPECT_EQ(number("tileOverlapRight"), QStringLiteral("true"));
+    EXPECT_TRUE(stored.contains(QStringLiteral("tilePrintTile")));
+    const QString layout = findFile(jobs(), QStringLiteral("LayoutParam.xml"));
+    ASSERT_FALSE(layout.isEmpty());
+    EXPECT_EQ(testsupport::readFile(layout).count("PositionTile"), 4);
+
+    const ProgramRun again = edit({QStringLiteral("say=pl___t203"), QStringLiteral("say=pl___t203/pl___e421/sn______s"),
+                                   QStringLiteral("say=pl___t203/pl___e430/sn_____ol"),
+                                   QStringLiteral("click=pl___t203/pl____cnl/bt___o025"), QStringLiteral("say=pl___t200")},
+                                  QStringLiteral("tiling-reopened.png"));
+    expectClean(again);
+    EXPECT_EQ(said(again, QStringLiteral("pl___t203")), QStringLiteral("front 0"));
+    EXPECT_EQ(said(again, QStringLiteral("pl___t203/pl___e421/sn______s")), QStringLiteral("60.00"));
+    EXPECT_EQ(said(again, QStringLiteral("pl___t203/pl___e430/sn_____ol")), QStringLiteral("10.00"));
+    EXPECT_EQ(said(again, QStringLiteral("pl___t200")), QStringLiteral("front 0"));
 }
 
 // The print-condition window as the operator meets it, from the job editor of the demo's printer

@@ -2,16 +2,21 @@
 
 #include "cmn/util/NameItem.h"
 #include "cmn/widgets/StoppableTabbedPane.h"
+#include "rip/adjust/ClColorAdjustControler.h"
 #include "rip/db/AbDeviceProfileControler.h"
 #include "rip/db/DeviceProfile.h"
 #include "rip/editor/EditJobStructure.h"
 #include "rip/editor/EditorControler.h"
 #include "rip/editor/color/AbColorEditListPanel.h"
+#include "rip/editor/color/ColorClasses.h"
 #include "rip/editor/color/IfColorEditColleague.h"
 #include "rip/editor/color/IfColorPropEditColleague.h"
+#include "rip/editor/color/IfColorReplaceSubTab.h"
 #include "rip/editor/color/adjust/ClColorAdjustPanel.h"
 #include "rip/editor/color/match/ColorMatchingPanel.h"
+#include "rip/editor/color/special/SpecialColorAdjustPanel.h"
 #include "rip/localize/ComponentLocalizer.h"
+#include "rip/properties/AbPropModel.h"
 #include "rip/properties/PropEditorWindow.h"
 #include "rip/properties/XmlEdit.h"
 #include "rip/properties/XmlPrint.h"
@@ -117,6 +122,18 @@ void AbColorEditPanel::_addDeviceProfileRelatedColleague(IfDeviceProfileRelatedC
     QMutexLocker guard(&i_lock);
     if (colleague != nullptr && !i_clgProf_l.contains(colleague))
         i_clgProf_l.append(colleague);
+}
+
+QList<IfColorEditColleague*> AbColorEditPanel::getColleagues() const
+{
+    QMutexLocker guard(&i_lock);
+    return i_clgThis_l;
+}
+
+QList<IfDeviceProfileRelatedColleague*> AbColorEditPanel::getProfileColleagues() const
+{
+    QMutexLocker guard(&i_lock);
+    return i_clgProf_l;
 }
 
 void AbColorEditPanel::_removeColleague(IfColorEditColleague* colleague)
@@ -246,17 +263,54 @@ void AbColorEditPanel::updateProperty()
 
 // ------------------------------------------------------------------ colour method
 
-AbClColorEditPanel::AbClColorEditPanel(AbJobEditor* editor, const QString& name, QTabWidget* pane, qint32 editMode)
-    : AbColorEditPanel(editor, name, pane, editMode), i_ctlrProf(EditorControler::getInstance().getClProfileControler())
+AbClColorEditPanel::AbClColorEditPanel(AbJobEditor* editor, const QString& name, QTabWidget* pane, qint32 editMode,
+                                       const ColorTabStores& stores)
+    : AbColorEditPanel(editor, name, pane, editMode),
+      i_ctlrProf(stores.profiles != nullptr ? stores.profiles : EditorControler::getInstance().getClProfileControler()),
+      i_stores(stores)
 {
+    i_stores.profiles = i_ctlrProf;
+    if (i_stores.adjust == nullptr)
+        i_stores.adjust = EditorControler::getInstance().getClColorAdjustControler();
+    if (i_stores.special == nullptr)
+        i_stores.special = EditorControler::getInstance().getSpecialColorAdjustControler();
+    if (!i_stores.model)
+        i_stores.model = EditorControler::getInstance().getModelProperty();
+}
+
+bool AbClColorEditPanel::_isColorReplaceable() const
+{
+    if (i_stores.replaceable)
+        return *i_stores.replaceable;
+    return i_stores.model && i_stores.model->isColorReplaceable();
+}
+
+IfColorReplaceSubTab* AbClColorEditPanel::_replaceSubTab() const
+{
+    return dynamic_cast<IfColorReplaceSubTab*>(i_pnlRep);
 }
 
 void AbClColorEditPanel::_createComponents()
 {
     AbColorEditPanel::_createComponents();
     _addSubTab(new ColorMatchingPanel(this, L(PNL_MATCH), getSubTabs(), i_ctlrProf), true);
-    i_pnlAdj = new ClColorAdjustPanel(this, L(PNL_ADJ), getSubTabs());
+    i_pnlAdj = new ClColorAdjustPanel(this, L(PNL_ADJ), getSubTabs(), i_stores.adjust, i_ctlrProf);
     _addSubTab(i_pnlAdj, true);
+    if (!_isColorReplaceable())
+        return;
+    i_pnlRep = ColorClasses::createReplacePanel(this, L(PNL_REP), getSubTabs());
+    if (i_pnlRep != nullptr)
+        _addSubTab(i_pnlRep, true);
+    i_pnlSpecial = new SpecialColorAdjustPanel(this, L(PNL_SPECIAL), getSubTabs(), i_iEditMode, i_stores.special,
+                                               i_ctlrProf, i_stores.model);
+    _addSubTab(i_pnlSpecial, true);
+}
+
+void AbClColorEditPanel::forceDisp()
+{
+    if (_isColorReplaceable())
+        _checkSpecialColorOrder();
+    AbColorEditPanel::forceDisp();
 }
 
 void AbClColorEditPanel::forceSetTarget(const EditJobLister::Jobs& jobs, const std::shared_ptr<XmlPrint>& print)
@@ -282,7 +336,27 @@ void AbClColorEditPanel::forceSpecialColorsetChanged()
 void AbClColorEditPanel::_setTarget()
 {
     AbColorEditPanel::_setTarget();
+    if (IfColorReplaceSubTab* rep = _replaceSubTab())
+        rep->forceSetEditJob(i_strctJob);
     _checkSpecialColorset();
+}
+
+void AbClColorEditPanel::reportRenderingModeChanged()
+{
+    if (IfColorReplaceSubTab* rep = _replaceSubTab())
+        rep->forceRenderingModeChanged();
+}
+
+void AbClColorEditPanel::reportSpecialColorCompositionChanged()
+{
+    _checkSpecialColorOrder();
+}
+
+void AbClColorEditPanel::reportRemoveColorReplaceProperty(const QString& name)
+{
+    for (const EditJobLister::Job& job : _getAllJobs())
+        if (job && job->getEditParam() && job->getEditParam()->getColorReplaceFile() == name)
+            job->getEditParam()->setColorReplaceFile(QString(""));
 }
 
 void AbClColorEditPanel::_checkDischargeProfile()
@@ -294,13 +368,25 @@ void AbClColorEditPanel::_checkDischargeProfile()
         i_ctlrProf != nullptr && i_prmPrint ? i_ctlrProf->getProfileInfo(i_prmPrint->getDeviceProfileName()) : nullptr;
     const qint32 ink = profile ? profile->getInteger(L(INK_TYPE_CODE)) : 0;
     const bool discharge = ink == 16 || ink == 20;
-    const int at = tabs->indexOf(i_pnlAdj);
+    // The sub-tabs a discharge profile hides, each with the index it returns to. The special
+    // colours return only while a special ink set is chosen (the special-colour check would
+    // take them away again at the next display anyway).
+    const bool special = i_prmPrint && i_prmPrint->getSpecialColorset().value_or(0) != 0;
+    const QList<std::pair<AbTabablePanel*, bool>> hidden = {
+        {i_pnlAdj, true}, {i_pnlRep, true}, {i_pnlSpecial, special}};
     tabs->stopListener();
-    if (discharge && at >= 0) {
-        tabs->removeTab(at);
-    } else if (!discharge && at < 0) {
-        tabs->insertTab(std::min(1, tabs->count()), i_pnlAdj, i_pnlAdj->objectName());
-        ComponentLocalizer::getInstance().localizeFromComponent(i_pnlAdj);
+    int at = 1;
+    for (const auto& [panel, restore] : hidden) {
+        if (panel == nullptr)
+            continue;
+        const int index = tabs->indexOf(panel);
+        if (discharge && index >= 0) {
+            tabs->removeTab(index);
+        } else if (!discharge && index < 0 && restore) {
+            tabs->insertTab(std::min(at, tabs->count()), panel, panel->objectName());
+            ComponentLocalizer::getInstance().localizeFromComponent(panel);
+        }
+        ++at;
     }
     tabs->startListener();
 }
@@ -314,7 +400,32 @@ void AbClColorEditPanel::_initReplaceFile()
 
 void AbClColorEditPanel::_checkSpecialColorset()
 {
-    // The special-colour sub-tab is not part of this tab.
+    cmn::StoppableTabbedPane* tabs = getSubTabs();
+    if (tabs == nullptr || i_pnlSpecial == nullptr)
+        return;
+    const bool chosen = i_prmPrint && i_prmPrint->getSpecialColorset().value_or(0) != 0;
+    const int index = tabs->indexOf(i_pnlSpecial);
+    tabs->stopListener();
+    // A discharge profile keeps the special colours hidden with the adjustment.
+    const bool discharged = i_pnlAdj != nullptr && tabs->indexOf(i_pnlAdj) < 0;
+    if (chosen && index < 0 && !discharged) {
+        const int rep = i_pnlRep != nullptr ? tabs->indexOf(i_pnlRep) : -1;
+        tabs->insertTab(rep >= 0 ? rep + 1 : tabs->count(), i_pnlSpecial, i_pnlSpecial->objectName());
+        ComponentLocalizer::getInstance().localizeFromComponent(i_pnlSpecial);
+    } else if (!chosen && index >= 0) {
+        tabs->removeTab(index);
+    }
+    tabs->startListener();
+}
+
+void AbClColorEditPanel::_checkSpecialColorOrder()
+{
+    if (i_pnlSpecial == nullptr)
+        return;
+    bool enabled = i_prmPrint && i_prmPrint->getSpecialColorOverPrint().value_or(false);
+    for (const EditJobLister::Job& job : _getAllJobs())
+        enabled = enabled || (job && job->getEditParam() && job->getEditParam()->getSpecialColorComposition().value_or(false));
+    i_pnlSpecial->forceSetSpecialColorOrderEnabled(enabled);
 }
 
 bool AbClColorEditPanel::_IsContainClear() const
@@ -402,8 +513,9 @@ void AbClColorEditPanel::repairSpecialColorset(const QList<std::shared_ptr<cmn::
         print.setOverPrintColor(nullptr);
 }
 
-ClJobsColorEditPanel::ClJobsColorEditPanel(AbJobEditor* editor, const QString& name, QTabWidget* pane, qint32 editMode)
-    : AbClColorEditPanel(editor, name, pane, editMode)
+ClJobsColorEditPanel::ClJobsColorEditPanel(AbJobEditor* editor, const QString& name, QTabWidget* pane, qint32 editMode,
+                                           const ColorTabStores& stores)
+    : AbClColorEditPanel(editor, name, pane, editMode, stores)
 {
     build();
 }
@@ -414,8 +526,9 @@ void ClJobsColorEditPanel::_createComponents()
     _setListPanel(new JobsColorEditListPanel(this));
 }
 
-ClPagesColorEditPanel::ClPagesColorEditPanel(AbJobEditor* editor, const QString& name, QTabWidget* pane, qint32 editMode)
-    : AbClColorEditPanel(editor, name, pane, editMode)
+ClPagesColorEditPanel::ClPagesColorEditPanel(AbJobEditor* editor, const QString& name, QTabWidget* pane, qint32 editMode,
+                                           const ColorTabStores& stores)
+    : AbClColorEditPanel(editor, name, pane, editMode, stores)
 {
     build();
 }
@@ -436,6 +549,8 @@ void ClPagesColorEditPanel::forceSetTarget(const EditJobLister::Jobs& jobs, cons
 void ClPagesColorEditPanel::reportSelectedPageChanged(int page)
 {
     i_iSelectedPage = page;
+    if (IfColorReplaceSubTab* rep = _replaceSubTab())
+        rep->forceSetSelectedPage(page);
     _disp();
 }
 

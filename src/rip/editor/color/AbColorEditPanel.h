@@ -11,6 +11,8 @@
 #include <QList>
 #include <QRecursiveMutex>
 
+#include <optional>
+
 class QSplitter;
 
 namespace cmn {
@@ -20,11 +22,16 @@ class StoppableTabbedPane;
 
 namespace rip {
 
+class AbColorAdjustControler;
 class AbColorAdjustPanel;
 class AbColorEditListPanel;
 class AbDeviceProfileControler;
 class AbJobEditor;
+class AbPropModel;
 class IfColorEditColleague;
+class IfColorReplaceSubTab;
+class SpecialColorAdjustControler;
+class SpecialColorAdjustPanel;
 class XmlEdit;
 
 // The colour tab of the job editor: the list of the edited jobs (or pages, or plates) beside the
@@ -60,6 +67,9 @@ public:
     void updateProperty() override;
 
     AbColorEditListPanel* getListPanel() const { return i_pnlThumbnail; }
+    // The colleague lists, in the order they are told.
+    QList<IfColorEditColleague*> getColleagues() const;
+    QList<IfDeviceProfileRelatedColleague*> getProfileColleagues() const;
     AbColorAdjustPanel* getAdjustPanel() const { return i_pnlAdj; }
     cmn::StoppableTabbedPane* getSubTabs() const;
     qint32 getEditMode() const { return i_iEditMode; }
@@ -100,7 +110,19 @@ protected:
     int i_iSelectedPage = 1;
 };
 
-// The colour method's tab: the colour adjustment sub-tab, hidden for discharge profiles.
+// The stores a colour-method tab and its sub-tabs work on; where one is not given, the editor
+// controller's. The model's colour replacement decides whether the replacement and
+// special-colour sub-tabs exist.
+struct ColorTabStores {
+    AbDeviceProfileControler* profiles = nullptr;
+    AbColorAdjustControler* adjust = nullptr;
+    SpecialColorAdjustControler* special = nullptr;
+    std::shared_ptr<AbPropModel> model;
+    std::optional<bool> replaceable;
+};
+
+// The colour method's tab: matching, adjustment, and on a model with colour replacement the
+// replacement and special-colour sub-tabs; the adjustment ones hidden for discharge profiles.
 class AbClColorEditPanel : public AbColorEditPanel {
 public:
     static constexpr const char* PNL_MATCH = "pl___p101";
@@ -108,16 +130,28 @@ public:
     static constexpr const char* PNL_SPECIAL = "pl___p600";
     static constexpr const char* INK_TYPE_CODE = "InkTypeCode";
 
-    AbClColorEditPanel(AbJobEditor* editor, const QString& name, QTabWidget* pane, qint32 editMode);
+    AbClColorEditPanel(AbJobEditor* editor, const QString& name, QTabWidget* pane, qint32 editMode,
+                       const ColorTabStores& stores = {});
 
     void forceDeviceProfileChanged() override;
     void forceSetTarget(const EditJobLister::Jobs& jobs, const std::shared_ptr<XmlPrint>& print) override;
     void forceSpecialColorsetChanged() override;
 
+    void forceDisp() override;
+
     bool _IsContainClear() const;
     bool _IsOnlyClear() const;
-    // From the matching sub-tab; the replacement sub-tab is not part of this tab.
-    virtual void reportRenderingModeChanged() {}
+    // A colour-replacement set was removed: the edited jobs that used it lose it.
+    virtual void reportRemoveColorReplaceProperty(const QString& name);
+    // From the matching sub-tab: forwarded to the replacement sub-tab.
+    virtual void reportRenderingModeChanged();
+    // From the special-colour sub-tab: the composition switch changed.
+    virtual void reportSpecialColorCompositionChanged();
+
+    // The replacement and special-colour sub-tabs; null on a model without colour replacement
+    // (or, for the replacement sub-tab, while none is registered).
+    AbTabablePanel* getReplacePanel() const { return i_pnlRep; }
+    SpecialColorAdjustPanel* getSpecialPanel() const { return i_pnlSpecial; }
 
     // The repair of a special ink set change on the jobs' edit parameters and the print
     // parameters: the special ink set's items, and whether one is chosen at all.
@@ -132,16 +166,25 @@ protected:
     void _createComponents() override;
     void _setTarget() override;
 
+    IfColorReplaceSubTab* _replaceSubTab() const;
+    bool _isColorReplaceable() const;
+
+    AbTabablePanel* i_pnlRep = nullptr;
+    SpecialColorAdjustPanel* i_pnlSpecial = nullptr;
+
 private:
     void _checkDischargeProfile();
+    void _checkSpecialColorOrder();
     void _initReplaceFile();
 
     AbDeviceProfileControler* i_ctlrProf;
+    ColorTabStores i_stores;
 };
 
 class ClJobsColorEditPanel final : public AbClColorEditPanel {
 public:
-    ClJobsColorEditPanel(AbJobEditor* editor, const QString& name, QTabWidget* pane, qint32 editMode);
+    ClJobsColorEditPanel(AbJobEditor* editor, const QString& name, QTabWidget* pane, qint32 editMode,
+                         const ColorTabStores& stores = {});
 
 protected:
     void _createComponents() override;
@@ -149,7 +192,8 @@ protected:
 
 class ClPagesColorEditPanel final : public AbClColorEditPanel {
 public:
-    ClPagesColorEditPanel(AbJobEditor* editor, const QString& name, QTabWidget* pane, qint32 editMode);
+    ClPagesColorEditPanel(AbJobEditor* editor, const QString& name, QTabWidget* pane, qint32 editMode,
+                          const ColorTabStores& stores = {});
 
     void forceSetTarget(const EditJobLister::Jobs& jobs, const std::shared_ptr<XmlPrint>& print) override;
     void reportSelectedPageChanged(int page) override;

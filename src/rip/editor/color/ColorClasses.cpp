@@ -13,4 +13,23 @@ void ColorClasses::registerClasses()
     EditorTabs::registerTab<RpColorEditPanel>(QString::fromLatin1(EditorTabs::RP_COLOR));
 }
 
+void ColorClasses::registerReplacePanel(ReplaceFactory factory)
+{
+    ClassUtil::registerWindowFactory<AbTabablePanel, AbClColorEditPanel*, QString, QTabWidget*>(
+        QString::fromLatin1(REPLACE_PANEL), std::move(factory));
+}
+
+void ColorClasses::unregisterReplacePanel()
+{
+    ClassUtil::unregisterClass(QString::fromLatin1(REPLACE_PANEL));
+}
+
+AbTabablePanel* ColorClasses::createReplacePanel(AbClColorEditPanel* tab, const QString& name, QTabWidget* pane)
+{
+    const QString cls = QString::fromLatin1(REPLACE_PANEL);
+    if (!ClassUtil::isRegistered(cls))
+        return nullptr;
+    return ClassUtil::newWindowInstance<AbTabablePanel, AbClColorEditPanel*, QString, QTabWidget*>(cls, tab, name, pane);
+}
+
 } // namespace rip

@@ -386,28 +386,12 @@ double JobSizeCalc::_getTileOver(Job job, Tile tile, Side side)
     const XmlEdit& edit = editOf(job);
     const QPoint& t = tileOf(tile);
     const cmn::RectDouble r = edit.getRotatedTileRect(t);
-    const cmn::RectDouble w = edit.getRotatedTileWorkRect(t);
-    const double o = edit.getTileOverlap().value_or(0.0);
+    const cmn::RectDouble g = edit.getRotatedTileImageRect(t);
     switch (side) {
-    case Side::Right:
-        if (!edit.getTileRotatedOverlapRight(t))
-            return 0.0;
-        return w.getX() <= r.getX() - o ? o : r.getX() - w.getX();
-    case Side::Bottom:
-        if (!edit.getTileRotatedOverlapBottom(t))
-            return 0.0;
-        return w.getY() <= r.getY() - o ? o : r.getY() - w.getY();
-    case Side::Left:
-        if (!edit.getTileRotatedOverlapLeft(t))
-            return 0.0;
-        return r.getX() + r.getWidth() + o <= w.getX() + w.getWidth() ? o
-                                                                       : (w.getX() + w.getWidth()) - (r.getX() + r.getWidth());
-    case Side::Top:
-        if (!edit.getTileRotatedOverlapTop(t))
-            return 0.0;
-        return r.getY() + r.getHeight() + o <= w.getY() + w.getHeight()
-                   ? o
-                   : (w.getY() + w.getHeight()) - (r.getY() + r.getHeight());
+    case Side::Right: return r.getX() - g.getX();
+    case Side::Bottom: return r.getY() - g.getY();
+    case Side::Left: return (g.getX() + g.getWidth()) - (r.getX() + r.getWidth());
+    case Side::Top: return (g.getY() + g.getHeight()) - (r.getY() + r.getHeight());
     }
     return 0.0;
 }
@@ -434,18 +418,7 @@ double JobSizeCalc::_getTileOverRight(Job job, Tile tile)
 
 cmn::RectDouble JobSizeCalc::_getDrawImageTileRect(Job job, Tile tile)
 {
-    cmn::RectDouble r = editOf(job).getRotatedTileRect(tileOf(tile));
-    const double top = _getTileOverTop(job, tile);
-    const double left = _getTileOverLeft(job, tile);
-    const double bottom = _getTileOverBottom(job, tile);
-    const double right = _getTileOverRight(job, tile);
-    r.setHeight(r.getHeight() + top);
-    r.setWidth(r.getWidth() + left);
-    r.setY(r.getY() - bottom);
-    r.setHeight(r.getHeight() + bottom);
-    r.setX(r.getX() - right);
-    r.setWidth(r.getWidth() + right);
-    return r;
+    return editOf(job).getRotatedTileImageRect(tileOf(tile));
 }
 
 cmn::DimDouble JobSizeCalc::_getDrawImageTileSize(Job job, Tile tile)

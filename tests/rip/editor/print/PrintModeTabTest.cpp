@@ -14,6 +14,8 @@
 #include "rip/editor/print/mode/HeadunitCount.h"
 #include "rip/editor/print/mode/ProcUseHead010501.h"
 #include "rip/instance/ClassUtil.h"
+#include "rip/stat/AppStat.h"
+#include "rip/model/ModelItem.h"
 #include "rip/editor/print/mode/SpPrintModePanel.h"
 #include "rip/ui/AbLengthSpinnerExPanel.h"
 
@@ -23,10 +25,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 
 #include <gtest/gtest.h>
+
+#include <array>
 
 namespace {
 
@@ -85,6 +90,12 @@ protected:
     {
         QWidget* w = panel->getComponentMapper().getComponent(L(name));
         return w != nullptr && panel->isAncestorOf(w) && w->isVisibleTo(panel);
+    }
+    // The large, medium and small dot-size spinners.
+    static std::array<cmn::NumberSpinner*, 3> dotSpinners(Panel* panel)
+    {
+        return {find<cmn::NumberSpinner>(panel, L(Panel::SPI_DOT_L)), find<cmn::NumberSpinner>(panel, L(Panel::SPI_DOT_M)),
+                find<cmn::NumberSpinner>(panel, L(Panel::SPI_DOT_S))};
     }
     static rip::AbLengthSpinnerExPanel* length(Panel* panel, const char* name)
     {
@@ -277,15 +288,29 @@ TEST_F(PrintModeTabTest, AModelThatCannotReplaceColoursOffersNoSpecialSetNorSmoo
     EXPECT_TRUE(shown(panel, Colour::LST_PASS));
 }
 
+// A job that has no sizes of its own yet starts from the ones shown: a typed size is kept,
+// not dropped.
+TEST_F(PrintModeTabTest, AJobWithoutSizesOfItsOwnStartsFromTheShownSizes)
+{
+    print->setDotSizeMode(2);
+    print->setDotSize(nullptr);
+    Panel* panel = modePanel(0);
+    ASSERT_NE(panel, nullptr);
+    const auto [large, medium, small] = dotSpinners(panel);
+    ASSERT_TRUE(large && medium && small);
+    const QList<qint32> shown{small->getNumber().toInt(), medium->getNumber().toInt()};
+    type(large, L("9"));
+    ASSERT_TRUE(print->getDotSize());
+    EXPECT_EQ(*print->getDotSize(), (QList<qint32>{shown.at(0), shown.at(1), 9}));
+}
+
 TEST_F(PrintModeTabTest, DotSizesKeepTheirOrderAndReachTheDocumentThroughItsSetter)
 {
     print->setDotSizeMode(2);
     print->setDotSize(std::make_shared<QList<qint32>>(QList<qint32>{2, 4, 6}));
     Panel* panel = modePanel(0);
     ASSERT_NE(panel, nullptr);
-    auto* large = find<cmn::NumberSpinner>(panel, L(Panel::SPI_DOT_L));
-    auto* medium = find<cmn::NumberSpinner>(panel, L(Panel::SPI_DOT_M));
-    auto* small = find<cmn::NumberSpinner>(panel, L(Panel::SPI_DOT_S));
+    const auto [large, medium, small] = dotSpinners(panel);
     ASSERT_TRUE(large && medium && small);
     EXPECT_EQ(large->getNumber().toInt(), 6);
     EXPECT_EQ(small->getNumber().toInt(), 2);
@@ -573,6 +598,57 @@ TEST(PrintModePictures, AreSavedUnderXvfbForAPersonToLookAt)
     ASSERT_FALSE(shot.isEmpty()) << error.toStdString();
     for (const char* file : {"print-mode-colour.png", "print-mode-head-units.png", "print-mode-separation.png"})
         EXPECT_FALSE(QImage(QFileInfo(shot).dir().filePath(QString::fromLatin1(file))).isNull()) << file;
+}
+
+// The groups each named model's own options place on the colour print-mode tab (with the Kiv
+// core, which can replace colours): four head units and dot sizes on 0205 01, UV and dot sizes
+// and the feed correction but no margins on the flatbed 0601 05, the after feed and UV but no
+// direction on the roll 0501 01, the fan list and the media cut on the demo's 0133 02.
+TEST_F(PrintModeTabTest, EachModelPlacesTheGroupsOfItsOwnOptions)
+{
+    struct Row {
+        const char* code;
+        const char* sub;
+        bool margins, direction, afterFeed, headunits, dots, colourUv, distance, dry, cut, fan;
+    };
+    const Row rows[] = {
+        {"0205", "01", true, true, false, true, true, false, false, true, false, false},
+        {"0601", "05", false, true, false, false, true, true, true, false, false, false},
+        {"0501", "01", true, false, true, false, false, true, false, false, false, false},
+        {"0133", "02", true, true, false, false, false, false, false, true, true, true},
+    };
+    const QString core = rip::AppStat::getInstance().getCoreDesc();
+    rip::AppStat::getInstance().setCoreDesc(L("Kiv"));
+    const auto restore = qScopeGuard([&core] { rip::AppStat::getInstance().setCoreDesc(core); });
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.code) + r.sub);
+        const std::shared_ptr<rip::AbPropModel> model =
+            rip::AbPropModel::newInstance(rip::ModelItem(L(r.code), L(r.sub), L("Model")));
+        ASSERT_TRUE(model);
+        models.add(ROLL, rollPrinter, model);
+        print->setBeforeMargin(0.0);
+        print->setAfterMargin(0.0);
+        print->setAfterFeed(0.0);
+        Panel* panel = modePanel(0);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(shown(panel, Panel::RDO_UNI), r.direction);
+        EXPECT_EQ(shown(panel, Panel::SPI_FEED), r.afterFeed);
+        EXPECT_EQ(shown(panel, Panel::RDO_HEADUNIT_JOB), r.headunits);
+        EXPECT_EQ(shown(panel, Panel::RDO_DOT_JOB), r.dots);
+        EXPECT_EQ(shown(panel, Colour::RDO_COLOR_UV_PNL), r.colourUv);
+        EXPECT_EQ(shown(panel, Panel::CHK_DISTANCE), r.distance);
+        EXPECT_EQ(shown(panel, Panel::SPI_DRY), r.dry);
+        EXPECT_EQ(shown(panel, Panel::CHK_CUT), r.cut);
+        EXPECT_EQ(shown(panel, Panel::LST_FAN), r.fan);
+        EXPECT_EQ(shown(panel, Panel::SPI_BEFORE), r.margins);
+        EXPECT_EQ(shown(panel, Panel::SPI_AFTER), r.margins);
+        // With the margins and the after feed at 0 both stay open.
+        if (r.margins)
+            EXPECT_TRUE(length(panel, Panel::SPI_BEFORE)->isEnabled());
+        if (r.afterFeed)
+            EXPECT_TRUE(length(panel, Panel::SPI_FEED)->isEnabled());
+        EXPECT_EQ(testsupport::undefinedTexts(panel), QStringList());
+    }
 }
 
 } // namespace

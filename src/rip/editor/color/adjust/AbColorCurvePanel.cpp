@@ -28,27 +28,20 @@ void AbColorCurvePanel::forceDisp()
 
 void AbColorCurvePanel::update(QObject* source, const cmn::ComponentEvent& event)
 {
-    if (_isInkList(source))
-        _selectInksFromList();
-    else if (source != nullptr && source->objectName() == QLatin1String(CHK_DSP))
-        _displayAllInksChanged(dynamic_cast<cmn::StoppableCheckBox*>(source));
-    else
+    if (!_updateInkList(source))
         AbCurvePanel::update(source, event);
 }
 
 void AbColorCurvePanel::_setDefault()
 {
     AbCurvePanel::_setDefault();
-    i_core.setDisplayAll(true);
-    _check(CHK_DSP)->setCheckedQuietly(true);
+    _setInkListDefault();
 }
 
 void AbColorCurvePanel::_setEnabled(bool enabled)
 {
     AbCurvePanel::_setEnabled(enabled);
-    for (const char* name : {LST_INKS, CHK_DSP})
-        if (QWidget* w = i_mprCmp.getComponent(QLatin1String(name)))
-            w->setEnabled(enabled);
+    _setInkListEnabled(enabled);
 }
 
 // ------------------------------------------------------------------ gray balance

@@ -31,10 +31,12 @@ public:
     virtual std::unique_ptr<CurveSetAccess> clone() const = 0;
 };
 
-// The access to a set of a store; the copy made by clone holds a copy of the set.
-class PropCurveAccess final : public CurveSetAccess {
+// The access to a set of a store (a colour adjustment set, a special-colour set: any set with
+// these accessors); the copy made by clone holds a copy of the set.
+template <class Set>
+class SetCurveAccess final : public CurveSetAccess {
 public:
-    explicit PropCurveAccess(std::shared_ptr<AbPropCurve> set) : i_propAdj(std::move(set)) {}
+    explicit SetCurveAccess(std::shared_ptr<Set> set) : i_propAdj(std::move(set)) {}
 
     std::optional<Curve> getCurve(const QString& key) const override { return i_propAdj->getCurve(key); }
     void setCurve(const QString& key, const std::optional<Curve>& curve) override { i_propAdj->setCurve(key, curve); }
@@ -49,12 +51,22 @@ public:
     int getOutputMax() const override { return i_propAdj->getOutputMax(); }
     int getInputElements() const override { return i_propAdj->getInputElements(); }
     int getOutputElements() const override { return i_propAdj->getOutputElements(); }
-    std::unique_ptr<CurveSetAccess> clone() const override;
+    std::unique_ptr<CurveSetAccess> clone() const override
+    {
+        std::unique_ptr<AbTextProperty> copy = i_propAdj->clone();
+        auto* set = dynamic_cast<Set*>(copy.get());
+        if (set == nullptr)
+            return nullptr;
+        copy.release();
+        return std::make_unique<SetCurveAccess>(std::shared_ptr<Set>(set));
+    }
 
-    const std::shared_ptr<AbPropCurve>& getSet() const { return i_propAdj; }
+    const std::shared_ptr<Set>& getSet() const { return i_propAdj; }
 
 private:
-    std::shared_ptr<AbPropCurve> i_propAdj;
+    std::shared_ptr<Set> i_propAdj;
 };
+
+using PropCurveAccess = SetCurveAccess<AbPropCurve>;
 
 } // namespace rip

@@ -668,13 +668,22 @@ void AbPrintModePanel::_distanceChanged(const char* name)
 
 void AbPrintModePanel::_dotSizeChanged(const char* name)
 {
-    XmlPrint::IntArray sizes = i_prmPrint->getDotSize();
-    if (!sizes || sizes->size() < 3)
-        return;
     auto* spinner = dynamic_cast<cmn::NumberSpinner*>(_cmp(name));
     if (spinner == nullptr)
         return;
-    QList<qint32> changed = *sizes;
+    const XmlPrint::IntArray sizes = i_prmPrint->getDotSize();
+    QList<qint32> changed;
+    if (sizes && sizes->size() >= 3) {
+        changed = *sizes;
+    } else {
+        // A job without sizes of its own starts from the sizes shown (small, medium, large).
+        for (const char* shown : {SPI_DOT_S, SPI_DOT_M, SPI_DOT_L}) {
+            auto* field = dynamic_cast<cmn::NumberSpinner*>(_cmp(shown));
+            if (field == nullptr)
+                return;
+            changed.append(static_cast<qint32>(std::lround(field->getNumber().toDouble())));
+        }
+    }
     const qint32 v = static_cast<qint32>(std::lround(spinner->getNumber().toDouble()));
     if (qstrcmp(name, SPI_DOT_M) == 0)
         PrintModeRules::setMediumDot(changed, v);
