@@ -1,5 +1,7 @@
 #include "tovra/EditorSteps.h"
 
+#include "tovra/ConditionSteps.h"
+
 #include "cmn/widgets/ListPane.h"
 #include "cmn/widgets/NumberSpinner.h"
 #include "cmn/widgets/StoppableList.h"
@@ -139,6 +141,11 @@ void EditorSteps::run(rip::AbJobEditor* window, const QString& steps, const QStr
         const QString arg = step.section(QLatin1Char('='), 1);
         const QString name = arg.section(QLatin1Char(':'), 0, 0);
         const QString value = arg.section(QLatin1Char(':'), 1);
+        // Steps in the print-condition window opened from the editor.
+        if (verb.startsWith(u"cnd.")) {
+            ConditionSteps::run(window, verb.mid(4), arg, folder);
+            continue;
+        }
         if (verb == u"shot") {
             QApplication::processEvents();
             window->grab().save(QDir(folder).absoluteFilePath(arg));

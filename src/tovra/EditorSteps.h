@@ -27,6 +27,7 @@ class AbJobEditor;
 //                     move=NAME:X,Y and up=NAME:X,Y go to it while the button is held
 //   say=NAME          writes what it shows ("tovra: editor shows NAME: TEXT") on the error
 //                     stream, without bringing it to the front
+//   cnd.STEP          a step in the print-condition window (ConditionSteps)
 // A NAME may be scoped by the component names of panels holding it: "pl___p117/lt501____";
 // "." names the window.
 // An unknown step or widget is reported on the error stream and skipped.

@@ -6,6 +6,8 @@
 #include "rip/adjust/PrintAreaControlers.h"
 #include "rip/condition/AbEditableConditionControler.h"
 #include "rip/condition/ConditionClasses.h"
+#include "rip/condition/ConditionTabClasses.h"
+#include "rip/condition/ConditionWindowClasses.h"
 #include "rip/condition/IfConditionWindow.h"
 #include "rip/db/ProfileDbClasses.h"
 #include "rip/editor/area/AreaClasses.h"
@@ -71,7 +73,9 @@ void TovraClasses::registerClasses()
         rip::ImageEditClasses::registerClasses();
         rip::HeadunitClasses::registerClasses();
         rip::PrintClasses::registerClasses();
+        rip::ConditionWindowClasses::registerClasses();
         rip::CutControlPanel::registerClass();
+        rip::ConditionTabClasses::registerClasses();
         rip::ClassUtil::registerWindowFactory<rip::AbMainWindow, QString>(
             cmn::MessageFormat::format(QString::fromLatin1(rip::ClassUtil::PTN_MAIN_WINDOW), QString::fromLatin1(ZvkTovra::PACKAGE),
                                        QString::fromLatin1(ZvkTovra::DEFAULT_VENDOR)),

@@ -317,8 +317,8 @@ QList<std::shared_ptr<PropCondition>> AbEditableConditionControler::enumPortAtta
 
 void AbEditableConditionControler::createConditionWindow()
 {
-    if (i_winCnd) {
-        i_winCnd->toFront();
+    if (IfConditionWindow* open = i_winCnd.load()) {
+        open->toFront();
         return;
     }
     WindowFactory factory;
@@ -347,14 +347,15 @@ void AbEditableConditionControler::notifyConditionWindowClosed()
 
 QWidget* AbEditableConditionControler::getConditionWindowGuidance() const
 {
-    return i_winCnd ? i_winCnd->getGuidance() : nullptr;
+    IfConditionWindow* window = i_winCnd.load();
+    return window ? window->getGuidance() : nullptr;
 }
 
 template <class F>
 void AbEditableConditionControler::_toWindow(F f) const
 {
-    if (i_winCnd)
-        f(*i_winCnd);
+    if (IfConditionWindow* window = i_winCnd.load())
+        f(*window);
 }
 
 void AbEditableConditionControler::showAdvice(const QString& text)

@@ -4,6 +4,7 @@
 
 #include <QList>
 
+#include <atomic>
 #include <functional>
 
 namespace rip {
@@ -71,7 +72,8 @@ public:
 protected:
     AbEditableConditionControler(int printerNo, int method);
 
-    IfConditionWindow* i_winCnd = nullptr;
+    // Set and cleared on the GUI thread, read also by the condition window's workers.
+    std::atomic<IfConditionWindow*> i_winCnd{nullptr};
 
 private:
     bool _addCondition(const QString& name, bool removable, const QString& folder);

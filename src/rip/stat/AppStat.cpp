@@ -70,10 +70,47 @@ TOVRA_SYNC_FLAG(isLocalizeSupport, setLocalizeSupport, i_bLocalizeSupport)
 TOVRA_SYNC_FLAG(isInitializing, setInitializing, i_bInitializing)
 TOVRA_SYNC_FLAG(isFinalizing, setFinalizing, i_bFinalizing)
 TOVRA_SYNC_FLAG(isFontDownloading, setFontDownloading, i_bFontDownloading)
-TOVRA_SYNC_FLAG(isHotFolderChanging, setHotFolderChanging, i_bHotChanging)
 TOVRA_SYNC_FLAG(isJobRestoring, setJobRestoring, i_bJobRestoring)
 TOVRA_SYNC_FLAG(isOutOfMemory, setOutOfMemory, i_bOutOfMemory)
 #undef TOVRA_SYNC_FLAG
+
+bool AppStat::isHotFolderChanging() const
+{
+    QMutexLocker g(&i_lock);
+    return i_nHotChanging > 0;
+}
+
+void AppStat::setHotFolderChanging(bool b)
+{
+    QMutexLocker g(&i_lock);
+    if (b)
+        ++i_nHotChanging;
+    else if (i_nHotChanging > 0)
+        --i_nHotChanging;
+}
+
+AppStat::HotFolderChange::HotFolderChange()
+{
+    AppStat::getInstance().setHotFolderChanging(true);
+}
+
+AppStat::HotFolderChange& AppStat::HotFolderChange::operator=(HotFolderChange&& other) noexcept
+{
+    if (this != &other) {
+        end();
+        i_bActive = other.i_bActive;
+        other.i_bActive = false;
+    }
+    return *this;
+}
+
+void AppStat::HotFolderChange::end()
+{
+    if (!i_bActive)
+        return;
+    i_bActive = false;
+    AppStat::getInstance().setHotFolderChanging(false);
+}
 
 QString AppStat::getSubTitle() const
 {

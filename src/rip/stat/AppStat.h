@@ -68,8 +68,30 @@ public:
     void setFinalizing(bool b);
     bool isFontDownloading() const;
     void setFontDownloading(bool b);
+    // Hot-folder settings are being changed (conditions, hot folders, printers). Every change
+    // counts itself in with true and out with false, so that the first of two overlapping
+    // changes to end does not clear the state under the second; a false without a change
+    // counted in does nothing.
     bool isHotFolderChanging() const;
     void setHotFolderChanging(bool b);
+
+    // One change of hot-folder settings for its lifetime: counted in when made, out once when
+    // ended or destroyed (whichever comes first). Movable, so that a worker can carry it.
+    class HotFolderChange final
+    {
+    public:
+        HotFolderChange();
+        ~HotFolderChange() { end(); }
+        HotFolderChange(HotFolderChange&& other) noexcept : i_bActive(other.i_bActive) { other.i_bActive = false; }
+        HotFolderChange& operator=(HotFolderChange&& other) noexcept;
+        HotFolderChange(const HotFolderChange&) = delete;
+        HotFolderChange& operator=(const HotFolderChange&) = delete;
+        void end();
+        bool isActive() const { return i_bActive; }
+
+    private:
+        bool i_bActive = true;
+    };
     bool isJobRestoring() const;
     void setJobRestoring(bool b);
     bool isOutOfMemory() const;
@@ -101,7 +123,7 @@ private:
     bool i_bInitializing = false;
     bool i_bFinalizing = false;
     bool i_bFontDownloading = false;
-    bool i_bHotChanging = false;
+    qint32 i_nHotChanging = 0;
     bool i_bJobRestoring = false;
     bool i_bOutOfMemory = false;
     bool i_bLocalizeSupport = false;

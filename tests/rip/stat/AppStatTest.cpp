@@ -50,3 +50,29 @@ TEST(MemStatControlerTest, InvokedCollectionsAreAtLeastOneSecondApart)
     EXPECT_EQ(m.getGcCount(), 5);
     rip::MemStatControler::disposeInstance();
 }
+
+TEST(AppStatTest, OverlappingHotFolderChangesKeepTheStateUntilTheLastEnds)
+{
+    rip::AppStat::disposeInstance();
+    rip::AppStat& s = rip::AppStat::getInstance();
+    {
+        rip::AppStat::HotFolderChange first;
+        rip::AppStat::HotFolderChange second;
+        // Printer management counts itself in the same way.
+        s.setHotFolderChanging(true);
+        first.end();
+        first.end(); // ends once only
+        EXPECT_TRUE(s.isHotFolderChanging());
+        s.setHotFolderChanging(false);
+        EXPECT_TRUE(s.isHotFolderChanging());
+        EXPECT_FALSE(s.isExitable());
+        rip::AppStat::HotFolderChange moved = std::move(second);
+        EXPECT_FALSE(second.isActive());
+    }
+    EXPECT_FALSE(s.isHotFolderChanging());
+    // A stray end does not count ahead.
+    s.setHotFolderChanging(false);
+    s.setHotFolderChanging(true);
+    EXPECT_TRUE(s.isHotFolderChanging());
+    rip::AppStat::disposeInstance();
+}

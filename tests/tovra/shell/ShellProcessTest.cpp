@@ -1033,4 +1033,85 @@ TEST_F(DemoEditorRoadTest, APosterDividedInTheTilingTabIsKeptAndTilingCanBeCance
     EXPECT_EQ(said(again, QStringLiteral("pl___t200")), QStringLiteral("front 0"));
 }
 
+// The print-condition window as the operator meets it, from the job editor of the demo's printer
+// with the real message presenter: the conditions button opens it; "Poster" is added and gets a
+// hot folder, whose tab is pictured (Testing/condition-window-hot-folder.png of the build,
+// docs/screens/); the editor's cut tab is given leaf detection with repeat 3 and drying 5
+// minutes after print, the condition's cut tab takes them; a PostScript file copied into the
+// folder the tab shows becomes a job with those settings, and the condition's files hold them.
+TEST_F(ShellProcessTest, AConditionTakesTheEditorsCutSettingsAndItsHotFolderGivesThemToNewJobs)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty())
+        GTEST_SKIP() << "xvfb-run is not installed (scripts/setup.sh installs it)";
+    testsupport::SimulatedPrinter printer(i_sRoot + QStringLiteral("/printer"));
+    const QString input = i_sRoot + QStringLiteral("/label.ps");
+    ASSERT_TRUE(testsupport::writeFile(input, "%!PS-Adobe-3.0\n%%BoundingBox: 0 0 72 36\n<< /PageSize [72 36] >> setpagedevice\n"
+                                              "1 0 0 0 setcmykcolor 0 0 72 36 rectfill\nshowpage\n"));
+    const QStringList steps = {
+        QStringLiteral("click=bt300w201"),
+        QStringLiteral("cnd.text=xf200____:Poster"), QStringLiteral("cnd.click=bt201o006"), QStringLiteral("cnd.idle"),
+        QStringLiteral("cnd.select=Poster"), QStringLiteral("cnd.click=pl___c810/bt202o029"), QStringLiteral("cnd.idle"),
+        QStringLiteral("cnd.tab=pl___c810"), QStringLiteral("cnd.shot=condition-window-hot-folder.png"),
+        QStringLiteral("cnd.say=xf201____"),
+        QStringLiteral("tab=pl___t210"), QStringLiteral("click=pl___t210/rb____lea"),
+        QStringLiteral("value=pl___t210/pl____lea/sn____cnt:3"), QStringLiteral("click=pl___t210/cb___p710"),
+        QStringLiteral("value=pl___t210/sn____dtm:5"),
+        QStringLiteral("cnd.click=pl___t210/bt216o037"),
+        QStringLiteral("cnd.drop=") + input,
+    };
+    QProcessEnvironment more;
+    more.insert(QStringLiteral("TOVRA_TEST_EDIT"), QStringLiteral("1"));
+    more.insert(QStringLiteral("TOVRA_TEST_EDIT_STEPS"), steps.join(QLatin1Char(';')));
+    // The real message presenter: the condition window's messages in its guidance pane, and a
+    // box, should one open, on the screen.
+    more.insert(QStringLiteral("TOVRA_HEADLESS_MESSAGES"), QStringLiteral("0"));
+    ProgramRun run;
+    const QString shot = printPoster(printer, QStringLiteral("condition-editor.png"), more, run);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(run.finished) << run.err.toStdString();
+    EXPECT_EQ(run.code, 0) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains(QStringLiteral("tovra: editor step"))) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains(QStringLiteral("tovra: condition step"))) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains(QStringLiteral("w(~.~)w"))) << run.err.toStdString();
+    EXPECT_FALSE(QImage(QFileInfo(shot).dir().filePath(QStringLiteral("condition-window-hot-folder.png"))).isNull());
+
+    const QRegularExpression shows(QStringLiteral("tovra: condition shows xf201____: (\\S+)"));
+    const QString hot = shows.match(run.err).captured(1);
+    EXPECT_TRUE(hot.endsWith(QStringLiteral("/Poster"))) << run.err.toStdString();
+    const QRegularExpression job(QStringLiteral("tovra: condition job (\\S+)"));
+    const QString key = job.match(run.err).captured(1);
+    ASSERT_FALSE(key.isEmpty()) << run.err.toStdString();
+
+    // A document's stored number of that property.
+    const auto value = [](const QString& file, const char* property) {
+        const QRegularExpression stored(QStringLiteral("name=\"%1\">\\s*<int>(-?\\d+)</int>").arg(QLatin1String(property)));
+        return stored.match(QString::fromUtf8(testsupport::readFile(file))).captured(1);
+    };
+    // The files named so in a folder of that name anywhere below the installation's root.
+    const auto files = [this](const QString& folder, const QString& name) {
+        QStringList found;
+        QDirIterator it(i_sRoot, {name}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString f = it.next();
+            if (QFileInfo(f).dir().dirName() == folder)
+                found.append(f);
+        }
+        return found;
+    };
+    const QStringList jobEdit = files(key, QStringLiteral("EditParam.xml"));
+    const QStringList jobPrint = files(key, QStringLiteral("PrintParam.xml"));
+    ASSERT_FALSE(jobEdit.isEmpty());
+    ASSERT_FALSE(jobPrint.isEmpty());
+    const QStringList conditionEdit = files(QStringLiteral("Poster"), QStringLiteral("EditParam.xml"));
+    const QStringList conditionPrint = files(QStringLiteral("Poster"), QStringLiteral("PrintParam.xml"));
+    ASSERT_EQ(conditionEdit.size(), 1);
+    ASSERT_EQ(conditionPrint.size(), 1);
+    for (const QString& edit : {jobEdit.first(), conditionEdit.first()}) {
+        EXPECT_EQ(value(edit, "cutDetectMark"), QStringLiteral("2")) << edit.toStdString();
+        EXPECT_EQ(value(edit, "cutRepeatCounts"), QStringLiteral("3")) << edit.toStdString();
+    }
+    for (const QString& print : {jobPrint.first(), conditionPrint.first()})
+        EXPECT_EQ(value(print, "afterPrintDryTime"), QStringLiteral("5")) << print.toStdString();
+}
+
 } // namespace
