@@ -25,7 +25,7 @@ public:
     static double zoomIn(double magnification);
     // Below 1.0 the floor: the fit of the page preview, 1.0 for the scanner.
     static double zoomOut(double magnification, double floor);
-    // nearest(v) of the Part's rounding: halves away from zero.
+    // nearest(v): halves rounded away from zero.
     static int nearest(double v);
     // The image pixel shown at viewer point p: (nearest(p.x / m), nearest(p.y / m)), none when
     // it lies at or beyond the image's width or height (or before its origin).
