@@ -1036,8 +1036,9 @@ TEST_F(DemoEditorRoadTest, APosterDividedInTheTilingTabIsKeptAndTilingCanBeCance
 // The print-condition window as the operator meets it, from the job editor of the demo's printer
 // with the real message presenter: the conditions button opens it; "Poster" is added and gets a
 // hot folder, whose tab is pictured (Testing/condition-window-hot-folder.png of the build,
-// docs/screens/); the editor's cut tab is given leaf detection with repeat 3 and drying 5
-// minutes after print, the condition's cut tab takes them; a PostScript file copied into the
+// docs/screens/); in the editor's cut tab the cut sets "Contour" and "Kiss" are made and
+// "Contour" chosen again, leaf detection with repeat 3 and drying 5 minutes after print are
+// given, the condition's cut tab takes them; a PostScript file copied into the
 // folder the tab shows becomes a job with those settings, and the condition's files hold them.
 TEST_F(ShellProcessTest, AConditionTakesTheEditorsCutSettingsAndItsHotFolderGivesThemToNewJobs)
 {
@@ -1047,13 +1048,22 @@ TEST_F(ShellProcessTest, AConditionTakesTheEditorsCutSettingsAndItsHotFolderGive
     const QString input = i_sRoot + QStringLiteral("/label.ps");
     ASSERT_TRUE(testsupport::writeFile(input, "%!PS-Adobe-3.0\n%%BoundingBox: 0 0 72 36\n<< /PageSize [72 36] >> setpagedevice\n"
                                               "1 0 0 0 setcmykcolor 0 0 72 36 rectfill\nshowpage\n"));
+    const QString cutSets = QStringLiteral("pl___t210/pl___p700/pl______l/");
     const QStringList steps = {
         QStringLiteral("click=bt300w201"),
         QStringLiteral("cnd.text=xf200____:Poster"), QStringLiteral("cnd.click=bt201o006"), QStringLiteral("cnd.idle"),
         QStringLiteral("cnd.select=Poster"), QStringLiteral("cnd.click=pl___c810/bt202o029"), QStringLiteral("cnd.idle"),
         QStringLiteral("cnd.tab=pl___c810"), QStringLiteral("cnd.shot=condition-window-hot-folder.png"),
         QStringLiteral("cnd.say=xf201____"),
-        QStringLiteral("tab=pl___t210"), QStringLiteral("click=pl___t210/rb____lea"),
+        // Two cut sets made in the editor's cut tab, the one made first then chosen again: the
+        // list holds the none entry, the model's empty default set, "Contour" and "Kiss".
+        QStringLiteral("tab=pl___t210"), QStringLiteral("type=") + cutSets + QStringLiteral("mx750____:Contour"),
+        QStringLiteral("click=") + cutSets + QStringLiteral("bt510o006"),
+        QStringLiteral("type=") + cutSets + QStringLiteral("mx750____:Kiss"),
+        QStringLiteral("click=") + cutSets + QStringLiteral("bt510o006"),
+        QStringLiteral("choose=") + cutSets + QStringLiteral("mx750____:2"),
+        QStringLiteral("say=") + cutSets + QStringLiteral("mx750____"),
+        QStringLiteral("click=pl___t210/rb____lea"),
         QStringLiteral("value=pl___t210/pl____lea/sn____cnt:3"), QStringLiteral("click=pl___t210/cb___p710"),
         QStringLiteral("value=pl___t210/sn____dtm:5"),
         QStringLiteral("cnd.click=pl___t210/bt216o037"),
@@ -1075,6 +1085,8 @@ TEST_F(ShellProcessTest, AConditionTakesTheEditorsCutSettingsAndItsHotFolderGive
     EXPECT_FALSE(run.err.contains(QStringLiteral("w(~.~)w"))) << run.err.toStdString();
     EXPECT_FALSE(QImage(QFileInfo(shot).dir().filePath(QStringLiteral("condition-window-hot-folder.png"))).isNull());
 
+    EXPECT_TRUE(run.err.contains(QStringLiteral("tovra: editor shows ") + cutSets + QStringLiteral("mx750____: Contour")))
+        << run.err.toStdString();
     const QRegularExpression shows(QStringLiteral("tovra: condition shows xf201____: (\\S+)"));
     const QString hot = shows.match(run.err).captured(1);
     EXPECT_TRUE(hot.endsWith(QStringLiteral("/Poster"))) << run.err.toStdString();
@@ -1109,6 +1121,9 @@ TEST_F(ShellProcessTest, AConditionTakesTheEditorsCutSettingsAndItsHotFolderGive
     for (const QString& edit : {jobEdit.first(), conditionEdit.first()}) {
         EXPECT_EQ(value(edit, "cutDetectMark"), QStringLiteral("2")) << edit.toStdString();
         EXPECT_EQ(value(edit, "cutRepeatCounts"), QStringLiteral("3")) << edit.toStdString();
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("name=\"cutFile\">\\s*<string>Contour</string>"))
+                        .match(QString::fromUtf8(testsupport::readFile(edit))).hasMatch())
+            << edit.toStdString();
     }
     for (const QString& print : {jobPrint.first(), conditionPrint.first()})
         EXPECT_EQ(value(print, "afterPrintDryTime"), QStringLiteral("5")) << print.toStdString();
