@@ -4,6 +4,7 @@
 // zoomed to the largest magnification onto one job, where only what is visible is drawn.
 
 #include "JobInstallation.h"
+#include "Pairs.h"
 
 #include "rip/dir/JobDir.h"
 #include "rip/model/PrinterEnv.h"
@@ -33,6 +34,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <chrono>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -186,16 +189,10 @@ void BM_LayoutRepaintAtFit(benchmark::State& state)
 }
 BENCHMARK(BM_LayoutRepaintAtFit)->Unit(benchmark::kMillisecond);
 
-// The same pictures drawn by a bare painter at the same scale and places: what one picture per
-// job and page costs without the preview.
-void BM_BareDrawImageAtFit(benchmark::State& state)
+// Where each job's pictures land in the drawing area of a repaint of the visible part, as the
+// painters see it (after that repaint).
+QList<std::pair<QImage, QRectF>> picturesOf(rip::StrategicViewer* v)
 {
-    auto panel = panelAt(fitDpi());
-    rip::StrategicViewer* v = panel->getViewer();
-    // Positions in the drawing area of a repaint of the visible part, as the painters see it.
-    const QRect visible = v->visibleRegion().boundingRect();
-    QImage shown(visible.size(), QImage::Format_RGB32);
-    v->render(&shown, QPoint(), QRegion(visible));
     QList<std::pair<QImage, QRectF>> pictures;
     for (const auto& job : layout().jobs) {
         rip::AbJobPainter* painter = layout().mapper.getJobPainter(job->getSubDir());
@@ -204,20 +201,39 @@ void BM_BareDrawImageAtFit(benchmark::State& state)
         for (const QImage& image : *job->getJobImages())
             pictures.append({image, QRectF(QPointF(at.getX(), at.getY()), size)});
     }
+    return pictures;
+}
+
+// The bare drawing: the ground, then every picture at its place.
+void drawBare(QImage& target, const QList<std::pair<QImage, QRectF>>& pictures)
+{
+    QPainter g(&target);
+    g.fillRect(target.rect(), Qt::white);
+    for (const auto& [image, rect] : pictures)
+        g.drawImage(rect, image);
+    g.end();
+}
+
+// The same pictures drawn by a bare painter at the same scale and places: what one picture per
+// job and page costs without the preview.
+void BM_BareDrawImageAtFit(benchmark::State& state)
+{
+    auto panel = panelAt(fitDpi());
+    rip::StrategicViewer* v = panel->getViewer();
+    const QRect visible = v->visibleRegion().boundingRect();
+    QImage shown(visible.size(), QImage::Format_RGB32);
+    v->render(&shown, QPoint(), QRegion(visible));
+    const QList<std::pair<QImage, QRectF>> pictures = picturesOf(v);
     QImage target(visible.size(), QImage::Format_RGB32);
     for (auto _ : state) {
-        QPainter g(&target);
-        g.fillRect(target.rect(), Qt::white);
-        for (const auto& [image, rect] : pictures)
-            g.drawImage(rect, image);
-        g.end();
+        drawBare(target, pictures);
         benchmark::DoNotOptimize(target.constBits());
     }
 }
 BENCHMARK(BM_BareDrawImageAtFit)->Unit(benchmark::kMillisecond);
 
 // At the largest magnification, the viewport over one job: the other jobs are skipped.
-void BM_LayoutRepaintZoomedOnOneJob(benchmark::State& state)
+std::unique_ptr<rip::ScaleViewerSpnPanel> zoomedPanel()
 {
     const double dpi = fitDpi() * std::pow(rip::AbPreviewPanel::ZOOM_MAGNIFICATION, rip::AbPreviewPanel::ZOOM_LEVEL);
     auto panel = panelAt(dpi);
@@ -228,6 +244,13 @@ void BM_LayoutRepaintZoomedOnOneJob(benchmark::State& state)
     panel->getHorizontalScrollBar()->setValue(int(at.getX()));
     panel->getVerticalScrollBar()->setValue(int(at.getY()));
     QApplication::processEvents();
+    return panel;
+}
+
+void BM_LayoutRepaintZoomedOnOneJob(benchmark::State& state)
+{
+    auto panel = zoomedPanel();
+    rip::StrategicViewer* v = panel->getViewer();
     const QRect visible = v->visibleRegion().boundingRect();
     QImage target(visible.size(), QImage::Format_RGB32);
     for (auto _ : state) {
@@ -236,6 +259,68 @@ void BM_LayoutRepaintZoomedOnOneJob(benchmark::State& state)
     }
 }
 BENCHMARK(BM_LayoutRepaintZoomedOnOneJob)->Unit(benchmark::kMillisecond);
+
+// The figures of the goals, as pairs run by turns (Pairs.h) so that both sides of a ratio meet
+// the same load of the machine: the repaint at the fit against the bare drawing of the same
+// pictures, and the zoomed repaint against the repaint at the fit. Times are wall-clock: Qt
+// shares large fills and image draws out to its thread pool, whose time the CPU time of the
+// benchmark's thread leaves out.
+struct Views {
+    std::unique_ptr<rip::ScaleViewerSpnPanel> fit = panelAt(fitDpi());
+    std::unique_ptr<rip::ScaleViewerSpnPanel> zoomed = zoomedPanel();
+    QList<std::pair<QImage, QRectF>> pictures;
+    QImage fitTarget;
+    QImage zoomedTarget;
+    QImage bareTarget;
+
+    Views()
+    {
+        fitTarget = QImage(visibleOf(fit).size(), QImage::Format_RGB32);
+        bareTarget = fitTarget.copy();
+        fitRepaint();
+        pictures = picturesOf(fit->getViewer());
+        zoomedTarget = QImage(visibleOf(zoomed).size(), QImage::Format_RGB32);
+    }
+
+    static QRect visibleOf(const std::unique_ptr<rip::ScaleViewerSpnPanel>& panel)
+    {
+        return panel->getViewer()->visibleRegion().boundingRect();
+    }
+    static double timed(const std::function<void()>& work)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    double fitRepaint()
+    {
+        return timed([this] { fit->getViewer()->render(&fitTarget, QPoint(), QRegion(visibleOf(fit))); });
+    }
+    double zoomedRepaint()
+    {
+        return timed([this] { zoomed->getViewer()->render(&zoomedTarget, QPoint(), QRegion(visibleOf(zoomed))); });
+    }
+    double bare()
+    {
+        return timed([this] { drawBare(bareTarget, pictures); });
+    }
+};
+
+void BM_FitAgainstBareDrawImage(benchmark::State& state)
+{
+    Views views;
+    const PairResult p = runPairs(state, [&] { return views.fitRepaint(); }, [&] { return views.bare(); });
+    reportPairs(state, p, "fit", "bare", QStringLiteral("layout preview at the fit against a bare drawImage"));
+}
+BENCHMARK(BM_FitAgainstBareDrawImage)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ZoomedAgainstFit(benchmark::State& state)
+{
+    Views views;
+    const PairResult p = runPairs(state, [&] { return views.zoomedRepaint(); }, [&] { return views.fitRepaint(); });
+    reportPairs(state, p, "zoomed", "fit", QStringLiteral("layout preview zoomed onto one job against the fit"));
+}
+BENCHMARK(BM_ZoomedAgainstFit)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -283,8 +283,15 @@ bool StrategicViewer::_renderInto(QImage& target, const QRect& area, const QList
     i_rctDraw = area;
     const PaintScope scope;
     try {
+        // An opaque ground is written straight into the image; a translucent one is painted.
+        const QColor ground = fill.value_or(_background());
+        const bool written = ground.alpha() == 255 && target.format() == QImage::Format_RGB32
+                             && target.size() == area.size();
+        if (written)
+            target.fill(ground.rgba());
         QPainter g(&target);
-        g.fillRect(QRect(QPoint(0, 0), area.size()), fill.value_or(_background()));
+        if (!written)
+            g.fillRect(QRect(QPoint(0, 0), area.size()), ground);
         if (border && i_colBorder) {
             g.setPen(*i_colBorder);
             g.setBrush(Qt::NoBrush);

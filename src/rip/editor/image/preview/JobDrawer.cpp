@@ -11,6 +11,12 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
+#if defined(__x86_64__)
+#include <emmintrin.h>
+#endif
+
 namespace rip {
 
 namespace {
@@ -23,6 +29,24 @@ QPen dashed(const QColor& color, double width, double dash, double offset)
     pen.setDashPattern({dash / width, dash / width});
     pen.setDashOffset(offset / width);
     return pen;
+}
+
+// The raster operation of XOR with white on one row: ~source ^ device, opaque.
+void xorWhiteRow(QRgb* to, const QRgb* from, int n)
+{
+    int x = 0;
+#if defined(__x86_64__)
+    const __m128i ones = _mm_set1_epi32(-1);
+    const __m128i opaque = _mm_set1_epi32(int(0xFF000000u));
+    for (; x + 4 <= n; x += 4) {
+        const __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
+        const __m128i device = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + x));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x),
+                         _mm_or_si128(_mm_xor_si128(_mm_xor_si128(source, ones), device), opaque));
+    }
+#endif
+    for (; x < n; ++x)
+        to[x] = (~from[x] ^ to[x]) | 0xFF000000u;
 }
 
 QPainterPath outside(const QRectF& outer, const QRectF& inner)
@@ -126,7 +150,7 @@ void JobDrawer::drawJob(StrategicViewer*, QPainter& g, int page)
 {
     if (page < 1 || page > getImageCount())
         return;
-    g.drawImage(QPointF(0.0, 0.0), i_imgJob_a->at(page - 1));
+    _drawImage(g, page, QRectF(QPointF(0.0, 0.0), i_imgJob_a->at(page - 1).size()), QRectF());
 }
 
 void JobDrawer::drawPartial(StrategicViewer* viewer, QPainter& g, int page, const std::optional<cmn::RectDouble>& rect)
@@ -148,7 +172,81 @@ void JobDrawer::drawPartial(StrategicViewer* viewer, QPainter& g, int page, cons
         partialOf(AbJobAffine::previewSize(*i_strctEditJob), s, rotate, edit.getMirror().value_or(false), *rect);
     if (partial.destination.isEmpty() || partial.source.isEmpty())
         return;
-    g.drawImage(QRect(QPoint(0, 0), partial.destination), i_imgJob_a->at(page - 1), partial.source);
+    _drawImage(g, page, QRectF(QRect(QPoint(0, 0), partial.destination)), QRectF(partial.source));
+}
+
+bool JobDrawer::Drawn::sameAs(const Drawn& other) const
+{
+    return image == other.image && page == other.page && std::equal(matrix, matrix + 9, other.matrix)
+           && device == other.device && target == other.target && source == other.source && hints == other.hints;
+}
+
+void JobDrawer::_drawImage(QPainter& g, int page, const QRectF& target, const QRectF& source)
+{
+    const QImage& picture = i_imgJob_a->at(page - 1);
+    // A null source stands for the whole picture at the target's corner.
+    const auto draw = [&](QPainter& p) {
+        if (source.isNull())
+            p.drawImage(target.topLeft(), picture);
+        else
+            p.drawImage(target, picture, source);
+    };
+    QPaintDevice* device = g.device();
+    const bool keepable = device != nullptr && device->devType() == QInternal::Image
+                          && static_cast<QImage*>(device)->format() == QImage::Format_RGB32
+                          && g.compositionMode() == QPainter::RasterOp_NotSourceXorDestination && !g.hasClipping()
+                          && !g.viewTransformEnabled() && g.opacity() == 1.0;
+    if (!keepable) {
+        draw(g);
+        return;
+    }
+    const QTransform transform = g.worldTransform();
+    Drawn wanted;
+    wanted.image = picture.cacheKey();
+    wanted.page = page;
+    const qreal matrix[9] = {transform.m11(), transform.m12(), transform.m13(), transform.m21(), transform.m22(),
+                             transform.m23(), transform.m31(), transform.m32(), transform.m33()};
+    std::copy(matrix, matrix + 9, wanted.matrix);
+    wanted.device = QSize(device->width(), device->height());
+    wanted.target = target;
+    wanted.source = source;
+    wanted.hints = int(g.renderHints());
+    auto kept = std::find_if(i_drawn_a.begin(), i_drawn_a.end(), [&](const Drawn& d) {
+        return d.page == page && d.target == target && d.source == source;
+    });
+    if (kept == i_drawn_a.end() || !kept->sameAs(wanted)) {
+        // Drawn once more on white, on a device of the same size at the same place (so that
+        // the picture's pixels are picked exactly as on the device itself): what the XOR
+        // leaves of white is the picture, and white elsewhere leaves the device as it is.
+        const QRect reach = transform.mapRect(target).toAlignedRect().adjusted(-2, -2, 2, 2)
+                            & QRect(QPoint(0, 0), wanted.device);
+        static QImage c_imgWhite;
+        if (c_imgWhite.size() != wanted.device)
+            c_imgWhite = QImage(wanted.device, QImage::Format_RGB32);
+        if (!reach.isEmpty()) {
+            QPainter white(&c_imgWhite);
+            white.fillRect(reach, Qt::white);
+            white.setRenderHints(g.renderHints());
+            white.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
+            white.setTransform(transform);
+            draw(white);
+        }
+        wanted.at = reach.topLeft();
+        wanted.pixels = reach.isEmpty() ? QImage() : c_imgWhite.copy(reach);
+        if (kept == i_drawn_a.end())
+            kept = i_drawn_a.insert(i_drawn_a.end(), std::move(wanted));
+        else
+            *kept = std::move(wanted);
+    }
+    if (kept->pixels.isNull())
+        return;
+    QImage& onto = *static_cast<QImage*>(device);
+    const QPoint at = kept->at;
+    const int width = kept->pixels.width();
+    const int height = kept->pixels.height();
+    for (int y = 0; y < height; ++y)
+        xorWhiteRow(reinterpret_cast<QRgb*>(onto.scanLine(at.y() + y)) + at.x(),
+                    reinterpret_cast<const QRgb*>(kept->pixels.constScanLine(y)), width);
 }
 
 void JobDrawer::drawCutline(StrategicViewer*, QPainter& g, const std::optional<QRectF>& rect)

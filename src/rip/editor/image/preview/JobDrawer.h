@@ -75,7 +75,28 @@ public:
     static QPen dashedPen(const QColor& color);
 
 private:
+    // A picture as the last paint drew it in XOR with white: the drawn pixels over white, of
+    // the device rectangle they lie in, for the same image, transform, call and device size.
+    struct Drawn
+    {
+        qint64 image = 0;
+        int page = 0;
+        qreal matrix[9] = {};
+        QSize device;
+        QRectF target;
+        QRectF source;
+        int hints = 0;
+        QPoint at;
+        QImage pixels;
+        bool sameAs(const Drawn& other) const;
+    };
+    // Draws a picture (image of the page into target from source) with the painter's
+    // transform, as QPainter::drawImage does; in XOR with white onto a picture device the
+    // result is kept and put down again while nothing of it changes.
+    void _drawImage(QPainter& g, int page, const QRectF& target, const QRectF& source);
+
     std::shared_ptr<EditJobStructure> i_strctEditJob;
+    QList<Drawn> i_drawn_a;
     std::shared_ptr<QList<QImage>> i_imgJob_a;
     std::optional<int> i_iAddRotate;
 };
