@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QWheelEvent>
 
+#include <atomic>
 #include <stdexcept>
 
 namespace rip {
@@ -16,9 +17,10 @@ namespace rip {
 namespace {
 constexpr double MM_PER_INCH = 25.4;
 
-// The paints of all viewers, on the GUI thread: the running one's number, and the last given.
-quint64 c_iPaintingSerial = 0;
-quint64 c_iLastPaintSerial = 0;
+// The paints of all viewers: the running one's number on the thread that paints (0 on every
+// other thread), and the last given.
+thread_local quint64 c_iPaintingSerial = 0;
+std::atomic<quint64> c_iLastPaintSerial = 0;
 
 struct PaintScope
 {

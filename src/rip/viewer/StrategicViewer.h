@@ -71,8 +71,9 @@ public:
     bool getUseClip() const { return i_bUseClip; }
     // The drawing area of the last paint.
     QRect getDrawArea() const { return i_rctDraw; }
-    // While a viewer paints, the number of that paint (0 between paints): what painters read
-    // from the documents may be kept for the rest of the same paint.
+    // While a viewer paints, the number of that paint on the painting thread (0 between paints
+    // and on other threads): what painters read from the documents may be kept for the rest of
+    // the same paint.
     static quint64 getPaintingSerial();
 
     // Conversions need a resolution: without one they throw std::logic_error.

@@ -12,6 +12,9 @@
 #include "rip/properties/XmlLayout.h"
 #include "rip/properties/XmlPrint.h"
 
+#include <QHash>
+#include <QPair>
+
 #include <stdexcept>
 #include <algorithm>
 #include <typeinfo>
@@ -83,7 +86,50 @@ std::shared_ptr<AbPropModel> modelOf(const XmlEdit& edit)
     return models ? models->getModelProperty(edit.getPrinterNo()) : nullptr;
 }
 
+// The job sizes that the other sizes ask for over and over, kept for one span of the keeping
+// clock on the thread that reads it.
+enum class Kept : quint8 { JobSize, EdgeSize, ScanPanels, FeedPanels, ScanOffset, FeedOffset };
+
+JobSizeCalc::KeepingClock c_keepingClock = nullptr;
+
+struct KeptSizes
+{
+    quint64 span = 0;
+    QHash<QPair<int, const void*>, cmn::DimDouble> values;
+};
+
+template <class Work>
+cmn::DimDouble keptSize(Kept what, JobSizeCalc::Job job, Work work)
+{
+    const quint64 span = c_keepingClock != nullptr && job != nullptr ? c_keepingClock() : 0;
+    if (span == 0)
+        return work();
+    thread_local KeptSizes t_kept;
+    if (t_kept.span != span) {
+        t_kept.span = span;
+        t_kept.values.clear();
+    }
+    const QPair<int, const void*> key(int(what), job);
+    const auto found = t_kept.values.constFind(key);
+    if (found != t_kept.values.constEnd())
+        return *found;
+    const cmn::DimDouble size = work();
+    t_kept.values.insert(key, size);
+    return size;
+}
+
+template <class Work>
+double keptNumber(Kept what, JobSizeCalc::Job job, Work work)
+{
+    return keptSize(what, job, [&] { return cmn::DimDouble(double(work()), 0.0); }).getWidth();
+}
+
 } // namespace
+
+void JobSizeCalc::setKeepingClock(KeepingClock clock)
+{
+    c_keepingClock = clock;
+}
 
 double JobSizeCalc::getFormFeedGap(const XmlPrint& print, const AbPropModel* model)
 {
@@ -106,10 +152,12 @@ double JobSizeCalc::quantizeDuplexHeight(double height)
 
 cmn::DimDouble JobSizeCalc::_getJobEdgeSize(Job job)
 {
-    if (job == nullptr)
-        return {};
-    const XmlEdit& edit = editOf(job);
-    return {edit.calcExtendedScanMm(), edit.calcExtendedFeedMm()};
+    return keptSize(Kept::EdgeSize, job, [&]() -> cmn::DimDouble {
+        if (job == nullptr)
+            return {};
+        const XmlEdit& edit = editOf(job);
+        return {edit.calcExtendedScanMm(), edit.calcExtendedFeedMm()};
+    });
 }
 
 cmn::DimDouble JobSizeCalc::_getJobCutlineSize(Job job)
@@ -135,10 +183,12 @@ cmn::DimDouble JobSizeCalc::_getJobRegMarkSize(Job job)
 
 cmn::DimDouble JobSizeCalc::_getJobSize(Job job)
 {
-    const XmlEdit& edit = editOf(job);
-    const cmn::DimDouble cut = _getJobCutlineSize(job);
-    const cmn::DimDouble marks = _getJobRegMarkSize(job);
-    return {largerOr(cut.getWidth(), marks.getWidth()), largerOr(cut.getHeight(), marks.getHeight()) + labelHeight(edit)};
+    return keptSize(Kept::JobSize, job, [&]() -> cmn::DimDouble {
+        const XmlEdit& edit = editOf(job);
+        const cmn::DimDouble cut = _getJobCutlineSize(job);
+        const cmn::DimDouble marks = _getJobRegMarkSize(job);
+        return {largerOr(cut.getWidth(), marks.getWidth()), largerOr(cut.getHeight(), marks.getHeight()) + labelHeight(edit)};
+    });
 }
 
 cmn::DimDouble JobSizeCalc::_getCopyBlockSize(Job job)
@@ -232,59 +282,67 @@ cmn::DimDouble JobSizeCalc::_getExtendJobSize(AbXmlArea& area, const XmlLayout& 
 
 int JobSizeCalc::_getScanPanelNm(Job job)
 {
-    const XmlEdit& edit = editOf(job);
-    const qint32 type = edit.getPanelType().value_or(PANEL_OFF);
-    if (type == PANEL_SEAL) {
-        const int seals = edit.getSealCounts().value_or(1);
-        const int columns = perRow(edit.getSealScanCounts());
-        return seals < columns ? seals : columns;
-    }
-    const double area = edit.getPanelScanSize().value_or(0.0);
-    if (area == 0.0)
-        return 0;
-    const double w = _getJobSize(job).getWidth();
-    int columns = cmn::NumUtil::toInt(area / w);
-    if (columns * w < area)
-        ++columns;
-    if (type == PANEL_PATTERN_C && (columns - 1) * w + _getPanelScanOffset(job) < area)
-        ++columns;
-    return columns;
+    return int(keptNumber(Kept::ScanPanels, job, [&]() -> int {
+        const XmlEdit& edit = editOf(job);
+        const qint32 type = edit.getPanelType().value_or(PANEL_OFF);
+        if (type == PANEL_SEAL) {
+            const int seals = edit.getSealCounts().value_or(1);
+            const int columns = perRow(edit.getSealScanCounts());
+            return seals < columns ? seals : columns;
+        }
+        const double area = edit.getPanelScanSize().value_or(0.0);
+        if (area == 0.0)
+            return 0;
+        const double w = _getJobSize(job).getWidth();
+        int columns = cmn::NumUtil::toInt(area / w);
+        if (columns * w < area)
+            ++columns;
+        if (type == PANEL_PATTERN_C && (columns - 1) * w + _getPanelScanOffset(job) < area)
+            ++columns;
+        return columns;
+    }));
 }
 
 int JobSizeCalc::_getFeedPanelNm(Job job)
 {
-    const XmlEdit& edit = editOf(job);
-    const qint32 type = edit.getPanelType().value_or(PANEL_OFF);
-    if (type == PANEL_SEAL)
-        return ceilDiv(edit.getSealCounts().value_or(1), perRow(edit.getSealScanCounts()));
-    const double area = edit.getPanelFeedSize().value_or(0.0);
-    if (area == 0.0)
-        return 0;
-    const double h = _getJobSize(job).getHeight();
-    int rows = cmn::NumUtil::toInt(area / h);
-    if (rows * h < area)
-        ++rows;
-    if (type == PANEL_PATTERN_B && (rows - 1) * h + _getPanelFeedOffset(job) < area)
-        ++rows;
-    return rows;
+    return int(keptNumber(Kept::FeedPanels, job, [&]() -> int {
+        const XmlEdit& edit = editOf(job);
+        const qint32 type = edit.getPanelType().value_or(PANEL_OFF);
+        if (type == PANEL_SEAL)
+            return ceilDiv(edit.getSealCounts().value_or(1), perRow(edit.getSealScanCounts()));
+        const double area = edit.getPanelFeedSize().value_or(0.0);
+        if (area == 0.0)
+            return 0;
+        const double h = _getJobSize(job).getHeight();
+        int rows = cmn::NumUtil::toInt(area / h);
+        if (rows * h < area)
+            ++rows;
+        if (type == PANEL_PATTERN_B && (rows - 1) * h + _getPanelFeedOffset(job) < area)
+            ++rows;
+        return rows;
+    }));
 }
 
 double JobSizeCalc::_getPanelScanOffset(Job job)
 {
-    if (job == nullptr)
-        return 0.0;
-    const XmlEdit& edit = editOf(job);
-    return _getJobSize(job).getWidth() * edit.getPanelOffsetChild().value_or(0) /
-           double(edit.getPanelOffsetMother().value_or(1));
+    return keptNumber(Kept::ScanOffset, job, [&]() -> double {
+        if (job == nullptr)
+            return 0.0;
+        const XmlEdit& edit = editOf(job);
+        return _getJobSize(job).getWidth() * edit.getPanelOffsetChild().value_or(0) /
+               double(edit.getPanelOffsetMother().value_or(1));
+    });
 }
 
 double JobSizeCalc::_getPanelFeedOffset(Job job)
 {
-    if (job == nullptr)
-        return 0.0;
-    const XmlEdit& edit = editOf(job);
-    return _getJobSize(job).getHeight() * edit.getPanelOffsetChild().value_or(0) /
-           double(edit.getPanelOffsetMother().value_or(1));
+    return keptNumber(Kept::FeedOffset, job, [&]() -> double {
+        if (job == nullptr)
+            return 0.0;
+        const XmlEdit& edit = editOf(job);
+        return _getJobSize(job).getHeight() * edit.getPanelOffsetChild().value_or(0) /
+               double(edit.getPanelOffsetMother().value_or(1));
+    });
 }
 
 cmn::DimDouble JobSizeCalc::_getPanelSize(Job job, int column, int row)

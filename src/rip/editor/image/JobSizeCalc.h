@@ -16,8 +16,9 @@ class XmlPrint;
 // The space one job takes on the media, in mm, from its edit parameters: the printed image
 // (trimmed size, edges, cut-line or register-mark room, label lines), the block of copies,
 // pages or panels, and each tile of a tiled job with its overlaps and extensions. Width runs
-// across the media (scan), height along it (feed). No state: every call reads the documents
-// afresh. A null job (or tile) gives an empty size where the operation allows it.
+// across the media (scan), height along it (feed). Every call reads the documents afresh, but
+// within a span of the keeping clock (below). A null job (or tile) gives an empty size where
+// the operation allows it.
 class JobSizeCalc final
 {
 public:
@@ -79,6 +80,13 @@ public:
     // Empty for a null tile; the job is required.
     static cmn::DimDouble getTileExtendSize(Job job, Tile tile) { return _getTileExtendSize(job, tile); }
     static cmn::DimDouble getTileSize(Job job, Tile tile) { return _getTileSize(job, tile); }
+
+    // A clock whose reading, while not 0, marks a span in which the documents of the jobs do not
+    // change (the paint of a viewer, on the thread that paints): the sizes of a job that the
+    // other sizes ask for over and over are then worked out once per span and kept. Without a
+    // clock, or while it reads 0, every call reads the documents afresh.
+    using KeepingClock = quint64 (*)();
+    static void setKeepingClock(KeepingClock clock);
 
     // The duplex quantisation of a height: up to 30 mm gives 30 mm, anything longer the
     // smallest 100 * j + 3 mm (j >= 1) that is not shorter.

@@ -28,7 +28,7 @@ double cutlineShift(const XmlEdit& edit)
 
 cmn::PtDouble offsetOf(const EditJobStructure& job)
 {
-    return job.getPositionJob().getOffset().value_or(cmn::PtDouble());
+    return PaintSizes::getOffset(&job);
 }
 
 // ceil(n / c) for positive counts.

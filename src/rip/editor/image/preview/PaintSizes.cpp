@@ -1,5 +1,7 @@
 #include "rip/editor/image/preview/PaintSizes.h"
 
+#include "rip/editor/EditJobStructure.h"
+#include "rip/properties/PositionJob.h"
 #include "rip/viewer/StrategicViewer.h"
 
 #include <QHash>
@@ -26,6 +28,7 @@ enum class Kind : quint8 {
     PanelFeedOffset,
     ScanPanelNm,
     FeedPanelNm,
+    Offset,
 };
 
 struct Key
@@ -62,6 +65,9 @@ struct Kept
 
 Value kept(const Key& key, const std::function<Value()>& work)
 {
+    // The size calculator keeps its own inner sizes for the same span.
+    static const bool c_clocked = (JobSizeCalc::setKeepingClock(&StrategicViewer::getPaintingSerial), true);
+    Q_UNUSED(c_clocked);
     static Kept c_kept;
     const quint64 serial = StrategicViewer::getPaintingSerial();
     if (serial == 0)
@@ -188,6 +194,15 @@ double PaintSizes::getPanelFeedOffset(Job job)
 int PaintSizes::getScanPanelNm(Job job)
 {
     return int(keptNumber(Kind::ScanPanelNm, job, [job] { return double(JobSizeCalc::getScanPanelNm(job)); }));
+}
+
+cmn::PtDouble PaintSizes::getOffset(Job job)
+{
+    const Value v = kept({Kind::Offset, job, nullptr, 0, 0}, [job] {
+        const cmn::PtDouble o = job->getPositionJob().getOffset().value_or(cmn::PtDouble());
+        return Value{o.getX(), o.getY(), 0.0, 0.0};
+    });
+    return {v.x, v.y};
 }
 
 int PaintSizes::getFeedPanelNm(Job job)

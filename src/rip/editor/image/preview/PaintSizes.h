@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cmn/math/PtDouble.h"
 #include "rip/editor/image/JobSizeCalc.h"
 
 namespace rip {
@@ -32,6 +33,8 @@ public:
     static double getPanelFeedOffset(Job job);
     static int getScanPanelNm(Job job);
     static int getFeedPanelNm(Job job);
+    // The job's offset in the layout (none: the origin).
+    static cmn::PtDouble getOffset(Job job);
 };
 
 } // namespace rip
