@@ -214,6 +214,31 @@ void drawBare(QImage& target, const QList<std::pair<QImage, QRectF>>& pictures)
     g.end();
 }
 
+// The same repaint after the view was scrolled by a dot (down and up by turns): every picture
+// is then drawn afresh from its preview (and kept for the next repaint). The figure beside the
+// repaint above, which puts down the kept pictures; no goal of its own.
+void BM_LayoutRepaintAtFitAfterScroll(benchmark::State& state)
+{
+    auto panel = panelAt(fitDpi());
+    rip::StrategicViewer* v = panel->getViewer();
+    QScrollBar* bar = panel->getVerticalScrollBar();
+    bar->setValue(bar->minimum() + 1);
+    QApplication::processEvents();
+    const QRect visible = v->visibleRegion().boundingRect();
+    QImage target(visible.size(), QImage::Format_RGB32);
+    int step = 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        bar->setValue(bar->value() + step);
+        step = -step;
+        QApplication::processEvents();
+        state.ResumeTiming();
+        v->render(&target, QPoint(), QRegion(v->visibleRegion().boundingRect()));
+        benchmark::DoNotOptimize(target.constBits());
+    }
+}
+BENCHMARK(BM_LayoutRepaintAtFitAfterScroll)->Unit(benchmark::kMillisecond);
+
 // The same pictures drawn by a bare painter at the same scale and places: what one picture per
 // job and page costs without the preview.
 void BM_BareDrawImageAtFit(benchmark::State& state)
