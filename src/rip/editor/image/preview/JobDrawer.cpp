@@ -194,6 +194,7 @@ void JobDrawer::_drawImage(QPainter& g, int page, const QRectF& target, const QR
     QPaintDevice* device = g.device();
     const bool keepable = device != nullptr && device->devType() == QInternal::Image
                           && static_cast<QImage*>(device)->format() == QImage::Format_RGB32
+                          && static_cast<QImage*>(device)->devicePixelRatio() == 1.0
                           && g.compositionMode() == QPainter::RasterOp_NotSourceXorDestination && !g.hasClipping()
                           && !g.viewTransformEnabled() && g.opacity() == 1.0;
     if (!keepable) {
@@ -220,11 +221,11 @@ void JobDrawer::_drawImage(QPainter& g, int page, const QRectF& target, const QR
         // leaves of white is the picture, and white elsewhere leaves the device as it is.
         const QRect reach = transform.mapRect(target).toAlignedRect().adjusted(-2, -2, 2, 2)
                             & QRect(QPoint(0, 0), wanted.device);
-        static QImage c_imgWhite;
-        if (c_imgWhite.size() != wanted.device)
-            c_imgWhite = QImage(wanted.device, QImage::Format_RGB32);
+        thread_local QImage t_imgWhite;
+        if (t_imgWhite.size() != wanted.device)
+            t_imgWhite = QImage(wanted.device, QImage::Format_RGB32);
         if (!reach.isEmpty()) {
-            QPainter white(&c_imgWhite);
+            QPainter white(&t_imgWhite);
             white.fillRect(reach, Qt::white);
             white.setRenderHints(g.renderHints());
             white.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
@@ -232,7 +233,7 @@ void JobDrawer::_drawImage(QPainter& g, int page, const QRectF& target, const QR
             draw(white);
         }
         wanted.at = reach.topLeft();
-        wanted.pixels = reach.isEmpty() ? QImage() : c_imgWhite.copy(reach);
+        wanted.pixels = reach.isEmpty() ? QImage() : t_imgWhite.copy(reach);
         if (kept == i_drawn_a.end())
             kept = i_drawn_a.insert(i_drawn_a.end(), std::move(wanted));
         else
