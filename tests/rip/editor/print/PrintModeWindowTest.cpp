@@ -1,5 +1,5 @@
 // The print-mode tab inside the job editor window, as the job list's edit command opens it: the
-// real print-settings tab, the operator choosing a device profile in the profile table and a
+// real colour and print-settings tabs, the operator choosing a device profile in the profile table and a
 // special ink set in the print-mode tab, and what the window hears of it.
 
 #include "PrintTabSupport.h"
@@ -12,6 +12,8 @@
 #include "rip/db/SpecialInksetItem.h"
 #include "rip/dir/LayoutDir.h"
 #include "rip/editor/IfSpecialColorsetRelatedColleague.h"
+#include "rip/editor/color/AbColorEditPanel.h"
+#include "rip/editor/color/ColorClasses.h"
 #include "rip/editor/print/DeviceProfilePanel.h"
 #include "rip/editor/print/mode/ClPrintModePanel.h"
 #include "rip/editor/print/table/AbProfileTableModel.h"
@@ -46,7 +48,8 @@ protected:
     void SetUp() override
     {
         WindowTest::SetUp();
-        // The real print-settings tab in place of the recording one.
+        // The real colour and print-settings tabs in place of the recording ones.
+        rip::ColorClasses::registerClasses();
         rip::PrintClasses::registerClasses();
         rip::DeviceAdjustControlers::disposeInstance();
         rip::ClassUtil::setDeviceProfileControlerSources(
@@ -82,14 +85,23 @@ protected:
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
         QApplication::processEvents();
     }
+    // Whether the colour tab shows its special-colour sub-tab.
+    static bool hasSpecialSubTab(rip::AbColorEditPanel* colour)
+    {
+        for (int i = 0; i < colour->getSubTabs()->count(); ++i)
+            if (colour->getSubTabs()->widget(i)->objectName() == L(rip::AbClColorEditPanel::PNL_SPECIAL))
+                return true;
+        return false;
+    }
 
     printtest::ThreeProfiles profiles;
 };
 
 // The layout's special set is White (5) of Gloss; Banner offers only Orange (8). Choosing Banner
 // in the profile table resets the document's set to none and the window hears it once, after
-// the change. Going back to Gloss keeps "none" and is not reported; choosing White in the
-// print-mode tab is reported once more.
+// the change, and the colour tab drops its special-colour sub-tab. Going back to Gloss keeps
+// "none" and is not reported; choosing White in the print-mode tab is reported once more and
+// brings the sub-tab back.
 TEST_F(PrintModeWindowTest, AProfileLackingTheSpecialSetResetsItAndTheWindowHearsItOnce)
 {
     using Set = rip::SpecialInksetItem;
@@ -115,7 +127,10 @@ TEST_F(PrintModeWindowTest, AProfileLackingTheSpecialSetResetsItAndTheWindowHear
     const std::shared_ptr<rip::XmlPrint> print = e->getEditingPrintParam();
     ASSERT_EQ(print->getSpecialColorset(), 5);
     auto* conditions = dynamic_cast<rip::AbConditionsPanel*>(e->getConditionsPanel());
+    auto* colour = dynamic_cast<rip::AbColorEditPanel*>(e->getColorEditPanel());
     ASSERT_NE(conditions, nullptr);
+    ASSERT_NE(colour, nullptr);
+    EXPECT_TRUE(hasSpecialSubTab(colour));
     auto* listener = new SetListener(e, print);
     e->getComponentMapper().addComponent(listener);
 
@@ -137,6 +152,7 @@ TEST_F(PrintModeWindowTest, AProfileLackingTheSpecialSetResetsItAndTheWindowHear
     chooseProfile("Banner.icc");
     EXPECT_EQ(print->getSpecialColorset(), 0);
     EXPECT_EQ(listener->heard, QList<qint32>{0}) << "heard once, after the reset";
+    EXPECT_FALSE(hasSpecialSubTab(colour)) << "the colour tab heard it too";
 
     chooseProfile("Gloss.icc");
     EXPECT_EQ(print->getSpecialColorset(), 0);
@@ -152,6 +168,7 @@ TEST_F(PrintModeWindowTest, AProfileLackingTheSpecialSetResetsItAndTheWindowHear
     clickCell(sets, sets->model()->index(1, 0));
     EXPECT_EQ(print->getSpecialColorset(), 5);
     EXPECT_EQ(listener->heard, (QList<qint32>{0, 5}));
+    EXPECT_TRUE(hasSpecialSubTab(colour));
 }
 
 } // namespace
