@@ -74,7 +74,7 @@ private:
 
     std::shared_ptr<EditJobStructure> i_strctJob;
     int i_iSelectedPage = 1;
-    PainterReplaceJob* i_painterReplaceJob;   // the viewer's painter
+    PainterReplaceJob* i_painterReplaceJob = nullptr;   // the viewer's painter
     QTimer* i_tmrFlicker = nullptr;
     // The magnification is the fit the job was shown at, not the operator's.
     bool i_bFitted = false;

@@ -66,7 +66,7 @@ private:
     void _setEnabled();
     void _setMinImageSize();
 
-    PainterScannerImage* i_painterScannerImage;   // the viewer's painter
+    PainterScannerImage* i_painterScannerImage = nullptr;   // the viewer's painter
     std::optional<QStringList> i_sScannerName_a;
     std::optional<cmn::DimDouble> i_dimSize;
     std::optional<QSize> i_dimMinImegeSize;
