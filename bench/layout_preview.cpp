@@ -347,6 +347,16 @@ void BM_ZoomedAgainstFit(benchmark::State& state)
 }
 BENCHMARK(BM_ZoomedAgainstFit)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The zoomed repaint against the bare drawing at the fit: the goal's "a quarter of that" read
+// as a quarter of the fit's bound of three bare drawings (0.75).
+void BM_ZoomedAgainstBareDrawImage(benchmark::State& state)
+{
+    Views views;
+    const PairResult p = runPairs(state, [&] { return views.zoomedRepaint(); }, [&] { return views.bare(); });
+    reportPairs(state, p, "zoomed", "bare", QStringLiteral("layout preview zoomed onto one job against a bare drawImage at the fit"));
+}
+BENCHMARK(BM_ZoomedAgainstBareDrawImage)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 } // namespace
 
 int main(int argc, char** argv)
