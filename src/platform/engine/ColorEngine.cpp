@@ -42,6 +42,21 @@ int gsIntent(int docIntent)
     }
 }
 
+// Two profile files hold the same profile when their bytes are the same (the interpreter
+// compares profiles by a digest of their bytes).
+bool sameProfile(const QString& a, const QString& b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    const QString ca = QFileInfo(a).canonicalFilePath();
+    if (!ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath())
+        return true;
+    QFile fa(a), fb(b);
+    if (fa.size() != fb.size() || !fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly))
+        return false;
+    return fa.readAll() == fb.readAll();
+}
+
 } // namespace
 
 ColorSettings ColorSettings::fromTicket(const KivTicket& ticket)
@@ -67,6 +82,8 @@ ColorEngine::ColorEngine(const ColorSettings& settings, const EngineConfig& conf
         if (!p.isEmpty() && !QFileInfo(p).isFile())
             throw EngineError(ERR_PROFILE, QStringLiteral("The colour profile %1 does not exist").arg(p));
     }
+    if (i_set.matching)
+        i_bSameCmyk = sameProfile(i_set.cmykProfile, i_set.deviceProfile);
 }
 
 ColorEngine::~ColorEngine()
@@ -110,7 +127,7 @@ cmsHPROFILE ColorEngine::deviceProfile()
 
 bool ColorEngine::convertsCmyk() const
 {
-    return i_set.matching && !i_set.deviceProfile.isEmpty() && !i_set.cmykProfile.isEmpty();
+    return i_set.matching && !i_set.deviceProfile.isEmpty() && !i_set.cmykProfile.isEmpty() && !i_bSameCmyk;
 }
 
 int ColorEngine::lcmsIntent(int docIntent, bool keepBlack)
@@ -129,13 +146,15 @@ cmsHTRANSFORM ColorEngine::cmykTransform(bool image)
     if (i_bCmykTried[i])
         return i_xCmyk[i];
     i_bCmykTried[i] = true;
-    const int intent = image ? i_set.imageIntent : i_set.illustIntent;
-    if (!convertsCmyk() || intent == INTENT_DOC_GRAY_BALANCE)
+    // Gray balance leaves CMYK as it is, on pages as in the interpreter's arguments.
+    if (!convertsCmyk() || (image ? i_set.imageIntent : i_set.illustIntent) == INTENT_DOC_GRAY_BALANCE)
         return nullptr;
     cmsHPROFILE in = openProfile(i_set.cmykProfile, cmsSigCmykData, "CMYK input");
     const bool keepBlack = ((image ? i_set.imageSave : i_set.illustSave) & SAVE_BLACK) != 0;
+    const int intent = image ? i_set.imageIntent : PAGE_INTENT;
+    const cmsUInt32Number flags = !image && PAGE_BLACK_POINT ? cmsFLAGS_BLACKPOINTCOMPENSATION : 0;
     i_xCmyk[i] = cmsCreateTransform(in, TYPE_CMYK_8, deviceProfile(), TYPE_CMYK_8,
-                                    cmsUInt32Number(lcmsIntent(intent, keepBlack)), 0);
+                                    cmsUInt32Number(lcmsIntent(intent, keepBlack)), flags);
     if (!i_xCmyk[i])
         throw EngineError(ERR_PROFILE, QStringLiteral("No conversion from the CMYK input profile to the device profile"));
     return i_xCmyk[i];
@@ -178,8 +197,9 @@ QStringList ColorEngine::interpreterArgs(bool sourceMode) const
         out = i_set.cmykProfile;
     if (!out.isEmpty()) {
         use("OutputICCProfile", out);
-        // CMYK input: matched from its profile, or passed unchanged (same profile in and out).
-        const bool matchCmyk = device && !sourceMode && !i_set.cmykProfile.isEmpty() && i_set.illustIntent != INTENT_DOC_GRAY_BALANCE;
+        // CMYK input: matched from its profile, or passed unchanged (same profile in and out),
+        // by the same rule as the engine's own conversion.
+        const bool matchCmyk = !sourceMode && convertsCmyk() && i_set.illustIntent != INTENT_DOC_GRAY_BALANCE;
         use("DefaultCMYKProfile", matchCmyk ? i_set.cmykProfile : out);
     }
     if (i_set.matching && !i_set.rgbProfile.isEmpty())
@@ -188,6 +208,10 @@ QStringList ColorEngine::interpreterArgs(bool sourceMode) const
         a << QStringLiteral("-dOverrideICC");
     const int illust = i_set.illustIntent == INTENT_DOC_GRAY_BALANCE ? INTENT_DOC_PERCEPTUAL : i_set.illustIntent;
     const int image = i_set.imageIntent == INTENT_DOC_GRAY_BALANCE ? INTENT_DOC_PERCEPTUAL : i_set.imageIntent;
+    // The page's conversion, which the engine's own conversion in source mode follows (the
+    // interpreter's intents by object kind below do not change it).
+    a << QStringLiteral("-dRenderIntent=%1").arg(gsIntent(PAGE_INTENT))
+      << QStringLiteral("-dBlackPtComp=%1").arg(PAGE_BLACK_POINT ? 1 : 0);
     a << QStringLiteral("-dGraphicIntent=%1").arg(gsIntent(illust)) << QStringLiteral("-dTextIntent=%1").arg(gsIntent(illust))
       << QStringLiteral("-dImageIntent=%1").arg(gsIntent(image));
     if ((i_set.illustSave | i_set.imageSave) & SAVE_BLACK)

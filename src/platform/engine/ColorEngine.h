@@ -62,8 +62,16 @@ public:
     ColorEngine& operator=(const ColorEngine&) = delete;
 
     const ColorSettings& settings() const { return i_set; }
-    // True when CMYK input must be converted (matching on, a CMYK input profile and a device).
+    // True when CMYK input must be converted: matching on, a CMYK input profile and a device
+    // profile that is another profile than the input's. Two files holding the same profile make
+    // no conversion, as the interpreter leaves CMYK unchanged between identical profiles.
     bool convertsCmyk() const;
+
+    // How the interpreter converts the colours of a page, and so how the engine converts the
+    // colours of a page it renders in source mode: one rendering intent for every object, with
+    // black point compensation. The arguments name both, so neither rests on a default.
+    static constexpr int PAGE_INTENT = INTENT_DOC_RELATIVE;
+    static constexpr bool PAGE_BLACK_POINT = true;
 
     // The interpreter's colour arguments. In source mode CMYK leaves the interpreter as it
     // came (in the CMYK input profile's space) so that the engine can replace colour values
@@ -71,7 +79,8 @@ public:
     QStringList interpreterArgs(bool sourceMode) const;
 
     // Source CMYK (8-bit interleaved C,M,Y,K) to device CMYK, in place; image selects the
-    // intent and the kept colours of images, else those of illustrations.
+    // intent and the kept colours of images (files the engine reads itself), else the kept
+    // colours of illustrations at the interpreter's page conversion.
     void convertCmyk(quint8* cmyk, int pixels, bool image);
     // RGB (8-bit interleaved) to device CMYK (interleaved).
     void convertRgb(const quint8* rgb, quint8* cmyk, int pixels, bool image);
@@ -88,6 +97,7 @@ private:
 
     ColorSettings i_set;
     QString i_sDefaultCmyk;
+    bool i_bSameCmyk = false;   // the CMYK input and the device profile are one profile
     QList<cmsHPROFILE> i_prof_l;
     cmsHPROFILE i_pDevice = nullptr;
     bool i_bDeviceTried = false;

@@ -6,6 +6,7 @@
 #include "platform/engine/EnginePipe.h"
 #include "support/TestSupport.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 using namespace enginetest;
@@ -210,6 +211,57 @@ TEST_F(EngineColorTest, ValuesAreReplacedBeforeTheDeviceConversion)
     const char* plates[4] = {"Cyan", "Magenta", "Yellow", "Black"};
     for (int i = 0; i < 4; ++i)
         EXPECT_NEAR(sample(bin, QLatin1String(plates[i]), X[1], 36), want.intField(2 + i), 2) << plates[i];
+}
+
+TEST_F(EngineColorTest, ColoursTheSetDoesNotReplacePrintAsWithoutTheSet)
+{
+    // A set replacing pure cyan makes the engine render the page in source mode and convert
+    // the other colours itself; they must come out as the interpreter prints them without the
+    // set. Between two files of one profile the interpreter changes nothing, so neither may
+    // the engine; between two profiles it converts at its page intent, and the engine too.
+    const QString in = writeInput(QStringLiteral("regions.ps"), regionsPage());
+    const QString set = jobFile(QStringLiteral("replace.properties"));
+    testsupport::writeFile(set, "MultiColorInk=1,2,3,4\nMultiColorInkCount=4\nColorValueToInkCount=1\n"
+                                "ColorValueToInk_0000=0,255,0,0;0,0,0,77;\n");
+    const QString copy = jobFile(QStringLiteral("device-copy.icc"));
+    ASSERT_TRUE(QFile::copy(OTHER_CMYK_ICC, copy));
+    struct Case {
+        const char* name;
+        QString cmyk;
+        QString device;
+        int within;   // steps the two paths may differ by
+    };
+    const QList<Case> cases = {
+        {"one profile file", OTHER_CMYK_ICC, OTHER_CMYK_ICC, 0},
+        {"two files of one profile", OTHER_CMYK_ICC, copy, 0},
+        {"two profiles", OTHER_CMYK_ICC, DEVICE_ICC, 1},
+        {"two profiles the other way", DEVICE_ICC, OTHER_CMYK_ICC, 1},
+    };
+    const char* plates[4] = {"Cyan", "Magenta", "Yellow", "Black"};
+    for (const Case& c : cases) {
+        QList<int> without, with;
+        for (const bool replace : {false, true}) {
+            KivTicket t = ripTicket(in, 72);
+            t.set(QStringLiteral("Color.Matching"), QStringLiteral("1"));
+            t.set(QStringLiteral("Color.DeviceProfile"), c.device);
+            t.set(QStringLiteral("Color.CmykProfile"), c.cmyk);
+            if (replace)
+                t.set(QStringLiteral("Adjust.Replace"), set);
+            const EngineResult r = run(t);
+            ASSERT_EQ(r.status, 0) << c.name << r.dump().toStdString();
+            QList<int>& values = replace ? with : without;
+            for (const int region : {1, 2, 3, 4})
+                for (const char* plate : plates)
+                    values.append(sample(jobFile(QStringLiteral("Rip_001.bin")), QLatin1String(plate), X[region], 36));
+            if (replace) {
+                EXPECT_EQ(sample(jobFile(QStringLiteral("Rip_001.bin")), QStringLiteral("Black"), X[0], 36), 77) << c.name;
+            }
+        }
+        ASSERT_EQ(with.size(), without.size());
+        for (int i = 0; i < with.size(); ++i)
+            EXPECT_NEAR(with.at(i), without.at(i), c.within)
+                << c.name << ": region " << 1 + i / 4 << ", plate " << plates[i % 4];
+    }
 }
 
 TEST(AdjustSetsTest, PropertyFilesReadAsTheWorkstationWritesThem)

@@ -1849,8 +1849,8 @@ namespace {
 // a magenta-yellow background and a cyan rectangle. The operator makes the set "Demo", picks
 // the background on the page preview, gives it C 100 and M, Y, K 0, stores it and saves the set;
 // the editor's update names the set in the job, and the RIP then prints the background cyan
-// while the rectangle stays as it was. With TOVRA_SCREENS_DIR set (under xvfb) the pictures of
-// the three editors are kept there.
+// while the rectangle prints exactly as it did before the set. With TOVRA_SCREENS_DIR set (under
+// xvfb) the pictures of the three editors are kept there.
 class ColorReplaceRoadTest : public LayoutTabRoadTest
 {
 public:
@@ -2014,13 +2014,12 @@ TEST_F(ColorReplaceRoadTest, APickedBackgroundReplacedByCyanIsRippedCyan)
     EXPECT_GT(after.value(1), 200.0);
     EXPECT_LT(after.value(2), 30.0);
     EXPECT_LT(after.value(3), 30.0);
-    // The rectangle is not replaced: cyan still. (With a replacement set the engine converts
-    // the colours it does not replace through the profile, so its amounts move a little.)
+    // The rectangle is not replaced: every plate of it prints as the RIP without the set did.
     const QMap<int, double> rectangleAfter = plateMeans(key, middle);
     ASSERT_GT(rectangle.value(1), 200.0);
-    EXPECT_GT(rectangleAfter.value(1), 200.0);
-    for (const int ink : {2, 3, 4})
-        EXPECT_LT(rectangleAfter.value(ink), 30.0) << "plate of ink " << ink;
+    ASSERT_EQ(rectangleAfter.keys(), rectangle.keys());
+    for (const int ink : rectangle.keys())
+        EXPECT_EQ(rectangleAfter.value(ink), rectangle.value(ink)) << "plate of ink " << ink;
 }
 
 } // namespace

@@ -1056,12 +1056,13 @@ TEST_F(ShellProcessTest, AConditionTakesTheEditorsCutSettingsAndItsHotFolderGive
         QStringLiteral("cnd.tab=pl___c810"), QStringLiteral("cnd.shot=condition-window-hot-folder.png"),
         QStringLiteral("cnd.say=xf201____"),
         // Two cut sets made in the editor's cut tab, the one made first then chosen again: the
-        // list holds the none entry, the model's empty default set, "Contour" and "Kiss".
+        // list holds the none entry (which also stands for the model's empty default set),
+        // "Contour" and "Kiss".
         QStringLiteral("tab=pl___t210"), QStringLiteral("type=") + cutSets + QStringLiteral("mx750____:Contour"),
         QStringLiteral("click=") + cutSets + QStringLiteral("bt510o006"),
         QStringLiteral("type=") + cutSets + QStringLiteral("mx750____:Kiss"),
         QStringLiteral("click=") + cutSets + QStringLiteral("bt510o006"),
-        QStringLiteral("choose=") + cutSets + QStringLiteral("mx750____:2"),
+        QStringLiteral("choose=") + cutSets + QStringLiteral("mx750____:1"),
         QStringLiteral("say=") + cutSets + QStringLiteral("mx750____"),
         QStringLiteral("click=pl___t210/rb____lea"),
         QStringLiteral("value=pl___t210/pl____lea/sn____cnt:3"), QStringLiteral("click=pl___t210/cb___p710"),

@@ -62,8 +62,11 @@ void CutLineListPanel::_initList()
     combo->stopListener();
     combo->clear();
     combo->addItem(i_sNotExist);
+    // The model's default set has the empty name: the none item already stands for it.
     if (i_ctlrCut != nullptr)
-        combo->addItems(i_ctlrCut->getPropertyIterator());
+        for (const QString& name : i_ctlrCut->getPropertyIterator())
+            if (!name.isEmpty())
+                combo->addItem(name);
     combo->startListener();
 }
 

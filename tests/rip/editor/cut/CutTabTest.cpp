@@ -371,6 +371,32 @@ TEST_F(CutTabTest, MissingSetShowsNoneAndKeepsTheName)
     EXPECT_FALSE(at(group(tab), rip::CutLineGroup::RDO_MODE_TOOL)->isEnabled());
 }
 
+// The model's default set, asked for by a job without a set of its own, has the empty name: the
+// list shows the none item for it and no blank entry of its own.
+TEST_F(CutTabTest, TheEmptyDefaultSetIsListedAsNoneOnly)
+{
+    ASSERT_TRUE(cutSet(L("Kept"))->saveProperty());
+    ASSERT_NE(cutSet(cuts()->getDefaultPropertyName()), nullptr);
+    ASSERT_TRUE(cuts()->getPropertyIterator().contains(L("")));
+    const QString a = newJob(L("a.ps"));
+    rip::CutControlPanel* tab = open({a});
+    ASSERT_NE(tab, nullptr);
+    showCutTab(tab);
+    auto* combo = at<cmn::StoppableComboBox>(tab->getCutLinePanel()->getListPanel(), rip::CutLineListPanel::CMB_ADJ);
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i)
+        items << combo->itemText(i);
+    ASSERT_FALSE(items.isEmpty());
+    EXPECT_EQ(items.first(), literal("v005"));
+    EXPECT_FALSE(items.contains(L(""))) << items.join(L(", ")).toStdString();
+    EXPECT_TRUE(items.contains(L("Kept")));
+    EXPECT_EQ(combo->currentIndex(), 0);
+    choose(combo, combo->findText(L("Kept")));
+    EXPECT_EQ(editOf(tab)->getCutFile(), L("Kept"));
+    choose(combo, 0);
+    EXPECT_EQ(editOf(tab)->getCutFile(), L(""));
+}
+
 // Escape in the table drops the selection: the information and setup boxes show no colour;
 // clicking the selected row again changes nothing.
 TEST_F(CutTabTest, EscapeDropsTheSelection)

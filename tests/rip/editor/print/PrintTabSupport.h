@@ -69,6 +69,10 @@ public:
         rows.set(L("UserComment"), QStringLiteral("comment of %1").arg(L(name)));
         rows.set(L("ProfileInfo"), QStringLiteral("about %1").arg(L(name)));
         rows.set(L("ReplaceIcc"), code == 1);
+        // What the colour tab asks of a profile.
+        rows.set(L(rip::DbRecord::IS_GRAY_BALANCE), false);
+        rows.set(L(rip::DbRecord::IS_CONVERT_PROFILE), false);
+        rows.set(L(rip::DbRecord::INK_TYPE_CODE), qint32(1));
         rows.set(L("InstallDate"), 2026, 1, 5, 10, 30, 0);
         rows.set(L("CreateDate"), 2025, 11, 20, 8, 15, 0);
         profile->setRecord(rows.getRecord());

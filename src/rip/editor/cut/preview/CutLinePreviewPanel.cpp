@@ -3,6 +3,7 @@
 #include "cmn/widgets/ComponentEvent.h"
 #include "rip/editor/EditJobStructure.h"
 #include "rip/editor/cut/preview/CutZoom.h"
+#include "rip/editor/cut/preview/ZoomedViewer.h"
 #include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/literal/ColorLiteral.h"
 #include "rip/properties/XmlSpool.h"
@@ -14,23 +15,15 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <algorithm>
 
 namespace rip {
 
 namespace {
 
 QString L(const char* s) { return QString::fromLatin1(s); }
-
-// What the view measures along a scroll bar.
-int wholeOf(const QScrollBar* bar)
-{
-    return bar->maximum() + bar->pageStep();
-}
 
 } // namespace
 
@@ -179,31 +172,8 @@ void CutLinePreviewPanel::processZoomOut()
 
 void CutLinePreviewPanel::_processViewerSizeAdjust()
 {
-    ViewerSpnPanel* panel = getViewerSpnPanel();
-    if (!i_strctJob) {
-        _setEnabled();
-        return;
-    }
-    panel->stopListener();
-    const QSize extent = panel->getViewport()->size();
-    QScrollBar* h = panel->getHorizontalScrollBar();
-    QScrollBar* v = panel->getVerticalScrollBar();
-    const int hWhole = wholeOf(h);
-    const int hValue = h->value();
-    const int vWhole = wholeOf(v);
-    const int vValue = v->value();
-    const QSize picture = _previewSize();
-    const int width = CutZoom::getScaledSize(picture.width(), i_dMagnification);
-    const int height = CutZoom::getScaledSize(picture.height(), i_dMagnification);
-    const QSize size(std::max(extent.width(), width), std::max(extent.height(), height));
-    panel->getViewer()->setPreferredSize(size);
-    panel->getViewer()->resize(size);
-    if ((hWhole != size.width() || vWhole != size.height()) && i_dMagnification != i_dPreMagnification) {
-        h->setValue(CutZoom::getCentredScroll(hValue, extent.width(), hWhole, size.width()));
-        v->setValue(CutZoom::getCentredScroll(vValue, extent.height(), vWhole, size.height()));
-    }
-    i_dPreMagnification = i_dMagnification;
-    panel->startListener();
+    if (i_strctJob)
+        ZoomedViewer::adjust(*getViewerSpnPanel(), _previewSize(), i_dMagnification, i_dPreMagnification);
     _setEnabled();
 }
 

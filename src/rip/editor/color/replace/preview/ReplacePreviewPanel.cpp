@@ -6,12 +6,10 @@
 #include "rip/editor/color/replace/IfReplaceGroupReport.h"
 #include "rip/editor/color/replace/preview/PainterReplaceJob.h"
 #include "rip/editor/color/replace/preview/ReplacePreviewGeometry.h"
-#include "rip/editor/color/replace/preview/ReplaceViewerMouseAdapter.h"
 #include "rip/editor/color/replace/preview/ReplaceViewerMouseMotionAdapter.h"
 #include "rip/editor/color/replace/preview/ReplaceViewerMouseWheelListener.h"
 #include "rip/editor/cut/preview/CutZoom.h"
 #include "rip/exception/SimpleExceptionHandler.h"
-#include "rip/literal/ColorLiteral.h"
 #include "rip/properties/XmlSpool.h"
 #include "rip/ui/ButtonFactory.h"
 #include "rip/ui/CheckBoxFactory.h"
@@ -23,10 +21,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QTimer>
-
-#include <algorithm>
 
 namespace rip {
 
@@ -34,28 +29,17 @@ namespace {
 
 QString L(const char* s) { return QString::fromLatin1(s); }
 
-int wholeOf(const QScrollBar* bar)
-{
-    return bar->maximum() + bar->pageStep();
-}
-
 } // namespace
 
 ReplacePreviewPanel::ReplacePreviewPanel(IfReplaceGroupReport* group, const QString& name, QTabWidget* parentTab)
-    : AbTabablePanel(name, parentTab)
-    , i_mdtrGrp(group)
-    , i_dMaxMagnification(ReplacePreviewGeometry::maxMagnification())
-    , i_painterReplaceJob(std::make_unique<PainterReplaceJob>())
+    : AbReplacePreviewPanel(group, name, parentTab)
 {
     build();
+    auto painter = std::make_unique<PainterReplaceJob>();
+    i_painterReplaceJob = painter.get();
+    _setUpViewer(std::move(painter));
     StrategicViewer* viewer = _getViewer();
-    viewer->addPainter(i_painterReplaceJob.get());
-    QPalette palette = viewer->palette();
-    palette.setColor(QPalette::Window, ColorLiteral::COLOR_AREA_OUTSIDE);
-    viewer->setPalette(palette);
-    viewer->setUseClip(false);
     viewer->setMouseTracking(true);
-    viewer->installEventFilter(new ReplaceViewerMouseAdapter(this, this));
     viewer->installEventFilter(new ReplaceViewerMouseMotionAdapter(this, this));
     // The turn reaches the viewer under the mouse first and the pane's viewport where the viewer
     // does not cover it.
@@ -72,8 +56,6 @@ ReplacePreviewPanel::~ReplacePreviewPanel()
 {
     if (i_tmrFlicker != nullptr)
         i_tmrFlicker->stop();
-    if (StrategicViewer* viewer = _getViewer())
-        viewer->removePainter(i_painterReplaceJob.get());
 }
 
 void ReplacePreviewPanel::_createComponents()
@@ -100,22 +82,6 @@ void ReplacePreviewPanel::_layoutComponents()
         buttons->addWidget(i_mprCmp.getComponent(L(name)));
     buttons->addStretch(1);
     grid->addLayout(buttons, 2, 0);
-}
-
-ViewerSpnPanel* ReplacePreviewPanel::_getViewerSpnPanel() const
-{
-    return dynamic_cast<ViewerSpnPanel*>(i_mprCmp.getComponent(L(PNL_PREVIEW)));
-}
-
-StrategicViewer* ReplacePreviewPanel::_getViewer() const
-{
-    ViewerSpnPanel* panel = _getViewerSpnPanel();
-    return panel != nullptr ? panel->getViewer() : nullptr;
-}
-
-QScrollArea* ReplacePreviewPanel::_getScrollPane() const
-{
-    return _getViewerSpnPanel()->getScrollPane();
 }
 
 QSize ReplacePreviewPanel::getImageSize() const
@@ -268,31 +234,8 @@ void ReplacePreviewPanel::_processZoomOut()
 
 void ReplacePreviewPanel::_processViewerSizeAdjust()
 {
-    ViewerSpnPanel* panel = _getViewerSpnPanel();
-    if (!i_strctJob) {
-        _setEnabled();
-        return;
-    }
-    panel->stopListener();
-    const QSize extent = panel->getViewport()->size();
-    QScrollBar* h = panel->getHorizontalScrollBar();
-    QScrollBar* v = panel->getVerticalScrollBar();
-    const int hWhole = wholeOf(h);
-    const int hValue = h->value();
-    const int vWhole = wholeOf(v);
-    const int vValue = v->value();
-    const QSize picture = getImageSize();
-    const QSize content(CutZoom::getScaledSize(picture.width(), i_dMagnification),
-                        CutZoom::getScaledSize(picture.height(), i_dMagnification));
-    const QSize size(std::max(extent.width(), content.width()), std::max(extent.height(), content.height()));
-    panel->getViewer()->setPreferredSize(size);
-    panel->getViewer()->resize(size);
-    if ((hWhole != size.width() || vWhole != size.height()) && i_dMagnification != i_dPreMagnification) {
-        h->setValue(CutZoom::getCentredScroll(hValue, extent.width(), hWhole, size.width()));
-        v->setValue(CutZoom::getCentredScroll(vValue, extent.height(), vWhole, size.height()));
-    }
-    i_dPreMagnification = i_dMagnification;
-    panel->startListener();
+    if (i_strctJob)
+        _adjustViewerSize(getImageSize());
     _setEnabled();
 }
 

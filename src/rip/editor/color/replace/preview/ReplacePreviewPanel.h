@@ -1,38 +1,29 @@
 #pragma once
 
-#include "rip/editor/color/replace/preview/IfReplacePreviewObserver.h"
-#include "rip/ui/AbTabablePanel.h"
+#include "rip/editor/color/replace/preview/AbReplacePreviewPanel.h"
 
 #include <QImage>
 #include <QSize>
 
 #include <memory>
 
-class QScrollArea;
 class QTimer;
 
 namespace rip {
 
 class EditJobStructure;
-class IfReplaceGroupReport;
 class PainterReplaceJob;
-class ViewerSpnPanel;
 
 // The page preview of the colour-replacement tab: the job's preview image of the shown page at
 // a magnification that starts at the fit (never enlarged) and follows the zoom buttons. The
 // pixel under the mouse goes to the working area, a left press picks its colour, a right press
 // cancels the pick. With the reversal box ticked the pixels of the picked colour blink: one
 // 1000 ms timer on the GUI thread swaps the page and its highlighted copy.
-class ReplacePreviewPanel final : public AbTabablePanel, public IfReplacePreviewObserver
+class ReplacePreviewPanel final : public AbReplacePreviewPanel
 {
 public:
     static constexpr const char* BTN_UPDATE = "bt___o045";
-    static constexpr const char* BTN_ZOOM_IN = "bt403o017";
-    static constexpr const char* BTN_ZOOM_OUT = "bt402o018";
     static constexpr const char* CHK_REVERSAL = "cb___r106";
-    static constexpr const char* PNL_PREVIEW = "pl_______";
-    static constexpr int ZOOM_LEVEL = 10;
-    static constexpr double ZOOM_MAGNIFICATION = 1.1;
     static constexpr int FLICKER_MSEC = 1000;
 
     // Built at once.
@@ -58,12 +49,11 @@ public:
     void update(QObject* source, const cmn::ComponentEvent& event) override;
 
     // --- state (tests)
-    double getMagnification() const { return i_dMagnification; }
     double getMinMagnification() const { return i_dMinMagnification; }
     double getMaxMagnification() const { return i_dMaxMagnification; }
     int getSelectedPage() const { return i_iSelectedPage; }
     bool isFlicker() const;
-    PainterReplaceJob* getPainter() const { return i_painterReplaceJob.get(); }
+    PainterReplaceJob* getPainter() const { return i_painterReplaceJob; }
     QTimer* getFlickerTimer() const { return i_tmrFlicker; }
     // The page preview's size in pixels (from the spool document).
     QSize getImageSize() const;
@@ -76,23 +66,15 @@ protected:
 
 private:
     double _getInitMagnification() const;
-    QScrollArea* _getScrollPane() const;
-    StrategicViewer* _getViewer() const;
-    ViewerSpnPanel* _getViewerSpnPanel() const;
     void _processViewerSizeAdjust();
     void _processZoomIn();
     void _processZoomOut();
     void _setEnabled();
     void _showPageImage();
 
-    IfReplaceGroupReport* i_mdtrGrp;
-    double i_dMagnification = -1.0;
-    double i_dMinMagnification = 1.0;
-    double i_dMaxMagnification;
-    double i_dPreMagnification = -1.0;
     std::shared_ptr<EditJobStructure> i_strctJob;
     int i_iSelectedPage = 1;
-    std::unique_ptr<PainterReplaceJob> i_painterReplaceJob;
+    PainterReplaceJob* i_painterReplaceJob = nullptr;   // the viewer's painter
     QTimer* i_tmrFlicker = nullptr;
     // The magnification is the fit the job was shown at, not the operator's.
     bool i_bFitted = false;

@@ -5,10 +5,7 @@
 #include "rip/editor/color/replace/IfReplaceGroupReport.h"
 #include "rip/editor/color/replace/preview/PainterScannerImage.h"
 #include "rip/editor/color/replace/preview/ReplacePreviewGeometry.h"
-#include "rip/editor/color/replace/preview/ReplaceViewerMouseAdapter.h"
-#include "rip/editor/cut/preview/CutZoom.h"
 #include "rip/exception/SimpleExceptionHandler.h"
-#include "rip/literal/ColorLiteral.h"
 #include "rip/scanner/ScannerImage.h"
 #include "rip/ui/ButtonFactory.h"
 #include "rip/ui/ComboBoxFactory.h"
@@ -20,7 +17,6 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QScrollBar>
 
 #include <algorithm>
 
@@ -30,34 +26,16 @@ namespace {
 
 QString L(const char* s) { return QString::fromLatin1(s); }
 
-int wholeOf(const QScrollBar* bar)
-{
-    return bar->maximum() + bar->pageStep();
-}
-
 } // namespace
 
 ScannerPreviewPanel::ScannerPreviewPanel(IfReplaceGroupReport* group, const QString& name, QTabWidget* parentTab)
-    : AbTabablePanel(name, parentTab)
-    , i_mdtrGrp(group)
-    , i_dMaxMagnification(ReplacePreviewGeometry::maxMagnification())
-    , i_painterScannerImage(std::make_unique<PainterScannerImage>())
+    : AbReplacePreviewPanel(group, name, parentTab)
 {
     build();
-    StrategicViewer* viewer = _getViewer();
-    viewer->addPainter(i_painterScannerImage.get());
-    QPalette palette = viewer->palette();
-    palette.setColor(QPalette::Window, ColorLiteral::COLOR_AREA_OUTSIDE);
-    viewer->setPalette(palette);
-    viewer->setUseClip(false);
-    viewer->installEventFilter(new ReplaceViewerMouseAdapter(this, this));
+    auto painter = std::make_unique<PainterScannerImage>();
+    i_painterScannerImage = painter.get();
+    _setUpViewer(std::move(painter));
     _setEnabled();
-}
-
-ScannerPreviewPanel::~ScannerPreviewPanel()
-{
-    if (StrategicViewer* viewer = _getViewer())
-        viewer->removePainter(i_painterScannerImage.get());
 }
 
 void ScannerPreviewPanel::_createComponents()
@@ -85,22 +63,6 @@ void ScannerPreviewPanel::_layoutComponents()
     buttons->addWidget(i_mprCmp.getComponent(L(BTN_ZOOM_IN)));
     buttons->addStretch(1);
     grid->addLayout(buttons, 2, 0, 1, 2);
-}
-
-ViewerSpnPanel* ScannerPreviewPanel::_getViewerSpnPanel() const
-{
-    return dynamic_cast<ViewerSpnPanel*>(i_mprCmp.getComponent(L(PNL_PREVIEW)));
-}
-
-StrategicViewer* ScannerPreviewPanel::_getViewer() const
-{
-    ViewerSpnPanel* panel = _getViewerSpnPanel();
-    return panel != nullptr ? panel->getViewer() : nullptr;
-}
-
-QScrollArea* ScannerPreviewPanel::_getScrollPane() const
-{
-    return _getViewerSpnPanel()->getScrollPane();
 }
 
 // ------------------------------------------------------------------ mouse
@@ -214,27 +176,8 @@ void ScannerPreviewPanel::_processZoomOut()
 
 void ScannerPreviewPanel::_processViewerSizeAdjust()
 {
-    ViewerSpnPanel* panel = _getViewerSpnPanel();
-    panel->stopListener();
-    const QSize extent = panel->getViewport()->size();
-    QScrollBar* h = panel->getHorizontalScrollBar();
-    QScrollBar* v = panel->getVerticalScrollBar();
-    const int hWhole = wholeOf(h);
-    const int hValue = h->value();
-    const int vWhole = wholeOf(v);
-    const int vValue = v->value();
-    const QSize content = i_dimMinImegeSize ? QSize(CutZoom::getScaledSize(i_dimMinImegeSize->width(), i_dMagnification),
-                                                    CutZoom::getScaledSize(i_dimMinImegeSize->height(), i_dMagnification))
-                                            : extent;
-    const QSize size(std::max(extent.width(), content.width()), std::max(extent.height(), content.height()));
-    panel->getViewer()->setPreferredSize(size);
-    panel->getViewer()->resize(size);
-    if ((hWhole != size.width() || vWhole != size.height()) && i_dMagnification != i_dPreMagnification) {
-        h->setValue(CutZoom::getCentredScroll(hValue, extent.width(), hWhole, size.width()));
-        v->setValue(CutZoom::getCentredScroll(vValue, extent.height(), vWhole, size.height()));
-    }
-    i_dPreMagnification = i_dMagnification;
-    panel->startListener();
+    // Without a sheet the viewer fills the view.
+    _adjustViewerSize(i_dimMinImegeSize.value_or(QSize(0, 0)));
 }
 
 void ScannerPreviewPanel::_setEnabled()

@@ -2,42 +2,30 @@
 
 #include "cmn/math/DimDouble.h"
 #include "cmn/math/RectDouble.h"
-#include "rip/editor/color/replace/preview/IfReplacePreviewObserver.h"
-#include "rip/ui/AbTabablePanel.h"
+#include "rip/editor/color/replace/preview/AbReplacePreviewPanel.h"
 
 #include <QSize>
 #include <QStringList>
 
-#include <memory>
 #include <optional>
-
-class QScrollArea;
 
 namespace rip {
 
-class IfReplaceGroupReport;
 class PainterScannerImage;
 class ScannerImage;
-class ViewerSpnPanel;
 
 // The scanner preview of the colour-replacement tab: a scanner list, the start button, the
 // scanned sheet fitted into the view (magnification 1.0) and zoomed in steps of 1.1; a left
 // press on the sheet asks the working area to measure the colour there (mm from the sheet's
 // right and bottom edges).
-class ScannerPreviewPanel final : public AbTabablePanel, public IfReplacePreviewObserver
+class ScannerPreviewPanel final : public AbReplacePreviewPanel
 {
 public:
     static constexpr const char* BTN_START = "bt___o049";
-    static constexpr const char* BTN_ZOOM_IN = "bt403o017";
-    static constexpr const char* BTN_ZOOM_OUT = "bt402o018";
     static constexpr const char* CMB_SCANNER = "mx504____";
-    static constexpr const char* PNL_PREVIEW = "pl_______";
-    static constexpr int ZOOM_LEVEL = 10;
-    static constexpr double ZOOM_MAGNIFICATION = 1.1;
 
     // Built at once.
     ScannerPreviewPanel(IfReplaceGroupReport* group, const QString& name, QTabWidget* parentTab);
-    ~ScannerPreviewPanel() override;
 
     // --- IfReplacePreviewObserver (only presses count)
     void changeMousePoint(const QPoint& point, StrategicViewer* viewer) override;
@@ -61,19 +49,15 @@ public:
     void update(QObject* source, const cmn::ComponentEvent& event) override;
 
     // --- state (tests)
-    double getMagnification() const { return i_dMagnification; }
     std::optional<QSize> getMinImageSize() const { return i_dimMinImegeSize; }
     std::optional<QSize> getImageSize() const { return i_dimImegeSize; }
-    PainterScannerImage* getPainter() const { return i_painterScannerImage.get(); }
+    PainterScannerImage* getPainter() const { return i_painterScannerImage; }
 
 protected:
     void _createComponents() override;
     void _layoutComponents() override;
 
 private:
-    QScrollArea* _getScrollPane() const;
-    StrategicViewer* _getViewer() const;
-    ViewerSpnPanel* _getViewerSpnPanel() const;
     void _initScannerComboBox();
     void _processScanStart();
     void _processViewerSizeAdjust();
@@ -82,12 +66,7 @@ private:
     void _setEnabled();
     void _setMinImageSize();
 
-    IfReplaceGroupReport* i_mdtrGrp;
-    double i_dMagnification = -1.0;
-    double i_dMinMagnification = 1.0;
-    double i_dMaxMagnification;
-    double i_dPreMagnification = -1.0;
-    std::unique_ptr<PainterScannerImage> i_painterScannerImage;
+    PainterScannerImage* i_painterScannerImage = nullptr;   // the viewer's painter
     std::optional<QStringList> i_sScannerName_a;
     std::optional<cmn::DimDouble> i_dimSize;
     std::optional<QSize> i_dimMinImegeSize;
