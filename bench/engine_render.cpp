@@ -218,9 +218,18 @@ void compareWithAlone(benchmark::State& state, const char* name, const std::func
 {
     QList<double> a;
     QList<double> p;
+    // The order changes from pair to pair, so neither always finds the page cache as the
+    // other's deleted raster left it.
+    bool aloneFirst = true;
     for (auto _ : state) {
-        a.append(alone());
-        p.append(path());
+        if (aloneFirst) {
+            a.append(alone());
+            p.append(path());
+        } else {
+            p.append(path());
+            a.append(alone());
+        }
+        aloneFirst = !aloneFirst;
     }
     double sa = 0;
     double sp = 0;
@@ -604,7 +613,7 @@ void BM_BindingPerPage(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_WidePageMemory)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK(BM_EngineAgainstGsAlone)->Arg(0)->Arg(1)->Iterations(7)->Unit(benchmark::kSecond);
+BENCHMARK(BM_EngineAgainstGsAlone)->Arg(0)->Arg(1)->Iterations(11)->Unit(benchmark::kSecond);
 BENCHMARK(BM_EnginePerPage)
     ->Args({360, 1})->Args({360, 0})
     ->Args({720, 1})->Args({720, 0})

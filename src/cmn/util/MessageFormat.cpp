@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QTime>
 
 #include <cmath>
@@ -421,7 +422,25 @@ QString MessageFormat::format(const QVariantList& arguments) const
 
 QString MessageFormat::format(const QString& pattern, const QVariantList& arguments)
 {
-    return MessageFormat(pattern).format(arguments);
+    // The same few patterns (paths, log and message lines) are formatted again and again, on a
+    // hot folder's pass once or twice for every file: each thread keeps the patterns it parsed,
+    // for the locale they were parsed in, so a change of the default locale parses them anew.
+    struct Cached
+    {
+        QLocale locale;
+        MessageFormat format;
+    };
+    constexpr qsizetype MAX_CACHED = 256;
+    thread_local QHash<QString, Cached> cache;
+    const QLocale locale;
+    auto it = cache.find(pattern);
+    if (it == cache.end() || !(it->locale == locale)) {
+        MessageFormat parsed(pattern, locale); // a faulty pattern throws and is not kept
+        if (cache.size() >= MAX_CACHED)
+            cache.clear();
+        it = cache.insert(pattern, Cached{locale, std::move(parsed)});
+    }
+    return it->format.format(arguments);
 }
 
 } // namespace cmn

@@ -507,6 +507,12 @@ private:
                     return;
                 const size_t last = std::min(pids.size(), first + CHUNK);
                 for (size_t i = first; i < last && go.load(std::memory_order_relaxed); ++i) {
+                    // Most entries are the kernel's own threads, which hold no files and have
+                    // no program: one look at the program spares the listing of their
+                    // descriptors. Only its absence counts (a refused look is no answer).
+                    std::snprintf(fdPath, sizeof fdPath, "/proc/%d/exe", pids[i]);
+                    if (::readlink(fdPath, link, PATH_MAX) < 0 && errno == ENOENT)
+                        continue;
                     std::snprintf(fdPath, sizeof fdPath, "/proc/%d/fd", pids[i]);
                     DIR* fds = ::opendir(fdPath);
                     if (fds == nullptr)

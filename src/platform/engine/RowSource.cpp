@@ -38,9 +38,10 @@ QString decodeName(const QByteArray& bytes)
 
 namespace {
 
-// The interpreter's rows read ahead: a few pieces of the band budget, reused page after page.
+// The interpreter's rows read ahead: a few pieces of the pipe's size, reused page after page.
+// A read then takes all the pipe holds, so the interpreter's writes wake the reader seldom.
 constexpr int PIECES_AHEAD = 3;
-constexpr qint64 PIECE_BYTES = BAND_BUDGET_BYTES / 2;
+constexpr qint64 PIECE_BYTES = qint64(1) << 20;
 
 } // namespace
 

@@ -26,8 +26,12 @@ namespace platform::engine {
 class Ghostscript;
 
 // What one band buffer of the engine holds at most, whatever the page: a wide page gets bands
-// of fewer rows, so the engine's memory stays the same from a label to the widest media.
-inline constexpr qint64 BAND_BUDGET_BYTES = qint64(4) << 20;
+// of fewer rows, so the engine's memory stays the same from a label to the widest media. The
+// budget fits a core's second-level cache, so a band's rows go from the interpreter's output
+// through the plates into the write while still in the cache: with bands of some megabytes
+// every copy of the road went through main memory, and the kernel's copies of the pipe and of
+// the raster writes took a third longer.
+inline constexpr qint64 BAND_BUDGET_BYTES = qint64(512) << 10;
 
 // Rows of a band of rows of rowBytes each: at most wanted, at least one.
 inline int bandRows(qint64 rowBytes, int wanted)

@@ -121,6 +121,20 @@ TEST(MessageFormatTest, GeneralFormFollowsLocaleSeparators)
     EXPECT_EQ(MessageFormat("{0,number,###000}", QLocale(QLocale::German, QLocale::Germany)).format({123456}), "123456");
 }
 
+// The one-call form keeps the patterns it parsed: a change of the default locale must still
+// show, and a faulty pattern must fail every time, not only the first.
+TEST(MessageFormatTest, KeptPatternsFollowTheDefaultLocale)
+{
+    const QLocale before;
+    EXPECT_EQ(MessageFormat::format("{0} kept", 1234.5), "1,234.5 kept");
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(MessageFormat::format("{0} kept", 1234.5), "1.234,5 kept");
+    QLocale::setDefault(before);
+    EXPECT_EQ(MessageFormat::format("{0} kept", 1234.5), "1,234.5 kept");
+    for (int i = 0; i < 2; ++i)
+        EXPECT_THROW(MessageFormat::format("{0,number,#0#} kept", 1), MessageFormatException);
+}
+
 TEST(MessageFormatTest, Specials)
 {
     EXPECT_EQ(MessageFormat::format("{0}", std::numeric_limits<double>::quiet_NaN()), "NaN");
