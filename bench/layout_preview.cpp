@@ -285,6 +285,35 @@ void BM_LayoutRepaintZoomedOnOneJob(benchmark::State& state)
 }
 BENCHMARK(BM_LayoutRepaintZoomedOnOneJob)->Unit(benchmark::kMillisecond);
 
+// The parts of that repaint, as figures beside it: the same view with the one job's painter
+// only (what placing the other 49 jobs to pass over them adds is the difference), and with no
+// painter at all (the ground written into the view and the view's copy to the widget).
+void zoomedWith(benchmark::State& state, const QList<rip::AbStrategicViewerPainter*>& painters)
+{
+    auto panel = zoomedPanel();
+    rip::StrategicViewer* v = panel->getViewer();
+    v->clearPainter();
+    v->addPainter(painters);
+    const QRect visible = v->visibleRegion().boundingRect();
+    QImage target(visible.size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        v->render(&target, QPoint(), QRegion(visible));
+        benchmark::DoNotOptimize(target.constBits());
+    }
+}
+
+void BM_ZoomedWithTheJobsPainterOnly(benchmark::State& state)
+{
+    zoomedWith(state, {layout().mapper.getJobPainter(layout().jobs.at(12)->getSubDir())});
+}
+BENCHMARK(BM_ZoomedWithTheJobsPainterOnly)->Unit(benchmark::kMillisecond);
+
+void BM_ZoomedGroundAndCopyOnly(benchmark::State& state)
+{
+    zoomedWith(state, {});
+}
+BENCHMARK(BM_ZoomedGroundAndCopyOnly)->Unit(benchmark::kMillisecond);
+
 // The figures of the goals, as pairs run by turns (Pairs.h) so that both sides of a ratio meet
 // the same load of the machine: the repaint at the fit against the bare drawing of the same
 // pictures, and the zoomed repaint against the repaint at the fit. Times are wall-clock: Qt

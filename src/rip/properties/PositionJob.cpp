@@ -100,6 +100,12 @@ QString PositionJob::getSubDir() const
     return i_sJobSubDir;
 }
 
+bool PositionJob::isSubDir(const QString& subDir) const
+{
+    QMutexLocker lock(&i_lock);
+    return i_sJobSubDir == subDir;
+}
+
 int PositionJob::getTileIndex(int x, int y) const
 {
     return _getTileIndex(QPoint(x, y));

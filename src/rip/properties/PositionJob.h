@@ -45,6 +45,8 @@ public:
     // The tile list itself (an absent list becomes an empty one).
     QList<PositionTile>& getPositions();
     QString getSubDir() const;
+    // Whether the placement is that job's, without copying its name.
+    bool isSubDir(const QString& subDir) const;
     // Index of the first tile placement with that tile number, -1 when none.
     int getTileIndex(int x, int y) const;
     int getTileIndex(const QPoint& tileNumber) const;

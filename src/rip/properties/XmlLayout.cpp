@@ -234,8 +234,19 @@ int XmlLayout::_getJobIndex(const QString& subDir) const
 {
     QMutexLocker lock(&getLock());
     if (!i_posJob_v) return -1;
-    for (int i = 0; i < i_posJob_v->size(); ++i)
-        if (i_posJob_v->at(i).getSubDir() == subDir) return i;
+    // Where the job stood at its last look-up, checked against the list as it is now (the list
+    // is handed out for changes; a job folder stands once in a layout).
+    if (const auto hint = i_jobIndexHint.constFind(subDir); hint != i_jobIndexHint.constEnd()) {
+        const int i = *hint;
+        if (i < i_posJob_v->size() && i_posJob_v->at(i).isSubDir(subDir)) return i;
+    }
+    for (int i = 0; i < i_posJob_v->size(); ++i) {
+        if (i_posJob_v->at(i).isSubDir(subDir)) {
+            i_jobIndexHint.insert(subDir, i);
+            return i;
+        }
+    }
+    i_jobIndexHint.remove(subDir);
     return -1;
 }
 

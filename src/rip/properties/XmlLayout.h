@@ -5,6 +5,7 @@
 #include "rip/properties/AbXmlProperty.h"
 #include "rip/properties/PositionJob.h"
 
+#include <QHash>
 #include <QList>
 #include <QListIterator>
 #include <QString>
@@ -98,6 +99,8 @@ private:
 
     std::optional<qint32> i_groupKind;
     std::optional<QList<PositionJob>> i_posJob_v;
+    // Index of each job folder at its last look-up, under the lock.
+    mutable QHash<QString, int> i_jobIndexHint;
     std::optional<qint32> i_duplexPrint;
     std::optional<cmn::RectDouble> i_rctPrintAreaMm;
 };

@@ -14,6 +14,9 @@ class AbStrategicViewerPainter
 public:
     virtual ~AbStrategicViewerPainter() = default;
     virtual void paint(StrategicViewer* viewer, QPainter& g) = 0;
+    // True when the painter is sure to draw nothing into the viewer's drawing area now; the
+    // viewer then passes over it without setting a painter up for it.
+    virtual bool isOutside(StrategicViewer*) { return false; }
 };
 
 } // namespace rip

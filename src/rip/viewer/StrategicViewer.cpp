@@ -300,6 +300,8 @@ bool StrategicViewer::_renderInto(QImage& target, const QRect& area, const QList
             g.drawRect(QRect(-area.x(), -area.y(), width() - 1, height() - 1));
         }
         for (AbStrategicViewerPainter* painter : painters) {
+            if (painter->isOutside(this))
+                continue;
             g.save();
             painter->paint(this, g);
             g.restore();

@@ -2,6 +2,7 @@
 
 #include "cmn/math/NumUtil.h"
 #include "rip/editor/EditJobStructure.h"
+#include "rip/editor/image/SpanStore.h"
 #include "rip/instance/Controlers.h"
 #include "rip/model/AbModelControler.h"
 #include "rip/properties/AbPropModel.h"
@@ -11,9 +12,6 @@
 #include "rip/properties/XmlEdit.h"
 #include "rip/properties/XmlLayout.h"
 #include "rip/properties/XmlPrint.h"
-
-#include <QHash>
-#include <QPair>
 
 #include <stdexcept>
 #include <algorithm>
@@ -92,30 +90,14 @@ enum class Kept : quint8 { JobSize, EdgeSize, ScanPanels, FeedPanels, ScanOffset
 
 JobSizeCalc::KeepingClock c_keepingClock = nullptr;
 
-struct KeptSizes
-{
-    quint64 span = 0;
-    QHash<QPair<int, const void*>, cmn::DimDouble> values;
-};
-
 template <class Work>
 cmn::DimDouble keptSize(Kept what, JobSizeCalc::Job job, Work work)
 {
     const quint64 span = c_keepingClock != nullptr && job != nullptr ? c_keepingClock() : 0;
     if (span == 0)
         return work();
-    thread_local KeptSizes t_kept;
-    if (t_kept.span != span) {
-        t_kept.span = span;
-        t_kept.values.clear();
-    }
-    const QPair<int, const void*> key(int(what), job);
-    const auto found = t_kept.values.constFind(key);
-    if (found != t_kept.values.constEnd())
-        return *found;
-    const cmn::DimDouble size = work();
-    t_kept.values.insert(key, size);
-    return size;
+    thread_local SpanStore<cmn::DimDouble, int(Kept::FeedOffset) + 1> t_kept;
+    return t_kept.get(span, int(what), job, work);
 }
 
 template <class Work>

@@ -5,8 +5,11 @@
 #include "rip/properties/XmlLayout.h"
 
 #include <QFile>
+#include <QStringList>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <stdexcept>
 
@@ -68,6 +71,44 @@ TEST_F(XmlLayoutTest, GroupKindAndZOrderFollowTheJobList)
     l->setGroupKind(2);
     l->clearJobs();
     EXPECT_EQ(l->getGroupKind(), 0);
+}
+
+// A look-up remembers where the job stood; whatever road changes the list afterwards, each job
+// is found where it stands now and a job that left is not found.
+TEST_F(XmlLayoutTest, JobsAreFoundWhereTheyStandAfterTheListChanges)
+{
+    struct Case
+    {
+        const char* change;
+        std::function<void(XmlLayout&)> apply;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"a job put in front", [](XmlLayout& l) { l.getPositions().prepend(PositionJob("Z")); }, {"Z", "A", "B", "C"}},
+        {"the first taken out", [](XmlLayout& l) { l.getPositions().removeFirst(); }, {"B", "C"}},
+        {"the order turned",
+         [](XmlLayout& l) { std::reverse(l.getPositions().begin(), l.getPositions().end()); },
+         {"C", "B", "A"}},
+        {"an entry given to another job", [](XmlLayout& l) { l.getPositions()[1] = PositionJob("X"); }, {"A", "X", "C"}},
+        {"a new list", [](XmlLayout& l) { l.setPositions(QList<PositionJob>{PositionJob("C"), PositionJob("X")}); },
+         {"C", "X"}},
+        {"a job removed", [](XmlLayout& l) { l.removeJob("A"); }, {"B", "C"}},
+        {"all removed", [](XmlLayout& l) { l.clearJobs(); }, {}},
+    };
+    const char* names[] = {"A", "B", "C", "X", "Z"};
+    for (const Case& c : cases) {
+        auto l = newLayout();
+        for (const char* n : {"A", "B", "C"})
+            l->addJob(n);
+        for (const char* n : names)
+            l->getJobIndex(n);
+        XmlLayout before(*l);
+        c.apply(*l);
+        for (const char* n : names) {
+            EXPECT_EQ(l->getJobIndex(n), c.expected.indexOf(n)) << c.change << ": " << n;
+            EXPECT_EQ(before.getJobIndex(n), QStringList({"A", "B", "C"}).indexOf(n)) << c.change << ", the copy: " << n;
+        }
+    }
 }
 
 TEST_F(XmlLayoutTest, UnknownJobNamesFailAndLeaveTheListAlone)

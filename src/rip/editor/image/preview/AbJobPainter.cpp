@@ -88,9 +88,15 @@ void AbJobPainter::_init()
     _setTransformSize(std::nullopt);
 }
 
+bool AbJobPainter::isOutside(StrategicViewer* viewer)
+{
+    const std::optional<QRectF> reach = _getReach(viewer);
+    return reach && !_checkDrawArea(viewer, *reach);
+}
+
 void AbJobPainter::paint(StrategicViewer* viewer, QPainter& g)
 {
-    if (const std::optional<QRectF> reach = _getReach(viewer); reach && !_checkDrawArea(viewer, *reach))
+    if (isOutside(viewer))
         return;
     plainHints(g);
     JobDrawer::setXorWhite(g);

@@ -48,6 +48,7 @@ public:
                  std::shared_ptr<EditJobStructure> job);
 
     void paint(StrategicViewer* viewer, QPainter& g) override;
+    bool isOutside(StrategicViewer* viewer) override;
     virtual bool _checkDrawArea(StrategicViewer* viewer, const QRectF& rect);
     virtual void _setAdditionalRotate(const std::optional<int>& rotate) { i_iAddRotate = rotate; }
     virtual void _setTransformSize(const std::optional<cmn::DimDouble>& mm);
@@ -105,6 +106,8 @@ public:
 protected:
     std::unique_ptr<AbJobAffineMove> _createAffineMove() override;
     void _execute(StrategicViewer* viewer, QPainter& g) override;
+    // Nothing of a single job is drawn once its box lies outside.
+    std::optional<QRectF> _getReach(StrategicViewer* viewer) override { return _getRect(viewer); }
 
 private:
     JobAffineMove& _move() const { return static_cast<JobAffineMove&>(*i_afnMove); }

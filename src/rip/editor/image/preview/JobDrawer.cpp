@@ -14,7 +14,7 @@
 #include <algorithm>
 
 #if defined(__x86_64__)
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 namespace rip {
@@ -32,10 +32,16 @@ QPen dashed(const QColor& color, double width, double dash, double offset)
 }
 
 // The raster operation of XOR with white on one row: ~source ^ device, opaque.
-void xorWhiteRow(QRgb* to, const QRgb* from, int n)
+void xorWhiteRowPlain(QRgb* to, const QRgb* from, int n, int x)
+{
+    for (; x < n; ++x)
+        to[x] = (~from[x] ^ to[x]) | 0xFF000000u;
+}
+
+#if defined(__x86_64__)
+void xorWhiteRowSse2(QRgb* to, const QRgb* from, int n)
 {
     int x = 0;
-#if defined(__x86_64__)
     const __m128i ones = _mm_set1_epi32(-1);
     const __m128i opaque = _mm_set1_epi32(int(0xFF000000u));
     for (; x + 4 <= n; x += 4) {
@@ -44,9 +50,35 @@ void xorWhiteRow(QRgb* to, const QRgb* from, int n)
         _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x),
                          _mm_or_si128(_mm_xor_si128(_mm_xor_si128(source, ones), device), opaque));
     }
+    xorWhiteRowPlain(to, from, n, x);
+}
+
+__attribute__((target("avx2"))) void xorWhiteRowAvx2(QRgb* to, const QRgb* from, int n)
+{
+    int x = 0;
+    const __m256i ones = _mm256_set1_epi32(-1);
+    const __m256i opaque = _mm256_set1_epi32(int(0xFF000000u));
+    for (; x + 8 <= n; x += 8) {
+        const __m256i source = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + x));
+        const __m256i device = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(to + x));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + x),
+                            _mm256_or_si256(_mm256_xor_si256(_mm256_xor_si256(source, ones), device), opaque));
+    }
+    xorWhiteRowPlain(to, from, n, x);
+}
 #endif
-    for (; x < n; ++x)
-        to[x] = (~from[x] ^ to[x]) | 0xFF000000u;
+
+using XorRow = void (*)(QRgb*, const QRgb*, int);
+
+// The widest form the processor runs, chosen once.
+XorRow xorWhiteRow()
+{
+#if defined(__x86_64__)
+    static const XorRow c_row = __builtin_cpu_supports("avx2") ? &xorWhiteRowAvx2 : &xorWhiteRowSse2;
+#else
+    static const XorRow c_row = [](QRgb* to, const QRgb* from, int n) { xorWhiteRowPlain(to, from, n, 0); };
+#endif
+    return c_row;
 }
 
 QPainterPath outside(const QRectF& outer, const QRectF& inner)
@@ -245,9 +277,12 @@ void JobDrawer::_drawImage(QPainter& g, int page, const QRectF& target, const QR
     const QPoint at = kept->at;
     const int width = kept->pixels.width();
     const int height = kept->pixels.height();
+    const XorRow row = xorWhiteRow();
+    uchar* const bits = onto.bits();
+    const qsizetype stride = onto.bytesPerLine();
     for (int y = 0; y < height; ++y)
-        xorWhiteRow(reinterpret_cast<QRgb*>(onto.scanLine(at.y() + y)) + at.x(),
-                    reinterpret_cast<const QRgb*>(kept->pixels.constScanLine(y)), width);
+        row(reinterpret_cast<QRgb*>(bits + (at.y() + y) * stride) + at.x(),
+            reinterpret_cast<const QRgb*>(kept->pixels.constScanLine(y)), width);
 }
 
 void JobDrawer::drawCutline(StrategicViewer*, QPainter& g, const std::optional<QRectF>& rect)

@@ -1,12 +1,9 @@
 #include "rip/editor/image/preview/PaintSizes.h"
 
 #include "rip/editor/EditJobStructure.h"
+#include "rip/editor/image/SpanStore.h"
 #include "rip/properties/PositionJob.h"
 #include "rip/viewer/StrategicViewer.h"
-
-#include <QHash>
-
-#include <functional>
 
 namespace rip {
 
@@ -31,20 +28,7 @@ enum class Kind : quint8 {
     Offset,
 };
 
-struct Key
-{
-    Kind kind;
-    const void* job;
-    const void* other;
-    int column;
-    int row;
-    bool operator==(const Key&) const = default;
-};
-
-size_t qHash(const Key& k, size_t seed = 0)
-{
-    return qHashMulti(seed, int(k.kind), k.job, k.other, k.column, k.row);
-}
+constexpr int KINDS = int(Kind::Offset) + 1;
 
 // Sizes, rectangles and counts alike as four numbers.
 struct Value
@@ -55,33 +39,20 @@ struct Value
     double height = 0.0;
 };
 
-// The sizes of one paint; a new paint (another serial) starts afresh. Painting happens on the
-// GUI thread only.
-struct Kept
-{
-    quint64 serial = 0;
-    QHash<Key, Value> values;
-};
+using Store = SpanStore<Value, KINDS>;
 
-Value kept(const Key& key, const std::function<Value()>& work)
+// The sizes of the running paint (its serial); painting happens on the GUI thread only.
+template <class Work>
+Value kept(Kind kind, const void* job, const Store::Part& part, Work work)
 {
     // The size calculator keeps its own inner sizes for the same span.
     static const bool c_clocked = (JobSizeCalc::setKeepingClock(&StrategicViewer::getPaintingSerial), true);
     Q_UNUSED(c_clocked);
-    static Kept c_kept;
     const quint64 serial = StrategicViewer::getPaintingSerial();
     if (serial == 0)
         return work();
-    if (c_kept.serial != serial) {
-        c_kept.serial = serial;
-        c_kept.values.clear();
-    }
-    const auto found = c_kept.values.constFind(key);
-    if (found != c_kept.values.constEnd())
-        return *found;
-    const Value v = work();
-    c_kept.values.insert(key, v);
-    return v;
+    static Store c_kept;
+    return c_kept.get(serial, int(kind), job, part, work);
 }
 
 Value ofDim(const cmn::DimDouble& d)
@@ -104,21 +75,22 @@ cmn::RectDouble rect(const Value& v)
     return {v.x, v.y, v.width, v.height};
 }
 
-cmn::DimDouble keptDim(Kind kind, const void* job, const std::function<cmn::DimDouble()>& work, int column = 0,
-                       int row = 0, const void* other = nullptr)
+template <class Work>
+cmn::DimDouble keptDim(Kind kind, const void* job, Work work, int column = 0, int row = 0, const void* other = nullptr)
 {
-    return dim(kept({kind, job, other, column, row}, [&] { return ofDim(work()); }));
+    return dim(kept(kind, job, Store::Part{other, column, row}, [&] { return ofDim(work()); }));
 }
 
-cmn::RectDouble keptRect(Kind kind, const void* job, const std::function<cmn::RectDouble()>& work, int column = 0,
-                         int row = 0)
+template <class Work>
+cmn::RectDouble keptRect(Kind kind, const void* job, Work work, int column = 0, int row = 0)
 {
-    return rect(kept({kind, job, nullptr, column, row}, [&] { return ofRect(work()); }));
+    return rect(kept(kind, job, Store::Part{nullptr, column, row}, [&] { return ofRect(work()); }));
 }
 
-double keptNumber(Kind kind, const void* job, const std::function<double()>& work)
+template <class Work>
+double keptNumber(Kind kind, const void* job, Work work)
 {
-    return kept({kind, job, nullptr, 0, 0}, [&] { return Value{work(), 0.0, 0.0, 0.0}; }).x;
+    return kept(kind, job, Store::Part(), [&] { return Value{work(), 0.0, 0.0, 0.0}; }).x;
 }
 
 } // namespace
@@ -198,7 +170,7 @@ int PaintSizes::getScanPanelNm(Job job)
 
 cmn::PtDouble PaintSizes::getOffset(Job job)
 {
-    const Value v = kept({Kind::Offset, job, nullptr, 0, 0}, [job] {
+    const Value v = kept(Kind::Offset, job, Store::Part(), [job] {
         const cmn::PtDouble o = job->getPositionJob().getOffset().value_or(cmn::PtDouble());
         return Value{o.getX(), o.getY(), 0.0, 0.0};
     });
