@@ -81,6 +81,53 @@ XorRow xorWhiteRow()
     return c_row;
 }
 
+// The device's image when the painter draws in XOR with white straight onto RGB32 pixels of
+// its own (no clip, no view transform, fully opaque): what it draws there can be written into
+// the image as the raster operation leaves it. Null otherwise.
+QImage* xorWhiteTarget(QPainter& g)
+{
+    QPaintDevice* device = g.device();
+    if (device == nullptr || device->devType() != QInternal::Image)
+        return nullptr;
+    auto* image = static_cast<QImage*>(device);
+    const bool plain = image->format() == QImage::Format_RGB32 && image->devicePixelRatio() == 1.0
+                       && g.compositionMode() == QPainter::RasterOp_NotSourceXorDestination && !g.hasClipping()
+                       && !g.viewTransformEnabled() && g.opacity() == 1.0;
+    return plain ? image : nullptr;
+}
+
+// A rectangle filled in XOR with white, written straight into the device's pixels where the
+// painter allows it (false: left to Qt). The pixels are those of Qt's aliased fill, which
+// covers the rectangle with its edges rounded to whole pixels.
+bool xorWhiteFill(QPainter& g, const QRectF& rect, const QColor& color)
+{
+    QImage* image = xorWhiteTarget(g);
+    if (image == nullptr || g.testRenderHint(QPainter::Antialiasing) || color.alpha() != 255
+        || g.worldTransform().type() > QTransform::TxScale)
+        return false;
+    const QRectF mapped = g.worldTransform().mapRect(rect);
+    int x1 = qRound(mapped.left());
+    int y1 = qRound(mapped.top());
+    int x2 = qRound(mapped.right());
+    int y2 = qRound(mapped.bottom());
+    if (x2 < x1)
+        std::swap(x1, x2);
+    if (y2 < y1)
+        std::swap(y1, y2);
+    const QRect covered = QRect(x1, y1, x2 - x1, y2 - y1) & image->rect();
+    if (covered.isEmpty())
+        return true;
+    const QRgb source = color.rgb();
+    uchar* const bits = image->bits();
+    const qsizetype stride = image->bytesPerLine();
+    for (int y = covered.top(); y <= covered.bottom(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(bits + y * stride) + covered.left();
+        for (int x = 0; x < covered.width(); ++x)
+            row[x] = (~source ^ row[x]) | 0xFF000000u;
+    }
+    return true;
+}
+
 QPainterPath outside(const QRectF& outer, const QRectF& inner)
 {
     QPainterPath o;
@@ -223,13 +270,8 @@ void JobDrawer::_drawImage(QPainter& g, int page, const QRectF& target, const QR
         else
             p.drawImage(target, picture, source);
     };
-    QPaintDevice* device = g.device();
-    const bool keepable = device != nullptr && device->devType() == QInternal::Image
-                          && static_cast<QImage*>(device)->format() == QImage::Format_RGB32
-                          && static_cast<QImage*>(device)->devicePixelRatio() == 1.0
-                          && g.compositionMode() == QPainter::RasterOp_NotSourceXorDestination && !g.hasClipping()
-                          && !g.viewTransformEnabled() && g.opacity() == 1.0;
-    if (!keepable) {
+    QImage* device = xorWhiteTarget(g);
+    if (device == nullptr) {
         draw(g);
         return;
     }
@@ -273,7 +315,7 @@ void JobDrawer::_drawImage(QPainter& g, int page, const QRectF& target, const QR
     }
     if (kept->pixels.isNull())
         return;
-    QImage& onto = *static_cast<QImage*>(device);
+    QImage& onto = *device;
     const QPoint at = kept->at;
     const int width = kept->pixels.width();
     const int height = kept->pixels.height();
@@ -330,7 +372,8 @@ void JobDrawer::drawExtend(StrategicViewer*, QPainter& g, const std::optional<QR
 
 void JobDrawer::drawSimplicity(StrategicViewer*, QPainter& g, const QRectF& rect)
 {
-    g.fillRect(rect, COLOR_SIMPLE);
+    if (!xorWhiteFill(g, rect, COLOR_SIMPLE))
+        g.fillRect(rect, COLOR_SIMPLE);
     setPaintMode(g);
     g.setPen(COLOR_SIMPLE_BORDER);
     g.setBrush(Qt::NoBrush);

@@ -1,7 +1,8 @@
 // The job drawer keeps a picture it has drawn in XOR with white and puts it down again from
 // there while picture, transform and device stay the same: the device must come out exactly as
 // Qt's own XOR draw of the picture leaves it, on the first draw and on every later one, and a
-// changed picture or transform is drawn afresh.
+// changed picture or transform is drawn afresh. The frames of further copies and panels, which
+// it fills in XOR with white itself, must come out as Qt fills them.
 
 #include "PreviewTestSupport.h"
 
@@ -113,6 +114,36 @@ TEST_F(KeptPictureTest, ChangedTransformOrPictureIsDrawnAfresh)
     const QImage expected = drawn(moved, [&](QPainter& g) { g.drawImage(QPointF(0.0, 0.0), changed); });
     EXPECT_NE(expected, drawn(moved, [&](QPainter& g) { g.drawImage(QPointF(0.0, 0.0), picture); }));
     EXPECT_EQ(drawn(moved, [&](QPainter& g) { drawer.drawJob(v.get(), g, 1); }), expected);
+}
+
+// A copy's frame: its fill written straight into the device, against the same fill and outline
+// through Qt (a view transform that changes nothing leaves the drawing to Qt).
+TEST_F(KeptPictureTest, FramesComeOutAsQtFillsThem)
+{
+    const auto job = jobs({Shape{0.0, 0.0, 37.0, 23.0, Qt::red, 1, {}, pattern(QSize(37, 23), 5)}}).first();
+    auto v = viewer();
+    rip::JobDrawer drawer(job);
+    const QRectF rects[] = {
+        {10.5, 5.5, 40.0, 20.0},   {10.49, 5.51, 40.02, 19.98}, {0.25, 0.75, 0.5, 0.5}, {2.5, 3.5, 0.0, 10.0},
+        {-5.5, -3.2, 30.0, 20.0},  {100.3, 80.6, 50.0, 50.0},   {50.0, 10.0, -20.5, 15.2}, {400.0, 300.0, 5.0, 5.0},
+    };
+    const QTransform transforms[] = {
+        QTransform(), QTransform::fromTranslate(3.5, -2.25), QTransform::fromScale(1.5, 0.75),
+        QTransform::fromScale(0.8, 1.3) * QTransform::fromTranslate(-7.25, 4.5),
+    };
+    for (const QTransform& t : transforms) {
+        for (const QRectF& r : rects) {
+            SCOPED_TRACE(QStringLiteral("%1,%2 %3x%4 at %5,%6 scaled %7,%8")
+                             .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
+                             .arg(t.dx()).arg(t.dy()).arg(t.m11()).arg(t.m22()).toStdString());
+            const QImage expected = drawn(t, [&](QPainter& g) {
+                g.setViewport(QRect(QPoint(0, 0), DEVICE));
+                g.setWindow(QRect(QPoint(0, 0), DEVICE));
+                drawer.drawSimplicity(v.get(), g, r);
+            });
+            EXPECT_EQ(drawn(t, [&](QPainter& g) { drawer.drawSimplicity(v.get(), g, r); }), expected);
+        }
+    }
 }
 
 } // namespace
