@@ -8,6 +8,7 @@
 #include "rip/resource/ResourceLoader.h"
 #include "rip/viewer/StrategicViewer.h"
 
+#include <QList>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -117,14 +118,14 @@ bool xorWhiteFill(QPainter& g, const QRectF& rect, const QColor& color)
     const QRect covered = QRect(x1, y1, x2 - x1, y2 - y1) & image->rect();
     if (covered.isEmpty())
         return true;
-    const QRgb source = color.rgb();
+    // One row of the colour serves as the source of every row.
+    thread_local QList<QRgb> t_source;
+    t_source.fill(color.rgb(), covered.width());
+    const XorRow row = xorWhiteRow();
     uchar* const bits = image->bits();
     const qsizetype stride = image->bytesPerLine();
-    for (int y = covered.top(); y <= covered.bottom(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(bits + y * stride) + covered.left();
-        for (int x = 0; x < covered.width(); ++x)
-            row[x] = (~source ^ row[x]) | 0xFF000000u;
-    }
+    for (int y = covered.top(); y <= covered.bottom(); ++y)
+        row(reinterpret_cast<QRgb*>(bits + y * stride) + covered.left(), t_source.constData(), covered.width());
     return true;
 }
 
