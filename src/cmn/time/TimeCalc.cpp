@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <cstdio>
 #include <limits>
 #include <stdexcept>
 
@@ -32,6 +33,37 @@ QString mediumTimeFormat(const QLocale& locale)
     static const QRegularExpression zone(QStringLiteral("\\s*\\(?t+\\)?"));
     f.remove(zone);
     return f.trimmed();
+}
+
+// The short time of a locale without its seconds: the log stamp adds the seconds and
+// milliseconds itself, and a locale whose short time already shows them (the C locale's
+// "HH:mm:ss") would show them twice. The seconds field goes with the separator before it and a
+// fraction after it; quoted text stays as it is.
+QString shortTimeWithoutSeconds(const QLocale& locale)
+{
+    const QString f = locale.timeFormat(QLocale::ShortFormat);
+    QString out;
+    bool quoted = false;
+    for (qsizetype i = 0; i < f.size(); ++i) {
+        const QChar c = f.at(i);
+        if (c == QLatin1Char('\'')) {
+            quoted = !quoted;
+            out += c;
+            continue;
+        }
+        if (quoted || c != QLatin1Char('s')) {
+            out += c;
+            continue;
+        }
+        while (!out.isEmpty() && !out.back().isLetterOrNumber() && out.back() != QLatin1Char('\''))
+            out.chop(1);
+        while (i + 1 < f.size() && f.at(i + 1) == QLatin1Char('s'))
+            ++i;
+        if (i + 2 < f.size() && (f.at(i + 1) == QLatin1Char('.') || f.at(i + 1) == QLatin1Char(',')) && f.at(i + 2) == QLatin1Char('z'))
+            for (i += 2; i + 1 < f.size() && f.at(i + 1) == QLatin1Char('z');)
+                ++i;
+    }
+    return out.trimmed();
 }
 
 qint32 digits(const QString& name, qsizetype from, qsizetype count)
@@ -84,31 +116,12 @@ QDateTime TimeCalc::getFolderDate(const QString& name)
 
 QString TimeCalc::logDateString(const QDateTime& dt)
 {
-    // Every log line asks for this: the locale's date and minute are formatted once a minute
-    // per thread, only the seconds each time.
-    struct Head
-    {
-        QLocale locale;
-        QDate date;
-        int hour = -1;
-        int minute = -1;
-        QString text;
-    };
-    thread_local Head head;
     const QLocale locale;
-    const QDate date = dt.date();
     const QTime time = dt.time();
-    if (head.date != date || head.hour != time.hour() || head.minute != time.minute() || !(head.locale == locale)) {
-        head.locale = locale;
-        head.date = date;
-        head.hour = time.hour();
-        head.minute = time.minute();
-        head.text = locale.toString(date, QLocale::ShortFormat) + QLatin1Char(' ')
-            + locale.toString(time, QLocale::ShortFormat);
-    }
     char tail[16];
     std::snprintf(tail, sizeof tail, ":%02d.%03d", time.second(), time.msec());
-    return head.text + QLatin1StringView(tail);
+    return locale.toString(dt.date(), QLocale::ShortFormat) + QLatin1Char(' ')
+        + locale.toString(time, shortTimeWithoutSeconds(locale)) + QLatin1StringView(tail);
 }
 
 QString TimeCalc::getLogDateString()

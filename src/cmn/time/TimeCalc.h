@@ -21,6 +21,8 @@ public:
     static QDateTime getFolderDate(const QString& name);
 
     // The default locale's short date and short time followed by ":ss.SSS" of the same instant.
+    // Where the locale's short time shows seconds itself (the C locale's "HH:mm:ss"), it is taken
+    // without them, so that the seconds stand once: "31 Jan 2024 15:10:54.151".
     static QString getLogDateString();
     // The current time as "[HH:mm:ss]".
     static QString getMessageTimeString();

@@ -58,7 +58,6 @@ TEST(TimeCalcTest, DisplayStampsInEnglishLocale)
 
 TEST(TimeCalcTest, LogStampFollowsTheLocaleAndTheMinute)
 {
-    // The stamp's date and minute are kept between lines: a new locale or minute must show.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_TRUE(TimeCalc::logDateString(kInstant).startsWith(QStringLiteral("1/31/24")));
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
@@ -66,6 +65,43 @@ TEST(TimeCalcTest, LogStampFollowsTheLocaleAndTheMinute)
     EXPECT_TRUE(german.startsWith(QStringLiteral("31.01.24 23:59:58.007"))) << german.toStdString();
     const QString next = TimeCalc::logDateString(kInstant.addSecs(3));
     EXPECT_EQ(next, QStringLiteral("01.02.24 00:00:01.007")) << next.toStdString();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+// Lines logged one after another on one thread, across minute boundaries: each stamp shows its
+// own minute and its own seconds, and shows the seconds once, also in a locale whose short
+// time holds seconds itself (the C locale, "HH:mm:ss").
+TEST(TimeCalcTest, LogStampShowsItsOwnSecondsOnceAcrossAMinute)
+{
+    const QDate day(2024, 1, 31);
+    struct Case {
+        QLocale locale;
+        QTime time;
+        const char* clock;
+    };
+    const QLocale c = QLocale::c();
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const Case cases[] = {
+        {c, QTime(15, 10, 30, 54), "15:10:30.054"},
+        {c, QTime(15, 10, 54, 151), "15:10:54.151"},
+        {c, QTime(15, 10, 59, 999), "15:10:59.999"},
+        {c, QTime(15, 11, 0, 0), "15:11:00.000"},
+        {c, QTime(15, 11, 0, 1), "15:11:00.001"},
+        {german, QTime(15, 10, 30, 54), "15:10:30.054"},
+        {german, QTime(15, 10, 54, 151), "15:10:54.151"},
+        {german, QTime(15, 11, 0, 0), "15:11:00.000"},
+    };
+    for (const Case& k : cases) {
+        QLocale::setDefault(k.locale);
+        const QString expected = k.locale.toString(day, QLocale::ShortFormat) + QLatin1Char(' ') + QString::fromUtf8(k.clock);
+        EXPECT_EQ(TimeCalc::logDateString(QDateTime(day, k.time)), expected) << k.locale.name().toStdString();
+    }
+    // A short time without seconds stands as the locale writes it, the seconds after it.
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    QLocale::setDefault(english);
+    EXPECT_EQ(TimeCalc::logDateString(QDateTime(day, QTime(15, 10, 54, 151))),
+              english.toString(day, QLocale::ShortFormat) + QLatin1Char(' ') + english.toString(QTime(15, 10), QLocale::ShortFormat)
+                  + QStringLiteral(":54.151"));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
