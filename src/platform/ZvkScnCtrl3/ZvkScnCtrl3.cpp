@@ -1,6 +1,7 @@
 // Scanner stand-in: a simulated colour scanner that "scans" the colour chart of the
 // installation's simulation folder.
 
+#include "platform/include/ImageResolution.h"
 #include "platform/include/ZvkScnCtrl3.h"
 
 #include <QFile>
@@ -128,8 +129,10 @@ public:
             report(cb, platform::ZVK_SCN_ERR_CHART, chart, __LINE__);
             return platform::ZVK_FAILED;
         }
-        double dpiX = image.dotsPerMeterX() > 0 ? image.dotsPerMeterX() * 0.0254 : DEFAULT_DPI;
-        double dpiY = image.dotsPerMeterY() > 0 ? image.dotsPerMeterY() * 0.0254 : DEFAULT_DPI;
+        // The sheet measures its pixels at the resolution its file states.
+        const std::optional<platform::StatedResolution> stated = platform::readStatedResolution(chart);
+        double dpiX = stated ? stated->dpiX : image.dotsPerMeterX() > 0 ? image.dotsPerMeterX() * 0.0254 : DEFAULT_DPI;
+        double dpiY = stated ? stated->dpiY : image.dotsPerMeterY() > 0 ? image.dotsPerMeterY() * 0.0254 : DEFAULT_DPI;
         image = image.convertToFormat(QImage::Format_RGB32);
         // A scanner of a resolution of its own takes the sheet at that resolution.
         const int res = s.scanners.at(s.index).resolution;

@@ -2,6 +2,7 @@
 
 #include "platform/engine/ColorEngine.h"
 #include "platform/engine/EnginePipe.h"
+#include "platform/include/ImageResolution.h"
 
 #include <QImageReader>
 
@@ -81,10 +82,15 @@ ImageInfo ImageSource::probe(const QString& path)
     info.pages = std::max(1, r.imageCount());
     const QImage img = readPage(path, 1, std::numeric_limits<qint64>::max() / 2);
     info.pixels = img.size();
-    if (img.dotsPerMeterX() > 0)
-        info.dpiX = img.dotsPerMeterX() * 0.0254;
-    if (img.dotsPerMeterY() > 0)
-        info.dpiY = img.dotsPerMeterY() * 0.0254;
+    if (const std::optional<StatedResolution> stated = readStatedResolution(path)) {
+        info.dpiX = stated->dpiX;
+        info.dpiY = stated->dpiY;
+    } else {
+        if (img.dotsPerMeterX() > 0)
+            info.dpiX = img.dotsPerMeterX() * 0.0254;
+        if (img.dotsPerMeterY() > 0)
+            info.dpiY = img.dotsPerMeterY() * 0.0254;
+    }
     info.space = isGray(img) ? ImageInfo::Gray : ImageInfo::Rgb;
     return info;
 }

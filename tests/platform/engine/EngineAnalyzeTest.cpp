@@ -4,9 +4,11 @@
 
 #include "platform/engine/EnginePipe.h"
 #include "platform/engine/InputFile.h"
+#include "platform/include/ImageResolution.h"
 
 #include <QBuffer>
 #include <QImage>
+#include <QTemporaryDir>
 
 using namespace enginetest;
 using platform::KivTicket;
@@ -73,6 +75,32 @@ TEST_F(EngineAnalyzeTest, FormatPagesAndSizesByContent)
     EXPECT_EQ(jpg.result(QStringLiteral("PaperSize")).fields.mid(1), (QStringList{"30", "60"}));
 }
 
+// A photo is its pixels at the resolution its file states, exactly: 200 x 100 pixels at 50 dpi
+// (as a program saves them, 1969 dots per metre) are 288 x 144 points, 101.60 x 50.80 mm.
+TEST_F(EngineAnalyzeTest, APhotoIsItsPixelsAtItsStatedResolution)
+{
+    const QImage photo = [] {
+        QImage img(200, 100, QImage::Format_RGB32);
+        img.fill(Qt::red);
+        img.setDotsPerMeterX(1969);
+        img.setDotsPerMeterY(1969);
+        return img;
+    }();
+    for (const char* format : {"TIFF", "JPEG", "BMP"}) {
+        QByteArray bytes;
+        QBuffer buf(&bytes);
+        buf.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(photo.save(&buf, format)) << format;
+        const EngineResult r = run(ticket(platform::kivop::ANALYZE, writeInput(QStringLiteral("photo.") + QLatin1String(format), bytes)));
+        ASSERT_EQ(r.status, 0) << format << r.dump().toStdString();
+        const auto size = r.result(QStringLiteral("PageSize"), QStringLiteral("1"));
+        EXPECT_NEAR(size.doubleField(2) / 72.0 * 25.4, 101.60, 0.005) << format;
+        EXPECT_NEAR(size.doubleField(3) / 72.0 * 25.4, 50.80, 0.005) << format;
+        EXPECT_DOUBLE_EQ(r.result(QStringLiteral("Resolutions")).doubleField(1), 50.0) << format;
+        EXPECT_EQ(r.result(QStringLiteral("PaperSize")).fields.mid(1), (QStringList{"200", "100"})) << format;
+    }
+}
+
 TEST_F(EngineAnalyzeTest, SpotColoursAndSeparatedPlates)
 {
     const QString gold = QStringLiteral("[/Separation (Gold) /DeviceCMYK {dup 0 mul exch dup 0.2 mul exch dup 0.8 mul exch 0.1 mul}] "
@@ -126,6 +154,45 @@ TEST_F(EngineAnalyzeTest, FilesThatGoToTheDeviceAsTheyAre)
         EXPECT_EQ(rip.status, -1) << c.name;
         EXPECT_EQ(rip.errorNumber(), platform::engine::ERR_FORMAT) << c.name;
     }
+}
+
+// The resolution each kind of picture file states, as it states it: in dpi or dots per cm
+// (JPEG, TIFF) or in whole pixels per metre (PNG, BMP), which stand for the whole dpi they are
+// the rounding of.
+TEST(ImageResolutionTest, AsTheFileStatesIt)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    struct Case {
+        const char* format;
+        int dpmX, dpmY;
+        double dpiX, dpiY;
+    };
+    const Case cases[] = {
+        {"PNG", 1969, 1969, 50.0, 50.0},  {"PNG", 1969, 3937, 50.0, 100.0}, {"PNG", 2000, 2000, 50.8, 50.8},
+        {"JPEG", 1969, 1969, 50.0, 50.0}, {"JPEG", 11811, 11811, 300.0, 300.0},
+        {"TIFF", 1969, 1969, 50.0, 50.0}, {"TIFF", 2000, 2000, 50.8, 50.8},  // dots per cm
+        {"BMP", 11811, 2835, 300.0, 72.0},
+    };
+    for (const Case& c : cases) {
+        QImage img(20, 10, QImage::Format_RGB32);
+        img.fill(Qt::blue);
+        img.setDotsPerMeterX(c.dpmX);
+        img.setDotsPerMeterY(c.dpmY);
+        const QString path = dir.filePath(QStringLiteral("picture"));
+        QFile::remove(path);
+        ASSERT_TRUE(img.save(path, c.format)) << c.format;
+        const std::optional<platform::StatedResolution> r = platform::readStatedResolution(path);
+        ASSERT_TRUE(r) << c.format << " " << c.dpmX;
+        EXPECT_NEAR(r->dpiX, c.dpiX, 1e-9) << c.format << " " << c.dpmX;
+        EXPECT_NEAR(r->dpiY, c.dpiY, 1e-9) << c.format << " " << c.dpmY;
+    }
+    // Not a picture, or none that states a resolution.
+    QFile text(dir.filePath(QStringLiteral("text")));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly) && text.write("%!PS-Adobe-3.0\n") > 0);
+    text.close();
+    EXPECT_FALSE(platform::readStatedResolution(dir.filePath(QStringLiteral("text"))));
+    EXPECT_FALSE(platform::readStatedResolution(dir.filePath(QStringLiteral("missing"))));
 }
 
 TEST(InputFileTest, ClassifiesByTheFirstBytes)

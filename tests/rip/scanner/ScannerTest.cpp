@@ -133,6 +133,25 @@ TEST_F(ScannerTest, ScansTheChartAtItsSizeAndDeliversItsLinesInOrder)
     EXPECT_EQ(QColor(patch.getScannerImage().pixel(CHART.patch / 2, CHART.patch / 2)), patches.at(CHART.columns + 2));
 }
 
+// The sheet is its pixels at the resolution its picture file states: 200 x 100 pixels at 50 dpi
+// are 101.60 x 50.80 mm, though the file keeps 50 dpi as 1969 pixels per metre.
+TEST_F(ScannerTest, TheSheetIsItsPixelsAtTheResolutionItsFileStates)
+{
+    platform::ColorChartLayout sheet;
+    sheet.columns = 3;
+    sheet.rows = 1;
+    sheet.patch = 50;
+    sheet.border = 25;
+    sheet.dpi = 50;
+    ASSERT_TRUE(platform::makeColorChart(sheet).save(simulation() + QStringLiteral("/ColorChart.png")));
+    ScannerControl sc(i_log.logger);
+    scan(sc);
+    cmn::DimDouble size;
+    ASSERT_EQ(sc.getManuscriptSize(size), 0);
+    EXPECT_NEAR(size.getWidth(), 101.60, 0.005);
+    EXPECT_NEAR(size.getHeight(), 50.80, 0.005);
+}
+
 TEST_F(ScannerTest, MeasuresTheColourAtAPoint)
 {
     ScannerControl sc(i_log.logger);

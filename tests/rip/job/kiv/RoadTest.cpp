@@ -35,6 +35,7 @@
 #include "rip/logging/LogCapture.h"
 #include "support/TestSupport.h"
 
+#include <QBuffer>
 #include <QDebug>
 #include <QThread>
 
@@ -359,6 +360,39 @@ TEST_F(RoadTest, SpooledJobsKnowTheirTruePageSize)
             EXPECT_EQ(spool->getDscTitle(), QStringLiteral("Label 4x2"));
         if (spool->getFormat() == QStringLiteral("PS"))
             EXPECT_EQ(spool->getDscTitle(), QStringLiteral("Quarterly landscape"));
+    }
+}
+
+// A photo spooled as a job is its pixels at the resolution its file states, to a hundredth of a
+// millimetre: 200 x 100 pixels at 50 dpi are 101.60 x 50.80 mm in the spool document and in the
+// edit document's scale, as a TIFF and as a JPEG.
+TEST_F(RoadTest, SpooledPhotosAreTheirPixelsAtTheirStatedResolution)
+{
+    QImage photo(200, 100, QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
+    photo.setDotsPerMeterX(1969);  // 50 dpi, as programs save it
+    photo.setDotsPerMeterY(1969);
+    setMedia(false, 500.0, 0.0, 0.0);
+    rip::ClDirControler& store = *rip::ClDirControler::getInstance();
+    for (const char* format : {"TIFF", "JPEG"}) {
+        SCOPED_TRACE(format);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(photo.save(&buffer, format));
+        const QString key = spoolFile(QStringLiteral("photo.") + QString::fromLatin1(format).toLower(), bytes);
+        ASSERT_FALSE(key.isEmpty());
+        ASSERT_EQ(store.getJobStatus(key), rip::JobStatLiteral::IDX_JOB_STANDBY) << i_msgs->keys().join(' ').toStdString();
+        const std::shared_ptr<rip::JobDir> job = store.getJobDir(key);
+        const std::shared_ptr<rip::XmlSpool> spool =
+            rip::dirdocument::load<rip::XmlSpool>(job->getDir() + QStringLiteral("/SpoolInfo.xml"), 0);
+        ASSERT_TRUE(spool);
+        EXPECT_NEAR(spool->queryPaperSizeMm().getWidth(), 101.60, 0.005);
+        EXPECT_NEAR(spool->queryPaperSizeMm().getHeight(), 50.80, 0.005);
+        const std::shared_ptr<rip::XmlEdit> edit = job->getEditParam();
+        ASSERT_TRUE(edit && edit->getScale());
+        EXPECT_NEAR(edit->getScale()->getWidth(), 101.60, 0.005);
+        EXPECT_NEAR(edit->getScale()->getHeight(), 50.80, 0.005);
     }
 }
 
