@@ -14,6 +14,7 @@
 #include "rip/notification/MsgIssue.h"
 #include "rip/prologue/Prologue.h"
 #include "rip/properties/AbPropOutPort.h"
+#include "rip/properties/PropCutObject.h"
 #include "rip/properties/PropPort1394.h"
 #include "rip/properties/XmlEnv.h"
 #include "rip/stat/AppStat.h"
@@ -55,6 +56,18 @@ bool installFirewireDriver(const QString& drivers)
 
 } // namespace
 
+bool DemoInstallation::shipCutObjects()
+{
+    const rip::XmlEnv* env = rip::XmlEnv::getInstance();
+    if (env == nullptr)
+        return false;
+    if (QFileInfo::exists(env->queryEnvDir_() + L(rip::PropCutObject::MY_FILE_NAME)))
+        return true;
+    rip::PropCutObject& cutObjects = rip::PropCutObject::getInstance();
+    cutObjects.setCutColorName({L(CUT_COLOR_NAME)});
+    return cutObjects.saveProperty();
+}
+
 int DemoInstallation::make(const QString& installDir, const QString& jobRoot, const QString& usbName,
                            const QString& flatDeviceId)
 {
@@ -82,6 +95,8 @@ int DemoInstallation::make(const QString& installDir, const QString& jobRoot, co
             if (!env->saveProperty())
                 return fail("the environment document cannot be saved");
         }
+        if (!shipCutObjects())
+            return fail("the cut-object list cannot be saved");
         rip::Prologue::dllInit();
         rip::Prologue::serviceInit(nullptr);
         ModelControler& models = ModelControler::getInstance();

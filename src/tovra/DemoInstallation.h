@@ -9,8 +9,9 @@ namespace tovra {
 // ("InstallDir" and "Version" under the installation's key), the environment document with its
 // job root, and one printer registered the way the printer
 // management window registers one (its printer file, model and port settings, default
-// conditions with their hot folders) on the USB 2.0 port of a printer simulator, and a flatbed
-// printer on the IEEE 1394 port of a second one.
+// conditions with their hot folders) on the USB 2.0 port of a printer simulator, a flatbed
+// printer on the IEEE 1394 port of a second one, and a cut-object list that names the usual cut
+// spot colour.
 class DemoInstallation final
 {
 public:
@@ -26,6 +27,14 @@ public:
     static constexpr const char* FLAT_MODEL_CODE = "0302";
     static constexpr const char* FLAT_MODEL_SUB_CODE = "01";
     static constexpr const char* FLAT_PRINTER_NAME = "FB-1860_Demo";
+
+    // The spot colour the demo's cut-object list names, the usual name of a cut path, so that
+    // the cut tab lists a job's cut paths from the start.
+    static constexpr const char* CUT_COLOR_NAME = "CutContour";
+
+    // Gives the installation of the environment document the demo's cut-object list, naming
+    // CUT_COLOR_NAME, unless it has a list of its own; false when the list cannot be saved.
+    static bool shipCutObjects();
 
     // The exit code: 0 when the printer is registered (or one was already), 1 otherwise with a
     // line on the error stream.

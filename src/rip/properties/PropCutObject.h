@@ -9,7 +9,9 @@ namespace rip {
 
 // "CutObject.properties" in the Env folder: the spot-colour names that are always cut lines,
 // edited in the option dialog. One object per program run; a missing file is created with the
-// defaults at once.
+// defaults at once, which name no colour (CutColorNameCount=0): until names are entered in the
+// option dialog, a spot colour is a cut line only where a job's cut set marks it as cut. A list
+// of two names reads
 //
 //   CutColorNameCount=2
 //   CutColorName_0000=CutContour

@@ -1284,13 +1284,12 @@ void keepPicture(QWidget* window, const QString& name)
         EXPECT_TRUE(picture.save(QDir(folder).filePath(name)));
 }
 
-// The cut tab on real spot colours: the PDF is spooled through the engine; in the editor
-// opened on it the cut-line table lists exactly CutContour with the page's KCMY, magenta.
+// The cut tab on real spot colours, with the cut-object list the demo installation ships: the
+// PDF is spooled through the engine; in the editor opened on it the cut-line table lists
+// exactly CutContour with the page's KCMY, magenta.
 TEST_F(WorkstationRoadTest, CutTabListsTheSpotColoursOfASpooledPdf)
 {
-    rip::PropCutObject& cutNames = rip::PropCutObject::getInstance();
-    cutNames.setCutColorName({L("CutContour")});
-    ASSERT_TRUE(cutNames.saveProperty());
+    ASSERT_TRUE(tovra::DemoInstallation::shipCutObjects());
     const QString pdf = i_root + QStringLiteral("/Input/contour.pdf");
     ASSERT_TRUE(testsupport::writeFile(pdf, spotColourPdf()));
     dropOnJobList({pdf});

@@ -336,6 +336,10 @@ TEST_F(ShellProcessTest, ADamagedEnvironmentDocumentIsTakenFromTheSpareElseMadeW
 TEST_F(ShellProcessTest, TheDemoInstallationShowsThePrinterTabAndFileExitWritesTheBackups)
 {
     makeDemo();
+    // Its cut-object list names the usual cut spot colour.
+    const QByteArray cutObjects = testsupport::readFile(install() + QStringLiteral("/Env/CutObject.properties"));
+    EXPECT_TRUE(cutObjects.contains("CutColorNameCount=1") && cutObjects.contains("CutColorName_0000=CutContour"))
+        << cutObjects.toStdString();
     testsupport::SimulatedPrinter printer(i_sRoot + QStringLiteral("/printer"));
     ASSERT_NO_FATAL_FAILURE(startDemoPrinter(printer));
     // Both demo printers answer, as run.sh starts them: with a printer on the IEEE 1394 bus,

@@ -104,6 +104,9 @@ void CutControlListPanel::_changeSelect(QMouseEvent* event)
     const int jobIndex = int(i_strctEditJob_l.indexOf(job));
     if (jobIndex >= 0)
         _updateSelectedJob(jobIndex);
+    // The tab works on page 1 of its job: a press on another page of the job picks the job, and
+    // the frame that the list moved to that page goes back to the job's first page.
+    forceDisp();
 }
 
 void CutControlListPanel::_updateSelectedJob(int jobIndex)

@@ -7,8 +7,9 @@ namespace rip {
 
 class CutControlPanel;
 
-// The job thumbnails of the cut tab: one job is selected at a time, marked by a rectangle; a
-// click on another job's thumbnail makes it the tab's job.
+// The job thumbnails of the cut tab: one job is selected at a time, marked by a rectangle round
+// its first page, the page the tab reads; a click on any page of another job makes it the tab's
+// job.
 class CutControlListPanel final : public AbThumbnailListPanel, public IfCutControlColleague
 {
 public:

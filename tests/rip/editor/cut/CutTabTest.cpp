@@ -160,6 +160,41 @@ TEST_F(CutTabTest, OneJobAtATimeFromTheThumbnails)
     EXPECT_TRUE(editor->isEnabled());
 }
 
+// The tab reads page 1 of its job: a press on page 2 of a job of two pages picks that job, and
+// the frame marks its first page (the page shown) again; pressed once more, nothing is read.
+TEST_F(CutTabTest, APressOnAnotherPagePicksTheJobAndFramesItsFirstPage)
+{
+    const QString a = newJob(L("a.ps")), b = newJob(L("b.ps"), 2);
+    QList<int> read;
+    rip::CutControlPanel* tab = open({a, b}, [&read](rip::JobDir& job, int page, rip::CutLineRules::Names& names,
+                                                     rip::CutLineRules::Values& values, std::shared_ptr<rip::BmfIo>& io) {
+        read << page;
+        examplePage(job, page, names, values, io);
+    });
+    ASSERT_NE(tab, nullptr);
+    showCutTab(tab);
+    QListView* list = tab->getThumbnailPanel()->getListPane()->getList();
+    ASSERT_EQ(list->model()->rowCount(), 3) << "a, then b's two pages";
+    const auto press = [&](int entry) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(entry, 0)).center());
+        settle(tab);
+    };
+    const auto framed = [&] {
+        QList<int> entries;
+        for (int i = 0; i < tab->getThumbnailPanel()->getModel()->getSize(); ++i)
+            if (tab->getThumbnailPanel()->getModel()->getSelected(i))
+                entries << i;
+        return entries;
+    };
+    for (int round = 0; round < 2; ++round) {
+        read.clear();
+        press(2);
+        EXPECT_EQ(tab->forceGetEditingJob()->getSubDir(), b) << round;
+        EXPECT_EQ(framed(), QList<int>{1}) << round;
+        EXPECT_EQ(read, round == 0 ? QList<int>{1} : QList<int>{}) << round;
+    }
+}
+
 // The oracle through the window: mode 1 lists CutContour and Thru-cut with the set's values,
 // mode 2 the set's Crease; a row shows its colour; Set with the speed box cleared stores -1;
 // the mode radios change only the mode; Delete drops the entry.
