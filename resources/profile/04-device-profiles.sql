@@ -227,27 +227,33 @@ SELECT DeviceProfileCode,
        CASE WHEN DotTypeCode = 2 THEN 12 END
 FROM DeviceProfile;
 
--- Default curves (shapes of the reference data): gray balance of cyan, magenta, yellow and
--- black for version 2; ink limits for every ink; linearisation and three multi ink-limit
--- segments for version 3.
-WITH g(ink, shape) AS (VALUES (1, 2), (2, 1), (3, 3), (4, 1))
+-- Default curves: what a new adjustment set starts from and what the curve editors' Default
+-- button puts back. A set registered without changes prints as the profile prints without a set,
+-- so every default curve is the straight line from no ink to full ink (shape 1 of the reference
+-- data): the ink limits at 100 percent, the tertiary ink limit equal to the primary one (it
+-- counts relative to the primary), linearisation and gray balance leaving the ink as it is. The
+-- curves are those the profile's sets carry, each shown by its panel of the colour tab: gray
+-- balance of cyan, magenta, yellow and black where the profile supports it (version 2); an ink
+-- limit per ink for version 2; for version 3 the primary (segment 1) and tertiary (segment 2)
+-- ink limits and the linearisation of every ink.
+WITH g(ink) AS (VALUES (1), (2), (3), (4))
 INSERT INTO ProfileCurve (DeviceProfileCode, CurveKind, InkColorCode, Segment, ShapeCode)
-SELECT d.DeviceProfileCode, 'GrayBalance', g.ink, 0, g.shape
+SELECT d.DeviceProfileCode, 'GrayBalance', g.ink, 0, 1
 FROM DeviceProfile AS d, g
 WHERE d.IsGrayBalance;
 
 INSERT INTO ProfileCurve (DeviceProfileCode, CurveKind, InkColorCode, Segment, ShapeCode)
-SELECT DeviceProfileCode, 'InkLimit', InkColorCode, 0, CASE WHEN InkColorInfo = 1 THEN 5 ELSE 4 END
+SELECT DeviceProfileCode, 'InkLimit', InkColorCode, 0, 1
 FROM ProfileInk;
 
 INSERT INTO ProfileCurve (DeviceProfileCode, CurveKind, InkColorCode, Segment, ShapeCode)
-SELECT i.DeviceProfileCode, 'Linearization', i.InkColorCode, 0, CASE WHEN i.InkColorInfo = 1 THEN 3 ELSE 6 END
+SELECT i.DeviceProfileCode, 'Linearization', i.InkColorCode, 0, 1
 FROM ProfileInk AS i JOIN DeviceProfile AS d USING (DeviceProfileCode)
 WHERE d.MajorVersion >= 3;
 
-WITH s(segment, shape) AS (VALUES (0, 4), (1, 5), (2, 7))
+WITH s(segment) AS (VALUES (1), (2))
 INSERT INTO ProfileCurve (DeviceProfileCode, CurveKind, InkColorCode, Segment, ShapeCode)
-SELECT i.DeviceProfileCode, 'MultiInkLimit', i.InkColorCode, s.segment, s.shape
+SELECT i.DeviceProfileCode, 'MultiInkLimit', i.InkColorCode, s.segment, 1
 FROM ProfileInk AS i JOIN DeviceProfile AS d USING (DeviceProfileCode), s
 WHERE d.MajorVersion >= 3;
 

@@ -210,12 +210,13 @@ TEST_F(ProfileDbAccessTest, CurvesHeadUnitsAndRecommendedValues)
     QList<qint32> curve;
     ASSERT_EQ(db().getInkLimitCurve256(*env, 1152, 1, curve), 0);
     ASSERT_EQ(curve.size(), ProfileDbAccess::CURVE_SIZE);
-    EXPECT_EQ(curve.first(), 0);
-    EXPECT_EQ(curve.last(), 230) << "full-strength inks are limited to 90 percent";
-    EXPECT_TRUE(std::is_sorted(curve.begin(), curve.end()));
+    for (int i = 0; i < curve.size(); ++i)
+        ASSERT_EQ(curve.at(i), i) << "a new set starts without an ink limit: the straight line";
     QList<qint32> segment2;
     ASSERT_EQ(db().getMultitInkLimitCurve256(*env, 1152, 1, 2, segment2), 0);
-    EXPECT_EQ(segment2.last(), 179 * 257) << "a version 3 set's curve counts 0..65535";
+    ASSERT_EQ(segment2.size(), ProfileDbAccess::CURVE_SIZE);
+    EXPECT_EQ(segment2.at(128), 128 * 257) << "a version 3 set's curve counts 0..65535";
+    EXPECT_EQ(segment2.last(), 65535);
 
     // A curve the profile does not have: a failure, and the caller's curve stays as it was.
     QList<qint32> untouched{1, 2, 3};
