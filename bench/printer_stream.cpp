@@ -176,10 +176,12 @@ struct Drain
 void BM_LoopbackTcpAgainstRawSocket(benchmark::State& state)
 {
     Setup& s = setup();
+    // The printer prints faster than anything sends, so that the pair measures the port and
+    // not the print rate.
     QProcess sim;
     sim.start(QCoreApplication::applicationDirPath() + QStringLiteral("/tovra-prnsim"),
               {QStringLiteral("--port"), QStringLiteral("psvr"), QStringLiteral("--keep"), QStringLiteral("none"),
-               QStringLiteral("--render"), QStringLiteral("no"), QStringLiteral("--buffer"), QStringLiteral("8589934592"),
+               QStringLiteral("--render"), QStringLiteral("no"), QStringLiteral("--print-rate"), QStringLiteral("1000000000000"),
                QStringLiteral("--store"), s.dir.filePath(QStringLiteral("printer")), QStringLiteral("--device-dir"),
                s.dir.filePath(QStringLiteral("devices"))});
     sim.waitForReadyRead(10000);
