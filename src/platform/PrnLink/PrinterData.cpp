@@ -325,13 +325,15 @@ void VxlReader::takeRows(const char* data, qint64 size)
         if (i_row.size() < rowBytes)
             return;
         deliver(i_row.constData(), 1);
-        i_row.clear();
+        i_row.truncate(0); // its room is kept for the next split row
     }
     const qint64 whole = size / rowBytes;
     if (whole > 0)
         deliver(data, static_cast<int>(whole));
-    if (size > whole * rowBytes)
+    if (size > whole * rowBytes) {
+        i_row.reserve(rowBytes);
         i_row.append(data + whole * rowBytes, size - whole * rowBytes);
+    }
 }
 
 bool VxlReader::handle(const QByteArray& tag, const QByteArray& payload)

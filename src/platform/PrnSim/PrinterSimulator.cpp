@@ -23,8 +23,8 @@
 #include <cmath>
 #include <condition_variable>
 #include <cstring>
-#include <deque>
 #include <fcntl.h>
+#include <poll.h>
 #include <mutex>
 #include <thread>
 #include <sys/socket.h>
@@ -45,9 +45,8 @@ namespace {
 
 constexpr int MAX_PICTURE = 1200;    // largest side of a rendered page
 constexpr int DRAIN_MS = 300;        // how long a refused stream is still read before closing
-constexpr qint64 PIECE_BYTES = 1 << 20; // bytes of a stream taken from the socket at a time
-constexpr int PIECES = 8;                // pieces between reading and looking at a stream
-constexpr int PIECES_PER_TURN = 16;      // pieces read before the event loop gets its turn
+constexpr qint64 PIECE_BYTES = 256 << 10; // bytes of a stream taken from the socket at a time
+constexpr int FILL_WAIT_MS = 2;            // how long a piece waits for more of the stream
 constexpr int MAX_PAUSE_MS = 100;      // longest rest of a stream while the buffer is full
 constexpr int HISTORY = 4;
 constexpr int SLOW_ANSWER_MS = 600; // how long a slow printer takes to answer a request
@@ -321,20 +320,14 @@ bool parseArguments(const QStringList& args, Config* c, QString* error)
 // ---- one connection
 
 // A connection to the printer on its raw socket. The request line and the answers go through
-// the event loop. A stream is read straight from the socket into pieces, as fast as the
-// printer's buffer has room for it, and looked at (its checksum, its records, the pictures and
-// the ink of its pages) on a thread of its own, so that reading keeps up with the socket.
+// the event loop. A stream is read and looked at (its checksum, its records, the pictures and
+// the ink of its pages) on a thread of its own, straight from the socket into one piece that
+// stays in the processor's cache, as fast as the printer's buffer has room for it; the event
+// loop stays free for the control channel and for other requests meanwhile.
 class Session final : public QObject
 {
 public:
     enum Phase { Request, Data, Answering, Draining, Closing };
-
-    // A piece of a stream, read on the printer's thread and looked at on the other.
-    struct Piece
-    {
-        std::vector<char> bytes;
-        qint64 size = 0;
-    };
 
     Session(int socket, PrinterSimulator* printer) : QObject(printer), fd(socket), sim(printer)
     {
@@ -345,13 +338,11 @@ public:
         writable->setEnabled(false);
         connect(readable, &QSocketNotifier::activated, this, [this] { onReadable(); });
         connect(writable, &QSocketNotifier::activated, this, [this] { flush(); });
-        pause.setSingleShot(true);
-        connect(&pause, &QTimer::timeout, this, [this] { readOn(); });
     }
 
     ~Session() override
     {
-        stopLooking();
+        stopReading(true);
         if (fd >= 0) {
             readable->setEnabled(false);
             writable->setEnabled(false);
@@ -361,10 +352,8 @@ public:
 
     void onReadable()
     {
-        if (fd < 0)
+        if (fd < 0 || phase == Data)
             return;
-        if (phase == Data)
-            return readData();
         char buf[4096];
         for (;;) {
             const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
@@ -408,16 +397,10 @@ public:
             }
             phase = Data;
             announced = size;
-            startLooking();
             send(QByteArray(wire::READY) + '\n');
-            if (!rest.isEmpty()) {
-                Piece* piece = freePiece();
-                piece->size = qMin<qint64>(rest.size(), qint64(piece->bytes.size()));
-                std::memcpy(piece->bytes.data(), rest.constData(), size_t(piece->size));
-                arrived(piece);
-            }
-            if (phase == Data)
-                readData();
+            // The socket is the reading thread's until the stream ends.
+            readable->setEnabled(false);
+            reading = std::thread([this, rest] { readStream(rest); });
             return true;
         }
         const QByteArray reply = sim->handleRequest(line, this);
@@ -435,95 +418,9 @@ public:
         return true;
     }
 
-    // Reads the stream while the printer's buffer has room; when it is full the connection
-    // rests until printing has made room, so the sender waits as it would on a real printer.
-    void readData()
-    {
-        for (int pieces = 0; phase == Data && pieces < PIECES_PER_TURN; ++pieces) {
-            const qint64 room = sim->bufferRoom();
-            if (room <= 0) {
-                if (!sim->bufferDrains())
-                    return refuse(drverr::BUFFER_FULL, bufferText());
-                readable->setEnabled(false);
-                pause.start(sim->msUntilRoom(PIECE_BYTES));
-                return;
-            }
-            Piece* piece = freePiece();
-            if (!piece) {
-                // Every piece waits to be looked at: the thread that looks gives one back.
-                readable->setEnabled(false);
-                return;
-            }
-            // The piece is filled with what the socket holds, so that the stream is looked
-            // at in large pieces however small the socket's parts.
-            const qint64 want = qMin<qint64>(room, qint64(piece->bytes.size()));
-            qint64 got = 0;
-            bool gone = false;
-            while (got < want) {
-                const ssize_t n = ::recv(fd, piece->bytes.data() + got, size_t(want - got), 0);
-                if (n > 0) {
-                    got += n;
-                    continue;
-                }
-                if (n < 0 && errno == EINTR)
-                    continue;
-                gone = n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
-                break;
-            }
-            piece->size = got;
-            if (got > 0)
-                arrived(piece);
-            else
-                giveBack(piece);
-            if (gone && phase == Data)
-                return lost();
-            if (got < want)
-                return; // the socket is empty for now
-        }
-    }
-
-    // The pause is over, or a piece is free again.
-    void readOn()
-    {
-        if (phase != Data || fd < 0)
-            return;
-        readable->setEnabled(true);
-        readData();
-    }
-
     QString bufferText() const
     {
         return QStringLiteral("the data are larger than the printer's buffer of %1 bytes").arg(sim->bufferBytes());
-    }
-
-    // Bytes of the stream have come in: into the printer's buffer, and on to be looked at.
-    void arrived(Piece* piece)
-    {
-        const qint64 size = piece->size;
-        received += size;
-        inBuffer += size;
-        sim->buffered(size);
-        if (sim->unplugsAt(received)) {
-            // Nothing more is read or answered; the plug goes once the stack has unwound.
-            giveBack(piece);
-            drop();
-            phase = Closing;
-            QTimer::singleShot(0, sim, &PrinterSimulator::unplug);
-            return;
-        }
-        if (announced >= 0 && received > announced) {
-            giveBack(piece);
-            return refuse(drverr::BAD_DATA, QStringLiteral("more data than the %1 bytes announced").arg(announced));
-        }
-        if (sim->holdsWholeJobs() && received > sim->bufferBytes()) {
-            giveBack(piece);
-            return refuse(drverr::BUFFER_FULL, bufferText());
-        }
-        {
-            std::lock_guard guard(lock);
-            queue.push_back(piece);
-        }
-        wake.notify_one();
     }
 
     // Queues bytes for the peer and sends what the socket takes.
@@ -559,7 +456,7 @@ public:
     void lost()
     {
         if (phase == Data)
-            drop();
+            drop(false);
         end();
     }
 
@@ -568,6 +465,7 @@ public:
     {
         phase = Closing;
         closing = true;
+        readable->setEnabled(true);
         flush();
     }
 
@@ -575,7 +473,7 @@ public:
     void abort()
     {
         if (phase == Data)
-            drop();
+            drop(true);
         outbox.clear();
         end();
     }
@@ -583,7 +481,6 @@ public:
     void end()
     {
         phase = Closing;
-        pause.stop();
         if (fd < 0)
             return;
         readable->setEnabled(false);
@@ -593,11 +490,11 @@ public:
         sim->sessionEnded(this);
     }
 
-    // The stream is given up: nothing of it is kept, and what of it was not printed leaves
-    // the buffer.
-    void drop()
+    // The stream is given up (interrupt: while it is still being read): nothing of it is
+    // kept, and what of it was not printed leaves the buffer.
+    void drop(bool interrupt)
     {
-        stopLooking();
+        stopReading(interrupt);
         if (store.isOpen())
             store.remove();
         sim->dataEnded(this);
@@ -608,112 +505,153 @@ public:
     // the reason before the connection closes, then closes.
     void refuse(int number, const QString& text)
     {
-        drop();
+        drop(false);
         phase = Draining;
         readable->setEnabled(true);
         send(Reply::error(number, text));
         QTimer::singleShot(DRAIN_MS, this, [this] { end(); });
     }
 
-    // The whole stream has been looked at.
-    void looked()
+    // The whole stream has come and been looked at.
+    void taken()
     {
-        stopLooking();
-        if (announced >= 0 && received != announced)
-            return refuse(drverr::BAD_DATA,
-                          QStringLiteral("the stream ended after %1 of the %2 bytes announced").arg(received).arg(announced));
+        stopReading(false);
         send(sim->finishData(this));
         close();
     }
 
-    // ---- the pieces of a stream and the thread that looks at them
+    // ---- the thread that reads a stream
 
-    void startLooking()
+    // Ends the reading thread; interrupt wakes it where it waits for the socket or for room.
+    void stopReading(bool interrupt)
     {
-        pieces.resize(PIECES);
-        for (Piece& p : pieces) {
-            p.bytes.resize(PIECE_BYTES);
-            spare.push_back(&p);
-        }
-        looker = std::thread([this] { look(); });
-    }
-
-    void stopLooking()
-    {
-        if (!looker.joinable())
+        if (!reading.joinable())
             return;
-        {
-            std::lock_guard guard(lock);
-            stopping = true;
+        if (interrupt) {
+            {
+                std::lock_guard guard(lock);
+                stopping = true;
+            }
+            wake.notify_all();
+            ::shutdown(fd, SHUT_RD);
         }
-        wake.notify_one();
-        looker.join();
+        reading.join();
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
     }
 
-    Piece* freePiece()
+    bool stopped()
     {
         std::lock_guard guard(lock);
-        if (spare.empty()) {
-            starved = true;
-            return nullptr;
-        }
-        Piece* p = spare.back();
-        spare.pop_back();
-        return p;
+        return stopping;
     }
 
-    void giveBack(Piece* piece)
+    // What ends the reading of a stream, for the event loop to act on.
+    void ended(const std::function<void()>& then)
     {
-        bool resume = false;
-        {
-            std::lock_guard guard(lock);
-            spare.push_back(piece);
-            resume = std::exchange(starved, false);
-        }
-        if (resume && QThread::currentThread() != thread())
-            QMetaObject::invokeMethod(this, [this] { readOn(); }, Qt::QueuedConnection);
-    }
-
-    // The looking thread: each piece in order, until the stream is whole or found faulty.
-    void look()
-    {
-        bool done = false;
-        for (;;) {
-            Piece* piece = nullptr;
-            {
-                std::unique_lock guard(lock);
-                wake.wait(guard, [this] { return stopping || !queue.empty(); });
-                if (stopping)
-                    return;
-                piece = queue.front();
-                queue.pop_front();
-            }
-            if (!done) {
-                const Verdict v = check(piece->bytes.data(), piece->size);
-                if (v.kind != Verdict::More) {
-                    done = true;
-                    QMetaObject::invokeMethod(this, [this, v] {
-                        if (phase != Data)
-                            return;
-                        if (v.kind == Verdict::Whole)
-                            looked();
-                        else
-                            refuse(v.number, v.text);
-                    }, Qt::QueuedConnection);
-                }
-            }
-            giveBack(piece);
-        }
+        QMetaObject::invokeMethod(
+            this,
+            [this, then] {
+                if (phase == Data)
+                    then();
+            },
+            Qt::QueuedConnection);
     }
 
     struct Verdict
     {
-        enum Kind { More, Whole, Faulty };
+        enum Kind { More, Whole, Faulty, Unplugged };
         Kind kind = More;
         int number = 0;
         QString text;
     };
     static Verdict faulty(int number, const QString& text) { return {Verdict::Faulty, number, text}; }
+
+    // Bytes of the stream have come in: into the printer's buffer, and looked at.
+    Verdict arrived(const char* data, qint64 size)
+    {
+        received += size;
+        inBuffer += size;
+        sim->buffered(size);
+        if (sim->unplugsAt(received))
+            return {Verdict::Unplugged, 0, {}};
+        if (sim->holdsWholeJobs() && received > sim->bufferBytes())
+            return faulty(drverr::BUFFER_FULL, bufferText());
+        const Verdict v = check(data, size);
+        if (v.kind == Verdict::Whole && announced >= 0 && received != announced)
+            return faulty(drverr::BAD_DATA,
+                          QStringLiteral("the stream ended after %1 of the %2 bytes announced").arg(received).arg(announced));
+        if (v.kind == Verdict::More && announced >= 0 && received >= announced)
+            return faulty(drverr::BAD_DATA, QStringLiteral("more data than the %1 bytes announced").arg(announced));
+        return v;
+    }
+
+    // Reads the stream while the printer's buffer has room; when it is full the connection
+    // rests until printing has made room, so the sender waits as it would on a real printer.
+    void readStream(QByteArray first)
+    {
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        std::vector<char> piece(static_cast<size_t>(PIECE_BYTES));
+        for (;;) {
+            if (stopped())
+                return;
+            const qint64 room = sim->bufferRoom();
+            if (room <= 0) {
+                if (!sim->bufferDrains())
+                    return ended([this] { refuse(drverr::BUFFER_FULL, bufferText()); });
+                std::unique_lock guard(lock);
+                wake.wait_for(guard, std::chrono::milliseconds(sim->msUntilRoom(PIECE_BYTES)), [this] { return stopping; });
+                continue;
+            }
+            // A piece takes what the socket holds, up to the announced end of the stream.
+            qint64 want = qMin<qint64>(room, PIECE_BYTES);
+            if (announced >= 0)
+                want = qMin(want, qMax<qint64>(1, announced - received));
+            qint64 got = 0;
+            if (!first.isEmpty()) {
+                got = qMin<qint64>(want, first.size());
+                std::memcpy(piece.data(), first.constData(), size_t(got));
+                first.remove(0, got);
+            }
+            // The piece is filled while the bytes keep coming, so that the stream is looked at
+            // in large pieces (rows split between pieces are put together) however small the
+            // socket's parts; a pause of the sender ends it.
+            bool gone = false;
+            while (got < want) {
+                const ssize_t n = ::recv(fd, piece.data() + got, size_t(want - got), got == 0 ? 0 : MSG_DONTWAIT);
+                if (n > 0) {
+                    got += n;
+                    continue;
+                }
+                if (n < 0 && errno == EINTR)
+                    continue;
+                if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+                    pollfd more{fd, POLLIN, 0};
+                    if (::poll(&more, 1, FILL_WAIT_MS) > 0)
+                        continue;
+                    break;
+                }
+                gone = true;
+                break;
+            }
+            if (stopped())
+                return;
+            if (got > 0) {
+                const Verdict v = arrived(piece.data(), got);
+                if (v.kind == Verdict::Unplugged)
+                    return ended([this] {
+                        drop(false);
+                        phase = Closing;
+                        QTimer::singleShot(0, sim, &PrinterSimulator::unplug);
+                    });
+                if (v.kind == Verdict::Faulty)
+                    return ended([this, v] { refuse(v.number, v.text); });
+                if (v.kind == Verdict::Whole)
+                    return ended([this] { taken(); });
+            }
+            if (gone)
+                return ended([this] { lost(); });
+        }
+    }
 
     Verdict check(const char* data, qint64 size)
     {
@@ -839,26 +777,21 @@ public:
     PrinterSimulator* sim;
     QSocketNotifier* readable = nullptr;
     QSocketNotifier* writable = nullptr;
-    QTimer pause;        // a full buffer: when to read on
     bool closing = false;
     Phase phase = Request;
     QByteArray pending;
     QByteArray outbox;
     qint64 announced = -1; // the stream's size as the sender gave it; -1 not given
-    qint64 received = 0;
-    qint64 inBuffer = 0;   // bytes of the stream taken into the printer's buffer
 
-    // The pieces between the two threads.
-    std::vector<Piece> pieces;
-    std::vector<Piece*> spare;
-    std::deque<Piece*> queue;
-    bool starved = false;  // reading waits for a spare piece
+    // The thread that reads a stream, and what stops it.
+    std::thread reading;
     bool stopping = false;
     std::mutex lock;
     std::condition_variable wake;
-    std::thread looker;
 
-    // What the looking thread finds; the printer's thread reads it once that thread is done.
+    // What the reading thread finds; the event loop reads it once that thread is done.
+    qint64 received = 0;
+    qint64 inBuffer = 0;   // bytes of the stream taken into the printer's buffer
     Kind kind = Unknown;
     QByteArray early;
     StreamChecksum checksum;
@@ -1036,12 +969,14 @@ void PrinterSimulator::drain()
 
 qint64 PrinterSimulator::bufferRoom()
 {
+    std::lock_guard guard(i_bufferLock);
     drain();
     return i_cfg.bufferBytes - i_nBuffered;
 }
 
 bool PrinterSimulator::bufferDrains()
 {
+    std::lock_guard guard(i_bufferLock);
     drain();
     return i_nPrintable > 0;
 }
@@ -1056,6 +991,7 @@ int PrinterSimulator::msUntilRoom(qint64 bytes)
 
 void PrinterSimulator::buffered(qint64 bytes)
 {
+    std::lock_guard guard(i_bufferLock);
     drain();
     i_nBuffered += bytes;
     if (!i_cfg.wholeJobs)
@@ -1064,6 +1000,7 @@ void PrinterSimulator::buffered(qint64 bytes)
 
 void PrinterSimulator::jobDropped(qint64 bytes)
 {
+    std::lock_guard guard(i_bufferLock);
     drain();
     // The buffer prints in order: of the stream, what was not printed is the end of what the
     // buffer holds (all of it, for a printer that holds whole jobs).
@@ -1074,8 +1011,7 @@ void PrinterSimulator::jobDropped(qint64 bytes)
 
 bool PrinterSimulator::isPrinting()
 {
-    drain();
-    return i_receiving != nullptr || i_nBuffered > 0;
+    return i_receiving != nullptr || bufferRoom() < i_cfg.bufferBytes;
 }
 
 int PrinterSimulator::engineStatus()
@@ -1151,9 +1087,11 @@ void PrinterSimulator::dataEnded(Session* session)
 QByteArray PrinterSimulator::finishData(Session* s)
 {
     dataEnded(s);
-    drain();
-    if (i_cfg.wholeJobs)
+    if (i_cfg.wholeJobs) {
+        std::lock_guard guard(i_bufferLock);
+        drain();
         i_nPrintable += s->inBuffer; // whole now: it prints
+    }
     i_received += s->received;
     const bool cut = s->kind == Session::Cut;
     const int n = cut ? ++i_cuts : ++i_jobs;
@@ -1407,8 +1345,7 @@ QJsonObject PrinterSimulator::stateObject()
     o.insert(QStringLiteral("lastSummary"), i_lastSummary);
     o.insert(QStringLiteral("lastBytes"), double(i_lastBytes));
     o.insert(QStringLiteral("lastXxh128"), QString::fromLatin1(i_lastChecksum));
-    drain();
-    o.insert(QStringLiteral("bufferedBytes"), double(i_nBuffered));
+    o.insert(QStringLiteral("bufferedBytes"), double(i_cfg.bufferBytes - bufferRoom()));
     o.insert(QStringLiteral("lastPictures"), QJsonArray::fromStringList(i_lastPictures));
     QJsonArray heaters;
     for (const Heater& h : std::as_const(i_heaters))

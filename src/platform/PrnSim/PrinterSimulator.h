@@ -16,7 +16,9 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <atomic>
 #include <memory>
+#include <mutex>
 
 class QLocalServer;
 class QTcpServer;
@@ -91,7 +93,8 @@ public:
     void sessionEnded(Session* session);
 
     // The printer's buffer: bytes of streams come in, printing takes them out at the print
-    // rate (of a printer that holds whole jobs, only those of whole jobs).
+    // rate (of a printer that holds whole jobs, only those of whole jobs). Also asked by the
+    // thread that reads a stream.
     qint64 bufferBytes() const { return i_cfg.bufferBytes; }
     bool holdsWholeJobs() const { return i_cfg.wholeJobs; }
     qint64 bufferRoom();
@@ -106,7 +109,11 @@ public:
     // How long the printer takes to answer a request (the "slow" fault); 0 at once.
     int answerDelay() const { return i_nAnswerDelay; }
     // Whether a stream that has brought this many bytes pulls the plug (the "unplug" fault).
-    bool unplugsAt(qint64 received) const { return i_nUnplugAfter > 0 && received >= i_nUnplugAfter; }
+    bool unplugsAt(qint64 received) const
+    {
+        const qint64 after = i_nUnplugAfter;
+        return after > 0 && received >= after;
+    }
     // The printer drops off its port, in the middle of what it receives, as a pulled cable does.
     void unplug();
     const Config& config() const { return i_cfg; }
@@ -133,7 +140,7 @@ private:
     void advertise();
     void acceptTcp(int socket);
     void addSession(int socket);
-    // Prints what the time since the last look allows.
+    // Prints what the time since the last look allows (under i_bufferLock).
     void drain();
     void controlConnection();
     QByteArray control(const QByteArray& line);
@@ -151,6 +158,8 @@ private:
     Session* i_receiving = nullptr;
 
     QElapsedTimer i_clock;
+    // The buffer, which the thread that reads a stream fills (under this lock).
+    std::mutex i_bufferLock;
     qint64 i_nBuffered = 0;   // bytes in the buffer
     qint64 i_nPrintable = 0;  // of them, those that may be printed now
     qint64 i_nDrainedAt = 0;  // ns on i_clock of the last look
@@ -178,7 +187,7 @@ private:
     bool i_disconnected = false;
     bool i_powerOff = false;
     int i_nAnswerDelay = 0;
-    qint64 i_nUnplugAfter = 0;
+    std::atomic<qint64> i_nUnplugAfter{0}; // asked by the thread that reads a stream
     QMap<QString, int> i_requests; // requests taken, by kind
     int i_powerOffMinutes = -1;
     QTimer i_powerTimer;
