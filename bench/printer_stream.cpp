@@ -176,23 +176,29 @@ struct Drain
 void BM_LoopbackTcpAgainstRawSocket(benchmark::State& state)
 {
     Setup& s = setup();
+    // The printer prints faster than anything sends, so that the pair measures the port and
+    // not the print rate.
     QProcess sim;
     sim.start(QCoreApplication::applicationDirPath() + QStringLiteral("/tovra-prnsim"),
               {QStringLiteral("--port"), QStringLiteral("psvr"), QStringLiteral("--keep"), QStringLiteral("none"),
-               QStringLiteral("--render"), QStringLiteral("no"), QStringLiteral("--buffer"), QStringLiteral("8589934592"),
+               QStringLiteral("--render"), QStringLiteral("no"), QStringLiteral("--print-rate"), QStringLiteral("1000000000000"),
                QStringLiteral("--store"), s.dir.filePath(QStringLiteral("printer")), QStringLiteral("--device-dir"),
                s.dir.filePath(QStringLiteral("devices"))});
     sim.waitForReadyRead(10000);
     const QString ready = QString::fromLocal8Bit(sim.readAllStandardOutput());
     const quint16 tcp = quint16(ready.section(QStringLiteral("tcp="), 1).section(QLatin1Char(' '), 0, 0).toUShort());
 
+    // Each pair's times, for its speed share.
+    QList<double> tcpRuns;
+    QList<double> rawRuns;
     const PairResult p = runPairs(
         state,
         [&] {
             rip::PropPortPsvr port;
             port.setHostName(QStringLiteral("127.0.0.1"));
             port.setPortNo(tcp);
-            return s.printThrough(port);
+            tcpRuns.append(s.printThrough(port));
+            return tcpRuns.last();
         },
         [&] {
             Drain drain;
@@ -206,11 +212,15 @@ void BM_LoopbackTcpAgainstRawSocket(benchmark::State& state)
                 link.writeAll(piece.constData(), piece.size(), 10000, {}, nullptr);
             link.close();
             drain.thread.join();
-            return t.nsecsElapsed() / 1e9;
+            rawRuns.append(t.nsecsElapsed() / 1e9);
+            return rawRuns.last();
         });
     ::kill(pid_t(sim.processId()), SIGTERM);
     sim.waitForFinished(5000);
     reportRates(state, p, s.bytes(), "tcp", "raw_socket", "loopback TCP vs raw sender and drain (time)");
+    for (qsizetype i = 0; i < qMin(tcpRuns.size(), rawRuns.size()); ++i)
+        std::fprintf(stderr, "pair %lld: tcp %.3f s, raw_socket %.3f s, speed share %.3f\n", static_cast<long long>(i + 1),
+                     tcpRuns.at(i), rawRuns.at(i), rawRuns.at(i) / tcpRuns.at(i));
 }
 
 } // namespace

@@ -29,12 +29,20 @@ function(tovra_folder TARGET)
   target_sources(${TARGET} PRIVATE ${_sources} ${_headers})
 endfunction()
 
-# tovra_test(NAME [GUI] LIBS lib ... [LABELS label ...])
-# One GoogleTest executable from every .cpp in the calling folder, discovered by CTest.
+# tovra_test(NAME [GUI] LIBS lib ... [LABELS label ...] [SOURCES file.cpp ... | EXCLUDE file.cpp ...])
+# One GoogleTest executable from every .cpp in the calling folder (or from the SOURCES named, or
+# from all but those EXCLUDEd), discovered by CTest.
 # GUI tests get a QApplication (offscreen), the others a QCoreApplication.
 function(tovra_test NAME)
-  cmake_parse_arguments(T "GUI" "" "LIBS;LABELS" ${ARGN})
-  file(GLOB _sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  cmake_parse_arguments(T "GUI" "" "LIBS;LABELS;SOURCES;EXCLUDE" ${ARGN})
+  if(T_SOURCES)
+    list(TRANSFORM T_SOURCES PREPEND "${CMAKE_CURRENT_SOURCE_DIR}/" OUTPUT_VARIABLE _sources)
+  else()
+    file(GLOB _sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+    foreach(_f IN LISTS T_EXCLUDE)
+      list(REMOVE_ITEM _sources "${CMAKE_CURRENT_SOURCE_DIR}/${_f}")
+    endforeach()
+  endif()
   add_executable(${NAME} ${_sources})
   if(T_GUI)
     set(_main tovra_testmain_gui)

@@ -18,6 +18,7 @@ PACKAGES=(
   liblcms2-dev                                  # colour conversion of the RIP engine (ICC profiles)
   qt6-image-formats-plugins                     # TIFF input of the RIP engine (Qt's TIFF reader)
   cups-daemon cups-client                       # the print system of the hot-folder printer queues (tests run a private daemon)
+  libxxhash-dev                                 # the printer simulator's stream checksum (XXH3), which keeps up with loopback
 )
 
 missing=()

@@ -74,6 +74,41 @@ bool VxlWriter::record(const char* tag, const QByteArray& payload)
     return put(head, sizeof head) && (payload.isEmpty() || put(payload.constData(), payload.size()));
 }
 
+QByteArray VxlWriter::headPayload(const VxlHeader& h)
+{
+    return textRecord({{L(vxlkey::MODEL), h.model},
+                       {L(vxlkey::SUB_CODE), h.subCode},
+                       {L(vxlkey::SCAN_DPI), QString::number(h.scanDpi)},
+                       {L(vxlkey::FEED_DPI), QString::number(h.feedDpi)},
+                       {L(vxlkey::PASS), QString::number(h.pass)},
+                       {L(vxlkey::TITLE), h.title}});
+}
+
+QByteArray VxlWriter::pagePayload(const VxlPage& p)
+{
+    QList<QPair<QString, QString>> lines{{L(vxlkey::PAGE), QString::number(p.page)},
+                                         {L(vxlkey::X), QString::number(p.x)},
+                                         {L(vxlkey::Y), QString::number(p.y)},
+                                         {L(vxlkey::WIDTH), QString::number(p.width)},
+                                         {L(vxlkey::HEIGHT), QString::number(p.height)}};
+    for (const Plate& plate : p.plates)
+        lines.append({L(vxlkey::PLATE), QString::number(plate.ink) + QLatin1Char(':') + plate.name});
+    return textRecord(lines);
+}
+
+qint64 VxlWriter::streamSize(const VxlHeader& header, const QList<PagePlan>& pages)
+{
+    qint64 size = VXL_PREAMBLE + VXL_RECORD_HEAD + headPayload(header).size();
+    for (const PagePlan& plan : pages) {
+        const qint64 rows = qMax(0, plan.page.height);
+        const qint64 bands = (rows + qMax(1, plan.bandRows) - 1) / qMax(1, plan.bandRows);
+        size += VXL_RECORD_HEAD + pagePayload(plan.page).size();
+        size += bands * (VXL_RECORD_HEAD + BAND_HEAD) + plan.page.rowBytes() * rows;
+        size += VXL_RECORD_HEAD; // the end of the page
+    }
+    return size + VXL_RECORD_HEAD + END_PAYLOAD;
+}
+
 bool VxlWriter::begin(const VxlHeader& h)
 {
     char pre[VXL_PREAMBLE];
@@ -82,25 +117,13 @@ bool VxlWriter::begin(const VxlHeader& h)
     putU16(pre + 6, 0);
     if (!put(pre, sizeof pre))
         return false;
-    return record(vxltag::HEAD, textRecord({{L(vxlkey::MODEL), h.model},
-                                            {L(vxlkey::SUB_CODE), h.subCode},
-                                            {L(vxlkey::SCAN_DPI), QString::number(h.scanDpi)},
-                                            {L(vxlkey::FEED_DPI), QString::number(h.feedDpi)},
-                                            {L(vxlkey::PASS), QString::number(h.pass)},
-                                            {L(vxlkey::TITLE), h.title}}));
+    return record(vxltag::HEAD, headPayload(h));
 }
 
 bool VxlWriter::beginPage(const VxlPage& p)
 {
     i_page = p;
-    QList<QPair<QString, QString>> lines{{L(vxlkey::PAGE), QString::number(p.page)},
-                                         {L(vxlkey::X), QString::number(p.x)},
-                                         {L(vxlkey::Y), QString::number(p.y)},
-                                         {L(vxlkey::WIDTH), QString::number(p.width)},
-                                         {L(vxlkey::HEIGHT), QString::number(p.height)}};
-    for (const Plate& plate : p.plates)
-        lines.append({L(vxlkey::PLATE), QString::number(plate.ink) + QLatin1Char(':') + plate.name});
-    return record(vxltag::PAGE, textRecord(lines));
+    return record(vxltag::PAGE, pagePayload(p));
 }
 
 bool VxlWriter::putBand(int y, int count, const quint8* rows, qint64 bytes)
@@ -162,12 +185,12 @@ bool VxlReader::feed(const char* data, qint64 size)
 {
     if (isFaulty())
         return false;
-    if (i_bDone) {
-        if (size > 0)
-            return fail(QStringLiteral("data after the end of the stream"));
-        return true;
-    }
     for (;;) {
+        if (i_bDone) {
+            if (size > 0 || !i_buf.isEmpty())
+                return fail(QStringLiteral("data after the end of the stream"));
+            return true;
+        }
         // The rows of a band go straight from the caller's piece to the handler (only a row
         // split between two pieces is put together): a band is never copied whole.
         if (i_nBandLeft > 0) {
@@ -180,72 +203,87 @@ bool VxlReader::feed(const char* data, qint64 size)
             i_nBandLeft -= take;
             continue;
         }
-        if (size > 0) {
-            i_buf.append(data, size);
-            data += size;
-            size = 0;
-        }
-        qsizetype at = 0;
-        if (!i_bPreamble) {
-            if (i_buf.size() < VXL_PREAMBLE) {
-                if (!QByteArray(VXL_MAGIC).startsWith(i_buf.left(4)))
-                    return fail(QStringLiteral("not a printer-data stream"));
-                return true;
-            }
-            if (std::memcmp(i_buf.constData(), VXL_MAGIC, 4) != 0)
-                return fail(QStringLiteral("not a printer-data stream"));
-            if (getU16(i_buf.constData() + 4) != VXL_VERSION)
-                return fail(QStringLiteral("stream version %1 unknown").arg(getU16(i_buf.constData() + 4)));
-            i_bPreamble = true;
-            at = VXL_PREAMBLE;
-        }
-        bool streaming = false;
-        while (i_buf.size() - at >= VXL_RECORD_HEAD) {
-            const char* head = i_buf.constData() + at;
-            const quint32 len = getU32(head + 4);
-            if (len > VXL_MAX_RECORD)
-                return fail(QStringLiteral("record of %1 bytes too large").arg(len));
-            if (std::memcmp(head, vxltag::BAND, 4) == 0 && i_buf.size() - at >= VXL_RECORD_HEAD + BAND_HEAD) {
-                // A band starts: its head is checked now, its rows follow as they come.
-                if (!beginBand(head + VXL_RECORD_HEAD, qint64(len) - BAND_HEAD))
+        // The next unit (the preamble, a band's head or a whole record) is read where it lies
+        // in the piece; only one that is split between pieces is put together first, from no
+        // more of the piece than it takes.
+        if (!i_buf.isEmpty()) {
+            qint64 need = 0;
+            for (;;) { // a record's head tells how much more it needs
+                need = unitSize(i_buf.constData(), i_buf.size());
+                if (need < 0)
                     return false;
-                at += VXL_RECORD_HEAD + BAND_HEAD;
-                streaming = true;
-                break;
+                if (i_buf.size() >= need)
+                    break;
+                if (size <= 0)
+                    return checkPreamble(i_buf.constData(), i_buf.size());
+                const qint64 fill = qMin(size, need - i_buf.size());
+                i_buf.append(data, fill);
+                data += fill;
+                size -= fill;
             }
-            if (i_buf.size() - at - VXL_RECORD_HEAD < static_cast<qsizetype>(len))
-                break;
-            if (std::memcmp(head, vxltag::BAND, 4) == 0)
-                return fail(QStringLiteral("band outside a page")); // shorter than its own head
-            const QByteArray tag(head, 4);
-            const QByteArray payload = QByteArray::fromRawData(head + VXL_RECORD_HEAD, len);
-            if (!handle(tag, payload))
+            const QByteArray whole = std::move(i_buf);
+            i_buf.clear();
+            if (!unit(whole.constData()))
                 return false;
-            at += VXL_RECORD_HEAD + len;
-            if (i_bDone) {
-                if (at < i_buf.size())
-                    return fail(QStringLiteral("data after the end of the stream"));
-                break;
-            }
+            continue;
         }
-        if (!streaming) {
-            i_buf.remove(0, at);
+        if (size <= 0)
             return true;
+        const qint64 need = unitSize(data, size);
+        if (need < 0)
+            return false;
+        if (size < need) {
+            i_buf.append(data, size);
+            return checkPreamble(data, size);
         }
-        // What was buffered after the band's head is the start of its rows; the caller's
-        // piece (if any) is already in the buffer.
-        const QByteArray rest = i_buf.mid(at);
-        i_buf.clear();
-        const qint64 take = qMin<qint64>(rest.size(), i_nBandLeft);
-        takeRows(rest.constData(), take);
-        i_nBandLeft -= take;
-        if (take < rest.size()) {
-            // Records after the band: go round again with them as the new piece.
-            i_sCarry = rest.mid(take);
-            data = i_sCarry.constData();
-            size = i_sCarry.size();
-        }
+        if (!unit(data))
+            return false;
+        data += need;
+        size -= need;
     }
+}
+
+bool VxlReader::checkPreamble(const char* data, qint64 size)
+{
+    if (!i_bPreamble && !QByteArray(VXL_MAGIC).startsWith(QByteArray(data, qMin<qint64>(size, 4))))
+        return fail(QStringLiteral("not a printer-data stream"));
+    return true;
+}
+
+qint64 VxlReader::unitSize(const char* head, qint64 size)
+{
+    if (!i_bPreamble)
+        return VXL_PREAMBLE;
+    if (size < VXL_RECORD_HEAD)
+        return VXL_RECORD_HEAD;
+    const quint32 len = getU32(head + 4);
+    if (len > VXL_MAX_RECORD) {
+        fail(QStringLiteral("record of %1 bytes too large").arg(len));
+        return -1;
+    }
+    // A band's rows follow its head as they come.
+    if (std::memcmp(head, vxltag::BAND, 4) == 0)
+        return VXL_RECORD_HEAD + qMin<qint64>(len, BAND_HEAD);
+    return VXL_RECORD_HEAD + qint64(len);
+}
+
+bool VxlReader::unit(const char* head)
+{
+    if (!i_bPreamble) {
+        if (std::memcmp(head, VXL_MAGIC, 4) != 0)
+            return fail(QStringLiteral("not a printer-data stream"));
+        if (getU16(head + 4) != VXL_VERSION)
+            return fail(QStringLiteral("stream version %1 unknown").arg(getU16(head + 4)));
+        i_bPreamble = true;
+        return true;
+    }
+    const quint32 len = getU32(head + 4);
+    if (std::memcmp(head, vxltag::BAND, 4) == 0) {
+        if (len < BAND_HEAD)
+            return fail(QStringLiteral("band outside a page")); // shorter than its own head
+        return beginBand(head + VXL_RECORD_HEAD, qint64(len) - BAND_HEAD);
+    }
+    return handle(QByteArray(head, 4), QByteArray::fromRawData(head + VXL_RECORD_HEAD, qsizetype(len)));
 }
 
 bool VxlReader::beginBand(const char* head, qint64 bytes)
@@ -287,13 +325,15 @@ void VxlReader::takeRows(const char* data, qint64 size)
         if (i_row.size() < rowBytes)
             return;
         deliver(i_row.constData(), 1);
-        i_row.clear();
+        i_row.truncate(0); // its room is kept for the next split row
     }
     const qint64 whole = size / rowBytes;
     if (whole > 0)
         deliver(data, static_cast<int>(whole));
-    if (size > whole * rowBytes)
+    if (size > whole * rowBytes) {
+        i_row.reserve(rowBytes);
         i_row.append(data + whole * rowBytes, size - whole * rowBytes);
+    }
 }
 
 bool VxlReader::handle(const QByteArray& tag, const QByteArray& payload)

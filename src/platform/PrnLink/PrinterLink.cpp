@@ -195,6 +195,27 @@ QString Endpoint::describe() const
     return host + QLatin1Char(':') + QString::number(port);
 }
 
+QByteArray wire::dataRequest(qint64 size)
+{
+    return size >= 0 ? QByteArray(DATA) + ' ' + QByteArray::number(size) : QByteArray(DATA);
+}
+
+bool wire::parseDataRequest(const QByteArray& line, qint64* size)
+{
+    const QByteArray l = line.trimmed();
+    *size = -1;
+    if (l == DATA)
+        return true;
+    if (!l.startsWith(QByteArray(DATA) + ' '))
+        return false;
+    bool ok = false;
+    const qint64 n = l.mid(qsizetype(qstrlen(DATA)) + 1).trimmed().toLongLong(&ok);
+    if (!ok || n < 0)
+        return false;
+    *size = n;
+    return true;
+}
+
 Reply Reply::parse(const QByteArray& line)
 {
     Reply r;

@@ -128,13 +128,13 @@ bool PortChannel::request(const QByteArray& line, Reply* reply, LinkError* error
     return true;
 }
 
-int PortChannel::sendData(const Producer& produce, const std::function<bool()>& stop, LinkError* error)
+int PortChannel::sendData(const Producer& produce, const std::function<bool()>& stop, LinkError* error, qint64 size)
 {
     Link link;
     if (!openLink(link, error))
         return ZVK_FAILED;
     QByteArray line;
-    if (!link.writeLine(wire::DATA, writeTimeout(), error) || !link.readLine(&line, DEFAULT_REPLY_TIMEOUT_MS, error))
+    if (!link.writeLine(wire::dataRequest(size), writeTimeout(), error) || !link.readLine(&line, DEFAULT_REPLY_TIMEOUT_MS, error))
         return ZVK_FAILED;
     Reply go = Reply::parse(line);
     if (go.kind == Reply::Err) {
@@ -306,7 +306,7 @@ bool hasDebugCopies(qint32 code)
 
 int deliverStream(IfZvkPortQuery& port, const QString& workDir, const PortChannel::Producer& produce,
                   const std::function<bool()>& stop, const std::function<void(const QString&)>& log,
-                  LinkError* error)
+                  LinkError* error, qint64 size)
 {
     const qint32 code = port.queryPortCode();
     if (code == portcode::FILE)
@@ -337,7 +337,7 @@ int deliverStream(IfZvkPortQuery& port, const QString& workDir, const PortChanne
         };
         LinkError failure;
         const int status = code == portcode::NUL ? discard(tee, port.querySimulatedMbps(), stop)
-                                                 : channel.sendData(tee, stop, &failure);
+                                                 : channel.sendData(tee, stop, &failure, size);
         copy.close();
         if (status != ZVK_FAILED || !failure.retryable()) {
             if (error && failure.isSet())
@@ -370,7 +370,8 @@ void reportOwnError(IfNativeCallback& cb, int number, const QString& text, const
     reportLinkError(cb, e, file, line);
 }
 
-int deliverToBinding(IfNativeCallback& cb, IfZvkPortQuery& port, const PortChannel::Producer& produce, RunStop& stop)
+int deliverToBinding(IfNativeCallback& cb, IfZvkPortQuery& port, const PortChannel::Producer& produce, RunStop& stop,
+                     qint64 size)
 {
     QElapsedTimer t;
     t.start();
@@ -384,7 +385,7 @@ int deliverToBinding(IfNativeCallback& cb, IfZvkPortQuery& port, const PortChann
     };
     const auto log = [&](const QString& line) { cb.notifyLog(1, line, QStringLiteral(__FILE__), __LINE__); };
     LinkError error;
-    const int status = deliverStream(port, cb.queryJobWorkDir(), counted, [&] { return stop(); }, log, &error);
+    const int status = deliverStream(port, cb.queryJobWorkDir(), counted, [&] { return stop(); }, log, &error, size);
     if (error.isSet() && status != ZVK_SUCCESS && status != ZVK_CANCEL)
         reportLinkError(cb, error, __FILE__, __LINE__);
     if (port.queryThroughputLog() && status == ZVK_SUCCESS) {

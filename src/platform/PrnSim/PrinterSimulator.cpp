@@ -12,15 +12,32 @@
 #include <QJsonDocument>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QPointer>
+#include <QSet>
+#include <QSocketNotifier>
 #include <QTcpServer>
-#include <QTcpSocket>
+#include <QThread>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <mutex>
+#include <thread>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <vector>
+#include <xxhash.h>
+#if defined(__x86_64__)
+#include <xxh_x86dispatch.h> // the widest vector unit the processor has
+#endif
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace platform::sim {
 
@@ -28,8 +45,9 @@ namespace {
 
 constexpr int MAX_PICTURE = 1200;    // largest side of a rendered page
 constexpr int DRAIN_MS = 300;        // how long a refused stream is still read before closing
-constexpr int READ_BUFFER = 4 << 20; // bytes a connection holds before it stops reading
-constexpr int INBOX_BYTES = 1 << 20; // bytes of a stream taken from the connection at a time
+constexpr qint64 PIECE_BYTES = 256 << 10; // bytes of a stream taken from the socket at a time
+constexpr int FILL_WAIT_MS = 2;            // how long a piece waits for more of the stream
+constexpr int MAX_PAUSE_MS = 100;      // longest rest of a stream while the buffer is full
 constexpr int HISTORY = 4;
 constexpr int SLOW_ANSWER_MS = 600; // how long a slow printer takes to answer a request
 constexpr double MM_PER_INCH = 25.4;
@@ -60,18 +78,67 @@ constexpr InkColour COLOURS[] = {
     {"black", qRgb(35, 31, 32)},  {"k", qRgb(35, 31, 32)},     {"white", qRgb(235, 235, 235)},
 };
 
-void abortDevice(QIODevice* device)
+// The checksum that tells the streams of the record apart: the 128-bit XXH3 hash, as
+// "xxhsum -H2" gives it, which keeps up with a loopback socket.
+class StreamChecksum
 {
-    if (auto* s = qobject_cast<QLocalSocket*>(device))
-        s->abort();
-    else if (auto* t = qobject_cast<QTcpSocket*>(device))
-        t->abort();
-}
+public:
+    StreamChecksum() : i_state(XXH3_createState()) { XXH3_128bits_reset(i_state); }
+    ~StreamChecksum() { XXH3_freeState(i_state); }
+    StreamChecksum(const StreamChecksum&) = delete;
+    StreamChecksum& operator=(const StreamChecksum&) = delete;
 
-// The sum of a plate's samples, eight at a time: the bytes of a word are added in four 16-bit
-// lanes, which are folded into the total before they can overflow.
+    void add(const char* data, qint64 size) { XXH3_128bits_update(i_state, data, size_t(size)); }
+    QByteArray hex() const
+    {
+        XXH128_canonical_t c;
+        XXH128_canonicalFromHash(&c, XXH3_128bits_digest(i_state));
+        return QByteArray(reinterpret_cast<const char*>(c.digest), sizeof c.digest).toHex();
+    }
+
+private:
+    XXH3_state_t* i_state;
+};
+
+// A server of the printer's port that hands each connection over as its raw socket.
+class TcpPort final : public QTcpServer
+{
+public:
+    std::function<void(int)> take;
+
+protected:
+    void incomingConnection(qintptr socket) override { take(int(socket)); }
+};
+
+class LocalPort final : public QLocalServer
+{
+public:
+    std::function<void(int)> take;
+
+protected:
+    void incomingConnection(quintptr socket) override { take(int(socket)); }
+};
+
+// The sum of a plate's samples.
 quint64 coverage(const quint8* samples, int count)
 {
+#if defined(__SSE2__)
+    // Sixteen at a time: each half of a sum of absolute differences from zero adds eight.
+    const __m128i zero = _mm_setzero_si128();
+    __m128i a = zero, b = zero;
+    int x = 0;
+    for (; x + 32 <= count; x += 32) {
+        a = _mm_add_epi64(a, _mm_sad_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(samples + x)), zero));
+        b = _mm_add_epi64(b, _mm_sad_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(samples + x + 16)), zero));
+    }
+    const __m128i sum = _mm_add_epi64(a, b);
+    quint64 total = quint64(_mm_cvtsi128_si64(sum)) + quint64(_mm_cvtsi128_si64(_mm_unpackhi_epi64(sum, sum)));
+    for (; x < count; ++x)
+        total += samples[x];
+    return total;
+#else
+    // Eight at a time: the bytes of a word are added in four 16-bit lanes, which are folded
+    // into the total before they can overflow.
     constexpr quint64 EVEN = 0x00FF00FF00FF00FFull;
     constexpr int WORDS_PER_FOLD = 128; // 128 x 2 x 255 stays below 65536
     quint64 total = 0;
@@ -88,6 +155,7 @@ quint64 coverage(const quint8* samples, int count)
     for (; x < count; ++x)
         total += samples[x];
     return total;
+#endif
 }
 
 QRgb colourOf(const QString& plate)
@@ -152,6 +220,10 @@ bool parseArguments(const QStringList& args, Config* c, QString* error)
             c->cutter = true;
             continue;
         }
+        if (a == QLatin1String("--whole-jobs")) {
+            c->wholeJobs = true;
+            continue;
+        }
         if (!value(&v))
             return false;
         if (a == QLatin1String("--model")) {
@@ -200,6 +272,7 @@ bool parseArguments(const QStringList& args, Config* c, QString* error)
             ok = ok && c->heaters >= 0 && c->heaters <= 4;
         } else if (a == QLatin1String("--buffer")) {
             c->bufferBytes = v.toLongLong(&ok);
+            ok = ok && c->bufferBytes > 0;
         } else if (a == QLatin1String("--print-rate")) {
             c->printRate = v.toLongLong(&ok);
             ok = ok && c->printRate > 0;
@@ -246,118 +319,342 @@ bool parseArguments(const QStringList& args, Config* c, QString* error)
 
 // ---- one connection
 
-class Session
+// A connection to the printer on its raw socket. The request line and the answers go through
+// the event loop. A stream is read and looked at (its checksum, its records, the pictures and
+// the ink of its pages) on a thread of its own, straight from the socket into one piece that
+// stays in the processor's cache, as fast as the printer's buffer has room for it; the event
+// loop stays free for the control channel and for other requests meanwhile.
+class Session final : public QObject
 {
 public:
-    enum Phase { Request, Data, Draining, Closing };
+    enum Phase { Request, Data, Answering, Draining, Closing };
 
-    Session(QIODevice* device, PrinterSimulator* printer) : dev(device), sim(printer) {}
-
-    void readyRead()
+    Session(int socket, PrinterSimulator* printer) : QObject(printer), fd(socket), sim(printer)
     {
-        if (phase == Closing)
-            return;
-        if (phase == Data) {
-            // The stream is read into one buffer kept for the connection, piece after piece.
-            if (inbox.empty())
-                inbox.resize(INBOX_BYTES);
-            qint64 got = 0;
-            while (phase == Data && (got = dev->read(inbox.data(), qint64(inbox.size()))) > 0)
-                feed(inbox.data(), got);
-            if (phase != Data)
-                dev->readAll();
-            return;
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+        ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+        readable = new QSocketNotifier(qintptr(fd), QSocketNotifier::Read, this);
+        writable = new QSocketNotifier(qintptr(fd), QSocketNotifier::Write, this);
+        writable->setEnabled(false);
+        connect(readable, &QSocketNotifier::activated, this, [this] { onReadable(); });
+        connect(writable, &QSocketNotifier::activated, this, [this] { flush(); });
+    }
+
+    ~Session() override
+    {
+        stopReading(true);
+        if (fd >= 0) {
+            readable->setEnabled(false);
+            writable->setEnabled(false);
+            ::close(fd);
         }
-        const QByteArray in = dev->readAll();
-        if (phase == Draining)
+    }
+
+    void onReadable()
+    {
+        if (fd < 0 || phase == Data)
             return;
-        pending += in;
+        char buf[4096];
+        for (;;) {
+            const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+                return;
+            if (n <= 0)
+                return lost();
+            if (phase != Request)
+                continue; // read and dropped: the verdict is out or the connection is going
+            pending.append(buf, n);
+            if (takeRequest())
+                return;
+        }
+    }
+
+    // The request line, once it is whole; true when the connection has moved on from it.
+    bool takeRequest()
+    {
         const qsizetype nl = pending.indexOf('\n');
         if (nl < 0) {
-            if (pending.size() > wire::MAX_LINE)
+            if (pending.size() > wire::MAX_LINE) {
                 close();
-            return;
+                return true;
+            }
+            return false;
         }
         QByteArray line = pending.left(nl);
         if (line.endsWith('\r'))
             line.chop(1);
         const QByteArray rest = pending.mid(nl + 1);
         pending.clear();
-        if (line == wire::DATA) {
+        qint64 size = -1;
+        if (wire::parseDataRequest(line, &size)) {
             QByteArray refusal;
-            if (!sim->acceptData(this, &refusal)) {
-                dev->write(refusal);
+            if (!sim->acceptData(this, size, &refusal)) {
+                send(refusal);
                 close();
-                return;
+                return true;
             }
             phase = Data;
-            dev->write(QByteArray(wire::READY) + '\n');
-            if (!rest.isEmpty())
-                feed(rest.constData(), rest.size());
-            return;
+            announced = size;
+            send(QByteArray(wire::READY) + '\n');
+            // The socket is the reading thread's until the stream ends.
+            readable->setEnabled(false);
+            reading = std::thread([this, rest] { readStream(rest); });
+            return true;
         }
         const QByteArray reply = sim->handleRequest(line, this);
         if (sim->answerDelay() <= 0) {
-            dev->write(reply);
+            send(reply);
             close();
-            return;
+            return true;
         }
         // A slow printer: the answer comes later, unless the asker has gone by then.
-        phase = Closing;
-        QTimer::singleShot(sim->answerDelay(), sim, [d = QPointer<QIODevice>(dev), reply] {
-            if (!d)
-                return;
-            d->write(reply);
-            if (auto* s = qobject_cast<QLocalSocket*>(d.data()))
-                s->disconnectFromServer();
-            else if (auto* t = qobject_cast<QTcpSocket*>(d.data()))
-                t->disconnectFromHost();
+        phase = Answering;
+        QTimer::singleShot(sim->answerDelay(), this, [this, reply] {
+            send(reply);
+            close();
         });
+        return true;
+    }
+
+    QString bufferText() const
+    {
+        return QStringLiteral("the data are larger than the printer's buffer of %1 bytes").arg(sim->bufferBytes());
+    }
+
+    // Queues bytes for the peer and sends what the socket takes.
+    void send(const QByteArray& bytes)
+    {
+        outbox += bytes;
+        flush();
+    }
+
+    void flush()
+    {
+        while (fd >= 0 && !outbox.isEmpty()) {
+            const ssize_t n = ::send(fd, outbox.constData(), size_t(outbox.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+                writable->setEnabled(true);
+                return;
+            }
+            if (n <= 0) {
+                outbox.clear();
+                break;
+            }
+            outbox.remove(0, n);
+        }
+        if (fd >= 0)
+            writable->setEnabled(false);
+        if (closing && outbox.isEmpty())
+            end();
     }
 
     // The connection went away.
     void lost()
     {
-        if (phase == Data) {
-            discardStore();
-            sim->dataEnded(this);
-        }
-        phase = Closing;
+        if (phase == Data)
+            drop(false);
+        end();
     }
 
+    // Closes once everything queued has gone out; what still comes in is dropped.
     void close()
     {
         phase = Closing;
-        if (auto* s = qobject_cast<QLocalSocket*>(dev))
-            s->disconnectFromServer();
-        else if (auto* t = qobject_cast<QTcpSocket*>(dev))
-            t->disconnectFromHost();
+        closing = true;
+        readable->setEnabled(true);
+        flush();
     }
 
+    // Closes at once, whatever is queued.
     void abort()
     {
+        if (phase == Data)
+            drop(true);
+        outbox.clear();
+        end();
+    }
+
+    void end()
+    {
         phase = Closing;
-        abortDevice(dev);
+        if (fd < 0)
+            return;
+        readable->setEnabled(false);
+        writable->setEnabled(false);
+        ::close(fd);
+        fd = -1;
+        sim->sessionEnded(this);
+    }
+
+    // The stream is given up (interrupt: while it is still being read): nothing of it is
+    // kept, and what of it was not printed leaves the buffer.
+    void drop(bool interrupt)
+    {
+        stopReading(interrupt);
+        if (store.isOpen())
+            store.remove();
+        sim->dataEnded(this);
+        sim->jobDropped(inBuffer);
     }
 
     // Refuses the rest of a stream: says why, reads on for a moment so that the sender sees
     // the reason before the connection closes, then closes.
     void refuse(int number, const QString& text)
     {
-        discardStore();
-        sim->dataEnded(this);
-        dev->write(Reply::error(number, text));
+        drop(false);
         phase = Draining;
-        QTimer::singleShot(DRAIN_MS, sim, [d = QPointer<QIODevice>(dev)] {
-            if (d)
-                abortDevice(d);
-        });
+        readable->setEnabled(true);
+        send(Reply::error(number, text));
+        QTimer::singleShot(DRAIN_MS, this, [this] { end(); });
     }
 
-    void feed(const char* data, qint64 size)
+    // The whole stream has come and been looked at.
+    void taken()
     {
-        if (size <= 0)
+        stopReading(false);
+        send(sim->finishData(this));
+        close();
+    }
+
+    // ---- the thread that reads a stream
+
+    // Ends the reading thread; interrupt wakes it where it waits for the socket or for room.
+    void stopReading(bool interrupt)
+    {
+        if (!reading.joinable())
             return;
+        if (interrupt) {
+            {
+                std::lock_guard guard(lock);
+                stopping = true;
+            }
+            wake.notify_all();
+            ::shutdown(fd, SHUT_RD);
+        }
+        reading.join();
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+    }
+
+    bool stopped()
+    {
+        std::lock_guard guard(lock);
+        return stopping;
+    }
+
+    // What ends the reading of a stream, for the event loop to act on.
+    void ended(const std::function<void()>& then)
+    {
+        QMetaObject::invokeMethod(
+            this,
+            [this, then] {
+                if (phase == Data)
+                    then();
+            },
+            Qt::QueuedConnection);
+    }
+
+    struct Verdict
+    {
+        enum Kind { More, Whole, Faulty, Unplugged };
+        Kind kind = More;
+        int number = 0;
+        QString text;
+    };
+    static Verdict faulty(int number, const QString& text) { return {Verdict::Faulty, number, text}; }
+
+    // Bytes of the stream have come in: into the printer's buffer, and looked at.
+    Verdict arrived(const char* data, qint64 size)
+    {
+        received += size;
+        inBuffer += size;
+        sim->buffered(size);
+        if (sim->unplugsAt(received))
+            return {Verdict::Unplugged, 0, {}};
+        if (sim->holdsWholeJobs() && received > sim->bufferBytes())
+            return faulty(drverr::BUFFER_FULL, bufferText());
+        const Verdict v = check(data, size);
+        if (v.kind == Verdict::Whole && announced >= 0 && received != announced)
+            return faulty(drverr::BAD_DATA,
+                          QStringLiteral("the stream ended after %1 of the %2 bytes announced").arg(received).arg(announced));
+        if (v.kind == Verdict::More && announced >= 0 && received >= announced)
+            return faulty(drverr::BAD_DATA, QStringLiteral("more data than the %1 bytes announced").arg(announced));
+        return v;
+    }
+
+    // Reads the stream while the printer's buffer has room; when it is full the connection
+    // rests until printing has made room, so the sender waits as it would on a real printer.
+    void readStream(QByteArray first)
+    {
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        std::vector<char> piece(static_cast<size_t>(PIECE_BYTES));
+        for (;;) {
+            if (stopped())
+                return;
+            const qint64 room = sim->bufferRoom();
+            if (room <= 0) {
+                if (!sim->bufferDrains())
+                    return ended([this] { refuse(drverr::BUFFER_FULL, bufferText()); });
+                std::unique_lock guard(lock);
+                wake.wait_for(guard, std::chrono::milliseconds(sim->msUntilRoom(PIECE_BYTES)), [this] { return stopping; });
+                continue;
+            }
+            // A piece takes what the socket holds, up to the announced end of the stream.
+            qint64 want = qMin<qint64>(room, PIECE_BYTES);
+            if (announced >= 0)
+                want = qMin(want, qMax<qint64>(1, announced - received));
+            qint64 got = 0;
+            if (!first.isEmpty()) {
+                got = qMin<qint64>(want, first.size());
+                std::memcpy(piece.data(), first.constData(), size_t(got));
+                first.remove(0, got);
+            }
+            // The piece is filled while the bytes keep coming, so that the stream is looked at
+            // in large pieces (rows split between pieces are put together) however small the
+            // socket's parts; a pause of the sender ends it.
+            bool gone = false;
+            while (got < want) {
+                const ssize_t n = ::recv(fd, piece.data() + got, size_t(want - got), got == 0 ? 0 : MSG_DONTWAIT);
+                if (n > 0) {
+                    got += n;
+                    continue;
+                }
+                if (n < 0 && errno == EINTR)
+                    continue;
+                if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+                    pollfd more{fd, POLLIN, 0};
+                    if (::poll(&more, 1, FILL_WAIT_MS) > 0)
+                        continue;
+                    break;
+                }
+                gone = true;
+                break;
+            }
+            if (stopped())
+                return;
+            if (got > 0) {
+                const Verdict v = arrived(piece.data(), got);
+                if (v.kind == Verdict::Unplugged)
+                    return ended([this] {
+                        drop(false);
+                        phase = Closing;
+                        QTimer::singleShot(0, sim, &PrinterSimulator::unplug);
+                    });
+                if (v.kind == Verdict::Faulty)
+                    return ended([this, v] { refuse(v.number, v.text); });
+                if (v.kind == Verdict::Whole)
+                    return ended([this] { taken(); });
+            }
+            if (gone)
+                return ended([this] { lost(); });
+        }
+    }
+
+    Verdict check(const char* data, qint64 size)
+    {
         if (kind == Unknown) {
             // "TVXL" and "TVCUT" part after their second byte.
             early.append(data, size);
@@ -366,58 +663,38 @@ public:
             } else if (early.startsWith("TVC")) {
                 kind = Cut;
                 if (!sim->hasCutter())
-                    return refuse(drverr::NOT_SUPPORTED, QStringLiteral("the printer has no cutter"));
+                    return faulty(drverr::NOT_SUPPORTED, QStringLiteral("the printer has no cutter"));
             } else if (early.size() >= 3 || !QByteArray("TV").startsWith(early)) {
-                return refuse(drverr::BAD_DATA, QStringLiteral("neither printer data nor cut data"));
+                return faulty(drverr::BAD_DATA, QStringLiteral("neither printer data nor cut data"));
             } else {
-                return;
+                return {};
             }
             const QByteArray all = std::move(early);
             early.clear();
-            take(all.constData(), all.size());
-            return;
+            return take(all.constData(), all.size());
         }
-        take(data, size);
+        return take(data, size);
     }
 
-    void take(const char* data, qint64 size)
+    Verdict take(const char* data, qint64 size)
     {
-        received += size;
-        if (sim->unplugsAt(received)) {
-            // Nothing more is read or answered; the plug goes once the stack has unwound.
-            discardStore();
-            sim->dataEnded(this);
-            phase = Closing;
-            QTimer::singleShot(0, sim, &PrinterSimulator::unplug);
-            return;
-        }
-        if (received > sim->bufferBytes())
-            return refuse(drverr::BUFFER_FULL, QStringLiteral("the data are larger than the printer's buffer of %1 bytes")
-                                                   .arg(sim->bufferBytes()));
-        checksum.addData(QByteArrayView(data, size));
+        checksum.add(data, size);
         if (store.isOpen() && store.write(data, size) != size)
             store.close();
         if (kind == Print) {
             if (!reader->feed(data, size))
-                return refuse(drverr::BAD_DATA, reader->error());
-            if (reader->isComplete())
-                finish();
-            return;
+                return faulty(drverr::BAD_DATA, reader->error());
+            return reader->isComplete() ? Verdict{Verdict::Whole, 0, {}} : Verdict{};
         }
         const qsizetype from = qMax<qsizetype>(0, cut.size() - 8);
         cut.append(data, size);
         if (cut.endsWith('\n') && cut.indexOf("\nEND ", from) >= 0) {
             QString title, error;
             if (!parseCutStream(cut, &title, &moves, &error))
-                return refuse(drverr::BAD_DATA, error);
-            finish();
+                return faulty(drverr::BAD_DATA, error);
+            return {Verdict::Whole, 0, {}};
         }
-    }
-
-    void finish()
-    {
-        dev->write(sim->finishData(this));
-        close();
+        return {};
     }
 
     void beginPrint()
@@ -426,19 +703,26 @@ public:
         VxlReader::Handler h;
         h.page = [this](const VxlPage& p) { beginPage(p); };
         h.band = [this](const VxlPage& p, int y, int count, const quint8* rows) { band(p, y, count, rows); };
-        h.endPage = [this](const VxlPage& p) { pages.append(p); pictures.append(picture); picture = QImage(); };
+        h.endPage = [this](const VxlPage& p) {
+            pages.append(p);
+            pageInk.append(inkSums);
+            pictures.append(picture);
+            picture = QImage();
+        };
         reader = std::make_unique<VxlReader>(h);
     }
 
     void beginPage(const VxlPage& p)
     {
         inkSums.assign(size_t(p.plates.size()), 0);
-        plateInk.clear();
         colours.clear();
         for (const Plate& plate : p.plates)
             colours.append(colourOf(plate.name));
-        if (!sim->config().render)
+        // One picture per page: the copies of a page (more pages of its number) are not drawn
+        // again.
+        if (!sim->config().render || drawn.contains(p.page))
             return;
+        drawn.insert(p.page);
         // The picture has the page's proportions: one picture resolution for both axes, at
         // most the lower of the two print resolutions, and no side above MAX_PICTURE.
         const double scanDpi = qMax(1, reader->header().scanDpi);
@@ -484,44 +768,50 @@ public:
                 line[px] = qRgb(int(red), int(green), int(blue));
             }
         }
-        if (!pageSums.isEmpty() && pageSums.last().first == p.page)
-            pageSums.last().second = inkSums;
-        else
-            pageSums.append({p.page, inkSums});
-    }
-
-    void discardStore()
-    {
-        if (store.isOpen())
-            store.remove();
     }
 
     enum Kind { Unknown, Print, Cut };
 
-    QIODevice* dev;
+    // The connection, on the printer's thread.
+    int fd;
     PrinterSimulator* sim;
+    QSocketNotifier* readable = nullptr;
+    QSocketNotifier* writable = nullptr;
+    bool closing = false;
     Phase phase = Request;
     QByteArray pending;
-    std::vector<char> inbox;
+    QByteArray outbox;
+    qint64 announced = -1; // the stream's size as the sender gave it; -1 not given
+
+    // The thread that reads a stream, and what stops it.
+    std::thread reading;
+    bool stopping = false;
+    std::mutex lock;
+    std::condition_variable wake;
+
+    // What the reading thread finds; the event loop reads it once that thread is done.
+    qint64 received = 0;
+    qint64 inBuffer = 0;   // bytes of the stream taken into the printer's buffer
     Kind kind = Unknown;
     QByteArray early;
-    qint64 received = 0;
-    QCryptographicHash checksum{QCryptographicHash::Sha256};
+    StreamChecksum checksum;
     QFile store;
     std::unique_ptr<VxlReader> reader;
     QByteArray cut;
     QList<CutMove> moves;
+    // The pages of the stream in order, with the ink each used and its picture (null for a
+    // copy of a page already drawn).
     QList<VxlPage> pages;
+    QList<std::vector<quint64>> pageInk;
     QList<QImage> pictures;
+    QSet<int> drawn;
     QImage picture;
     // Page dots per picture pixel, across and along the page (each axis by its own resolution).
     double stepX = 1.0;
     double stepY = 1.0;
     int lastPictureRow = -1;
     QList<QRgb> colours;
-    QList<int> plateInk;
     std::vector<quint64> inkSums;
-    QList<QPair<int, std::vector<quint64>>> pageSums;
 };
 
 // ---- the printer
@@ -572,25 +862,26 @@ QString PrinterSimulator::readyLine() const
 bool PrinterSimulator::listenPort(QString* error)
 {
     if (i_cfg.portCode == portcode::PSVR) {
-        i_tcp = std::make_unique<QTcpServer>();
-        if (!i_tcp->listen(QHostAddress::LocalHost, i_cfg.tcpPort)) {
-            *error = i_tcp->errorString();
+        auto tcp = std::make_unique<TcpPort>();
+        tcp->take = [this](int socket) { acceptTcp(socket); };
+        if (!tcp->listen(QHostAddress::LocalHost, i_cfg.tcpPort)) {
+            *error = tcp->errorString();
             return false;
         }
-        i_cfg.tcpPort = i_tcp->serverPort(); // the same port again after a reconnection
-        connect(i_tcp.get(), &QTcpServer::newConnection, this, &PrinterSimulator::acceptTcp);
+        i_cfg.tcpPort = tcp->serverPort(); // the same port again after a reconnection
+        i_tcp = std::move(tcp);
         return true;
     }
     const auto open = [&](std::unique_ptr<QLocalServer>& server, const QString& devicePath) {
-        server = std::make_unique<QLocalServer>();
+        auto local = std::make_unique<LocalPort>();
+        local->take = [this](int socket) { addSession(socket); };
         const QString path = deviceSocketPath(i_cfg.deviceDir, devicePath);
         QLocalServer::removeServer(path);
-        if (!server->listen(path)) {
-            *error = path + QStringLiteral(" : ") + server->errorString();
+        if (!local->listen(path)) {
+            *error = path + QStringLiteral(" : ") + local->errorString();
             return false;
         }
-        QLocalServer* s = server.get();
-        connect(s, &QLocalServer::newConnection, this, [this, s] { acceptLocal(s); });
+        server = std::move(local);
         return true;
     };
     if (!open(i_plot, i_cfg.plotPath()))
@@ -635,55 +926,92 @@ void PrinterSimulator::advertise()
     writeDeviceAd(i_cfg.deviceDir, i_cfg.name, ad);
 }
 
-void PrinterSimulator::acceptLocal(QLocalServer* server)
+void PrinterSimulator::acceptTcp(int socket)
 {
-    while (QLocalSocket* s = server->nextPendingConnection())
-        addSession(s);
-}
-
-void PrinterSimulator::acceptTcp()
-{
-    while (QTcpSocket* s = i_tcp->nextPendingConnection()) {
-        if (!s->peerAddress().isLoopback()) {
-            s->abort();
-            s->deleteLater();
-            continue;
-        }
-        addSession(s);
+    sockaddr_storage peer{};
+    socklen_t len = sizeof peer;
+    if (::getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &len) != 0
+        || !QHostAddress(reinterpret_cast<const sockaddr*>(&peer)).isLoopback()) {
+        ::close(socket);
+        return;
     }
+    addSession(socket);
 }
 
-void PrinterSimulator::addSession(QIODevice* device)
+void PrinterSimulator::addSession(int socket)
 {
-    auto* session = new Session(device, this);
+    auto* session = new Session(socket, this);
     i_sessions.append(session);
-    if (auto* s = qobject_cast<QLocalSocket*>(device)) {
-        s->setReadBufferSize(READ_BUFFER);
-        connect(s, &QLocalSocket::disconnected, this, [this, session, s] {
-            session->lost();
-            i_sessions.removeAll(session);
-            // Not at once: the connection may go while the session still runs on the stack.
-            QTimer::singleShot(0, this, [session] { delete session; });
-            s->deleteLater();
-        });
-    } else if (auto* t = qobject_cast<QTcpSocket*>(device)) {
-        t->setReadBufferSize(READ_BUFFER);
-        connect(t, &QTcpSocket::disconnected, this, [this, session, t] {
-            session->lost();
-            i_sessions.removeAll(session);
-            // Not at once: the connection may go while the session still runs on the stack.
-            QTimer::singleShot(0, this, [session] { delete session; });
-            t->deleteLater();
-        });
+    session->onReadable();
+}
+
+void PrinterSimulator::sessionEnded(Session* session)
+{
+    i_sessions.removeAll(session);
+    // Not at once: the session may still run on the stack.
+    session->deleteLater();
+}
+
+void PrinterSimulator::drain()
+{
+    const qint64 now = i_clock.nsecsElapsed();
+    const double credit = i_dPrintCredit + double(now - i_nDrainedAt) * 1e-9 * double(i_cfg.printRate);
+    i_nDrainedAt = now;
+    if (i_nPrintable <= 0) {
+        i_dPrintCredit = 0.0; // an idle head saves no time for later
+        return;
     }
-    connect(device, &QIODevice::readyRead, this, [session] { session->readyRead(); });
-    if (device->bytesAvailable() > 0)
-        session->readyRead();
+    const qint64 printed = qMin<qint64>(i_nPrintable, qint64(credit));
+    i_dPrintCredit = printed < i_nPrintable ? credit - double(printed) : 0.0;
+    i_nPrintable -= printed;
+    i_nBuffered -= printed;
+}
+
+qint64 PrinterSimulator::bufferRoom()
+{
+    std::lock_guard guard(i_bufferLock);
+    drain();
+    return i_cfg.bufferBytes - i_nBuffered;
+}
+
+bool PrinterSimulator::bufferDrains()
+{
+    std::lock_guard guard(i_bufferLock);
+    drain();
+    return i_nPrintable > 0;
+}
+
+int PrinterSimulator::msUntilRoom(qint64 bytes)
+{
+    const qint64 need = qMin(bytes, i_cfg.bufferBytes) - bufferRoom();
+    if (need <= 0)
+        return 0;
+    return int(qBound<qint64>(1, (need * 1000 + i_cfg.printRate - 1) / i_cfg.printRate, qint64(MAX_PAUSE_MS)));
+}
+
+void PrinterSimulator::buffered(qint64 bytes)
+{
+    std::lock_guard guard(i_bufferLock);
+    drain();
+    i_nBuffered += bytes;
+    if (!i_cfg.wholeJobs)
+        i_nPrintable += bytes; // printed as it comes
+}
+
+void PrinterSimulator::jobDropped(qint64 bytes)
+{
+    std::lock_guard guard(i_bufferLock);
+    drain();
+    // The buffer prints in order: of the stream, what was not printed is the end of what the
+    // buffer holds (all of it, for a printer that holds whole jobs).
+    const qint64 unprinted = i_cfg.wholeJobs ? bytes : qMin(bytes, i_nBuffered);
+    i_nBuffered = qMax<qint64>(0, i_nBuffered - unprinted);
+    i_nPrintable = qMin(i_nPrintable, i_nBuffered);
 }
 
 bool PrinterSimulator::isPrinting()
 {
-    return i_clock.elapsed() < i_printingUntil;
+    return i_receiving != nullptr || bufferRoom() < i_cfg.bufferBytes;
 }
 
 int PrinterSimulator::engineStatus()
@@ -706,7 +1034,7 @@ void PrinterSimulator::recordError(const QString& text)
         i_history.removeLast();
 }
 
-bool PrinterSimulator::acceptData(Session* session, QByteArray* refusal)
+bool PrinterSimulator::acceptData(Session* session, qint64 size, QByteArray* refusal)
 {
     ++i_requests[QString::fromLatin1(wire::DATA)];
     int number = 0;
@@ -732,6 +1060,11 @@ bool PrinterSimulator::acceptData(Session* session, QByteArray* refusal)
             }
         }
     }
+    if (number == 0 && i_cfg.wholeJobs && size > i_cfg.bufferBytes) {
+        // Known at once: the job cannot be taken whole, so none of it is sent.
+        number = drverr::BUFFER_FULL;
+        why = QStringLiteral("the data of %1 bytes are larger than the printer's buffer of %2 bytes").arg(size).arg(i_cfg.bufferBytes);
+    }
     if (number != 0) {
         *refusal = Reply::error(number, why);
         return false;
@@ -754,6 +1087,11 @@ void PrinterSimulator::dataEnded(Session* session)
 QByteArray PrinterSimulator::finishData(Session* s)
 {
     dataEnded(s);
+    if (i_cfg.wholeJobs) {
+        std::lock_guard guard(i_bufferLock);
+        drain();
+        i_nPrintable += s->inBuffer; // whole now: it prints
+    }
     i_received += s->received;
     const bool cut = s->kind == Session::Cut;
     const int n = cut ? ++i_cuts : ++i_jobs;
@@ -761,7 +1099,7 @@ QByteArray PrinterSimulator::finishData(Session* s)
     i_lastPictures.clear();
     i_lastJob.clear();
     i_lastBytes = s->received;
-    i_lastSha256 = s->checksum.result().toHex();
+    i_lastChecksum = s->checksum.hex();
     if (s->store.isOpen()) {
         s->store.close();
         const QString kept = base + QString::fromLatin1(cut ? ".cut" : ".vxl");
@@ -773,7 +1111,7 @@ QByteArray PrinterSimulator::finishData(Session* s)
     i_lastSummary = base + QStringLiteral(".json");
     const auto summarise = [this, s] {
         QJsonObject o{{QStringLiteral("bytes"), double(s->received)},
-                      {QStringLiteral("sha256"), QString::fromLatin1(i_lastSha256)},
+                      {QStringLiteral("xxh128"), QString::fromLatin1(i_lastChecksum)},
                       {QStringLiteral("stream"), i_lastJob},
                       {QStringLiteral("pictures"), QJsonArray::fromStringList(i_lastPictures)}};
         QFile f(i_lastSummary);
@@ -816,16 +1154,11 @@ QByteArray PrinterSimulator::finishData(Session* s)
         i_printedArea += (p.width * MM_PER_INCH / scanDpi) * mm / 1e6;
         i_scans += qMax(1, s->reader->header().pass) * (p.height / 16 + 1);
     }
-    for (const auto& [page, sums] : std::as_const(s->pageSums)) {
-        const VxlPage* p = nullptr;
-        for (const VxlPage& q : std::as_const(s->pages)) {
-            if (q.page == page)
-                p = &q;
-        }
-        if (!p)
-            continue;
-        for (size_t k = 0; k < sums.size() && k < size_t(p->plates.size()); ++k) {
-            const int slot = inkOf(p->plates.at(qsizetype(k)).name);
+    for (qsizetype i = 0; i < s->pages.size(); ++i) {
+        const VxlPage& p = s->pages.at(i);
+        const std::vector<quint64>& sums = s->pageInk.at(i);
+        for (size_t k = 0; k < sums.size() && k < size_t(p.plates.size()); ++k) {
+            const int slot = inkOf(p.plates.at(qsizetype(k)).name);
             if (slot < 0)
                 continue;
             Ink& ink = i_inks[slot];
@@ -842,8 +1175,6 @@ QByteArray PrinterSimulator::finishData(Session* s)
             i_lastPictures.append(png);
     }
     summarise();
-    const qint64 ms = s->received * 1000 / i_cfg.printRate;
-    i_printingUntil = qMax(i_printingUntil, i_clock.elapsed()) + qMax<qint64>(1, ms);
     return QByteArray(wire::OK) + ' ' + QByteArray::number(s->received) + '\n';
 }
 
@@ -1013,7 +1344,8 @@ QJsonObject PrinterSimulator::stateObject()
     o.insert(QStringLiteral("lastJob"), i_lastJob);
     o.insert(QStringLiteral("lastSummary"), i_lastSummary);
     o.insert(QStringLiteral("lastBytes"), double(i_lastBytes));
-    o.insert(QStringLiteral("lastSha256"), QString::fromLatin1(i_lastSha256));
+    o.insert(QStringLiteral("lastXxh128"), QString::fromLatin1(i_lastChecksum));
+    o.insert(QStringLiteral("bufferedBytes"), double(i_cfg.bufferBytes - bufferRoom()));
     o.insert(QStringLiteral("lastPictures"), QJsonArray::fromStringList(i_lastPictures));
     QJsonArray heaters;
     for (const Heater& h : std::as_const(i_heaters))

@@ -16,9 +16,10 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <atomic>
 #include <memory>
+#include <mutex>
 
-class QIODevice;
 class QLocalServer;
 class QTcpServer;
 
@@ -43,8 +44,12 @@ struct Config
     qint64 mediaLengthMm = 50000;
     int heaters = 0;
     bool cutter = false;
+    // The buffer holds what has come in and is not printed yet; it drains at the print rate.
     qint64 bufferBytes = qint64(2) << 30;
     qint64 printRate = 100 << 20;      // bytes per second of printing
+    // The printer prints a job only once it has it whole ("--whole-jobs"), so a job must fit
+    // its buffer; otherwise it prints while it receives, and a job of any size prints.
+    bool wholeJobs = false;
     // The raw streams are kept only when asked ("--keep all"); every job's size, checksum and
     // rendered pages are kept always.
     bool keepStreams = false;
@@ -80,16 +85,35 @@ public:
 
     // What a session asks of the printer.
     QByteArray handleRequest(const QByteArray& line, Session* session);
-    bool acceptData(Session* session, QByteArray* refusal);
+    // A stream may come (size: what the sender announced, -1 nothing); false with the refusal.
+    bool acceptData(Session* session, qint64 size, QByteArray* refusal);
     // A finished stream; the verdict line for the sender.
     QByteArray finishData(Session* session);
     void dataEnded(Session* session);
+    void sessionEnded(Session* session);
+
+    // The printer's buffer: bytes of streams come in, printing takes them out at the print
+    // rate (of a printer that holds whole jobs, only those of whole jobs). Also asked by the
+    // thread that reads a stream.
     qint64 bufferBytes() const { return i_cfg.bufferBytes; }
+    bool holdsWholeJobs() const { return i_cfg.wholeJobs; }
+    qint64 bufferRoom();
+    // Whether printing is making room in the buffer.
+    bool bufferDrains();
+    // How long until the buffer has room for that many bytes (at most a short while).
+    int msUntilRoom(qint64 bytes);
+    void buffered(qint64 bytes);
+    // A stream given up: what of its bytes was not printed leaves the buffer.
+    void jobDropped(qint64 bytes);
     bool hasCutter() const { return i_cfg.cutter; }
     // How long the printer takes to answer a request (the "slow" fault); 0 at once.
     int answerDelay() const { return i_nAnswerDelay; }
     // Whether a stream that has brought this many bytes pulls the plug (the "unplug" fault).
-    bool unplugsAt(qint64 received) const { return i_nUnplugAfter > 0 && received >= i_nUnplugAfter; }
+    bool unplugsAt(qint64 received) const
+    {
+        const qint64 after = i_nUnplugAfter;
+        return after > 0 && received >= after;
+    }
     // The printer drops off its port, in the middle of what it receives, as a pulled cable does.
     void unplug();
     const Config& config() const { return i_cfg; }
@@ -114,9 +138,10 @@ private:
     bool listenPort(QString* error);
     void closePort();
     void advertise();
-    void acceptLocal(QLocalServer* server);
-    void acceptTcp();
-    void addSession(QIODevice* device);
+    void acceptTcp(int socket);
+    void addSession(int socket);
+    // Prints what the time since the last look allows (under i_bufferLock).
+    void drain();
     void controlConnection();
     QByteArray control(const QByteArray& line);
     QByteArray command(const QList<QByteArray>& words);
@@ -133,7 +158,12 @@ private:
     Session* i_receiving = nullptr;
 
     QElapsedTimer i_clock;
-    qint64 i_printingUntil = 0; // on i_clock
+    // The buffer, which the thread that reads a stream fills (under this lock).
+    std::mutex i_bufferLock;
+    qint64 i_nBuffered = 0;   // bytes in the buffer
+    qint64 i_nPrintable = 0;  // of them, those that may be printed now
+    qint64 i_nDrainedAt = 0;  // ns on i_clock of the last look
+    double i_dPrintCredit = 0.0; // printing time not yet turned into whole bytes, as bytes
     QList<Heater> i_heaters;
     QList<Ink> i_inks;
     qint64 i_mediaResidual = 0;
@@ -146,7 +176,7 @@ private:
     QStringList i_history;
     QString i_lastJob;
     QString i_lastSummary;
-    QByteArray i_lastSha256;
+    QByteArray i_lastChecksum;
     qint64 i_lastBytes = 0;
     QStringList i_lastPictures;
     int i_errorCode = 0;
@@ -157,7 +187,7 @@ private:
     bool i_disconnected = false;
     bool i_powerOff = false;
     int i_nAnswerDelay = 0;
-    qint64 i_nUnplugAfter = 0;
+    std::atomic<qint64> i_nUnplugAfter{0}; // asked by the thread that reads a stream
     QMap<QString, int> i_requests; // requests taken, by kind
     int i_powerOffMinutes = -1;
     QTimer i_powerTimer;

@@ -4,7 +4,7 @@
 //                [--device-id ID] [--port-no N] [--tcp-port P] [--model CODE] [--sub SUB]
 //                [--model-name TEXT] [--inks C,M,Y,K] [--inkset NAME] [--media-width MM]
 //                [--media-length MM] [--heaters N] [--cutter] [--buffer BYTES]
-//                [--print-rate BYTES_PER_S] [--keep all|none] [--render yes|no]
+//                [--print-rate BYTES_PER_S] [--whole-jobs] [--keep all|none] [--render yes|no]
 //                [--device-dir DIR] [--control PATH] [--name NAME]
 //
 // Once it listens it writes one line "READY tcp=<port> control=<path> plot=<device path>

@@ -24,9 +24,10 @@ constexpr int PHASE_SEND = 1;
 constexpr qint64 MAX_BAND_BYTES = 32 << 20;
 constexpr qint64 FILE_PIECE = 1 << 20;
 
-// Reads a raster band after band on a thread of its own and takes each band's checksum while
-// the caller sends the band before, so that reading and checking overlap the sending. A few
-// band buffers go round between the two; memory stays at those buffers whatever the raster.
+// Reads a raster band after band on threads of their own and takes each band's checksum
+// there, while the caller sends the bands before, so that reading and checking overlap the
+// sending. Each thread reads every READERS-th band into its own band buffers, which go round
+// between it and the caller; memory stays at those buffers whatever the raster.
 class BandReader
 {
 public:
@@ -44,7 +45,8 @@ public:
     {
         for (Slot& slot : i_slots)
             slot.band.rows.resize(static_cast<size_t>(rowBytes * bandRows));
-        i_thread = std::thread([this] { run(); });
+        for (int k = 0; k < READERS; ++k)
+            i_threads[size_t(k)] = std::thread([this, k] { run(k); });
     }
 
     ~BandReader()
@@ -54,7 +56,8 @@ public:
             i_bStop = true;
         }
         i_cond.notify_all();
-        i_thread.join();
+        for (std::thread& t : i_threads)
+            t.join();
     }
 
     BandReader(const BandReader&) = delete;
@@ -71,7 +74,7 @@ public:
         return &slot.band;
     }
 
-    // Hands the band's buffer back for the band after next.
+    // Hands the band's buffer back for a band to come.
     void done()
     {
         Slot& slot = i_slots[size_t(i_nTaken % SLOTS)];
@@ -84,7 +87,8 @@ public:
     }
 
 private:
-    static constexpr int SLOTS = 3;
+    static constexpr int READERS = 2;
+    static constexpr int SLOTS = 2 * READERS; // each reader's bands go through its own slots
 
     struct Slot
     {
@@ -92,13 +96,14 @@ private:
         bool filled = false;
     };
 
-    void run()
+    // Reads the bands reader, reader + READERS, ...
+    void run(int reader)
     {
         engine::RasterReader f;
         QString error;
         const bool opened = f.open(i_path, &error);
-        qint64 index = 0;
-        for (int y = 0; y < i_nHeight; y += i_nBandRows, ++index) {
+        qint64 index = reader;
+        for (int y = reader * i_nBandRows; y < i_nHeight; y += READERS * i_nBandRows, index += READERS) {
             Slot& slot = i_slots[size_t(index % SLOTS)];
             {
                 std::unique_lock guard(i_lock);
@@ -130,7 +135,7 @@ private:
     std::mutex i_lock;
     std::condition_variable i_cond;
     bool i_bStop = false;
-    std::thread i_thread;
+    std::array<std::thread, READERS> i_threads;
 };
 
 struct Item
@@ -176,6 +181,19 @@ public:
         const VxlHeader header{source.queryModelCode(), source.querySubCode(), items.first().info.scanDpi,
                                items.first().info.feedDpi, source.queryPass(), source.queryTitle()};
         const int lines = qMax(1, port.queryVxlBufferLines());
+        // Each raster's page record and the rows of its bands; the printer is told the
+        // stream's size before the first byte.
+        const auto planOf = [&](const Item& item) {
+            const engine::RasterHeader& info = item.info;
+            const VxlPage page{item.at.page, item.place.absolute ? item.place.x : info.originX + item.place.x,
+                               item.place.absolute ? item.place.y : info.originY + item.place.y, info.width,
+                               info.height, info.plates};
+            return VxlWriter::PagePlan{page, static_cast<int>(qMin<qint64>(lines, qMax<qint64>(1, MAX_BAND_BYTES / info.rowBytes())))};
+        };
+        QList<VxlWriter::PagePlan> plans;
+        for (const Item& item : std::as_const(items))
+            plans.append(planOf(item));
+        const qint64 size = VxlWriter::streamSize(header, plans);
 
         RunStop stop(cb);
         const PortChannel::Producer produce = [&](const std::function<bool(const char*, qint64)>& write) {
@@ -183,21 +201,12 @@ public:
             if (!w.begin(header))
                 return false;
             qint64 done = 0;
-            for (const Item& item : items) {
-                engine::RasterReader f;
-                QString error;
-                if (!f.open(item.at.rasterPath, &error)) {
-                    reportOwnError(cb, zvkerr::RIP_DATA, item.at.rasterPath + QStringLiteral(" : ") + error, __FILE__, __LINE__);
+            for (qsizetype i = 0; i < items.size(); ++i) {
+                const Item& item = items.at(i);
+                const VxlWriter::PagePlan& plan = plans.at(i);
+                if (!w.beginPage(plan.page))
                     return false;
-                }
-                const engine::RasterHeader& info = f.header();
-                const VxlPage page{item.at.page, item.place.absolute ? item.place.x : info.originX + item.place.x,
-                                   item.place.absolute ? item.place.y : info.originY + item.place.y, info.width,
-                                   info.height, info.plates};
-                if (!w.beginPage(page))
-                    return false;
-                const int band = static_cast<int>(qMin<qint64>(lines, qMax<qint64>(1, MAX_BAND_BYTES / info.rowBytes())));
-                BandReader bands(item.at.rasterPath, info.height, info.rowBytes(), band);
+                BandReader bands(item.at.rasterPath, plan.page.height, plan.page.rowBytes(), plan.bandRows);
                 for (const BandReader::Band* b = bands.next(); b; b = bands.next()) {
                     if (!b->ok) {
                         reportOwnError(cb, zvkerr::RIP_DATA, item.at.rasterPath + QStringLiteral(" : the rows cannot be read"),
@@ -221,11 +230,12 @@ public:
         };
         cb.notifyLog(1, QStringLiteral("%1 : %2 raster(s) to port %3").arg(operation).arg(items.size()).arg(port.queryPortCode()),
                      QStringLiteral(__FILE__), __LINE__);
-        return deliverToBinding(cb, port, produce, stop);
+        return deliverToBinding(cb, port, produce, stop, size);
     }
 
     int vxlPrint(IfNativeCallback& cb, const QString& file, qint64 size, IfZvkPortQuery& port) override
     {
+        qint64 fileSize = -1; // the file goes out unchanged: the printer is told its size
         {
             QFile f(file);
             if (!f.open(QIODevice::ReadOnly) || !f.read(4).startsWith(VXL_MAGIC)) {
@@ -234,6 +244,7 @@ public:
                                __FILE__, __LINE__);
                 return ZVK_FAILED;
             }
+            fileSize = f.size();
         }
         RunStop stop(cb);
         const PortChannel::Producer produce = [&](const std::function<bool(const char*, qint64)>& write) {
@@ -260,7 +271,7 @@ public:
             }
             return true;
         };
-        return deliverToBinding(cb, port, produce, stop);
+        return deliverToBinding(cb, port, produce, stop, fileSize);
     }
 };
 

@@ -266,7 +266,8 @@ private:
             relay(client, line);
             return;
         }
-        if (line.trimmed() != wire::DATA) {
+        qint64 announced = -1;
+        if (!wire::parseDataRequest(line, &announced)) {
             const QByteArray no = Reply::error(drverr::NOT_SUPPORTED, QStringLiteral("the printer server only takes print data"));
             client.writeAll(no.constData(), no.size(), REQUEST_TIMEOUT_MS, {}, nullptr);
             return;

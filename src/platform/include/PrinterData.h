@@ -97,7 +97,18 @@ public:
 
     qint64 written() const { return i_nWritten; }
 
+    // One page of a stream and the rows of each of its bands (the last band takes the rest).
+    struct PagePlan
+    {
+        VxlPage page;
+        int bandRows = 1;
+    };
+    // The size in bytes of the stream that these pages make, known before it is written.
+    static qint64 streamSize(const VxlHeader& header, const QList<PagePlan>& pages);
+
 private:
+    static QByteArray headPayload(const VxlHeader& header);
+    static QByteArray pagePayload(const VxlPage& page);
     bool record(const char* tag, const QByteArray& payload);
     bool put(const char* data, qint64 size);
     bool putBand(int y, int count, const quint8* rows, qint64 bytes);
@@ -137,6 +148,13 @@ public:
 
 private:
     bool fail(const QString& why);
+    // What the first bytes of a stream must be, while fewer than the preamble are in.
+    bool checkPreamble(const char* data, qint64 size);
+    // The bytes of the unit that starts at head (the preamble, a band's head, a whole
+    // record), of which size are at hand; -1 for a faulty record.
+    qint64 unitSize(const char* head, qint64 size);
+    // One whole unit.
+    bool unit(const char* head);
     bool handle(const QByteArray& tag, const QByteArray& payload);
     // Checks a band's head (row, count) against the page; its rows come next.
     bool beginBand(const char* head, qint64 bytes);
@@ -144,8 +162,7 @@ private:
     void takeRows(const char* data, qint64 size);
 
     Handler i_handler;
-    QByteArray i_buf;
-    QByteArray i_sCarry;   // what came after a band in the same piece
+    QByteArray i_buf;      // a unit split between pieces, put together
     QByteArray i_row;      // a row split between two pieces
     qint64 i_nBandLeft = 0; // bytes of the current band still to come
     int i_nBandRow = 0;     // the next row of the current band

@@ -137,6 +137,12 @@ inline constexpr const char* OK = "OK";
 inline constexpr const char* ERR = "ERR";
 // Longest line either side accepts.
 inline constexpr int MAX_LINE = 1 << 20;
+
+// The data request: "DATA <bytes>" when the sender knows the size of its stream (so that a
+// printer that cannot take it says so before the first byte), plain "DATA" when it does not.
+QByteArray dataRequest(qint64 size);
+// Whether the line is a data request; *size is its announced size, -1 when it names none.
+bool parseDataRequest(const QByteArray& line, qint64* size);
 } // namespace wire
 
 struct Reply

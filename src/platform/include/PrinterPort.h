@@ -83,11 +83,12 @@ public:
     // One request line and its single reply line (STATUS, MODEL, CMD ...).
     bool request(const QByteArray& line, Reply* reply, LinkError* error);
 
-    // Sends a data stream: "DATA", the printer's go-ahead, the pieces that produce() gives
-    // (it calls write as often as it likes and returns false to stop), then the printer's
-    // verdict. stop is asked between pieces; a stop gives ZVK_CANCEL.
+    // Sends a data stream: "DATA" with the stream's size when it is known (size >= 0), the
+    // printer's go-ahead, the pieces that produce() gives (it calls write as often as it likes
+    // and returns false to stop), then the printer's verdict. stop is asked between pieces; a
+    // stop gives ZVK_CANCEL.
     using Producer = std::function<bool(const std::function<bool(const char*, qint64)>& write)>;
-    int sendData(const Producer& produce, const std::function<bool()>& stop, LinkError* error);
+    int sendData(const Producer& produce, const std::function<bool()>& stop, LinkError* error, qint64 size = -1);
 
     int connectTimeout();
     int writeTimeout();
@@ -134,13 +135,15 @@ private:
 // as often as its retry count allows; with none left the result is ZVK_RETRY_ERROR. The kinds
 // with debug copies also write each attempt into the next numbered copy. log gets a line for
 // every failure that is tried again and for a debug copy that cannot be written. stop ends
-// the delivery with ZVK_CANCEL.
+// the delivery with ZVK_CANCEL. size is the stream's size in bytes when the caller knows it
+// before the stream is made (-1: not known); a printer is told it with the request.
 int deliverStream(IfZvkPortQuery& port, const QString& workDir, const PortChannel::Producer& produce,
                   const std::function<bool()>& stop, const std::function<void(const QString&)>& log,
-                  LinkError* error);
+                  LinkError* error, qint64 size = -1);
 
 // deliverStream for a binding: its log gets the retries (and, with the port's throughput log,
 // the rate), and what went wrong is reported to it.
-int deliverToBinding(IfNativeCallback& cb, IfZvkPortQuery& port, const PortChannel::Producer& produce, RunStop& stop);
+int deliverToBinding(IfNativeCallback& cb, IfZvkPortQuery& port, const PortChannel::Producer& produce, RunStop& stop,
+                     qint64 size = -1);
 
 } // namespace platform

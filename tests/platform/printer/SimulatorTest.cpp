@@ -6,13 +6,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonDocument>
-#include <QCryptographicHash>
 #include <QJsonArray>
 #include <QTemporaryDir>
+#include <QThread>
 
+#include <atomic>
+#include <thread>
 #include <vector>
+#include <xxhash.h>
 
 using namespace platform;
 using testsupport::SimulatedPrinter;
@@ -37,6 +41,23 @@ protected:
     }
 
     Endpoint plot() const { return {deviceSocketPath(deviceDir(), i_sim.plotPath()), {}, 0}; }
+
+    // The checksum the printer keeps of a stream (as "xxhsum -H2" gives it).
+    static QString xxh128(XXH3_state_t* state)
+    {
+        XXH128_canonical_t c;
+        XXH128_canonicalFromHash(&c, XXH3_128bits_digest(state));
+        return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(c.digest), sizeof c.digest).toHex());
+    }
+    static QString xxh128(const QByteArray& data)
+    {
+        XXH3_state_t* state = XXH3_createState();
+        XXH3_128bits_reset(state);
+        XXH3_128bits_update(state, data.constData(), size_t(data.size()));
+        const QString hex = xxh128(state);
+        XXH3_freeState(state);
+        return hex;
+    }
 
     // Sends a request line (and data after the go-ahead); the printer's last answer.
     Reply send(const QByteArray& request, const QByteArray& data = {})
@@ -133,7 +154,7 @@ TEST_F(SimulatorTest, CutsAStreamIntoADrawing)
 // What the printer answers a print while something is wrong, and the state its status shows.
 TEST_F(SimulatorTest, RefusesDataWhileAFaultStandsAndSaysWhy)
 {
-    startPrinter({"--buffer", "2000"});
+    startPrinter({"--buffer", "2000", "--whole-jobs"});
     struct Case
     {
         const char* fault; // null: no fault set
@@ -210,17 +231,225 @@ TEST_F(SimulatorTest, KeepsSizeChecksumAndPagesButNotTheStreamUnlessAsked)
         const QJsonObject s = i_sim.state();
         EXPECT_TRUE(s.value("lastJob").toString().isEmpty());
         EXPECT_EQ(s.value("lastBytes").toDouble(), double(stream.size()));
-        const QString sha = QString::fromLatin1(QCryptographicHash::hash(stream, QCryptographicHash::Sha256).toHex());
-        EXPECT_EQ(s.value("lastSha256").toString(), sha);
+        const QString sum = xxh128(stream);
+        EXPECT_EQ(s.value("lastXxh128").toString(), sum);
         QFile summary(s.value("lastSummary").toString());
         ASSERT_TRUE(summary.open(QIODevice::ReadOnly));
         const QJsonObject kept = QJsonDocument::fromJson(summary.readAll()).object();
         EXPECT_EQ(kept.value("bytes").toDouble(), double(stream.size()));
-        EXPECT_EQ(kept.value("sha256").toString(), sha);
+        EXPECT_EQ(kept.value("xxh128").toString(), sum);
         const QJsonArray pictures = s.value("lastPictures").toArray();
         ASSERT_EQ(pictures.size(), 1);
         EXPECT_EQ(QImage(pictures.at(0).toString()).size(), c.picture);
         EXPECT_TRUE(QDir(i_dir.filePath("printer")).entryList({"*.vxl", "*.part"}, QDir::Files).isEmpty());
     }
     EXPECT_EQ(i_sim.state().value("jobs").toInt(), job);
+}
+
+namespace {
+
+// A stream of pages made on the way and sent as it is made, so that no size is held whole:
+// each page all plates of rows that differ from band to band.
+struct LargeStream
+{
+    int pages = 1;
+    int width = 0;
+    int height = 0;
+    static constexpr int BAND = 250;
+
+    QList<VxlWriter::PagePlan> plan() const
+    {
+        QList<VxlWriter::PagePlan> out;
+        for (int p = 1; p <= pages; ++p)
+            out.append({{p, 0, 0, width, height, {{1, QStringLiteral("Cyan")}, {4, QStringLiteral("Black")}}}, BAND});
+        return out;
+    }
+    static VxlHeader header() { return {QStringLiteral("0302"), QStringLiteral("01"), 300, 300, 4, QStringLiteral("large")}; }
+    qint64 size() const { return VxlWriter::streamSize(header(), plan()); }
+
+    // Writes the stream into the sink; the checksum of what went out into state.
+    bool write(const VxlWriter::Sink& sink, XXH3_state_t* state) const
+    {
+        VxlWriter w([&](const char* data, qint64 n) {
+            XXH3_128bits_update(state, data, size_t(n));
+            return sink(data, n);
+        });
+        if (!w.begin(header()))
+            return false;
+        const QList<VxlWriter::PagePlan> pagePlans = plan();
+        std::vector<quint8> rows(size_t(pagePlans.first().page.rowBytes()) * BAND);
+        for (size_t i = 0; i < rows.size(); ++i)
+            rows[i] = quint8(i * 7 + i / 1000);
+        for (const VxlWriter::PagePlan& p : pagePlans) {
+            if (!w.beginPage(p.page))
+                return false;
+            for (int y = 0; y < height; y += BAND) {
+                rows[0] = quint8(y / BAND);
+                rows[1] = quint8(p.page.page);
+                if (!w.band(y, qMin(BAND, height - y), rows.data()))
+                    return false;
+            }
+            if (!w.endPage())
+                return false;
+        }
+        return w.end();
+    }
+};
+
+} // namespace
+
+// A printer prints while it receives: its buffer holds only what has come in ahead of
+// printing, so a stream larger than the buffer prints, and a sender faster than the printer is
+// held back, never refused.
+TEST_F(SimulatorTest, AStreamOfAnySizePrintsWhileItComes)
+{
+    struct Case
+    {
+        const char* name;
+        QStringList options;
+        LargeStream stream;
+        qint64 buffer;
+        bool fills; // the sender is faster than the printer: the buffer fills up
+    };
+    const Case cases[] = {
+        // 2.5 GB of rows through the printer's buffer of 2 GiB, printing faster than it comes.
+        {"2.5 GB", {"--print-rate", "100000000000"}, {2, 10000, 31250}, qint64(2) << 30, false},
+        // 10 MB through a buffer of 1 MB, printing at 20 MB/s.
+        {"10 MB", {"--buffer", "1000000", "--print-rate", "20000000"}, {1, 1000, 2500}, 1000000, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startPrinter(QStringList{"--keep", "none"} + c.options);
+        const qint64 size = c.stream.size();
+        Reply verdict;
+        QString sum;
+        std::atomic<bool> done{false};
+        std::thread sender([&] {
+            XXH3_state_t* state = XXH3_createState();
+            XXH3_128bits_reset(state);
+            Link link;
+            LinkError error;
+            QByteArray line;
+            if (link.open(plot(), 2000, 0, &error) && link.writeLine(wire::DATA, 2000, &error)
+                && link.readLine(&line, 5000, &error) && Reply::parse(line).kind == Reply::Ready
+                && c.stream.write([&](const char* d, qint64 n) { return link.writeAll(d, n, 10000, {}, &error); }, state)
+                && link.readLine(&line, 10000, &error))
+                verdict = Reply::parse(line);
+            else if (!link.pendingReply(&verdict, 1000))
+                verdict.text = error.text;
+            sum = xxh128(state);
+            XXH3_freeState(state);
+            done = true;
+        });
+        qint64 most = 0;
+        while (!done) {
+            most = qMax<qint64>(most, qint64(i_sim.state().value("bufferedBytes").toDouble()));
+            QThread::msleep(20);
+        }
+        sender.join();
+        ASSERT_EQ(verdict.kind, Reply::Ok) << verdict.text.toStdString();
+        EXPECT_EQ(verdict.body.toLongLong(), size);
+        const QJsonObject s = i_sim.state();
+        EXPECT_EQ(s.value("lastBytes").toDouble(), double(size));
+        EXPECT_EQ(s.value("lastXxh128").toString(), sum);
+        EXPECT_EQ(s.value("lastPictures").toArray().size(), c.stream.pages);
+        EXPECT_LE(most, c.buffer);
+        if (c.fills) {
+            EXPECT_GE(most, c.buffer / 2);
+        }
+        EXPECT_TRUE(i_sim.waitForState([](const QJsonObject& st) { return !st.value("printing").toBool(); }, 5000));
+        i_sim.stop();
+    }
+}
+
+// A sender that knows its stream's size says so; a printer that must hold the job whole refuses
+// a size its buffer cannot take before the first byte, and a stream must be as long as said.
+TEST_F(SimulatorTest, AnnouncedSizeIsRefusedAtOnceWhereTheJobCannotFitAndHeldToOtherwise)
+{
+    const QByteArray small = squarePage(40, 30);        // about 2.5 kB
+    const QByteArray large = squarePage(1000, 1000);    // 2 MB
+    struct Case
+    {
+        const char* name;
+        QStringList options;
+        qint64 announced; // -1: plain DATA
+        QByteArray data;
+        bool ready;       // the printer gives the go-ahead
+        int number;       // 0: printed
+    };
+    const QStringList whole{"--whole-jobs", "--buffer", "1000000"};
+    const QStringList streaming{"--buffer", "1000000"};
+    const Case cases[] = {
+        {"too large to hold, known", whole, large.size(), large, false, drverr::BUFFER_FULL},
+        {"too large to hold, not known", whole, -1, large, true, drverr::BUFFER_FULL},
+        {"small enough to hold", whole, small.size(), small, true, 0},
+        {"larger than the buffer, printed as it comes", streaming, large.size(), large, true, 0},
+        {"longer than announced", streaming, small.size() - 10, small, true, drverr::BAD_DATA},
+        {"shorter than announced", streaming, small.size() + 10, small, true, drverr::BAD_DATA},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startPrinter(c.options);
+        Link link;
+        LinkError error;
+        QByteArray line;
+        ASSERT_TRUE(link.open(plot(), 2000, 0, &error) && link.writeLine(wire::dataRequest(c.announced), 2000, &error)
+                    && link.readLine(&line, 5000, &error));
+        Reply r = Reply::parse(line);
+        EXPECT_EQ(r.kind == Reply::Ready, c.ready) << line.toStdString();
+        if (r.kind == Reply::Ready) {
+            if (!link.writeAll(c.data.constData(), c.data.size(), 5000, {}, &error) || !link.readLine(&line, 5000, &error))
+                ASSERT_TRUE(link.pendingReply(&r, 1000));
+            else
+                r = Reply::parse(line);
+        }
+        EXPECT_EQ(r.kind, c.number == 0 ? Reply::Ok : Reply::Err) << r.text.toStdString();
+        EXPECT_EQ(r.number, c.number);
+        EXPECT_EQ(i_sim.state().value("jobs").toInt(), c.number == 0 ? 1 : 0);
+        i_sim.stop();
+    }
+}
+
+// The copies of a page are more pages of its number: each uses media and ink, and the page is
+// drawn and named once.
+TEST_F(SimulatorTest, CopiesOfAPageUseInkEachAndAreDrawnOnce)
+{
+    QByteArray stream;
+    VxlWriter w([&](const char* d, qint64 n) {
+        stream.append(d, n);
+        return true;
+    });
+    w.begin({QStringLiteral("0102"), QStringLiteral("01"), 300, 300, 4, QStringLiteral("copies")});
+    const auto page = [&](int number, int x, int width, int height, int plate) {
+        const VxlPage p{number, x, 0, width, height, {{1, QStringLiteral("Cyan")}, {4, QStringLiteral("Black")}}};
+        w.beginPage(p);
+        std::vector<quint8> row(size_t(p.rowBytes()), 0);
+        std::fill(row.begin() + plate * width, row.begin() + (plate + 1) * width, 255);
+        for (int y = 0; y < height; ++y)
+            w.band(y, 1, row.data());
+        w.endPage();
+    };
+    page(1, 0, 400, 300, 0);   // 120000 full Cyan dots
+    page(1, 500, 400, 300, 0); // its copy beside it
+    page(2, 0, 200, 100, 1);   // 20000 full Black dots
+    w.end();
+
+    startPrinter({"--keep", "none", "--cc-per-mdot", "0.5"});
+    const QJsonObject before = i_sim.state();
+    const Reply r = send(wire::DATA, stream);
+    ASSERT_EQ(r.kind, Reply::Ok) << r.text.toStdString();
+    const QJsonObject after = i_sim.state();
+
+    const auto cc = [](const QJsonObject& s, int slot) { return s.value("inks").toArray().at(slot).toObject().value("cc").toDouble(); };
+    EXPECT_NEAR(cc(before, 0) - cc(after, 0), 2 * 120000 * 0.5 / 1e6, 1e-9);
+    EXPECT_NEAR(cc(before, 3) - cc(after, 3), 20000 * 0.5 / 1e6, 1e-9);
+
+    QStringList pictures;
+    for (const QJsonValue& v : after.value("lastPictures").toArray())
+        pictures << QFileInfo(v.toString()).fileName();
+    EXPECT_EQ(pictures.join(' ').toStdString(), "job-0001-p1.png job-0001-p2.png");
+    QFile summary(after.value("lastSummary").toString());
+    ASSERT_TRUE(summary.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QJsonDocument::fromJson(summary.readAll()).object().value("pictures").toArray(), after.value("lastPictures").toArray());
+    EXPECT_EQ(QImage(after.value("lastPictures").toArray().at(1).toString()).size(), QSize(200, 100));
 }

@@ -298,11 +298,14 @@ TEST_F(PrintTest, SendFaultsEndWithAClearCodeAndLeaveTheJobAlone)
                      sim->kill();
              };
          }},
-        {"a stream larger than the printer's buffer",
-         {"--port", "psvr", "--buffer", "100000"},
+        // Refused when the library names the stream's size, before its first byte.
+        {"a stream larger than the buffer of a printer that holds whole jobs",
+         {"--port", "psvr", "--buffer", "100000", "--whole-jobs"},
          AbRipNativeParent::NATIVE_FAILED,
          BUFFER_FULL,
-         {}},
+         [](testsupport::SimulatedPrinter*, PrintRun& run) {
+             run.onPercent = [](int percent) { ADD_FAILURE() << "sent up to " << percent << " %"; };
+         }},
     };
     for (const Case& c : cases) {
         i_warnings.clear();
