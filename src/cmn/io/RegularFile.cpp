@@ -96,6 +96,16 @@ QString RegularFile::writeTarget(const QString& path)
 
 bool RegularFile::replace(const QString& path, const QByteArray& bytes, QString* why)
 {
+    return write(path, bytes, false, why);
+}
+
+bool RegularFile::replaceCopy(const QString& path, const QByteArray& bytes, QString* why)
+{
+    return write(path, bytes, true, why);
+}
+
+bool RegularFile::write(const QString& path, const QByteArray& bytes, bool exchange, QString* why)
+{
     const QString target = writeTarget(path);
     struct stat st {};
     const bool exists = ::stat(QFile::encodeName(target).constData(), &st) == 0;
@@ -143,6 +153,18 @@ bool RegularFile::replace(const QString& path, const QByteArray& bytes, QString*
     if (::close(fd) != 0 && ok) {
         ok = false;
         error = errnoText(errno);
+    }
+    if (ok && exchange && exists && S_ISREG(st.st_mode)) {
+        if (::renameat2(AT_FDCWD, tmp.constData(), AT_FDCWD, finalName.constData(), RENAME_EXCHANGE) == 0) {
+            // The old file now has the new one's name of its own.
+            if (::unlink(tmp.constData()) == 0)
+                return true;
+            // No longer a file that was there (a folder put in its place meanwhile): back.
+            error = errnoText(errno);
+            ::renameat2(AT_FDCWD, tmp.constData(), AT_FDCWD, finalName.constData(), RENAME_EXCHANGE);
+            ok = false;
+        }
+        // A file system without the exchange, or the old file gone meanwhile: a rename.
     }
     if (ok && ::rename(tmp.constData(), finalName.constData()) == 0)
         return true;

@@ -38,6 +38,14 @@ public:
     // failure.
     static bool replace(const QString& path, const QByteArray& bytes, QString* why = nullptr);
 
+    // The same for a copy beside a file that is in order (a backup): the new file takes the old
+    // one's place in one step too, but by an exchange of the two (where the file system has
+    // it), after which the old one is removed; with no rename over a file, the file system is
+    // not made to write the data out at once, so this costs about a plain write. A writer
+    // killed between the exchange and the removal leaves the old copy under the new file's
+    // name of its own (removeLeftovers takes it).
+    static bool replaceCopy(const QString& path, const QByteArray& bytes, QString* why = nullptr);
+
     // Removes what replacements of path that were cut short (the writer killed between naming
     // its new file and renaming it over path) left beside it. Only files made before this
     // process started are taken: a writer of this process may be between the two steps now.
@@ -46,6 +54,7 @@ public:
 private:
     // The file a write of path replaces: path, or the file a link there points to.
     static QString writeTarget(const QString& path);
+    static bool write(const QString& path, const QByteArray& bytes, bool exchange, QString* why);
 };
 
 } // namespace cmn

@@ -86,7 +86,7 @@ private:
 void writeBackup(const QString& bak, const QByteArray& bytes)
 {
     QString why;
-    if (!cmn::RegularFile::replace(bak, bytes, &why)) cmn::ExceptionUtil::abnormalReturn(L("backup failed: ") + why);
+    if (!cmn::RegularFile::replaceCopy(bak, bytes, &why)) cmn::ExceptionUtil::abnormalReturn(L("backup failed: ") + why);
 }
 
 } // namespace

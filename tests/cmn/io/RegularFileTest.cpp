@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <sys/stat.h>
 #include <sys/time.h>
 
@@ -20,54 +21,63 @@ QByteArray contentOf(const QString& path)
 
 } // namespace
 
-// A replacement leaves exactly the new content under the name, keeps the mode of the file that
-// was there, writes through a link to its target, and leaves nothing else beside.
-TEST(RegularFileTest, ReplaceLeavesTheNewContentAndNothingElse)
+// Both ways of replacing a file leave exactly the new content under the name, keep the mode of
+// the file that was there, write through a link to its target, and leave nothing else beside.
+TEST(RegularFileTest, BothReplacementsLeaveTheNewContentAndNothingElse)
 {
+    struct Way {
+        const char* name;
+        std::function<bool(const QString&, const QByteArray&, QString*)> write;
+    };
+    const Way ways[] = {{"replace", &cmn::RegularFile::replace}, {"replaceCopy", &cmn::RegularFile::replaceCopy}};
     enum Start { Missing, Existing, Link };
-    for (Start start : {Missing, Existing, Link}) {
-        SCOPED_TRACE(testing::Message() << "start " << int(start));
-        QTemporaryDir dir;
-        ASSERT_TRUE(dir.isValid());
-        const QString file = dir.filePath(QStringLiteral("doc.xml"));
-        QString name = file;
-        if (start != Missing) {
-            QFile f(file);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write("old content, longer than the new");
-            f.close();
-            ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0640), 0);
+    for (const Way& way : ways) {
+        for (Start start : {Missing, Existing, Link}) {
+            SCOPED_TRACE(testing::Message() << way.name << " on start " << int(start));
+            QTemporaryDir dir;
+            ASSERT_TRUE(dir.isValid());
+            const QString file = dir.filePath(QStringLiteral("doc.xml"));
+            QString name = file;
+            if (start != Missing) {
+                QFile f(file);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write("old content, longer than the new");
+                f.close();
+                ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0640), 0);
+            }
+            if (start == Link) {
+                name = dir.filePath(QStringLiteral("link.xml"));
+                ASSERT_TRUE(QFile::link(file, name));
+            }
+            QString why;
+            ASSERT_TRUE(way.write(name, QByteArray("new"), &why)) << why.toStdString();
+            EXPECT_EQ(contentOf(file), QByteArray("new"));
+            struct stat st {};
+            ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &st), 0);
+            if (start != Missing)
+                EXPECT_EQ(st.st_mode & 0777, 0640u);
+            QStringList expected{QStringLiteral("doc.xml")};
+            if (start == Link) {
+                EXPECT_TRUE(QFileInfo(name).isSymLink());
+                expected << QStringLiteral("link.xml");
+            }
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name), expected);
         }
-        if (start == Link) {
-            name = dir.filePath(QStringLiteral("link.xml"));
-            ASSERT_TRUE(QFile::link(file, name));
-        }
-        QString why;
-        ASSERT_TRUE(cmn::RegularFile::replace(name, QByteArray("new"), &why)) << why.toStdString();
-        EXPECT_EQ(contentOf(file), QByteArray("new"));
-        struct stat st {};
-        ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &st), 0);
-        if (start != Missing)
-            EXPECT_EQ(st.st_mode & 0777, 0640u);
-        QStringList expected{QStringLiteral("doc.xml")};
-        if (start == Link) {
-            EXPECT_TRUE(QFileInfo(name).isSymLink());
-            expected << QStringLiteral("link.xml");
-        }
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name), expected);
     }
 }
 
 // A write that cannot be done (the name is a folder) fails with a reason and leaves no file.
 TEST(RegularFileTest, FailedWriteLeavesNothingBehind)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("doc.xml")));
-    QString why;
-    EXPECT_FALSE(cmn::RegularFile::replace(dir.filePath(QStringLiteral("doc.xml")), QByteArray("new"), &why));
-    EXPECT_FALSE(why.isEmpty());
-    EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("doc.xml"))).isDir());
-    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).isEmpty());
+    for (auto write : {&cmn::RegularFile::replace, &cmn::RegularFile::replaceCopy}) {
+        QTemporaryDir dir;
+        ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("doc.xml")));
+        QString why;
+        EXPECT_FALSE(write(dir.filePath(QStringLiteral("doc.xml")), QByteArray("new"), &why));
+        EXPECT_FALSE(why.isEmpty());
+        EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("doc.xml"))).isDir());
+        EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).isEmpty());
+    }
 }
 
 // What a writer killed between naming its new file and renaming it left goes; a file of the
