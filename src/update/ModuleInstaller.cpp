@@ -357,6 +357,8 @@ bool ModuleInstaller::planCopy(int step)
                                              [&](const PlannedFolder& d) { return d.path == path; });
             if (planned)
                 continue;
+            if (plannedAt(path))
+                return refuse(msg(UpdateMessages::NOT_A_FOLDER).arg(path));
             PlannedFolder folder{path};
             ownerOf(parent, folder.uid, folder.gid);
             i_plan.folders.append(folder);
@@ -430,7 +432,8 @@ bool ModuleInstaller::planCopy(int step)
                 f.mode = source.mode & 0777;
                 ownerOf(dstDir, f.uid, f.gid);
             }
-            addFile(f);
+            if (!addFile(f))
+                return false;
         }
     }
     if (!errors.isEmpty()) {
@@ -527,8 +530,7 @@ bool ModuleInstaller::planShortcutChange(const QString& path, const QString& roo
     f.mode = snapshot.mode & 07777;
     f.uid = snapshot.uid;
     f.gid = snapshot.gid;
-    addFile(f);
-    return true;
+    return addFile(f);
 }
 
 bool ModuleInstaller::planPrinterRename()
@@ -573,8 +575,7 @@ bool ModuleInstaller::planPackage()
     f.mode = cached.mode & 07777;
     f.uid = cached.uid;
     f.gid = cached.gid;
-    addFile(f);
-    return true;
+    return addFile(f);
 }
 
 void ModuleInstaller::ownerOf(const QString& folder, quint32& uid, quint32& gid) const
@@ -599,15 +600,36 @@ void ModuleInstaller::ownerOf(const QString& folder, quint32& uid, quint32& gid)
     }
 }
 
-void ModuleInstaller::addFile(PlannedFile file)
+bool ModuleInstaller::addFile(PlannedFile file)
 {
-    for (PlannedFile& f : i_plan.files) {
-        if (f.newPath == file.newPath) {
-            f = std::move(file);
-            return;
-        }
+    const bool folder = std::any_of(i_plan.folders.begin(), i_plan.folders.end(),
+                                    [&](const PlannedFolder& d) { return d.path == file.newPath; });
+    if (folder)
+        return refuse(msg(UpdateMessages::NOT_A_FILE).arg(file.newPath));
+    if (const PlannedFile* earlier = plannedAt(file.newPath)) {
+        // Two sections may well ship one module twice; which of two different ones would win
+        // is nothing the list says.
+        const std::optional<QByteArray> a = newContent(*earlier);
+        const std::optional<QByteArray> b = earlier->size == file.size ? newContent(file) : std::nullopt;
+        if (!a || !b || *a != *b)
+            return refuse(msg(UpdateMessages::CONFLICTING_DESTINATION).arg(file.newPath));
+        return true;
     }
     i_plan.files.append(std::move(file));
+    return true;
+}
+
+std::optional<QByteArray> ModuleInstaller::newContent(const PlannedFile& file)
+{
+    if (file.source.isEmpty())
+        return file.content;
+    QFile in(file.source);
+    if (!in.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = in.readAll();
+    if (file.compressed)
+        return SzddDecoder::expandFile(bytes);
+    return bytes;
 }
 
 PlannedFile* ModuleInstaller::plannedAt(const QString& path)

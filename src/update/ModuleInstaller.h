@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 namespace platform {
 class InstanceLock;
@@ -63,8 +64,11 @@ private:
     // The owner that new files and folders in a folder get: the folder's, or for a folder the
     // plan creates, that of the folder it is created in.
     void ownerOf(const QString& folder, quint32& uid, quint32& gid) const;
-    // Adds a file to the plan; a later file for the same destination replaces an earlier one.
-    void addFile(PlannedFile file);
+    // Adds a file to the plan. A second file for the same destination with the same bytes adds
+    // nothing; one with other bytes, or one where the plan makes a folder, refuses the update.
+    bool addFile(PlannedFile file);
+    // The bytes a planned file puts in place (modules expanded); nullopt when unreadable.
+    static std::optional<QByteArray> newContent(const PlannedFile& file);
     // The plan's file that writes path, or null.
     PlannedFile* plannedAt(const QString& path);
     // Whether path is there once the plan so far has run.

@@ -53,6 +53,7 @@ public:
     static constexpr const char* BAD_PATH = "ERROR : A path in Module.list is not allowed.\n Key : %1  Value : %2";
     static constexpr const char* OUTSIDE_ROOT = "ERROR : The path leads out of its folder.\n Path : %1";
     static constexpr const char* NOT_A_FILE = "ERROR : The destination is not a plain file.\n Path : %1";
+    static constexpr const char* CONFLICTING_DESTINATION = "ERROR : Two sections of Module.list install different files at one destination.\n Path : %1";
     static constexpr const char* NOT_A_FOLDER = "ERROR : The destination folder is not a folder.\n Path : %1";
     static constexpr const char* IN_THE_WAY = "ERROR : A file of the updater's is already there.\n Path : %1";
     static constexpr const char* BAD_COMPRESSED = "ERROR : The compressed file is damaged.\n File : %1\n %2";

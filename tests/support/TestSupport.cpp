@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
@@ -46,6 +47,60 @@ QByteArray readFile(const QString& path)
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return f.readAll();
+}
+
+namespace {
+
+struct ProcessEntry {
+    qint64 parent = 0;
+    QByteArray name;
+};
+
+// Every live process with its parent and program name.
+QMap<qint64, ProcessEntry> processTable()
+{
+    QMap<qint64, ProcessEntry> table;
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool ok = false;
+        const qint64 pid = entry.toLongLong(&ok);
+        if (!ok)
+            continue;
+        const QByteArray stat = readFile(QStringLiteral("/proc/%1/stat").arg(pid));
+        const qsizetype open = stat.indexOf('('), close = stat.lastIndexOf(')');
+        if (open < 0 || close < open)
+            continue;
+        const QList<QByteArray> fields = stat.mid(close + 2).split(' ');
+        if (fields.size() < 2 || fields.at(0) == "Z")
+            continue;
+        table.insert(pid, {fields.at(1).toLongLong(), stat.mid(open + 1, close - open - 1)});
+    }
+    return table;
+}
+
+} // namespace
+
+QList<qint64> processesBelow(qint64 root, const QByteArray& name)
+{
+    const QMap<qint64, ProcessEntry> table = processTable();
+    QList<qint64> out;
+    for (auto it = table.cbegin(); it != table.cend(); ++it) {
+        if (it.value().name != name)
+            continue;
+        for (qint64 up = it.value().parent; up > 1; up = table.value(up).parent) {
+            if (up == root) {
+                out.append(it.key());
+                break;
+            }
+        }
+    }
+    return out;
+}
+
+bool processAlive(qint64 pid)
+{
+    const QByteArray stat = readFile(QStringLiteral("/proc/%1/stat").arg(pid));
+    const qsizetype close = stat.lastIndexOf(')');
+    return close >= 0 && stat.mid(close + 2, 1) != "Z";
 }
 
 } // namespace testsupport

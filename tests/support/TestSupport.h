@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QList>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -30,6 +31,12 @@ QByteArray readFile(const QString& path);
 // Waits until cond() holds, looking every pollMsec; false when timeoutMsec passed first (a
 // safety net: callers wait on a state, not on time).
 bool eventually(const std::function<bool()>& cond, int timeoutMsec, int pollMsec = 20);
+
+// The live processes below root (its children, theirs, ...) whose program name is name
+// ("kivrip", "gs"), from /proc.
+QList<qint64> processesBelow(qint64 root, const QByteArray& name);
+// The process runs (and is not a zombie).
+bool processAlive(qint64 pid);
 
 // The folder of a fixture: a new temporary folder; or, in a test program another test starts
 // with TOVRA_TEST_ROOT set, that folder as it stands, kept afterwards, so that a program started

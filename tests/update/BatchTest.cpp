@@ -353,6 +353,19 @@ TEST_F(UpdaterBatchTest, RefusesBeforeAnyChange)
          "longer than 255 characters.\n Section : Setting  Key : Message"},
         {"unread value longer than 255", [&](UpdaterBatchTest& t) { t.ini.set("Dir.2", "Comment", tooLong); },
          "longer than 255 characters.\n Section : Dir.2  Key : Comment"},
+        // Two sections for one destination: which of two different files would stay is
+        // nothing the list says.
+        {"two folders install different files at one destination", [](UpdaterBatchTest& t) {
+             t.w->writeFile(t.w->updater() + "/Module/env/tovra", "#!/bin/sh\necho another tovra\n");
+             t.ini.set("Dir.1", "InstName", "Bin");
+             t.ini.set("Dir.1", "MCompress", "no");
+             t.ini.set("Dir.1", "Module.0", "tovra"); },
+         "ERROR : Two sections of Module.list install different files at one destination.\n Path : "},
+        {"a folder where a module goes", [](UpdaterBatchTest& t) {
+             t.w->writeFile(t.w->updater() + "/Module/bin/b", "a file");
+             t.ini.set("Dir.0", "InstName", "a");
+             t.ini.set("Dir.0", "Module.1", "b"); },
+         "The destination folder is not a folder."},
         {"destination is a folder", [](UpdaterBatchTest& t) { QDir().mkpath(t.w->inst() + "/Bin/libZvkFoo3.so.d");
              t.ini.set("Dir.0", "Module.1", "libZvkFoo3.so.d");
              t.w->writeFile(t.w->updater() + "/Module/bin/libZvkFoo3.so.d", "x"); },
@@ -369,6 +382,20 @@ TEST_F(UpdaterBatchTest, RefusesBeforeAnyChange)
         EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.message))) << r.err.toStdString();
         EXPECT_EQ(treeDifferences(before, w->snapshot()), QStringList());
     }
+}
+
+// The same module shipped by two sections, once compressed and once as it is, is the same
+// file for its destination: the update installs it.
+TEST_F(UpdaterBatchTest, OneModuleFromTwoSectionsIsInstalledOnce)
+{
+    w->writeFile(w->updater() + "/Module/env/tovra", SzddEncoder::compress(NEW_TOVRA));
+    ini.set("Dir.1", "InstName", "Bin");
+    ini.set("Dir.1", "Module.0", "tovra");
+    w->writeSettings(ini);
+    const UpdateWorld::Run r = w->run();
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(testsupport::readFile(w->inst() + "/Bin/tovra"), NEW_TOVRA);
+    EXPECT_EQ(registryValue(w->registry(), "Version"), "3.30.0000");
 }
 
 TEST_F(UpdaterBatchTest, TwoMissingModulesGiveOneSummaryAfterTheirMessages)

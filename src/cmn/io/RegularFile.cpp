@@ -1,12 +1,15 @@
 #include "cmn/io/RegularFile.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,6 +19,10 @@ namespace cmn {
 namespace {
 
 constexpr int TEMP_NAME_TRIES = 16;
+// The end of the name a new file has between its writing and its rename.
+constexpr const char* LEFTOVER_END = "~";
+// When this process began (near enough: when its static data was set up).
+const qint64 c_nStartMs = QDateTime::currentMSecsSinceEpoch();
 
 bool tell(QString* why, const QString& text)
 {
@@ -78,30 +85,35 @@ bool RegularFile::isSameContent(const QString& a, const QString& b)
     return fa.error() == QFileDevice::NoError && fb.error() == QFileDevice::NoError && ba == bb;
 }
 
-bool RegularFile::replace(const QString& path, const QByteArray& bytes, QString* why)
+QString RegularFile::writeTarget(const QString& path)
 {
-    return write(path, bytes, true, why);
+    const QString target = QFileInfo(path).absoluteFilePath();
+    struct stat st {};
+    if (::lstat(QFile::encodeName(target).constData(), &st) == 0 && S_ISLNK(st.st_mode))
+        return QFileInfo(target).symLinkTarget();
+    return target;
 }
 
-bool RegularFile::rewrite(const QString& path, const QByteArray& bytes, QString* why)
+bool RegularFile::replace(const QString& path, const QByteArray& bytes, QString* why)
 {
     return write(path, bytes, false, why);
 }
 
-bool RegularFile::write(const QString& path, const QByteArray& bytes, bool atomic, QString* why)
+bool RegularFile::replaceCopy(const QString& path, const QByteArray& bytes, QString* why)
 {
-    QString target = QFileInfo(path).absoluteFilePath();
+    return write(path, bytes, true, why);
+}
+
+bool RegularFile::write(const QString& path, const QByteArray& bytes, bool exchange, QString* why)
+{
+    const QString target = writeTarget(path);
     struct stat st {};
-    bool exists = ::lstat(QFile::encodeName(target).constData(), &st) == 0;
-    if (exists && S_ISLNK(st.st_mode)) {
-        target = QFileInfo(target).symLinkTarget();
-        exists = ::stat(QFile::encodeName(target).constData(), &st) == 0;
-    }
+    const bool exists = ::stat(QFile::encodeName(target).constData(), &st) == 0;
     const QByteArray finalName = QFile::encodeName(target);
     const QFileInfo info(target);
     const QByteArray stem = QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName()) + '.';
     auto nextName = [&stem] {
-        return stem + QByteArray::number(QRandomGenerator::global()->generate64(), 36) + '~';
+        return stem + QByteArray::number(QRandomGenerator::global()->generate64(), 36) + LEFTOVER_END;
     };
 
     // The new content goes to a file without a name first (where the file system has them), so
@@ -123,23 +135,10 @@ bool RegularFile::write(const QString& path, const QByteArray& bytes, bool atomi
     QString error = out.errorString();
     out.close();
     if (ok && unnamed) {
+        // A name of its own for the rename: linking the file to the final name itself would
+        // need the old file gone first, and a kill in between would leave neither.
         const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
-        if (!atomic) {
-            // The complete file takes the name at once; what had it goes first.
-            if (exists && ::unlink(finalName.constData()) != 0 && errno != ENOENT) {
-                ok = false;
-                error = errnoText(errno);
-            } else if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, finalName.constData(), AT_SYMLINK_FOLLOW) == 0) {
-                ::close(fd);
-                return true;
-            } else if (errno != EEXIST) {
-                ok = false;
-                error = errnoText(errno);
-            }
-            // EEXIST: another writer put its file there in the meantime; this one then replaces
-            // it by a rename as replace() does.
-        }
-        for (int attempt = 0; ok; ++attempt) {
+        for (int attempt = 0;; ++attempt) {
             tmp = nextName();
             if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, tmp.constData(), AT_SYMLINK_FOLLOW) == 0)
                 break;
@@ -155,8 +154,18 @@ bool RegularFile::write(const QString& path, const QByteArray& bytes, bool atomi
         ok = false;
         error = errnoText(errno);
     }
-    if (ok && !atomic && exists && !unnamed)
-        ::unlink(finalName.constData());
+    if (ok && exchange && exists && S_ISREG(st.st_mode)) {
+        if (::renameat2(AT_FDCWD, tmp.constData(), AT_FDCWD, finalName.constData(), RENAME_EXCHANGE) == 0) {
+            // The old file now has the new one's name of its own.
+            if (::unlink(tmp.constData()) == 0)
+                return true;
+            // No longer a file that was there (a folder put in its place meanwhile): back.
+            error = errnoText(errno);
+            ::renameat2(AT_FDCWD, tmp.constData(), AT_FDCWD, finalName.constData(), RENAME_EXCHANGE);
+            ok = false;
+        }
+        // A file system without the exchange, or the old file gone meanwhile: a rename.
+    }
     if (ok && ::rename(tmp.constData(), finalName.constData()) == 0)
         return true;
     if (ok)
@@ -164,6 +173,34 @@ bool RegularFile::write(const QString& path, const QByteArray& bytes, bool atomi
     if (!tmp.isEmpty())
         ::unlink(tmp.constData());
     return tell(why, QStringLiteral("cannot write %1: %2").arg(target, error));
+}
+
+void RegularFile::removeLeftovers(const QString& path)
+{
+    const QFileInfo info(writeTarget(path));
+    const QByteArray head = '.' + QFile::encodeName(info.fileName()) + '.';
+    const QByteArray folder = QFile::encodeName(info.absolutePath());
+    DIR* dir = ::opendir(folder.constData());
+    if (dir == nullptr)
+        return;
+    // Names first: only a name of the form ".<file>.<random>~" costs a look at the file.
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (!name.startsWith(head) || !name.endsWith(LEFTOVER_END))
+            continue;
+        const QByteArray middle = name.mid(head.size(), name.size() - head.size() - 1);
+        const bool random = !middle.isEmpty() && middle.size() <= 13
+                         && std::all_of(middle.begin(), middle.end(), [](char c) {
+                                return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z');
+                            });
+        struct stat st {};
+        if (!random || ::fstatat(::dirfd(dir), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
+            continue;
+        const qint64 madeMs = qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
+        if (madeMs < c_nStartMs)
+            ::unlinkat(::dirfd(dir), name.constData(), 0);
+    }
+    ::closedir(dir);
 }
 
 } // namespace cmn

@@ -30,20 +30,31 @@ public:
     // Writes bytes to a new file of its own beside path (without a name until it is complete,
     // where the file system allows, so a writer killed on the way leaves nothing behind) and
     // renames it over path, so readers and other writers see the old or the new content and
-    // never a part of either; the old file stays whole when anything fails. A file already there keeps its permissions (a
-    // link: the file it points to is replaced). Replacing a file by renaming over it is what
-    // makes the file system (ext4, btrfs) write the new data out before the rename is committed,
-    // so no flush of its own is forced here. False, with the reason in why, on failure.
+    // never a part of either, and a file of that name is there at every moment once it has been
+    // there; the old file stays whole when anything fails. A file already there keeps its
+    // permissions (a link: the file it points to is replaced). Replacing a file by renaming over
+    // it is what makes the file system (ext4, btrfs) write the new data out before the rename is
+    // committed, so no flush of its own is forced here. False, with the reason in why, on
+    // failure.
     static bool replace(const QString& path, const QByteArray& bytes, QString* why = nullptr);
 
-    // The same for a file that may be missing for a moment, a backup beside a file that is in
-    // order: what has the name is removed, and the complete new file takes it in its place.
-    // With no rename over a file, the file system is not made to write the data out at once
-    // (which it does for a replacement), so this costs about a plain write.
-    static bool rewrite(const QString& path, const QByteArray& bytes, QString* why = nullptr);
+    // The same for a copy beside a file that is in order (a backup): the new file takes the old
+    // one's place in one step too, but by an exchange of the two (where the file system has
+    // it), after which the old one is removed; with no rename over a file, the file system is
+    // not made to write the data out at once, so this costs about a plain write. A writer
+    // killed between the exchange and the removal leaves the old copy under the new file's
+    // name of its own (removeLeftovers takes it).
+    static bool replaceCopy(const QString& path, const QByteArray& bytes, QString* why = nullptr);
+
+    // Removes what replacements of path that were cut short (the writer killed between naming
+    // its new file and renaming it over path) left beside it. Only files made before this
+    // process started are taken: a writer of this process may be between the two steps now.
+    static void removeLeftovers(const QString& path);
 
 private:
-    static bool write(const QString& path, const QByteArray& bytes, bool atomic, QString* why);
+    // The file a write of path replaces: path, or the file a link there points to.
+    static QString writeTarget(const QString& path);
+    static bool write(const QString& path, const QByteArray& bytes, bool exchange, QString* why);
 };
 
 } // namespace cmn

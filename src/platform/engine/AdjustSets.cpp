@@ -361,7 +361,17 @@ ColorReplace ColorReplace::read(const QString& path, const std::function<QList<q
     const int m = r.i_ink_l.size();
     const auto rows = [&f](const char* word) {
         QList<QStringList> out;
-        const int count = f.intValue(QLatin1String(word) + QStringLiteral("Count"), 0);
+        const QString countKey = QLatin1String(word) + QStringLiteral("Count");
+        const int count = f.intValue(countKey, 0);
+        // The count is held against the rows the file has before a row is looked for: a count
+        // that says more is a damaged file, not a table to walk.
+        const QString head = QLatin1String(word) + QLatin1Char('_');
+        const QMap<QString, QString>& all = f.all();
+        int held = 0;
+        for (auto it = all.lowerBound(head); it != all.cend() && it.key().startsWith(head); ++it)
+            ++held;
+        if (count > held)
+            badFile(f.path(), QStringLiteral("%1 is %2, but the file holds %3 of its rows").arg(countKey).arg(count).arg(held));
         for (int i = 0; i < count; ++i) {
             const QString key = QStringLiteral("%1_%2").arg(QLatin1String(word)).arg(i, 4, 10, QLatin1Char('0'));
             QStringList parts = f.value(key).split(QLatin1Char(';'));

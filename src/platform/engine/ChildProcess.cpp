@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <mutex>
 #include <vector>
 
 #include <fcntl.h>
@@ -30,6 +31,11 @@ namespace {
 
 constexpr int MAX_ERROR_LINES = 400;
 constexpr int MAX_KEPT_LINES = 100;
+
+// The children that run (or have ended but are not reaped, so their numbers are not taken
+// again): what killAll ends.
+std::mutex c_lockLive;
+std::vector<pid_t> c_live_v;
 
 void closeFd(int& fd)
 {
@@ -133,6 +139,10 @@ bool ChildProcess::start(const QString& program, const QStringList& args, const 
         ::_exit(127);
     }
     ::setpgid(pid, pid); // also from this side, so the group exists before any kill
+    {
+        std::lock_guard<std::mutex> live(c_lockLive);
+        c_live_v.push_back(pid);
+    }
     ::fcntl(out[0], F_SETPIPE_SZ, 1 << 20); // rasters come in large pieces
     ::close(out[1]);
     ::close(err[1]);
@@ -242,7 +252,14 @@ bool ChildProcess::reap(bool block)
     if (i_pid <= 0 || i_bReaped)
         return true;
     int status = 0;
-    const pid_t r = ::waitpid(i_pid, &status, block ? 0 : WNOHANG);
+    pid_t r;
+    {
+        // Reaped and forgotten in one step: killAll never meets a number given to another.
+        std::lock_guard<std::mutex> live(c_lockLive);
+        r = ::waitpid(i_pid, &status, block ? 0 : WNOHANG);
+        if (r != 0)
+            c_live_v.erase(std::remove(c_live_v.begin(), c_live_v.end(), i_pid), c_live_v.end());
+    }
     if (r == 0)
         return false;
     i_bReaped = true;
@@ -281,6 +298,19 @@ bool ChildProcess::wait(int timeoutMs)
         if (t.elapsed() >= timeoutMs)
             return false;
         pumpErrors(20);
+    }
+}
+
+void ChildProcess::killAll()
+{
+    std::unique_lock<std::mutex> live(c_lockLive, std::defer_lock);
+    for (int i = 0; i < 20 && !live.try_lock(); ++i)
+        ::usleep(10000);
+    if (!live.owns_lock())
+        return; // the children then die with the engine (parent-death signal)
+    for (const pid_t pid : c_live_v) {
+        ::kill(-pid, SIGKILL);
+        ::kill(pid, SIGKILL);
     }
 }
 

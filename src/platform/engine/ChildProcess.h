@@ -46,6 +46,9 @@ public:
     bool wait(int timeoutMs);
     // Ends the child and its process group at once and waits for it.
     void kill();
+    // Ends every child of the engine that runs, with its process group, without waiting: for
+    // the engine's own forced end, while another thread may still use them.
+    static void killAll();
 
     bool running() const { return i_pid > 0 && !i_bReaped; }
     pid_t pid() const { return i_pid; }

@@ -5,6 +5,7 @@
 #include <QMutex>
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <thread>
 
@@ -15,7 +16,11 @@ namespace platform::engine {
 namespace {
 
 std::atomic<bool> c_bStop{false};
+// Set by the one END line: the operation's own or the forced end's.
+std::atomic<bool> c_bEnded{false};
 QMutex c_lock;
+QMutex c_lockHook;
+std::function<void()> c_fnForcedEnd;
 
 extern "C" void onTerminate(int)
 {
@@ -46,7 +51,44 @@ void watchInput()
     }
 }
 
+// Ends an operation that a stop request does not reach (a read that never returns, a loop that
+// never asks): the caller and the operator expect the engine and its interpreter gone within
+// a second of the request, and so does a caller that died.
+void watchStopped()
+{
+    while (!c_bStop.load())
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(EnginePipe::STOP_GRACE_MS);
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (c_bEnded.load())
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (c_bEnded.exchange(true))
+        return;
+    {
+        QMutexLocker lock(&c_lockHook);
+        if (c_fnForcedEnd)
+            c_fnForcedEnd();
+    }
+    // The last lines, as log() and end() write them; a writer stuck at a full pipe holds the
+    // lock, and then the exit code alone tells.
+    const QByteArray lines = QStringLiteral("%1 INFO Stopped\n%2 %3\n")
+                                 .arg(QLatin1String(kivline::LOG), QLatin1String(kivline::END))
+                                 .arg(ZVK_CANCEL)
+                                 .toUtf8();
+    if (c_lock.tryLock(200))
+        (void)!::write(STDOUT_FILENO, lines.constData(), size_t(lines.size()));
+    ::_exit(KIV_EXIT_CANCEL);
+}
+
 } // namespace
+
+void EnginePipe::setForcedEndHook(std::function<void()> hook)
+{
+    QMutexLocker lock(&c_lockHook);
+    c_fnForcedEnd = std::move(hook);
+}
 
 void EnginePipe::startStopWatch()
 {
@@ -59,6 +101,7 @@ void EnginePipe::startStopWatch()
     // A reader that went away must not kill the engine before it has cleaned up.
     signal(SIGPIPE, SIG_IGN);
     std::thread(watchInput).detach();
+    std::thread(watchStopped).detach();
 }
 
 bool EnginePipe::stopRequested()
@@ -140,6 +183,11 @@ void EnginePipe::result(const QString& name, const QStringList& fields, const QS
 
 void EnginePipe::end(int status)
 {
+    // The forced end has begun: it writes the one END line and exits the process.
+    if (c_bEnded.exchange(true)) {
+        for (;;)
+            ::pause();
+    }
     writeLine(QStringLiteral("%1 %2").arg(QLatin1String(kivline::END)).arg(status));
 }
 

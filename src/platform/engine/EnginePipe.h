@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <stdexcept>
 
 namespace platform::engine {
@@ -57,8 +58,15 @@ public:
 class EnginePipe
 {
 public:
-    // Starts watching standard input for the stop request and installs the signal handlers.
+    // Starts watching standard input for the stop request, installs the signal handlers and
+    // sees to the end after a stop: an operation that has not ended STOP_GRACE_MS after the
+    // request (stuck in a call that does not look at it) is ended for it: the end hook runs
+    // (the interpreter killed, the temporary files removed), "END -2" is written and the engine
+    // exits with its code for a stop.
     static void startStopWatch();
+    static constexpr int STOP_GRACE_MS = 500;
+    // What the forced end runs before the engine exits (set once the work folder is known).
+    static void setForcedEndHook(std::function<void()> hook);
     static bool stopRequested();
     // Throws EngineCancel when a stop was requested.
     static void checkStop();

@@ -1,6 +1,7 @@
 // The RIP engine program: kivrip <ticket file>. Runs the ticket's operation, reports on its
 // standard output and ends with the status of the operation (docs/engine.md).
 
+#include "platform/engine/ChildProcess.h"
 #include "platform/engine/EngineConfig.h"
 #include "platform/engine/EnginePipe.h"
 #include "platform/engine/EngineTicket.h"
@@ -63,6 +64,10 @@ int runTicket(const QString& ticketPath, const QString& programDir)
         QString dir;
         ~Cleanup() { cleanTemp(dir); }
     } cleanup{job.workDir};
+    EnginePipe::setForcedEndHook([dir = job.workDir] {
+        ChildProcess::killAll();
+        cleanTemp(dir);
+    });
     if (op == QLatin1String(kivop::ANALYZE))
         runAnalyze(job);
     else if (op == QLatin1String(kivop::PRE_RIP))

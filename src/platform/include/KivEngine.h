@@ -23,6 +23,10 @@
 #include <functional>
 #include <optional>
 
+#include <csignal>
+#include <sys/prctl.h>
+#include <unistd.h>
+
 namespace platform {
 
 // The engine program, in the installation's engine folder ("Kiv"). The image name is the
@@ -316,6 +320,14 @@ public:
         proc.setProcessChannelMode(QProcess::SeparateChannels);
         if (i_bEnv)
             proc.setProcessEnvironment(i_env);
+        // The engine ends when this process dies: the signal is asked for in the child itself,
+        // before the engine runs, so that a death before the engine could ask is seen too.
+        const pid_t parent = ::getpid();
+        proc.setChildProcessModifier([parent] {
+            ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+            if (::getppid() != parent)
+                ::_exit(KIV_EXIT_CANCEL);
+        });
         proc.start();
         if (!proc.waitForStarted(10000)) {
             i_sFailure = proc.errorString();

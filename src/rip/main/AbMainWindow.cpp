@@ -12,6 +12,7 @@
 #include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/instance/Controlers.h"
 #include "rip/instance/MainWindow.h"
+#include "rip/job/JobControler.h"
 #include "rip/literal/ColorLiteral.h"
 #include "rip/main/AbMainWindowActions.h"
 #include "rip/main/AbMainWindowMenus.h"
@@ -52,6 +53,7 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QTableView>
+#include <QThread>
 #include <QTimer>
 
 namespace rip {
@@ -546,6 +548,17 @@ void AbMainWindow::_processEmergencyActionPerformed()
     // Further clicks are not taken for a while; the GUI thread goes on meanwhile.
     i_btnEmgn->setEnabled(false);
     QTimer::singleShot(EMERGENCY_PAUSE_MSEC, i_btnEmgn, [button = i_btnEmgn] { button->setEnabled(true); });
+    // Every job is cancelled; a structure's lock is not taken on the GUI thread, which its
+    // workers may be waiting for.
+    QThread* stop = QThread::create([] {
+        try {
+            JobControler::getInstance().cancelAllJobs();
+        } catch (...) {
+            SimpleExceptionHandler::getInstance().handleCurrentException();
+        }
+    });
+    QObject::connect(stop, &QThread::finished, stop, &QObject::deleteLater);
+    stop->start();
 }
 
 } // namespace rip

@@ -81,12 +81,12 @@ private:
     SaveScope i_scope;
 };
 
-// The backup is written only beside a file in order (the present one, or the new one once it
-// reads back equal), so it may be missing for the moment it is rewritten.
+// The backup is written beside a file in order (the present one, or the new one once it reads
+// back equal), and replaced in one step: a kill at any moment leaves the old backup or the new.
 void writeBackup(const QString& bak, const QByteArray& bytes)
 {
     QString why;
-    if (!cmn::RegularFile::rewrite(bak, bytes, &why)) cmn::ExceptionUtil::abnormalReturn(L("backup failed: ") + why);
+    if (!cmn::RegularFile::replaceCopy(bak, bytes, &why)) cmn::ExceptionUtil::abnormalReturn(L("backup failed: ") + why);
 }
 
 } // namespace

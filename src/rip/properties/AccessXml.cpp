@@ -76,6 +76,11 @@ std::shared_ptr<AbXmlProperty> AccessXml::loadProperty(const QString& path)
 std::shared_ptr<AbXmlProperty> AccessXml::loadProperty(const QString& path, int printerNo)
 {
     try {
+        // What saves of the file and its backup that a kill cut short left beside them.
+        if (!path.isEmpty()) {
+            cmn::RegularFile::removeLeftovers(path);
+            cmn::RegularFile::removeLeftovers(AbXmlProperty::backupPathOf(path));
+        }
         cmn::BOOLEAN exists;
         if (!isExistProperty(path, exists) || !exists.booleanValue())
             cmn::ExceptionUtil::abnormalReturn(L("no file"));

@@ -20,7 +20,7 @@ int IndexedRows::count(const AbTextProperty& prop, const char* countKey)
 QStringList IndexedRows::read(const AbTextProperty& prop, const char* countKey, const char* word)
 {
     QStringList rows;
-    const int n = count(prop, countKey);
+    const int n = int(qMin<qint64>(count(prop, countKey), prop.getProperty().size()));
     for (int i = 0; i < n; ++i)
         rows << prop.getString(key(word, i));
     return rows;
@@ -32,8 +32,20 @@ void IndexedRows::write(AbTextProperty& prop, const char* countKey, const char* 
     const int n = int(rows.size());
     for (int i = 0; i < n; ++i)
         prop.set(key(word, i), rows[i]);
-    for (int i = n; i < old; ++i)
-        prop.remove(key(word, i));
+    if (old - n <= prop.getProperty().size()) {
+        for (int i = n; i < old; ++i)
+            prop.remove(key(word, i));
+    } else {
+        // An old count above what the file holds: its rows beyond the new ones are looked for
+        // among the keys there are.
+        const QString head = QString::fromLatin1(word) + QLatin1Char('_');
+        for (const QString& k : prop.getProperty().keys()) {
+            bool ok = false;
+            const qint64 index = k.startsWith(head) ? k.mid(head.size()).toLongLong(&ok) : -1;
+            if (ok && index >= n && index < old && key(word, index) == k)
+                prop.remove(k);
+        }
+    }
     prop.set(QString::fromLatin1(countKey), qint32(n));
 }
 

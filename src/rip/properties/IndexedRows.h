@@ -17,11 +17,15 @@ public:
     // The key of row index.
     static QString key(const char* word, qint64 index);
     // The count: the number in the count key, or 0 when it is missing, not a number or negative.
+    // It is what the file says, and may be more than the file holds.
     static int count(const AbTextProperty& prop, const char* countKey);
-    // The texts of rows 0 to count - 1; a missing row gives a null text.
+    // The texts of rows 0 to count - 1; a missing row gives a null text. A count above the
+    // number of entries the file holds (those rows cannot all be there) is taken as that
+    // number: the list is never longer than the file. A reader that needs every row compares
+    // the list's length with count().
     static QStringList read(const AbTextProperty& prop, const char* countKey, const char* word);
     // Stores the rows from index 0 on, removes the rows from there up to the old count - 1 (so
-    // no stale row stays) and sets the count.
+    // no stale row stays; only those the file holds are looked at) and sets the count.
     static void write(AbTextProperty& prop, const char* countKey, const char* word, const QStringList& rows);
 };
 

@@ -12,6 +12,7 @@
 #include "rip/properties/IndexedRows.h"
 #include "rip/properties/LegacyMove.h"
 
+#include <limits>
 #include <stdexcept>
 
 namespace rip {
@@ -165,6 +166,11 @@ Decoded<K, V> readTable(const AbTextProperty& set, const Table& t, int m)
     using N = typename V::value_type;
     Decoded<K, V> out;
     const QStringList rows = IndexedRows::read(set, t.countKey, t.word);
+    // A count above what the file holds fails the read at once: those rows cannot all be there.
+    const int stated = IndexedRows::count(set, t.countKey);
+    if (rows.size() < stated)
+        throw std::invalid_argument(QStringLiteral("%1: the count %2 is more rows than the file holds")
+                                        .arg(L(t.countKey)).arg(stated).toStdString());
     for (const QString& row : rows) {
         if (row.isNull())
             badRow(t.word, row, QStringLiteral("missing"));
@@ -384,12 +390,11 @@ void PropColorReplace::_versionChange(const QString& storedVersion, const QStrin
     }
     if (_isOlder(storedVersion, VERSION_2_00)) {
         for (const Table* t : {&NAME_TO_INK, &VALUE_TO_INK}) {
-            const int n = IndexedRows::count(*this, t->countKey);
-            for (int i = 0; i < n; ++i) {
-                const QString key = IndexedRows::key(t->word, i);
-                const QString row = getString(key);
+            const QStringList rows = IndexedRows::read(*this, t->countKey, t->word);
+            for (int i = 0; i < rows.size(); ++i) {
+                const QString& row = rows[i];
                 if (!row.isNull() && partsOf(row).size() < 3 && !row.endsWith(PART_SEPARATOR))
-                    set(key, row + PART_SEPARATOR);
+                    set(IndexedRows::key(t->word, i), row + PART_SEPARATOR);
             }
         }
     }
@@ -635,10 +640,10 @@ void PropColorReplace::deleteGradationValueToInk(qint32 kcmy)
 
 qint32 PropColorReplace::getEntryCount() const
 {
-    qint32 n = 0;
+    qint64 n = 0;
     for (const Table* t : ALL_TABLES)
         n += IndexedRows::count(*this, t->countKey);
-    return n;
+    return qint32(qMin<qint64>(n, std::numeric_limits<qint32>::max()));
 }
 
 qint32 PropColorReplace::getMonoColorSrc() const

@@ -290,4 +290,34 @@ TEST(AdjustSetsTest, PropertyFilesReadAsTheWorkstationWritesThem)
     EXPECT_THROW(PropertyFile::read(dir.filePath(QStringLiteral("missing.properties"))), EngineError);
 }
 
+// A count is held against the rows the file has: one that says more (2147483647 over two
+// rows) refuses the set at once with a message, in any of the tables; a count the rows cover
+// reads them, one row missing among them only warned about.
+TEST(AdjustSetsTest, ACountAboveTheRowsOfTheFileRefusesTheSet)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("replace.properties"));
+    const auto lab = [](float, float, float) { return QList<quint8>{0, 0, 0, 0}; };
+    const char* tables[] = {"ColorNameToInk", "ColorNameToLab", "ColorValueToInk",
+                            "ColorValueToLab", "GradationNameToInk", "GradationValueToInk"};
+    for (const char* table : tables) {
+        SCOPED_TRACE(table);
+        const QByteArray word(table);
+        testsupport::writeFile(path, "MultiColorInk=1,2,3,4\nMultiColorInkCount=4\n" + word + "Count=2147483647\n"
+                                     + word + "_0000=Red;1,2,3,4;\n" + word + "_0001=Blue;1,2,3,4;\n");
+        try {
+            ColorReplace::read(path, lab);
+            ADD_FAILURE() << "read";
+        } catch (const EngineError& e) {
+            EXPECT_EQ(e.number(), ERR_ADJUST);
+            EXPECT_TRUE(e.text().contains(QStringLiteral("2147483647"))) << e.text().toStdString();
+        }
+    }
+    testsupport::writeFile(path, "MultiColorInk=1,2,3,4\nMultiColorInkCount=4\nColorNameToInkCount=2\n"
+                                 "ColorNameToInk_0001=Blue;1,2,3,4;\nColorNameToInk_0002=Red;5,6,7,8;\n");
+    const ColorReplace set = ColorReplace::read(path, lab);
+    ASSERT_NE(set.byName(QStringLiteral("Blue")), nullptr);
+    EXPECT_EQ(set.byName(QStringLiteral("Red")), nullptr);
+}
+
 } // namespace

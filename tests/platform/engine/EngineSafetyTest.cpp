@@ -9,11 +9,15 @@
 #include <QDir>
 #include <QImage>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QThread>
 
 #include <csignal>
+
+#include <sys/stat.h>
 
 using namespace enginetest;
 using namespace platform::engine;
@@ -255,6 +259,93 @@ TEST_F(EngineSafetyTest, StopEndsEngineAndInterpreterWithinTwoSeconds)
             QThread::msleep(20);
         EXPECT_FALSE(processAlive(interpreter)) << way;
         EXPECT_FALSE(QFileInfo::exists(jobFile(QStringLiteral("Rip_001.bin")))) << way;
+    }
+}
+
+// An engine that is stuck where it does not look for the stop (here: opening an adjustment
+// file that is a pipe nobody writes to) ends all the same within a second of the stop; so does
+// an engine whose caller dies, stuck or waiting for its interpreter, which goes with it, and
+// it writes its END line.
+TEST_F(EngineSafetyTest, AStuckEngineEndsOnAStopAndWithItsCaller)
+{
+    const QString page = writeInput(QStringLiteral("page.ps"), postScript(72, 36, {QStringLiteral("0 setgray 0 0 9 9 rectfill")}));
+    const QString loop = writeInput(QStringLiteral("loop.ps"), "%!PS\n%%Pages: 1\n%%Page: 1 1\n{ } loop\n");
+    const QString pipe = jobFile(QStringLiteral("replace.properties"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString tempDir = workDir() + QLatin1Char('/') + QLatin1String(platform::KIV_ENGINE_TEMP_DIR);
+    {
+        SCOPED_TRACE("stuck, stopped by its caller");
+        KivTicket t = ripTicket(page, 72);
+        t.set(QStringLiteral("Adjust.Replace"), pipe);
+        // The set is opened right after the engine says it reads the input.
+        QElapsedTimer reading, sinceStop;
+        const EngineResult r = run(t, [&](const KivLine& l) {
+            if (l.kind == QLatin1String("PHASE") && !reading.isValid())
+                reading.start();
+            return false;
+        }, [&] {
+            if (!reading.isValid() || reading.elapsed() < 500)
+                return false;
+            if (!sinceStop.isValid())
+                sinceStop.start();
+            return true;
+        });
+        ASSERT_TRUE(sinceStop.isValid());
+        EXPECT_EQ(r.status, -2);
+        // The engine's own end: the caller ends an engine by force 2 s after its stop.
+        EXPECT_LT(sinceStop.elapsed(), 1500);
+        EXPECT_FALSE(processAlive(i_nLastPid));
+        EXPECT_FALSE(QFileInfo::exists(tempDir));
+    }
+    struct Case {
+        const char* name;
+        QString input;
+        bool stuck;   // in the adjustment file; else in its interpreter
+    };
+    const Case cases[] = {
+        {"stuck, caller killed", page, true},
+        {"interpreter, caller killed", loop, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KivTicket t = ripTicket(c.input, 72);
+        if (c.stuck)
+            t.set(QStringLiteral("Adjust.Replace"), pipe);
+        const QString ticketPath = i_dir.filePath(QStringLiteral("stuck.ticket"));
+        ASSERT_TRUE(t.save(ticketPath));
+        const QString out = i_dir.filePath(QStringLiteral("stuck.out"));
+        QFile::remove(out);
+        // The caller: a shell that starts the engine, tells its number and waits.
+        QProcess caller;
+        caller.start(QStringLiteral("/bin/sh"),
+                     {QStringLiteral("-c"), QStringLiteral("\"$0\" \"$1\" >\"$2\" & echo $!; wait"),
+                      testsupport::binDir() + QLatin1Char('/') + QLatin1String(platform::KIV_ENGINE_PROGRAM), ticketPath, out});
+        ASSERT_TRUE(caller.waitForStarted(10000));
+        ASSERT_TRUE(caller.waitForReadyRead(10000));
+        const qint64 engine = caller.readLine().trimmed().toLongLong();
+        ASSERT_GT(engine, 0);
+        // Where it waits: the interpreter's run, or the open of the pipe as it begins to read.
+        qint64 interpreter = 0;
+        ASSERT_TRUE(testsupport::eventually([&] {
+            const QList<qint64> kids = childrenOf(engine);
+            interpreter = kids.isEmpty() ? 0 : kids.first();
+            return c.stuck ? testsupport::readFile(out).contains("PHASE 1") : interpreter != 0;
+        }, 30000));
+        QThread::msleep(500);
+        QElapsedTimer sinceKill;
+        sinceKill.start();
+        caller.kill();
+        caller.waitForFinished(5000);
+        const bool gone = testsupport::eventually([&] { return !processAlive(engine); }, 5000);
+        EXPECT_TRUE(gone);
+        EXPECT_LT(sinceKill.elapsed(), 1500);
+        if (interpreter != 0) {
+            EXPECT_TRUE(testsupport::eventually([&] { return !processAlive(interpreter); }, 2000));
+        }
+        EXPECT_TRUE(testsupport::readFile(out).contains("END -2\n")) << testsupport::readFile(out).toStdString();
+        if (!gone)
+            ::kill(pid_t(engine), SIGKILL);
+        EXPECT_FALSE(QFileInfo::exists(tempDir));
     }
 }
 

@@ -150,6 +150,10 @@ TEST_F(ColorReplaceTest, RowsThatCannotBeRead)
         {"a gradation without its lower amounts", "GradationValueToInk", {"1,2,3,4;1,2"}, 1, true, 0},
         {"a number that does not parse", "ColorNameToInk", {"Red;1,x;"}, 1, true, 0},
         {"a difference that does not parse", "ColorNameToInk", {"Red;1,2;much"}, 1, true, 0},
+        // A count is held against the file before a row is looked for.
+        {"a count far above the rows of the file", "ColorNameToInk", {"Red;1,2;", "Blue;1,2;"}, 2147483647, true, 0},
+        {"a gradation count far above the rows", "GradationValueToInk", {"1,2,3,4;1,2;3,4", "5,6,7,8;1,2;3,4"},
+         2147483647, true, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -173,6 +177,10 @@ TEST_F(ColorReplaceTest, RowsThatCannotBeRead)
         }
         set->set(table + "Count", qint32(0));
     }
+    // Such counts never add up to room for one more entry.
+    set->set("ColorNameToInkCount", qint32(2147483647));
+    set->set("ColorValueToLabCount", qint32(2147483647));
+    EXPECT_GE(set->getEntryCount(), 5000);
 }
 
 TEST_F(ColorReplaceTest, MonoColourRouting)

@@ -65,6 +65,16 @@ TEST_F(CutAndDeviceTest, CutEntries)
     EXPECT_EQ(set->getEntryCount(), 0);
     EXPECT_FALSE(set->containsKey("ColorNameCut_0000"));
 
+    // A count far above its rows: the rows there are read, and a change writes them anew.
+    set->set("ColorNameCutCount", qint32(2147483647));
+    set->set("ColorNameCut_0000", QStringLiteral("Red;1;CT1;-1;-1;-1.0"));
+    set->set("ColorNameCut_0001", QStringLiteral("Cyan;3;HLF;1;2;1.25"));
+    EXPECT_EQ(set->getColorNameCuts().keys(), (QStringList{"Cyan", "Red"}));
+    set->deleteColorNameCut("Red");
+    EXPECT_EQ(set->getEntryCount(), 1);
+    EXPECT_EQ(set->getString("ColorNameCut_0000"), "Cyan;3;HLF;1;2;1.25");
+    EXPECT_FALSE(set->containsKey("ColorNameCut_0001"));
+
     set->set("ColorNameCutCount", qint32(1));
     set->set("ColorNameCut_0000", QStringLiteral("Red;x;CT1;-1;-1;-1.0"));
     EXPECT_THROW(set->isCutName("Red"), std::invalid_argument);

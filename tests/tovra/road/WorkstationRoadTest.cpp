@@ -95,6 +95,7 @@
 #include <QPixmap>
 #include <QTabBar>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QPointer>
@@ -306,6 +307,40 @@ public:
         return file;
     }
 
+    // The row of the job of that input file, -1 when there is none.
+    int rowOf(const QString& file) const
+    {
+        for (int r = 0; r < colourList().getRowCount(); ++r)
+            if (colourList().getJob(r)->getString(L(rip::JobInfo::FILE)) == file)
+                return r;
+        return -1;
+    }
+
+    // A poster dropped on the job list beside the jobs there: spooled, then ripped and printed
+    // from the Job menu.
+    void printAnotherPoster()
+    {
+        const int rows = colourList().getRowCount();
+        dropOnJobList({writePoster(QStringLiteral("another.ps"))});
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return colourList().getRowCount() == rows + 1 && rip::JobControler::getInstance().getExecutingJobCount() == 0;
+        }, 60000)) << messages().toStdString();
+        const QString file = QStringLiteral("another.ps");
+        ASSERT_GE(rowOf(file), 0);
+        QTest::qWait(rip::AbMainWindowActions::COMMAND_PAUSE_MSEC + 50);
+        QTableView* table = i_window->getListTable();
+        table->setFocus();
+        table->selectRow(rowOf(file));
+        QCoreApplication::processEvents();
+        trigger(rip::ActionLiteral::M_JOB_RIP_PRN);
+        const QString printed = JobStatLiteral::getStatusName(JobStatLiteral::IDX_JOB_PRINTED);
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            const int row = rowOf(file);
+            return rip::JobControler::getInstance().getExecutingJobCount() == 0 && row >= 0
+                   && colourList().getJob(row)->getString(L(rip::JobInfo::STAT)) == printed;
+        }, 120000)) << messages().toStdString();
+    }
+
     QString messages() const
     {
         QStringList texts;
@@ -352,6 +387,43 @@ TEST_F(WorkstationRoadTest, ADroppedPostScriptFileIsRippedThenPrintedFromTheJobM
     ASSERT_TRUE(ripped.readRows(0, info.height, reinterpret_cast<quint8*>(expected.data())));
     EXPECT_GT(expected.size(), 0);
     EXPECT_TRUE(rows == expected) << rows.size() << " bytes received, " << expected.size() << " ripped";
+}
+
+// A page the interpreter never finishes when it renders the RIP's raster (the spool's previews
+// it paints at once).
+const QByteArray ENDLESS_AT_RIP = "currentpagedevice /OutputDevice get /pamcmyk32 eq { { } loop } if\n";
+
+// Stop All Jobs while a RIP runs: the engine and its interpreter are gone within a second or
+// two, the job is cancelled, and the next job rips and prints.
+TEST_F(WorkstationRoadTest, StopAllJobsEndsTheRunningEngineAndTheNextJobPrints)
+{
+    dropOnJobList({writePoster(QStringLiteral("endless.ps"), ENDLESS_AT_RIP)});
+    ASSERT_TRUE(waitForStatus(JobStatLiteral::IDX_JOB_STANDBY)) << firstStatus().toStdString() << " " << messages().toStdString();
+    selectFirstRow();
+    trigger(rip::ActionLiteral::M_JOB_RIP_PRN);
+    const qint64 self = QCoreApplication::applicationPid();
+    qint64 engine = 0, interpreter = 0;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        engine = testsupport::processesBelow(self, "kivrip").value(0);
+        interpreter = engine != 0 ? testsupport::processesBelow(engine, "gs").value(0) : 0;
+        return engine != 0 && interpreter != 0;
+    }, 60000)) << messages().toStdString();
+    // The interpreter is at the page.
+    QTest::qWait(500);
+    QPushButton* stop = i_window->getEmergencyButton();
+    ASSERT_NE(stop, nullptr);
+    ASSERT_TRUE(stop->isEnabled());
+    QTest::mouseClick(stop, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return !testsupport::processAlive(engine) && !testsupport::processAlive(interpreter);
+    }, 3000)) << "engine " << testsupport::processAlive(engine) << ", interpreter " << testsupport::processAlive(interpreter);
+    ASSERT_TRUE(waitForStatus(JobStatLiteral::IDX_CANCEL)) << firstStatus().toStdString() << " " << messages().toStdString();
+    EXPECT_TRUE(testsupport::processesBelow(self, "kivrip").isEmpty());
+    EXPECT_TRUE(testsupport::processesBelow(self, "gs").isEmpty());
+
+    // The road is free: the next job rips and prints.
+    printAnotherPoster();
+    EXPECT_EQ(i_sim.state().value(QStringLiteral("jobs")).toInt(), 1);
 }
 
 // Job > Edit on the demo's roll colour printer opens its editor window with the job marked as
@@ -1833,6 +1905,8 @@ TEST_F(HeadunitRoadTest, TheJobsOwnHeadUnitsAndDotSizesReachThePrintParametersAn
 // ------------------------------------------------------------------ colour replacement
 
 #include "cmn/util/SortedProperties.h"
+#include "rip/adjust/ColorReplaceControler.h"
+#include "rip/adjust/ColorReplaceControlers.h"
 #include "rip/editor/color/replace/ReplaceGroup.h"
 #include "rip/editor/color/replace/ReplaceWorker.h"
 #include "rip/viewer/StrategicViewer.h"
@@ -1919,6 +1993,36 @@ public:
                    && !group->getListWorker()->isBusy() && group->window()->isEnabled();
         }, 30000);
     }
+    // The editor's replacement tab in front with its group idle; null (and a failure) otherwise.
+    rip::ReplaceGroup* replaceTab(rip::AbJobEditor* editor)
+    {
+        front(find(editor, "pl___t201", "pl___r000"));
+        auto* group = dynamic_cast<rip::ReplaceGroup*>(find(editor, "pl___r000", "pl______g"));
+        if (group == nullptr || !idle(group)) {
+            ADD_FAILURE() << "no idle replacement tab: " << messages().toStdString();
+            return nullptr;
+        }
+        return group;
+    }
+    // A new set of that name typed and made, as the operator does.
+    void newSet(rip::AbJobEditor* editor, rip::ReplaceGroup* group, const QString& name)
+    {
+        auto* sets = dynamic_cast<QComboBox*>(find(editor, "pl___r000", "mx503____"));
+        ASSERT_NE(sets, nullptr);
+        sets->setFocus();
+        sets->lineEdit()->selectAll();
+        QTest::keyClicks(sets->lineEdit(), name);
+        QTest::mouseClick(find(editor, "pl___r000", "bt508o006"), Qt::LeftButton);
+        ASSERT_TRUE(group->getProperty()) << messages().toStdString();
+        ASSERT_TRUE(idle(group));
+    }
+    // The file of the set of that name in the installation's adjustment store.
+    QString setFile(const QString& name) const
+    {
+        QDirIterator it(i_root + QStringLiteral("/Adjust"), {name + QStringLiteral(".properties")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        return it.hasNext() ? it.next() : QString();
+    }
     void keep(QWidget* window, const char* name)
     {
         const QString dir = qEnvironmentVariable("TOVRA_SCREENS_DIR");
@@ -1946,19 +2050,11 @@ TEST_F(ColorReplaceRoadTest, APickedBackgroundReplacedByCyanIsRippedCyan)
     ASSERT_NE(editor, nullptr);
     QPointer<rip::AbJobEditor> open(editor);
     editor->resize(1280, 900);
-    front(find(editor, "pl___t201", "pl___r000"));
-    auto* group = dynamic_cast<rip::ReplaceGroup*>(find(editor, "pl___r000", "pl______g"));
+    rip::ReplaceGroup* group = replaceTab(editor);
     ASSERT_NE(group, nullptr);
-    ASSERT_TRUE(idle(group)) << messages().toStdString();
 
-    auto* sets = dynamic_cast<QComboBox*>(find(editor, "pl___r000", "mx503____"));
-    ASSERT_NE(sets, nullptr);
-    sets->setFocus();
-    sets->lineEdit()->selectAll();
-    QTest::keyClicks(sets->lineEdit(), QStringLiteral("Demo"));
-    QTest::mouseClick(find(editor, "pl___r000", "bt508o006"), Qt::LeftButton);
-    ASSERT_TRUE(group->getProperty()) << messages().toStdString();
-    ASSERT_TRUE(idle(group));
+    newSet(editor, group, QStringLiteral("Demo"));
+    ASSERT_FALSE(HasFatalFailure());
 
     front(find(editor, "pl___r000", "pl___r400"));
     auto* page = dynamic_cast<rip::ViewerSpnPanel*>(find(editor, "pl___r400", "pl_______"));
@@ -1986,11 +2082,7 @@ TEST_F(ColorReplaceRoadTest, APickedBackgroundReplacedByCyanIsRippedCyan)
     EXPECT_EQ(testsupport::undefinedTexts(editor), QStringList());
     QTest::mouseClick(find(editor, "pl___r000", "bt509o021"), Qt::LeftButton);
 
-    QString file;
-    QDirIterator it(i_root + QStringLiteral("/Adjust"), {QStringLiteral("Demo.properties")}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    if (it.hasNext())
-        file = it.next();
+    const QString file = setFile(QStringLiteral("Demo"));
     ASSERT_FALSE(file.isEmpty());
     cmn::SortedProperties set;
     set.loadFile(file);
@@ -2019,6 +2111,58 @@ TEST_F(ColorReplaceRoadTest, APickedBackgroundReplacedByCyanIsRippedCyan)
     ASSERT_EQ(rectangleAfter.keys(), rectangle.keys());
     for (const int ink : rectangle.keys())
         EXPECT_EQ(rectangleAfter.value(ink), rectangle.value(ink)) << "plate of ink " << ink;
+}
+
+// A set whose row count lies (2147483647 over two rows): the editor opens on it at once and
+// says which file it cannot read, the RIP refuses the job with the engine's message within
+// moments, and the next job rips and prints.
+TEST_F(ColorReplaceRoadTest, ASetWhoseCountLiesIsRefusedAndHoldsNothingUp)
+{
+    dropOnJobList({writeTwoColourPage()});
+    ASSERT_TRUE(waitForStatus(JobStatLiteral::IDX_JOB_STANDBY)) << messages().toStdString();
+    const QString key = colourList().getJob(0)->getSubDir();
+    rip::AbJobEditor* editor = edit();
+    ASSERT_NE(editor, nullptr);
+    rip::ReplaceGroup* group = replaceTab(editor);
+    ASSERT_NE(group, nullptr);
+    newSet(editor, group, QStringLiteral("Lies"));
+    ASSERT_FALSE(HasFatalFailure());
+    QTest::mouseClick(find(editor, "pl___r000", "bt509o021"), Qt::LeftButton);
+    ASSERT_NE(updateAndRead(editor, key), nullptr);
+    const QString file = setFile(QStringLiteral("Lies"));
+    ASSERT_FALSE(file.isEmpty());
+    cmn::SortedProperties set;
+    set.loadFile(file);
+    set.setProperty(QStringLiteral("ColorValueToInkCount"), QStringLiteral("2147483647"));
+    set.setProperty(QStringLiteral("ColorValueToInk_0000"), QStringLiteral("0,0,255,255;255,0,0,0;"));
+    set.setProperty(QStringLiteral("ColorValueToInk_0001"), QStringLiteral("0,255,0,0;0,0,0,255;"));
+    set.storeFile(file, QStringLiteral("Color replace setting"));
+    // Read from its file again, as the next start of the program reads it.
+    rip::ColorReplaceControlers::getInstance().getControler(1)->disposeProperty(QStringLiteral("Lies"));
+
+    // The editor: open, idle again at once, and the file named.
+    editor = edit();
+    ASSERT_NE(editor, nullptr);
+    QElapsedTimer opened;
+    opened.start();
+    group = replaceTab(editor);
+    ASSERT_NE(group, nullptr);
+    EXPECT_LT(opened.elapsed(), 20000);
+    const QString unreadable = rip::MsgLocalizer::getInstance().getFormatString(QStringLiteral("EJ1_FLE000_READ"), file);
+    EXPECT_TRUE(messages().contains(unreadable)) << messages().toStdString();
+    ASSERT_NE(updateAndRead(editor, key), nullptr);
+
+    // The RIP: refused with the engine's message, the road free again.
+    QTest::qWait(rip::AbMainWindowActions::COMMAND_PAUSE_MSEC + 50);
+    rip::ClDirControler::getInstance()->disposeJobDir(key);
+    selectFirstRow();
+    QElapsedTimer ripping;
+    ripping.start();
+    trigger(rip::ActionLiteral::M_JOB_RIP);
+    ASSERT_TRUE(QTest::qWaitFor([] { return rip::JobControler::getInstance().getExecutingJobCount() == 0; }, 60000));
+    EXPECT_LT(ripping.elapsed(), 60000);
+    EXPECT_TRUE(messages().contains(QStringLiteral("2147483647"))) << messages().toStdString();
+    printAnotherPoster();
 }
 
 } // namespace

@@ -31,6 +31,8 @@
 
 #include <memory>
 
+#include <csignal>
+
 namespace {
 
 const char* const USB_NAME = "TEST-RT1620C";
@@ -427,6 +429,61 @@ TEST_F(ShellProcessTest, TheDemoJobListShowsAJobThatWasRippedAndPrinted)
         for (int x = 0; x < picture.width(); x += 2)
             colours.insert(picture.pixel(x, y));
     EXPECT_GT(colours.size(), 16);
+}
+
+// The workstation killed while it rips (kill -9, as a crash or a power-off of its session ends
+// it): the engine it started and the engine's interpreter end within a second or two.
+TEST_F(ShellProcessTest, TheEngineEndsWithTheWorkstationThatStartedIt)
+{
+    makeDemo();
+    testsupport::SimulatedPrinter printer(i_sRoot + QStringLiteral("/printer"));
+    ASSERT_NO_FATAL_FAILURE(startDemoPrinter(printer));
+    // A page the interpreter never finishes at the RIP (its preview it paints at once).
+    const QString page = i_sRoot + QStringLiteral("/endless.ps");
+    ASSERT_TRUE(testsupport::writeFile(page, "%!PS-Adobe-3.0\n%%BoundingBox: 0 0 144 72\n"
+                                             "<< /PageSize [144 72] >> setpagedevice\n"
+                                             "currentpagedevice /OutputDevice get /pamcmyk32 eq { { } loop } if\n"
+                                             "0 1 1 0 setcmykcolor 0 0 144 72 rectfill\nshowpage\n"));
+    QProcessEnvironment env = environment();
+    env.insert(QStringLiteral("TOVRA_TEST_SCREENSHOT"), i_sRoot + QStringLiteral("/never.png"));
+    env.insert(QStringLiteral("TOVRA_TEST_PRINT_FILE"), page);
+    QProcess tovra;
+    tovra.setProcessEnvironment(env);
+    tovra.setProcessChannelMode(QProcess::ForwardedChannels);
+    tovra.start(testsupport::binDir() + QStringLiteral("/tovra"), {});
+    ASSERT_TRUE(tovra.waitForStarted(10000));
+    const qint64 workstation = tovra.processId();
+    qint64 engine = 0, interpreter = 0;
+    // Whatever happens below, nothing of it outlives the test.
+    const auto cleanup = qScopeGuard([&] {
+        for (const qint64 pid : {interpreter, engine})
+            if (pid > 0 && testsupport::processAlive(pid))
+                ::kill(pid_t(pid), SIGKILL);
+        if (tovra.state() != QProcess::NotRunning) {
+            tovra.kill();
+            tovra.waitForFinished(5000);
+        }
+    });
+    // The engine of the RIP (the spool's come and go before it), its ticket named on its
+    // command line.
+    const auto ripping = [](qint64 pid) {
+        const QList<QByteArray> args = testsupport::readFile(QStringLiteral("/proc/%1/cmdline").arg(pid)).split('\0');
+        return args.size() > 1 && testsupport::readFile(QString::fromLocal8Bit(args.at(1))).contains("\nOperation=rip\n");
+    };
+    ASSERT_TRUE(testsupport::eventually([&] {
+        engine = 0;
+        for (const qint64 pid : testsupport::processesBelow(workstation, "kivrip"))
+            if (ripping(pid))
+                engine = pid;
+        interpreter = engine != 0 ? testsupport::processesBelow(engine, "gs").value(0) : 0;
+        return (engine != 0 && interpreter != 0) || tovra.state() == QProcess::NotRunning;
+    }, 60000));
+    ASSERT_NE(interpreter, 0) << "the workstation ended before it ripped";
+    ::kill(pid_t(workstation), SIGKILL);
+    ASSERT_TRUE(tovra.waitForFinished(5000));
+    EXPECT_TRUE(testsupport::eventually([&] {
+        return !testsupport::processAlive(engine) && !testsupport::processAlive(interpreter);
+    }, 3000)) << "engine " << testsupport::processAlive(engine) << ", interpreter " << testsupport::processAlive(interpreter);
 }
 
 // The colour method's hot folder of the demo's printer, as its settings file records it.

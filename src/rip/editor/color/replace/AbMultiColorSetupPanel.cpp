@@ -3,6 +3,7 @@
 #include "cmn/widgets/NumberSpinner.h"
 #include "rip/editor/EditorControler.h"
 #include "rip/editor/color/replace/ReplaceTexts.h"
+#include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/localize/ComponentLocalizer.h"
 #include "rip/localize/MsgLocalizer.h"
 #include "rip/properties/PropColorReplace.h"
@@ -24,6 +25,18 @@ namespace rip {
 namespace {
 
 using T = ReplaceTexts;
+
+// The set's tables are read anew at every display and change; a damaged file fails the read,
+// which goes to the program-wide handler (the list has told the operator of the file).
+template <class F>
+void guarded(F&& work)
+{
+    try {
+        work();
+    } catch (...) {
+        SimpleExceptionHandler::getInstance().handleCurrentException();
+    }
+}
 
 } // namespace
 
@@ -60,14 +73,14 @@ void AbMultiColorSetupPanel::forceDispSetupInfo(const std::optional<qint32>& spo
 {
     i_idxSpot = spot;
     i_vlKcmy = kcmy;
-    _disp(spot, kcmy);
+    guarded([&] { _disp(spot, kcmy); });
 }
 
 void AbMultiColorSetupPanel::forceDispPixelInfo(const std::optional<qint32>& spot, const std::optional<qint32>& kcmy)
 {
     i_idxSpot.reset();
     i_vlKcmy.reset();
-    _disp(spot, kcmy);
+    guarded([&] { _disp(spot, kcmy); });
 }
 
 void AbMultiColorSetupPanel::forceReplaceDataClear()
@@ -83,9 +96,9 @@ void AbMultiColorSetupPanel::update(QObject* source, const cmn::ComponentEvent&)
         return;
     const QString name = source->objectName();
     if (name == T::L(BTN_SETUP))
-        _processReplaceDataUpdate();
+        guarded([this] { _processReplaceDataUpdate(); });
     else if (name == T::L(BTN_DEL))
-        _processReplaceDataDelete();
+        guarded([this] { _processReplaceDataDelete(); });
 }
 
 QString AbMultiColorSetupPanel::_spotName(const std::optional<qint32>& spot) const

@@ -20,6 +20,7 @@
 #include "rip/editor/color/replace/ReplaceEngine.h"
 #include "rip/editor/color/replace/ReplacePanel.h"
 #include "rip/editor/color/replace/ReplaceTexts.h"
+#include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/editor/color/replace/ReplaceWorker.h"
 #include "rip/editor/color/replace/preview/ReplacePreviewPanel.h"
 #include "rip/editor/color/replace/preview/ScannerPreviewPanel.h"
@@ -723,7 +724,13 @@ void ReplaceGroup::reportCollectionImport(const QStringList& names)
     }
     if (amounts.isEmpty())
         return;
-    i_propRep->setColorNameToInk(amounts, differences);
+    try {
+        i_propRep->setColorNameToInk(amounts, differences);
+    } catch (...) {
+        // A damaged set takes nothing in.
+        SimpleExceptionHandler::getInstance().handleCurrentException();
+        return;
+    }
     _clearPick();
     i_pnlMulti->forceSetSelecteReplaceInfo(std::nullopt, std::nullopt);
     i_pnlGradation->forceSetSelecteReplaceInfo(std::nullopt, std::nullopt);

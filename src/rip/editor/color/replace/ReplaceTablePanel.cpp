@@ -304,10 +304,15 @@ void ReplaceTablePanel::_dispColorImage()
         if (i_propRep) {
             std::optional<QList<qint32>> amounts;
             const QString name = _spotName(i_idxSpot);
-            if (!name.isNull())
-                amounts = i_propRep->getColorNameToInk(name);
-            else if (i_vlKcmy)
-                amounts = i_propRep->getColorValueToInk(*i_vlKcmy);
+            try {
+                if (!name.isNull())
+                    amounts = i_propRep->getColorNameToInk(name);
+                else if (i_vlKcmy)
+                    amounts = i_propRep->getColorValueToInk(*i_vlKcmy);
+            } catch (...) {
+                // A damaged set: no replacement colour to show.
+                SimpleExceptionHandler::getInstance().handleCurrentException();
+            }
             if (amounts && amounts->size() >= 4
                 && std::all_of(amounts->begin() + 4, amounts->end(), [](qint32 v) { return v == 0; }))
                 replace = rgbColor(

@@ -1,6 +1,7 @@
 #include "rip/editor/color/replace/table/ReplaceTabler.h"
 
 #include "cmn/math/SizeCalc.h"
+#include "rip/editor/EditorControler.h"
 #include "rip/editor/color/replace/ReplaceWorker.h"
 #include "rip/editor/color/replace/table/ReplaceInfo.h"
 #include "rip/editor/color/replace/table/ReplaceTableColumnModel.h"
@@ -8,6 +9,7 @@
 #include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/literal/ColorLiteral.h"
 #include "rip/localize/LiteralLocalizer.h"
+#include "rip/localize/MsgLocalizer.h"
 #include "rip/properties/PropColorReplace.h"
 
 #include <QHeaderView>
@@ -27,6 +29,7 @@ void handleFailure()
 {
     SimpleExceptionHandler::getInstance().handleCurrentException();
 }
+
 
 // The shortest decimal text of a number, with at least one fraction digit (50 is "50.0").
 QString decimalText(double value)
@@ -314,6 +317,7 @@ void ReplaceTabler::forceSetReplaceInfo(const QMap<int, QString>& spotNames, con
     } catch (...) {
         _fireChanged();
         handleFailure();
+        _tellUnreadable(i_propRep);
     }
 }
 
@@ -330,21 +334,36 @@ void ReplaceTabler::forceSetProperty(const std::shared_ptr<PropColorReplace>& se
             _listupReplaceProp(set ? std::optional<Entries>(readEntries(*set, i_iTarget)) : std::nullopt);
         } catch (...) {
             handleFailure();
+            _tellUnreadable(set);
         }
         _fireChanged();
         return;
     }
     const int target = i_iTarget;
-    i_wrkList->post<std::optional<Entries>>(
-        [set, target]() -> std::optional<Entries> {
+    struct Listed {
+        std::optional<Entries> entries;
+        bool unreadable = false;
+    };
+    i_wrkList->post<Listed>(
+        [set, target]() -> Listed {
             if (!set)
-                return std::nullopt;
-            return readEntries(*set, target);
+                return {};
+            try {
+                return {readEntries(*set, target), false};
+            } catch (...) {
+                handleFailure();
+                return {std::nullopt, true};
+            }
         },
-        [this, listing, alive = std::weak_ptr<int>(i_oAlive)](std::optional<Entries> entries) {
+        [this, set, listing, alive = std::weak_ptr<int>(i_oAlive)](Listed listed) {
             if (alive.expired() || listing != i_nListing)
                 return;
-            _listupReplaceProp(entries);
+            if (listed.unreadable) {
+                // The views keep what they listed.
+                _tellUnreadable(set);
+                return;
+            }
+            _listupReplaceProp(listed.entries);
             _fireChanged();
         });
 }
@@ -356,8 +375,18 @@ void ReplaceTabler::forceListupReplaceProp()
         _listupReplaceProp(i_propRep ? std::optional<Entries>(readEntries(*i_propRep, i_iTarget)) : std::nullopt);
     } catch (...) {
         handleFailure();
+        _tellUnreadable(i_propRep);
     }
     _fireChanged();
+}
+
+void ReplaceTabler::_tellUnreadable(const std::shared_ptr<PropColorReplace>& set)
+{
+    // A damaged file lists nothing; the name of the file says which set it is.
+    if (!set || i_propUnreadable.exchange(set.get()) == set.get())
+        return;
+    EditorControler::getInstance().showWarning(
+        MsgLocalizer::getInstance().getFormatString(QString::fromLatin1(AbTextProperty::MSG_READ), set->getPath()));
 }
 
 void ReplaceTabler::forceSetDsplayIndex(int view)

@@ -4,6 +4,7 @@
 #include <QMap>
 #include <QString>
 
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <set>
@@ -109,6 +110,9 @@ private:
     // The first spot index (ascending) whose page name is the name.
     std::optional<qint32> _spotOfName(const QString& name) const;
     void _fireChanged();
+    // After a failed read of the set's tables: the operator is told which file it is, once per
+    // set.
+    void _tellUnreadable(const std::shared_ptr<PropColorReplace>& set);
 
     QTableView* i_tblRep;
     int i_iTarget;
@@ -128,6 +132,8 @@ private:
     quint64 i_nListing = 0;
     // Held while the tabler lives: a listing's answer arriving later finds it gone.
     std::shared_ptr<int> i_oAlive = std::make_shared<int>(0);
+    // The set last found unreadable (listings come from the GUI thread and from workers).
+    std::atomic<const PropColorReplace*> i_propUnreadable{nullptr};
 };
 
 } // namespace rip
