@@ -16,7 +16,7 @@ namespace platform::engine {
 
 struct Geometry
 {
-    int rotate = 0;       // 0, 90, 180, 270, clockwise
+    int rotate = 0;       // 0, 90, 180, 270, counter-clockwise: at 90 the page's top becomes its left side
     bool mirror = false;  // left to right, before the turn
     // Crop of the turned page: trims, then a region of what is left (tiles); in output dots.
     int trimLeft = 0, trimTop = 0, trimRight = 0, trimBottom = 0;

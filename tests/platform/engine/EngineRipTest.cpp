@@ -152,11 +152,13 @@ TEST_F(EngineRipTest, TurnMirrorTrimAndScalePlaceThePatch)
     };
     const QList<Case> cases = {
         {"as it is", {}, 144, 72, {5, 5}, {30, 5}},
-        {"turned 90", {{"Rotate", "90"}}, 72, 144, {66, 5}, {5, 5}},
+        // A quarter turn of 90 brings the page's top to its left side, as the editor shows it.
+        {"turned 90", {{"Rotate", "90"}}, 72, 144, {5, 138}, {5, 5}},
         {"turned 180", {{"Rotate", "180"}}, 144, 72, {138, 66}, {5, 5}},
-        {"turned 270", {{"Rotate", "270"}}, 72, 144, {5, 138}, {5, 5}},
+        {"turned 270", {{"Rotate", "270"}}, 72, 144, {66, 5}, {5, 5}},
         {"mirrored", {{"Mirror", "1"}}, 144, 72, {138, 5}, {5, 5}},
-        {"mirrored and turned 90", {{"Mirror", "1"}, {"Rotate", "90"}}, 72, 144, {66, 138}, {66, 5}},
+        {"mirrored and turned 90", {{"Mirror", "1"}, {"Rotate", "90"}}, 72, 144, {5, 5}, {66, 138}},
+        {"mirrored and turned 270", {{"Mirror", "1"}, {"Rotate", "270"}}, 72, 144, {66, 138}, {5, 5}},
         {"trimmed", {{"Trim", "10,10,20,0"}}, 114, 62, {2, 2}, {20, 2}},
         {"region of a tile", {{"Region", "0,0,20,20"}}, 20, 20, {10, 10}, {19, 19}},
         {"half scale", {{"Scale.Ratio", "50x50"}}, 72, 36, {4, 4}, {12, 4}},
