@@ -16,10 +16,16 @@ constexpr int SPOOL_BAND = 256;
 
 } // namespace
 
+QRect Geometry::trimmed(QSize t) const
+{
+    const QRect keep(trimLeft, trimTop, t.width() - trimLeft - trimRight, t.height() - trimTop - trimBottom);
+    return keep.width() > 0 && keep.height() > 0 ? keep : QRect();
+}
+
 QRect Geometry::crop(QSize t) const
 {
-    QRect keep(trimLeft, trimTop, t.width() - trimLeft - trimRight, t.height() - trimTop - trimBottom);
-    if (keep.width() <= 0 || keep.height() <= 0)
+    QRect keep = trimmed(t);
+    if (keep.isEmpty())
         return QRect();
     if (!region.isEmpty())
         keep = keep.intersected(region.translated(keep.topLeft()));

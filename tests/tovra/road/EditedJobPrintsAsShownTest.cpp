@@ -6,13 +6,23 @@
 
 #include "EditedJobRoad.h"
 
+#include "platform/include/RasterFile.h"
+#include "rip/dir/JobDir.h"
+#include "rip/editor/image/AbTileEditPanel.h"
+#include "rip/editor/image/TileCornerPanel.h"
+#include "rip/editor/image/TileOverPanel.h"
+#include "rip/editor/image/preview/AbTileLayPrevPanel.h"
 #include "rip/editor/image/panel/AbRotatePanel.h"
 #include "rip/editor/image/panel/BasicMirrorPanel.h"
+#include "rip/properties/XmlEdit.h"
+#include "rip/properties/XmlRip.h"
 #include "support/WidgetInput.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QPainter>
+#include <QTabBar>
+#include <QTabWidget>
 
 namespace {
 
@@ -164,6 +174,164 @@ TEST_F(EditedJobPrintsAsShownTest, EveryTurnAndMirrorPrintsTheMarkWhereThePrevie
         EXPECT_NEAR(road.shownMm.height(), road.page->sizeMm().height(), 0.05 * h);
         EXPECT_STREQ(nameOf(markCorner(road.shown)), nameOf(c.corner)) << "in the preview";
         EXPECT_STREQ(nameOf(markCorner(*road.page)), nameOf(c.corner)) << "on the printed page";
+    }
+}
+
+// The room a tile keeps around its image at each side, mm: left, top, right, bottom.
+struct Room {
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// Where a run of pixels that are room begins and where the picture begins, along a line from
+// the edge of a tile inward (at most n steps): the room's width in pixels.
+int roomAlong(int n, const std::function<bool(int)>& isRoom, const std::function<bool(int)>& isPicture)
+{
+    int start = -1;
+    for (int i = 0; i < n; ++i) {
+        if (start < 0 && isRoom(i))
+            start = i;
+        if (isPicture(i))
+            return start < 0 ? 0 : i - start;
+    }
+    return -1;
+}
+
+// A yellow page of 288 x 216 points, tiled 2 x 2 in the tiling tab (60 x 40 mm tiles), an
+// overlap of 10 mm on every side, corner marks of 8 (feed out), 6 (scan out), 5 (feed in) and
+// 4 mm (scan in), OK, Job > RIP: each tile's raster keeps, around the picture, the room that the
+// tiling tab's layout preview draws around the tile, holds the corner marks in it and nothing
+// over the picture.
+TEST_F(EditedJobPrintsAsShownTest, EachTilePrintsWithTheRoomForItsCornerMarksThatTheTilePreviewDraws)
+{
+    const QString key = spool(writeInput(QStringLiteral("yellow.ps"),
+                                         "%!PS-Adobe-3.0\n%%BoundingBox: 0 0 288 216\n<< /PageSize [288 216] >> setpagedevice\n"
+                                         "0 0 1 0 setcmykcolor 0 0 288 216 rectfill\nshowpage\n"));
+    ASSERT_FALSE(key.isEmpty()) << messages().toStdString();
+    rip::AbJobEditor* editor = openEditor();
+    ASSERT_NE(editor, nullptr) << messages().toStdString();
+    auto* tiling = in<QPushButton>(editor, "pl___t203", "bt___t203");
+    ASSERT_NE(tiling, nullptr);
+    QTest::mouseClick(tiling, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    auto* tab = dynamic_cast<rip::AbTileEditPanel*>(editor->getTileEditPanel());
+    ASSERT_NE(tab, nullptr);
+    typeInto(in<QWidget>(tab, rip::AbTileEditPanel::PNL_DIVIDE, "sn______s"), QStringLiteral("60"));
+    typeInto(in<QWidget>(tab, rip::AbTileEditPanel::PNL_DIVIDE, "sn______f"), QStringLiteral("40"));
+    QTest::mouseClick(in<QPushButton>(tab, rip::AbTileEditPanel::PNL_DIVIDE, "bt___o027"), Qt::LeftButton);
+    typeInto(in<QWidget>(tab, rip::AbTileEditPanel::PNL_OVER, rip::TileOverPanel::SPI_OVERLAP), QStringLiteral("10"));
+    for (const char* side : {rip::TileOverPanel::CHK_TOP, rip::TileOverPanel::CHK_BOTTOM, rip::TileOverPanel::CHK_LEFT,
+                             rip::TileOverPanel::CHK_RIGHT}) {
+        auto* box = in<QAbstractButton>(tab, rip::AbTileEditPanel::PNL_OVER, side);
+        ASSERT_NE(box, nullptr) << side;
+        if (!box->isChecked())
+            testsupport::clickIndicator(box);
+    }
+    const struct {
+        const char* name;
+        const char* mm;
+    } corners[] = {{rip::TileCornerPanel::SPI_FEED_OUT, "8"}, {rip::TileCornerPanel::SPI_SCAN_OUT, "6"},
+                   {rip::TileCornerPanel::SPI_FEED_IN, "5"}, {rip::TileCornerPanel::SPI_SCAN_IN, "4"}};
+    for (const auto& c : corners)
+        typeInto(in<QWidget>(tab, rip::AbTileEditPanel::PNL_CORNER, c.name), L(c.mm));
+
+    // The tiling tab's layout page, its preview close up.
+    QTabWidget* pages = tab->getTilePane();
+    QWidget* layoutPage = tab->findChild<QWidget*>(L(rip::AbTileEditPanel::PNL_LAYOUT));
+    ASSERT_TRUE(pages != nullptr && layoutPage != nullptr);
+    QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(pages->indexOf(layoutPage)).center());
+    auto* preview = tab->findChild<rip::AbVrTileLayPrevPanel*>(L(rip::AbTileEditPanel::PNL_LAYOUT_PREVIEW));
+    ASSERT_NE(preview, nullptr);
+    auto* painter = dynamic_cast<rip::JobPainterTile*>(preview->getJobPainterMapper().getJobPainter(key));
+    ASSERT_NE(painter, nullptr);
+    rip::StrategicViewer* viewer = preview->getPreviewPanel()->getViewer();
+    zoomIn(preview, ZOOM_CLICKS);
+    const cmn::DimDouble dpi = *viewer->getDpi();
+    const std::shared_ptr<rip::XmlEdit> edit = tab->getEditJob()->getEditParam();
+    ASSERT_TRUE(edit->getTilePrintTile());
+    const QList<QPoint> printed = *edit->getTilePrintTile();
+    ASSERT_EQ(printed.size(), 4);
+    // The room as the preview drew it: its band (the room's colour, 200 255 255) between the
+    // tile's box and its yellow picture, along the middle of each side.
+    QImage drawn;
+    const auto isRoom = [&](int x, int y) {
+        const QRgb c = drawn.pixel(x, y);
+        return qRed(c) > 180 && qRed(c) < 220 && qGreen(c) > 230 && qBlue(c) > 230;
+    };
+    const auto isYellow = [&](int x, int y) { return qBlue(drawn.pixel(x, y)) < 100 && qRed(drawn.pixel(x, y)) > 200; };
+    QHash<QPoint, Room> shown;
+    QHash<QPoint, QSizeF> shownMm;
+    for (const QPoint& t : printed) {
+        scrollTo(preview, [&] { return painter->getJobRect(viewer, t); });
+        drawn = viewer->getOffscreenImage();
+        // Whole but for the pixel before its top left corner at the edge of the view.
+        const QRect whole = painter->getJobRect(viewer, t).toAlignedRect();
+        const QRect box = whole.intersected(drawn.rect());
+        ASSERT_TRUE(box.adjusted(-1, -1, 0, 0).contains(whole)) << t.x() << "," << t.y() << " outside the preview";
+        const int cx = box.center().x(), cy = box.center().y();
+        const int l = roomAlong(box.width() / 2, [&](int i) { return isRoom(box.left() + i, cy); },
+                                [&](int i) { return isYellow(box.left() + i, cy); });
+        const int r = roomAlong(box.width() / 2, [&](int i) { return isRoom(box.right() - i, cy); },
+                                [&](int i) { return isYellow(box.right() - i, cy); });
+        const int u = roomAlong(box.height() / 2, [&](int i) { return isRoom(cx, box.top() + i); },
+                                [&](int i) { return isYellow(cx, box.top() + i); });
+        const int d = roomAlong(box.height() / 2, [&](int i) { return isRoom(cx, box.bottom() - i); },
+                                [&](int i) { return isYellow(cx, box.bottom() - i); });
+        ASSERT_TRUE(l >= 0 && r >= 0 && u >= 0 && d >= 0) << "no picture in the tile " << t.x() << "," << t.y();
+        const double sx = 25.4 / dpi.getWidth(), sy = 25.4 / dpi.getHeight();
+        shown.insert(t, Room{l * sx, u * sy, r * sx, d * sy});
+        shownMm.insert(t, QSizeF(box.width() * sx, box.height() * sy));
+    }
+    ASSERT_TRUE(pressOk(editor)) << messages().toStdString();
+    QTest::qWait(rip::AbMainWindowActions::COMMAND_PAUSE_MSEC + 50);
+    selectFirstRow();
+    trigger(rip::ActionLiteral::M_JOB_RIP);
+    const std::shared_ptr<rip::JobDir> job = rip::ClDirControler::getInstance()->getJobDir(key);
+    const auto ripped = [&] {
+        for (const QPoint& t : printed)
+            if (!QFileInfo::exists(job->getDir() + QLatin1Char('/') + job->getTileInfo(t.x(), t.y())->queryTileBinaryFileName()))
+                return false;
+        return true;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ripped() && isStatus(rip::JobStatLiteral::IDX_JOB_STANDBY); }, 120000))
+        << messages().toStdString();
+    for (const QPoint& t : printed) {
+        SCOPED_TRACE(QStringLiteral("tile %1,%2").arg(t.x()).arg(t.y()).toStdString());
+        platform::engine::RasterReader raster;
+        QString error;
+        ASSERT_TRUE(raster.open(job->getDir() + QLatin1Char('/') + job->getTileInfo(t.x(), t.y())->queryTileBinaryFileName(), &error))
+            << error.toStdString();
+        const platform::engine::RasterHeader& h = raster.header();
+        const int yellow = raster.plateOfInk(3), black = raster.plateOfInk(4);
+        ASSERT_TRUE(yellow >= 0 && black >= 0);
+        // The room in the raster: from each side to the picture, along the middle.
+        const int cx = h.width / 2, cy = h.height / 2;
+        const auto first = [&](int n, const std::function<int(int)>& at) {
+            for (int i = 0; i < n; ++i)
+                if (at(i) > 0)
+                    return i;
+            return n;
+        };
+        const double sx = 25.4 / h.scanDpi, sy = 25.4 / h.feedDpi;
+        const Room ripped{first(cx, [&](int i) { return raster.value(yellow, i, cy); }) * sx,
+                          first(cy, [&](int i) { return raster.value(yellow, cx, i); }) * sy,
+                          first(cx, [&](int i) { return raster.value(yellow, h.width - 1 - i, cy); }) * sx,
+                          first(cy, [&](int i) { return raster.value(yellow, cx, h.height - 1 - i); }) * sy};
+        // To a pixel and a half of the preview.
+        const double tx = 1.5 * 25.4 / dpi.getWidth(), ty = 1.5 * 25.4 / dpi.getHeight();
+        const Room& room = shown.value(t);
+        EXPECT_GT(ripped.left, 0.0);
+        EXPECT_NEAR(ripped.left, room.left, tx);
+        EXPECT_NEAR(ripped.top, room.top, ty);
+        EXPECT_NEAR(ripped.right, room.right, tx);
+        EXPECT_NEAR(ripped.bottom, room.bottom, ty);
+        EXPECT_NEAR(h.width * sx, shownMm.value(t).width(), 2 * tx);
+        EXPECT_NEAR(h.height * sy, shownMm.value(t).height(), 2 * ty);
+        // The marks: black in the room at the picture's top left corner, none on the picture.
+        const int left = int(std::lround(ripped.left / sx)), top = int(std::lround(ripped.top / sy));
+        EXPECT_EQ(raster.value(black, left - 1, top), 255) << "the feed bar beside the corner";
+        EXPECT_EQ(raster.value(black, left, top - 1), 255) << "the scan bar above the corner";
+        EXPECT_EQ(raster.value(black, left + 1, top + 1), 0);
+        EXPECT_EQ(raster.value(black, cx, cy), 0);
     }
 }
 
