@@ -207,7 +207,19 @@ private:
             f.set(k + QStringLiteral("Plates"), plates.join(QLatin1Char(',')));
             f.set(k + QStringLiteral("Inks"), inks.join(QLatin1Char(',')));
         }
-        f.save(i_sPath, "tiles ripped for their own RIP");
+        // Written without waiting for the disk: a cache that a torn write only empties (a
+        // tile is taken for the very same ticket and files only).
+        const QString part = i_sPath + QStringLiteral(".part");
+        QFile out(part);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(f.toText("tiles ripped for their own RIP")) < 0) {
+            out.remove();
+            QFile::remove(i_sPath);
+            return;
+        }
+        out.close();
+        QFile::remove(i_sPath);
+        if (!QFile::rename(part, i_sPath))
+            QFile::remove(part);
     }
 
     QString i_sPath;

@@ -683,8 +683,9 @@ private:
             b.cut.resize(size_t(qint64(n) * pcut * w));
             if (through) {
                 geo.read(n, b.print.data());
-                // Counted here, while the rows are still in the cache.
-                pipe.count(b.print.data(), n, w);
+                // Counted here, while the rows are still in the cache (tiles count their own).
+                if (i_set.tiles.isEmpty())
+                    pipe.count(b.print.data(), n, w);
             } else {
                 in.resize(size_t(qint64(n) * pin * w));
                 geo.read(n, in.data());

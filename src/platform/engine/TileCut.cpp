@@ -2,6 +2,7 @@
 
 #include "platform/engine/EnginePipe.h"
 #include "platform/engine/EngineTicket.h"
+#include "platform/engine/PixelKernels.h"
 
 #include <algorithm>
 #include <cstring>
@@ -115,12 +116,8 @@ void TileRows::compose(int y, int count, const quint8* src, int srcPlanes, int s
                         memset(dst + m.left(), 255, size_t(m.width()));
                 }
             }
-            if (i_bSums) {
-                qint64 sum = 0;
-                for (int x = 0; x < i_nW; ++x)
-                    sum += dst[x];
-                i_sum[size_t(i)] += sum;
-            }
+            if (i_bSums)
+                i_sum[size_t(i)] += sumBytes(dst, i_nW);
         }
     }
 }
