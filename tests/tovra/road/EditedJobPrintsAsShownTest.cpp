@@ -2,7 +2,8 @@
 // a line of text, turned and mirrored in each of the eight ways through the layout tab of the
 // real editor, OK, Job > RIP and print through the engine and the printer simulator; the page
 // the printer received has the job's size in dots and the mark in the corner where the editor's
-// layout preview drew it (at 90 degrees the page's top lies on the left).
+// layout preview drew it (at 90 degrees the page's top lies on the left). The tiles of a tiled
+// job print with the room for their corner marks that the tiling tab's preview draws.
 
 #include "EditedJobRoad.h"
 
@@ -142,40 +143,52 @@ public:
     }
 };
 
-TEST_F(EditedJobPrintsAsShownTest, EveryTurnAndMirrorPrintsTheMarkWhereThePreviewDrawsIt)
+// One edit of the eight: the turn, the mirror, and where the page's top left corner lies
+// after it (the mirror comes first, then the turn; a turn of 90 brings the top to the left).
+struct Turn {
+    int degrees;
+    bool mirror;
+    Corner corner;
+};
+const Turn TURNS[] = {
+    {0, false, Corner::TopLeft},      {0, true, Corner::TopRight},       {90, false, Corner::BottomLeft},
+    {90, true, Corner::TopLeft},      {180, false, Corner::BottomRight}, {180, true, Corner::BottomLeft},
+    {270, false, Corner::TopRight},   {270, true, Corner::BottomRight},
+};
+
+void PrintTo(const Turn& t, std::ostream* os)
 {
+    *os << t.degrees << " degrees" << (t.mirror ? ", mirrored" : "");
+}
+
+class TurnedJobPrintsAsShownTest : public EditedJobPrintsAsShownTest, public ::testing::WithParamInterface<Turn> {
+};
+
+TEST_P(TurnedJobPrintsAsShownTest, TheMarkPrintsWhereThePreviewDrawsIt)
+{
+    const Turn& c = GetParam();
     const QString key = spool(writeInput(QStringLiteral("marked.ps"), markedPage()));
     ASSERT_FALSE(key.isEmpty()) << messages().toStdString();
-    struct Case {
-        int degrees;
-        bool mirror;
-        Corner corner; // where the page's top left corner lies after the edit
-    };
-    // The mirror comes first, then the turn; a turn of 90 brings the top to the left.
-    const QList<Case> cases = {
-        {0, false, Corner::TopLeft},      {0, true, Corner::TopRight},     {90, false, Corner::BottomLeft},
-        {90, true, Corner::TopLeft},      {180, false, Corner::BottomRight}, {180, true, Corner::BottomLeft},
-        {270, false, Corner::TopRight},   {270, true, Corner::BottomRight},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(QStringLiteral("%1 degrees%2").arg(c.degrees).arg(c.mirror ? QStringLiteral(", mirrored") : QString())
-                         .toStdString());
-        const Road road = editAndPrint(key, c.degrees, c.mirror);
-        ASSERT_FALSE(road.shown.isNull());
-        ASSERT_TRUE(road.page.has_value());
-        // The job's size after the turn, in dots at the printer's resolutions.
-        const bool across = c.degrees == 90 || c.degrees == 270;
-        const double w = across ? PAGE_H_MM : PAGE_W_MM;
-        const double h = across ? PAGE_W_MM : PAGE_H_MM;
-        EXPECT_NEAR(road.page->width, w * road.page->scanDpi / 25.4, 1.0);
-        EXPECT_NEAR(road.page->height, h * road.page->feedDpi / 25.4, 1.0);
-        // The preview's box is the printed page, to a pixel of the preview.
-        EXPECT_NEAR(road.shownMm.width(), road.page->sizeMm().width(), 0.05 * w);
-        EXPECT_NEAR(road.shownMm.height(), road.page->sizeMm().height(), 0.05 * h);
-        EXPECT_STREQ(nameOf(markCorner(road.shown)), nameOf(c.corner)) << "in the preview";
-        EXPECT_STREQ(nameOf(markCorner(*road.page)), nameOf(c.corner)) << "on the printed page";
-    }
+    const Road road = editAndPrint(key, c.degrees, c.mirror);
+    ASSERT_FALSE(road.shown.isNull());
+    ASSERT_TRUE(road.page.has_value());
+    // The job's size after the turn, in dots at the printer's resolutions.
+    const bool across = c.degrees == 90 || c.degrees == 270;
+    const double w = across ? PAGE_H_MM : PAGE_W_MM;
+    const double h = across ? PAGE_W_MM : PAGE_H_MM;
+    EXPECT_NEAR(road.page->width, w * road.page->scanDpi / 25.4, 1.0);
+    EXPECT_NEAR(road.page->height, h * road.page->feedDpi / 25.4, 1.0);
+    // The preview's box is the printed page, to a pixel of the preview.
+    EXPECT_NEAR(road.shownMm.width(), road.page->sizeMm().width(), 0.05 * w);
+    EXPECT_NEAR(road.shownMm.height(), road.page->sizeMm().height(), 0.05 * h);
+    EXPECT_STREQ(nameOf(markCorner(road.shown)), nameOf(c.corner)) << "in the preview";
+    EXPECT_STREQ(nameOf(markCorner(*road.page)), nameOf(c.corner)) << "on the printed page";
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryTurnAndMirror, TurnedJobPrintsAsShownTest, ::testing::ValuesIn(TURNS),
+                         [](const ::testing::TestParamInfo<Turn>& info) {
+                             return std::to_string(info.param.degrees) + (info.param.mirror ? "Mirrored" : "");
+                         });
 
 // The room a tile keeps around its image at each side, mm: left, top, right, bottom.
 struct Room {
