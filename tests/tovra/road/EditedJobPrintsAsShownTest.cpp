@@ -187,7 +187,7 @@ TEST_P(TurnedJobPrintsAsShownTest, TheMarkPrintsWhereThePreviewDrawsIt)
 
 INSTANTIATE_TEST_SUITE_P(EveryTurnAndMirror, TurnedJobPrintsAsShownTest, ::testing::ValuesIn(TURNS),
                          [](const ::testing::TestParamInfo<Turn>& info) {
-                             return std::to_string(info.param.degrees) + (info.param.mirror ? "Mirrored" : "");
+                             return "Turned" + std::to_string(info.param.degrees) + (info.param.mirror ? "Mirrored" : "");
                          });
 
 // The room a tile keeps around its image at each side, mm: left, top, right, bottom.
