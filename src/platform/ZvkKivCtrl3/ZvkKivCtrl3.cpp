@@ -7,12 +7,15 @@
 #include "platform/include/ZvkKivCtrl3.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QPoint>
 
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -62,6 +65,164 @@ struct PageTarget
     std::function<void(int, int, int, int)> edited;      // scan, feed size; expand offset x, y
     std::function<void(int, int, bool)> plate;           // page, ink, printed
     std::function<void(int, qint64)> ink;                // ink, mm2
+};
+
+// What the RIP of one tile leaves for the tile's documents.
+struct TileResult
+{
+    qint64 binary = 0;   // bytes of its files
+    qint64 cmyk = 0;
+    qint64 cut = 0;
+    int width = 0;       // its raster, dots
+    int height = 0;
+    QList<QPair<int, bool>> plates;   // ink, printed
+    QList<QPair<int, qint64>> inks;   // ink, mm2
+
+    void store(IfZvkKivTiles& tiles, int c, int r, bool binaryStays) const
+    {
+        tiles.notifyTileBinaryFileSize(c, r, binaryStays ? binary : 0);
+        tiles.notifyTileCmykFileSize(c, r, cmyk);
+        tiles.notifyTileCutFileSize(c, r, cut);
+        tiles.notifyTileEditedScanSize(c, r, width);
+        tiles.notifyTileEditedFeedSize(c, r, height);
+        tiles.notifyTileExpandOffsetScanSize(c, r, 0);
+        tiles.notifyTileExpandOffsetFeedSize(c, r, 0);
+        for (const auto& [ink, printed] : plates)
+            tiles.notifyTilePrintPlate(c, r, ink, printed);
+        for (const auto& [ink, mm2] : inks)
+            tiles.notifyTileInkUsed(c, r, ink, int(std::clamp<qint64>(mm2, 0, std::numeric_limits<int>::max())));
+    }
+
+    // Whether the files the tile's ticket names are there, as large as the RIP made them.
+    bool filesThere(const KivTicket& t) const
+    {
+        const struct {
+            const char* key;
+            qint64 bytes;
+        } files[] = {{"Tile.1.Output.Binary", binary}, {"Tile.1.Output.Cmyk", cmyk}, {"Tile.1.Output.Cut", cut}};
+        for (const auto& f : files) {
+            const QString path = t.value(QString::fromLatin1(f.key));
+            if (!path.isEmpty() && QFileInfo(path).size() != f.bytes)
+                return false;
+        }
+        return true;
+    }
+};
+
+// The tiles a RIP of several tiles made besides the one it was asked for, until their own RIP
+// takes them: each by the ticket it would have been ripped with alone and what it left, in a
+// file of the job's work folder. A tile is taken only for the very same ticket and with its
+// files as they were made.
+class KeptTiles
+{
+public:
+    explicit KeptTiles(const QString& workDir) : i_sPath(QDir(workDir).filePath(QStringLiteral("kivrip-tiles.kept"))) {}
+
+    // The results kept for that ticket, taken out of the file; none when there are none or
+    // its files changed.
+    std::optional<TileResult> take(const KivTicket& ticket)
+    {
+        QList<Entry> entries = load();
+        const QByteArray text = ticket.toText();
+        std::optional<TileResult> found;
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            if (entries.at(i).ticket != text)
+                continue;
+            if (entries.at(i).result.filesThere(ticket))
+                found = entries.at(i).result;
+            entries.removeAt(i);
+            save(entries);
+            break;
+        }
+        return found;
+    }
+
+    // Keeps the results of these tiles, in place of what was kept for the same tickets.
+    void keep(const QList<QPair<KivTicket, TileResult>>& tiles)
+    {
+        QList<Entry> entries = load();
+        for (const auto& [ticket, result] : tiles) {
+            const QByteArray text = ticket.toText();
+            entries.removeIf([&](const Entry& e) { return e.ticket == text; });
+            entries.append(Entry{text, result});
+        }
+        save(entries);
+    }
+
+private:
+    struct Entry
+    {
+        QByteArray ticket;
+        TileResult result;
+    };
+
+    QList<Entry> load() const
+    {
+        KivTicket f;
+        QList<Entry> out;
+        if (!QFileInfo::exists(i_sPath) || !f.load(i_sPath))
+            return out;
+        const int n = f.value(QStringLiteral("Kept")).toInt();
+        for (int i = 1; i <= n; ++i) {
+            const QString k = QStringLiteral("Kept.%1.").arg(i);
+            Entry e;
+            e.ticket = f.value(k + QStringLiteral("Ticket")).toUtf8();
+            const QStringList bytes = f.value(k + QStringLiteral("Bytes")).split(QLatin1Char(','));
+            const QStringList size = f.value(k + QStringLiteral("Size")).split(QLatin1Char('x'));
+            if (e.ticket.isEmpty() || bytes.size() != 3 || size.size() != 2)
+                continue;
+            e.result.binary = bytes.at(0).toLongLong();
+            e.result.cmyk = bytes.at(1).toLongLong();
+            e.result.cut = bytes.at(2).toLongLong();
+            e.result.width = size.at(0).toInt();
+            e.result.height = size.at(1).toInt();
+            for (const QString& p : f.value(k + QStringLiteral("Plates")).split(QLatin1Char(','), Qt::SkipEmptyParts))
+                e.result.plates.append({p.section(QLatin1Char(':'), 0, 0).toInt(), p.section(QLatin1Char(':'), 1) == QLatin1String("1")});
+            for (const QString& p : f.value(k + QStringLiteral("Inks")).split(QLatin1Char(','), Qt::SkipEmptyParts))
+                e.result.inks.append({p.section(QLatin1Char(':'), 0, 0).toInt(), p.section(QLatin1Char(':'), 1).toLongLong()});
+            out.append(e);
+        }
+        return out;
+    }
+
+    void save(const QList<Entry>& entries) const
+    {
+        if (entries.isEmpty()) {
+            QFile::remove(i_sPath);
+            return;
+        }
+        KivTicket f;
+        f.set(QStringLiteral("Kept"), int(entries.size()));
+        for (int i = 0; i < entries.size(); ++i) {
+            const QString k = QStringLiteral("Kept.%1.").arg(i + 1);
+            const TileResult& r = entries.at(i).result;
+            f.set(k + QStringLiteral("Ticket"), QString::fromUtf8(entries.at(i).ticket));
+            f.set(k + QStringLiteral("Bytes"), QStringLiteral("%1,%2,%3").arg(r.binary).arg(r.cmyk).arg(r.cut));
+            f.set(k + QStringLiteral("Size"), pair(r.width, r.height));
+            QStringList plates, inks;
+            for (const auto& [ink, printed] : r.plates)
+                plates.append(QStringLiteral("%1:%2").arg(ink).arg(printed ? 1 : 0));
+            for (const auto& [ink, mm2] : r.inks)
+                inks.append(QStringLiteral("%1:%2").arg(ink).arg(mm2));
+            f.set(k + QStringLiteral("Plates"), plates.join(QLatin1Char(',')));
+            f.set(k + QStringLiteral("Inks"), inks.join(QLatin1Char(',')));
+        }
+        // Written without waiting for the disk: a cache that a torn write only empties (a
+        // tile is taken for the very same ticket and files only).
+        const QString part = i_sPath + QStringLiteral(".part");
+        QFile out(part);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(f.toText("tiles ripped for their own RIP")) < 0) {
+            out.remove();
+            QFile::remove(i_sPath);
+            return;
+        }
+        out.close();
+        QFile::remove(i_sPath);
+        if (!QFile::rename(part, i_sPath))
+            QFile::remove(part);
+    }
+
+    QString i_sPath;
 };
 
 class Rip
@@ -226,6 +387,45 @@ public:
         return status;
     }
 
+    // Runs a ticket of tiles ("Tiles"); the results of tile i (1-based) land in results[i - 1]
+    // once the run has succeeded.
+    int runTiles(KivTicket& t, QList<TileResult>& results)
+    {
+        kivSetStepLimits(t, i_env.queryKivRootDir(), i_env.queryDiskKeepByte());
+        QList<TileResult> got(t.value(QStringLiteral("Tiles")).toInt());
+        QList<bool> sized(got.size(), false);
+        const int status = i_call.run(
+            t,
+            [&](const KivLine& l) {
+                const QString name = l.field(0);
+                const int i = l.intField(1) - 1;
+                if (i < 0 || i >= got.size())
+                    return true;
+                TileResult& r = got[i];
+                if (name == QLatin1String("BinaryFileSize"))
+                    r.binary += l.longField(2);
+                else if (name == QLatin1String("CmykFileSize"))
+                    r.cmyk += l.longField(2);
+                else if (name == QLatin1String("CutFileSize"))
+                    r.cut += l.longField(2);
+                else if (name == QLatin1String("EditedSize") && !sized.at(i)) {
+                    sized[i] = true;
+                    r.width = l.intField(2);
+                    r.height = l.intField(3);
+                } else if (name == QLatin1String("PrintPlate"))
+                    r.plates.append({l.intField(2), l.intField(3) != 0});
+                else if (name == QLatin1String("TileInkUsed"))
+                    r.inks.append({l.intField(2), l.longField(3)});
+                return true;
+            },
+            [&](const KivLine& l) {
+                return i_cb.notifyRipProgress(l.intField(0), l.intField(1), l.intField(2), l.intField(3), FIRST_PAGE);
+            });
+        if (status == ZVK_SUCCESS)
+            results = got;
+        return status;
+    }
+
     KivEngineCall& call() { return i_call; }
 
 private:
@@ -239,7 +439,8 @@ QStringList binaryOutputs(const KivTicket& t)
 {
     QStringList out;
     for (const QString& key : t.keys()) {
-        if (key.startsWith(QLatin1String("Output.")) && key.endsWith(QLatin1String(".Binary")))
+        if ((key.startsWith(QLatin1String("Output.")) || key.startsWith(QLatin1String("Tile."))) &&
+            key.endsWith(QLatin1String(".Binary")))
             out.append(t.value(key));
     }
     return out;
@@ -429,6 +630,8 @@ public:
         return ripTile(cb, env, spool, print, edit, tiles, cut, c, r, &printer);
     }
 
+    // A tile's RIP. The page is rendered once for this tile and every other tile of the job that
+    // is ripped alike and has no files yet; those are kept until their own RIP takes them.
     int ripTile(IfZvkKivCallback& cb, const IfZvkKivEnv& env, const IfZvkKivSpool& spool, const IfZvkKivPrint& print,
                 const IfZvkKivEdit& edit, IfZvkKivTiles& tiles, const IfZvkKivCut& cut, qint32 c, qint32 r,
                 const ZvkKivPrinter* printer)
@@ -437,51 +640,133 @@ public:
         int sd = 0, fd = 0;
         if (!rip.resolution(print, sd, fd))
             return ZVK_FAILED;
+        const std::optional<KivTicket> mine = tileTicket(rip, cb, env, spool, print, edit, tiles, cut, c, r, sd, fd, printer);
+        if (!mine)
+            return ZVK_FAILED;
+        const bool binaryStays = !printer || env.queryRipAndPrintBinaryFileCreate() != 0;
+        KeptTiles kept(cb.callback().queryJobWorkDir());
+        if (const std::optional<TileResult> made = kept.take(*mine)) {
+            // Made by the RIP of another tile of the job: done at once.
+            if (cb.notifyRipProgress(KIV_PHASE_OUTPUT, 100, 100, 0, FIRST_PAGE))
+                return ZVK_CANCEL;
+            made->store(tiles, c, r, binaryStays);
+        } else {
+            // This tile first, then the others of the job that take the same render.
+            QList<QPair<QPoint, KivTicket>> run{{QPoint(c, r), *mine}};
+            const QList<qint32> columns = tiles.queryTileScans(), rows = tiles.queryTileFeeds();
+            const KivTicket render = renderTicket(*mine);
+            for (int i = 0; i < std::min(columns.size(), rows.size()); ++i) {
+                const QPoint other(columns.at(i), rows.at(i));
+                if (std::any_of(run.begin(), run.end(), [&](const auto& t) { return t.first == other; }))
+                    continue;
+                KivTicket t = render;
+                turnedImage(t, edit, tiles, other.x(), other.y(), sd, fd);
+                if (renderTicket(t).toText() != render.toText())
+                    continue;
+                tileKeys(t, env, tiles, cut, other.x(), other.y(), sd, fd, printer);
+                if (!anyFile(t))
+                    run.append({other, t});
+            }
+            KivTicket all = render;
+            all.set(QStringLiteral("Tiles"), int(run.size()));
+            for (int i = 0; i < run.size(); ++i) {
+                for (const QString& key : run.at(i).second.keys()) {
+                    if (key.startsWith(QLatin1String("Tile.1.")))
+                        all.set(QStringLiteral("Tile.%1.").arg(i + 1) + key.mid(7), run.at(i).second.value(key));
+                }
+            }
+            QList<TileResult> results;
+            const int status = rip.runTiles(all, results);
+            if (status != ZVK_SUCCESS)
+                return status;
+            results.first().store(tiles, c, r, binaryStays);
+            QList<QPair<KivTicket, TileResult>> others;
+            for (int i = 1; i < run.size(); ++i)
+                others.append({run.at(i).second, results.at(i)});
+            if (!others.isEmpty())
+                kept.keep(others);
+        }
+        if (!printer)
+            return ZVK_SUCCESS;
+        return printRipped(cb, env, *printer, "tileRipPrint", binaryOutputs(*mine));
+    }
+
+    // The ticket of one tile on its own: the whole output image turned as the tile is, the
+    // tile's part of it with its overlaps (the edit document measures it from the right and the
+    // bottom), the room for its corner marks and the marks, where it goes and its files.
+    std::optional<KivTicket> tileTicket(Rip& rip, IfZvkKivCallback& cb, const IfZvkKivEnv& env, const IfZvkKivSpool& spool,
+                                        const IfZvkKivPrint& print, const IfZvkKivEdit& edit, IfZvkKivTiles& tiles,
+                                        const IfZvkKivCut& cut, qint32 c, qint32 r, int sd, int fd, const ZvkKivPrinter* printer)
+    {
         KivTicket t = ripTicket(cb, sd, fd, edit);
         const QList<int> pages{FIRST_PAGE};
         t.setList(QStringLiteral("Pages"), pages);
-        // The whole output image turned as the tile is, and the tile's part of it with its
-        // overlaps (the edit document measures it from the right and the bottom).
-        const int c0 = c - 1, r0 = r - 1;
-        t.set(QStringLiteral("Rotate"), edit.queryTileFinalRotate(c0, r0));
-        const int w = tiles.queryTileRotatedScaleScan(c0, r0, sd), h = tiles.queryTileRotatedScaleFeed(c0, r0, fd);
-        t.set(QStringLiteral("Scale.Size"), pair(w, h));
-        const int tw = tiles.queryTileImageScanSize(c0, r0, sd), th = tiles.queryTileImageFeedSize(c0, r0, fd);
-        t.setList(QStringLiteral("Region"), {w - tiles.queryTileImageScanPosition(c0, r0, sd) - tw,
-                                             h - tiles.queryTileImageFeedPosition(c0, r0, fd) - th, tw, th});
-        t.setList(QStringLiteral("Placement"), {tiles.queryTileBoundX(sd, fd, c, r), tiles.queryTileBoundY(sd, fd, c, r)});
+        turnedImage(t, edit, tiles, c, r, sd, fd);
         rip.pageSizeHint(t, spool, pages);
         if (!rip.color(t, print, edit))
-            return ZVK_FAILED;
+            return std::nullopt;
         colorAdjustments(rip, t, print, edit);
         rip.special(t, print, edit, true);
         rip.cut(t, cut);
+        tileKeys(t, env, tiles, cut, c, r, sd, fd, printer);
+        return t;
+    }
+
+    // The whole output image turned as the tile is.
+    static void turnedImage(KivTicket& t, const IfZvkKivEdit& edit, IfZvkKivTiles& tiles, qint32 c, qint32 r, int sd, int fd)
+    {
+        t.set(QStringLiteral("Rotate"), edit.queryTileFinalRotate(c - 1, r - 1));
+        t.set(QStringLiteral("Scale.Size"),
+              pair(tiles.queryTileRotatedScaleScan(c - 1, r - 1, sd), tiles.queryTileRotatedScaleFeed(c - 1, r - 1, fd)));
+    }
+
+    // The tile's own keys of its ticket.
+    static void tileKeys(KivTicket& t, const IfZvkKivEnv& env, IfZvkKivTiles& tiles, const IfZvkKivCut& cut, qint32 c, qint32 r,
+                         int sd, int fd, const ZvkKivPrinter* printer)
+    {
+        const int c0 = c - 1, r0 = r - 1;
+        const int w = tiles.queryTileRotatedScaleScan(c0, r0, sd), h = tiles.queryTileRotatedScaleFeed(c0, r0, fd);
+        t.set(QStringLiteral("Tiles"), 1);
+        const int tw = tiles.queryTileImageScanSize(c0, r0, sd), th = tiles.queryTileImageFeedSize(c0, r0, fd);
+        t.setList(QStringLiteral("Tile.1.Region"), {w - tiles.queryTileImageScanPosition(c0, r0, sd) - tw,
+                                                    h - tiles.queryTileImageFeedPosition(c0, r0, fd) - th, tw, th});
+        const QList<int> room{tiles.queryTileAllowanceLeft(c0, r0, sd), tiles.queryTileAllowanceTop(c0, r0, fd),
+                              tiles.queryTileAllowanceRight(c0, r0, sd), tiles.queryTileAllowanceBottom(c0, r0, fd)};
+        if (std::any_of(room.begin(), room.end(), [](int v) { return v > 0; })) {
+            t.setList(QStringLiteral("Tile.1.Room"), room);
+            t.setList(QStringLiteral("Tile.1.Marks"),
+                      {tiles.queryTileCornerFeedOut(c0, r0, fd), tiles.queryTileCornerScanOut(c0, r0, sd),
+                       tiles.queryTileCornerFeedIn(c0, r0, fd), tiles.queryTileCornerScanIn(c0, r0, sd),
+                       tiles.queryTileCornerMarkScanWidth(sd), tiles.queryTileCornerMarkFeedWidth(fd)});
+        }
+        t.setList(QStringLiteral("Tile.1.Placement"), {tiles.queryTileBoundX(sd, fd, c, r), tiles.queryTileBoundY(sd, fd, c, r)});
         if (cut.queryCut() != 2)
-            t.set(QStringLiteral("Output.1.Binary"), tiles.queryTileBinaryFilePath(c, r));
+            t.set(QStringLiteral("Tile.1.Output.Binary"), tiles.queryTileBinaryFilePath(c, r));
         if (printer && env.queryRipAndPrintCmykFileCreate() != 0)
-            t.set(QStringLiteral("Output.1.Cmyk"), tiles.queryTileCmykFilePath(c, r));
+            t.set(QStringLiteral("Tile.1.Output.Cmyk"), tiles.queryTileCmykFilePath(c, r));
         if (cut.queryCut() != 0)
-            t.set(QStringLiteral("Output.1.Cut"), tiles.queryTileCutFilePath(c, r));
-        PageTarget target;
-        target.pageOf = [](int p) { return p; };
-        target.sizes = [&tiles, c, r](qint64 bin, qint64 cmyk, qint64 cutBytes) {
-            tiles.notifyTileBinaryFileSize(c, r, bin);
-            tiles.notifyTileCmykFileSize(c, r, cmyk);
-            tiles.notifyTileCutFileSize(c, r, cutBytes);
-        };
-        target.edited = [&tiles, c, r](int w, int h, int x, int y) {
-            tiles.notifyTileEditedScanSize(c, r, w);
-            tiles.notifyTileEditedFeedSize(c, r, h);
-            tiles.notifyTileExpandOffsetScanSize(c, r, x);
-            tiles.notifyTileExpandOffsetFeedSize(c, r, y);
-        };
-        target.plate = [&tiles, c, r](int, int ink, bool printed) { tiles.notifyTilePrintPlate(c, r, ink, printed); };
-        target.ink = [&tiles, c, r](int ink, qint64 mm2) { tiles.notifyTileInkUsed(c, r, ink, clampInt(mm2)); };
-        const bool binaryStays = !printer || env.queryRipAndPrintBinaryFileCreate() != 0;
-        const int status = rip.run(t, target, binaryStays);
-        if (status != ZVK_SUCCESS || !printer)
-            return status;
-        return printRipped(cb, env, *printer, "tileRipPrint", binaryOutputs(t));
+            t.set(QStringLiteral("Tile.1.Output.Cut"), tiles.queryTileCutFilePath(c, r));
+    }
+
+    // A tile's ticket without its tile: what renders the page.
+    static KivTicket renderTicket(const KivTicket& tile)
+    {
+        KivTicket t;
+        for (const QString& key : tile.keys()) {
+            if (key != QLatin1String("Tiles") && !key.startsWith(QLatin1String("Tile.")))
+                t.set(key, tile.value(key));
+        }
+        return t;
+    }
+    // Whether a file the tile's ticket names is there already: such a tile is left as it is.
+    static bool anyFile(const KivTicket& tile)
+    {
+        for (const char* key : {"Tile.1.Output.Binary", "Tile.1.Output.Cmyk", "Tile.1.Output.Cut"}) {
+            const QString path = tile.value(QString::fromLatin1(key));
+            if (!path.isEmpty() && QFileInfo::exists(path))
+                return true;
+        }
+        return false;
     }
 
     int convLabToCmyk(IfZvkKivCallback& cb, const IfZvkKivEnv& env, const IfZvkKivPrint& print, const IfZvkKivEdit& edit,

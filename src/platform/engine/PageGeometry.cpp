@@ -16,10 +16,16 @@ constexpr int SPOOL_BAND = 256;
 
 } // namespace
 
+QRect Geometry::trimmed(QSize t) const
+{
+    const QRect keep(trimLeft, trimTop, t.width() - trimLeft - trimRight, t.height() - trimTop - trimBottom);
+    return keep.width() > 0 && keep.height() > 0 ? keep : QRect();
+}
+
 QRect Geometry::crop(QSize t) const
 {
-    QRect keep(trimLeft, trimTop, t.width() - trimLeft - trimRight, t.height() - trimTop - trimBottom);
-    if (keep.width() <= 0 || keep.height() <= 0)
+    QRect keep = trimmed(t);
+    if (keep.isEmpty())
         return QRect();
     if (!region.isEmpty())
         keep = keep.intersected(region.translated(keep.topLeft()));
@@ -146,17 +152,17 @@ void GeometrySource::readTurned(int count, quint8* out)
         }
         return;
     }
-    // 90: turned (tx, ty) is source (ty, H-1-tx); 270: source (W-1-ty, tx). Walk the source
-    // rows once and fill the band's columns from each.
+    // 90 (the top becomes the left side): turned (tx, ty) is source (W-1-ty, tx); 270: source
+    // (ty, H-1-tx). Walk the source rows once and fill the band's columns from each.
     for (int xo = 0; xo < w; ++xo) {
         const int tx = left + xo;
-        const int sy = i_geo.rotate == 90 ? H - 1 - tx : tx;
+        const int sy = i_geo.rotate == 90 ? tx : H - 1 - tx;
         const quint8* srow = i_pMap + sy * srcRow;
         for (int p = 0; p < planes; ++p) {
             const quint8* src = srow + qint64(p) * W;
             for (int r = 0; r < count; ++r) {
                 const int ty = ty0 + r;
-                const int sx = i_geo.rotate == 90 ? ty : W - 1 - ty;
+                const int sx = i_geo.rotate == 90 ? W - 1 - ty : ty;
                 out[(qint64(r) * planes + p) * w + xo] = src[srcCol(sx)];
             }
         }

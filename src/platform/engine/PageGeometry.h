@@ -16,7 +16,7 @@ namespace platform::engine {
 
 struct Geometry
 {
-    int rotate = 0;       // 0, 90, 180, 270, clockwise
+    int rotate = 0;       // 0, 90, 180, 270, counter-clockwise: at 90 the page's top becomes its left side
     bool mirror = false;  // left to right, before the turn
     // Crop of the turned page: trims, then a region of what is left (tiles); in output dots.
     int trimLeft = 0, trimTop = 0, trimRight = 0, trimBottom = 0;
@@ -27,6 +27,8 @@ struct Geometry
     static QSize turned(int w, int h, int rotate) { return (rotate == 90 || rotate == 270) ? QSize(h, w) : QSize(w, h); }
     // The part of a turned page of that size that is kept; empty when nothing is left.
     QRect crop(QSize turnedSize) const;
+    // The part of a turned page of that size that the trims leave; empty when nothing is left.
+    QRect trimmed(QSize turnedSize) const;
 };
 
 class GeometrySource final : public RowSource
@@ -41,6 +43,9 @@ public:
     bool deviceValues() const override { return i_src->deviceValues(); }
     void read(int count, quint8* out) override;
     void finish() override;
+    // The source page turned, and the part of it that is kept.
+    QSize turnedSize() const { return Geometry::turned(i_nSrcW, i_nSrcH, i_geo.rotate); }
+    const QRect& keep() const { return i_rctKeep; }
     // Rows of the source read so far, of its height (for progress while spooling).
     int sourceRowsRead() const { return i_nSrcRow; }
 

@@ -9,6 +9,7 @@
 #include "platform/engine/Operations.h"
 #include "platform/engine/PageGeometry.h"
 #include "platform/engine/PagePipeline.h"
+#include "platform/engine/TileCut.h"
 #include "platform/include/KivEngine.h"
 
 #include <QDir>
@@ -57,6 +58,8 @@ struct RipSettings
     QString adjustSeparation;
     QString adjustReplace;
     QString adjustSpecial;
+    // The tiles of a tiled job cut from the page (none: the page is one raster).
+    QList<TileCut> tiles;
 };
 
 RipSettings readSettings(const JobContext& job)
@@ -152,6 +155,14 @@ RipSettings readSettings(const JobContext& job)
     s.adjustSeparation = t.path(QStringLiteral("Adjust.Separation"));
     s.adjustReplace = t.path(QStringLiteral("Adjust.Replace"));
     s.adjustSpecial = t.path(QStringLiteral("Adjust.SpecialColor"));
+    s.tiles = TileCut::read(job.ticket);
+    if (!s.tiles.isEmpty()) {
+        if (!s.geo.region.isEmpty() || s.pages != QList<int>{1} || s.sep != Separation::None)
+            throw EngineError(ERR_TICKET, QStringLiteral("Tiles are cut from page 1 of a colour job, without a Region"));
+        // The page is rendered once, as far as the tiles reach.
+        for (const TileCut& c : s.tiles)
+            s.geo.region = s.geo.region.united(c.part);
+    }
     return s;
 }
 
@@ -167,6 +178,12 @@ struct Output
     QList<RasterPlate> header;
     RasterWriter writer;
     std::vector<quint8> rows;
+    // A tile's file: its rows cut from the page's, opened when the page reaches the tile and
+    // closed after its last row.
+    int tile = 0;                       // 1-based; 0 for a page's file
+    std::shared_ptr<TileRows> cut;
+    RasterHeader tileHeader;
+    bool closed = false;
 };
 
 EngineError writeFailure(const Output& o, const QString& error)
@@ -187,6 +204,7 @@ qint64 freeBytes(const QString& dir)
 // The rows of one band as the pipeline makes them.
 struct Band
 {
+    int y = 0;      // the page row of its first row
     int rows = 0;
     std::vector<quint8> print;
     std::vector<quint8> cut;
@@ -280,6 +298,10 @@ private:
         const int n = b.rows;
         const int w = i_nW;
         for (const auto& o : i_outs) {
+            if (o->cut) {
+                writeTile(*o, b);
+                continue;
+            }
             const int planes = int(o->header.size());
             bool whole = o->from == Output::Print && planes == i_nPrint;
             for (int i = 0; i < planes && whole; ++i)
@@ -311,6 +333,47 @@ private:
             }
             if (!o->writer.write(o->rows.data(), n, &error))
                 throw writeFailure(*o, error);
+        }
+    }
+
+    // The band's rows of a tile: the room above the tile where the band reaches it first, the
+    // tile's rows in the band, and the room below after its last row.
+    void writeTile(Output& o, const Band& b)
+    {
+        TileRows& t = *o.cut;
+        const QRect& part = t.part();
+        const int first = std::max(b.y, part.top());
+        const int last = std::min(b.y + b.rows - 1, part.bottom());
+        if (first > last || o.closed)
+            return;
+        QString error;
+        const auto put = [&](int y, int count, const quint8* src) {
+            const int srcPlanes = o.from == Output::Cut ? i_nCut : i_nPrint;
+            o.rows.resize(size_t(qint64(count) * t.planes() * t.width()));
+            t.compose(y, count, src, srcPlanes, i_nW, o.rows.data());
+            if (!o.writer.write(o.rows.data(), count, &error))
+                throw writeFailure(o, error);
+        };
+        const auto room = [&](int y, int count) {
+            for (int done = 0; done < count;) {
+                const int n = std::min(count - done, std::max(1, bandRows(qint64(t.width()) * t.planes(), 256)));
+                put(y + done, n, nullptr);
+                done += n;
+            }
+        };
+        if (first == part.top()) {
+            if (!o.writer.open(o.path, o.tileHeader, &error))
+                throw writeFailure(o, error);
+            room(0, t.top());
+        }
+        const quint8* from = o.from == Output::Cut ? b.cut.data() : b.print.data();
+        const int fromPlanes = o.from == Output::Cut ? i_nCut : i_nPrint;
+        put(t.top() + (first - part.top()), last - first + 1, from + qint64(first - b.y) * fromPlanes * i_nW);
+        if (last == part.bottom()) {
+            room(t.top() + part.height(), t.height() - t.top() - part.height());
+            if (!o.writer.close(&error))
+                throw writeFailure(o, error);
+            o.closed = true;
         }
     }
 
@@ -368,25 +431,19 @@ public:
         const int w = geo.width();
         const int h = geo.height();
         QList<std::shared_ptr<Output>> outs = makeOutputs(page, pipe, w, h);
+        cutTiles(outs, geo);
         qint64 bytes = 0;
         for (const auto& o : outs)
-            bytes = std::max(bytes, qint64(o->header.size()) * w * h);
+            bytes = std::max(bytes, rasterBytes(*o, w, h));
         if (double(bytes) > double(i_job.limits.maxRasterBytes))
             throw EngineError(ERR_LIMIT, QStringLiteral("Page %1 needs %2 bytes of raster, more than the engine's limit of %3")
                                              .arg(page).arg(bytes).arg(i_job.limits.maxRasterBytes));
         checkRoom(outs, w, h, pixels);
         for (const auto& o : outs) {
-            RasterHeader hdr;
-            hdr.width = w;
-            hdr.height = h;
-            hdr.scanDpi = int(std::lround(i_set.scanDpi));
-            hdr.feedDpi = int(std::lround(i_set.feedDpi));
-            hdr.originX = i_set.placeX;
-            hdr.originY = i_set.placeY;
-            hdr.bandHeight = i_set.band;
-            hdr.plates = o->header;
+            if (o->cut)
+                continue; // opened when the page reaches the tile
             QString error;
-            if (!o->writer.open(o->path, hdr, &error))
+            if (!o->writer.open(o->path, headerOf(QSize(w, h), i_set.placeX, i_set.placeY, o->header), &error))
                 throw writeFailure(*o, error);
         }
         try {
@@ -398,14 +455,20 @@ public:
         }
         for (const auto& o : outs) {
             QString error;
-            if (!o->writer.close(&error)) {
-                o->writer.discard();
-                throw writeFailure(*o, error);
+            if (o->cut ? !o->closed : !o->writer.close(&error)) {
+                for (const auto& d : outs)
+                    d->writer.discard();
+                throw writeFailure(*o, o->cut ? QStringLiteral("the tile was not reached") : error);
             }
-            i_sWritten_l.append(o->path);
-            EnginePipe::result(o->kind, {QString::number(o->number), QString::number(o->writer.size())});
         }
-        report(page, pipe, w, h, inkUsed);
+        for (const auto& o : outs) {
+            i_sWritten_l.append(o->path);
+            EnginePipe::result(o->kind, {QString::number(o->cut ? o->tile : o->number), QString::number(o->writer.size())});
+        }
+        if (i_set.tiles.isEmpty())
+            report(page, pipe, w, h, inkUsed);
+        else
+            reportTiles(outs);
     }
 
     // Ends the interpreter of the pages before: waits for it when all its pages were taken.
@@ -550,19 +613,33 @@ private:
                 {RasterPlate{i_set.sepInk, QStringLiteral("Plate")}});
             return outs;
         }
-        if (!print.isEmpty()) {
-            QList<int> all;
-            for (int p = 0; p < print.size(); ++p)
-                all.append(p);
-            add(key + QStringLiteral("Binary"), QStringLiteral("BinaryFileSize"), page, Output::Print, all, print);
-            if (processOut)
-                add(key + QStringLiteral("Cmyk"), QStringLiteral("CmykFileSize"), page, Output::Print, {0, 1, 2, 3}, print.mid(0, 4));
+        // The files of the page, or of each tile cut from it.
+        const auto files = [&](const QString& key, int number) {
+            if (!print.isEmpty()) {
+                QList<int> all;
+                for (int p = 0; p < print.size(); ++p)
+                    all.append(p);
+                add(key + QStringLiteral("Binary"), QStringLiteral("BinaryFileSize"), number, Output::Print, all, print);
+                if (processOut)
+                    add(key + QStringLiteral("Cmyk"), QStringLiteral("CmykFileSize"), number, Output::Print, {0, 1, 2, 3},
+                        print.mid(0, 4));
+            }
+            if (!pipe.cutPlates().isEmpty()) {
+                QList<int> all;
+                for (int p = 0; p < pipe.cutPlates().size(); ++p)
+                    all.append(p);
+                add(key + QStringLiteral("Cut"), QStringLiteral("CutFileSize"), number, Output::Cut, all, pipe.cutPlates());
+            }
+        };
+        if (i_set.tiles.isEmpty()) {
+            files(key, page);
+            return outs;
         }
-        if (!pipe.cutPlates().isEmpty()) {
-            QList<int> all;
-            for (int p = 0; p < pipe.cutPlates().size(); ++p)
-                all.append(p);
-            add(key + QStringLiteral("Cut"), QStringLiteral("CutFileSize"), page, Output::Cut, all, pipe.cutPlates());
+        for (int i = 1; i <= i_set.tiles.size(); ++i) {
+            const qsizetype before = outs.size();
+            files(QStringLiteral("Tile.%1.Output.").arg(i), page);
+            for (qsizetype k = before; k < outs.size(); ++k)
+                outs[k]->tile = i;
         }
         return outs;
     }
@@ -571,7 +648,7 @@ private:
     {
         QMap<QString, qint64> need;
         for (const auto& o : outs)
-            need[QFileInfo(o->path).absolutePath()] += qint64(o->header.size()) * w * h;
+            need[QFileInfo(o->path).absolutePath()] += rasterBytes(*o, w, h);
         if (i_set.geo.turns())
             need[i_gs.tempDir()] += pixels * 4;
         for (auto it = need.cbegin(); it != need.cend(); ++it) {
@@ -600,13 +677,15 @@ private:
             EnginePipe::checkStop();
             const int n = std::min(band, h - y);
             Band& b = writer.freeBand();
+            b.y = y;
             b.rows = n;
             b.print.resize(size_t(qint64(n) * pprint * w));
             b.cut.resize(size_t(qint64(n) * pcut * w));
             if (through) {
                 geo.read(n, b.print.data());
-                // Counted here, while the rows are still in the cache.
-                pipe.count(b.print.data(), n, w);
+                // Counted here, while the rows are still in the cache (tiles count their own).
+                if (i_set.tiles.isEmpty())
+                    pipe.count(b.print.data(), n, w);
             } else {
                 in.resize(size_t(qint64(n) * pin * w));
                 geo.read(n, in.data());
@@ -627,6 +706,83 @@ private:
         geo.finish();
         if (!i_sPsd.isEmpty())
             QFile::remove(i_sPsd);
+    }
+
+    // The bytes of an output's rows: a tile's, or the page's.
+    static qint64 rasterBytes(const Output& o, int w, int h)
+    {
+        return o.cut ? o.tileHeader.rowBytes() * o.tileHeader.height : qint64(o.header.size()) * w * h;
+    }
+
+    // Where each tile's file takes its rows from the kept part of the page, its header, and the
+    // plate its corner marks go on (the black of the print files).
+    void cutTiles(QList<std::shared_ptr<Output>>& outs, const GeometrySource& geo) const
+    {
+        const QRect trimmed = i_set.geo.trimmed(geo.turnedSize());
+        for (const auto& o : outs) {
+            if (o->tile == 0)
+                continue;
+            TileCut tile = i_set.tiles.at(o->tile - 1);
+            const QRect part = tile.part.translated(trimmed.topLeft()).intersected(geo.keep()).translated(-geo.keep().topLeft());
+            if (part.isEmpty())
+                throw EngineError(ERR_TICKET, QStringLiteral("Tile %1 lies outside the page").arg(o->tile));
+            tile.part = part;
+            int markPlate = -1;
+            for (int p = 0; p < o->header.size() && o->from == Output::Print; ++p) {
+                if (o->header.at(p).ink == i_set.plates.processInks.value(3))
+                    markPlate = p;
+            }
+            o->cut = std::make_shared<TileRows>(tile, part, o->plates, markPlate, o->kind == QLatin1String("BinaryFileSize"));
+            o->tileHeader = headerOf(tile.size(), tile.placeX, tile.placeY, o->header);
+        }
+    }
+
+    // The header of a raster of that size, placed there on the media.
+    RasterHeader headerOf(QSize size, int x, int y, const QList<RasterPlate>& plates) const
+    {
+        RasterHeader hdr;
+        hdr.width = size.width();
+        hdr.height = size.height();
+        hdr.scanDpi = int(std::lround(i_set.scanDpi));
+        hdr.feedDpi = int(std::lround(i_set.feedDpi));
+        hdr.originX = x;
+        hdr.originY = y;
+        hdr.bandHeight = i_set.band;
+        hdr.plates = plates;
+        return hdr;
+    }
+
+    // Each tile's size, and its plates and ink from its print file.
+    void reportTiles(const QList<std::shared_ptr<Output>>& outs) const
+    {
+        const double mm2 = (25.4 / i_set.scanDpi) * (25.4 / i_set.feedDpi) / 255.0;
+        for (int i = 1; i <= i_set.tiles.size(); ++i) {
+            const QString tile = QString::number(i);
+            const Output* print = nullptr;
+            const Output* any = nullptr;
+            for (const auto& o : outs) {
+                if (o->tile != i)
+                    continue;
+                any = o.get();
+                if (o->kind == QLatin1String("BinaryFileSize"))
+                    print = o.get();
+            }
+            if (any == nullptr)
+                continue;
+            EnginePipe::result(QStringLiteral("EditedSize"), {tile, QString::number(any->tileHeader.width),
+                                                              QString::number(any->tileHeader.height)});
+            EnginePipe::result(QStringLiteral("ExpandOffset"), {tile, QStringLiteral("0"), QStringLiteral("0")});
+            if (print == nullptr)
+                continue;
+            for (int p = 0; p < print->header.size(); ++p) {
+                const int ink = print->header.at(p).ink;
+                if (ink == 0)
+                    continue;
+                const qint64 sum = print->cut->sums().at(size_t(p));
+                EnginePipe::result(QStringLiteral("PrintPlate"), {tile, QString::number(ink), sum > 0 ? QStringLiteral("1") : QStringLiteral("0")});
+                EnginePipe::result(QStringLiteral("TileInkUsed"), {tile, QString::number(ink), QString::number(std::llround(sum * mm2))});
+            }
+        }
     }
 
     void report(int page, const PagePipeline& pipe, int w, int h, QMap<int, qint64>& inkUsed)

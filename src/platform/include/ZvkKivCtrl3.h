@@ -183,6 +183,23 @@ public:
     virtual qint32 queryTileImageFeedPosition(qint32 c0, qint32 r0, qint32 dpi) const = 0;
     virtual qint32 queryTileImageScanSize(qint32 c0, qint32 r0, qint32 dpi) const = 0;
     virtual qint32 queryTileImageFeedSize(qint32 c0, qint32 r0, qint32 dpi) const = 0;
+    // The room the tile's print keeps around that part at each side for its corner marks, and
+    // the marks: the outer and inner lengths of their bars along the feed and the scan
+    // direction and the bars' width (scan values at the scan resolution, feed values at the
+    // feed resolution).
+    virtual qint32 queryTileAllowanceTop(qint32 c0, qint32 r0, qint32 dpi) const = 0;
+    virtual qint32 queryTileAllowanceLeft(qint32 c0, qint32 r0, qint32 dpi) const = 0;
+    virtual qint32 queryTileAllowanceBottom(qint32 c0, qint32 r0, qint32 dpi) const = 0;
+    virtual qint32 queryTileAllowanceRight(qint32 c0, qint32 r0, qint32 dpi) const = 0;
+    virtual qint32 queryTileCornerFeedOut(qint32 c0, qint32 r0, qint32 dpi) const = 0;
+    virtual qint32 queryTileCornerScanOut(qint32 c0, qint32 r0, qint32 dpi) const = 0;
+    virtual qint32 queryTileCornerFeedIn(qint32 c0, qint32 r0, qint32 dpi) const = 0;
+    virtual qint32 queryTileCornerScanIn(qint32 c0, qint32 r0, qint32 dpi) const = 0;
+    virtual qint32 queryTileCornerMarkScanWidth(qint32 dpi) const = 0;
+    virtual qint32 queryTileCornerMarkFeedWidth(qint32 dpi) const = 0;
+    // The tiles placed, in placement order: their columns and their rows (1-based).
+    virtual QList<qint32> queryTileScans() const = 0;
+    virtual QList<qint32> queryTileFeeds() const = 0;
     virtual QString queryTileBinaryFilePath(qint32 c, qint32 r) const = 0;
     virtual QString queryTileCmykFilePath(qint32 c, qint32 r) const = 0;
     virtual QString queryTileCutFilePath(qint32 c, qint32 r) const = 0;

@@ -227,6 +227,21 @@ public:
     {
         return i_loc.queryTileImageFeedSize(c0, r0, dpi);
     }
+    qint32 queryTileAllowanceTop(qint32 c0, qint32 r0, qint32 dpi) const override { return i_loc.queryTileAllowanceTop(c0, r0, dpi); }
+    qint32 queryTileAllowanceLeft(qint32 c0, qint32 r0, qint32 dpi) const override { return i_loc.queryTileAllowanceLeft(c0, r0, dpi); }
+    qint32 queryTileAllowanceBottom(qint32 c0, qint32 r0, qint32 dpi) const override
+    {
+        return i_loc.queryTileAllowanceBottom(c0, r0, dpi);
+    }
+    qint32 queryTileAllowanceRight(qint32 c0, qint32 r0, qint32 dpi) const override { return i_loc.queryTileAllowanceRight(c0, r0, dpi); }
+    qint32 queryTileCornerFeedOut(qint32 c0, qint32 r0, qint32 dpi) const override { return i_loc.queryTileCornerFeedOut(c0, r0, dpi); }
+    qint32 queryTileCornerScanOut(qint32 c0, qint32 r0, qint32 dpi) const override { return i_loc.queryTileCornerScanOut(c0, r0, dpi); }
+    qint32 queryTileCornerFeedIn(qint32 c0, qint32 r0, qint32 dpi) const override { return i_loc.queryTileCornerFeedIn(c0, r0, dpi); }
+    qint32 queryTileCornerScanIn(qint32 c0, qint32 r0, qint32 dpi) const override { return i_loc.queryTileCornerScanIn(c0, r0, dpi); }
+    qint32 queryTileCornerMarkScanWidth(qint32 dpi) const override { return i_loc.queryTileCornerMarkScanWidth(dpi); }
+    qint32 queryTileCornerMarkFeedWidth(qint32 dpi) const override { return i_loc.queryTileCornerMarkFeedWidth(dpi); }
+    QList<qint32> queryTileScans() const override { return i_loc.queryTileScans(); }
+    QList<qint32> queryTileFeeds() const override { return i_loc.queryTileFeeds(); }
     QString queryTileBinaryFilePath(qint32 c, qint32 r) const override { return i_loc.queryTileBinaryFilePath(c, r); }
     QString queryTileCmykFilePath(qint32 c, qint32 r) const override { return i_loc.queryTileCmykFilePath(c, r); }
     QString queryTileCutFilePath(qint32 c, qint32 r) const override { return i_loc.queryTileCutFilePath(c, r); }

@@ -1,9 +1,11 @@
 #include "rip/properties/LocationTiles.h"
 
 #include "cmn/exception/ExceptionUtil.h"
+#include "cmn/math/SizeCalc.h"
 #include "cmn/util/MessageFormat.h"
 #include "rip/dir/JobDir.h"
 #include "rip/properties/AbXmlArea.h"
+#include "rip/properties/TileAllowance.h"
 #include "rip/properties/XmlEdit.h"
 #include "rip/properties/XmlRip.h"
 
@@ -265,6 +267,37 @@ qint32 LocationTiles::queryTileImageScanSize(qint32 c0, qint32 r0, qint32 dpi)
 qint32 LocationTiles::queryTileImageFeedSize(qint32 c0, qint32 r0, qint32 dpi)
 {
     return _editDots(true, [&](const XmlEdit& e) { return e.queryTileImageFeedSize(c0, r0, dpi); });
+}
+qint32 LocationTiles::_allowanceDots(qint32 c0, qint32 r0, qint32 dpi, TileAllowance::Side side)
+{
+    const bool feed = side == TileAllowance::Side::Top || side == TileAllowance::Side::Bottom;
+    return _editDots(feed, [&](const XmlEdit& e) {
+        return cmn::SizeCalc::dot(TileAllowance::corners(e, QPoint(c0 + 1, r0 + 1), side), double(dpi));
+    });
+}
+qint32 LocationTiles::queryTileAllowanceTop(qint32 c0, qint32 r0, qint32 dpi)
+{
+    return _allowanceDots(c0, r0, dpi, TileAllowance::Side::Top);
+}
+qint32 LocationTiles::queryTileAllowanceLeft(qint32 c0, qint32 r0, qint32 dpi)
+{
+    return _allowanceDots(c0, r0, dpi, TileAllowance::Side::Left);
+}
+qint32 LocationTiles::queryTileAllowanceBottom(qint32 c0, qint32 r0, qint32 dpi)
+{
+    return _allowanceDots(c0, r0, dpi, TileAllowance::Side::Bottom);
+}
+qint32 LocationTiles::queryTileAllowanceRight(qint32 c0, qint32 r0, qint32 dpi)
+{
+    return _allowanceDots(c0, r0, dpi, TileAllowance::Side::Right);
+}
+qint32 LocationTiles::queryTileCornerMarkScanWidth(qint32 dpi)
+{
+    return _editDots(false, [&](const XmlEdit&) { return cmn::SizeCalc::dot(TileAllowance::MARK_WIDTH_MM, double(dpi)); });
+}
+qint32 LocationTiles::queryTileCornerMarkFeedWidth(qint32 dpi)
+{
+    return _editDots(true, [&](const XmlEdit&) { return cmn::SizeCalc::dot(TileAllowance::MARK_WIDTH_MM, double(dpi)); });
 }
 qint32 LocationTiles::queryTileCornerScanIn(qint32 c0, qint32 r0, qint32 dpi)
 {

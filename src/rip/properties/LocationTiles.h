@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rip/properties/AbJobLocation.h"
+#include "rip/properties/TileAllowance.h"
 
 namespace rip {
 
@@ -75,6 +76,15 @@ public:
     virtual qint32 queryTileImageFeedSize(qint32 c0, qint32 r0, qint32 dpi);
     // Per tile placement in list order, its column.
     virtual QList<qint32> queryTileScans();
+    // The room the tile's print keeps around its image at each side for its corner marks
+    // (TileAllowance); top and bottom corrected.
+    virtual qint32 queryTileAllowanceTop(qint32 c0, qint32 r0, qint32 dpi);
+    virtual qint32 queryTileAllowanceLeft(qint32 c0, qint32 r0, qint32 dpi);
+    virtual qint32 queryTileAllowanceBottom(qint32 c0, qint32 r0, qint32 dpi);
+    virtual qint32 queryTileAllowanceRight(qint32 c0, qint32 r0, qint32 dpi);
+    // The width of a corner mark's bar across (scan) and along (feed, corrected) the media.
+    virtual qint32 queryTileCornerMarkScanWidth(qint32 dpi);
+    virtual qint32 queryTileCornerMarkFeedWidth(qint32 dpi);
 
 protected:
     virtual bool _checkClearPlate(qint32 c, qint32 r);
@@ -88,6 +98,8 @@ private:
     XmlRip* _tile(qint32 c, qint32 r) const;
     template <class R, class F>
     R _ask(qint32 c, qint32 r, R none, F query) const;
+    // The tile's room for its corner marks at that side, dots (corrected along the media).
+    qint32 _allowanceDots(qint32 c0, qint32 r0, qint32 dpi, TileAllowance::Side side);
 
     QList<PositionTile> i_posTile_v;
     QList<QPoint> i_ptTileNm_v;

@@ -152,11 +152,13 @@ TEST_F(EngineRipTest, TurnMirrorTrimAndScalePlaceThePatch)
     };
     const QList<Case> cases = {
         {"as it is", {}, 144, 72, {5, 5}, {30, 5}},
-        {"turned 90", {{"Rotate", "90"}}, 72, 144, {66, 5}, {5, 5}},
+        // A quarter turn of 90 brings the page's top to its left side, as the editor shows it.
+        {"turned 90", {{"Rotate", "90"}}, 72, 144, {5, 138}, {5, 5}},
         {"turned 180", {{"Rotate", "180"}}, 144, 72, {138, 66}, {5, 5}},
-        {"turned 270", {{"Rotate", "270"}}, 72, 144, {5, 138}, {5, 5}},
+        {"turned 270", {{"Rotate", "270"}}, 72, 144, {66, 5}, {5, 5}},
         {"mirrored", {{"Mirror", "1"}}, 144, 72, {138, 5}, {5, 5}},
-        {"mirrored and turned 90", {{"Mirror", "1"}, {"Rotate", "90"}}, 72, 144, {66, 138}, {66, 5}},
+        {"mirrored and turned 90", {{"Mirror", "1"}, {"Rotate", "90"}}, 72, 144, {5, 5}, {66, 138}},
+        {"mirrored and turned 270", {{"Mirror", "1"}, {"Rotate", "270"}}, 72, 144, {66, 138}, {5, 5}},
         {"trimmed", {{"Trim", "10,10,20,0"}}, 114, 62, {2, 2}, {20, 2}},
         {"region of a tile", {{"Region", "0,0,20,20"}}, 20, 20, {10, 10}, {19, 19}},
         {"half scale", {{"Scale.Ratio", "50x50"}}, 72, 36, {4, 4}, {12, 4}},
@@ -172,6 +174,70 @@ TEST_F(EngineRipTest, TurnMirrorTrimAndScalePlaceThePatch)
         EXPECT_EQ(sample(bin, QStringLiteral("Black"), c.inside.x(), c.inside.y()), 255) << c.name;
         EXPECT_EQ(sample(bin, QStringLiteral("Black"), c.outside.x(), c.outside.y()), 0) << c.name;
     }
+}
+
+TEST_F(EngineRipTest, TilesAreCutFromOneRenderingWithTheirRoomAndCornerMarks)
+{
+    // Yellow, with a black square at the top left corner (columns and rows 0..17).
+    const QString in = writeInput(QStringLiteral("tiles.ps"), postScript(144, 72, {QStringLiteral(
+        "0 0 1 0 setcmykcolor 0 0 144 72 rectfill 0 0 0 1 setcmykcolor 0 54 18 18 rectfill")}));
+    KivTicket t = ripTicket(in, 72, {{"Tiles", "2"},
+                                     {"Tile.1.Region", "0,0,80,72"},
+                                     {"Tile.2.Region", "64,10,80,40"},
+                                     // left 5, top 4, right 6, bottom 3 around the part
+                                     {"Tile.2.Room", "5,4,6,3"},
+                                     // feed out 2, scan out 3, feed in 6, scan in 5, bars 1 wide
+                                     {"Tile.2.Marks", "2,3,6,5,1,1"},
+                                     {"Tile.2.Placement", "100,200"}});
+    t.remove(QStringLiteral("Output.1.Binary"));
+    t.set(QStringLiteral("Tile.1.Output.Binary"), jobFile(QStringLiteral("Tile_01.bin")));
+    t.set(QStringLiteral("Tile.2.Output.Binary"), jobFile(QStringLiteral("Tile_02.bin")));
+    const EngineResult r = run(t);
+    ASSERT_EQ(r.status, 0) << r.dump().toStdString();
+    int renderings = 0;
+    for (const auto& l : r.lines)
+        renderings += l.kind == QLatin1String("LOG") && l.tail.contains(QLatin1String("-sDEVICE=pamcmyk32")) ? 1 : 0;
+    EXPECT_EQ(renderings, 1);
+
+    const QString first = jobFile(QStringLiteral("Tile_01.bin"));
+    EXPECT_EQ(rasterHeader(first).width, 80);
+    EXPECT_EQ(rasterHeader(first).height, 72);
+    EXPECT_EQ(sample(first, QStringLiteral("Black"), 5, 5), 255);
+    EXPECT_EQ(sample(first, QStringLiteral("Yellow"), 40, 40), 255);
+    EXPECT_EQ(r.result(QStringLiteral("EditedSize"), QStringLiteral("1")).fields.mid(2), (QStringList{"80", "72"}));
+
+    const QString second = jobFile(QStringLiteral("Tile_02.bin"));
+    const auto hdr = rasterHeader(second);
+    EXPECT_EQ(hdr.width, 5 + 80 + 6);
+    EXPECT_EQ(hdr.height, 4 + 40 + 3);
+    EXPECT_EQ(hdr.originX, 100);
+    EXPECT_EQ(hdr.originY, 200);
+    EXPECT_EQ(r.result(QStringLiteral("EditedSize"), QStringLiteral("2")).fields.mid(2), (QStringList{"91", "47"}));
+    EXPECT_EQ(r.result(QStringLiteral("BinaryFileSize"), QStringLiteral("2")).longField(2), QFileInfo(second).size());
+    // The part at its place in the room, the room blank but for the marks.
+    EXPECT_EQ(sample(second, QStringLiteral("Yellow"), 5, 4), 255);
+    EXPECT_EQ(sample(second, QStringLiteral("Yellow"), 84, 43), 255);
+    EXPECT_EQ(sample(second, QStringLiteral("Yellow"), 4, 20), 0);
+    EXPECT_EQ(sample(second, QStringLiteral("Yellow"), 45, 44), 0);
+    struct Dot {
+        int x, y, black;
+    };
+    const QList<Dot> marks = {
+        // top left: the feed bar beside the left side from 3 above the corner to 6 along it, the
+        // scan bar above the top from 4 left of it to 5 along it
+        {4, 1, 255}, {4, 9, 255}, {4, 0, 0}, {4, 10, 0}, {1, 3, 255}, {9, 3, 255}, {0, 3, 0}, {10, 3, 0},
+        // bottom right, likewise, cut at the raster's edge
+        {85, 38, 255}, {85, 46, 255}, {85, 37, 0}, {80, 44, 255}, {88, 44, 255}, {79, 44, 0},
+        // nothing over the part, nothing in the room away from the corners
+        {5, 4, 0}, {84, 43, 0}, {45, 1, 0}, {1, 24, 0},
+    };
+    for (const Dot& d : marks)
+        EXPECT_EQ(sample(second, QStringLiteral("Black"), d.x, d.y), d.black) << d.x << "," << d.y;
+    QStringList plates;
+    for (const auto& l : r.results(QStringLiteral("PrintPlate"), QStringLiteral("2")))
+        plates.append(l.field(2) + QLatin1Char(':') + l.field(3));
+    EXPECT_EQ(plates, (QStringList{"1:0", "2:0", "3:1", "4:1"}));
+    EXPECT_EQ(r.results(QStringLiteral("TileInkUsed"), QStringLiteral("2")).size(), 4);
 }
 
 TEST_F(EngineRipTest, BandsOfAnyHeightGiveTheSameRaster)

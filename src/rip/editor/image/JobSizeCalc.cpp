@@ -423,17 +423,7 @@ cmn::RectDouble JobSizeCalc::_getDrawImageJobRect(Job job)
 
 double JobSizeCalc::_getTileOver(Job job, Tile tile, Side side)
 {
-    const XmlEdit& edit = editOf(job);
-    const QPoint& t = tileOf(tile);
-    const cmn::RectDouble r = edit.getRotatedTileRect(t);
-    const cmn::RectDouble g = edit.getRotatedTileImageRect(t);
-    switch (side) {
-    case Side::Right: return r.getX() - g.getX();
-    case Side::Bottom: return r.getY() - g.getY();
-    case Side::Left: return (g.getX() + g.getWidth()) - (r.getX() + r.getWidth());
-    case Side::Top: return (g.getY() + g.getHeight()) - (r.getY() + r.getHeight());
-    }
-    return 0.0;
+    return TileAllowance::overlap(editOf(job), tileOf(tile), side);
 }
 
 double JobSizeCalc::_getTileOverTop(Job job, Tile tile)
@@ -489,54 +479,7 @@ double JobSizeCalc::_getTileExtend(Job job, Tile tile, Side side)
     const XmlEdit& edit = editOf(job);
     const QPoint& t = tileOf(tile);
     const cmn::RectDouble r = edit.getRotatedTileRect(t);
-    const bool feedAxis = side == Side::Top || side == Side::Bottom;
-    const double out = feedAxis ? edit.getTileRotatedCornerFeedOut(t) : edit.getTileRotatedCornerScanOut(t);
-    const double in = feedAxis ? edit.getTileRotatedCornerFeedIn(t) : edit.getTileRotatedCornerScanIn(t);
-    const double d = feedAxis ? r.getHeight() : r.getWidth();
-    const Side opposite = side == Side::Top      ? Side::Bottom
-                          : side == Side::Bottom ? Side::Top
-                          : side == Side::Left   ? Side::Right
-                                                 : Side::Left;
-    const auto flagged = [&](Side s) {
-        switch (s) {
-        case Side::Top: return edit.getTileRotatedOverlapTop(t);
-        case Side::Left: return edit.getTileRotatedOverlapLeft(t);
-        case Side::Bottom: return edit.getTileRotatedOverlapBottom(t);
-        case Side::Right: return edit.getTileRotatedOverlapRight(t);
-        }
-        return false;
-    };
-    // The overlap of an unflagged side is 0 already.
-    const auto over = [&](Side s) { return _getTileOver(job, tile, s); };
-    const bool perpendicular = feedAxis ? flagged(Side::Left) || flagged(Side::Right)
-                                        : flagged(Side::Top) || flagged(Side::Bottom);
-    double e = 0.0;
-    if (edit.getTileOverlap().value_or(0.0) > 0.0) {
-        const bool anyCorner = edit.getTileRotatedCornerFeedOut(t) > 0.0 || edit.getTileRotatedCornerFeedIn(t) > 0.0 ||
-                               edit.getTileRotatedCornerScanOut(t) > 0.0 || edit.getTileRotatedCornerScanIn(t) > 0.0;
-        double base = out + (anyCorner ? CORNER_MARK_ROOM_MM : 0.0);
-        if (perpendicular) {
-            if (in - d > base) {
-                const double cut = in - d - over(side) - over(opposite);
-                if (cut > base)
-                    base = cut;
-            }
-            if (flagged(opposite) && in - d > base) {
-                const double u = in - d - over(side);
-                e = u > base ? u : base;
-            } else {
-                e = base;
-            }
-        } else if (flagged(side)) {
-            e = base - over(side);
-            if (e < 0.0)
-                e = 0.0;
-            if (flagged(opposite) && in - d - over(opposite) > e)
-                e = in - d - over(opposite);
-        } else if (flagged(opposite)) {
-            e = in - d > 0.0 ? in - d : 0.0;
-        }
-    }
+    double e = TileAllowance::corners(edit, t, side);
     if (edit.getTilePrintNumber().value_or(false)) {
         const qint32 rotation = edit.queryTileFinalRotate(t.x() - 1, t.y() - 1);
         const double across = TILE_NUMBER_LENGTH_MM - r.getHeight();

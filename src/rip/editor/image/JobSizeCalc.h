@@ -2,6 +2,7 @@
 
 #include "cmn/math/DimDouble.h"
 #include "cmn/math/RectDouble.h"
+#include "rip/properties/TileAllowance.h"
 
 #include <QPoint>
 
@@ -30,7 +31,6 @@ public:
     static constexpr double CUTLINE_ROOM_MM = 0.4;
     static constexpr double TILE_NUMBER_ROOM_MM = 15.0;
     static constexpr double TILE_NUMBER_LENGTH_MM = 67.5;
-    static constexpr double CORNER_MARK_ROOM_MM = 1.0;
 
     static cmn::DimDouble getJobEdgeSize(Job job) { return _getJobEdgeSize(job); }
     static cmn::DimDouble getJobCutlineSize(Job job) { return _getJobCutlineSize(job); }
@@ -130,7 +130,7 @@ private:
     static cmn::DimDouble _getCopyBlockSize(Job job);
     static cmn::DimDouble _getPageBlockSize(const XmlPrint& print, Job job);
     static cmn::DimDouble _getPanelingBlockSize(Job job);
-    enum class Side { Top, Left, Bottom, Right };
+    using Side = TileAllowance::Side;
     static double _getTileOver(Job job, Tile tile, Side side);
     static double _getTileExtend(Job job, Tile tile, Side side);
 };
