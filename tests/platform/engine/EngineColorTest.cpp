@@ -324,13 +324,14 @@ TEST_F(EngineColorTest, ReplacedPageIsTheSameTurnedOnOneThreadOrOnMany)
 TEST_F(EngineColorTest, ColoursMetBeforeConvertAsTheConversionDoes)
 {
     // The pipeline looks a colour's conversion up among those it made before; what it finds
-    // must be what the conversion gives, also where colours share a place of the look-up and
-    // where pure colours are kept.
+    // must be what the conversion gives, also where colours share a place of the look-up, where
+    // pure colours are kept and where the conversion changes from illustrations to images.
     ColorSettings settings;
     settings.matching = true;
     settings.deviceProfile = DEVICE_ICC;
     settings.cmykProfile = OTHER_CMYK_ICC;
     settings.illustSave = SAVE_CYAN | SAVE_YELLOW;
+    settings.imageIntent = INTENT_DOC_SATURATION;
     EngineConfig config;
     QString error;
     ASSERT_TRUE(config.load(i_dir.path(), &error)) << error.toStdString();
@@ -338,21 +339,25 @@ TEST_F(EngineColorTest, ColoursMetBeforeConvertAsTheConversionDoes)
     QRandomGenerator gen(5);
     std::vector<quint8> source;
     for (int i = 0; i < 30000; ++i) {
-        const quint32 v = i % 3 == 0 ? gen.generate() : quint32(gen.bounded(40)) * 0x01010101u; // few colours, often
+        // a third any colour (many share a place of the look-up), the others few, often
+        const quint32 v = i % 3 == 0 ? gen.generate() : quint32(gen.bounded(40)) * 0x01010101u;
         source.insert(source.end(), {quint8(v), quint8(v >> 8), quint8(v >> 16), quint8(v >> 24)});
     }
     // pure cyan and yellow, which the conversion keeps, and no ink
     for (const quint32 pure : {0x000000FFu, 0x00800000u, 0u})
         source.insert(source.end(), {quint8(pure), quint8(pure >> 8), quint8(pure >> 16), quint8(pure >> 24)});
-    std::vector<quint8> plain = source;
-    color.convertCmyk(plain.data(), int(plain.size() / 4), false);
-    std::vector<quint8> cached = source;
+    // illustrations, then images through the same look-up (another conversion)
     ColorEngine::CmykCache cache;
-    for (size_t at = 0; at < cached.size(); at += 4 * 1000)
-        color.convertCmyk(cached.data() + at, int(std::min<size_t>(1000, (cached.size() - at) / 4)), false, cache);
-    ASSERT_EQ(cached.size(), plain.size());
-    for (size_t i = 0; i < plain.size(); ++i)
-        ASSERT_EQ(cached[i], plain[i]) << "pixel " << i / 4 << ", channel " << i % 4;
+    for (const bool image : {false, true}) {
+        std::vector<quint8> plain = source;
+        color.convertCmyk(plain.data(), int(plain.size() / 4), image);
+        std::vector<quint8> cached = source;
+        for (size_t at = 0; at < cached.size(); at += 4 * 1000)
+            color.convertCmyk(cached.data() + at, int(std::min<size_t>(1000, (cached.size() - at) / 4)), image, cache);
+        ASSERT_EQ(cached.size(), plain.size());
+        for (size_t i = 0; i < plain.size(); ++i)
+            ASSERT_EQ(cached[i], plain[i]) << (image ? "image" : "illustration") << " pixel " << i / 4 << ", channel " << i % 4;
+    }
 }
 
 TEST(AdjustSetsTest, ReplacementFindsTheValuesAndGradationsOfItsSetAndNoOthers)
