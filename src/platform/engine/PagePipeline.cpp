@@ -239,25 +239,25 @@ void PagePipeline::process(const quint8* in, int count, int width, quint8* print
         bool anyHit = false;
         if (byValue) {
             // Pixels in a run of one colour share the answer of its first.
-            quint32 lastKey = 0;
-            const InkTarget* t = nullptr;
-            quint8 level = 255;
-            for (qint64 x = 0; x < W; ++x) {
+            for (qint64 x = 0; x < W;) {
                 const quint8* px = cmyk + x * 4;
+                quint32 raw;
+                memcpy(&raw, px, 4);
+                qint64 end = x + 1;
+                for (quint32 next; end < W && (memcpy(&next, cmyk + end * 4, 4), next == raw);)
+                    ++end;
                 const quint32 key = quint32(px[3]) << 24 | quint32(px[0]) << 16 | quint32(px[1]) << 8 | px[2];
-                if (x == 0 || key != lastKey) {
-                    lastKey = key;
-                    t = rep->byValue(key);
-                    level = 255;
-                    if (!t) {
-                        t = rep->byGradation(key);
-                        if (t)
-                            level = std::max({px[0], px[1], px[2], px[3]});
-                    }
+                const InkTarget* t = rep->byValue(key);
+                quint8 level = 255;
+                if (!t) {
+                    t = rep->byGradation(key);
+                    if (t)
+                        level = std::max({px[0], px[1], px[2], px[3]});
                 }
-                hits[size_t(x)] = t;
-                hitLevels[size_t(x)] = level;
+                std::fill(hits.begin() + x, hits.begin() + end, t);
+                std::fill(hitLevels.begin() + x, hitLevels.begin() + end, level);
                 anyHit = anyHit || t;
+                x = end;
             }
         }
         if (!i_bDevice && !direct)
@@ -271,10 +271,21 @@ void PagePipeline::process(const quint8* in, int count, int width, quint8* print
         if (i_nProcessOut && !direct)
             deinterleaveCmyk(cmyk, width, prow, prow + W, prow + 2 * W, prow + 3 * W);
         if (anyHit) {
+            // A replaced pixel takes the target's amounts on its process plates (none elsewhere)
+            // and the target's inks; a run of one target at one level is the column of its first.
+            qint64 first = -1;
             for (qint64 x = 0; x < W; ++x) {
                 const InkTarget* t = hits[size_t(x)];
-                if (!t)
+                if (!t) {
+                    first = -1;
                     continue;
+                }
+                if (first >= 0 && t == hits[size_t(first)] && hitLevels[size_t(x)] == hitLevels[size_t(first)]) {
+                    for (int p = 0; p < pout; ++p)
+                        prow[p * W + x] = prow[p * W + first];
+                    continue;
+                }
+                first = x;
                 for (int p = 0; p < i_nProcessOut; ++p)
                     prow[p * W + x] = 0;
                 putAmounts(t->amounts, hitLevels[size_t(x)] / 255.0, t, prow, width, int(x), true);
