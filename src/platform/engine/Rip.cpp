@@ -196,6 +196,10 @@ struct Band
     bool ready = true;        // turned: the writer may write it
 };
 
+// Bands turned or written while the pipeline works on the next: a few megabytes, so that a
+// write that waits for a core of a busy machine does not stop the pipeline at once.
+constexpr int BANDS_IN_FLIGHT = 8;
+
 // Writes bands into the output files on a thread of its own, in the order they were posted,
 // so the pipeline works on the next bands meanwhile. A band posted before it is turned is
 // written once it is. A few bands go round; a failure of the writing, or of a band's turning,
@@ -691,7 +695,7 @@ private:
         // Bands whose colours change are turned on several threads, a band each; the rows
         // that only pass are counted on this thread as they come.
         const int turners = through ? 0 : (i_set.pipeThreads > 1 ? i_set.pipeThreads : 0);
-        BandWriter writer(outs, pprint, pcut, w, turners + 3);
+        BandWriter writer(outs, pprint, pcut, w, turners + BANDS_IN_FLIGHT);
         std::unique_ptr<BandTurners> turning;
         if (turners > 0)
             turning = std::make_unique<BandTurners>(pipe, writer, turners, w);
