@@ -5,8 +5,10 @@
 // the pre-RIP and the analysis through the RIP engine, then the raster-preview inspection)
 // until the last job has its previews. Against `cp` of the same files into another folder.
 // Each repetition runs both, by turns. Two figures:
-// - the intake's own part (until the spool step has taken the last file, its job made and its
-//   chain queued) against `cp` (copy time / intake time, 1 = as fast), and per file;
+// - the intake's own part (until the spool step has taken the last file, less the time spent in
+//   the spool step: the folder's passes, the settling and the hand-off) against `cp` (copy
+//   time / intake time, 1 = as fast), and per file, beside the time with the spool step's own
+//   making of the jobs;
 // - the whole of it, until every job is spooled, per file: what an operator waits for.
 // The wait before the first file of a pass (4000 ms in the program) and the settle interval
 // (2000 ms) are shortened to 1 ms here and reported apart.
@@ -118,6 +120,7 @@ QByteArray poster(qint64 size, int n)
 struct Installation : HotInstallation
 {
     std::atomic<int> taken{0};
+    std::atomic<qint64> stepNsecs{0}; // in the spool step itself: the jobs made, their chains queued
     IntakeModels models;
     IntakeProfiles profiles;
     IntakeStat stat;
@@ -127,7 +130,10 @@ struct Installation : HotInstallation
     // The spool step of the road itself; the count tells when the last file is taken.
     Installation()
         : HotInstallation([this](qint32 printerNo, const QString& path, qint32 method, const QString& cond, bool force) {
+            QElapsedTimer step;
+            step.start();
             const bool ok = rip::JobControler::getInstance().startSpool(printerNo, path, method, cond, force);
+            stepNsecs += step.nsecsElapsed();
             ++taken;
             return ok;
         })
@@ -239,6 +245,7 @@ void BM_HotIntakeVsCp(benchmark::State& state)
         return;
     }
     QList<double> intakes;
+    QList<double> owns;
     QList<double> roads;
     QList<double> copies;
     QList<double> speeds;
@@ -259,6 +266,7 @@ void BM_HotIntakeVsCp(benchmark::State& state)
         }
         inst.newFolder();
         inst.taken = 0;
+        inst.stepNsecs = 0;
         state.ResumeTiming();
 
         // The baseline: one cp of all the files, before or after the intake by turns.
@@ -291,10 +299,14 @@ void BM_HotIntakeVsCp(benchmark::State& state)
         copyFirst = !copyFirst;
 
         state.SetIterationTime(road);
+        // the intake's own part: the folder's passes, the settling and the hand-off of each
+        // file, without the spool step it hands the file to
+        const double own = t - inst.stepNsecs.load() / 1e9;
         intakes.append(t);
+        owns.append(own);
         roads.append(road);
         copies.append(c);
-        speeds.append(t > 0 ? c / t : 0);
+        speeds.append(own > 0 ? c / own : 0);
         state.PauseTiming();
         spooled += int(rip::ClDirControler::getInstance()->getJobKeySet().size());
         inst.hot->removeFolder(inst.folders);
@@ -302,10 +314,12 @@ void BM_HotIntakeVsCp(benchmark::State& state)
         state.ResumeTiming();
     }
     const double t = medianOf(intakes);
+    const double own = medianOf(owns);
     const double c = medianOf(copies);
     const double road = medianOf(roads);
     state.counters["intake_ms"] = t * 1e3;
-    state.counters["intake_per_file_ms"] = t * 1e3 / count;
+    state.counters["intake_own_ms"] = own * 1e3;
+    state.counters["intake_own_per_file_ms"] = own * 1e3 / count;
     state.counters["cp_ms"] = c * 1e3;
     state.counters["speed_vs_cp"] = medianOf(speeds);
     state.counters["spooled_per_file_ms"] = road * 1e3 / count;
@@ -313,11 +327,12 @@ void BM_HotIntakeVsCp(benchmark::State& state)
     state.counters["first_move_delay_ms"] = rip::HotFolderObserver::getFirstMoveDelay();
     state.counters["settle_ms"] = static_cast<double>(rip::HotFolderObserver::getSettleInterval());
     std::fprintf(stderr,
-                 "intake of %d files of %lld bytes: %.2fx the speed of cp (%.2f-%.2fx; median of %d runs; intake %.1f ms, "
-                 "%.2f ms a file; cp %.1f ms); spooled through the engine %.1f ms a file; load %s\n",
+                 "intake of %d files of %lld bytes: its own part %.2fx the speed of cp (%.2f-%.2fx; median of %d runs; %.1f ms, "
+                 "%.3f ms a file; cp %.1f ms); with the spool step's job making %.1f ms a file; spooled through the engine "
+                 "%.1f ms a file; load %s\n",
                  count, static_cast<long long>(size), medianOf(speeds), *std::min_element(speeds.cbegin(), speeds.cend()),
-                 *std::max_element(speeds.cbegin(), speeds.cend()), int(speeds.size()), t * 1e3, t * 1e3 / count, c * 1e3,
-                 road * 1e3 / count, qPrintable(machineLoad()));
+                 *std::max_element(speeds.cbegin(), speeds.cend()), int(speeds.size()), own * 1e3, own * 1e3 / count, c * 1e3,
+                 t * 1e3 / count, road * 1e3 / count, qPrintable(machineLoad()));
     state.SetItemsProcessed(state.iterations() * count);
 }
 
