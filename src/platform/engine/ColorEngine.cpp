@@ -279,14 +279,21 @@ void ColorEngine::convertCmyk(quint8* cmyk, int pixels, bool image, CmykCache& c
         cache.image = image;
     }
     cache.missed.clear();
-    for (int i = 0; i < pixels; ++i) {
+    for (int i = 0; i < pixels;) {
         quint32 v;
         memcpy(&v, cmyk + qint64(i) * 4, 4);
+        // a run of one colour takes one look
+        int end = i + 1;
+        for (quint32 next; end < pixels && (memcpy(&next, cmyk + qint64(end) * 4, 4), next == v);)
+            ++end;
         const CmykCache::Entry& e = cache.entries[size_t(CmykCache::slot(v))];
-        if (e.source == v)
-            memcpy(cmyk + qint64(i) * 4, &e.device, 4);
-        else
-            cache.missed.push_back(i);
+        for (int j = i; j < end; ++j) {
+            if (e.source == v)
+                memcpy(cmyk + qint64(j) * 4, &e.device, 4);
+            else
+                cache.missed.push_back(j);
+        }
+        i = end;
     }
     if (!cache.missed.empty()) {
         const int n = int(cache.missed.size());
