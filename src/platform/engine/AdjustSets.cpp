@@ -452,11 +452,16 @@ ColorReplace ColorReplace::read(const QString& path, const std::function<QList<q
             marker |= quint32(i == top ? 255 : 3) << (24 - 8 * i);
         r.i_grad_m.insert(marker, t);
     }
+    for (auto it = r.i_value_m.cbegin(); it != r.i_value_m.cend(); ++it)
+        r.i_valueFilter[filterBit(it.key()) / 64] |= quint64(1) << (filterBit(it.key()) % 64);
     return r;
 }
 
 const InkTarget* ColorReplace::byValue(quint32 kcmy) const
 {
+    const quint32 bit = filterBit(kcmy);
+    if (!(i_valueFilter[bit / 64] >> (bit % 64) & 1))
+        return nullptr;
     const auto it = i_value_m.constFind(kcmy);
     return it == i_value_m.constEnd() ? nullptr : &it.value();
 }
@@ -465,7 +470,11 @@ const InkTarget* ColorReplace::byGradation(quint32 kcmy) const
 {
     if (i_grad_m.isEmpty())
         return nullptr;
-    // The pixel belongs to the gradation of the ink whose three companions sit at 2 or 3.
+    // The pixel belongs to the gradation of the ink whose three companions sit at 2 or 3: of
+    // the channels with 2 and 3 masked to 0, exactly one is left.
+    const quint32 rest = (kcmy & 0xFEFEFEFEu) ^ 0x02020202u;
+    if (rest != (rest & 0xFF000000u) && rest != (rest & 0xFF0000u) && rest != (rest & 0xFF00u) && rest != (rest & 0xFFu))
+        return nullptr;
     const int v[4] = {int(kcmy >> 24), int(kcmy >> 16 & 0xFF), int(kcmy >> 8 & 0xFF), int(kcmy & 0xFF)};
     for (int top = 0; top < 4; ++top) {
         bool low = true;

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 namespace platform::engine {
 
@@ -119,7 +120,13 @@ public:
     QList<int> targetInks() const;
 
 private:
+    // A bit per hash of the values replaced: most pixels of a page are no value of the set and
+    // pass on one look at the bit.
+    static constexpr int VALUE_FILTER_BITS = 1 << 16;
+    static quint32 filterBit(quint32 kcmy) { return (kcmy * 2654435761u) >> 16; }
+
     int i_nMode = MODE_MULTI;
+    std::vector<quint64> i_valueFilter = std::vector<quint64>(VALUE_FILTER_BITS / 64, 0);
     QList<int> i_ink_l;
     int i_nMonoSrc = 4;
     QList<int> i_monoDst_l;

@@ -58,6 +58,9 @@ public:
     QString defaultRgbProfile() const { return i_sRgb; }
     int bandHeight() const { return i_nBand; }
     int renderThreads() const { return i_nThreads; }
+    // Threads that turn the bands of a page whose colours the engine changes (1: one band
+    // after the other on the engine's own thread).
+    int pipelineThreads() const { return i_nPipeThreads; }
 
 private:
     EngineLimits i_lim{DEFAULT_MAX_PAGE_PIXELS, DEFAULT_MAX_RASTER_BYTES, DEFAULT_MEMORY_MB * 1024 * 1024,
@@ -68,6 +71,7 @@ private:
     QString i_sRgb;
     int i_nBand = DEFAULT_BAND_HEIGHT;
     int i_nThreads = 0;
+    int i_nPipeThreads = 1;
 };
 
 } // namespace platform::engine
