@@ -16,7 +16,6 @@
 #include "rip/properties/XmlExceptionHandler.h"
 #include "rip/properties/XmlFileSteps.h"
 #include "rip/properties/XmlPropertyCompare.h"
-#include "rip/properties/XmlValue.h"
 #include "cmn/lang/BOOLEAN.h"
 #include "rip/io/FileOperation.h"
 
@@ -96,11 +95,6 @@ bool AbXmlProperty::_backupProperty(const QString& path)
 {
     try {
         if (path.isEmpty()) cmn::ExceptionUtil::abnormalReturn(L("no path"));
-        // What a load would refuse is never written over a good file.
-        if (isFiniteOnly()) {
-            const QString at = XmlValue::nonFiniteAt(*this);
-            if (!at.isNull()) cmn::ExceptionUtil::abnormalReturn(QStringLiteral("%1 is not a finite number").arg(at));
-        }
         SaveScope* save = t_save && t_save->document == this && t_save->path == path ? t_save : nullptr;
         const QString bak = backupPathOf(path);
         if (save && save->written) {

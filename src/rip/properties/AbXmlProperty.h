@@ -94,7 +94,8 @@ public:
 
     // --- checks of a loaded document (AccessXml::loadProperty)
     // True for documents whose numbers are all finite: a file that holds NaN or an infinity
-    // in one of them fails to load, as a damaged file does. The job documents say so.
+    // in one of them fails to load, as a damaged file does, and so does the read-back of a
+    // save (the save fails, the previous file is put back). The job documents say so.
     virtual bool isFiniteOnly() const { return false; }
     // Brings values a file may hold beyond the limits every reader of the document relies on
     // back within them; one line per value changed ("tileScanDivision 10000 -> 30"). The

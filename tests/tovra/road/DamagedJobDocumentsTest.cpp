@@ -59,7 +59,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSet>
+#include <QHash>
 #include <QTableView>
 #include <QTest>
 #include <QTextEdit>
@@ -337,16 +337,17 @@ public:
         return lines.join(QLatin1Char('\n'));
     }
     // The guidance lines that came since the last look (a pane keeps only its newest lines,
-    // so what is new is what was not there before).
+    // so what is new is what there is more of than before).
     QString fresh()
     {
         QCoreApplication::processEvents();
         const QStringList all = guidance().split(QLatin1Char('\n'));
+        QHash<QString, int> now;
         QStringList out;
         for (const QString& line : all)
-            if (!i_seen.contains(line))
+            if (++now[line] > i_seen.value(line))
                 out.append(line);
-        i_seen = QSet<QString>(all.cbegin(), all.cend());
+        i_seen = now;
         return out.join(QLatin1Char('\n'));
     }
 
@@ -462,7 +463,7 @@ public:
     bool i_bYes = false;
     std::shared_ptr<LogLines> i_appLog = std::make_shared<LogLines>();
     std::optional<cmn::Level> i_appLevel;
-    QSet<QString> i_seen;
+    QHash<QString, int> i_seen;
 };
 
 // A row: what is done to the job's documents on disk, and whether the workstation was stopped
@@ -591,6 +592,12 @@ void DamagedJobDocumentsTest::refuseAbsurd(const QList<Absurd>& rows)
         EXPECT_TRUE(ripped.contains(row.refusal)) << ripped.toStdString();
         EXPECT_TRUE(logged(row.refusal));
         EXPECT_EQ(i_sim.state().value(QStringLiteral("jobs")).toInt(), 0) << "the printer received the job";
+        // Job > RIP alone is refused as well: no RIP data.
+        select(key);
+        trigger(rip::ActionLiteral::M_JOB_RIP);
+        EXPECT_TRUE(QTest::qWaitFor([] { return rip::JobControler::getInstance().getExecutingJobCount() == 0; }, 60000));
+        EXPECT_TRUE(fresh().contains(row.refusal));
+        EXPECT_FALSE(store().isExistActualRipData(key)) << "the job was ripped";
         controlKept();
     }
     controlPrints();
