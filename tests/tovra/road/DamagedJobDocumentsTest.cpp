@@ -582,10 +582,12 @@ void DamagedJobDocumentsTest::refuseAbsurd(const QList<Absurd>& rows)
         ASSERT_NE(editor, nullptr) << fresh().toStdString();
         EXPECT_LT(took.elapsed(), 15000) << "the editor took its time";
         EXPECT_TRUE(answers());
-        EXPECT_FALSE(ok(editor)) << "the OK stored the job";
+        const bool stored = ok(editor);
+        EXPECT_FALSE(stored) << "the OK stored the job";
         const QString refused = fresh();
         EXPECT_TRUE(refused.contains(row.refusal)) << refused.toStdString();
-        cancel(editor);
+        if (!stored)
+            cancel(editor);
 
         EXPECT_FALSE(ripAndPrint(key));
         const QString ripped = fresh();
@@ -668,10 +670,12 @@ TEST_F(DamagedJobDocumentsTest, TileDivisionsBeyondTheLimitAreHeldAtThirtyWhenTh
     EXPECT_LT(took.elapsed(), 15000) << "the editor took its time";
     // The tiling tab takes up a grid without tile places afresh (no divisions): the OK
     // refuses it.
-    EXPECT_FALSE(ok(editor));
+    const bool stored = ok(editor);
+    EXPECT_FALSE(stored);
     const QString refused = fresh();
     EXPECT_TRUE(refused.contains(head("EJ0_EDT040_TILE_SCAN_SIZE_ZERO"))) << refused.toStdString();
-    cancel(editor);
+    if (!stored)
+        cancel(editor);
     EXPECT_FALSE(ripAndPrint(key));
     EXPECT_EQ(i_sim.state().value(QStringLiteral("jobs")).toInt(), 0);
     controlPrints();
