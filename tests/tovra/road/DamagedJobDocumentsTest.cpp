@@ -784,8 +784,9 @@ TEST_F(DamagedJobDocumentsTest, AColourSetThatCannotBeReadFailsTheRip)
     controlPrints();
 }
 
-// A replacement set whose row count lies: its rows belong here once the set's reader checks
-// the count against what the file holds (another change of the same issue).
+// Rows for a colour replacement set whose row count lies (2,147,483,647 over two rows) go
+// here, through the editor's replacement tab and the RIP, once the set's readers check a count
+// against what the file holds before they allocate or loop.
 
 // A RIP whose job cannot be put together (its RIP result document and the backup cut in
 // half): the refusal sends the operator to the log, and the log holds the reason.
