@@ -27,7 +27,12 @@
 #include "platform/include/KivEngine.h"
 #include "tovra/TovraClasses.h"
 #include "tovra/model/ModelControler.h"
+#include "support/SimulatedPrinter.h"
 #include "support/TestSupport.h"
+#include "tovra/DemoInstallation.h"
+#include "rip/literal/OutPortLiteral.h"
+#include "rip/model/PrinterEnv.h"
+#include "rip/properties/AbPropOutPort.h"
 
 #include <QDir>
 #include <QFile>
@@ -185,6 +190,25 @@ protected:
         p->setPortCode(port);
         p->createDefaultPortProperties();
         return p;
+    }
+
+    // The printer simulator on the USB 2.0 bus under that name (model "CCCCSS", further
+    // arguments after it) and the printer on it, registered as the management window registers
+    // one, as printer 1 with the demo's name.
+    void addSimulatedPrinter(testsupport::SimulatedPrinter& sim, const QString& model, const QString& usbName,
+                             const QStringList& more = {})
+    {
+        QString error;
+        ASSERT_TRUE(sim.start(QStringList{QStringLiteral("--port"), QStringLiteral("usb2"), QStringLiteral("--usb-name"),
+                                          usbName, QStringLiteral("--model"), model.left(4), QStringLiteral("--sub"),
+                                          model.mid(4)}
+                                  + more,
+                              &error))
+            << error.toStdString();
+        std::shared_ptr<rip::PrinterEnv> printer =
+            newPrinter(L(tovra::DemoInstallation::PRINTER_NAME), model, rip::OutPortLiteral::PORT_USB2);
+        printer->getPortProperty(rip::OutPortLiteral::PORT_USB2)->set(L(rip::AbPropOutPort::PRINTER_NAME), usbName);
+        ASSERT_EQ(models().addPrinter(printer), 1);
     }
 
     QString printerFile(int n) const { return i_env->queryPrinterRootDir_() + rip::PropPrinter::getFileName(n); }

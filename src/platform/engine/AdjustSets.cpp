@@ -13,6 +13,8 @@ namespace platform::engine {
 namespace {
 
 constexpr int CYAN = 1;
+// Entries of every curve of a set (inputs 0 to 255).
+constexpr int CURVE_ENTRIES = 256;
 constexpr int BLACK = 4;
 
 // A marker colour of a gradation: one ink high, the three others at 2 or 3.
@@ -217,18 +219,15 @@ bool readCurve(const PropertyFile& file, const QString& key, int outMax, Lut& ou
     const QString text = file.value(key).trimmed();
     if (text.isEmpty())
         return false;
-    QList<int> v;
-    for (const QString& p : text.split(QLatin1Char(','))) {
+    const QStringList parts = text.split(QLatin1Char(','));
+    if (parts.size() != CURVE_ENTRIES)
+        badFile(file.path(), QStringLiteral("the curve %1 has %2 entries, not %3").arg(key).arg(parts.size()).arg(CURVE_ENTRIES));
+    for (int i = 0; i < CURVE_ENTRIES; ++i) {
         bool ok = false;
-        const int n = p.trimmed().toInt(&ok);
+        const int n = parts.at(i).trimmed().toInt(&ok);
         if (!ok)
-            badFile(file.path(), QStringLiteral("the curve %1 holds %2").arg(key, p));
-        v.append(n);
-    }
-    const int n = v.size();
-    for (int i = 0; i < 256; ++i) {
-        const int src = n == 256 ? i : int(std::lround(i * (n - 1) / 255.0));
-        out[size_t(i)] = quint8(std::clamp(int(std::lround(v.at(src) * 255.0 / outMax)), 0, 255));
+            badFile(file.path(), QStringLiteral("the curve %1 holds %2").arg(key, parts.at(i)));
+        out[size_t(i)] = quint8(std::clamp(int(std::lround(n * 255.0 / outMax)), 0, 255));
     }
     return true;
 }

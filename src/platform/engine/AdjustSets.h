@@ -39,8 +39,9 @@ private:
     QString i_sPath;
 };
 
-// A tone curve of 256 entries scaled to 0..255 (a curve of another length is resampled).
-// Throws EngineError (ERR_ADJUST) for a curve text that is not numbers.
+// A tone curve of 256 entries scaled to 0..255; false for a missing key or the empty text (no
+// curve). Throws EngineError (ERR_ADJUST) for a curve that is not 256 whole numbers, as the
+// workstation refuses such a set: a job is never ripped with part of its adjustment left out.
 bool readCurve(const PropertyFile& file, const QString& key, int outMax, Lut& out);
 
 // Ink keys: "{word}_{ink:0000}" and "{word}_{segment:00}_{ink:0000}".

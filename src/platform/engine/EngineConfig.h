@@ -3,6 +3,8 @@
 // The engine's configuration ("kivrip.conf" beside the program, same key=value form as the
 // tickets) and the limits of one operation: the configured ones, tightened by the ticket.
 
+#include "platform/include/KivEngine.h"
+
 #include <QString>
 
 namespace platform {
@@ -34,7 +36,7 @@ class EngineConfig
 public:
     // What the model's widest media (1625 mm) at its highest resolution (1440 dpi) over 50 m
     // of roll needs: 92126 x 2834646 pixels, with six plates.
-    static constexpr qint64 DEFAULT_MAX_PAGE_PIXELS = 92126LL * 2834646LL;
+    static constexpr qint64 DEFAULT_MAX_PAGE_PIXELS = KIV_DEFAULT_MAX_PAGE_PIXELS;
     static constexpr qint64 DEFAULT_MAX_RASTER_BYTES = DEFAULT_MAX_PAGE_PIXELS * 6;
     static constexpr qint64 DEFAULT_MEMORY_MB = 4096;
     static constexpr int DEFAULT_CPU_SECONDS = 3600;

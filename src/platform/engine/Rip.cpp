@@ -76,14 +76,14 @@ RipSettings readSettings(const JobContext& job)
         throw EngineError(ERR_TICKET, QStringLiteral("The resolution %1 x %2 dpi is out of range").arg(s.scanDpi).arg(s.feedDpi));
     t.doublePair(QStringLiteral("Scale.Ratio"), s.ratioScan, s.ratioFeed);
     if (!(s.ratioScan > 0) || !(s.ratioFeed > 0))
-        throw EngineError(ERR_TICKET, QStringLiteral("The scale must be above 0 %"));
+        throw EngineError(ERR_TICKET, kivrefusal::scaleNotAboveZero());
     double w = 0, h = 0;
     if (t.doublePair(QStringLiteral("Scale.Size"), w, h)) {
         s.hasSize = true;
         s.sizeScan = int(std::lround(w));
         s.sizeFeed = int(std::lround(h));
         if (s.sizeScan < 1 || s.sizeFeed < 1)
-            throw EngineError(ERR_TICKET, QStringLiteral("The output size must be at least one dot"));
+            throw EngineError(ERR_TICKET, kivrefusal::outputBelowOneDot());
     }
     s.geo.rotate = t.intValue(QStringLiteral("Rotate"), 0);
     if (s.geo.rotate != 0 && s.geo.rotate != 90 && s.geo.rotate != 180 && s.geo.rotate != 270)
@@ -513,10 +513,8 @@ public:
         const int sh = plan.sh;
         const qint64 pixels = qint64(sw) * sh;
         if (double(sw) * sh > double(i_job.limits.maxPagePixels))
-            throw EngineError(ERR_LIMIT, QStringLiteral("Page %1 needs %2 x %3 pixels at %4 x %5 dpi, more than the engine's "
-                                                        "limit of %6 pixels")
-                                             .arg(page).arg(sw).arg(sh).arg(i_set.scanDpi).arg(i_set.feedDpi)
-                                             .arg(i_job.limits.maxPagePixels));
+            throw EngineError(ERR_LIMIT, kivrefusal::pageBeyondPixelLimit(page, sw, sh, i_set.scanDpi, i_set.feedDpi,
+                                                                          i_job.limits.maxPagePixels));
         const int leastPlates = i_set.sep == Separation::None && !i_set.plates.platesOnly ? 4 : 1;
         if (double(sw) * sh * leastPlates > double(i_job.limits.maxRasterBytes))
             throw EngineError(ERR_LIMIT, QStringLiteral("Page %1 needs more than %2 bytes of raster, more than the engine's limit of %3")

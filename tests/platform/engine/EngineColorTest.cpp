@@ -428,12 +428,20 @@ TEST(AdjustSetsTest, PropertyFilesReadAsTheWorkstationWritesThem)
     EXPECT_EQ(inkKey(QStringLiteral("LimitCurve"), 4), QStringLiteral("LimitCurve_0004"));
     EXPECT_EQ(inkKey(QStringLiteral("LimitCtrl"), 2, 4), QStringLiteral("LimitCtrl_02_0004"));
 
-    // A curve that is not numbers makes the file unusable; one of another length is resampled.
-    testsupport::writeFile(path, "LimitCurve_0001=0,x,255\nLimitCurve_0002=0,255\n");
+    // A curve that is not 256 whole numbers makes the file unusable, as the workstation's own
+    // reader finds it; the empty text is no curve.
+    QStringList longCurve;
+    for (int i = 0; i < 10000; ++i)
+        longCurve.append(QString::number(i % 256));
+    testsupport::writeFile(path, "LimitCurve_0001=0,x,255\nLimitCurve_0002=0,255\nLimitCurve_0003=" + longCurve.join(',').toLatin1()
+                                     + "\nLimitCurve_0004=\nLimitCurve_0005=" + ramp(255, 1.0).replace(QStringLiteral("128"), QStringLiteral("99999999999")).toLatin1()
+                                     + "\nLinearCurve_0001=" + ramp(255, 1.0).toLatin1() + "\n");
     const PropertyFile bad = PropertyFile::read(path);
     Lut lut{};
-    EXPECT_THROW(readCurve(bad, QStringLiteral("LimitCurve_0001"), 255, lut), EngineError);
-    ASSERT_TRUE(readCurve(bad, QStringLiteral("LimitCurve_0002"), 255, lut));
+    for (const char* key : {"LimitCurve_0001", "LimitCurve_0002", "LimitCurve_0003", "LimitCurve_0005"})
+        EXPECT_THROW(readCurve(bad, QLatin1String(key), 255, lut), EngineError) << key;
+    EXPECT_FALSE(readCurve(bad, QStringLiteral("LimitCurve_0004"), 255, lut));
+    ASSERT_TRUE(readCurve(bad, QStringLiteral("LinearCurve_0001"), 255, lut));
     EXPECT_EQ(lut[0], 0);
     EXPECT_EQ(lut[255], 255);
     EXPECT_THROW(PropertyFile::read(dir.filePath(QStringLiteral("missing.properties"))), EngineError);

@@ -129,19 +129,11 @@ public:
         rip::Epilogue::setEndHook([](bool) {});
         qputenv("TOVRA_DEVICE_DIR", QFile::encodeName(i_dir.filePath(QStringLiteral("devices"))));
         enablePorts();
-        QString error;
-        ASSERT_TRUE(i_sim.start({QStringLiteral("--port"), QStringLiteral("usb2"), QStringLiteral("--usb-name"),
-                                 L(USB_NAME), QStringLiteral("--model"), modelCode(),
-                                 QStringLiteral("--sub"), modelSubCode(),
-                                 QStringLiteral("--cutter"), QStringLiteral("--keep"), QStringLiteral("all")},
-                                &error))
-            << error.toStdString();
         // The demo's printer, registered as the management window registers one.
-        const QString model = modelCode() + modelSubCode();
-        std::shared_ptr<rip::PrinterEnv> printer =
-            newPrinter(L(tovra::DemoInstallation::PRINTER_NAME), model, rip::OutPortLiteral::PORT_USB2);
-        printer->getPortProperty(rip::OutPortLiteral::PORT_USB2)->set(L(rip::AbPropOutPort::PRINTER_NAME), L(USB_NAME));
-        ASSERT_EQ(models().addPrinter(printer), 1);
+        addSimulatedPrinter(i_sim, modelCode() + modelSubCode(), L(USB_NAME),
+                            {QStringLiteral("--cutter"), QStringLiteral("--keep"), QStringLiteral("all")});
+        if (HasFatalFailure())
+            return;
         linkEngine();
         i_env->setJobRootDirectory(i_root + QStringLiteral("/Jobs"));
         // Tooltips on, as an operator may have them, so that the windows show them.
