@@ -427,10 +427,26 @@ public:
     {
         select(key);
         trigger(rip::ActionLiteral::M_JOB_RIP_PRN);
-        // The road is quiet again: nothing runs, nothing is queued.
-        QTest::qWait(200);
-        EXPECT_TRUE(QTest::qWaitFor([] { return rip::JobControler::getInstance().getExecutingJobCount() == 0; }, 60000));
-        return statusOf(key) == JobStatLiteral::getStatusName(JobStatLiteral::IDX_JOB_PRINTED);
+        // Printed, or the road quiet again for a whole second (nothing runs, nothing is queued,
+        // and the job's last status has reached the list): a busy machine may start the job
+        // late and post its status after its structure has ended.
+        const QString printed = JobStatLiteral::getStatusName(JobStatLiteral::IDX_JOB_PRINTED);
+        QElapsedTimer quiet;
+        const bool settled = QTest::qWaitFor(
+            [&] {
+                if (statusOf(key) == printed)
+                    return true;
+                if (rip::JobControler::getInstance().getExecutingJobCount() != 0) {
+                    quiet.invalidate();
+                    return false;
+                }
+                if (!quiet.isValid())
+                    quiet.start();
+                return quiet.elapsed() >= 1000;
+            },
+            60000);
+        EXPECT_TRUE(settled);
+        return statusOf(key) == printed;
     }
 
     // The rows of absurd values (below).
