@@ -195,29 +195,6 @@ TEST_F(EditorFamilyCheckTest, MissingDeviceAdjustSetIsRepairedAtOpening)
     EXPECT_TRUE(e->_checkPropExist(false)) << guidance(e).toStdString();
 }
 
-// A device profile whose special ink set 3 holds the two clear inks.
-class ClearInkProfiles final : public rip::AbDeviceProfileControler
-{
-public:
-    static constexpr qint32 CODE = 7;
-    static constexpr qint32 INKSET = 3;
-    static constexpr const char* NAME = "Clear.icc";
-
-    ClearInkProfiles()
-    {
-        auto profile = std::make_shared<rip::DeviceProfile>();
-        profile->setCode(CODE);
-        rip::DbRecords rows;
-        rows.addRecord();
-        rows.set("DeviceProfileName", L(NAME));
-        profile->setRecord(rows.getRecord());
-        const rip::SpecialInksetItem::Inks inks{std::make_shared<cmn::NameItem>(136, L("Clear")),
-                                                std::make_shared<cmn::NameItem>(137, L("Clear 2"))};
-        profile->setSpecialInksets({std::make_shared<rip::SpecialInksetItem>(INKSET, L("Clear"), inks)});
-        setDeviceProfiles({{CODE, profile}});
-    }
-};
-
 // A job appended to a layout whose special ink set holds clear inks only: emphasis and
 // special-colour composition off, no maximum densities, two composition densities of 255, two
 // overprint colours on; the layout's own job keeps its settings.

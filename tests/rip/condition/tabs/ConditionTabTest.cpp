@@ -285,6 +285,60 @@ TEST_F(ConditionTabTest, ImageActionsRefuseWithAnAdviceAndChangeNothing)
     }
 }
 
+// The apply buttons follow only the appliable flag (the condition's profile is installed); the
+// take button and the tab's other buttons follow the selection and the hot-folder state.
+TEST_F(ConditionTabTest, ApplyFollowsTheFlagAndTakeFollowsTheHotFolderState)
+{
+    struct Tab
+    {
+        const char* cls;
+        const char* name;
+        QStringList apply;
+        const char* take;
+    };
+    const Tab tabs[] = {
+        {"ClPropImagePanel", "pl___t200", {L("bt211o034"), L("bt213o035")}, "bt215o037"},
+        {"KivClPropColorPanel", "pl___t201", {L("bt212o034"), L("bt213o035")}, "bt216o037"},
+        {"KivClPropPrintPanel", "pl___t202", {L("bt210o033")}, "bt214o036"},
+        {"PropCutPanel", "pl___t210", {L("bt212o034"), L("bt213o035")}, "bt216o037"},
+        {"PropAreaPanel", "pl___p500", {L("bt210o033")}, "bt214o036"},
+    };
+    struct State
+    {
+        bool appliable;
+        bool hotChanging;
+        bool apply;
+        bool take;
+    };
+    const State states[] = {
+        {true, false, true, true},
+        {false, false, false, true},
+        {true, true, true, false},
+        {false, true, false, false},
+    };
+    rip::AppStat& stat = rip::AppStat::getInstance();
+    for (const Tab& t : tabs) {
+        auto* tab = show(t.cls, t.name);
+        for (const State& st : states) {
+            SCOPED_TRACE(QStringLiteral("%1 appliable %2 hot %3").arg(L(t.cls)).arg(st.appliable).arg(st.hotChanging).toStdString());
+            if (st.hotChanging)
+                stat.setHotFolderChanging(true);
+            tab->forceApplyEnabled(st.appliable);
+            tab->forceDisp();
+            while (stat.isHotFolderChanging())
+                stat.setHotFolderChanging(false);
+            for (const QString& apply : t.apply) {
+                auto* b = tab->findChild<QPushButton*>(apply);
+                ASSERT_NE(b, nullptr) << qPrintable(apply);
+                EXPECT_EQ(b->isEnabled(), st.apply) << qPrintable(apply);
+            }
+            auto* take = tab->findChild<QPushButton*>(L(t.take));
+            ASSERT_NE(take, nullptr);
+            EXPECT_EQ(take->isEnabled(), st.take);
+        }
+    }
+}
+
 TEST_F(ConditionTabTest, ATakeWithoutASelectedJobGivesAnAdviceAndChangesNothing)
 {
     const QList<std::tuple<const char*, const char*, const char*>> takes{
