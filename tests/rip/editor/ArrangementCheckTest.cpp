@@ -4,6 +4,7 @@
 #include "rip/dir/DirClasses.h"
 #include "rip/dir/JobDir.h"
 #include "rip/editor/AbArrangementCheck.h"
+#include "rip/editor/AbVrtclArrangementCheck.h"
 #include "rip/editor/EditJobStructure.h"
 #include "rip/editor/EditorClasses.h"
 #include "rip/editor/image/ArrangementCondition.h"
@@ -281,6 +282,8 @@ TEST_F(ArrangementCheckTest, OneJobAgainstTheArea)
         {"inside the table", FLAT, {0, 0, 600, 400}, 0, 0, true, {}, false},
         {"beyond the table's far edge", FLAT, {0, 400, 200, 100}, 0, 0, false, msg("EJ0_EDT008_JOB_AREA_OUT"), false},
         {"over the table's far edge", FLAT, {0, 350, 200, 100}, 0, 1, false, {}, true},
+        // 0.01 - 0.005 is 0.005 in binary too: the shortfall is the tolerance itself.
+        {"over the table's near edge by exactly the tolerance", FLAT, {-0.005, 0, 0.01, 0.01}, 0, 1, true, {}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -354,6 +357,35 @@ TEST_F(ArrangementCheckTest, ScanCentring)
         EXPECT_TRUE(check(ROLL, *area, place({c.job})));
         EXPECT_EQ(questions().size(), c.asked ? 1 : 0);
     }
+}
+
+// With both sides printed, centring puts the layout in the middle of the duplex area less the
+// duplex unit's 70 mm room, beyond that room: a strip at the middle of the whole room-less width
+// stays clear of a centred 100 mm job.
+TEST_F(ArrangementCheckTest, DuplexCentringKeepsTheDuplexUnitsRoom)
+{
+    class StripCheck final : public rip::AbVrtclArrangementCheck
+    {
+    public:
+        explicit StripCheck(const cmn::RectDouble& strip) : rip::AbVrtclArrangementCheck(ROLL), i_strip(strip) {}
+
+    protected:
+        std::optional<cmn::RectDouble> _getTwinRollMiddleArea() override { return i_strip; }
+
+    private:
+        cmn::RectDouble i_strip;
+    };
+    const auto area = rollArea();
+    area->setScanCentering(true);
+    layout.setDuplexPrint(1);
+    const double d = area->queryDuplexPrintArea()->getWidth();
+    ASSERT_GT(d, 200.0);
+    const double middle = (d - 70.0) / 2.0;
+    const rip::AbArrangementCheck::Jobs jobs = place({{0, 0, 100, 100}});
+    // The job lies from middle + 20 to middle + 120.
+    EXPECT_TRUE(StripCheck({middle - 5.0, 0, 10.0, 100000}).checkJobArrangement(print, *area, layout, jobs, false));
+    EXPECT_FALSE(StripCheck({middle + 110.0, 0, 10.0, 100000}).checkJobArrangement(print, *area, layout, jobs, false));
+    EXPECT_EQ(window.warnings, QStringList{msg("EJ0_EDT032_JOB_MIDDLE_AREA")});
 }
 
 // With two rolls loaded on a twin-roll printer with automatic media width, no job (and no copy
@@ -715,6 +747,43 @@ TEST_F(ArrangementCheckTest, TileOverlapsAndExtensions)
     EXPECT_EQ(rip::JobSizeCalc::getTileSize(job, &first), cmn::DimDouble(300.4, 200.4));
 }
 
+// The extension of a tile's side for its corner marks and its number: beside an overlapping
+// side a corner mark reaches in its length beyond the tile; a tile turned by 270 degrees has its
+// number across the bottom; label lines lengthen the tile along the feed.
+TEST_F(ArrangementCheckTest, TileExtensionsForCornerMarksNumbersAndLabels)
+{
+    const QList<QPoint> both{{1, 1}, {2, 1}};
+    const rip::AbArrangementCheck::Jobs jobs = place({{0, 0, 600, 200, false, [&](rip::XmlEdit& e) {
+                                                           tiled({300, 300}, 200, both)(e);
+                                                           e.setTileOverlap(10.0);
+                                                           e.setTileOverlapLeft(true);
+                                                       }}});
+    const rip::EditJobStructure* job = jobs.first().get();
+    rip::XmlEdit& edit = *job->getEditParam();
+    const QPoint first(1, 1);
+    // The feed-in length reaches 250 - 200 = 50 mm below the tile, more than its 1 mm room.
+    edit.setTileCornerFeedIn(250.0);
+    EXPECT_DOUBLE_EQ(rip::JobSizeCalc::getTileExtendBottom(job, &first), 50.0);
+    edit.setTileCornerFeedIn(0.0);
+
+    // A small square tile turned by 270 degrees: the number takes 67.5 mm less the tile's
+    // height at the bottom, and 15 mm at the left.
+    const rip::AbArrangementCheck::Jobs square = place({{0, 0, 50, 50, false, tiled({50}, 50, {{1, 1}})}});
+    const rip::EditJobStructure* turned = square.first().get();
+    (*turned->getEditParam()->getTileRotates())[0][0] = 270;
+    turned->getEditParam()->setTilePrintNumber(true);
+    EXPECT_DOUBLE_EQ(rip::JobSizeCalc::getTileExtendBottom(turned, &first), 17.5);
+    EXPECT_DOUBLE_EQ(rip::JobSizeCalc::getTileExtendLeft(turned, &first), 15.0);
+    EXPECT_DOUBLE_EQ(rip::JobSizeCalc::getTileExtendTop(turned, &first), 0.0);
+
+    // Three label lines of 3 mm.
+    const cmn::DimDouble plain = rip::JobSizeCalc::getTileSize(job, &first);
+    edit.setLabelPrint(true);
+    edit.setLabelSize(3.0);
+    edit.setPrintLabelStringLine(3);
+    EXPECT_EQ(rip::JobSizeCalc::getTileSize(job, &first), cmn::DimDouble(plain.getWidth(), plain.getHeight() + 9.0));
+}
+
 // Automatic arrangement on a 1000 mm wide table: rows fill while they stay narrower than the
 // table, blocks start at the origin, end at it or are centred on it and are pushed back onto
 // the table, and the one-per-row column aligns its jobs by the scan policy.
@@ -1061,6 +1130,14 @@ TEST_F(TileDelegatorTest, WorkAreaIsCutToTheImageAndAnEmptyOneHasNoColumns)
     EXPECT_TRUE(d.crctWorkSize());
     EXPECT_EQ(e.getTileWorkSize()->getWidth(), 200);
     EXPECT_FALSE(d.crctWorkSize()) << "a work area inside the image stays";
+
+    // Along the feed the same.
+    e.setTileWorkSize(std::make_shared<cmn::RectDouble>(0.0, 50.0, 300.0, 200.0));
+    EXPECT_TRUE(d.crctWorkSize());
+    EXPECT_EQ(*e.getTileWorkSize(), cmn::RectDouble(0.0, 50.0, 300.0, 150.0));
+    e.setTileWorkSize(std::make_shared<cmn::RectDouble>(0.0, 250.0, 300.0, 10.0));
+    EXPECT_TRUE(d.crctWorkSize());
+    EXPECT_EQ(*e.getTileWorkSize(), cmn::RectDouble(0.0, 200.0, 300.0, 0.0));
 
     e.setTileWorkSize(std::make_shared<cmn::RectDouble>(400.0, 0.0, 50.0, 200.0));
     EXPECT_TRUE(d.crctWorkSize());

@@ -91,12 +91,14 @@ public:
     QString name;
 };
 
-// A device profile whose special ink set 3 holds the two clear inks.
+// A device profile whose special ink set 3 holds the two clear inks, and set 4 one white ink.
 class ClearInkProfiles final : public rip::AbDeviceProfileControler
 {
 public:
     static constexpr qint32 CODE = 7;
     static constexpr qint32 INKSET = 3;
+    // A set of one special ink that is not clear.
+    static constexpr qint32 INKSET_WHITE = 4;
     static constexpr const char* NAME = "Clear.icc";
 
     ClearInkProfiles()
@@ -109,7 +111,9 @@ public:
         profile->setRecord(rows.getRecord());
         const rip::SpecialInksetItem::Inks inks{std::make_shared<cmn::NameItem>(136, L("Clear")),
                                                 std::make_shared<cmn::NameItem>(137, L("Clear 2"))};
-        profile->setSpecialInksets({std::make_shared<rip::SpecialInksetItem>(INKSET, L("Clear"), inks)});
+        const rip::SpecialInksetItem::Inks white{std::make_shared<cmn::NameItem>(135, L("White"))};
+        profile->setSpecialInksets({std::make_shared<rip::SpecialInksetItem>(INKSET, L("Clear"), inks),
+                                    std::make_shared<rip::SpecialInksetItem>(INKSET_WHITE, L("White"), white)});
         setDeviceProfiles({{CODE, profile}});
     }
 };
