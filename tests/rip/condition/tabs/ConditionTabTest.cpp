@@ -230,6 +230,35 @@ TEST_F(ConditionTabTest, AFailingPreconditionWarnsForEveryFailedTestAndChangesNo
     EXPECT_TRUE(editor->told.isEmpty());
 }
 
+// The condition's own sets must exist to be applied: its calibration and device-adjust set for
+// the print tab, its cut set for the cut tab.
+TEST_F(ConditionTabTest, ApplyingAConditionWhoseSetsAreGoneWarnsAndChangesNothing)
+{
+    auto* print = show("KivClPropPrintPanel", "pl___t202");
+    const std::shared_ptr<XmlPrint> conditionPrint = condition()->getPrintParam();
+    conditionPrint->setCalibrationMode(1);
+    conditionPrint->setCalibrationCode(99);
+    conditionPrint->setDeviceAdjustSet(L("Gone"));
+    auto target = job();
+    editor->all = {target};
+    const auto printBefore = std::dynamic_pointer_cast<XmlPrint>(editor->print->clone());
+    press(print, "bt210o033");
+    EXPECT_TRUE(window.shown.contains("warning " + msg("EJ1_JOB431_NO_CALIBRATION", {L("Poster")})));
+    EXPECT_TRUE(window.shown.contains("warning " + msg("EJ2_JOB411_NO_ADJ_DEVICE", {L("Gone"), L("Poster")})));
+    EXPECT_TRUE(editor->print->equals(printBefore.get()));
+    EXPECT_TRUE(editor->told.isEmpty());
+
+    window.shown.clear();
+    auto* cut = show("PropCutPanel", "pl___t210");
+    condition()->getEditParam()->setCutFile(L("Gone"));
+    editor->cut = {target};
+    const auto jobBefore = std::dynamic_pointer_cast<XmlEdit>(target->clone());
+    press(cut, "bt212o034");
+    EXPECT_EQ(window.shown, QStringList{"warning " + msg("EJ2_JOB415_NO_ADJ_CUT", {L("Gone"), L("Poster")})});
+    EXPECT_TRUE(target->equals(jobBefore.get()));
+    EXPECT_TRUE(editor->told.isEmpty());
+}
+
 TEST_F(ConditionTabTest, ImageApplyMakesTheScaleFromTheJobsSizeAtFullScale)
 {
     auto* tab = show("ClPropImagePanel", "pl___t200");
