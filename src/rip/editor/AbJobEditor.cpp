@@ -48,6 +48,7 @@
 #include "rip/properties/PositionJob.h"
 #include "rip/properties/PropEditorWindow.h"
 #include "rip/properties/XmlAreaF.h"
+#include "rip/properties/XmlAreaV.h"
 #include "rip/properties/XmlEdit.h"
 #include "rip/properties/XmlSpool.h"
 #include "rip/properties/XmlLayout.h"
@@ -168,6 +169,12 @@ void AbJobEditor::_getDirs(const QString& layoutSubDir, const QStringList& jobSu
     i_prmLayout = cloneOf(layout->getLayoutParam());
     if (!i_prmPrint || !i_prmLayout)
         cmn::ExceptionUtil::abnormalReturn(QStringLiteral("the documents of layout %1 cannot be read").arg(layoutSubDir));
+    // Both sides print on roll media only: a duplex value a flatbed layout brings along (from a
+    // roll printer's layout) is dropped, so that no size or place is worked out for it.
+    const std::shared_ptr<AbPropModel> model = EditorControler::getInstance().getModelProperty();
+    const bool flat = (model && model->isFlat()) || !dynamic_cast<const XmlAreaV*>(i_prmArea.get());
+    if (flat && i_prmLayout->getDuplexPrint().value_or(0) != 0)
+        i_prmLayout->setDuplexPrint(0);
     QStringList layoutJobs;
     QListIterator<PositionJob> it = i_prmLayout->queryJobIterator();
     while (it.hasNext())
