@@ -101,8 +101,12 @@ public:
     // first, then the value moves by steps times the step size.
     void stepBy(int steps) override;
 
+    // The preferred width is that of the columns; the least width that of the value shown and
+    // of the widest value the limits allow (limits beyond WIDEST_LIMIT do not count), so that a
+    // value is never cut.
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    static constexpr double WIDEST_LIMIT = 1e9;
 
 protected:
     virtual void _checkLimit();

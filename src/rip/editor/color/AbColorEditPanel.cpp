@@ -1,5 +1,6 @@
 #include "rip/editor/color/AbColorEditPanel.h"
 
+#include "cmn/widgets/DividerPlace.h"
 #include "cmn/util/NameItem.h"
 #include "cmn/widgets/StoppableTabbedPane.h"
 #include "rip/adjust/ClColorAdjustControler.h"
@@ -246,11 +247,7 @@ void AbColorEditPanel::update(QObject* source, const cmn::ComponentEvent&)
 
 void AbColorEditPanel::loadProperty()
 {
-    if (QSplitter* split = _splitter()) {
-        const qint32 at = PropEditorWindow::getInstance().getInteger(L(PropEditorWindow::COLOR_SPLIT_H));
-        const int total = std::max(split->width(), at + 600);
-        split->setSizes({at, total - at});
-    }
+    cmn::DividerPlace::place(_splitter(), PropEditorWindow::getInstance().getInteger(L(PropEditorWindow::COLOR_SPLIT_H)));
     AbTabablePanel::loadProperty();
 }
 

@@ -2,6 +2,7 @@
 
 #include "cmn/widgets/IfStoppableListener.h"
 #include "cmn/widgets/NumberSpinner.h"
+#include "rip/localize/ComponentLocalizer.h"
 #include "rip/main/ShellLayout.h"
 #include "rip/ui/LabelFactory.h"
 #include "rip/ui/NumberSpinnerFactory.h"
@@ -35,6 +36,8 @@ QGridLayout* AbOptionPanel::_addGroup(const char* titleName, QWidget** groupOut)
     if (titleName != nullptr) {
         QLabel* title = LabelFactory::getInstance().create(QString::fromLatin1(titleName));
         i_mprCmp.addComponent(title);
+        // Groups are made while the page is laid out, after its components took their texts.
+        ComponentLocalizer::getInstance().localizeFromComponent(title);
         grid->addWidget(title, 0, 0, 1, 4);
     }
     i_grdPage->addWidget(group, i_nmRow++, 0);

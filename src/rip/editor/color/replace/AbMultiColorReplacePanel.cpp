@@ -1,5 +1,6 @@
 #include "rip/editor/color/replace/AbMultiColorReplacePanel.h"
 
+#include "cmn/widgets/DividerPlace.h"
 #include "cmn/widgets/StoppableCheckBox.h"
 #include "rip/editor/color/replace/AbMultiColorSetupPanel.h"
 #include "rip/editor/color/replace/MultiColorInfoPanel.h"
@@ -79,11 +80,7 @@ QSplitter* AbMultiColorReplacePanel::_splitter() const
 
 void AbMultiColorReplacePanel::_loadSplit(const char* key)
 {
-    if (QSplitter* split = _splitter()) {
-        const qint32 at = PropEditorWindow::getInstance().getInteger(T::L(key));
-        const int total = std::max(split->height(), at + 200);
-        split->setSizes({at, total - at});
-    }
+    cmn::DividerPlace::place(_splitter(), PropEditorWindow::getInstance().getInteger(T::L(key)));
 }
 
 void AbMultiColorReplacePanel::_storeSplit(const char* key)

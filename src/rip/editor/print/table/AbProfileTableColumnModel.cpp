@@ -87,7 +87,8 @@ void AbProfileTableColumnModel::initTableColumns()
 void AbProfileTableColumnModel::_setCellWidth()
 {
     const PropEditorWindow& settings = PropEditorWindow::getInstance();
-    if (!settings.containsKey(getWidthKey(0)))
+    i_bFitWidths = !settings.containsKey(getWidthKey(0));
+    if (i_bFitWidths)
         return;
     QHeaderView* header = i_tblProf->horizontalHeader();
     QList<qint32> stored;
@@ -99,6 +100,16 @@ void AbProfileTableColumnModel::_setCellWidth()
     const QList<int> widths = AbProfileTableModel::scaleWidths(stored, total);
     for (int i = 0; i < widths.size(); ++i)
         header->resizeSection(i, widths.at(i));
+}
+
+void AbProfileTableColumnModel::fitUnstoredWidths()
+{
+    if (!i_bFitWidths)
+        return;
+    i_bFitWidths = false;
+    const QHeaderView* header = i_tblProf->horizontalHeader();
+    for (int i = 0; i + 1 < header->count(); ++i)
+        i_tblProf->resizeColumnToContents(header->logicalIndex(i));
 }
 
 void AbProfileTableColumnModel::_setCellPosition()

@@ -49,6 +49,9 @@ public:
     virtual ~AbProfileTableColumnModel();
 
     void initTableColumns();
+    // Without stored widths, once the table shows its rows: every column but the last (which
+    // takes the rest) as wide as its title and its values, so that no value is cut.
+    void fitUnstoredWidths();
     QString getWidthKey(int column) const;
     QString getPositionKey(int column) const;
 
@@ -68,6 +71,7 @@ protected:
     QString i_sPropWidth;
     QString i_sPropPos;
     QList<QComboBox*> i_cmbEdtr_l;
+    bool i_bFitWidths = false;
 };
 
 class ClProfileTableColumnModel final : public AbProfileTableColumnModel

@@ -1,0 +1,437 @@
+// The windows of a job as an operator meets them on a fresh installation, at the sizes they open
+// with: the job editor (every tab and sub-tab, on the roll and on the flatbed printer), the
+// print-condition window, the job property dialog and the option dialog, each opened the way the
+// menus and buttons open it, with the program's own message presenter. Every page is read as the
+// operator reads it (support/LayoutAudit.h): values whole, captions whole and present, lists
+// with whole rows, nothing outside its place or over a caption. No box opens.
+//
+// With TOVRA_TEST_SCREEN_DIR naming a folder, the pictures of docs/screens are kept there
+// (scripts/screens.sh takes them under xvfb-run on the X platform).
+
+#include "tovra/road/WorkstationFixture.h"
+
+#include "cmn/widgets/NumberSpinner.h"
+#include "rip/condition/AbConditionWindow.h"
+#include "rip/condition/AbEditableConditionControler.h"
+#include "rip/condition/ConditionListPanel.h"
+#include "rip/condition/ConditionPropGroup.h"
+#include "cmn/widgets/StoppableList.h"
+#include "rip/instance/ClassUtil.h"
+#include "rip/literal/MethodLiteral.h"
+#include "rip/editor/AbJobEditor.h"
+#include "rip/editor/image/AbImageEditPanel.h"
+#include "rip/main/AbMainWindowActions.h"
+#include "rip/notification/GuiMsgPresenter.h"
+#include "rip/notification/MsgIssue.h"
+#include "rip/properties/XmlEnv.h"
+#include "support/LayoutAudit.h"
+#include "support/WidgetInput.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QImage>
+#include <QListView>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <functional>
+
+// Sizes as an operator reads them in a failure.
+inline void PrintTo(const QSize& size, std::ostream* os)
+{
+    *os << size.width() << " x " << size.height();
+}
+
+namespace {
+
+using rip::JobStatLiteral;
+using tovratest::L;
+
+class WindowLayoutTest : public roadtest::WorkstationRoadTest
+{
+public:
+    void SetUp() override
+    {
+        WorkstationRoadTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        // Boxes as the program shows them; one that opens is noted and answered, so that the
+        // test goes on and fails.
+        rip::MsgIssue::setPresenter(std::make_shared<rip::GuiMsgPresenter>());
+        QObject::connect(&i_watch, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || !box->isVisible())
+                return;
+            // A question is a box; the operator answers it as the walk goes on.
+            if (QAbstractButton* yes = box->button(QMessageBox::Yes)) {
+                QTest::mouseClick(yes, Qt::LeftButton);
+                return;
+            }
+            i_boxes.append(box->text());
+            box->done(QMessageBox::Ok);
+        });
+        i_watch.start(50);
+    }
+
+    void TearDown() override
+    {
+        i_watch.stop();
+        EXPECT_EQ(i_boxes, QStringList()) << "boxes opened";
+        WorkstationRoadTest::TearDown();
+    }
+
+    // An A3 poster of PostScript, a JPEG and a TIFF, as a shop gets them, in the input folder.
+    QStringList writeInputs()
+    {
+        const QString folder = i_root + QStringLiteral("/Input/");
+        QDir().mkpath(folder);
+        QStringList files;
+        const QString poster = folder + QStringLiteral("poster-a3.ps");
+        EXPECT_TRUE(testsupport::writeFile(poster, "%!PS-Adobe-3.0\n%%BoundingBox: 0 0 842 1191\n"
+                                                   "<< /PageSize [842 1191] >> setpagedevice\n"
+                                                   "0 0.4 1 0 setcmykcolor 0 0 842 1191 rectfill\n"
+                                                   "1 0 0 0 setcmykcolor 120 200 600 700 rectfill\n"
+                                                   "0 0 0 1 setcmykcolor /Helvetica findfont 96 scalefont setfont\n"
+                                                   "150 1000 moveto (POSTER) show\nshowpage\n"));
+        files << poster;
+        QImage photo(640, 427, QImage::Format_RGB32);
+        for (int y = 0; y < photo.height(); ++y)
+            for (int x = 0; x < photo.width(); ++x)
+                photo.setPixel(x, y, qRgb(40 + x * 200 / photo.width(), 120, 60 + y * 180 / photo.height()));
+        EXPECT_TRUE(photo.save(folder + QStringLiteral("photo.jpg"), "JPEG"));
+        files << folder + QStringLiteral("photo.jpg");
+        QImage scan(400, 300, QImage::Format_RGB32);
+        scan.fill(QColor(230, 200, 60));
+        EXPECT_TRUE(scan.save(folder + QStringLiteral("scan.tif"), "TIFF"));
+        files << folder + QStringLiteral("scan.tif");
+        return files;
+    }
+
+    // The files spooled (the three inputs when none are given); the editor opened on all their
+    // jobs with Job > Edit.
+    rip::AbJobEditor* openEditor(QStringList files = {})
+    {
+        if (files.isEmpty())
+            files = writeInputs();
+        dropOnJobList(files);
+        if (!waitForJobs(int(files.size()), JobStatLiteral::IDX_JOB_STANDBY, 90000)) {
+            ADD_FAILURE() << "the files did not spool: " << firstStatus().toStdString();
+            return nullptr;
+        }
+        QTest::qWait(rip::AbMainWindowActions::COMMAND_PAUSE_MSEC + 50);
+        selectAllRows();
+        trigger(rip::ActionLiteral::M_JOB_EDIT);
+        rip::EditorControler& controler = rip::EditorControler::getInstance();
+        if (!QTest::qWaitFor([&] { return controler.isJobEditorAlive(); }, 20000)) {
+            ADD_FAILURE() << "no editor opened";
+            return nullptr;
+        }
+        rip::AbJobEditor* editor = controler.getJobEditor();
+        if (!QTest::qWaitForWindowExposed(editor) || !settle(editor))
+            ADD_FAILURE() << "the editor did not settle";
+        return editor;
+    }
+
+    // Until the window takes input again (an update or a background step keeps it disabled).
+    static bool settle(QWidget* window)
+    {
+        const bool ready = QTest::qWaitFor([window] { return window->isEnabled(); }, 30000);
+        QTest::qWait(50);
+        return ready;
+    }
+
+    // The faults of the window as it shows now, each noted once with where it was seen.
+    void audit(QWidget* window, const QString& where)
+    {
+        for (const QString& fault : testsupport::layoutFaults(window))
+            if (!i_faults.contains(fault))
+                i_faults.insert(fault, where);
+    }
+
+    QString faults() const
+    {
+        QStringList lines;
+        for (auto it = i_faults.cbegin(); it != i_faults.cend(); ++it)
+            lines << it.value() + QLatin1String(" | ") + it.key();
+        return lines.join(QLatin1Char('\n'));
+    }
+
+    // The picture of the window, kept in TOVRA_TEST_SCREEN_DIR under that name.
+    static void keep(QWidget* window, const QString& name)
+    {
+        const QString folder = qEnvironmentVariable("TOVRA_TEST_SCREEN_DIR");
+        if (folder.isEmpty())
+            return;
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(window->grab().save(QDir(folder).filePath(name))) << name.toStdString();
+    }
+
+    // Each page of every tab pane of the scope, brought to the front by a click on its tab, then
+    // the pages of the panes on that page; the pane shows its first page again afterwards.
+    void visitTabs(QWidget* window, QWidget* scope, const QString& path, const std::function<void(const QString&)>& onPage)
+    {
+        QList<QTabWidget*> panes;
+        for (QTabWidget* pane : scope->findChildren<QTabWidget*>()) {
+            if (!pane->isVisible())
+                continue;
+            // Only the panes that no other pane of the scope holds.
+            bool inner = false;
+            for (QWidget* at = pane->parentWidget(); at != nullptr && at != scope; at = at->parentWidget())
+                inner = inner || qobject_cast<QTabWidget*>(at) != nullptr;
+            if (!inner)
+                panes.append(pane);
+        }
+        for (const QPointer<QTabWidget> pane : panes) {
+            for (int i = 0; pane != nullptr && i < pane->count(); ++i) {
+                if (!pane->isTabEnabled(i) || !pane->isTabVisible(i))
+                    continue;
+                QTabBar* bar = pane->tabBar();
+                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+                settle(window);
+                if (pane == nullptr || pane->currentIndex() != i) {
+                    ADD_FAILURE() << "the tab " << i << " of " << path.toStdString() << " did not come to the front";
+                    continue;
+                }
+                const QString page = path + QLatin1Char('/') + pane->tabText(i);
+                onPage(page);
+                visitTabs(window, pane->widget(i), page, onPage);
+            }
+            if (pane != nullptr && pane->count() > 0)
+                QTest::mouseClick(pane->tabBar(), Qt::LeftButton, {}, pane->tabBar()->tabRect(0).center());
+            settle(window);
+        }
+    }
+
+    // The widget at the end of the path of component names ("pl___t200/pl____edt"), each name
+    // looked for inside the widget of the one before.
+    template <class W = QWidget>
+    static W* at(QWidget* top, const QString& path)
+    {
+        QWidget* found = top;
+        for (const QString& name : path.split(QLatin1Char('/'))) {
+            QWidget* next = found != nullptr ? found->findChild<QWidget*>(name) : nullptr;
+            found = next;
+        }
+        W* typed = qobject_cast<W*>(found);
+        EXPECT_NE(typed, nullptr) << path.toStdString();
+        return typed;
+    }
+
+    // A click on the button (on the indicator of a check box or radio button, which takes it).
+    static void click(QWidget* window, QAbstractButton* button)
+    {
+        if (button == nullptr)
+            return;
+        const bool indicator = qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button);
+        QTest::mouseClick(button, Qt::LeftButton, {}, indicator ? QPoint(6, button->height() / 2) : button->rect().center());
+        settle(window);
+    }
+
+    // The page brought to the front by a click on its tab, in every tab pane around it.
+    static void front(QWidget* window, QWidget* page)
+    {
+        QList<QPair<QTabWidget*, int>> tabs;
+        for (QWidget* at = page; at != nullptr && at != window; at = at->parentWidget()) {
+            auto* pane = at->parentWidget() != nullptr ? qobject_cast<QTabWidget*>(at->parentWidget()->parentWidget()) : nullptr;
+            if (pane != nullptr && pane->indexOf(at) >= 0)
+                tabs.prepend({pane, pane->indexOf(at)});
+        }
+        for (const auto& [pane, index] : tabs) {
+            if (pane->currentIndex() != index)
+                QTest::mouseClick(pane->tabBar(), Qt::LeftButton, {}, pane->tabBar()->tabRect(index).center());
+            settle(window);
+        }
+        EXPECT_TRUE(page->isVisible()) << page->objectName().toStdString();
+    }
+
+    // The scroll pane around the widget scrolled until the widget's top is the pane's top.
+    static void scrollTo(QWidget* widget)
+    {
+        for (QWidget* at = widget->parentWidget(); at != nullptr; at = at->parentWidget()) {
+            if (auto* pane = qobject_cast<QScrollArea*>(at); pane != nullptr && pane->widget() != nullptr) {
+                pane->verticalScrollBar()->setValue(widget->mapTo(pane->widget(), QPoint(0, 0)).y());
+                QCoreApplication::processEvents();
+                return;
+            }
+        }
+    }
+
+    // The editor's cancel; a question about changes is answered yes. Until the window is gone.
+    bool cancel(rip::AbJobEditor* editor)
+    {
+        QPointer<rip::AbJobEditor> open(editor);
+        QTest::mouseClick(at<QPushButton>(editor, QStringLiteral("bt302o001")), Qt::LeftButton);
+        return QTest::qWaitFor([&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return open.isNull();
+        }, 30000);
+    }
+
+    // The audit of the window and, with TOVRA_TEST_SCREEN_DIR, its picture.
+    void look(QWidget* window, const QString& picture)
+    {
+        audit(window, picture);
+        keep(window, picture);
+    }
+
+    QTimer i_watch;
+    QStringList i_boxes;
+    QMap<QString, QString> i_faults;
+};
+
+// The editor opens at the size its settings give on a fresh installation (900 x 750), and every
+// page of every tab shows its values whole at that size.
+TEST_F(WindowLayoutTest, TheRollEditorShowsEveryPageWholeAtItsDefaultSize)
+{
+    rip::AbJobEditor* editor = openEditor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->size(), QSize(900, 750));
+    look(editor, QStringLiteral("job-editor.png"));
+    visitTabs(editor, editor, QStringLiteral("editor"), [&](const QString& page) { audit(editor, page); });
+
+    // The layout tab: two of the three jobs selected, then the first alone, scaled, and its
+    // groups one by one.
+    QWidget* layoutTab = at(editor, QStringLiteral("pl___t200"));
+    ASSERT_NE(layoutTab, nullptr);
+    front(editor, layoutTab);
+    auto* jobs = at(layoutTab, QStringLiteral("pp_____he"))->findChild<QListView*>();
+    ASSERT_NE(jobs, nullptr);
+    const auto row = [jobs](int i) { return jobs->visualRect(jobs->model()->index(i, 0)).center(); };
+    QTest::mouseClick(jobs->viewport(), Qt::LeftButton, {}, row(0));
+    QTest::mouseClick(jobs->viewport(), Qt::LeftButton, Qt::ControlModifier, row(1));
+    settle(editor);
+    look(editor, QStringLiteral("layout-tab.png"));
+    QTest::mouseClick(jobs->viewport(), Qt::LeftButton, {}, row(0));
+    settle(editor);
+    click(editor, at<QAbstractButton>(layoutTab, QStringLiteral("pl___u110/cb___v008")));
+    look(editor, QStringLiteral("layout-basic.png"));
+    scrollTo(at(layoutTab, QStringLiteral("pl____img")));
+    look(editor, QStringLiteral("layout-trimming.png"));
+    scrollTo(at(layoutTab, QStringLiteral("pl____plc")));
+    look(editor, QStringLiteral("layout-placement-info.png"));
+    scrollTo(at(layoutTab, QStringLiteral("pl___e300")));
+    look(editor, QStringLiteral("layout-paneling-label.png"));
+    for (int i = 0; i < 2; ++i)
+        click(editor, at<QAbstractButton>(layoutTab, QStringLiteral("bt403o017")));
+    look(editor, QStringLiteral("layout-preview-roll.png"));
+
+    // The colour tab: matching, a colour-adjust set made and its curves, the replacement tabs.
+    QWidget* colourTab = at(editor, QStringLiteral("pl___t201"));
+    ASSERT_NE(colourTab, nullptr);
+    front(editor, at(colourTab, QStringLiteral("pl___p101")));
+    look(editor, QStringLiteral("colour-tab-matching.png"));
+    QWidget* adjust = at(colourTab, QStringLiteral("pl___p100"));
+    front(editor, adjust);
+    auto* setName = at<QLineEdit>(adjust, QStringLiteral("xf506____"));
+    ASSERT_NE(setName, nullptr);
+    QTest::mouseClick(setName, Qt::LeftButton);
+    QTest::keyClicks(setName, QStringLiteral("Demo"));
+    click(editor, at<QAbstractButton>(adjust, QStringLiteral("bt502o006")));
+    front(editor, at(adjust, QStringLiteral("pl_d_p104")));
+    look(editor, QStringLiteral("colour-adjust-density.png"));
+    front(editor, at(adjust, QStringLiteral("pl___p113m")));
+    look(editor, QStringLiteral("colour-adjust-limit-multi.png"));
+    front(editor, at(adjust, QStringLiteral("pl___p117")));
+    look(editor, QStringLiteral("colour-adjust-linearisation.png"));
+    front(editor, at(adjust, QStringLiteral("pl_k_p104")));
+    look(editor, QStringLiteral("colour-adjust-kratio.png"));
+    for (const auto& [page, picture] : {std::pair{"pl___r200", "colour-replace-mono.png"}, {"pl___r100", "colour-replace-multi.png"},
+                                        {"pl___r300", "colour-replace-gradation.png"}, {"pl___r500", "colour-replace-collections.png"},
+                                        {"pl___r401", "colour-replace-scanner.png"}}) {
+        front(editor, at(colourTab, QStringLiteral("pl___r000/") + QLatin1String(page)));
+        look(editor, QLatin1String(picture));
+    }
+
+    // The print-settings tab.
+    QWidget* printTab = at(editor, QStringLiteral("pl___t202"));
+    ASSERT_NE(printTab, nullptr);
+    for (const auto& [page, picture] : {std::pair{"pl___c201", "print-settings-profile.png"}, {"pl___p000", "print-mode-colour.png"},
+                                        {"pl___p400", "print-settings-device-adjust.png"},
+                                        {"pl___c222", "print-settings-calibration.png"}}) {
+        front(editor, at(printTab, QLatin1String(page)));
+        look(editor, QLatin1String(picture));
+    }
+
+    EXPECT_TRUE(i_faults.isEmpty()) << faults().toStdString();
+    EXPECT_TRUE(cancel(editor));
+}
+
+// Tile mode on the poster alone: the layout tab's tiling button brings the tiling tab, whose
+// pages and preview modes show whole at the editor's default size.
+TEST_F(WindowLayoutTest, TheTilingTabShowsEveryPageWholeAtTheEditorsDefaultSize)
+{
+    rip::AbJobEditor* editor = openEditor({writeInputs().first()});
+    ASSERT_NE(editor, nullptr);
+    click(editor, at<QAbstractButton>(editor, QStringLiteral("pl___t203/bt___t203")));
+    QWidget* tileTab = editor->getTileEditPanel();
+    ASSERT_NE(tileTab, nullptr);
+    ASSERT_EQ(editor->getTabbedPane()->currentWidget(), tileTab);
+    look(editor, QStringLiteral("tiling-setup.png"));
+    visitTabs(editor, tileTab, QStringLiteral("editor/tiling"), [&](const QString& page) { audit(editor, page); });
+    click(editor, at<QAbstractButton>(tileTab, QStringLiteral("rb___o811")));
+    look(editor, QStringLiteral("tile-preview-size.png"));
+    click(editor, at<QAbstractButton>(tileTab, QStringLiteral("rb___o812")));
+    look(editor, QStringLiteral("tile-preview-tiles.png"));
+    QTabWidget* tilePages = tileTab->findChild<QTabWidget*>();
+    ASSERT_NE(tilePages, nullptr);
+    front(editor, tilePages->widget(tilePages->count() - 1));
+    look(editor, QStringLiteral("tiling-layout.png"));
+    click(editor, at<QAbstractButton>(tileTab, QStringLiteral("bt403o017")));
+    look(editor, QStringLiteral("tile-layout-preview.png"));
+
+    EXPECT_TRUE(i_faults.isEmpty()) << faults().toStdString();
+    EXPECT_TRUE(cancel(editor));
+}
+
+// The print-condition window, opened with the editor's conditions button on the demo printer's
+// condition: it opens at the size of a first start (as wide as its tabs need, where that is
+// more) and shows every tab whole there, each tab after taking the edited job's settings.
+TEST_F(WindowLayoutTest, TheConditionWindowShowsEveryTabWholeWithTheJobsValues)
+{
+    rip::AbJobEditor* editor = openEditor({writeInputs().first()});
+    ASSERT_NE(editor, nullptr);
+    click(editor, at<QAbstractButton>(editor, QStringLiteral("bt300w201")));
+    auto* store = dynamic_cast<rip::AbEditableConditionControler*>(
+        rip::ClassUtil::getConditionControlerInstance(1, rip::MethodLiteral::IDX_COLOR));
+    ASSERT_NE(store, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([store] { return store->isConditionWindowAlive(); }, 10000));
+    auto* window = dynamic_cast<rip::AbConditionWindow*>(store->getConditionWindow());
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    settle(window);
+    // The size of a first start, wider only where its tabs need more to show their values.
+    EXPECT_EQ(window->size(), QSize(440, 400).expandedTo(window->minimumSizeHint()));
+    EXPECT_LT(window->width(), 600);
+    QListWidget* list = window->getListPanel()->getList();
+    ASSERT_GT(list->model()->rowCount(), 0);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
+    settle(window);
+    audit(window, QStringLiteral("condition"));
+    const std::pair<const char*, const char*> tabs[] = {
+        {"pl___c810", "condition-window-hot-folder.png"}, {"pl___t200", "condition-window-image.png"},
+        {"pl___t201", "condition-window-colour.png"},     {"pl___t202", "condition-window-print.png"},
+        {"pl___t210", "condition-window-cut.png"},        {"pl___p500", "condition-window-area.png"}};
+    for (const auto& [name, picture] : tabs) {
+        QWidget* tab = window->getPropGroup()->findChild<QWidget*>(QLatin1String(name));
+        if (tab == nullptr)
+            continue;
+        front(window, tab);
+        for (QPushButton* take : tab->findChildren<QPushButton*>())
+            if (take->isVisible() && take->isEnabled()
+                && (take->objectName().endsWith(QLatin1String("o037")) || take->objectName().endsWith(QLatin1String("o036"))))
+                click(window, take);
+        settle(window);
+        look(window, QLatin1String(picture));
+        visitTabs(window, tab, QLatin1String(name), [&](const QString& page) { audit(window, page); });
+    }
+    EXPECT_TRUE(i_faults.isEmpty()) << faults().toStdString();
+    QTest::mouseClick(at<QPushButton>(window, QStringLiteral("bt290o030")), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([store] { return !store->isConditionWindowAlive(); }, 10000));
+    EXPECT_TRUE(cancel(editor));
+}
+
+} // namespace

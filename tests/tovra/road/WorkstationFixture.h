@@ -1,0 +1,257 @@
+#pragma once
+
+// The workstation's main window on a temporary installation with the demo's printer on the
+// printer simulator, with the real controllers, conditions and commands; helpers that drive it
+// as an operator does (drop files on the job list, select rows, fire menu items).
+
+#include "tovra/InstallationFixture.h"
+
+#include "rip/ui/ChooserDriver.h"
+
+#include "cmn/action/ObservableAction.h"
+#include "cmn/widgets/StoppableTabbedPane.h"
+#include "rip/action/ActionMapper.h"
+#include "rip/dir/ClDirControler.h"
+#include "rip/dir/VxDirControler.h"
+#include "rip/editor/EditorControler.h"
+#include "rip/env/option/OptionDialog.h"
+#include "rip/epilogue/Epilogue.h"
+#include "rip/job/JobClasses.h"
+#include "rip/job/JobControler.h"
+#include "rip/job/KivJobBuilder.h"
+#include "rip/job/KivJobChanneler.h"
+#include "rip/literal/ActionLiteral.h"
+#include "rip/literal/JobStatLiteral.h"
+#include "rip/literal/MethodLiteral.h"
+#include "rip/literal/OutPortLiteral.h"
+#include "rip/main/exec/AbExecJobPanel.h"
+#include "rip/main/table/AbJobTableModel.h"
+#include "rip/main/table/AbJobTabler.h"
+#include "rip/main/table/JobInfo.h"
+#include "rip/model/PrinterEnv.h"
+#include "rip/properties/AbPropOutPort.h"
+#include "rip/ui/AbOkDialog.h"
+#include "support/SimulatedPrinter.h"
+#include "tovra/DemoInstallation.h"
+#include "tovra/main/ZorvikMainWindow.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+#include <functional>
+
+namespace roadtest {
+
+using rip::JobStatLiteral;
+using tovratest::L;
+
+constexpr const char* USB_NAME = "SIM-RT1620C";
+
+class WorkstationRoadTest : public tovratest::InstallationTest {
+public:
+    void SetUp() override
+    {
+        InstallationTest::SetUp();
+        rip::Epilogue::setEndHook([](bool) {});
+        qputenv("TOVRA_DEVICE_DIR", QFile::encodeName(i_dir.filePath(QStringLiteral("devices"))));
+        enablePorts();
+        QString error;
+        ASSERT_TRUE(i_sim.start({QStringLiteral("--port"), QStringLiteral("usb2"), QStringLiteral("--usb-name"),
+                                 L(USB_NAME), QStringLiteral("--model"), modelCode(),
+                                 QStringLiteral("--sub"), modelSubCode(),
+                                 QStringLiteral("--cutter"), QStringLiteral("--keep"), QStringLiteral("all")},
+                                &error))
+            << error.toStdString();
+        // The demo's printer, registered as the management window registers one.
+        const QString model = modelCode() + modelSubCode();
+        std::shared_ptr<rip::PrinterEnv> printer =
+            newPrinter(L(tovra::DemoInstallation::PRINTER_NAME), model, rip::OutPortLiteral::PORT_USB2);
+        printer->getPortProperty(rip::OutPortLiteral::PORT_USB2)->set(L(rip::AbPropOutPort::PRINTER_NAME), L(USB_NAME));
+        ASSERT_EQ(models().addPrinter(printer), 1);
+        linkEngine();
+        i_env->setJobRootDirectory(i_root + QStringLiteral("/Jobs"));
+        // Tooltips on, as an operator may have them, so that the windows show them.
+        i_env->setShowToolTip(true);
+        rip::AppStat::getInstance().setCoreDesc(QStringLiteral("Kiv"));
+        rip::EditorControler::disposeInstance();
+        rip::KivJobBuilder::disposeInstance();
+        rip::JobClasses::registerClasses();
+        // As the program binds them at start: documents to their printers, composed class
+        // names (the editor windows) to the printers' models.
+        tovra::TovraClasses::installBindings();
+
+        i_window = new tovra::ZorvikMainWindow(QStringLiteral("Zorvik"));
+        i_window->build();
+        i_window->show();
+    }
+
+    void TearDown() override
+    {
+        rip::JobControler::getInstance().cancelAllJobs();
+        (void)QTest::qWaitFor([] { return rip::JobControler::getInstance().getExecutingJobCount() == 0; }, 30000);
+        // A structure leaves the table before its worker has finished with the job's documents:
+        // the workers are joined, as the program's end joins them, before anything they use goes.
+        rip::KivJobChanneler::disposeInstance();
+        delete i_window;
+        rip::KivJobBuilder::disposeInstance();
+        rip::ClDirControler::disposeInstance();
+        rip::VxDirControler::disposeInstance();
+        rip::EditorControler::disposeInstance();
+        disposeSingletons();
+        i_sim.stop();
+        qunsetenv("TOVRA_DEVICE_DIR");
+        rip::Epilogue::setEndHook({});
+        InstallationTest::TearDown();
+    }
+
+    // Environment > Options; while the dialog runs, its page of that name is brought to the front
+    // by a click on its tab, driven, and the dialog closed with OK.
+    void onOptionPage(const char* name, const std::function<void(QWidget*)>& drive)
+    {
+        QTimer driver;
+        driver.setInterval(20);
+        bool driven = false;
+        QObject::connect(&driver, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr || driven)
+                return;
+            driven = true;
+            auto* pane = dialog->findChild<QTabWidget*>(L(rip::OptionDialog::TAB_PROP));
+            QWidget* page = dialog->findChild<QWidget*>(L(name));
+            if (pane != nullptr && page != nullptr) {
+                QTest::mouseClick(pane->tabBar(), Qt::LeftButton, {}, pane->tabBar()->tabRect(pane->indexOf(page)).center());
+                drive(page);
+            } else {
+                ADD_FAILURE() << "no option page " << name;
+            }
+            QTest::mouseClick(dialog->findChild<QPushButton*>(L(rip::AbOkDialog::BTN_OK)), Qt::LeftButton);
+        });
+        driver.start();
+        trigger(rip::ActionLiteral::M_ENV_OPTION);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return driven && QApplication::activeModalWidget() == nullptr; }, 20000));
+        driver.stop();
+    }
+
+    // The printer's model: the demo's unless a test needs another.
+    virtual QString modelCode() const { return L(tovra::DemoInstallation::MODEL_CODE); }
+    virtual QString modelSubCode() const { return L(tovra::DemoInstallation::MODEL_SUB_CODE); }
+
+    rip::AbJobTableModel& colourList() const
+    {
+        return *i_window->getTabler()->getListModel(rip::MethodLiteral::IDX_COLOR);
+    }
+
+    // The status text of the job list's first row ("" without a row).
+    QString firstStatus() const
+    {
+        const rip::AbJobTableModel::Row row = colourList().getJob(0);
+        return row ? row->getString(L(rip::JobInfo::STAT)) : QString();
+    }
+
+    // Drops the files on the job list's table as a file manager does; the input-file dialog
+    // that opens is confirmed with the colour method.
+    void dropOnJobList(const QStringList& files)
+    {
+        choosertest::whenShown([](rip::FileChooser* chooser) { choosertest::approve(chooser); });
+        QTableView* table = i_window->getListTable();
+        QMimeData mime;
+        QList<QUrl> urls;
+        for (const QString& file : files)
+            urls.append(QUrl::fromLocalFile(file));
+        mime.setUrls(urls);
+        const QPointF at = table->viewport()->rect().center();
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(table->viewport(), &enter);
+        QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(table->viewport(), &drop);
+        ASSERT_TRUE(drop.isAccepted());
+    }
+
+    // Waits, with the window live, until the job list holds that many rows, all in the status.
+    bool waitForJobs(int count, qint32 status, int ms = 30000)
+    {
+        const QString text = JobStatLiteral::getStatusName(status);
+        return QTest::qWaitFor([&] {
+            if (colourList().getRowCount() != count || rip::JobControler::getInstance().getExecutingJobCount() != 0)
+                return false;
+            for (int row = 0; row < count; ++row)
+                if (colourList().getJob(row)->getString(L(rip::JobInfo::STAT)) != text)
+                    return false;
+            return true;
+        }, ms);
+    }
+    bool waitForStatus(qint32 status) { return waitForJobs(1, status); }
+
+    void selectFirstRow()
+    {
+        QTableView* table = i_window->getListTable();
+        table->setFocus();
+        table->selectRow(0);
+        QCoreApplication::processEvents();
+    }
+    // The printer's execution tab, with every row it shows selected (or the first alone), once it
+    // shows just the job of the file (a quicker one queued before it has left: on a busy machine
+    // that takes its time).
+    void selectRunning(const QString& file, bool firstOnly = false)
+    {
+        i_window->getTabbedPane()->setCurrentIndex(1);
+        QTableView* table = i_window->getPrinterPanel(1)->getTable();
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            auto* model = dynamic_cast<rip::AbJobTableModel*>(table->model());
+            return model && model->getRowCount() == 1 && model->getJob(0)->getString(L(rip::JobInfo::FILE)) == file;
+        }, 120000)) << (table->model() ? table->model()->rowCount() : -1) << " rows";
+        table->setFocus();
+        if (firstOnly)
+            table->selectRow(0);
+        else
+            table->selectAll();
+        QCoreApplication::processEvents();
+    }
+    void selectAllRows()
+    {
+        QTableView* table = i_window->getListTable();
+        table->setFocus();
+        table->selectAll();
+        QCoreApplication::processEvents();
+    }
+
+    // Fires the menu item as a click does (its conditions are asked first).
+    void trigger(const char* key)
+    {
+        cmn::ObservableAction* action = i_window->getActionMapper()->getAction(L(key));
+        ASSERT_NE(action, nullptr) << key;
+        action->trigger();
+    }
+
+    // A page of 72 x 36 points of cyan.
+    QString writePoster(const QString& name = QStringLiteral("poster.ps"), const QByteArray& before = {})
+    {
+        const QString file = i_root + QStringLiteral("/Input/") + name;
+        EXPECT_TRUE(testsupport::writeFile(file, "%!PS-Adobe-3.0\n%%BoundingBox: 0 0 72 36\n"
+                                                 "<< /PageSize [72 36] >> setpagedevice\n"
+                                                 + before + "1 0 0 0 setcmykcolor 0 0 72 36 rectfill\nshowpage\n"));
+        return file;
+    }
+
+    QString messages() const
+    {
+        QStringList texts;
+        for (const auto& e : i_presenter->messages())
+            texts << e.text;
+        return texts.join(QStringLiteral(" | "));
+    }
+
+    testsupport::SimulatedPrinter i_sim{i_dir.filePath(QStringLiteral("printer"))};
+    tovra::ZorvikMainWindow* i_window = nullptr;
+};
+
+} // namespace roadtest
