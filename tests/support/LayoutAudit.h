@@ -21,10 +21,12 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QListView>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSizeGrip>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStyle>
@@ -77,7 +79,7 @@ inline bool placesByItself(const QWidget* parent)
     return qobject_cast<const QAbstractScrollArea*>(parent) != nullptr || qobject_cast<const QSplitter*>(parent) != nullptr
            || qobject_cast<const QStackedWidget*>(parent) != nullptr || qobject_cast<const QTabWidget*>(parent) != nullptr
            || qobject_cast<const QAbstractSpinBox*>(parent) != nullptr || qobject_cast<const QComboBox*>(parent) != nullptr
-           || qobject_cast<const QTabBar*>(parent) != nullptr
+           || qobject_cast<const QTabBar*>(parent) != nullptr || qobject_cast<const QMainWindow*>(parent) != nullptr
            || (parent->parentWidget() != nullptr && qobject_cast<const QAbstractScrollArea*>(parent->parentWidget()) != nullptr);
 }
 
@@ -91,7 +93,8 @@ inline bool isToolkitPart(const QWidget* w)
         if (qobject_cast<const QAbstractItemView*>(at))
             return true;
     }
-    return qobject_cast<const QScrollBar*>(w) != nullptr || w->objectName().startsWith(QLatin1String("qt_"));
+    return qobject_cast<const QScrollBar*>(w) != nullptr || qobject_cast<const QSizeGrip*>(w) != nullptr
+           || w->objectName().startsWith(QLatin1String("qt_"));
 }
 
 // The width a line of text takes in the widget's font.
@@ -241,7 +244,6 @@ inline QStringList layoutFaults(QWidget* top)
                 for (int c = 0; c < model->columnCount(); ++c) {
                     if (table->isColumnHidden(c) || table->columnWidth(c) <= 0)
                         continue;
-                    const int room = table->columnWidth(c) - 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
                     const QString title = model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
                     const QVariant font = model->headerData(c, Qt::Horizontal, Qt::FontRole);
                     const QFontMetrics titleMetrics(font.isValid() ? font.value<QFont>() : header->font());
@@ -249,10 +251,18 @@ inline QStringList layoutFaults(QWidget* top)
                                            + 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
                     if (header->isVisible() && !title.isEmpty() && titleWidth > table->columnWidth(c))
                         fault(table, QStringLiteral("cuts the title of column %1 \"%2\"").arg(c).arg(title));
+                    // A cell as its delegate draws it.
+                    QStyleOptionViewItem option;
+                    option.initFrom(table);
+                    option.font = table->font();
+                    option.fontMetrics = table->fontMetrics();
                     for (int r = 0; r < model->rowCount(); ++r) {
-                        const QString text = cellText(model, model->index(r, c));
-                        if (!text.isEmpty() && textWidth(table, text) > room && table->indexWidget(model->index(r, c)) == nullptr) {
-                            fault(table, QStringLiteral("cuts the cell %1,%2 \"%3\"").arg(r).arg(c).arg(text));
+                        const QModelIndex index = model->index(r, c);
+                        const QString text = cellText(model, index);
+                        QAbstractItemDelegate* delegate = table->itemDelegateForIndex(index);
+                        const int need = delegate != nullptr ? delegate->sizeHint(option, index).width() : textWidth(table, text);
+                        if (!text.isEmpty() && need > table->columnWidth(c) && table->indexWidget(index) == nullptr) {
+                            fault(table, QStringLiteral("cuts the cell %1,%2 \"%3\" (%4 px for %5)").arg(r).arg(c).arg(text).arg(table->columnWidth(c)).arg(need));
                             break;
                         }
                     }

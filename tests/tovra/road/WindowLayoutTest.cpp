@@ -20,6 +20,8 @@
 #include "rip/literal/MethodLiteral.h"
 #include "rip/editor/AbJobEditor.h"
 #include "rip/editor/image/AbImageEditPanel.h"
+#include "rip/env/option/OptionDialog.h"
+#include "rip/info/JobPropertyDialog.h"
 #include "rip/main/AbMainWindowActions.h"
 #include "rip/notification/GuiMsgPresenter.h"
 #include "rip/notification/MsgIssue.h"
@@ -278,6 +280,30 @@ public:
         keep(window, picture);
     }
 
+    // Runs the check on the modal dialog of that type as soon as it shows (opened by the step),
+    // then closes it with its close box. False when no such dialog showed.
+    template <class D>
+    static bool whileModal(const std::function<void()>& open, const std::function<void(D*)>& check)
+    {
+        bool seen = false;
+        QTimer driver;
+        driver.setInterval(20);
+        QObject::connect(&driver, &QTimer::timeout, [&] {
+            auto* dialog = dynamic_cast<D*>(QApplication::activeModalWidget());
+            if (dialog == nullptr || seen || !dialog->isVisible())
+                return;
+            seen = true;
+            driver.stop();
+            settle(dialog);
+            check(dialog);
+            dialog->close();
+        });
+        driver.start();
+        open();
+        (void)QTest::qWaitFor([&] { return seen && QApplication::activeModalWidget() == nullptr; }, 20000);
+        return seen;
+    }
+
     QTimer i_watch;
     QStringList i_boxes;
     QMap<QString, QString> i_faults;
@@ -432,6 +458,44 @@ TEST_F(WindowLayoutTest, TheConditionWindowShowsEveryTabWholeWithTheJobsValues)
     QTest::mouseClick(at<QPushButton>(window, QStringLiteral("bt290o030")), Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor([store] { return !store->isConditionWindowAlive(); }, 10000));
     EXPECT_TRUE(cancel(editor));
+}
+
+// The poster ripped and printed from the job list (the main window's picture), then Job >
+// Properties: the dialog opens at the size of a first start (as wide as its tabs need, where
+// that is more) and shows every tab whole.
+TEST_F(WindowLayoutTest, TheJobPropertyDialogShowsEveryTabWholeForAPrintedJob)
+{
+    dropOnJobList({writeInputs().first()});
+    ASSERT_TRUE(waitForStatus(JobStatLiteral::IDX_JOB_STANDBY)) << firstStatus().toStdString();
+    QTest::qWait(rip::AbMainWindowActions::COMMAND_PAUSE_MSEC + 50);
+    selectFirstRow();
+    trigger(rip::ActionLiteral::M_JOB_RIP_PRN);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return firstStatus() == JobStatLiteral::getStatusName(JobStatLiteral::IDX_JOB_PRINTED); }, 120000))
+        << firstStatus().toStdString();
+    settle(i_window);
+    look(i_window, QStringLiteral("job-list-printed.png"));
+    QTest::qWait(rip::AbMainWindowActions::COMMAND_PAUSE_MSEC + 50);
+    selectFirstRow();
+    ASSERT_TRUE(whileModal<rip::JobPropertyDialog>([this] { trigger(rip::ActionLiteral::M_JOB_PROP); }, [&](rip::JobPropertyDialog* dialog) {
+        EXPECT_GE(dialog->width(), 300);
+        EXPECT_GE(dialog->height(), 400);
+        look(dialog, QStringLiteral("job-property-file.png"));
+        visitTabs(dialog, dialog, QStringLiteral("properties"), [&](const QString& page) { audit(dialog, page); });
+        if (QWidget* mode = dialog->findChild<QWidget*>(QStringLiteral("pl___t202"))) {
+            front(dialog, mode);
+            look(dialog, QStringLiteral("job-property-print-mode-inch.png"));
+        }
+    }));
+    EXPECT_TRUE(i_faults.isEmpty()) << faults().toStdString();
+}
+
+// Environment > Options: every page shows whole, with the titles of its groups.
+TEST_F(WindowLayoutTest, TheOptionDialogShowsEveryPageWholeWithItsGroupTitles)
+{
+    ASSERT_TRUE(whileModal<rip::OptionDialog>([this] { trigger(rip::ActionLiteral::M_ENV_OPTION); }, [&](rip::OptionDialog* dialog) {
+        visitTabs(dialog, dialog, QStringLiteral("options"), [&](const QString& page) { audit(dialog, page); });
+    }));
+    EXPECT_TRUE(i_faults.isEmpty()) << faults().toStdString();
 }
 
 } // namespace

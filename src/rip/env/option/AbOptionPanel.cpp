@@ -2,7 +2,6 @@
 
 #include "cmn/widgets/IfStoppableListener.h"
 #include "cmn/widgets/NumberSpinner.h"
-#include "rip/localize/ComponentLocalizer.h"
 #include "rip/main/ShellLayout.h"
 #include "rip/ui/LabelFactory.h"
 #include "rip/ui/NumberSpinnerFactory.h"
@@ -15,6 +14,12 @@ namespace rip {
 AbOptionPanel::AbOptionPanel(OptionDialog* dialog, const QString& name, QTabWidget* tab)
     : AbTabablePanel(name, tab), i_mdtrRoot(dialog)
 {
+}
+
+void AbOptionPanel::_buildPanel()
+{
+    AbTabablePanel::_buildPanel();
+    i_mprCmp.localize();
 }
 
 void AbOptionPanel::forceDisp()
@@ -36,8 +41,6 @@ QGridLayout* AbOptionPanel::_addGroup(const char* titleName, QWidget** groupOut)
     if (titleName != nullptr) {
         QLabel* title = LabelFactory::getInstance().create(QString::fromLatin1(titleName));
         i_mprCmp.addComponent(title);
-        // Groups are made while the page is laid out, after its components took their texts.
-        ComponentLocalizer::getInstance().localizeFromComponent(title);
         grid->addWidget(title, 0, 0, 1, 4);
     }
     i_grdPage->addWidget(group, i_nmRow++, 0);
