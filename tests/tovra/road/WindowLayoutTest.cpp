@@ -498,4 +498,64 @@ TEST_F(WindowLayoutTest, TheOptionDialogShowsEveryPageWholeWithItsGroupTitles)
     EXPECT_TRUE(i_faults.isEmpty()) << faults().toStdString();
 }
 
+// A flatbed printer of one model with the demo's jobs: every page of its editor shows whole at
+// the default size, and the groups that model has are pictured.
+struct FlatbedCase
+{
+    const char* model;
+    const char* sub;
+    // Pictures of the layout tab scrolled to a group ("" for the top), or of another page.
+    QList<std::pair<const char*, const char*>> pictures;
+};
+
+void PrintTo(const FlatbedCase& c, std::ostream* os)
+{
+    *os << c.model << c.sub;
+}
+
+class FlatbedLayoutTest : public WindowLayoutTest, public ::testing::WithParamInterface<FlatbedCase>
+{
+public:
+    QString modelCode() const override { return QLatin1String(GetParam().model); }
+    QString modelSubCode() const override { return QLatin1String(GetParam().sub); }
+};
+
+TEST_P(FlatbedLayoutTest, TheEditorShowsEveryPageWholeAtItsDefaultSize)
+{
+    rip::AbJobEditor* editor = openEditor({writeInputs().first()});
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->size(), QSize(900, 750));
+    visitTabs(editor, editor, QStringLiteral("editor"), [&](const QString& page) { audit(editor, page); });
+    QWidget* layoutTab = at(editor, QStringLiteral("pl___t200"));
+    ASSERT_NE(layoutTab, nullptr);
+    for (const auto& [where, picture] : GetParam().pictures) {
+        const QString name = QLatin1String(where);
+        if (name == QLatin1String("preview")) {
+            front(editor, layoutTab);
+            for (int i = 0; i < 2; ++i)
+                click(editor, at<QAbstractButton>(layoutTab, QStringLiteral("bt403o017")));
+        } else if (QWidget* page = editor->findChild<QWidget*>(name); page != nullptr && layoutTab->isAncestorOf(page)) {
+            front(editor, layoutTab);
+            scrollTo(page);
+        } else if (page != nullptr) {
+            front(editor, page);
+        } else {
+            front(editor, layoutTab);
+        }
+        look(editor, QLatin1String(picture));
+    }
+    EXPECT_TRUE(i_faults.isEmpty()) << faults().toStdString();
+    EXPECT_TRUE(cancel(editor));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Models, FlatbedLayoutTest,
+    ::testing::Values(FlatbedCase{"0302", "01", {{"", "layout-flatbed-area-info.png"}, {"preview", "layout-preview-flatbed.png"},
+                                                 {"pl___p500", "print-area-030201.png"}}},
+                      FlatbedCase{"0402", "01", {{"pl___p500", "print-area-040201.png"}}},
+                      FlatbedCase{"0402", "03", {{"pl___e500", "layout-led-adjustment.png"}}},
+                      FlatbedCase{"0601", "01", {{"pl___e500", "layout-regmark-adjustment.png"}, {"pl___o115", "layout-regmark-composite.png"}}},
+                      FlatbedCase{"0601", "02", {{"pl___p500", "print-area-060102.png"}}}),
+    [](const auto& info) { return std::string(info.param.model) + info.param.sub; });
+
 } // namespace

@@ -8,6 +8,7 @@
 #include "rip/ui/ComboBoxFactory.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QHeaderView>
 #include <QPainter>
 #include <QTableView>
@@ -43,7 +44,27 @@ ProfileTableColumnModelListener::ProfileTableColumnModelListener(QTableView* tab
     , i_tblProf(table)
     , i_sPropWidth(std::move(widthPattern))
 {
-    connect(table->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { columnMarginChanged(); });
+    connect(table->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+        if (i_bOperator)
+            columnMarginChanged();
+    });
+    table->horizontalHeader()->viewport()->installEventFilter(this);
+}
+
+bool ProfileTableColumnModelListener::eventFilter(QObject*, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        i_bOperator = true;
+        break;
+    case QEvent::MouseButtonRelease:
+        i_bOperator = false;
+        break;
+    default:
+        break;
+    }
+    return false;
 }
 
 void ProfileTableColumnModelListener::columnMarginChanged()
