@@ -26,11 +26,14 @@
 #include "rip/notification/GuiMsgPresenter.h"
 #include "rip/notification/MsgIssue.h"
 #include "rip/properties/XmlEnv.h"
+#include "rip/properties/XmlPrint.h"
 #include "support/LayoutAudit.h"
 #include "support/WidgetInput.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QRadioButton>
 #include <QImage>
 #include <QListView>
@@ -39,6 +42,7 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTableView>
 
 #include <functional>
 
@@ -213,12 +217,12 @@ public:
     template <class W = QWidget>
     static W* at(QWidget* top, const QString& path)
     {
+        const QStringList names = path.split(QLatin1Char('/'));
         QWidget* found = top;
-        for (const QString& name : path.split(QLatin1Char('/'))) {
-            QWidget* next = found != nullptr ? found->findChild<QWidget*>(name) : nullptr;
-            found = next;
-        }
-        W* typed = qobject_cast<W*>(found);
+        for (int i = 0; i + 1 < names.size() && found != nullptr; ++i)
+            found = found->findChild<QWidget*>(names.at(i));
+        // The last name may also be that of the pane around the widget: the widget of the type.
+        W* typed = found != nullptr ? found->findChild<W*>(names.last()) : nullptr;
         EXPECT_NE(typed, nullptr) << path.toStdString();
         return typed;
     }
@@ -557,5 +561,213 @@ INSTANTIATE_TEST_SUITE_P(
                       FlatbedCase{"0601", "01", {{"pl___e500", "layout-regmark-adjustment.png"}, {"pl___o115", "layout-regmark-composite.png"}}},
                       FlatbedCase{"0601", "02", {{"pl___p500", "print-area-060102.png"}}}),
     [](const auto& info) { return std::string(info.param.model) + info.param.sub; });
+
+// A roll printer of another model, with a job of a method: every page of its editor shows whole
+// at the default size, and the pages that model and method have are pictured.
+struct RollCase
+{
+    const char* model;
+    const char* sub;
+    qint32 method;
+    // Pictures of pages given by the path of component names under the editor.
+    QList<std::pair<const char*, const char*>> pictures;
+};
+
+void PrintTo(const RollCase& c, std::ostream* os)
+{
+    *os << c.model << c.sub << " method " << c.method;
+}
+
+class RollModelLayoutTest : public WindowLayoutTest, public ::testing::WithParamInterface<RollCase>
+{
+public:
+    QString modelCode() const override { return QLatin1String(GetParam().model); }
+    QString modelSubCode() const override { return QLatin1String(GetParam().sub); }
+};
+
+TEST_P(RollModelLayoutTest, TheEditorShowsEveryPageWholeAtItsDefaultSize)
+{
+    const qint32 method = GetParam().method;
+    rip::AbJobTableModel* list = i_window->getTabler()->getListModel(method);
+    ASSERT_NE(list, nullptr) << "the model offers the method";
+    // The job list of the method, chosen as the operator chooses it.
+    auto* methods = at<QComboBox>(i_window, QStringLiteral("mx002____"));
+    ASSERT_NE(methods, nullptr);
+    const int index = methods->findText(rip::MethodLiteral::getMethodName(method));
+    ASSERT_GE(index, 0);
+    methods->setCurrentIndex(index);
+    settle(i_window);
+    dropOnJobList({writeInputs().first()});
+    const QString standby = JobStatLiteral::getStatusName(JobStatLiteral::IDX_JOB_STANDBY);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return list->getRowCount() == 1 && list->getJob(0)->getString(L(rip::JobInfo::STAT)) == standby
+               && rip::JobControler::getInstance().getExecutingJobCount() == 0;
+    }, 90000));
+    QTest::qWait(rip::AbMainWindowActions::COMMAND_PAUSE_MSEC + 50);
+    selectFirstRow();
+    trigger(rip::ActionLiteral::M_JOB_EDIT);
+    rip::EditorControler& controler = rip::EditorControler::getInstance();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return controler.isJobEditorAlive(); }, 20000));
+    rip::AbJobEditor* editor = controler.getJobEditor();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
+    settle(editor);
+    EXPECT_EQ(editor->size(), QSize(900, 750));
+    visitTabs(editor, editor, QStringLiteral("editor"), [&](const QString& page) { audit(editor, page); });
+    for (const auto& [path, picture] : GetParam().pictures) {
+        QWidget* page = at(editor, QLatin1String(path));
+        ASSERT_NE(page, nullptr) << path;
+        front(editor, page);
+        look(editor, QLatin1String(picture));
+    }
+    EXPECT_TRUE(i_faults.isEmpty()) << faults().toStdString();
+    EXPECT_TRUE(cancel(editor));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Models, RollModelLayoutTest,
+    ::testing::Values(RollCase{"0205", "01", rip::MethodLiteral::IDX_COLOR, {{"pl___t202/pl___p000", "print-mode-head-units.png"}}},
+                      RollCase{"0102", "01", rip::MethodLiteral::IDX_RIP_SEP,
+                               {{"pl___t202/pl___p000", "print-mode-separation.png"},
+                                {"pl___t202/pl___t207", "print-settings-am-screen.png"},
+                                {"pl___t201/pl___t206", "separation-curve.png"}}}),
+    [](const auto& info) { return std::string(info.param.model) + info.param.sub; });
+
+// The special-colour pages after the print-settings tab's special ink set White Clear was
+// chosen, then the curves of a colour-adjust set on a profile of version 2 (single ink limit,
+// gray): every page shows whole at the editor's default size.
+TEST_F(WindowLayoutTest, TheSpecialColourAndVersion2CurvePagesShowWhole)
+{
+    rip::AbJobEditor* editor = openEditor({writeInputs().first()});
+    ASSERT_NE(editor, nullptr);
+    QWidget* mode = at(editor, QStringLiteral("pl___t202/pl___p000"));
+    ASSERT_NE(mode, nullptr);
+    front(editor, mode);
+    auto* inkSets = at<QListWidget>(mode, QStringLiteral("lt603____"));
+    ASSERT_NE(inkSets, nullptr);
+    const QList<QListWidgetItem*> whiteClear = inkSets->findItems(QStringLiteral("White Clear"), Qt::MatchExactly);
+    ASSERT_EQ(whiteClear.size(), 1);
+    inkSets->scrollToItem(whiteClear.first());
+    QTest::mouseClick(inkSets->viewport(), Qt::LeftButton, {}, inkSets->visualItemRect(whiteClear.first()).center());
+    settle(editor);
+    QWidget* special = at(editor, QStringLiteral("pl___t201/pl___p600"));
+    ASSERT_NE(special, nullptr);
+    front(editor, special);
+    visitTabs(editor, special, QStringLiteral("editor/Colour/special"), [&](const QString& page) { audit(editor, page); });
+    for (const auto& [page, picture] : {std::pair{"pl___t208", "colour-tab-special-emphasis.png"},
+                                        {"pl___t209", "colour-tab-special-composition.png"}, {"pl___p113", "colour-tab-special-limits.png"}}) {
+        front(editor, at(special, QLatin1String(page)));
+        look(editor, QLatin1String(picture));
+    }
+
+    // The layout's profile of version 2, as the profile table sets it.
+    const std::shared_ptr<rip::XmlPrint> print = editor->getEditingPrintParam();
+    ASSERT_TRUE(print);
+    print->setDeviceProfileName(QStringLiteral("RT1620C_GlossyVinyl_720x720_v2.icc"));
+    editor->reportProfileChanged();
+    settle(editor);
+    QWidget* adjust = at(editor, QStringLiteral("pl___t201/pl___p100"));
+    ASSERT_NE(adjust, nullptr);
+    front(editor, adjust);
+    auto* setName = at<QLineEdit>(adjust, QStringLiteral("xf506____"));
+    ASSERT_NE(setName, nullptr);
+    QTest::mouseClick(setName, Qt::LeftButton);
+    QTest::keyClicks(setName, QStringLiteral("Demo"));
+    click(editor, at<QAbstractButton>(adjust, QStringLiteral("bt502o006")));
+    visitTabs(editor, adjust, QStringLiteral("editor/Colour/adjust v2"), [&](const QString& page) { audit(editor, page); });
+    front(editor, at(adjust, QStringLiteral("pl___p113s")));
+    look(editor, QStringLiteral("colour-adjust-limit-single.png"));
+    front(editor, at(adjust, QStringLiteral("pl___p112")));
+    look(editor, QStringLiteral("colour-adjust-gray.png"));
+    EXPECT_TRUE(i_faults.isEmpty()) << faults().toStdString();
+    EXPECT_TRUE(cancel(editor));
+}
+
+// A PDF with the spot colours CutContour (a cut colour, named so on the option dialog's cut
+// page) and Gold: the cut tab lists CutContour; its pages show whole.
+TEST_F(WindowLayoutTest, TheCutTabShowsTheCutLinesOfASpotColourWhole)
+{
+    onOptionPage(rip::OptionDialog::PNL_CUT, [](QWidget* page) {
+        auto* name = page->findChild<QLineEdit*>(QStringLiteral("xf750____"));
+        ASSERT_NE(name, nullptr);
+        QTest::keyClicks(name, QStringLiteral("CutContour"));
+        QTest::mouseClick(page->findChild<QPushButton*>(QStringLiteral("bt751o006")), Qt::LeftButton);
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    QTest::qWait(rip::AbMainWindowActions::COMMAND_PAUSE_MSEC + 50);
+    const QString pdf = i_root + QStringLiteral("/Input/contour.pdf");
+    ASSERT_TRUE(testsupport::writeFile(pdf, roadtest::spotColourPdf()));
+    rip::AbJobEditor* editor = openEditor({pdf});
+    ASSERT_NE(editor, nullptr);
+    QWidget* cut = at(editor, QStringLiteral("pl___t210"));
+    ASSERT_NE(cut, nullptr);
+    front(editor, cut);
+    auto* lines = at(cut, QStringLiteral("pl___p700"))->findChild<QTableView*>();
+    ASSERT_NE(lines, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([lines] { return lines->model()->rowCount() > 0; }, 20000));
+    QTest::mouseClick(lines->viewport(), Qt::LeftButton, {}, lines->visualRect(lines->model()->index(0, 0)).center());
+    settle(editor);
+    look(editor, QStringLiteral("cut-tab-lines.png"));
+    front(editor, at(cut, QStringLiteral("pl___p701")));
+    look(editor, QStringLiteral("cut-tab-setup.png"));
+    EXPECT_TRUE(i_faults.isEmpty()) << faults().toStdString();
+    EXPECT_TRUE(cancel(editor));
+}
+
+// A job of two pages opens page by page; the colour tab lists its pages.
+TEST_F(WindowLayoutTest, TheColourTabOfAJobOfTwoPagesShowsItsPagesWhole)
+{
+    const QString file = i_root + QStringLiteral("/Input/two-pages.ps");
+    QDir().mkpath(i_root + QStringLiteral("/Input"));
+    ASSERT_TRUE(testsupport::writeFile(file, "%!PS-Adobe-3.0\n%%Pages: 2\n%%BoundingBox: 0 0 420 297\n"
+                                             "<< /PageSize [420 297] >> setpagedevice\n"
+                                             "%%Page: 1 1\n1 0 0 0 setcmykcolor 0 0 420 297 rectfill showpage\n"
+                                             "%%Page: 2 2\n0 1 0 0 setcmykcolor 0 0 420 297 rectfill showpage\n%%EOF\n"));
+    rip::AbJobEditor* editor = openEditor({file});
+    ASSERT_NE(editor, nullptr);
+    QWidget* colour = at(editor, QStringLiteral("pl___t201"));
+    ASSERT_NE(colour, nullptr);
+    front(editor, colour);
+    look(editor, QStringLiteral("colour-tab-pages.png"));
+    visitTabs(editor, editor, QStringLiteral("pages editor"), [&](const QString& page) { audit(editor, page); });
+    EXPECT_TRUE(i_faults.isEmpty()) << faults().toStdString();
+    EXPECT_TRUE(cancel(editor));
+}
+
+// The wheel over the layout tab's edit column: over a spinner and a combo box without the focus
+// it scrolls the column and changes nothing; with the focus it changes the value.
+TEST_F(WindowLayoutTest, TheWheelScrollsTheEditColumnOverValuesWithoutTheFocus)
+{
+    rip::AbJobEditor* editor = openEditor({writeInputs().first()});
+    ASSERT_NE(editor, nullptr);
+    QWidget* layoutTab = at(editor, QStringLiteral("pl___t200"));
+    auto* column = at<QScrollArea>(layoutTab, QStringLiteral("sp____edt"));
+    ASSERT_NE(column, nullptr);
+    auto* move = dynamic_cast<cmn::NumberSpinner*>(at<QAbstractSpinBox>(layoutTab, QStringLiteral("pl___e040/sn______s")));
+    auto* rotation = layoutTab->findChild<QWidget*>(QStringLiteral("pl___e020"))->findChild<QComboBox*>();
+    ASSERT_NE(move, nullptr);
+    ASSERT_NE(rotation, nullptr);
+    at(editor, QStringLiteral("bt302o001"))->setFocus();
+    QScrollBar* bar = column->verticalScrollBar();
+    for (QWidget* value : std::initializer_list<QWidget*>{move, rotation}) {
+        SCOPED_TRACE(value->metaObject()->className());
+        bar->setValue(0);
+        QCoreApplication::processEvents();
+        const QString before = move->getTextField()->text();
+        const int index = rotation->currentIndex();
+        testsupport::turnWheel(value, -2);
+        EXPECT_GT(bar->value(), 0) << "the column scrolled";
+        EXPECT_EQ(move->getTextField()->text(), before);
+        EXPECT_EQ(rotation->currentIndex(), index);
+    }
+    bar->setValue(0);
+    QCoreApplication::processEvents();
+    QTest::mouseClick(move->getTextField(), Qt::LeftButton);
+    ASSERT_TRUE(move->hasFocus());
+    const double at0 = move->getNumber().toDouble();
+    testsupport::turnWheel(move, 2);
+    EXPECT_GT(move->getNumber().toDouble(), at0);
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_TRUE(cancel(editor));
+}
 
 } // namespace
