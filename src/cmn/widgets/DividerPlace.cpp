@@ -32,6 +32,7 @@ void DividerPlace::place(const QList<QPair<QSplitter*, int>>& dividers)
     for (QObject* child : first->children()) {
         if (auto* earlier = dynamic_cast<DividerPlace*>(child)) {
             earlier->i_bDone = true;
+            earlier->i_bReplaced = true;
             earlier->deleteLater();
         }
     }
@@ -49,7 +50,8 @@ bool DividerPlace::eventFilter(QObject* watched, QEvent* event)
         i_bDone = true;
         // Once the window that shows the pane has laid out what it holds.
         QTimer::singleShot(0, this, [this] {
-            _apply();
+            if (!i_bReplaced)
+                _apply();
             deleteLater();
         });
     }

@@ -31,6 +31,7 @@ private:
     QSplitter* i_pane;
     QList<QPair<QPointer<QSplitter>, int>> i_dividers;
     bool i_bDone = false;
+    bool i_bReplaced = false;
 };
 
 } // namespace cmn

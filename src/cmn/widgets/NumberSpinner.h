@@ -36,7 +36,8 @@ namespace cmn {
 // its whole text, clicking into it does not.
 //
 // Change listeners are recorded and started as a group (IfStoppableListener); tooltips set on
-// the spinner go to its text field, and its component name is also the text field's.
+// the spinner go to its text field, and its component name is also the text field's. The wheel
+// steps the value only while the spinner has the focus (WheelOnFocus).
 class NumberSpinner : public PassesToolTip<QAbstractSpinBox>, public IfStoppableListener
 {
 public:

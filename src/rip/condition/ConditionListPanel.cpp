@@ -54,8 +54,7 @@ void ConditionListPanel::_createComponents()
     getList()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     i_btnRemove = ButtonFactory::getInstance().create(L(BTN_REMOVE), this);
     // Enter in the name field does nothing: the field has no observer.
-    // Room for a name as it is typed, beside the add button.
-    i_txtName = TextFieldFactory::getInstance().create(L(TXT_NAME), NAME_COLUMNS);
+    i_txtName = TextFieldFactory::getInstance().create(L(TXT_NAME));
     i_btnAdd = ButtonFactory::getInstance().create(L(BTN_ADD), this);
     for (QWidget* w : std::initializer_list<QWidget*>{i_lstCnd, i_btnRemove, i_txtName, i_btnAdd})
         i_mprCmp.addComponent(w);

@@ -31,7 +31,6 @@ public:
     static constexpr const char* TXT_NAME = "xf200____";
     static constexpr const char* BTN_ADD = "bt201o006";
     static constexpr int LIST_ROWS = 8;
-    static constexpr int NAME_COLUMNS = 8;
 
     static constexpr const char* MSG_MAX_OVER = "AJ0_CND048_MAX_OVER";
     static constexpr const char* MSG_EXIST = "EJ0_PRP004_EXIST";

@@ -75,8 +75,6 @@ QTabWidget* ConditionPropGroup::getTabPane() const
 void ConditionPropGroup::_createComponents()
 {
     i_tabPane = TabbedPaneFactory::getInstance().create(L(TAB_PANE), this);
-    // The row of tabs scrolls, so that the window can be as narrow as stored.
-    i_tabPane->setUsesScrollButtons(true);
     i_mprCmp.addComponent(i_tabPane);
     i_pnlHot = new PropHotPanel(this, L(TAB_HOT), i_tabPane, i_ctlrCnd);
     i_mprCmp.addComponent(i_pnlHot);

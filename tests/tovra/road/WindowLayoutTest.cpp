@@ -19,6 +19,7 @@
 #include "rip/instance/ClassUtil.h"
 #include "rip/literal/MethodLiteral.h"
 #include "rip/editor/AbJobEditor.h"
+#include "rip/editor/image/AbImageEditListPanel.h"
 #include "rip/editor/image/AbImageEditPanel.h"
 #include "rip/env/option/OptionDialog.h"
 #include "rip/info/JobPropertyDialog.h"
@@ -42,6 +43,7 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QTableView>
 
 #include <functional>
@@ -284,6 +286,28 @@ public:
         keep(window, picture);
     }
 
+    // The editor's conditions button; the print-condition window it opens, with its first
+    // condition selected (null when none opened).
+    rip::AbConditionWindow* openConditions(rip::AbJobEditor* editor, rip::AbEditableConditionControler** storeOut = nullptr)
+    {
+        click(editor, at<QAbstractButton>(editor, QStringLiteral("bt300w201")));
+        auto* store = dynamic_cast<rip::AbEditableConditionControler*>(
+            rip::ClassUtil::getConditionControlerInstance(1, rip::MethodLiteral::IDX_COLOR));
+        if (store == nullptr || !QTest::qWaitFor([store] { return store->isConditionWindowAlive(); }, 10000))
+            return nullptr;
+        auto* window = dynamic_cast<rip::AbConditionWindow*>(store->getConditionWindow());
+        if (window == nullptr || !QTest::qWaitForWindowExposed(window))
+            return nullptr;
+        settle(window);
+        QListWidget* list = window->getListPanel()->getList();
+        if (list->model()->rowCount() > 0)
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
+        settle(window);
+        if (storeOut != nullptr)
+            *storeOut = store;
+        return window;
+    }
+
     // Runs the check on the modal dialog of that type as soon as it shows (opened by the step),
     // then closes it with its close box. False when no such dialog showed.
     template <class D>
@@ -328,15 +352,26 @@ TEST_F(WindowLayoutTest, TheRollEditorShowsEveryPageWholeAtItsDefaultSize)
     QWidget* layoutTab = at(editor, QStringLiteral("pl___t200"));
     ASSERT_NE(layoutTab, nullptr);
     front(editor, layoutTab);
-    auto* jobs = at(layoutTab, QStringLiteral("pp_____he"))->findChild<QListView*>();
+    // The dividers where a first start puts them: the job list and the edit column 500 pixels
+    // wide, the job list 100 of them.
+    EXPECT_EQ(at<QSplitter>(layoutTab, QStringLiteral("pp_____hm"))->sizes().value(0), 500);
+    EXPECT_EQ(at<QSplitter>(layoutTab, QStringLiteral("pp_____he"))->sizes().value(0), 100);
+    auto* jobs = dynamic_cast<rip::AbImageEditPanel*>(layoutTab)->getListPanel()->findChild<QListView*>();
     ASSERT_NE(jobs, nullptr);
-    const auto row = [jobs](int i) { return jobs->visualRect(jobs->model()->index(i, 0)).center(); };
-    QTest::mouseClick(jobs->viewport(), Qt::LeftButton, {}, row(0));
-    QTest::mouseClick(jobs->viewport(), Qt::LeftButton, Qt::ControlModifier, row(1));
-    settle(editor);
+    // Clicks apart enough not to make a double click.
+    const auto pick = [&](int i, Qt::KeyboardModifiers keys) {
+        QTest::qWait(QApplication::doubleClickInterval() + 20);
+        QTest::mouseClick(jobs->viewport(), Qt::LeftButton, keys, jobs->visualRect(jobs->model()->index(i, 0)).center());
+        settle(editor);
+    };
+    const auto selected = [layoutTab] { return dynamic_cast<rip::AbImageEditPanel*>(layoutTab)->forceGetEditingJobs().size(); };
+    pick(1, Qt::ControlModifier);
+    if (selected() != 2)
+        pick(0, Qt::ControlModifier);
+    EXPECT_EQ(selected(), 2);
     look(editor, QStringLiteral("layout-tab.png"));
-    QTest::mouseClick(jobs->viewport(), Qt::LeftButton, {}, row(0));
-    settle(editor);
+    pick(1, Qt::ControlModifier);
+    EXPECT_EQ(selected(), 1);
     click(editor, at<QAbstractButton>(layoutTab, QStringLiteral("pl___u110/cb___v008")));
     look(editor, QStringLiteral("layout-basic.png"));
     scrollTo(at(layoutTab, QStringLiteral("pl____img")));
@@ -348,6 +383,17 @@ TEST_F(WindowLayoutTest, TheRollEditorShowsEveryPageWholeAtItsDefaultSize)
     for (int i = 0; i < 2; ++i)
         click(editor, at<QAbstractButton>(layoutTab, QStringLiteral("bt403o017")));
     look(editor, QStringLiteral("layout-preview-roll.png"));
+
+    // The divider between the job list and the edit column dragged far to the right, as the
+    // operator drags it: the edit column keeps the width of its widest row.
+    auto* edit = at<QSplitter>(layoutTab, QStringLiteral("pp_____he"));
+    QWidget* handle = edit->handle(1);
+    QTest::mousePress(handle, Qt::LeftButton, {}, handle->rect().center());
+    QTest::mouseMove(handle, handle->rect().center() + QPoint(300, 0));
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, handle->rect().center() + QPoint(300, 0));
+    settle(editor);
+    EXPECT_GT(edit->sizes().value(0), 100) << "the divider moved";
+    audit(editor, QStringLiteral("layout tab, divider dragged"));
 
     // The colour tab: matching, a colour-adjust set made and its curves, the replacement tabs.
     QWidget* colourTab = at(editor, QStringLiteral("pl___t201"));
@@ -424,25 +470,17 @@ TEST_F(WindowLayoutTest, TheConditionWindowShowsEveryTabWholeWithTheJobsValues)
 {
     rip::AbJobEditor* editor = openEditor({writeInputs().first()});
     ASSERT_NE(editor, nullptr);
-    click(editor, at<QAbstractButton>(editor, QStringLiteral("bt300w201")));
-    auto* store = dynamic_cast<rip::AbEditableConditionControler*>(
-        rip::ClassUtil::getConditionControlerInstance(1, rip::MethodLiteral::IDX_COLOR));
-    ASSERT_NE(store, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([store] { return store->isConditionWindowAlive(); }, 10000));
-    auto* window = dynamic_cast<rip::AbConditionWindow*>(store->getConditionWindow());
+    rip::AbEditableConditionControler* store = nullptr;
+    rip::AbConditionWindow* window = openConditions(editor, &store);
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    settle(window);
     // The size of a first start, wider only where its tabs need more to show their values.
     EXPECT_EQ(window->size(), QSize(440, 400).expandedTo(window->minimumSizeHint()));
     EXPECT_LT(window->width(), 600);
-    QListWidget* list = window->getListPanel()->getList();
-    ASSERT_GT(list->model()->rowCount(), 0);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
-    settle(window);
     audit(window, QStringLiteral("condition"));
+    // The hot-folder tab's picture is the workstation's own, on the demo installation's folders
+    // (scripts/screens.sh).
     const std::pair<const char*, const char*> tabs[] = {
-        {"pl___c810", "condition-window-hot-folder.png"}, {"pl___t200", "condition-window-image.png"},
+        {"pl___c810", nullptr},                          {"pl___t200", "condition-window-image.png"},
         {"pl___t201", "condition-window-colour.png"},     {"pl___t202", "condition-window-print.png"},
         {"pl___t210", "condition-window-cut.png"},        {"pl___p500", "condition-window-area.png"}};
     for (const auto& [name, picture] : tabs) {
@@ -455,7 +493,10 @@ TEST_F(WindowLayoutTest, TheConditionWindowShowsEveryTabWholeWithTheJobsValues)
                 && (take->objectName().endsWith(QLatin1String("o037")) || take->objectName().endsWith(QLatin1String("o036"))))
                 click(window, take);
         settle(window);
-        look(window, QLatin1String(picture));
+        if (picture != nullptr)
+            look(window, QLatin1String(picture));
+        else
+            audit(window, QLatin1String(name));
         visitTabs(window, tab, QLatin1String(name), [&](const QString& page) { audit(window, page); });
     }
     EXPECT_TRUE(i_faults.isEmpty()) << faults().toStdString();
@@ -502,26 +543,36 @@ TEST_F(WindowLayoutTest, TheOptionDialogShowsEveryPageWholeWithItsGroupTitles)
     EXPECT_TRUE(i_faults.isEmpty()) << faults().toStdString();
 }
 
-// A flatbed printer of one model with the demo's jobs: every page of its editor shows whole at
-// the default size, and the groups that model has are pictured.
-struct FlatbedCase
+// A printer of another model than the demo's, with a job of a method: every page of its editor
+// shows whole at the default size, and the pages and groups that model has are pictured.
+struct ModelCase
 {
     const char* model;
     const char* sub;
-    // Pictures of the layout tab scrolled to a group ("" for the top), or of another page.
+    qint32 method;
+    // Pictures of a page given by the path of component names under the editor; on flatbed
+    // printers, of the layout tab scrolled to a group ("" for its top, "preview" zoomed in).
     QList<std::pair<const char*, const char*>> pictures;
 };
 
-void PrintTo(const FlatbedCase& c, std::ostream* os)
+void PrintTo(const ModelCase& c, std::ostream* os)
 {
-    *os << c.model << c.sub;
+    *os << c.model << c.sub << " method " << c.method;
 }
 
-class FlatbedLayoutTest : public WindowLayoutTest, public ::testing::WithParamInterface<FlatbedCase>
+class ModelLayoutTest : public WindowLayoutTest, public ::testing::WithParamInterface<ModelCase>
 {
 public:
     QString modelCode() const override { return QLatin1String(GetParam().model); }
     QString modelSubCode() const override { return QLatin1String(GetParam().sub); }
+};
+
+class FlatbedLayoutTest : public ModelLayoutTest
+{
+};
+
+class RollModelLayoutTest : public ModelLayoutTest
+{
 };
 
 TEST_P(FlatbedLayoutTest, TheEditorShowsEveryPageWholeAtItsDefaultSize)
@@ -534,6 +585,16 @@ TEST_P(FlatbedLayoutTest, TheEditorShowsEveryPageWholeAtItsDefaultSize)
     ASSERT_NE(layoutTab, nullptr);
     for (const auto& [where, picture] : GetParam().pictures) {
         const QString name = QLatin1String(where);
+        if (name.startsWith(QLatin1String("conditions/"))) {
+            // A tab of the print-condition window.
+            rip::AbConditionWindow* conditions = openConditions(editor);
+            ASSERT_NE(conditions, nullptr);
+            QWidget* tab = at(conditions->getPropGroup(), name.mid(11));
+            ASSERT_NE(tab, nullptr);
+            front(conditions, tab);
+            look(conditions, QLatin1String(picture));
+            continue;
+        }
         if (name == QLatin1String("preview")) {
             front(editor, layoutTab);
             for (int i = 0; i < 2; ++i)
@@ -554,36 +615,14 @@ TEST_P(FlatbedLayoutTest, TheEditorShowsEveryPageWholeAtItsDefaultSize)
 
 INSTANTIATE_TEST_SUITE_P(
     Models, FlatbedLayoutTest,
-    ::testing::Values(FlatbedCase{"0302", "01", {{"", "layout-flatbed-area-info.png"}, {"preview", "layout-preview-flatbed.png"},
-                                                 {"pl___p500", "print-area-030201.png"}}},
-                      FlatbedCase{"0402", "01", {{"pl___p500", "print-area-040201.png"}}},
-                      FlatbedCase{"0402", "03", {{"pl___e500", "layout-led-adjustment.png"}}},
-                      FlatbedCase{"0601", "01", {{"pl___e500", "layout-regmark-adjustment.png"}, {"pl___o115", "layout-regmark-composite.png"}}},
-                      FlatbedCase{"0601", "02", {{"pl___p500", "print-area-060102.png"}}}),
+    ::testing::Values(ModelCase{"0302", "01", rip::MethodLiteral::IDX_COLOR, {{"", "layout-flatbed-area-info.png"}, {"preview", "layout-preview-flatbed.png"},
+                                                 {"pl___p500", "print-area-030201.png"},
+                                                 {"conditions/pl___p500", "condition-window-area.png"}}},
+                      ModelCase{"0402", "01", rip::MethodLiteral::IDX_COLOR, {{"pl___p500", "print-area-040201.png"}}},
+                      ModelCase{"0402", "03", rip::MethodLiteral::IDX_COLOR, {{"pl___e500", "layout-led-adjustment.png"}}},
+                      ModelCase{"0601", "01", rip::MethodLiteral::IDX_COLOR, {{"pl___e500", "layout-regmark-adjustment.png"}, {"pl___o115", "layout-regmark-composite.png"}}},
+                      ModelCase{"0601", "02", rip::MethodLiteral::IDX_COLOR, {{"pl___p500", "print-area-060102.png"}}}),
     [](const auto& info) { return std::string(info.param.model) + info.param.sub; });
-
-// A roll printer of another model, with a job of a method: every page of its editor shows whole
-// at the default size, and the pages that model and method have are pictured.
-struct RollCase
-{
-    const char* model;
-    const char* sub;
-    qint32 method;
-    // Pictures of pages given by the path of component names under the editor.
-    QList<std::pair<const char*, const char*>> pictures;
-};
-
-void PrintTo(const RollCase& c, std::ostream* os)
-{
-    *os << c.model << c.sub << " method " << c.method;
-}
-
-class RollModelLayoutTest : public WindowLayoutTest, public ::testing::WithParamInterface<RollCase>
-{
-public:
-    QString modelCode() const override { return QLatin1String(GetParam().model); }
-    QString modelSubCode() const override { return QLatin1String(GetParam().sub); }
-};
 
 TEST_P(RollModelLayoutTest, TheEditorShowsEveryPageWholeAtItsDefaultSize)
 {
@@ -625,8 +664,8 @@ TEST_P(RollModelLayoutTest, TheEditorShowsEveryPageWholeAtItsDefaultSize)
 
 INSTANTIATE_TEST_SUITE_P(
     Models, RollModelLayoutTest,
-    ::testing::Values(RollCase{"0205", "01", rip::MethodLiteral::IDX_COLOR, {{"pl___t202/pl___p000", "print-mode-head-units.png"}}},
-                      RollCase{"0102", "01", rip::MethodLiteral::IDX_RIP_SEP,
+    ::testing::Values(ModelCase{"0205", "01", rip::MethodLiteral::IDX_COLOR, {{"pl___t202/pl___p000", "print-mode-head-units.png"}}},
+                      ModelCase{"0102", "01", rip::MethodLiteral::IDX_RIP_SEP,
                                {{"pl___t202/pl___p000", "print-mode-separation.png"},
                                 {"pl___t202/pl___t207", "print-settings-am-screen.png"},
                                 {"pl___t201/pl___t206", "separation-curve.png"}}}),
@@ -761,8 +800,10 @@ TEST_F(WindowLayoutTest, TheWheelScrollsTheEditColumnOverValuesWithoutTheFocus)
     }
     bar->setValue(0);
     QCoreApplication::processEvents();
+    editor->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
     QTest::mouseClick(move->getTextField(), Qt::LeftButton);
-    ASSERT_TRUE(move->hasFocus());
+    ASSERT_TRUE(QTest::qWaitFor([move] { return move->hasFocus(); }, 5000));
     const double at0 = move->getNumber().toDouble();
     testsupport::turnWheel(move, 2);
     EXPECT_GT(move->getNumber().toDouble(), at0);

@@ -1,5 +1,6 @@
 #include "rip/editor/cut/CutLineGroup.h"
 
+#include "cmn/widgets/WholeWidth.h"
 #include "cmn/widgets/DividerPlace.h"
 #include "cmn/widgets/ComponentEvent.h"
 #include "rip/bmf/BmfIo.h"
@@ -121,6 +122,8 @@ void CutLineGroup::_layoutComponents()
     auto* scroll = new QScrollArea();
     scroll->setWidgetResizable(true);
     scroll->setWidget(boxes);
+    // The colour's information and its cut setup are never cut.
+    cmn::WholeWidth::keep(scroll);
     i_splTable = SplitPaneFactory::getInstance().create(L(SPL_TABLE), this, Qt::Vertical, scroll, i_pnlTable);
     auto* left = new QWidget();
     auto* column = new QVBoxLayout(left);

@@ -1,5 +1,6 @@
 #include "rip/editor/color/replace/AbMultiColorReplacePanel.h"
 
+#include "cmn/widgets/WholeWidth.h"
 #include "cmn/widgets/DividerPlace.h"
 #include "cmn/widgets/StoppableCheckBox.h"
 #include "rip/editor/color/replace/AbMultiColorSetupPanel.h"
@@ -55,6 +56,8 @@ void AbMultiColorReplacePanel::_createParts(AbMultiColorSetupPanel* setup, int t
     auto* scroll = new QScrollArea();
     scroll->setWidget(upper);
     scroll->setWidgetResizable(true);
+    // The colour's information and its amounts are never cut.
+    cmn::WholeWidth::keep(scroll);
     QSplitter* split = SplitPaneFactory::getInstance().create(T::L(SPL_TABLE), this, Qt::Vertical);
     split->addWidget(scroll);
     split->addWidget(i_pnlTable);
