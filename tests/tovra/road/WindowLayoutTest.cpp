@@ -448,6 +448,19 @@ TEST_F(WindowLayoutTest, TheTilingTabShowsEveryPageWholeAtTheEditorsDefaultSize)
     ASSERT_EQ(editor->getTabbedPane()->currentWidget(), tileTab);
     look(editor, QStringLiteral("tiling-setup.png"));
     visitTabs(editor, tileTab, QStringLiteral("editor/tiling"), [&](const QString& page) { audit(editor, page); });
+    // Tiles of 5 x 6 inches, divided as the operator types and presses Divide.
+    for (const auto& [field, size] : {std::pair{"pl___e421/sn______s", "5"}, {"pl___e421/sn______f", "6"}}) {
+        auto* spinner = at<QAbstractSpinBox>(tileTab, QLatin1String(field));
+        ASSERT_NE(spinner, nullptr);
+        auto* text = spinner->findChild<QLineEdit*>();
+        QTest::mouseClick(text, Qt::LeftButton);
+        text->selectAll();
+        QTest::keyClicks(text, QLatin1String(size));
+        QTest::keyClick(text, Qt::Key_Return);
+        settle(editor);
+    }
+    click(editor, at<QAbstractButton>(tileTab, QStringLiteral("pl___e421/bt___o027")));
+    audit(editor, QStringLiteral("tiling, divided"));
     click(editor, at<QAbstractButton>(tileTab, QStringLiteral("rb___o811")));
     look(editor, QStringLiteral("tile-preview-size.png"));
     click(editor, at<QAbstractButton>(tileTab, QStringLiteral("rb___o812")));
@@ -599,13 +612,17 @@ TEST_P(FlatbedLayoutTest, TheEditorShowsEveryPageWholeAtItsDefaultSize)
             front(editor, layoutTab);
             for (int i = 0; i < 2; ++i)
                 click(editor, at<QAbstractButton>(layoutTab, QStringLiteral("bt403o017")));
-        } else if (QWidget* page = editor->findChild<QWidget*>(name); page != nullptr && layoutTab->isAncestorOf(page)) {
+        } else if (name.isEmpty()) {
             front(editor, layoutTab);
-            scrollTo(page);
-        } else if (page != nullptr) {
-            front(editor, page);
         } else {
-            front(editor, layoutTab);
+            QWidget* page = editor->findChild<QWidget*>(name);
+            ASSERT_NE(page, nullptr) << where;
+            if (layoutTab->isAncestorOf(page)) {
+                front(editor, layoutTab);
+                scrollTo(page);
+            } else {
+                front(editor, page);
+            }
         }
         look(editor, QLatin1String(picture));
     }
@@ -619,8 +636,9 @@ INSTANTIATE_TEST_SUITE_P(
                                                  {"pl___p500", "print-area-030201.png"},
                                                  {"conditions/pl___p500", "condition-window-area.png"}}},
                       ModelCase{"0402", "01", rip::MethodLiteral::IDX_COLOR, {{"pl___p500", "print-area-040201.png"}}},
-                      ModelCase{"0402", "03", rip::MethodLiteral::IDX_COLOR, {{"pl___e500", "layout-led-adjustment.png"}}},
-                      ModelCase{"0601", "01", rip::MethodLiteral::IDX_COLOR, {{"pl___e500", "layout-regmark-adjustment.png"}, {"pl___o115", "layout-regmark-composite.png"}}},
+                      ModelCase{"0402", "03", rip::MethodLiteral::IDX_COLOR,
+                                {{"pl___e500", "layout-led-adjustment.png"}, {"pl___o115", "layout-regmark-composite.png"}}},
+                      ModelCase{"0601", "01", rip::MethodLiteral::IDX_COLOR, {{"pl___e500", "layout-regmark-adjustment.png"}}},
                       ModelCase{"0601", "02", rip::MethodLiteral::IDX_COLOR, {{"pl___p500", "print-area-060102.png"}}}),
     [](const auto& info) { return std::string(info.param.model) + info.param.sub; });
 

@@ -1,6 +1,7 @@
 #include "rip/editor/color/AbColorEditPanel.h"
 
 #include "cmn/widgets/DividerPlace.h"
+#include "cmn/widgets/PageSize.h"
 #include "cmn/util/NameItem.h"
 #include "cmn/widgets/StoppableTabbedPane.h"
 #include "rip/adjust/ClColorAdjustControler.h"
@@ -71,6 +72,8 @@ void AbColorEditPanel::_createComponents()
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(tabs);
+    // Only the sub-tab shown sets the width to scroll.
+    cmn::PageSize::keep(tabs);
     split->addWidget(scroll);
     split->setStretchFactor(1, 1);
     i_mprCmp.addComponent(split);
