@@ -17,6 +17,7 @@
 #include "rip/ui/TextFieldFactory.h"
 
 #include <QGridLayout>
+#include <QStyle>
 #include <QPushButton>
 
 namespace rip {
@@ -55,6 +56,10 @@ void ConditionListPanel::_createComponents()
     i_btnRemove = ButtonFactory::getInstance().create(L(BTN_REMOVE), this);
     // Enter in the name field does nothing: the field has no observer.
     i_txtName = TextFieldFactory::getInstance().create(L(TXT_NAME));
+    // Room for sixteen characters of a name typed to register, so that it can be read whole;
+    // the divider cannot cut the list side below it.
+    i_txtName->setMinimumWidth(16 * i_txtName->fontMetrics().averageCharWidth()
+                               + 2 * i_txtName->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, i_txtName) + 4);
     i_btnAdd = ButtonFactory::getInstance().create(L(BTN_ADD), this);
     for (QWidget* w : std::initializer_list<QWidget*>{i_lstCnd, i_btnRemove, i_txtName, i_btnAdd})
         i_mprCmp.addComponent(w);

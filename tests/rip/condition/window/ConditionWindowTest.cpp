@@ -3,6 +3,7 @@
 
 #include "ConditionWindowSupport.h"
 
+#include "rip/condition/ConditionListPanel.h"
 #include "rip/condition/PropHotPanel.h"
 #include "rip/instance/TitleUtil.h"
 #include "rip/localize/LiteralLocalizer.h"
@@ -11,6 +12,7 @@
 #include "rip/properties/XmlPrint.h"
 #include "rip/properties/XmlSpool.h"
 
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QScopeGuard>
 #include <QRadioButton>
@@ -59,7 +61,9 @@ TEST_F(ConditionWindowTest, OpensWithTheDefaultGeometryAndRestoresTheSavedOne)
     EXPECT_EQ(w->pos(), QPoint(0, 0));
     EXPECT_EQ(w->size(), QSize(440, 400));
     EXPECT_EQ(vert->sizes().value(0), 300);
-    EXPECT_EQ(horz->sizes().value(0), 150);
+    // The stored divider, where the list side's name field and Register button fit beside it.
+    EXPECT_EQ(horz->sizes().value(0), qMax(150, horz->widget(0)->minimumSizeHint().width()));
+    EXPECT_GE(find<QLineEdit>(w, rip::ConditionListPanel::TXT_NAME)->width(), 16 * w->fontMetrics().averageCharWidth());
 
     w->move(30, 40);
     w->resize(600, 500);
