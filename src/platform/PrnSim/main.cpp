@@ -5,16 +5,18 @@
 //                [--model-name TEXT] [--inks C,M,Y,K] [--inkset NAME] [--media-width MM]
 //                [--media-length MM] [--heaters N] [--cutter] [--buffer BYTES]
 //                [--print-rate BYTES_PER_S] [--whole-jobs] [--keep all|none] [--render yes|no]
-//                [--device-dir DIR] [--control PATH] [--name NAME]
+//                [--device-dir DIR] [--control PATH] [--name NAME] [--parent PID]
 //
 // Once it listens it writes one line "READY tcp=<port> control=<path> plot=<device path>
 // status=<device path>" to its standard output. It ends on SIGTERM, SIGINT or the control
-// request "QUIT", removing its sockets and its ad. docs/printer-data.md describes the rest.
+// request "QUIT", removing its sockets and its ad; with --parent, also once the process PID that
+// started it has ended, however it ended. docs/printer-data.md describes the rest.
 
 #include "PrinterSimulator.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <csignal>
 #include <cstdio>
@@ -24,6 +26,9 @@
 namespace {
 
 int c_signalPipe[2] = {-1, -1};
+
+// How often the simulator looks whether the program that started it still runs.
+constexpr int PARENT_WATCH_MS = 200;
 
 void onSignal(int)
 {
@@ -49,6 +54,23 @@ int main(int argc, char** argv)
     std::signal(SIGTERM, onSignal);
     std::signal(SIGINT, onSignal);
     std::signal(SIGPIPE, SIG_IGN);
+
+    // A program killed outright (a test past its time, a crash) cannot end its printer: the
+    // simulator looks after it itself. Once that program has ended the simulator is another
+    // process's child.
+    QTimer parentWatch;
+    if (config.parentPid > 0) {
+        const auto parentGone = [parent = config.parentPid] { return qint64(::getppid()) != parent; };
+        if (parentGone()) {
+            std::fprintf(stderr, "tovra-prnsim: process %lld, which started it, has ended\n", config.parentPid);
+            return 1;
+        }
+        QObject::connect(&parentWatch, &QTimer::timeout, &app, [&app, parentGone] {
+            if (parentGone())
+                app.quit();
+        });
+        parentWatch.start(PARENT_WATCH_MS);
+    }
 
     platform::sim::PrinterSimulator printer(config);
     if (!printer.start(&error)) {
