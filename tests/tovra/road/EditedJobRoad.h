@@ -565,13 +565,19 @@ public:
 
     // ---- the printer
 
-    // Job > RIP and print on the first job, until it is printed and the printer has received
-    // one more job.
+    // Job > RIP and print on the first job, until its road has ended: whether it is printed and
+    // the printer has received one more job (a print that fails says so at once, not after ms).
     bool ripAndPrint(int ms = 120000)
     {
         const int before = i_sim.state().value(QStringLiteral("jobs")).toInt();
         onFirstJob(rip::ActionLiteral::M_JOB_RIP_PRN);
-        return waitForStatus(rip::JobStatLiteral::IDX_JOB_PRINTED, ms)
+        const rip::JobControler& control = rip::JobControler::getInstance();
+        bool started = false;
+        const bool ended = QTest::qWaitFor([&] {
+            started = started || control.getExecutingJobCount() > 0;
+            return started && control.getExecutingJobCount() == 0;
+        }, ms);
+        return ended && waitForStatus(rip::JobStatLiteral::IDX_JOB_PRINTED, 10000)
                && i_sim.waitForState([&](const QJsonObject& s) { return s.value(QStringLiteral("jobs")).toInt() == before + 1; },
                                      30000);
     }
