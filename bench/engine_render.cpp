@@ -1,10 +1,13 @@
 // The RIP engine program on an A2 page: against the same interpreter command run alone (the
-// overhead of the engine: its page survey, the pipe, the pixel pipeline and the banded output),
+// overhead of the engine: the pipe, the pixel pipeline and the banded output), with a
+// colour-replacement set against without it,
 // the time per page at 360, 720 and 1440 dpi with one and with all rendering threads, and the
 // engine's peak memory on a page of the widest media. The same through the whole binding path:
 // the RIP binding reads a layout's real documents and its page location, its library writes the
 // ticket and runs the engine, the results go back into the RIP result document. Writes up to
 // 3.2 GB per page into the temporary folder.
+
+#include "Pairs.h"
 
 #include "cmn/lang/STRING.h"
 #include "cmn/logging/Handler.h"
@@ -55,6 +58,9 @@ namespace {
 
 using platform::KivLine;
 using platform::KivTicket;
+
+// The device profile of the printer the benchmarks RIP for, from the build's profile folder.
+const char* const DEVICE_ICC = "RS1300_Banner_720x1440_v3.icc";
 
 // A2 (420 x 594 mm) with a shaded background, vector shapes, text and an RGB image.
 QByteArray a2Page()
@@ -145,7 +151,10 @@ QStringList analyzedSizes(Job& job)
 // Runs the engine's RIP of every page at scan x feed dpi, with the page sizes of the ticket as
 // the binding writes them (none: the engine surveys the file); answers the seconds and the
 // render command it ran.
-double runEngine(Job& job, int scanDpi, int feedDpi, int threads, const QStringList& sizes, QStringList* renderArgs)
+using Keys = QList<QPair<QString, QString>>;
+
+double runEngine(Job& job, int scanDpi, int feedDpi, int threads, const QStringList& sizes, QStringList* renderArgs,
+                 const Keys& keys = {})
 {
     KivTicket t;
     t.set(QStringLiteral("Operation"), platform::kivop::RIP);
@@ -161,6 +170,8 @@ double runEngine(Job& job, int scanDpi, int feedDpi, int threads, const QStringL
             t.set(QStringLiteral("Input.PageSize.%1").arg(p), sizes.at(p - 1));
     }
     t.setList(QStringLiteral("Pages"), pages);
+    for (const auto& kv : keys)
+        t.set(kv.first, kv.second);
     const QString ticket = job.dir.filePath(QStringLiteral("ticket.txt"));
     t.save(ticket);
     platform::KivEngineRun run;
@@ -184,11 +195,12 @@ double runEngine(Job& job, int dpi, int threads, QStringList* renderArgs)
     return runEngine(job, dpi, dpi, threads, {QStringLiteral("1191x1684")}, renderArgs);
 }
 
-// Runs the interpreter alone with the engine's command, into a file of the same size, with
-// the environment and folders the engine gives it.
-double runAlone(const QString& work, QStringList args)
+// Runs the interpreter alone with the engine's command, with the environment and folders the
+// engine gives it, into a file of the same size (or, with a null output, into /dev/null: the
+// interpreter's own time).
+double runAlone(const QString& work, QStringList args, bool nullOutput = false)
 {
-    const QString out = work + QStringLiteral("/alone.pam");
+    const QString out = nullOutput ? QStringLiteral("/dev/null") : work + QStringLiteral("/alone.pam");
     args.replaceInStrings(QStringLiteral("-sOutputFile=-"), QStringLiteral("-sOutputFile=") + out);
     QProcess gs;
     QProcessEnvironment env;
@@ -205,48 +217,27 @@ double runAlone(const QString& work, QStringList args)
     gs.start(QStringLiteral("gs"), args);
     gs.waitForFinished(-1);
     const double s = timer.elapsed() / 1000.0;
-    QFile::remove(out);
+    if (!nullOutput)
+        QFile::remove(out);
     QDir(tmp).removeRecursively();
     return gs.exitCode() == 0 ? s : -1;
 }
 
-// Runs the interpreter alone and the path against it by turns and reports the means and the
-// overhead: of the means, the median of the pairs (a pair runs under about the same load of the
-// machine) and of the fastest runs of each.
-void compareWithAlone(benchmark::State& state, const char* name, const std::function<double()>& alone,
-                      const std::function<double()>& path)
+// The path against the interpreter alone, in pairs by turns (bench/Pairs.h); after each
+// interpreter's run the same command into /dev/null, whose median is the interpreter's own time.
+void compareWithAlone(benchmark::State& state, const char* name, const QString& label, const std::function<double()>& alone,
+                      const std::function<double()>& nullRun, const std::function<double()>& path)
 {
-    QList<double> a;
-    QList<double> p;
-    // The order changes from pair to pair, so neither always finds the page cache as the
-    // other's deleted raster left it.
-    bool aloneFirst = true;
-    for (auto _ : state) {
-        if (aloneFirst) {
-            a.append(alone());
-            p.append(path());
-        } else {
-            p.append(path());
-            a.append(alone());
-        }
-        aloneFirst = !aloneFirst;
-    }
-    double sa = 0;
-    double sp = 0;
-    QList<double> ratio;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        sa += a.at(i);
-        sp += p.at(i);
-        ratio.append(p.at(i) / a.at(i));
-    }
-    std::sort(ratio.begin(), ratio.end());
-    state.counters["gs_alone_s"] = sa / double(a.size());
-    state.counters[name] = sp / double(p.size());
-    state.counters["overhead_pct"] = (sp / sa - 1.0) * 100.0;
-    state.counters["overhead_median_pct"] = (ratio.at(ratio.size() / 2) - 1.0) * 100.0;
-    state.counters["overhead_fastest_pct"] = (*std::min_element(p.begin(), p.end()) / *std::min_element(a.begin(), a.end()) - 1.0) * 100.0;
-    // The figure to compare with the goal: the median of the pairs' ratios.
-    state.counters["ratio"] = ratio.at(ratio.size() / 2);
+    QList<double> own;
+    const PairResult p = runPairs(state, path, [&] {
+        const double s = alone();
+        own.append(nullRun());
+        return s;
+    });
+    state.counters["gs_null_s"] = medianOf(own);
+    reportPairs(state, p, name, "gs_alone", label);
+    std::fprintf(stderr, "  the interpreter's own time into /dev/null: %.4f s (the path %.2fx of it)\n", medianOf(own),
+                 medianOf(own) > 0 ? p.measured / medianOf(own) : 0.0);
 }
 
 // The RIP as the binding runs it (page sizes from the spool step's analysis, so no survey of
@@ -263,9 +254,43 @@ void BM_EngineAgainstGsAlone(benchmark::State& state)
         state.SkipWithError("the engine failed");
         return;
     }
-    state.SetLabel(pdf ? "two A3 PDF pages, 720x1440 dpi" : "A2 PostScript page, 720 dpi");
-    compareWithAlone(state, "engine_s", [&] { return runAlone(job.work, args); },
+    const QString label = pdf ? QStringLiteral("RIP of two A3 PDF pages at 720x1440 dpi against the same gs alone")
+                              : QStringLiteral("RIP of an A2 PostScript page at 720 dpi against the same gs alone");
+    state.SetLabel(label.toStdString());
+    compareWithAlone(state, "engine", label, [&] { return runAlone(job.work, args); }, [&] { return runAlone(job.work, args, true); },
                      [&] { return runEngine(job, scan, feed, 0, sizes, nullptr); });
+}
+
+// The same A2 page with colour matching from a CMYK input profile into the device profile, with
+// a colour-replacement set against without it. Without the set the interpreter converts the
+// colours as it renders; with it the interpreter leaves them as the file gives them and the
+// engine replaces values and gradations and converts the rest itself, on every core.
+void BM_ReplaceAgainstPlain(benchmark::State& state)
+{
+    Job job;
+    const QString set = job.dir.filePath(QStringLiteral("replace.properties"));
+    QFile f(set);
+    f.open(QIODevice::WriteOnly);
+    // pure cyan by its value, the gradation of cyan, and a colour the page does not hold
+    f.write("#Color replace setting\nMultiColorInk=1,2,3,4\nMultiColorInkCount=4\nColorValueToInkCount=2\n"
+            "ColorValueToInk_0000=0,255,0,0;0,0,0,77;\nColorValueToInk_0001=10,20,30,40;0,0,255,0;\n"
+            "GradationValueToInkCount=1\nGradationValueToInk_0000=3,255,3,3;0,0,0,255;0,0,0,0\n");
+    f.close();
+    const Keys matching = {{QStringLiteral("Color.Matching"), QStringLiteral("1")},
+                           {QStringLiteral("Color.DeviceProfile"), QStringLiteral(TOVRA_BENCH_PROFILE_DIR "/Device/") + QLatin1String(DEVICE_ICC)},
+                           {QStringLiteral("Color.CmykProfile"), QStringLiteral(TOVRA_BENCH_PROFILE_DIR "/Input/ZorvikCMYK.icm")}};
+    Keys replacing = matching;
+    replacing.append({QStringLiteral("Adjust.Replace"), set});
+    const QStringList sizes = {QStringLiteral("1191x1684")};
+    if (runEngine(job, 720, 720, 0, sizes, nullptr, replacing) < 0 || runEngine(job, 720, 720, 0, sizes, nullptr, matching) < 0) {
+        state.SkipWithError("the engine failed");
+        return;
+    }
+    const QString label = QStringLiteral("RIP of an A2 page at 720 dpi with a colour-replacement set against without it");
+    state.SetLabel(label.toStdString());
+    const PairResult p = runPairs(state, [&] { return runEngine(job, 720, 720, 0, sizes, nullptr, replacing); },
+                                  [&] { return runEngine(job, 720, 720, 0, sizes, nullptr, matching); });
+    reportPairs(state, p, "replacing", "plain", label);
 }
 
 void BM_EnginePerPage(benchmark::State& state)
@@ -378,7 +403,6 @@ void BM_WidePageMemory(benchmark::State& state)
 
 constexpr int PRINTER = 1;
 constexpr qint32 PROFILE_CODE = 1012;
-const char* const DEVICE_ICC = "RS1300_Banner_720x1440_v3.icc";
 constexpr double A2_W_PT = 1191;
 constexpr double A2_H_PT = 1684;
 constexpr double MM_PER_POINT = 25.4 / 72.0;
@@ -553,6 +577,7 @@ public:
 
     // The interpreter alone with the command the engine ran, into a file of the same size.
     double alone() { return runAlone(i_job->getWrkDir(), i_catch->args); }
+    double aloneIntoNull() { return runAlone(i_job->getWrkDir(), i_catch->args, true); }
 
     bool haveCommand() const { return !i_catch->args.isEmpty(); }
     QString dir() const { return i_dir.path(); }
@@ -579,7 +604,8 @@ void BM_BindingAgainstGsAlone(benchmark::State& state)
         state.SkipWithError("the RIP through the binding failed");
         return;
     }
-    compareWithAlone(state, "binding_s", [&] { return inst.alone(); }, [&] { return inst.rip(); });
+    compareWithAlone(state, "binding", QStringLiteral("RIP of an A2 page through the binding against the same gs alone"),
+                     [&] { return inst.alone(); }, [&] { return inst.aloneIntoNull(); }, [&] { return inst.rip(); });
 }
 
 // Pages at a resolution with one (1) or all (0) rendering threads: the engine's configuration
@@ -614,6 +640,7 @@ void BM_BindingPerPage(benchmark::State& state)
 
 BENCHMARK(BM_WidePageMemory)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_EngineAgainstGsAlone)->Arg(0)->Arg(1)->Iterations(11)->Unit(benchmark::kSecond);
+BENCHMARK(BM_ReplaceAgainstPlain)->Iterations(9)->Unit(benchmark::kSecond);
 BENCHMARK(BM_EnginePerPage)
     ->Args({360, 1})->Args({360, 0})
     ->Args({720, 1})->Args({720, 0})

@@ -1,7 +1,7 @@
 #pragma once
 
-// Input as the operator gives it, for window tests: typing into a number spinner and clicking a
-// check box or radio button. Header-only.
+// Input as the operator gives it, for window tests: typing into a number spinner, clicking a
+// check box or radio button, turning the mouse wheel. Header-only.
 
 #include "cmn/widgets/NumberSpinner.h"
 
@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <QWheelEvent>
+#include <qtestspontaneevent.h>
 
 namespace testsupport {
 
@@ -28,6 +30,24 @@ inline void clickIndicator(QAbstractButton* button)
 {
     QTest::qWait(QApplication::doubleClickInterval() + 20);
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(6, button->height() / 2));
+    QCoreApplication::processEvents();
+}
+
+// The mouse wheel turned by that many notches (away from the operator when positive) with the
+// pointer over the middle of the widget, one event per notch as a mouse sends them: the event
+// goes to the deepest widget under the pointer and on to its parents while none takes it.
+inline void turnWheel(QWidget* widget, int notches)
+{
+    const QPoint at = widget->rect().center();
+    QWidget* under = widget->childAt(at) != nullptr ? widget->childAt(at) : widget;
+    const QPoint local = under->mapFrom(widget, at);
+    for (int i = 0; i < qAbs(notches); ++i) {
+        QWheelEvent event(QPointF(local), QPointF(under->mapToGlobal(local)), QPoint(), QPoint(0, notches > 0 ? 120 : -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        // As from the window system: only such events travel up to the parents.
+        QSpontaneKeyEvent::setSpontaneous(&event);
+        qApp->notify(under, &event);
+    }
     QCoreApplication::processEvents();
 }
 

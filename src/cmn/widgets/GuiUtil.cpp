@@ -1,6 +1,10 @@
 #include "cmn/widgets/GuiUtil.h"
 
+#include <QAbstractItemView>
 #include <QEvent>
+#include <QLayout>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QWidget>
 
 namespace cmn {
@@ -45,6 +49,29 @@ void GuiUtil::shareName(QObject* outer, QObject* inner, const QString& suffix)
     inner->setObjectName(outer->objectName().isEmpty() ? QString() : outer->objectName() + suffix);
     QObject::connect(outer, &QObject::objectNameChanged, inner,
                      [inner, suffix](const QString& name) { inner->setObjectName(name + suffix); });
+}
+
+bool GuiUtil::isLaidOut(const QLayout* layout, const QWidget* widget)
+{
+    if (layout == nullptr)
+        return false;
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (item->widget() == widget || isLaidOut(item->layout(), widget))
+            return true;
+    }
+    return false;
+}
+
+int GuiUtil::textRowHeight(const QAbstractItemView* view)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(view);
+    option.features = QStyleOptionViewItem::HasDisplay;
+    option.text = QStringLiteral("Xg");
+    option.font = view->font();
+    option.fontMetrics = view->fontMetrics();
+    return view->style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), view).height();
 }
 
 } // namespace cmn

@@ -2,7 +2,9 @@
 
 #include <QString>
 
+class QAbstractItemView;
 class QEvent;
+class QLayout;
 class QObject;
 class QWidget;
 
@@ -28,6 +30,13 @@ public:
     // Keeps inner named as outer (followed by the suffix) from now on, so that the component
     // name a window gives the outer widget is the name of the inner one.
     static void shareName(QObject* outer, QObject* inner, const QString& suffix = QString());
+
+    // Whether the layout, or a layout inside it, places the widget.
+    static bool isLaidOut(const QLayout* layout, const QWidget* widget);
+
+    // The height of a row of text in the view as its delegate draws an entry (without the
+    // view's spacing).
+    static int textRowHeight(const QAbstractItemView* view);
 };
 
 } // namespace cmn

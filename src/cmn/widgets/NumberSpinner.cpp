@@ -2,6 +2,7 @@
 
 #include "cmn/math/SizeCalc.h"
 #include "cmn/widgets/GuiUtil.h"
+#include "cmn/widgets/WheelOnFocus.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -100,6 +101,11 @@ NumberSpinner::NumberSpinner(int decimals, int columns, QWidget* parent)
     lineEdit()->setFont(font());
     lineEdit()->installEventFilter(this);
     GuiUtil::shareName(this, lineEdit());
+    WheelOnFocus::apply(this);
+    // A short row may narrow the spinner below its columns, down to the value it shows; the
+    // least width follows that value.
+    setSizePolicy(QSizePolicy::Preferred, sizePolicy().verticalPolicy());
+    connect(lineEdit(), &QLineEdit::textChanged, this, [this] { updateGeometry(); });
     _showValue();
 }
 
@@ -184,6 +190,7 @@ void NumberSpinner::setMinimum(double minimum)
     i_dMinimum = minimum;
     _capStepSize();
     _checkLimit();
+    updateGeometry();
 }
 
 void NumberSpinner::setMaximum(double maximum)
@@ -191,6 +198,7 @@ void NumberSpinner::setMaximum(double maximum)
     i_dMaximum = maximum;
     _capStepSize();
     _checkLimit();
+    updateGeometry();
 }
 
 void NumberSpinner::_capStepSize()
@@ -328,12 +336,23 @@ QSize NumberSpinner::sizeHint() const
     const int height = lineEdit()->sizeHint().height();
     QStyleOptionSpinBox option;
     initStyleOption(&option);
-    return style()->sizeFromContents(QStyle::CT_SpinBox, &option, QSize(width, height), this);
+    return style()->sizeFromContents(QStyle::CT_SpinBox, &option, QSize(width, height), this).expandedTo(minimumSizeHint());
 }
 
 QSize NumberSpinner::minimumSizeHint() const
 {
-    return sizeHint();
+    // Never narrower than the value it shows, nor than the widest value its limits allow.
+    ensurePolished();
+    const QFontMetrics fm(font());
+    int text = fm.horizontalAdvance(lineEdit()->displayText());
+    for (const std::optional<double>& limit : {i_dMinimum, i_dMaximum})
+        if (limit && std::abs(*limit) <= WIDEST_LIMIT)
+            text = std::max(text, fm.horizontalAdvance(formatValue(*limit)));
+    // The field's own margins and the cursor (as the field lays its text out).
+    const int width = text + 2 * 2 + 1 + 2;
+    QStyleOptionSpinBox option;
+    initStyleOption(&option);
+    return style()->sizeFromContents(QStyle::CT_SpinBox, &option, QSize(width, lineEdit()->sizeHint().height()), this);
 }
 
 } // namespace cmn

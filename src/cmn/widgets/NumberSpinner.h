@@ -36,7 +36,8 @@ namespace cmn {
 // its whole text, clicking into it does not.
 //
 // Change listeners are recorded and started as a group (IfStoppableListener); tooltips set on
-// the spinner go to its text field, and its component name is also the text field's.
+// the spinner go to its text field, and its component name is also the text field's. The wheel
+// steps the value only while the spinner has the focus (WheelOnFocus).
 class NumberSpinner : public PassesToolTip<QAbstractSpinBox>, public IfStoppableListener
 {
 public:
@@ -101,8 +102,12 @@ public:
     // first, then the value moves by steps times the step size.
     void stepBy(int steps) override;
 
+    // The preferred width is that of the columns; the least width that of the value shown and
+    // of the widest value the limits allow (limits beyond WIDEST_LIMIT do not count), so that a
+    // value is never cut.
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    static constexpr double WIDEST_LIMIT = 1e9;
 
 protected:
     virtual void _checkLimit();

@@ -1,11 +1,16 @@
 #include "cmn/widgets/StoppableComboBox.h"
 
+#include "cmn/widgets/WheelOnFocus.h"
+
 namespace cmn {
 
 StoppableComboBox::StoppableComboBox(QWidget* parent)
     : QComboBox(parent)
 {
     connect(this, &QComboBox::currentIndexChanged, this, [this](int index) { _selectionChanged(index); });
+    WheelOnFocus::apply(this);
+    // Wide enough for its longest entry, also for entries added after it was first shown.
+    setSizeAdjustPolicy(QComboBox::AdjustToContents);
 }
 
 void StoppableComboBox::_selectionChanged(int index)

@@ -9,7 +9,8 @@ namespace cmn {
 
 // A combo box whose item listeners are recorded and started as a group. A change of the
 // selected entry reports the entry that was selected before as deselected, then the new one as
-// selected (an empty box has no selected entry).
+// selected (an empty box has no selected entry). The box is never narrower than its longest
+// entry; the wheel changes the entry only while the box has the focus (WheelOnFocus).
 class StoppableComboBox : public QComboBox, public IfStoppableListener
 {
 public:

@@ -1,5 +1,7 @@
 #include "cmn/widgets/StoppableSlider.h"
 
+#include "cmn/widgets/WheelOnFocus.h"
+
 namespace cmn {
 
 StoppableSlider::StoppableSlider(QWidget* parent)
@@ -14,6 +16,7 @@ StoppableSlider::StoppableSlider(Qt::Orientation orientation, int minimum, int m
     setValue(value);
     connect(this, &QSlider::valueChanged, this,
             [this](int) { i_lstnrChange_l.dispatch(ComponentEvent(ComponentEvent::StateChanged, this)); });
+    WheelOnFocus::apply(this);
 }
 
 } // namespace cmn

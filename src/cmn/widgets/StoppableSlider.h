@@ -7,7 +7,8 @@
 
 namespace cmn {
 
-// A slider whose change listeners are recorded and started as a group.
+// A slider whose change listeners are recorded and started as a group. The wheel moves it only
+// while it has the focus (WheelOnFocus).
 class StoppableSlider : public QSlider, public IfStoppableListener
 {
 public:

@@ -5,7 +5,8 @@
 namespace cmn {
 
 // A one-line text field whose preferred width is a number of columns (the width of as many
-// "m"); 0 columns keeps the toolkit's default width.
+// "m"); 0 columns keeps the toolkit's default width. An editable field is never narrower than
+// its columns; a read-only one is never narrower than the text it shows.
 class TextField : public QLineEdit
 {
 public:

@@ -13,6 +13,8 @@ namespace platform::engine {
 namespace {
 
 constexpr int CYAN = 1;
+// Entries of every curve of a set (inputs 0 to 255).
+constexpr int CURVE_ENTRIES = 256;
 constexpr int BLACK = 4;
 
 // A marker colour of a gradation: one ink high, the three others at 2 or 3.
@@ -217,18 +219,15 @@ bool readCurve(const PropertyFile& file, const QString& key, int outMax, Lut& ou
     const QString text = file.value(key).trimmed();
     if (text.isEmpty())
         return false;
-    QList<int> v;
-    for (const QString& p : text.split(QLatin1Char(','))) {
+    const QStringList parts = text.split(QLatin1Char(','));
+    if (parts.size() != CURVE_ENTRIES)
+        badFile(file.path(), QStringLiteral("the curve %1 has %2 entries, not %3").arg(key).arg(parts.size()).arg(CURVE_ENTRIES));
+    for (int i = 0; i < CURVE_ENTRIES; ++i) {
         bool ok = false;
-        const int n = p.trimmed().toInt(&ok);
+        const int n = parts.at(i).trimmed().toInt(&ok);
         if (!ok)
-            badFile(file.path(), QStringLiteral("the curve %1 holds %2").arg(key, p));
-        v.append(n);
-    }
-    const int n = v.size();
-    for (int i = 0; i < 256; ++i) {
-        const int src = n == 256 ? i : int(std::lround(i * (n - 1) / 255.0));
-        out[size_t(i)] = quint8(std::clamp(int(std::lround(v.at(src) * 255.0 / outMax)), 0, 255));
+            badFile(file.path(), QStringLiteral("the curve %1 holds %2").arg(key, parts.at(i)));
+        out[size_t(i)] = quint8(std::clamp(int(std::lround(n * 255.0 / outMax)), 0, 255));
     }
     return true;
 }
@@ -452,11 +451,16 @@ ColorReplace ColorReplace::read(const QString& path, const std::function<QList<q
             marker |= quint32(i == top ? 255 : 3) << (24 - 8 * i);
         r.i_grad_m.insert(marker, t);
     }
+    for (auto it = r.i_value_m.cbegin(); it != r.i_value_m.cend(); ++it)
+        r.i_valueFilter[filterBit(it.key()) / 64] |= quint64(1) << (filterBit(it.key()) % 64);
     return r;
 }
 
 const InkTarget* ColorReplace::byValue(quint32 kcmy) const
 {
+    const quint32 bit = filterBit(kcmy);
+    if (!(i_valueFilter[bit / 64] >> (bit % 64) & 1))
+        return nullptr;
     const auto it = i_value_m.constFind(kcmy);
     return it == i_value_m.constEnd() ? nullptr : &it.value();
 }
@@ -465,7 +469,11 @@ const InkTarget* ColorReplace::byGradation(quint32 kcmy) const
 {
     if (i_grad_m.isEmpty())
         return nullptr;
-    // The pixel belongs to the gradation of the ink whose three companions sit at 2 or 3.
+    // The pixel belongs to the gradation of the ink whose three companions sit at 2 or 3: of
+    // the channels with 2 and 3 masked to 0, exactly one is left.
+    const quint32 rest = (kcmy & 0xFEFEFEFEu) ^ 0x02020202u;
+    if (rest != (rest & 0xFF000000u) && rest != (rest & 0xFF0000u) && rest != (rest & 0xFF00u) && rest != (rest & 0xFFu))
+        return nullptr;
     const int v[4] = {int(kcmy >> 24), int(kcmy >> 16 & 0xFF), int(kcmy >> 8 & 0xFF), int(kcmy & 0xFF)};
     for (int top = 0; top < 4; ++top) {
         bool low = true;

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 namespace platform::engine {
 
@@ -38,8 +39,9 @@ private:
     QString i_sPath;
 };
 
-// A tone curve of 256 entries scaled to 0..255 (a curve of another length is resampled).
-// Throws EngineError (ERR_ADJUST) for a curve text that is not numbers.
+// A tone curve of 256 entries scaled to 0..255; false for a missing key or the empty text (no
+// curve). Throws EngineError (ERR_ADJUST) for a curve that is not 256 whole numbers, as the
+// workstation refuses such a set: a job is never ripped with part of its adjustment left out.
 bool readCurve(const PropertyFile& file, const QString& key, int outMax, Lut& out);
 
 // Ink keys: "{word}_{ink:0000}" and "{word}_{segment:00}_{ink:0000}".
@@ -119,7 +121,13 @@ public:
     QList<int> targetInks() const;
 
 private:
+    // A bit per hash of the values replaced: most pixels of a page are no value of the set and
+    // pass on one look at the bit.
+    static constexpr int VALUE_FILTER_BITS = 1 << 16;
+    static quint32 filterBit(quint32 kcmy) { return (kcmy * 2654435761u) >> 16; }
+
     int i_nMode = MODE_MULTI;
+    std::vector<quint64> i_valueFilter = std::vector<quint64>(VALUE_FILTER_BITS / 64, 0);
     QList<int> i_ink_l;
     int i_nMonoSrc = 4;
     QList<int> i_monoDst_l;

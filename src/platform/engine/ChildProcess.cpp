@@ -13,19 +13,9 @@
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <sys/ioctl.h>
 #include <unistd.h>
 
-#include <algorithm>
-
 namespace platform::engine {
-
-namespace {
-// How much of the pipe the engine lets fill before it reads, and how long it waits for that.
-constexpr qint64 FILL_BEFORE_READ = 512 * 1024;
-constexpr int FILL_WAITS = 20;
-constexpr int FILL_WAIT_US = 250;
-} // namespace
 
 namespace {
 
@@ -143,7 +133,7 @@ bool ChildProcess::start(const QString& program, const QStringList& args, const 
         std::lock_guard<std::mutex> live(c_lockLive);
         c_live_v.push_back(pid);
     }
-    ::fcntl(out[0], F_SETPIPE_SZ, 1 << 20); // rasters come in large pieces
+    ::fcntl(out[0], F_SETPIPE_SZ, OUTPUT_PIPE_BYTES); // rasters come in large pieces
     ::close(out[1]);
     ::close(err[1]);
     if (devNull >= 0)
@@ -224,20 +214,6 @@ qint64 ChildProcess::read(char* data, qint64 size, int timeoutMs)
         readErrors();
     if (!(p[0].revents & (POLLIN | POLLHUP | POLLERR)))
         return 0;
-    // While the child is still writing, let the pipe fill before taking from it: every read
-    // of a few bytes meets the writer at the pipe's lock.
-    if (!(p[0].revents & (POLLHUP | POLLERR))) {
-        const int want = int(std::min<qint64>(size, FILL_BEFORE_READ));
-        for (int i = 0; i < FILL_WAITS; ++i) {
-            int avail = 0;
-            if (::ioctl(i_fdOut, FIONREAD, &avail) != 0 || avail >= want)
-                break;
-            struct pollfd h = {i_fdOut, POLLRDHUP, 0};
-            if (::poll(&h, 1, 0) > 0 && (h.revents & (POLLHUP | POLLRDHUP | POLLERR)))
-                break;
-            ::usleep(FILL_WAIT_US);
-        }
-    }
     const ssize_t n = ::read(i_fdOut, data, static_cast<size_t>(size));
     if (n > 0)
         return n;

@@ -28,6 +28,9 @@ struct ChildLimits
 class ChildProcess
 {
 public:
+    // The size the engine gives the pipe of the child's output.
+    static constexpr int OUTPUT_PIPE_BYTES = 1 << 20;
+
     ChildProcess() = default;
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
@@ -38,8 +41,9 @@ public:
     bool start(const QString& program, const QStringList& args, const QStringList& env,
                const QString& workDir, const ChildLimits& limits, QString* error);
 
-    // Reads up to size bytes of the child's output, waiting at most timeoutMs. Answers the
-    // bytes read, 0 when nothing came in time, -1 at the end of the output.
+    // Reads up to size bytes of the child's output, waiting on the pipe at most timeoutMs.
+    // Answers the bytes read (what the pipe held), 0 when nothing came in time, -1 at the end
+    // of the output.
     qint64 read(char* data, qint64 size, int timeoutMs);
 
     // Waits for the end; false when the child still runs after timeoutMs.

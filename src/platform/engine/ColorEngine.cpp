@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace platform::engine {
@@ -142,6 +143,7 @@ int ColorEngine::lcmsIntent(int docIntent, bool keepBlack)
 
 cmsHTRANSFORM ColorEngine::cmykTransform(bool image)
 {
+    std::lock_guard<std::mutex> lock(i_lock);
     const int i = image ? 1 : 0;
     if (i_bCmykTried[i])
         return i_xCmyk[i];
@@ -162,6 +164,7 @@ cmsHTRANSFORM ColorEngine::cmykTransform(bool image)
 
 cmsHTRANSFORM ColorEngine::rgbTransform(bool image)
 {
+    std::lock_guard<std::mutex> lock(i_lock);
     const int i = image ? 1 : 0;
     if (i_bRgbTried[i])
         return i_xRgb[i];
@@ -219,22 +222,14 @@ QStringList ColorEngine::interpreterArgs(bool sourceMode) const
     return a;
 }
 
-void ColorEngine::convertCmyk(quint8* cmyk, int pixels, bool image)
+namespace {
+
+// A pure process colour that is to be kept leaves the conversion as it came.
+void keepPureColours(const quint8* source, quint8* cmyk, int pixels, int keep)
 {
-    cmsHTRANSFORM x = cmykTransform(image);
-    if (!x || pixels <= 0)
-        return;
-    const int keep = (image ? i_set.imageSave : i_set.illustSave) & (SAVE_CYAN | SAVE_MAGENTA | SAVE_YELLOW);
-    std::vector<quint8> source;
-    if (keep)
-        source.assign(cmyk, cmyk + qint64(pixels) * 4);
-    cmsDoTransform(x, cmyk, cmyk, cmsUInt32Number(pixels));
-    if (!keep)
-        return;
-    // A pure process colour that is to be kept leaves the conversion as it came.
     const int bits[3] = {SAVE_CYAN, SAVE_MAGENTA, SAVE_YELLOW};
     for (int i = 0; i < pixels; ++i) {
-        const quint8* s = source.data() + qint64(i) * 4;
+        const quint8* s = source + qint64(i) * 4;
         for (int ch = 0; ch < 3; ++ch) {
             if (!(keep & bits[ch]) || s[ch] == 0)
                 continue;
@@ -245,6 +240,82 @@ void ColorEngine::convertCmyk(quint8* cmyk, int pixels, bool image)
                 memcpy(cmyk + qint64(i) * 4, s, 4);
         }
     }
+}
+
+} // namespace
+
+void ColorEngine::convertCmyk(quint8* cmyk, int pixels, bool image)
+{
+    cmsHTRANSFORM x = cmykTransform(image);
+    if (!x || pixels <= 0)
+        return;
+    const int keep = (image ? i_set.imageSave : i_set.illustSave) & (SAVE_CYAN | SAVE_MAGENTA | SAVE_YELLOW);
+    std::vector<quint8> source;
+    if (keep)
+        source.assign(cmyk, cmyk + qint64(pixels) * 4);
+    cmsDoTransform(x, cmyk, cmyk, cmsUInt32Number(pixels));
+    if (keep)
+        keepPureColours(source.data(), cmyk, pixels, keep);
+}
+
+void ColorEngine::convertCmyk(quint8* cmyk, int pixels, bool image, CmykCache& cache)
+{
+    cmsHTRANSFORM x = cmykTransform(image);
+    if (!x || pixels <= 0)
+        return;
+    const int keep = (image ? i_set.imageSave : i_set.illustSave) & (SAVE_CYAN | SAVE_MAGENTA | SAVE_YELLOW);
+    std::vector<quint8> source;
+    if (keep)
+        source.assign(cmyk, cmyk + qint64(pixels) * 4);
+    if (!cache.filled || cache.image != image) {
+        // Every slot starts with the colour of no ink, which is right for the one slot that
+        // colour falls in and found by no other colour.
+        quint8 none[4] = {0, 0, 0, 0};
+        cmsDoTransform(x, none, none, 1);
+        CmykCache::Entry e;
+        memcpy(&e.device, none, 4);
+        cache.entries.assign(CmykCache::SLOTS, e);
+        cache.filled = true;
+        cache.image = image;
+    }
+    cache.missed.clear();
+    for (int i = 0; i < pixels;) {
+        quint32 v;
+        memcpy(&v, cmyk + qint64(i) * 4, 4);
+        // a run of one colour takes one look
+        int end = i + 1;
+        for (quint32 next; end < pixels && (memcpy(&next, cmyk + qint64(end) * 4, 4), next == v);)
+            ++end;
+        const CmykCache::Entry& e = cache.entries[size_t(CmykCache::slot(v))];
+        for (int j = i; j < end; ++j) {
+            if (e.source == v)
+                memcpy(cmyk + qint64(j) * 4, &e.device, 4);
+            else
+                cache.missed.push_back(j);
+        }
+        i = end;
+    }
+    if (!cache.missed.empty()) {
+        const int n = int(cache.missed.size());
+        cache.batch.resize(size_t(n) * 8);
+        quint8* in = cache.batch.data();
+        quint8* out = in + qint64(n) * 4;
+        for (int j = 0; j < n; ++j)
+            memcpy(in + qint64(j) * 4, cmyk + qint64(cache.missed[size_t(j)]) * 4, 4);
+        cmsDoTransform(x, in, out, cmsUInt32Number(n));
+        for (int j = 0; j < n; ++j) {
+            CmykCache::Entry& e = cache.entries[size_t(CmykCache::slot([&] {
+                quint32 v;
+                memcpy(&v, in + qint64(j) * 4, 4);
+                return v;
+            }()))];
+            memcpy(&e.source, in + qint64(j) * 4, 4);
+            memcpy(&e.device, out + qint64(j) * 4, 4);
+            memcpy(cmyk + qint64(cache.missed[size_t(j)]) * 4, &e.device, 4);
+        }
+    }
+    if (keep)
+        keepPureColours(source.data(), cmyk, pixels, keep);
 }
 
 void ColorEngine::convertRgb(const quint8* rgb, quint8* cmyk, int pixels, bool image)
@@ -267,6 +338,7 @@ void ColorEngine::convertRgb(const quint8* rgb, quint8* cmyk, int pixels, bool i
 
 LabResult ColorEngine::labToDevice(double L, double a, double b, bool replaceIcc)
 {
+    std::lock_guard<std::mutex> lock(i_lock);
     const int i = replaceIcc ? 1 : 0;
     if (!i_xLab[i]) {
         const bool useReplace = replaceIcc && !i_set.replaceProfile.isEmpty();

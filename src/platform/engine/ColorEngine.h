@@ -11,6 +11,9 @@
 
 #include <lcms2.h>
 
+#include <mutex>
+#include <vector>
+
 namespace platform {
 class KivTicket;
 }
@@ -56,6 +59,28 @@ struct LabResult
 class ColorEngine
 {
 public:
+    // The conversions of the colours one thread met last. A page has far fewer colours than
+    // pixels, so most pixels find theirs here; each is what the conversion itself gave.
+    class CmykCache
+    {
+    public:
+        static constexpr int SLOTS = 1 << 13;
+        static int slot(quint32 v) { return int((v * 2654435761u) >> 19); }
+
+    private:
+        friend class ColorEngine;
+        struct Entry
+        {
+            quint32 source = 0;
+            quint32 device = 0;
+        };
+        bool filled = false;
+        bool image = false;
+        std::vector<Entry> entries;
+        std::vector<int> missed;
+        std::vector<quint8> batch;
+    };
+
     ColorEngine(const ColorSettings& settings, const EngineConfig& config);
     ~ColorEngine();
     ColorEngine(const ColorEngine&) = delete;
@@ -80,8 +105,11 @@ public:
 
     // Source CMYK (8-bit interleaved C,M,Y,K) to device CMYK, in place; image selects the
     // intent and the kept colours of images (files the engine reads itself), else the kept
-    // colours of illustrations at the interpreter's page conversion.
+    // colours of illustrations at the interpreter's page conversion. The conversions may run
+    // on several threads at once.
     void convertCmyk(quint8* cmyk, int pixels, bool image);
+    // The same, looking each colour up in the thread's cache first.
+    void convertCmyk(quint8* cmyk, int pixels, bool image, CmykCache& cache);
     // RGB (8-bit interleaved) to device CMYK (interleaved).
     void convertRgb(const quint8* rgb, quint8* cmyk, int pixels, bool image);
 
@@ -96,6 +124,7 @@ private:
     static int lcmsIntent(int docIntent, bool keepBlack);
 
     ColorSettings i_set;
+    std::mutex i_lock;          // the profiles and conversions, made on first use
     QString i_sDefaultCmyk;
     bool i_bSameCmyk = false;   // the CMYK input and the device profile are one profile
     QList<cmsHPROFILE> i_prof_l;

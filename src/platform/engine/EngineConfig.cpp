@@ -37,6 +37,7 @@ bool EngineConfig::load(const QString& programDir, QString* error)
     i_nSmallWriteMb = t.longValue(QStringLiteral("SmallWriteMb"), i_nSmallWriteMb);
     i_nBand = qBound(1, t.intValue(QStringLiteral("BandHeight"), i_nBand), 65536);
     i_nThreads = qBound(0, t.intValue(QStringLiteral("RenderThreads"), QThread::idealThreadCount()), 256);
+    i_nPipeThreads = qBound(1, t.intValue(QStringLiteral("PipelineThreads"), QThread::idealThreadCount()), 256);
 
     i_sGs = t.text(QStringLiteral("GsProgram"));
     if (i_sGs.isEmpty())

@@ -3,6 +3,8 @@
 // The engine's configuration ("kivrip.conf" beside the program, same key=value form as the
 // tickets) and the limits of one operation: the configured ones, tightened by the ticket.
 
+#include "platform/include/KivEngine.h"
+
 #include <QString>
 
 namespace platform {
@@ -34,7 +36,7 @@ class EngineConfig
 public:
     // What the model's widest media (1625 mm) at its highest resolution (1440 dpi) over 50 m
     // of roll needs: 92126 x 2834646 pixels, with six plates.
-    static constexpr qint64 DEFAULT_MAX_PAGE_PIXELS = 92126LL * 2834646LL;
+    static constexpr qint64 DEFAULT_MAX_PAGE_PIXELS = KIV_DEFAULT_MAX_PAGE_PIXELS;
     static constexpr qint64 DEFAULT_MAX_RASTER_BYTES = DEFAULT_MAX_PAGE_PIXELS * 6;
     static constexpr qint64 DEFAULT_MEMORY_MB = 4096;
     static constexpr int DEFAULT_CPU_SECONDS = 3600;
@@ -58,6 +60,9 @@ public:
     QString defaultRgbProfile() const { return i_sRgb; }
     int bandHeight() const { return i_nBand; }
     int renderThreads() const { return i_nThreads; }
+    // Threads that turn the bands of a page whose colours the engine changes (1: one band
+    // after the other on the engine's own thread).
+    int pipelineThreads() const { return i_nPipeThreads; }
 
 private:
     EngineLimits i_lim{DEFAULT_MAX_PAGE_PIXELS, DEFAULT_MAX_RASTER_BYTES, DEFAULT_MEMORY_MB * 1024 * 1024,
@@ -68,6 +73,7 @@ private:
     QString i_sRgb;
     int i_nBand = DEFAULT_BAND_HEIGHT;
     int i_nThreads = 0;
+    int i_nPipeThreads = 1;
 };
 
 } // namespace platform::engine

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QDirIterator>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <limits>
@@ -89,6 +90,16 @@ QString refusedAccess(const QString& line)
     if (m.captured(1) == QLatin1String("ioerror") && op != QLatin1String("deletefile") && op != QLatin1String("renamefile"))
         return QString();
     return op;
+}
+
+// The interpreter writes a raster on its standard output through the C library's buffer of a
+// few kilobytes: two writes a row, and as many wake-ups of the engine's reader. Run through
+// coreutils' stdbuf it writes pieces of the pipe's size, so the reader that waits on the pipe
+// wakes once a piece. Without stdbuf the interpreter runs as it is.
+const QString& outputBufferProgram()
+{
+    static const QString program = QStandardPaths::findExecutable(QStringLiteral("stdbuf"));
+    return program;
 }
 
 bool isDamageLine(const QString& line)
@@ -185,7 +196,13 @@ void Ghostscript::start(ChildProcess& child, const QStringList& args) const
     // The command line, its arguments apart by tabs, so it can be run again by hand.
     EnginePipe::log("FINE", QStringLiteral("gs\t") + args.join(QLatin1Char('\t')));
     child.setKeepRule([](const QString& l) { return !refusedAccess(l).isNull(); });
-    if (!child.start(i_cfg.gsProgram(), args, environment(), tempDir(), lim, &error))
+    QString program = i_cfg.gsProgram();
+    QStringList argv = args;
+    if (args.contains(QLatin1String("-sOutputFile=-")) && !outputBufferProgram().isEmpty()) {
+        argv = QStringList{QStringLiteral("-o%1").arg(ChildProcess::OUTPUT_PIPE_BYTES), program} + args;
+        program = outputBufferProgram();
+    }
+    if (!child.start(program, argv, environment(), tempDir(), lim, &error))
         throw EngineError(ERR_PROGRAM, QStringLiteral("The PostScript interpreter cannot start: %1").arg(error), -3);
 }
 

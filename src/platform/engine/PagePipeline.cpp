@@ -114,7 +114,7 @@ int PagePipeline::addPlate(int ink, const QString& name)
 }
 
 void PagePipeline::putAmounts(const QList<quint8>& amounts, double scale, const InkTarget* target, quint8* print,
-                              int width, int x, bool setAll)
+                              int width, int x, bool setAll) const
 {
     const auto put = [&](int plate, int v) {
         if (plate < 0)
@@ -157,15 +157,31 @@ void PagePipeline::count(const quint8* print, int count, int width)
     }
 }
 
+void PagePipeline::addInk(Scratch& scratch)
+{
+    for (size_t p = 0; p < scratch.sum.size() && p < i_sum.size(); ++p)
+        i_sum[p] += scratch.sum[p];
+    scratch.sum.assign(i_sum.size(), 0);
+}
+
 void PagePipeline::process(const quint8* in, int count, int width, quint8* print, quint8* cut)
+{
+    process(in, count, width, print, cut, i_scratch);
+    addInk(i_scratch);
+}
+
+void PagePipeline::process(const quint8* in, int count, int width, quint8* print, quint8* cut, Scratch& scratch) const
 {
     const int pin = int(i_src_l.size());
     const int pout = int(i_out_l.size());
     const int pcut = int(i_cut_l.size());
     const qint64 W = width;
-    i_cmyk.resize(size_t(W * 4));
-    i_hit.assign(size_t(W), nullptr);
-    i_hitLevel.assign(size_t(W), 0);
+    scratch.cmyk.resize(size_t(W * 4));
+    scratch.hit.assign(size_t(W), nullptr);
+    scratch.hitLevel.assign(size_t(W), 0);
+    scratch.sum.resize(size_t(pout), 0);
+    std::vector<const InkTarget*>& hits = scratch.hit;
+    std::vector<quint8>& hitLevels = scratch.hitLevel;
     const ColorReplace* rep = i_adj.replace.get();
     const bool byValue = rep && rep->mode() == ColorReplace::MODE_MULTI && rep->hasValueTables() && i_bReplaceable;
     const ColorAdjust* adj = i_adj.color.get();
@@ -186,21 +202,23 @@ void PagePipeline::process(const quint8* in, int count, int width, quint8* print
         const quint8* srow = in + qint64(r) * pin * W;
         quint8* prow = print + qint64(r) * pout * W;
         quint8* crow = cut ? cut + qint64(r) * pcut * W : nullptr;
-        quint8* cmyk = i_cmyk.data();
+        quint8* cmyk = scratch.cmyk.data();
         if (direct) {
             for (int ch = 0; ch < 4; ++ch)
                 memcpy(prow + ch * W, srow + i_idxProcess[ch] * W, size_t(W));
         }
-        for (int ch = 0; ch < 4 && !direct; ++ch) {
-            const int p = i_idxProcess[ch];
-            if (p < 0) {
-                for (qint64 x = 0; x < W; ++x)
-                    cmyk[x * 4 + ch] = 0;
-                continue;
+        if (!direct) {
+            // A process colour the source lacks is none.
+            const quint8* plane[4];
+            for (int ch = 0; ch < 4; ++ch) {
+                if (i_idxProcess[ch] < 0) {
+                    scratch.none.assign(size_t(W), 0);
+                    plane[ch] = scratch.none.data();
+                } else {
+                    plane[ch] = srow + i_idxProcess[ch] * W;
+                }
             }
-            const quint8* plane = srow + p * W;
-            for (qint64 x = 0; x < W; ++x)
-                cmyk[x * 4 + ch] = plane[x];
+            interleaveCmyk(plane[0], plane[1], plane[2], plane[3], width, cmyk);
         }
         // Spots without a rule print in their process colour.
         for (const SpotPlan& s : i_spot_l) {
@@ -220,8 +238,14 @@ void PagePipeline::process(const quint8* in, int count, int width, quint8* print
         // Replacement by value looks at the colours as the file gives them.
         bool anyHit = false;
         if (byValue) {
-            for (qint64 x = 0; x < W; ++x) {
+            // Pixels in a run of one colour share the answer of its first.
+            for (qint64 x = 0; x < W;) {
                 const quint8* px = cmyk + x * 4;
+                quint32 raw;
+                memcpy(&raw, px, 4);
+                qint64 end = x + 1;
+                for (quint32 next; end < W && (memcpy(&next, cmyk + end * 4, 4), next == raw);)
+                    ++end;
                 const quint32 key = quint32(px[3]) << 24 | quint32(px[0]) << 16 | quint32(px[1]) << 8 | px[2];
                 const InkTarget* t = rep->byValue(key);
                 quint8 level = 255;
@@ -230,34 +254,41 @@ void PagePipeline::process(const quint8* in, int count, int width, quint8* print
                     if (t)
                         level = std::max({px[0], px[1], px[2], px[3]});
                 }
-                i_hit[size_t(x)] = t;
-                i_hitLevel[size_t(x)] = level;
+                std::fill(hits.begin() + x, hits.begin() + end, t);
+                std::fill(hitLevels.begin() + x, hitLevels.begin() + end, level);
                 anyHit = anyHit || t;
+                x = end;
             }
         }
         if (!i_bDevice && !direct)
-            i_color.convertCmyk(cmyk, width, i_bImage);
+            i_color.convertCmyk(cmyk, width, i_bImage, scratch.conversions);
         if (adjust) {
             for (qint64 x = 0; x < W; ++x) {
-                if (!i_hit[size_t(x)])
+                if (!hits[size_t(x)])
                     adj->apply(cmyk + x * 4, cmyk + x * 4 + 1, cmyk + x * 4 + 2, cmyk + x * 4 + 3);
             }
         }
-        if (i_nProcessOut && !direct) {
-            for (int ch = 0; ch < 4; ++ch) {
-                quint8* plane = prow + ch * W;
-                for (qint64 x = 0; x < W; ++x)
-                    plane[x] = cmyk[x * 4 + ch];
-            }
-        }
+        if (i_nProcessOut && !direct)
+            deinterleaveCmyk(cmyk, width, prow, prow + W, prow + 2 * W, prow + 3 * W);
         if (anyHit) {
+            // A replaced pixel takes the target's amounts on its process plates (none elsewhere)
+            // and the target's inks; a run of one target at one level is the column of its first.
+            qint64 first = -1;
             for (qint64 x = 0; x < W; ++x) {
-                const InkTarget* t = i_hit[size_t(x)];
-                if (!t)
+                const InkTarget* t = hits[size_t(x)];
+                if (!t) {
+                    first = -1;
                     continue;
+                }
+                if (first >= 0 && t == hits[size_t(first)] && hitLevels[size_t(x)] == hitLevels[size_t(first)]) {
+                    for (int p = 0; p < pout; ++p)
+                        prow[p * W + x] = prow[p * W + first];
+                    continue;
+                }
+                first = x;
                 for (int p = 0; p < i_nProcessOut; ++p)
                     prow[p * W + x] = 0;
-                putAmounts(t->amounts, i_hitLevel[size_t(x)] / 255.0, t, prow, width, int(x), true);
+                putAmounts(t->amounts, hitLevels[size_t(x)] / 255.0, t, prow, width, int(x), true);
             }
         }
         for (const SpotPlan& s : i_spot_l) {
@@ -336,13 +367,8 @@ void PagePipeline::process(const quint8* in, int count, int width, quint8* print
                     dst[x] = (*lut)[dst[x]];
             }
         }
-        for (int p = 0; p < pout; ++p) {
-            const quint8* plane = prow + p * W;
-            qint64 s = 0;
-            for (qint64 x = 0; x < W; ++x)
-                s += plane[x];
-            i_sum[size_t(p)] += s;
-        }
+        for (int p = 0; p < pout; ++p)
+            scratch.sum[size_t(p)] += sumBytes(prow + p * W, W);
     }
 }
 

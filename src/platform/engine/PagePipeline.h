@@ -7,6 +7,7 @@
 // and clear plates with their limits, and the ink count.
 
 #include "platform/engine/AdjustSets.h"
+#include "platform/engine/ColorEngine.h"
 #include "platform/include/RasterFile.h"
 #include "platform/engine/RowSource.h"
 
@@ -18,8 +19,6 @@
 #include <vector>
 
 namespace platform::engine {
-
-class ColorEngine;
 
 inline constexpr int INK_CLEAR = 0x88;
 inline constexpr int INK_CLEAR2 = 0x89;
@@ -70,8 +69,26 @@ public:
     // Whether the source must come with its spot colours on plates of their own.
     static bool needsSpotPlates(const PlateSettings& s, const ColorReplace* replace);
 
+    // What one thread needs of its own to turn rows: the rows of a band in pixel order, the
+    // replacements found, and the ink of the bands it turned.
+    struct Scratch
+    {
+        std::vector<quint8> cmyk;
+        std::vector<const InkTarget*> hit;
+        std::vector<quint8> hitLevel;
+        std::vector<quint8> none;
+        std::vector<qint64> sum;
+        ColorEngine::CmykCache conversions;
+    };
+
     // Turns count source rows (plate-planar, width wide) into print rows and cut rows.
     void process(const quint8* in, int count, int width, quint8* print, quint8* cut);
+    // The same on a thread of the caller's: bands of one page may be turned on several threads
+    // at once, each with its own scratch, the ink adding up in it. The bytes of a band are the
+    // same whichever thread turns it.
+    void process(const quint8* in, int count, int width, quint8* print, quint8* cut, Scratch& scratch) const;
+    // Adds the ink a scratch has counted to the page's, and empties it.
+    void addInk(Scratch& scratch);
     // True when the print rows are the source rows as they come (nothing to change): the
     // caller may then read the source straight into the print rows and only count() them.
     bool passesThrough() const;
@@ -83,7 +100,7 @@ public:
 private:
     int addPlate(int ink, const QString& name);
     int plateOfInk(int ink) const;
-    void putAmounts(const QList<quint8>& amounts, double scale, const InkTarget* lowerFrom, quint8* print, int width, int x, bool setAll);
+    void putAmounts(const QList<quint8>& amounts, double scale, const InkTarget* lowerFrom, quint8* print, int width, int x, bool setAll) const;
 
     PlateSettings i_set;
     ColorEngine& i_color;
@@ -105,10 +122,7 @@ private:
     QList<QPair<int, int>> i_clear_l;
     int i_nProcessOut = 0;                   // process plates in the output (0 or 4)
     std::vector<qint64> i_sum;
-    std::vector<quint8> i_cmyk;
-    std::vector<quint8> i_srcCmyk;
-    std::vector<const InkTarget*> i_hit;
-    std::vector<quint8> i_hitLevel;
+    Scratch i_scratch;                       // of the callers that turn one band at a time
 };
 
 } // namespace platform::engine

@@ -20,7 +20,41 @@ void deinterleaveScalar(const quint8* src, int from, int w, quint8* c, quint8* m
     }
 }
 
+void interleaveScalar(const quint8* c, const quint8* m, const quint8* y, const quint8* k, int from, int w, quint8* dst)
+{
+    dst += qint64(from) * 4;
+    for (int x = from; x < w; ++x) {
+        dst[0] = c[x];
+        dst[1] = m[x];
+        dst[2] = y[x];
+        dst[3] = k[x];
+        dst += 4;
+    }
+}
+
 #if defined(__x86_64__)
+// 16 pixels at a time: the plates' bytes side by side in pairs, then the pairs side by side.
+int interleaveSse2(const quint8* c, const quint8* m, const quint8* y, const quint8* k, int w, quint8* dst)
+{
+    int x = 0;
+    for (; x + 16 <= w; x += 16) {
+        const __m128i vc = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c + x));
+        const __m128i vm = _mm_loadu_si128(reinterpret_cast<const __m128i*>(m + x));
+        const __m128i vy = _mm_loadu_si128(reinterpret_cast<const __m128i*>(y + x));
+        const __m128i vk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(k + x));
+        const __m128i cmLo = _mm_unpacklo_epi8(vc, vm);
+        const __m128i cmHi = _mm_unpackhi_epi8(vc, vm);
+        const __m128i ykLo = _mm_unpacklo_epi8(vy, vk);
+        const __m128i ykHi = _mm_unpackhi_epi8(vy, vk);
+        __m128i* out = reinterpret_cast<__m128i*>(dst + qint64(x) * 4);
+        _mm_storeu_si128(out, _mm_unpacklo_epi16(cmLo, ykLo));
+        _mm_storeu_si128(out + 1, _mm_unpackhi_epi16(cmLo, ykLo));
+        _mm_storeu_si128(out + 2, _mm_unpacklo_epi16(cmHi, ykHi));
+        _mm_storeu_si128(out + 3, _mm_unpackhi_epi16(cmHi, ykHi));
+    }
+    return x;
+}
+
 // 16 pixels at a time: each 16-byte piece is sorted into its four plates' bytes, then the four
 // pieces' plates are put side by side.
 __attribute__((target("ssse3"))) int deinterleaveSsse3(const quint8* src, int w, quint8* c, quint8* m, quint8* y, quint8* k)
@@ -62,6 +96,15 @@ void deinterleaveCmyk(const quint8* src, int w, quint8* c, quint8* m, quint8* y,
         done = deinterleaveSsse3(src, w, c, m, y, k);
 #endif
     deinterleaveScalar(src, done, w, c, m, y, k);
+}
+
+void interleaveCmyk(const quint8* c, const quint8* m, const quint8* y, const quint8* k, int w, quint8* dst)
+{
+    int done = 0;
+#if defined(__x86_64__)
+    done = interleaveSse2(c, m, y, k, w, dst);
+#endif
+    interleaveScalar(c, m, y, k, done, w, dst);
 }
 
 qint64 sumBytes(const quint8* p, qint64 n)

@@ -1,7 +1,8 @@
 #pragma once
 
 // The loops every rendered byte passes through, written for the vector unit where the
-// processor has one: splitting interleaved CMYK rows into plates, and adding up a plate.
+// processor has one: splitting interleaved CMYK rows into plates and putting plates together
+// again, and adding up a plate.
 
 #include <QtGlobal>
 
@@ -9,6 +10,8 @@ namespace platform::engine {
 
 // One row of w interleaved C, M, Y, K pixels into four plate rows.
 void deinterleaveCmyk(const quint8* src, int w, quint8* c, quint8* m, quint8* y, quint8* k);
+// Four plate rows into one row of w interleaved C, M, Y, K pixels.
+void interleaveCmyk(const quint8* c, const quint8* m, const quint8* y, const quint8* k, int w, quint8* dst);
 
 // The sum of n bytes.
 qint64 sumBytes(const quint8* p, qint64 n);

@@ -49,6 +49,7 @@ struct RipSettings
     int placeY = 0;
     int band = EngineConfig::DEFAULT_BAND_HEIGHT;
     int threads = 0;
+    int pipeThreads = 1;
     Separation sep = Separation::None;
     int sepInk = 4;
     QList<int> sepPlates{1, 2, 3, 4};
@@ -75,14 +76,14 @@ RipSettings readSettings(const JobContext& job)
         throw EngineError(ERR_TICKET, QStringLiteral("The resolution %1 x %2 dpi is out of range").arg(s.scanDpi).arg(s.feedDpi));
     t.doublePair(QStringLiteral("Scale.Ratio"), s.ratioScan, s.ratioFeed);
     if (!(s.ratioScan > 0) || !(s.ratioFeed > 0))
-        throw EngineError(ERR_TICKET, QStringLiteral("The scale must be above 0 %"));
+        throw EngineError(ERR_TICKET, kivrefusal::scaleNotAboveZero());
     double w = 0, h = 0;
     if (t.doublePair(QStringLiteral("Scale.Size"), w, h)) {
         s.hasSize = true;
         s.sizeScan = int(std::lround(w));
         s.sizeFeed = int(std::lround(h));
         if (s.sizeScan < 1 || s.sizeFeed < 1)
-            throw EngineError(ERR_TICKET, QStringLiteral("The output size must be at least one dot"));
+            throw EngineError(ERR_TICKET, kivrefusal::outputBelowOneDot());
     }
     s.geo.rotate = t.intValue(QStringLiteral("Rotate"), 0);
     if (s.geo.rotate != 0 && s.geo.rotate != 90 && s.geo.rotate != 180 && s.geo.rotate != 270)
@@ -112,6 +113,7 @@ RipSettings readSettings(const JobContext& job)
     s.threads = t.intValue(QStringLiteral("Render.Threads"), 0);
     if (s.threads <= 0)
         s.threads = job.config.renderThreads();
+    s.pipeThreads = std::clamp(t.intValue(QStringLiteral("Pipeline.Threads"), job.config.pipelineThreads()), 1, 256);
     const QString sep = t.text(QStringLiteral("Separation")).trimmed();
     if (sep == QLatin1String("application"))
         s.sep = Separation::Application;
@@ -206,20 +208,25 @@ struct Band
 {
     int y = 0;      // the page row of its first row
     int rows = 0;
+    std::vector<quint8> in;   // the source rows, for a band turned on a thread of its own
     std::vector<quint8> print;
     std::vector<quint8> cut;
+    bool ready = true;        // turned: the writer may write it
 };
 
-// Writes bands into the output files on a thread of its own, so the pipeline works on the
-// next band meanwhile. A few bands go round; a failure of the writing is thrown to the
-// pipeline's thread at its next band.
+// Bands turned or written while the pipeline works on the next: a few megabytes, so that a
+// write that waits for a core of a busy machine does not stop the pipeline at once.
+constexpr int BANDS_IN_FLIGHT = 8;
+
+// Writes bands into the output files on a thread of its own, in the order they were posted,
+// so the pipeline works on the next bands meanwhile. A band posted before it is turned is
+// written once it is. A few bands go round; a failure of the writing, or of a band's turning,
+// is thrown to the pipeline's thread at its next band.
 class BandWriter
 {
 public:
-    static constexpr int BANDS = 3;
-
-    BandWriter(QList<std::shared_ptr<Output>>& outs, int printPlates, int cutPlates, int width)
-        : i_outs(outs), i_nPrint(printPlates), i_nCut(cutPlates), i_nW(width)
+    BandWriter(QList<std::shared_ptr<Output>>& outs, int printPlates, int cutPlates, int width, int bands)
+        : i_outs(outs), i_nPrint(printPlates), i_nCut(cutPlates), i_nW(width), i_band(size_t(std::max(bands, 1)))
     {
         for (Band& b : i_band)
             i_free.push_back(&b);
@@ -244,10 +251,25 @@ public:
         i_free.pop_front();
         return *b;
     }
-    void post(Band& b)
+    // Queues the band for writing; one that is not ready waits there until turned() says so.
+    void post(Band& b, bool ready = true)
     {
         std::lock_guard<std::mutex> l(i_lock);
+        b.ready = ready;
         i_full.push_back(&b);
+        i_cond.notify_all();
+    }
+    void turned(Band& b)
+    {
+        std::lock_guard<std::mutex> l(i_lock);
+        b.ready = true;
+        i_cond.notify_all();
+    }
+    void fail(std::exception_ptr error)
+    {
+        std::lock_guard<std::mutex> l(i_lock);
+        if (!i_error)
+            i_error = error;
         i_cond.notify_all();
     }
     // Waits until every band posted is written.
@@ -271,8 +293,8 @@ private:
             Band* b = nullptr;
             {
                 std::unique_lock<std::mutex> l(i_lock);
-                i_cond.wait(l, [this] { return i_bStop || !i_full.empty(); });
-                if (i_full.empty())
+                i_cond.wait(l, [this] { return i_bStop || i_error || (!i_full.empty() && i_full.front()->ready); });
+                if (i_error || i_full.empty() || !i_full.front()->ready)
                     return;
                 b = i_full.front();
                 i_full.pop_front();
@@ -381,7 +403,7 @@ private:
     int i_nPrint;
     int i_nCut;
     int i_nW;
-    Band i_band[BANDS];
+    std::vector<Band> i_band;
     std::deque<Band*> i_free;
     std::deque<Band*> i_full;
     bool i_bBusy = false;
@@ -390,6 +412,82 @@ private:
     std::mutex i_lock;
     std::condition_variable i_cond;
     std::thread i_thread;
+};
+
+// Turns the bands of a page on threads of their own while the pipeline's thread reads the
+// next bands from the source and the writer writes the bands before, in their order. Each
+// thread has its own scratch; the ink they count is added to the page's at the end.
+class BandTurners
+{
+public:
+    BandTurners(PagePipeline& pipe, BandWriter& writer, int threads, int width)
+        : i_pipe(pipe), i_writer(writer), i_nW(width), i_scratch(size_t(threads))
+    {
+        for (int i = 0; i < threads; ++i)
+            i_thread_l.emplace_back([this, i] { run(i_scratch[size_t(i)]); });
+    }
+    ~BandTurners() { stop(); }
+
+    void turn(Band& b)
+    {
+        {
+            std::lock_guard<std::mutex> l(i_lock);
+            i_q.push_back(&b);
+        }
+        i_cond.notify_one();
+    }
+    // After the last band is written: the threads end and their ink goes to the page's.
+    void finish()
+    {
+        stop();
+        for (PagePipeline::Scratch& s : i_scratch)
+            i_pipe.addInk(s);
+    }
+
+private:
+    void stop()
+    {
+        {
+            std::lock_guard<std::mutex> l(i_lock);
+            i_bStop = true;
+        }
+        i_cond.notify_all();
+        for (std::thread& t : i_thread_l) {
+            if (t.joinable())
+                t.join();
+        }
+    }
+
+    void run(PagePipeline::Scratch& scratch)
+    {
+        while (true) {
+            Band* b = nullptr;
+            {
+                std::unique_lock<std::mutex> l(i_lock);
+                i_cond.wait(l, [this] { return i_bStop || !i_q.empty(); });
+                if (i_bStop)
+                    return;
+                b = i_q.front();
+                i_q.pop_front();
+            }
+            try {
+                i_pipe.process(b->in.data(), b->rows, i_nW, b->print.data(), b->cut.data(), scratch);
+                i_writer.turned(*b);
+            } catch (...) {
+                i_writer.fail(std::current_exception());
+            }
+        }
+    }
+
+    PagePipeline& i_pipe;
+    BandWriter& i_writer;
+    int i_nW;
+    std::vector<PagePipeline::Scratch> i_scratch;
+    std::vector<std::thread> i_thread_l;
+    std::deque<Band*> i_q;
+    bool i_bStop = false;
+    std::mutex i_lock;
+    std::condition_variable i_cond;
 };
 
 class PageRip
@@ -415,10 +513,8 @@ public:
         const int sh = plan.sh;
         const qint64 pixels = qint64(sw) * sh;
         if (double(sw) * sh > double(i_job.limits.maxPagePixels))
-            throw EngineError(ERR_LIMIT, QStringLiteral("Page %1 needs %2 x %3 pixels at %4 x %5 dpi, more than the engine's "
-                                                        "limit of %6 pixels")
-                                             .arg(page).arg(sw).arg(sh).arg(i_set.scanDpi).arg(i_set.feedDpi)
-                                             .arg(i_job.limits.maxPagePixels));
+            throw EngineError(ERR_LIMIT, kivrefusal::pageBeyondPixelLimit(page, sw, sh, i_set.scanDpi, i_set.feedDpi,
+                                                                          i_job.limits.maxPagePixels));
         const int leastPlates = i_set.sep == Separation::None && !i_set.plates.platesOnly ? 4 : 1;
         if (double(sw) * sh * leastPlates > double(i_job.limits.maxRasterBytes))
             throw EngineError(ERR_LIMIT, QStringLiteral("Page %1 needs more than %2 bytes of raster, more than the engine's limit of %3")
@@ -667,12 +763,18 @@ private:
         // A band of a very wide page holds fewer rows, so that no buffer grows past its share.
         const int planes = std::max({pin, pprint, pcut, 1});
         const int band = bandRows(qint64(w) * planes, i_set.band);
-        std::vector<quint8> in;
         int last = -1;
         bool output = false;
         const int phase = i_set.plates.cutOnly ? KIV_PHASE_CUT_DATA : KIV_PHASE_OUTPUT;
         const bool through = pipe.passesThrough();
-        BandWriter writer(outs, pprint, pcut, w);
+        // Bands whose colours change are turned on several threads, a band each; the rows
+        // that only pass are counted on this thread as they come.
+        const int turners = through ? 0 : (i_set.pipeThreads > 1 ? i_set.pipeThreads : 0);
+        BandWriter writer(outs, pprint, pcut, w, turners + BANDS_IN_FLIGHT);
+        std::unique_ptr<BandTurners> turning;
+        if (turners > 0)
+            turning = std::make_unique<BandTurners>(pipe, writer, turners, w);
+        std::vector<quint8> in;
         for (int y = 0; y < h; y += band) {
             EnginePipe::checkStop();
             const int n = std::min(band, h - y);
@@ -686,16 +788,22 @@ private:
                 // Counted here, while the rows are still in the cache (tiles count their own).
                 if (i_set.tiles.isEmpty())
                     pipe.count(b.print.data(), n, w);
+                writer.post(b);
+            } else if (turning) {
+                b.in.resize(size_t(qint64(n) * pin * w));
+                geo.read(n, b.in.data());
+                writer.post(b, false);
+                turning->turn(b);
             } else {
                 in.resize(size_t(qint64(n) * pin * w));
                 geo.read(n, in.data());
                 pipe.process(in.data(), n, w, b.print.data(), b.cut.data());
+                writer.post(b);
             }
             if (!output) {
                 output = true;
                 EnginePipe::phase(phase);
             }
-            writer.post(b);
             const int percent = int(qint64(y + n) * 100 / h);
             if (percent != last) {
                 last = percent;
@@ -703,6 +811,8 @@ private:
             }
         }
         writer.finish();
+        if (turning)
+            turning->finish();
         geo.finish();
         if (!i_sPsd.isEmpty())
             QFile::remove(i_sPsd);

@@ -38,9 +38,11 @@ QString decodeName(const QByteArray& bytes)
 
 namespace {
 
-// The interpreter's rows read ahead: a few pieces of the pipe's size, reused page after page.
-// A read then takes all the pipe holds, so the interpreter's writes wake the reader seldom.
-constexpr int PIECES_AHEAD = 3;
+// The interpreter's rows read ahead: pieces of the pipe's size, reused page after page. A read
+// then takes all the pipe holds, so the interpreter's writes wake the reader seldom. Sixteen
+// pieces (16 MB) keep the interpreter writing while the engine's threads wait for a core of a
+// busy machine a few milliseconds; with three, every such wait stopped the interpreter.
+constexpr int PIECES_AHEAD = 16;
 constexpr qint64 PIECE_BYTES = qint64(1) << 20;
 
 } // namespace
@@ -140,6 +142,21 @@ bool PamStream::readHeader(Item* page)
 
 void PamStream::run()
 {
+    // Every piece that can be in flight is made while the interpreter starts, so the engine's
+    // memory is the same for every page and the first pages of memory are not taken while the
+    // raster comes.
+    {
+        std::deque<QByteArray> pieces;
+        for (int i = 0; i < PIECES_AHEAD + 2; ++i) {
+            QByteArray piece(PIECE_BYTES, Qt::Uninitialized);
+            for (qint64 at = 0; at < piece.size(); at += 4096)
+                piece[at] = 0;
+            pieces.push_back(std::move(piece));
+        }
+        std::lock_guard<std::mutex> l(i_lock);
+        for (QByteArray& piece : pieces)
+            i_free.push_back(std::move(piece));
+    }
     while (true) {
         Item page;
         if (!readHeader(&page)) {

@@ -100,6 +100,32 @@ inline int kivStatusOfExitCode(int code)
     }
 }
 
+// The pixels of one rendered page the engine takes when its configuration sets no limit
+// ("MaxPagePixels"): the widest media (1625 mm) at 1440 dpi over 50 m of roll.
+inline constexpr qint64 KIV_DEFAULT_MAX_PAGE_PIXELS = 92126LL * 2834646LL;
+
+// The engine's words for the scales it refuses; the editor refuses the same scales with them.
+namespace kivrefusal {
+inline QString scaleNotAboveZero()
+{
+    return QStringLiteral("The scale must be above 0 %");
+}
+inline QString outputBelowOneDot()
+{
+    return QStringLiteral("The output size must be at least one dot");
+}
+inline QString pageBeyondPixelLimit(int page, qint64 width, qint64 height, double scanDpi, double feedDpi, qint64 limit)
+{
+    return QStringLiteral("Page %1 needs %2 x %3 pixels at %4 x %5 dpi, more than the engine's limit of %6 pixels")
+        .arg(page)
+        .arg(width)
+        .arg(height)
+        .arg(scanDpi)
+        .arg(feedDpi)
+        .arg(limit);
+}
+} // namespace kivrefusal
+
 // One-line texts: a backslash and a line break are written as "\\" and "\n".
 inline QString kivEscape(const QString& text)
 {

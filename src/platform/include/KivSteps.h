@@ -66,30 +66,49 @@ public:
         return s;
     }
 
-    // The processor seconds of a RIP of that many pixels.
+    // The processor seconds of a RIP of that many pixels (an unknown count, NaN, gets the least).
     int ripCpuSeconds(double pixels) const
     {
         const double grown = std::ceil(pixels / 1e6 * ripCpuSecondsPerMegapixel);
+        if (std::isnan(grown))
+            return renderMinCpuSeconds;
         return int(std::clamp(grown, double(renderMinCpuSeconds), double(std::numeric_limits<int>::max() / 4)));
     }
 };
+
+// The engine's limit of the pixels of one page: "MaxPagePixels" of its configuration (the file
+// named by TOVRA_KIV_CONFIG, else the one in the engine folder), or the engine's default.
+inline qint64 kivMaxPagePixels(const QString& engineDir)
+{
+    QString path = qEnvironmentVariable("TOVRA_KIV_CONFIG");
+    if (path.isEmpty())
+        path = QDir(engineDir).filePath(QLatin1String(KIV_ENGINE_CONFIG));
+    KivTicket conf;
+    if (!QFileInfo::exists(path) || !conf.load(path))
+        return KIV_DEFAULT_MAX_PAGE_PIXELS;
+    bool ok = false;
+    const qint64 v = conf.value(QStringLiteral("MaxPagePixels")).trimmed().toLongLong(&ok);
+    return ok && v > 0 ? v : KIV_DEFAULT_MAX_PAGE_PIXELS;
+}
 
 // The pixels a RIP ticket asks for: every page at its output size (0 when a page's size is not
 // in the ticket).
 inline double kivTicketPixels(const KivTicket& t)
 {
+    // Both numbers, each finite and above 0; a and b stay as they were otherwise.
     const auto pair = [&t](const QString& key, double& a, double& b) {
         const QStringList p = t.value(key).split(QLatin1Char('x'));
-        bool ok1 = false, ok2 = false;
-        if (p.size() == 1) {
-            a = b = p.at(0).toDouble(&ok1);
-            return ok1 && a > 0;
-        }
-        if (p.size() != 2)
+        if (p.size() != 1 && p.size() != 2)
             return false;
-        a = p.at(0).toDouble(&ok1);
-        b = p.at(1).toDouble(&ok2);
-        return ok1 && ok2 && a > 0 && b > 0;
+        bool ok1 = false, ok2 = false;
+        const double x = p.at(0).toDouble(&ok1);
+        const double y = p.size() == 1 ? x : p.at(1).toDouble(&ok2);
+        ok2 = ok2 || p.size() == 1;
+        if (!ok1 || !ok2 || !(x > 0) || !(y > 0) || !std::isfinite(x) || !std::isfinite(y))
+            return false;
+        a = x;
+        b = y;
+        return true;
     };
     double dx = 0, dy = 0;
     if (!pair(QStringLiteral("Resolution"), dx, dy))

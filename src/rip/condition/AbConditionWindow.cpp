@@ -127,17 +127,19 @@ void AbConditionWindow::_layoutComponents()
 {
     QWidget* bottom = i_mprCmp.getComponent(L(PNL_BOTTOM));
     auto* grid = new QGridLayout(bottom);
-    grid->setContentsMargins(2, 2, 2, 2);
-    grid->setSpacing(2);
+    // Tight, so that the guidance keeps its height under the stored divider.
+    grid->setContentsMargins(1, 1, 1, 1);
+    grid->setSpacing(1);
     grid->addWidget(i_pnlGuide, 0, 0);
     grid->addWidget(i_mprCmp.getComponent(L(BTN_CLOSE)), 0, 1);
     grid->addWidget(getProgressBar(), 1, 0, 1, 2);
     grid->setRowStretch(0, 1);
     grid->setColumnStretch(0, 1);
     i_mprCmp.getComponent(L(BTN_CLOSE))->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    // The lower parts keep their size when the frame grows.
-    i_splHorz->setStretchFactor(0, 0);
-    i_splHorz->setStretchFactor(1, 1);
+    // The lower parts keep their size when the frame grows; the list and the tabs share the
+    // width it gains.
+    i_splHorz->setStretchFactor(0, 1);
+    i_splHorz->setStretchFactor(1, 2);
     i_splVert->setStretchFactor(0, 1);
     i_splVert->setStretchFactor(1, 0);
     i_splHorz->setChildrenCollapsible(false);

@@ -1,5 +1,6 @@
 #include "rip/condition/AbPropAppliablePanel.h"
 
+#include "cmn/widgets/WholeWidth.h"
 #include "cmn/util/MessageFormat.h"
 #include "rip/condition/AbEditableConditionControler.h"
 #include "rip/condition/ConditionPropGroup.h"
@@ -118,6 +119,8 @@ void AbPropAppliablePanel::_createComponents()
     i_grdInfo->setContentsMargins(0, 0, 0, 0);
     i_grdInfo->setSpacing(2);
     i_scpInfo->setWidget(i_pnlInfo);
+    // The values are never cut: the widest row sets the least width of the pane.
+    cmn::WholeWidth::keep(i_scpInfo);
     i_mprCmp.addComponent(i_scpInfo);
     i_mprCmp.addComponent(i_pnlInfo);
 }

@@ -9,6 +9,7 @@
 #include "rip/condition/PropHotPanel.h"
 #include "rip/condition/PropSpoolPanel.h"
 #include "rip/editor/EditorControler.h"
+#include "rip/epilogue/Epilogue.h"
 #include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/literal/ColorLiteral.h"
 #include "rip/literal/MethodLiteral.h"
@@ -19,6 +20,8 @@
 #include "rip/ui/TabbedPaneFactory.h"
 
 #include <QGridLayout>
+
+#include <stdexcept>
 
 namespace rip {
 
@@ -97,17 +100,16 @@ void ConditionPropGroup::_createComponents()
 
 void ConditionPropGroup::_addTab(const QString& simpleName, const char* name)
 {
-    if (!AbPropAppliablePanel::isTabRegistered(simpleName))
-        return;
     try {
         AbPropAppliablePanel* tab = AbPropAppliablePanel::createTab(simpleName, this, L(name), i_tabPane, i_ctlrCnd);
         if (tab == nullptr)
-            return;
+            throw std::runtime_error("no setting tab " + simpleName.toStdString());
         i_pnlApp_l.append(tab);
         i_mprCmp.addComponent(tab);
     } catch (...) {
-        // The window goes on without the tab.
+        // A setting tab that cannot be made is a broken installation.
         SimpleExceptionHandler::getInstance().handleCurrentException();
+        Epilogue::getInstance().exit(false);
     }
 }
 

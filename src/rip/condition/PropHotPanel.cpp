@@ -1,5 +1,6 @@
 #include "rip/condition/PropHotPanel.h"
 
+#include "cmn/widgets/WholeWidth.h"
 #include "cmn/widgets/ComponentEvent.h"
 #include "cmn/widgets/TextField.h"
 #include "rip/condition/AbConditionWindow.h"
@@ -90,6 +91,8 @@ void PropHotPanel::_createComponents()
     grid->addLayout(buttons, row, 0, 1, 2);
     grid->setRowStretch(row + 1, 1);
     i_scpView->setWidget(i_pnlView);
+    // The values are never cut: the widest row sets the least width of the pane.
+    cmn::WholeWidth::keep(i_scpView);
     for (QWidget* w : std::initializer_list<QWidget*>{i_scpView, i_pnlView, i_btnCreate, i_btnRemove})
         i_mprCmp.addComponent(w);
 }

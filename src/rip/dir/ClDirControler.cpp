@@ -1,5 +1,6 @@
 #include "rip/dir/ClDirControler.h"
 
+#include "cmn/io/ExtensionFilenameFilter.h"
 #include "cmn/io/PrefixExtensionFilenameFilter.h"
 #include "cmn/util/MessageFormat.h"
 #include "rip/dir/JobDir.h"
@@ -14,11 +15,21 @@
 #include "rip/properties/XmlSpool.h"
 #include "rip/stat/AppStat.h"
 
+#include <QSet>
+
+#include <algorithm>
+
 namespace rip {
 
 namespace {
 
 constexpr const char* TILE_DATA_PREFIX = "{0}_{1,number,##00}_{2,number,##00}";
+
+// The first part of the names of a tile's RIP data files.
+QString tileDataPrefix(int x, int y)
+{
+    return cmn::MessageFormat::format(QString::fromLatin1(TILE_DATA_PREFIX), XmlRip::getTilePrefix(), x, y);
+}
 
 } // namespace
 
@@ -86,7 +97,7 @@ bool ClDirControler::_isExistTileData(const QString& key, int x, int y, bool bin
         const std::shared_ptr<JobDir> job = _getJobDir(key);
         if (!job || !job->isExistRipInfo() || !job->isExistTileInfo(x, y))
             return false;
-        const QString prefix = cmn::MessageFormat::format(QString::fromLatin1(TILE_DATA_PREFIX), XmlRip::getTilePrefix(), x, y);
+        const QString prefix = tileDataPrefix(x, y);
         const QString extension = binary ? XmlRip::getBinExtension() : XmlRip::getCmykExtension();
         const std::optional<QStringList> names = FileOperation::getFilteredList(
             job->getDir(), cmn::PrefixExtensionFilenameFilter(prefix, extension), SimpleExceptionHandler::getInstance());
@@ -155,12 +166,35 @@ qint32 ClDirControler::isExistRipData(const QString& key)
         if (!_isTiled(*job))
             return _ripStateOfPages(key, *job);
         const std::shared_ptr<XmlEdit> edit = job->getEditParam();
-        const int columns = edit->getTileScanDivision().value_or(0);
-        const int rows = edit->getTileFeedDivision().value_or(0);
+        const int columns = std::clamp(edit->getTileScanDivision().value_or(0), 0, XmlEdit::MAX_TILE_DIV);
+        const int rows = std::clamp(edit->getTileFeedDivision().value_or(0), 0, XmlEdit::MAX_TILE_DIV);
+        if (columns * rows == 0 || !job->isExistRipInfo())
+            return _rippedState(0, columns * rows);
+        // One listing of the job folder serves every tile: a tile without its RIP data costs
+        // no look at the disk, only one with data has its tile document read.
+        const std::optional<QStringList> names = FileOperation::getFileList(job->getDir(), SimpleExceptionHandler::getInstance());
+        if (!names)
+            return JobStatLiteral::IDX_RIPPED_NONE;
+        const qsizetype length = tileDataPrefix(1, 1).size();
+        QSet<QString> binary;
+        QSet<QString> cmyk;
+        for (const QString& name : *names) {
+            if (cmn::ExtensionFilenameFilter::hasExtension(name, XmlRip::getBinExtension()))
+                binary.insert(name.left(length).toLower());
+            else if (cmn::ExtensionFilenameFilter::hasExtension(name, XmlRip::getCmykExtension()))
+                cmyk.insert(name.left(length).toLower());
+        }
         int ripped = 0;
         for (int x = 1; x <= columns; ++x) {
-            for (int y = 1; y <= rows; ++y)
-                ripped += _isExistRipData(key, x, y) ? 1 : 0;
+            for (int y = 1; y <= rows; ++y) {
+                const QString prefix = tileDataPrefix(x, y).toLower();
+                if (!binary.contains(prefix) || (_needsCmyk() && !cmyk.contains(prefix)) || !job->isExistTileInfo(x, y))
+                    continue;
+                const std::shared_ptr<XmlRip> tile = job->getTileInfo(x, y);
+                if (tile && tile->getBinaryFileSize().value_or(0) != 0
+                    && (!_needsCmyk() || tile->getCmykFileSize().value_or(0) != 0))
+                    ++ripped;
+            }
         }
         return _rippedState(ripped, columns * rows);
     } catch (...) {

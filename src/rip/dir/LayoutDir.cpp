@@ -265,7 +265,8 @@ std::shared_ptr<L> LayoutDir::_create(A... args)
     try {
         return std::make_shared<L>(shared_from_this(), args...);
     } catch (...) {
-        SimpleExceptionHandler::getInstance().handleCurrentException();
+        // Nothing can be ripped, printed or cut of the layout then: why stands in the log.
+        SimpleExceptionHandler::getInstance().handleCurrentExceptionWithReason(LOG_NO_LOCATION);
         return nullptr;
     }
 }

@@ -34,6 +34,8 @@ class XmlPrint;
 // Always held by a shared pointer (the geometry objects keep the layout).
 class LayoutDir final : public std::enable_shared_from_this<LayoutDir> {
 public:
+    // Written to the application log when a location cannot be made: {0} the reason.
+    static constexpr const char* LOG_NO_LOCATION = "The jobs of a layout cannot be put together for the engines: {0}";
     static constexpr const char* WRK_DIR = "wrk";
 
     // Touches nothing on disk.

@@ -318,6 +318,21 @@ void AbRipNativeParent::notifyError(int id, int code, const QString& text, const
     }
 }
 
+void AbRipNativeParent::refuse(const QString& text)
+{
+    try {
+        // A message on the binding's component is logged on its logger by the message itself.
+        std::shared_ptr<cmn::Logger> logger = getMessageComponent() ? nullptr : getLogger();
+        if (!logger && !getMessageComponent())
+            logger = AppLogger::getLogger();
+        if (logger)
+            logger->log(cmn::Level::WARNING, text);
+        _show(ShowKind::Warning, text);
+    } catch (...) {
+        SimpleExceptionHandler::getInstance().handleCurrentException();
+    }
+}
+
 int AbRipNativeParent::normalizeStatus(int status) const
 {
     if (status == NATIVE_SUCCESS || status == NATIVE_FAILED || status == NATIVE_CANCEL || status == NATIVE_RETRY_ERROR)

@@ -86,6 +86,11 @@ public:
     void notifyLog(int level, const QString& text, const QString& file, int line) override;
     void notifyError(int id, int code, const QString& text, const QString& file, int line) override;
 
+    // The workstation's own refusal of an operation before the library is called (a value of
+    // the job beyond what may be ripped or printed): the text at warning level on the
+    // binding's logger (else the application log) and as a warning to the operator.
+    void refuse(const QString& text);
+
     // A native status as callers may rely on it: 0, -1, -2 and -3 stay; any other value is a
     // failure (-1), logged with the value (on the binding's logger, else the application log).
     int normalizeStatus(int status) const;

@@ -54,6 +54,10 @@ int CommandCut::_cut(const char* operation, PrintSource& source, AbPropOutPort& 
     auto* api = _api();
     if (!api)
         return NATIVE_FAILED;
+    if (!source.refusal().isNull()) {
+        refuse(source.refusal());
+        return NATIVE_FAILED;
+    }
     OutPortQuery query(port);
     return normalizeStatus(api->cut(*this, QString::fromLatin1(operation), source, query));
 }

@@ -112,6 +112,10 @@ int CommandPrint::_print(const char* operation, PrintSource& source, AbPropOutPo
     auto* api = _api();
     if (!api)
         return NATIVE_FAILED;
+    if (!source.refusal().isNull()) {
+        refuse(source.refusal());
+        return NATIVE_FAILED;
+    }
     OutPortQuery query(port);
     return normalizeStatus(api->print(*this, QString::fromLatin1(operation), source, query));
 }

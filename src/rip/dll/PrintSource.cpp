@@ -5,6 +5,7 @@
 #include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/properties/CutInfo.h"
 #include "rip/properties/AbJobLocation.h"
+#include "rip/properties/EditValueCheck.h"
 #include "rip/properties/LocationJobs.h"
 #include "rip/properties/LocationPages.h"
 #include "rip/properties/LocationTiles.h"
@@ -97,6 +98,12 @@ QString PrintSource::titleOf(LocationJobs& location)
 
 void PrintSource::addPages(LocationPages& loc)
 {
+    const std::shared_ptr<JobDir> job = loc.getJobDir();
+    const std::shared_ptr<XmlEdit> edit = job ? job->getEditParam() : nullptr;
+    if (edit)
+        i_sRefusal = EditValueCheck::copyRefusal(*edit, job->getInputFileName());
+    if (!i_sRefusal.isNull())
+        return;
     const int copies = qMax(1, loc.queryDuplicateCount());
     const int across = copies > 1 ? qMax(1, loc.queryDuplicateScanCount()) : 1;
     const bool byMargin = loc.queryDuplicateIntervalWay() == XmlEdit::IDX_DUP_WAY_MARGIN;

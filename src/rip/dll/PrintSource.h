@@ -47,6 +47,8 @@ public:
     void addTile(LocationTiles& location, int c, int r);
     // The cut-line colours of the cut information.
     void setCutInfo(CutInfo& cut);
+    // Why nothing may be printed from this source (copies beyond their limit); null when it may.
+    QString refusal() const { return i_sRefusal; }
 
     // The source of a print or cut of a location: the printer's model, the print document's
     // pass, the job's title, the location's rasters and (with cut information) the cut lines.
@@ -82,6 +84,7 @@ private:
     QString i_sTitle;
     QList<Entry> i_items;
     std::function<bool(const QString&)> i_isCut;
+    QString i_sRefusal;
 };
 
 } // namespace rip

@@ -34,6 +34,7 @@
 #include "rip/instance/ClassUtil.h"
 #include "rip/instance/Controlers.h"
 #include "rip/instance/TitleUtil.h"
+#include "rip/instance/MainWindow.h"
 #include "rip/localize/MsgLocalizer.h"
 #include "rip/localize/LiteralLocalizer.h"
 #include "rip/logging/AppLogger.h"
@@ -47,7 +48,9 @@
 #include "rip/properties/PositionJob.h"
 #include "rip/properties/PropEditorWindow.h"
 #include "rip/properties/XmlAreaF.h"
+#include "rip/properties/XmlAreaV.h"
 #include "rip/properties/XmlEdit.h"
+#include "rip/properties/XmlSpool.h"
 #include "rip/properties/XmlLayout.h"
 #include "rip/properties/XmlPrint.h"
 #include "rip/properties/XmlRip.h"
@@ -117,6 +120,11 @@ AbJobEditor::AbJobEditor(const QString& layoutSubDir, const QStringList& jobSubD
         i_sAddJobDir_a = jobSubDirs;
     } catch (...) {
         handle();
+        // Not built: the jobs taken so far are no longer being edited.
+        i_bRefused = true;
+        EditorControler& controler = EditorControler::getInstance();
+        for (const QString& subDir : getJobDirs())
+            guarded([&controler, &subDir] { controler.removeEditingJob(subDir); });
     }
 }
 
@@ -161,10 +169,17 @@ void AbJobEditor::_getDirs(const QString& layoutSubDir, const QStringList& jobSu
     i_prmLayout = cloneOf(layout->getLayoutParam());
     if (!i_prmPrint || !i_prmLayout)
         cmn::ExceptionUtil::abnormalReturn(QStringLiteral("the documents of layout %1 cannot be read").arg(layoutSubDir));
+    // Both sides print on roll media only: a duplex value a flatbed layout brings along (from a
+    // roll printer's layout) is dropped, so that no size or place is worked out for it.
+    const std::shared_ptr<AbPropModel> model = EditorControler::getInstance().getModelProperty();
+    const bool flat = (model && model->isFlat()) || !dynamic_cast<const XmlAreaV*>(i_prmArea.get());
+    if (flat && i_prmLayout->getDuplexPrint().value_or(0) != 0)
+        i_prmLayout->setDuplexPrint(0);
     QStringList layoutJobs;
     QListIterator<PositionJob> it = i_prmLayout->queryJobIterator();
     while (it.hasNext())
         layoutJobs.append(it.next().getSubDir());
+    _refuseUnreadable(layoutJobs);
     for (const QString& subDir : layoutJobs)
         i_lstrEditJob.addJob(std::make_shared<EditJobStructure>(*i_prmPrint, *i_prmLayout, _getJobDir(subDir)));
     if (!jobSubDirs.isEmpty())
@@ -183,11 +198,37 @@ std::shared_ptr<JobDir> AbJobEditor::_getJobDir(const QString& subDir)
     return job;
 }
 
-void AbJobEditor::_addJobDir(const QStringList& jobSubDirs)
+void AbJobEditor::_refuseUnreadable(const QStringList& jobSubDirs)
 {
     for (const QString& subDir : jobSubDirs) {
+        const std::shared_ptr<JobDir> job = i_ctlrDir->getJobDir(subDir);
+        if (!job)
+            cmn::ExceptionUtil::abnormalReturn(QStringLiteral("no job %1").arg(subDir));
+        const char* file = !job->getSpoolInfo() ? XmlSpool::MY_FILE_NAME
+                           : !job->getEditParam() ? XmlEdit::MY_FILE_NAME
+                                                  : nullptr;
+        if (!file)
+            continue;
+        QString name = job->getInputFileName();
+        if (name.isEmpty())
+            name = subDir;
+        const QString text = MsgLocalizer::getInstance().getFormatString(
+            L(MSG_JOB_NOT_READ), name, job->getDir() + QLatin1Char('/') + QLatin1String(file));
+        if (i_bFrame)
+            showWarning(text);
+        else
+            MsgIssue::warning(MainWindow::getMessageTarget(), text);
+        cmn::ExceptionUtil::abnormalReturn(text);
+    }
+}
+
+void AbJobEditor::_addJobDir(const QStringList& jobSubDirs)
+{
+    _refuseUnreadable(jobSubDirs);
+    for (const QString& subDir : jobSubDirs) {
+        const std::shared_ptr<JobDir> job = _getJobDir(subDir);
         i_prmLayout->addJob(subDir);
-        auto record = std::make_shared<EditJobStructure>(*i_prmPrint, *i_prmLayout, _getJobDir(subDir));
+        auto record = std::make_shared<EditJobStructure>(*i_prmPrint, *i_prmLayout, job);
         _checkSpecialColorsetParam(*record);
         i_lstrEditJob.addJob(record);
     }

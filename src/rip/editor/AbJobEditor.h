@@ -70,6 +70,7 @@ public:
     static constexpr const char* MSG_CANCEL = "CJ0_EDT001_CANCEL";
     static constexpr const char* MSG_CANT_EXIT_HOT = "AJ1_APP009_CANT_EXIT_HOT";
     static constexpr const char* MSG_SAVE_FAILED = "EJ1_FLE001_SAVE";
+    static constexpr const char* MSG_JOB_NOT_READ = "EJ2_EDT070_JOB_NOT_READ";
     static constexpr const char* LTR_EDITOR = "w200";
     static constexpr const char* LOG_CLOSE = "Close Job Editor";
     static constexpr const char* LOG_OUT_OF_MEMORY = "OutOfMemory was caught in {0}";
@@ -171,6 +172,9 @@ public:
     virtual void procJobEditorClose();
     // Whether the frame was built (build() ran).
     bool isBuilt() const { return i_bFrame; }
+    // The editor could not take its jobs (a job's documents cannot be read, its layout is
+    // gone): it is not to be built, and its jobs are no longer marked as being edited.
+    bool isRefused() const { return i_bRefused; }
 
     // --- the update (AbJobEditorUpdate.cpp)
     static constexpr const char* MSG_UPDATING = "IJ0_EDT004_UPDATING";
@@ -267,6 +271,9 @@ public:
     virtual bool _checkClearFluid();
     // Overlapping print tiles: the colour families decide; here it passes.
     virtual bool _checkJobOverlap() { return true; }
+    // Values a job's file may hold although no widget lets them through (copies, a scale the
+    // RIP engine refuses): a warning each, in the engine's words for the scale.
+    bool _checkEditValues();
     // Label print needs a job at least MIN_LABEL_JOB_WIDTH wide.
     virtual bool _checkLabelPrint();
     // The tile division of the tiling job (none: passes).
@@ -323,6 +330,10 @@ protected:
     std::shared_ptr<JobDir> _getJobDir(const QString& subDir);
     // Adds the jobs to the working layout document and to the editor's jobs, normalised.
     void _addJobDir(const QStringList& jobSubDirs);
+    // A job whose spool or edit document cannot be read is not taken: the operator is told
+    // which job and which file, and the whole step ends (an abnormal return) before any job
+    // of the list is taken.
+    void _refuseUnreadable(const QStringList& jobSubDirs);
 
     // --- building (steps 5 to 14)
     void _buildFrame() override;
@@ -421,6 +432,7 @@ protected:
     QSplitter* i_splEdit = nullptr;
     QProgressBar* i_prbProc = nullptr;
     bool i_bFrame = false;
+    bool i_bRefused = false;
 
 private:
     // What the jobs hold, up to the first marked one when the scan stops there.

@@ -102,6 +102,7 @@ bool AbJobEditor::_checkParam()
     ok = _checkPropExist(false) && ok;
     ok = _checkClearFluid() && ok;
     ok = _checkJobOverlap() && ok;
+    ok = _checkEditValues() && ok;
     if (!_checkLabelPrint() || !ok)
         return false;
     const EditorControler& controler = EditorControler::getInstance();

@@ -63,6 +63,18 @@ void registerCheck(const char* media, qint32 method)
                                    QVariantList{QString::fromLatin1(media), MethodLiteral::getMethodDesc(method)}));
 }
 
+// The second phase of an editor window: built when it could take its jobs, else dropped
+// (null: no window).
+AbJobEditor* built(AbJobEditor* editor)
+{
+    if (editor->isRefused()) {
+        delete editor;
+        return nullptr;
+    }
+    editor->build();
+    return editor;
+}
+
 // The editor window of a model under "zorvik.rip.editor.{0}Editor{1}{2}", with both
 // constructors; the factory builds the window (its second phase) before handing it out.
 template <class Editor>
@@ -74,15 +86,11 @@ void registerEditor(qint32 method, const char* model)
         QVariantList{MethodLiteral::getMethodDesc(method), code.left(4), code.mid(4)});
     ClassUtil::registerWindowFactory<AbJobEditor, QString>(
         name, ClassUtil::WindowFactory<AbJobEditor, QString>([](QString layout) -> AbJobEditor* {
-            auto* editor = new Editor(layout);
-            editor->build();
-            return editor;
+            return built(new Editor(layout));
         }));
     ClassUtil::registerWindowFactory<AbJobEditor, QString, QStringList>(
         name, ClassUtil::WindowFactory<AbJobEditor, QString, QStringList>([](QString layout, QStringList jobs) -> AbJobEditor* {
-            auto* editor = new Editor(layout, jobs);
-            editor->build();
-            return editor;
+            return built(new Editor(layout, jobs));
         }));
 }
 

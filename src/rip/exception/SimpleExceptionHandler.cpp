@@ -1,5 +1,10 @@
 #include "rip/exception/SimpleExceptionHandler.h"
 
+#include "cmn/exception/ExceptionText.h"
+#include "cmn/logging/Logger.h"
+#include "cmn/util/MessageFormat.h"
+#include "rip/logging/AppLogger.h"
+
 #include <QMutex>
 
 #include <memory>
@@ -23,6 +28,20 @@ void SimpleExceptionHandler::disposeInstance()
 {
     QMutexLocker guard(&c_lock);
     c_snglThis.reset();
+}
+
+bool SimpleExceptionHandler::handleCurrentExceptionWithReason(const char* pattern)
+{
+    const std::exception_ptr why = std::current_exception();
+    if (handleException(why))
+        return true;
+    try {
+        if (const std::shared_ptr<cmn::Logger> log = AppLogger::getLogger())
+            log->warning(cmn::MessageFormat::format(QString::fromLatin1(pattern), cmn::ExceptionText::getDescription(why)));
+    } catch (...) {
+        // The log line is a help to the operator; the failure itself is handled.
+    }
+    return false;
 }
 
 } // namespace rip

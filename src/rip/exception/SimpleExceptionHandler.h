@@ -15,6 +15,11 @@ public:
     static SimpleExceptionHandler& getInstance();
     static void disposeInstance();
 
+    // handleCurrentException for a failure whose message sends the operator to the log: when
+    // the verdict is false, the pattern with the exception's description as {0} is also written
+    // to the application log at warning level, whatever level the handler gives its kind.
+    bool handleCurrentExceptionWithReason(const char* pattern);
+
 private:
     SimpleExceptionHandler() = default;
 };

@@ -348,7 +348,8 @@ void AbImageEditInfoPanel::_dispProperty()
     length("xf____tml", edit.getOrgTrimLeft());
     length("xf____tmr", edit.getOrgTrimRight());
 
-    if (_hasFlag(AbPropModel::F_CUTTING)) {
+    // Only where the panel lays the register-mark rows out.
+    if (_hasFlag(AbPropModel::F_CUTTING) && i_sRow_l.contains(L("lb___e140"))) {
         QWidget* field = i_mprCmp.getComponent(L(TXT_REG_MARK));
         auto* picture = i_mprCmp.get<QLabel>(L(IMG_REG_MARK));
         const std::optional<qint32> shape = edit.getRegisterMarkShape();

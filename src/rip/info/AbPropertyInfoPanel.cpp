@@ -2,6 +2,7 @@
 
 #include "rip/ui/LabelFactory.h"
 #include "rip/ui/TextFieldFactory.h"
+#include "cmn/widgets/GuiUtil.h"
 #include "cmn/widgets/NumberTextField.h"
 #include "cmn/widgets/TextField.h"
 #include "rip/localize/LiteralLocalizer.h"
@@ -18,6 +19,16 @@ AbPropertyInfoPanel::AbPropertyInfoPanel(const QString& name, std::shared_ptr<Ab
     : AbMappablePanel(name)
     , i_propModel(std::move(model))
 {}
+
+void AbPropertyInfoPanel::_buildPanel()
+{
+    AbMappablePanel::_buildPanel();
+    for (const QString& name : i_mprCmp.getKeyIterator()) {
+        QWidget* component = i_mprCmp.getComponent(name);
+        if (component != nullptr && component->parentWidget() == this && !cmn::GuiUtil::isLaidOut(layout(), component))
+            component->hide();
+    }
+}
 
 void AbPropertyInfoPanel::clear()
 {

@@ -42,6 +42,10 @@ public:
     virtual void forceDisp() = 0;
 
 protected:
+    // Builds the panel; a component made for a row that the panel did not lay out (rows that
+    // depend on the model or the method) is hidden, so that it cannot stand over the rows that
+    // are laid out.
+    void _buildPanel() override;
     // Sets every text field among the panel's own components to the empty text.
     virtual void _clear();
     virtual void _dispProperty() = 0;

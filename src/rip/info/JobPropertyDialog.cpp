@@ -1,5 +1,6 @@
 #include "rip/info/JobPropertyDialog.h"
 
+#include "cmn/widgets/WholeWidth.h"
 #include "cmn/util/MessageFormat.h"
 #include "cmn/widgets/StoppableTabbedPane.h"
 #include "cmn/widgets/IfEventListener.h"
@@ -234,6 +235,8 @@ QGridLayout* JobPropertyDialog::_createTab(const QString& tab, QList<QWidget*>& 
     columnGrid->setRowStretch(FILLER_ROW, 1);
     columnGrid->setColumnStretch(0, 1);
     scroll->setWidget(column);
+    // The values are never cut: the widest row sets the least width of the pane.
+    cmn::WholeWidth::keep(scroll);
     grid->addWidget(scroll, 0, 0);
 
     tabs.append(panel);

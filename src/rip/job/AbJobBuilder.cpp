@@ -1,5 +1,6 @@
 #include "rip/job/AbJobBuilder.h"
 
+#include "cmn/exception/ExceptionUtil.h"
 #include "rip/dir/JobDir.h"
 #include "rip/dir/LayoutDir.h"
 #include "rip/dll/BmfAccess.h"
@@ -99,7 +100,12 @@ QList<QPoint> AbJobBuilder::_getTilePrintTiles(JobDir& job)
 
 AbJobBuilder::Tiles AbJobBuilder::_tilesOf(const Layout& layout, const Tiles& tiles)
 {
-    return tiles ? tiles : layout->createLocationTiles();
+    return tiles ? tiles : located(layout->createLocationTiles());
+}
+
+void AbJobBuilder::_noLocation()
+{
+    cmn::ExceptionUtil::abnormalReturn(QStringLiteral("The layout's jobs cannot be put together for the engines"));
 }
 
 // --- the print-only builds: one print request per copy, each waiting for the one before
@@ -126,7 +132,7 @@ AbJobBuilder::Structure AbJobBuilder::buildAnywherePrintOnly(const Layout& layou
     if (!port)
         return nullptr;
     auto s = std::make_shared<StrctAnywherePrintOnly>(n, key, layout);
-    const auto jobs = layout->createLocationJobs();
+    const auto jobs = located(layout->createLocationJobs());
     const auto cut = std::make_shared<CutInfo>(layout, jobs, 0);
     addPrints(*s, copies, nullptr, [&](auto prev, int k) {
         return std::make_shared<ReqAnywherePrint>(n, s, prev, _newCommandPrint(*layout, n), layout, jobs, cut, port,
@@ -142,7 +148,7 @@ AbJobBuilder::Structure AbJobBuilder::buildAppPagesPrintOnly(const Layout& layou
     if (!port)
         return nullptr;
     auto s = std::make_shared<StrctAppPagesPrintOnly>(n, key, layout);
-    const auto pages = layout->createLocationPages();
+    const auto pages = located(layout->createLocationPages());
     addPrints(*s, copies, nullptr, [&](auto prev, int k) {
         return std::make_shared<ReqAppPagesPrint>(n, s, prev, _newCommandPrint(*layout, n), layout, pages, port, k,
                                                   copies);
@@ -157,7 +163,7 @@ AbJobBuilder::Structure AbJobBuilder::buildColorPagesPrintOnly(const Layout& lay
     if (!port)
         return nullptr;
     auto s = std::make_shared<StrctColorPagesPrintOnly>(n, key, layout);
-    const auto pages = layout->createLocationPages();
+    const auto pages = located(layout->createLocationPages());
     const auto cut = std::make_shared<CutInfo>(layout, pages, 0);
     addPrints(*s, copies, nullptr, [&](auto prev, int k) {
         return std::make_shared<ReqColorPagesPrint>(n, s, prev, _newCommandPrint(*layout, n), layout, pages, cut,
@@ -173,7 +179,7 @@ AbJobBuilder::Structure AbJobBuilder::buildJobLayerPrintOnly(const Layout& layou
     if (!port)
         return nullptr;
     auto s = std::make_shared<StrctJobLayerPrintOnly>(n, key, layout);
-    const auto jobs = layout->createLocationJobs();
+    const auto jobs = located(layout->createLocationJobs());
     const auto cut = std::make_shared<CutInfo>(layout, jobs, 0);
     addPrints(*s, copies, nullptr, [&](auto prev, int k) {
         return std::make_shared<ReqJobLayerPrint>(n, s, prev, _newCommandPrint(*layout, n), layout, jobs, cut, port,
@@ -220,7 +226,7 @@ AbJobBuilder::Structure AbJobBuilder::buildPageLayerPrintOnly(const Layout& layo
     if (!port)
         return nullptr;
     return plateLayerPrint([&] { return _newCommandPrint(*layout, n); }, layout, copies, key,
-                           layout->createLocationWhites(), port, n);
+                           located(layout->createLocationWhites()), port, n);
 }
 
 AbJobBuilder::Structure AbJobBuilder::buildSpeciaLayerPrintOnly(const Layout& layout, int copies, const Key& key)
@@ -230,7 +236,7 @@ AbJobBuilder::Structure AbJobBuilder::buildSpeciaLayerPrintOnly(const Layout& la
     if (!port)
         return nullptr;
     return plateLayerPrint([&] { return _newCommandPrint(*layout, n); }, layout, copies, key,
-                           layout->createLocationSpecials(), port, n);
+                           located(layout->createLocationSpecials()), port, n);
 }
 
 AbJobBuilder::Structure AbJobBuilder::buildPanelPrintOnly(const Layout& layout, int copies, const Key& key)
@@ -240,7 +246,7 @@ AbJobBuilder::Structure AbJobBuilder::buildPanelPrintOnly(const Layout& layout, 
     if (!port)
         return nullptr;
     auto s = std::make_shared<StrctPanelPrintOnly>(n, key, layout);
-    const auto panel = layout->createLocationPanel();
+    const auto panel = located(layout->createLocationPanel());
     addPrints(*s, copies, nullptr, [&](auto prev, int k) {
         return std::make_shared<ReqPanelPrint>(n, s, prev, _newCommandPrint(*layout, n), layout, panel, port, k,
                                                copies);
@@ -255,7 +261,7 @@ AbJobBuilder::Structure AbJobBuilder::buildRipPagesPrintOnly(const Layout& layou
     if (!port)
         return nullptr;
     auto s = std::make_shared<StrctRipPagesPrintOnly>(n, key, layout);
-    const auto pages = layout->createLocationPages();
+    const auto pages = located(layout->createLocationPages());
     addPrints(*s, copies, nullptr, [&](auto prev, int k) {
         return std::make_shared<ReqRipPagesPrint>(n, s, prev, _newCommandPrint(*layout, n), layout, pages, port, k,
                                                   copies);

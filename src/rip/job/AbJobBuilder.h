@@ -82,6 +82,17 @@ public:
     virtual Structure buildWhiteGenerateRipOnly(const Job& job, const Layout& layout, const Key& key);
 
 protected:
+    // A location of the layout, which a build cannot go without: none (a document it needs
+    // cannot be read; the layout folder has logged why) ends the build as an abnormal return.
+    template <class L>
+    static std::shared_ptr<L> located(std::shared_ptr<L> location)
+    {
+        if (!location)
+            _noLocation();
+        return location;
+    }
+    [[noreturn]] static void _noLocation();
+
     AbJobBuilder() = default;
 
     // The job port settings of the printer for one job; null without a port, or when the

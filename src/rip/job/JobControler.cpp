@@ -116,7 +116,8 @@ bool JobControler::_start(const std::function<Structure(AbJobBuilder&, const Key
         _enterStructure(structure);
         return true;
     } catch (...) {
-        return SimpleExceptionHandler::getInstance().handleCurrentException();
+        // The operator is told that the job could not be started and to look in the log.
+        return SimpleExceptionHandler::getInstance().handleCurrentExceptionWithReason(LOG_NOT_STARTED);
     }
 }
 

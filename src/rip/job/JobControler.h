@@ -43,6 +43,8 @@ class ProgressViewModel;
 class JobControler final
 {
 public:
+    // Written to the application log when a start fails: {0} the reason.
+    static constexpr const char* LOG_NOT_STARTED = "The job could not be started: {0}";
     using Key = QDateTime;
     using Layout = std::shared_ptr<LayoutDir>;
     using Job = std::shared_ptr<JobDir>;

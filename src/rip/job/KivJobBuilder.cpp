@@ -96,7 +96,7 @@ template <class Strct>
 AbJobBuilder::Structure KivJobBuilder::_colorPages(const Layout& layout, int copies, const Key& key, qint32 cutMode,
                                                    bool prints, bool cuts)
 {
-    const auto pages = layout->createLocationPages();
+    const auto pages = located(layout->createLocationPages());
     const std::shared_ptr<JobDir> job = pages->getJobDir();
     const int n = job->getPrinterNo();
     // The prints' port first, then the cuts'.
@@ -146,7 +146,7 @@ AbJobBuilder::Structure KivJobBuilder::_colorRipAndPrint(const Job& job, const L
                                                          const Key& key, bool cuts)
 {
     const int n = job->getPrinterNo();
-    const auto pages = layout->createLocationPages();
+    const auto pages = located(layout->createLocationPages());
     std::shared_ptr<AbPropOutPort> printPort = _getJobPort(n);
     if (!printPort)
         return nullptr;
@@ -188,7 +188,7 @@ AbJobBuilder::Structure KivJobBuilder::buildColorRipOnly(const Job& job, const L
         return nullptr;
     const int n = job->getPrinterNo();
     auto s = std::make_shared<StrctKivColorRipOnly>(n, key, job, layout);
-    const auto pages = layout->createLocationPages(index);
+    const auto pages = located(layout->createLocationPages(index));
     const auto cut = std::make_shared<CutInfo>(job, pages, 0);
     add(*s, std::make_shared<ReqKivColorRip>(n, s, nullptr, _newKivRip(*job, n), layout, job, pages, cut));
     return s;
@@ -199,7 +199,7 @@ AbJobBuilder::Structure KivJobBuilder::buildColorRipOnly(const Job& job, const L
 template <class Strct, class Rip, class Print>
 AbJobBuilder::Structure KivJobBuilder::_pagesRipPrint(const Layout& layout, int copies, const Key& key)
 {
-    const auto pages = layout->createLocationPages();
+    const auto pages = located(layout->createLocationPages());
     const std::shared_ptr<JobDir> job = pages->getJobDir();
     const int n = job->getPrinterNo();
     const auto port = _getJobPort(n);
@@ -218,7 +218,7 @@ AbJobBuilder::Structure KivJobBuilder::_pagesRipOnly(const Job& job, const Layou
 {
     const int n = job->getPrinterNo();
     auto s = std::make_shared<Strct>(n, key, job, layout);
-    const auto pages = layout->createLocationPages();
+    const auto pages = located(layout->createLocationPages());
     add(*s, std::make_shared<Rip>(n, s, nullptr, _newKivRip(*job, n), layout, job, pages));
     return s;
 }
@@ -247,7 +247,7 @@ AbJobBuilder::Structure KivJobBuilder::buildRipRipOnly(const Job& job, const Lay
 
 AbJobBuilder::Structure KivJobBuilder::buildPanelRIP_Print(const Layout& layout, int copies, const Key& key)
 {
-    const auto panel = layout->createLocationPanel();
+    const auto panel = located(layout->createLocationPanel());
     const std::shared_ptr<JobDir> job = panel->getJobDir();
     const int n = job->getPrinterNo();
     const auto port = _getJobPort(n);
@@ -267,7 +267,7 @@ AbJobBuilder::Structure KivJobBuilder::buildPanelRipOnly(const Job& job, const L
 {
     const int n = job->getPrinterNo();
     auto s = std::make_shared<StrctKivPanelRipOnly>(n, key, job, layout);
-    const auto panel = layout->createLocationPanel();
+    const auto panel = located(layout->createLocationPanel());
     const auto cut = std::make_shared<CutInfo>(job, panel, 0);
     add(*s, std::make_shared<ReqKivColorRip>(n, s, nullptr, _newKivRip(*job, n), layout, job, panel, cut));
     return s;
@@ -283,13 +283,13 @@ AbJobBuilder::Structure KivJobBuilder::_multiJobRipPrint(const Layout& layout, i
     if (!port)
         return nullptr;
     auto s = std::make_shared<Strct>(n, key, layout);
-    const auto jobs = layout->createLocationJobs();
+    const auto jobs = located(layout->createLocationJobs());
     // Every job's RIP starts at once; the first print waits for the last job's RIP.
     Request lastRip;
     int i = 0;
     for (auto it = jobs->getJobDirIterator(); it.hasNext(); ++i) {
         const std::shared_ptr<JobDir> job = it.next();
-        const auto pages = layout->createLocationPages(i);
+        const auto pages = located(layout->createLocationPages(i));
         const auto cut = std::make_shared<CutInfo>(job, jobs, 0);
         lastRip = add(*s, std::make_shared<ReqKivColorRip>(n, s, nullptr, _newKivRip(*job, n), layout, job, pages,
                                                            cut));
@@ -343,8 +343,8 @@ QList<qint32> KivJobBuilder::_getSpecialGeneratePages(const Layout& layout) cons
 std::shared_ptr<LocationPages> KivJobBuilder::_createPlates(Plate plate, LayoutDir& layout)
 {
     if (plate == Plate::White)
-        return layout.createLocationWhites();
-    return layout.createLocationSpecials();
+        return located(layout.createLocationWhites());
+    return located(layout.createLocationSpecials());
 }
 
 QList<qint32> KivJobBuilder::_getPlatePages(Plate plate, const Layout& layout) const
@@ -526,7 +526,7 @@ AbJobBuilder::Structure KivJobBuilder::buildTileRIPnPrint(const Job& job, const 
     if (!port)
         return nullptr;
     auto s = std::make_shared<StrctKivTileRIPnPrint>(n, key, job, layout);
-    const Tiles tiles = layout->createLocationTiles();
+    const Tiles tiles = located(layout->createLocationTiles());
     const auto cut = std::make_shared<CutInfo>(job, tiles, 0);
     Request prev;
     for (const QPoint& tile : list) {
@@ -548,7 +548,7 @@ AbJobBuilder::Structure KivJobBuilder::buildTileRIPnPrintOptimize(const Job& job
     if (!port)
         return nullptr;
     auto s = std::make_shared<StrctKivTileRIPnPrint>(n, key, job, layout);
-    const Tiles tiles = layout->createLocationTiles();
+    const Tiles tiles = located(layout->createLocationTiles());
     const auto cut = std::make_shared<CutInfo>(job, tiles, 0);
     // Each tile is ripped and printed once; its other copies are printed from the stored data.
     Request prev;
@@ -569,7 +569,7 @@ AbJobBuilder::Structure KivJobBuilder::buildTileRipOnly(const Job& job, const La
     if (toRip.isEmpty())
         return nullptr;
     auto s = std::make_shared<StrctKivTileRipOnly>(n, key, job, layout);
-    const Tiles tiles = layout->createLocationTiles();
+    const Tiles tiles = located(layout->createLocationTiles());
     const auto cut = std::make_shared<CutInfo>(job, tiles, 0);
     Request prev;
     for (const QPoint& tile : toRip)

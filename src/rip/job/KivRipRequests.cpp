@@ -10,6 +10,7 @@
 #include "rip/literal/JobStatLiteral.h"
 #include "rip/properties/AbLocation.h"
 #include "rip/properties/CutInfo.h"
+#include "rip/properties/EditValueCheck.h"
 #include "rip/properties/LocationPages.h"
 #include "rip/properties/LocationTiles.h"
 #include "rip/properties/XmlEdit.h"
@@ -106,7 +107,8 @@ std::shared_ptr<ProgressRowModel> withPages(std::shared_ptr<ProgressRowModel> r,
     return r;
 }
 
-// The documents of a page RIP, fetched in the engine's argument order.
+// The documents of a page RIP, fetched in the engine's argument order. Values the job's files
+// hold beyond what may be ripped are refused here, through the binding, before the engine runs.
 struct RipDocs
 {
     std::shared_ptr<XmlEnv> env;
@@ -116,8 +118,8 @@ struct RipDocs
     std::shared_ptr<XmlPrint> print;
     std::shared_ptr<XmlEdit> edit;
 
-    RipDocs(std::shared_ptr<XmlEnv> e, JobDir& job, LayoutDir& lay, const std::shared_ptr<XmlRip>& ripDoc,
-            bool withRip)
+    RipDocs(AbRipNativeParent& binding, std::shared_ptr<XmlEnv> e, JobDir& job, LayoutDir& lay,
+            const std::shared_ptr<XmlRip>& ripDoc, bool withRip)
         : env(std::move(e))
     {
         need(env, "environment document");
@@ -133,6 +135,11 @@ struct RipDocs
         need(print, "print document");
         edit = job.getEditParam();
         need(edit, "edit document");
+        const QString refusal = EditValueCheck::copyRefusal(*edit, job.getInputFileName());
+        if (!refusal.isNull()) {
+            binding.refuse(refusal);
+            cmn::ExceptionUtil::abnormalReturn(refusal);
+        }
     }
 };
 
@@ -282,7 +289,7 @@ void ReqKivColorRip::_setFinish(int result)
 int ReqKivColorRip::_callEngine()
 {
     const std::shared_ptr<KivRip> rip = RequestRun::binding<KivRip>(*this);
-    RipDocs d(_getAppEnvClone(), need(i_dirJob, "job"), need(i_dirLay, "layout"), i_infRip, true);
+    RipDocs d(*rip, _getAppEnvClone(), need(i_dirJob, "job"), need(i_dirLay, "layout"), i_infRip, true);
     return rip->colorRip(*d.env, *d.spool, *d.rip, *d.layout, *d.print, *d.edit, need(i_lctn, "location"),
                          need(i_infCut, "cut information"));
 }
@@ -350,7 +357,7 @@ void ReqKivWhiteGenerateRip::_initProgressContents()
 int ReqKivWhiteGenerateRip::_callEngine()
 {
     const std::shared_ptr<KivRip> rip = RequestRun::binding<KivRip>(*this);
-    RipDocs d(_getAppEnvClone(), need(i_dirJob, "job"), need(i_dirLay, "layout"), i_infRip, true);
+    RipDocs d(*rip, _getAppEnvClone(), need(i_dirJob, "job"), need(i_dirLay, "layout"), i_infRip, true);
     auto* pages = dynamic_cast<LocationPages*>(i_lctn.get());
     if (!pages)
         cmn::ExceptionUtil::abnormalReturn(QStringLiteral("No plate location for the request"));
@@ -407,7 +414,7 @@ void ReqKivColorRipPrint::_setFinish(int result)
 int ReqKivColorRipPrint::_callEngine()
 {
     const std::shared_ptr<KivRip> rip = RequestRun::binding<KivRip>(*this);
-    RipDocs d(_getAppEnvClone(), need(i_dirJob, "job"), need(i_dirLay, "layout"), nullptr, false);
+    RipDocs d(*rip, _getAppEnvClone(), need(i_dirJob, "job"), need(i_dirLay, "layout"), nullptr, false);
     return rip->colorRipPrint(*d.env, *d.spool, *d.layout, *d.print, *d.edit, need(i_lctnPages, "location"),
                               need(i_infCut, "cut information"), need(i_propPort, "port settings"));
 }
@@ -446,7 +453,7 @@ void ReqKivColorRipPrint::notifyPageChanged(int page)
 int ReqKivWhiteGenerateRipPrint::_callEngine()
 {
     const std::shared_ptr<KivRip> rip = RequestRun::binding<KivRip>(*this);
-    RipDocs d(_getAppEnvClone(), need(i_dirJob, "job"), need(i_dirLay, "layout"), nullptr, false);
+    RipDocs d(*rip, _getAppEnvClone(), need(i_dirJob, "job"), need(i_dirLay, "layout"), nullptr, false);
     return rip->whiteGenerateRipPrint(*d.env, *d.spool, *d.layout, *d.print, *d.edit,
                                       need(i_lctnPages, "location"), need(i_infCut, "cut information"),
                                       need(i_propPort, "port settings"));
@@ -495,7 +502,7 @@ int ReqKivAppRip::execute()
     return RequestRun::run([this] { return _setStart(); },
                            [this] {
                                const std::shared_ptr<KivRip> rip = RequestRun::binding<KivRip>(*this);
-                               RipDocs d(_getAppEnvClone(), need(i_dirJob, "job"), need(i_dirLay, "layout"),
+                               RipDocs d(*rip, _getAppEnvClone(), need(i_dirJob, "job"), need(i_dirLay, "layout"),
                                          i_infRip, true);
                                return rip->appRip(*d.env, *d.spool, *d.rip, *d.layout, *d.print, *d.edit,
                                                   need(i_lctnAppPages, "location"));
@@ -561,7 +568,7 @@ int ReqKivRipRip::execute()
     return RequestRun::run([this] { return _setStart(); },
                            [this] {
                                const std::shared_ptr<KivRip> rip = RequestRun::binding<KivRip>(*this);
-                               RipDocs d(_getAppEnvClone(), need(i_dirJob, "job"), need(i_dirLay, "layout"),
+                               RipDocs d(*rip, _getAppEnvClone(), need(i_dirJob, "job"), need(i_dirLay, "layout"),
                                          i_infRip, true);
                                return rip->ripRip(*d.env, *d.spool, *d.rip, *d.layout, *d.print, *d.edit,
                                                   need(i_lctnRipPages, "location"));
@@ -648,7 +655,7 @@ int ReqKivTileRip::execute()
     return RequestRun::run([this] { return _setStart(); },
                            [this] {
                                const std::shared_ptr<KivRip> rip = RequestRun::binding<KivRip>(*this);
-                               RipDocs d(_getAppEnvClone(), need(i_dirJob, "job"), need(i_dirLay, "layout"),
+                               RipDocs d(*rip, _getAppEnvClone(), need(i_dirJob, "job"), need(i_dirLay, "layout"),
                                          i_infRip, true);
                                return rip->tileRip(*d.env, *d.spool, *d.rip, *d.layout, *d.print, *d.edit,
                                                    need(i_lctnTiles, "tile location"),
@@ -714,7 +721,7 @@ int ReqKivTileRipPrint::execute()
     return RequestRun::run([this] { return _setStart(); },
                            [this] {
                                const std::shared_ptr<KivRip> rip = RequestRun::binding<KivRip>(*this);
-                               RipDocs d(_getAppEnvClone(), need(i_dirJob, "job"), need(i_dirLay, "layout"),
+                               RipDocs d(*rip, _getAppEnvClone(), need(i_dirJob, "job"), need(i_dirLay, "layout"),
                                          nullptr, false);
                                return rip->tileRipPrint(*d.env, *d.spool, *d.layout, *d.print, *d.edit,
                                                         need(i_lctnTiles, "tile location"),

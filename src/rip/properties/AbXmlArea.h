@@ -43,6 +43,8 @@ public:
     static QString getClassName(const AbPropModel& model);
     // "AreaParam.xml".
     static QString getFileName();
+    // A job document: a file with NaN or an infinity in it is refused like a damaged one.
+    bool isFiniteOnly() const override { return true; }
 
     virtual PtRef getOrgPosition() const;
     virtual OptInt getPlacePolicyFeed() const;

@@ -6,6 +6,7 @@
 
 #include <QRecursiveMutex>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -43,6 +44,8 @@ public:
     static constexpr const char* MSG_READ = "EJ1_FLE000_READ";
     static constexpr const char* MSG_RECOVER = "IJ1_FLE008_RECOVER";
     static constexpr const char* MSG_RETRY = "CJ0_MSC001_RETRY";
+    // {0} the file, {1} what _keepLimits changed.
+    static constexpr const char* MSG_OUT_OF_LIMITS = "EJ2_FLE010_OUT_OF_LIMITS";
     static constexpr const char* LOG_SAVE_RETRY = "XML save retry ({0}) [{1}].";
     static constexpr const char* LOG_LOAD_RETRY = "XML load retry ({0}) [{1}].";
     static constexpr const char* LOG_STALE_BACKUP =
@@ -88,6 +91,16 @@ public:
     // stored version ("_VERSION") compared null-safely (floats by their bits). A difference is
     // logged at FINE level.
     virtual bool equals(const AbXmlProperty* other) const;
+
+    // --- checks of a loaded document (AccessXml::loadProperty)
+    // True for documents whose numbers are all finite: a file that holds NaN or an infinity
+    // in one of them fails to load, as a damaged file does, and so does the read-back of a
+    // save (the save fails, the previous file is put back). The job documents say so.
+    virtual bool isFiniteOnly() const { return false; }
+    // Brings values a file may hold beyond the limits every reader of the document relies on
+    // back within them; one line per value changed ("tileScanDivision 10000 -> 30"). The
+    // loader then saves the document again and tells the operator.
+    virtual QStringList _keepLimits() { return {}; }
 
     // --- fields
     QString getBakPath() const { return _getBakPath(); }

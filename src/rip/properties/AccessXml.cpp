@@ -18,6 +18,7 @@
 #include "rip/properties/XmlCodecException.h"
 #include "rip/properties/XmlExceptionHandler.h"
 #include "rip/properties/XmlFileSteps.h"
+#include "rip/properties/XmlValue.h"
 #include "rip/io/FileOperation.h"
 
 #include <QFile>
@@ -58,6 +59,14 @@ std::shared_ptr<AbXmlProperty> decodeOnce(const QString& path)
             handler.exceptionThrown(std::make_exception_ptr(
                 XmlCodecException(XmlCodecException::Kind::NotDocument, QStringLiteral("no document in %1").arg(path))));
             return nullptr;
+        }
+        if (doc->isFiniteOnly()) {
+            const QString at = XmlValue::nonFiniteAt(*doc);
+            if (!at.isNull()) {
+                handler.exceptionThrown(std::make_exception_ptr(XmlCodecException(
+                    XmlCodecException::Kind::BadNumber, QStringLiteral("%1 is not a finite number in %2").arg(at, path))));
+                return nullptr;
+            }
         }
         return doc;
     } catch (...) {
@@ -155,6 +164,14 @@ std::shared_ptr<AbXmlProperty> AccessXml::loadProperty(const QString& path, int 
 
         if (auto* conv = dynamic_cast<IfProfileCodeConverter*>(doc.get()))
             if (conv->convertProfileCode()) changed = true;
+
+        const QStringList limited = doc->_keepLimits();
+        if (!limited.isEmpty()) {
+            changed = true;
+            const QString text = MsgLocalizer::getInstance().getFormatString(
+                L(AbXmlProperty::MSG_OUT_OF_LIMITS), path, limited.join(QStringLiteral(", ")));
+            MsgIssue::warning(MainWindow::getMessageTarget(), text);
+        }
 
         // A file of a newer version is never written back, not even for a converted code.
         if (changed && !newer) doc->saveProperty(path);

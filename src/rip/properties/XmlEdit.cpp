@@ -654,6 +654,22 @@ bool XmlEdit::shouldRemoveTileFiles(const XmlEdit& stored) const
     return _isStale(stored, TILE);
 }
 
+QStringList XmlEdit::_keepLimits()
+{
+    QStringList changed;
+    const auto keep = [&changed](const char* name, OptInt& division) {
+        if (!division || (*division >= 0 && *division <= MAX_TILE_DIV))
+            return;
+        const qint32 kept = std::clamp(*division, qint32(0), MAX_TILE_DIV);
+        changed.append(QStringLiteral("%1 %2 -> %3").arg(QLatin1String(name)).arg(*division).arg(kept));
+        division = kept;
+    };
+    QMutexLocker lock(&getLock());
+    keep("tileScanDivision", i_nTileScanDivision);
+    keep("tileFeedDivision", i_nTileFeedDivision);
+    return changed;
+}
+
 bool XmlEdit::convertProfileCode()
 {
     bool changed = false;

@@ -145,6 +145,9 @@ public:
     // Stores the input-profile codes the profile controllers give for the stored names; true
     // when a code changed.
     bool convertProfileCode() override;
+    bool isFiniteOnly() const override { return true; }
+    // The tile divisions held within 0 to MAX_TILE_DIV (the position arrays have 30 entries).
+    QStringList _keepLimits() override;
 
     // Group copies: this document's values of one group written into target as values of its
     // own (records and arrays copied; absent stays absent).

@@ -34,6 +34,8 @@ public:
     XmlLayout(const XmlLayout& other) = default;
 
     static QString getFileName() { return QString::fromLatin1(MY_FILE_NAME); }
+    // A job document: a file with NaN or an infinity in it is refused like a damaged one.
+    bool isFiniteOnly() const override { return true; }
 
     // Appends a placement; with more than one job the group kind becomes 1. Without a z-order
     // the job goes one above the highest (taken as 0 for an empty list or all below 0).

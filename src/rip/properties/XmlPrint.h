@@ -95,6 +95,8 @@ public:
     XmlPrint(const XmlPrint& other) = default;
 
     static QString getFileName() { return QString::fromLatin1(MY_FILE_NAME); }
+    // A job document: a file with NaN or an infinity in it is refused like a damaged one.
+    bool isFiniteOnly() const override { return true; }
 
     // --- operations on the whole document
 

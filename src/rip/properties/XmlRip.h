@@ -60,6 +60,8 @@ public:
     XmlRip(const XmlRip& other) = default;
 
     static QString getFileName();
+    // A job document: a file with NaN or an infinity in it is refused like a damaged one.
+    bool isFiniteOnly() const override { return true; }
     // The tile document's file name of tile (column, row).
     static QString getFileName(qint32 column, qint32 row);
     static QString getTileName(qint32 column, qint32 row);

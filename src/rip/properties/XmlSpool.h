@@ -31,6 +31,8 @@ public:
     XmlSpool(const XmlSpool& other) = default;
 
     static QString getFileName() { return QString::fromLatin1(MY_FILE_NAME); }
+    // A job document: a file with NaN or an infinity in it is refused like a damaged one.
+    bool isFiniteOnly() const override { return true; }
 
     // --- stored properties
     QString getBmfFileBaseName() const;

@@ -2,6 +2,7 @@
 
 #include "rip/properties/XmlObject.h"
 
+#include <cmath>
 #include <cstring>
 
 namespace rip {
@@ -16,6 +17,14 @@ B bitsOf(F v)
     B b;
     std::memcpy(&b, &v, sizeof b);
     return b;
+}
+// A place inside a value: "scale" and "width" give "scale.width", "list" and "[2]" give
+// "list[2]", a head and "" the head.
+QString pathOf(const QString& head, const QString& at)
+{
+    if (at.isEmpty() || at.startsWith(QLatin1Char('[')))
+        return head + at;
+    return head + QLatin1Char('.') + at;
 }
 } // namespace
 
@@ -75,6 +84,48 @@ const QList<XmlValue::Entry>& XmlValue::toMap() const
 {
     auto p = std::get_if<QList<Entry>>(&i_value);
     return p ? *p : c_emptyMap;
+}
+
+QString XmlValue::nonFiniteAt() const
+{
+    switch (type()) {
+    case Type::Float: return std::isfinite(toFloat()) ? QString() : QStringLiteral("");
+    case Type::Double: return std::isfinite(toDouble()) ? QString() : QStringLiteral("");
+    case Type::Object: {
+        const std::shared_ptr<XmlObject> o = toObject();
+        return o ? nonFiniteAt(*o) : QString();
+    }
+    case Type::List: {
+        const QList<XmlValue>& l = toList();
+        for (qsizetype i = 0; i < l.size(); ++i) {
+            const QString at = l[i].nonFiniteAt();
+            if (!at.isNull())
+                return pathOf(QStringLiteral("[%1]").arg(i), at);
+        }
+        return QString();
+    }
+    case Type::Map:
+        for (const Entry& e : toMap()) {
+            for (const XmlValue* v : {&e.first, &e.second}) {
+                const QString at = v->nonFiniteAt();
+                if (!at.isNull())
+                    return pathOf(QStringLiteral("[]"), at);
+            }
+        }
+        return QString();
+    default: return QString();
+    }
+}
+
+QString XmlValue::nonFiniteAt(const XmlObject& object)
+{
+    const XmlClass& cls = object.xmlClass();
+    for (const QString& name : cls.propertyNames()) {
+        const QString at = cls.get(object, name).nonFiniteAt();
+        if (!at.isNull())
+            return pathOf(name, at);
+    }
+    return QString();
 }
 
 bool XmlValue::equals(const XmlValue& other) const

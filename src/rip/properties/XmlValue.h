@@ -49,6 +49,12 @@ public:
     const QList<XmlValue>& toList() const;
     const QList<Entry>& toMap() const;
 
+    // Where the value holds a float or double that is NaN or infinite, through its objects,
+    // lists and maps ("width", "[3]", "scale.width"); a null text when every number is finite.
+    QString nonFiniteAt() const;
+    // The same over every stored property of an object.
+    static QString nonFiniteAt(const XmlObject& object);
+
     // Deep equality: objects compare by class and every stored property.
     bool equals(const XmlValue& other) const;
     friend bool operator==(const XmlValue& a, const XmlValue& b) { return a.equals(b); }

@@ -21,6 +21,8 @@ public:
     XmlVxl(const XmlVxl& other) = default;
 
     static QString getFileName() { return QString::fromLatin1(MY_FILE_NAME); }
+    // A job document: a file with NaN or an infinity in it is refused like a damaged one.
+    bool isFiniteOnly() const override { return true; }
 
     // "timePrn" becomes 0.
     void clearTimeInfo();

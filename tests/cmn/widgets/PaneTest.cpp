@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStringListModel>
+#include <QTest>
+#include <QVBoxLayout>
 
 TEST(PaneTest, ThePanesNameIsItsInnerWidgetsName)
 {
@@ -52,6 +54,42 @@ TEST(PaneTest, ListPaneSelectsOneEntryBeforeAnyListenerAndShowsItsRows)
     EXPECT_EQ(pane.getList()->selectionMode(), QAbstractItemView::SingleSelection);
     EXPECT_EQ(pane.getList()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_EQ(pane.getList()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+}
+
+// Laid out at its least height the pane shows exactly its visible rows; given more height it
+// shows more rows, always whole ones; it is never narrower than its longest entry.
+TEST(PaneTest, ListPaneShowsWholeRowsAndItsLongestEntry)
+{
+    QStringList entries;
+    for (int i = 0; i < 12; ++i)
+        entries << QStringLiteral("Pass %1").arg(i);
+    entries << QStringLiteral("A condition with a long name");
+    QWidget window;
+    auto* column = new QVBoxLayout(&window);
+    auto* pane = new cmn::ListPane(3, entries, 0);
+    column->addWidget(pane);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    cmn::StoppableList* list = pane->getList();
+    const int row = list->sizeHintForRow(0);
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(list->property("visibleRows").toInt(), 3);
+    for (const int extra : {0, 1, row / 2, row + row / 3, 5 * row - 1}) {
+        SCOPED_TRACE(extra);
+        window.resize(window.minimumSizeHint().width(), window.minimumSizeHint().height() + extra);
+        QCoreApplication::processEvents();
+        const int shown = list->viewport()->height();
+        EXPECT_EQ(shown % row, 0) << shown << " px for rows of " << row;
+        EXPECT_GE(shown / row, 3 + extra / row);
+    }
+    window.resize(window.minimumSizeHint());
+    QCoreApplication::processEvents();
+    EXPECT_GE(list->viewport()->width(), list->fontMetrics().horizontalAdvance(entries.last()));
+    list->addItem(entries.last() + QStringLiteral(", longer"));
+    QCoreApplication::processEvents();
+    window.resize(window.minimumSizeHint());
+    QCoreApplication::processEvents();
+    EXPECT_GE(list->viewport()->width(), list->fontMetrics().horizontalAdvance(entries.last() + QStringLiteral(", longer")));
 }
 
 TEST(PaneTest, IndexOfIgnoringCase)

@@ -3,11 +3,17 @@
 #include "EngineTestSupport.h"
 
 #include "platform/engine/AdjustSets.h"
+#include "platform/engine/ColorEngine.h"
+#include "platform/engine/EngineConfig.h"
 #include "platform/engine/EnginePipe.h"
 #include "support/TestSupport.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <vector>
 
 using namespace enginetest;
 using namespace platform::engine;
@@ -25,17 +31,23 @@ const QStringList REGIONS = {QStringLiteral("1 0 0 0"), QStringLiteral("0.5 0 0 
                              QStringLiteral("0.50196 0.011765 0.011765 0.011765"), QString(), QStringLiteral("0 0 0 1")};
 const int X[5] = {18, 54, 90, 126, 162};
 
-QByteArray regionsPage()
+// The five regions side by side, from y up h points high.
+QString regions(int y, int h)
 {
     QString body;
     for (int i = 0; i < REGIONS.size(); ++i) {
         if (REGIONS.at(i).isEmpty())
             body += QStringLiteral("[/Separation (Gold) /DeviceCMYK {dup 0 mul exch dup 0.2 mul exch dup 0.8 mul exch 0.1 mul}] "
-                                   "setcolorspace 1 setcolor %1 0 36 72 rectfill\n").arg(i * 36);
+                                   "setcolorspace 1 setcolor %1 %2 36 %3 rectfill\n").arg(i * 36).arg(y).arg(h);
         else
-            body += QStringLiteral("%1 setcmykcolor %2 0 36 72 rectfill\n").arg(REGIONS.at(i)).arg(i * 36);
+            body += QStringLiteral("%1 setcmykcolor %2 %3 36 %4 rectfill\n").arg(REGIONS.at(i)).arg(i * 36).arg(y).arg(h);
     }
-    return postScript(180, 72, {body});
+    return body;
+}
+
+QByteArray regionsPage()
+{
+    return postScript(180, 72, {regions(0, 72)});
 }
 
 QString ramp(int outMax, double factor)
@@ -264,6 +276,143 @@ TEST_F(EngineColorTest, ColoursTheSetDoesNotReplacePrintAsWithoutTheSet)
     }
 }
 
+TEST_F(EngineColorTest, ReplacedPageIsTheSameTurnedOnOneThreadOrOnMany)
+{
+    // The bands of a page whose colours the engine replaces, converts and adjusts are turned on
+    // several threads at once. The raster and the ink counted must be those of one band after
+    // the other: the regions above a shading from the top to the bottom, so that every band
+    // differs from the next, in bands of three rows.
+    const QString shading = QStringLiteral(
+        "<< /ShadingType 2 /ColorSpace /DeviceCMYK /Coords [0 0 0 36] /Function << /FunctionType 2 /Domain [0 1] "
+        "/C0 [0.9 0.1 0.4 0] /C1 [0.1 0.7 0 0.3] /N 1 >> >> shfill\n");
+    const QString in = writeInput(QStringLiteral("bands.ps"), postScript(180, 72, {shading + regions(36, 36)}));
+    const QString set = jobFile(QStringLiteral("replace.properties"));
+    testsupport::writeFile(set, "MultiColorInk=1,2,3,4,140\nMultiColorInkCount=5\nColorValueToInkCount=1\n"
+                                "ColorValueToInk_0000=0,255,0,0;0,0,0,77,0;\nGradationValueToInkCount=1\n"
+                                "GradationValueToInk_0000=3,255,3,3;0,0,0,0,255;0,0,0,0,0\n"
+                                "ColorNameToInkCount=1\nColorNameToInk_0000=Gold;0,0,0,100,40;\n");
+    const QString adjust = jobFile(QStringLiteral("adjust.properties"));
+    testsupport::writeFile(adjust, ("#Color adjust setting (~v2)\nLimitCurve_0002=" + ramp(255, 0.8) + "\n").toLatin1());
+    QByteArray raster[2];
+    QStringList ink[2];
+    for (const int threads : {1, 7}) {
+        KivTicket t = ripTicket(in, 144, {{"BandHeight", "3"}, {"Pipeline.Threads", QString::number(threads)}});
+        t.set(QStringLiteral("Color.Matching"), QStringLiteral("1"));
+        t.set(QStringLiteral("Color.DeviceProfile"), DEVICE_ICC);
+        t.set(QStringLiteral("Color.CmykProfile"), OTHER_CMYK_ICC);
+        t.set(QStringLiteral("Adjust.Replace"), set);
+        t.set(QStringLiteral("Adjust.Color"), adjust);
+        const EngineResult r = run(t);
+        ASSERT_EQ(r.status, 0) << threads << " threads: " << r.dump().toStdString();
+        const QString bin = jobFile(QStringLiteral("Rip_001.bin"));
+        // replaced as the set says: pure cyan by its value, Gold by its name
+        EXPECT_EQ(sample(bin, QStringLiteral("Black"), X[0] * 2, 36), 77) << threads;
+        EXPECT_EQ(sample(bin, QStringLiteral("Ink 140"), X[3] * 2, 36), 40) << threads;
+        QFile f(bin);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        raster[threads > 1] = f.readAll();
+        for (const char* name : {"InkUsed", "PrintPlate"})
+            for (const auto& l : r.results(QLatin1String(name)))
+                ink[threads > 1].append(l.fields.join(QLatin1Char(' ')));
+    }
+    EXPECT_GT(raster[0].size(), 360 * 144 * 5);
+    EXPECT_TRUE(raster[0] == raster[1]) << "the rasters differ from byte "
+                                        << std::mismatch(raster[0].cbegin(), raster[0].cend(), raster[1].cbegin()).first - raster[0].cbegin();
+    EXPECT_EQ(ink[1], ink[0]);
+}
+
+TEST_F(EngineColorTest, ColoursMetBeforeConvertAsTheConversionDoes)
+{
+    // The pipeline looks a colour's conversion up among those it made before; what it finds
+    // must be what the conversion gives, also where colours share a place of the look-up, where
+    // pure colours are kept and where the conversion changes from illustrations to images.
+    ColorSettings settings;
+    settings.matching = true;
+    settings.deviceProfile = DEVICE_ICC;
+    settings.cmykProfile = OTHER_CMYK_ICC;
+    settings.illustSave = SAVE_CYAN | SAVE_YELLOW;
+    settings.imageIntent = INTENT_DOC_SATURATION;
+    EngineConfig config;
+    QString error;
+    ASSERT_TRUE(config.load(i_dir.path(), &error)) << error.toStdString();
+    ColorEngine color(settings, config);
+    QRandomGenerator gen(5);
+    std::vector<quint8> source;
+    for (int i = 0; i < 30000; ++i) {
+        // a third any colour (many share a place of the look-up), the others few, often
+        const quint32 v = i % 3 == 0 ? gen.generate() : quint32(gen.bounded(40)) * 0x01010101u;
+        source.insert(source.end(), {quint8(v), quint8(v >> 8), quint8(v >> 16), quint8(v >> 24)});
+    }
+    // pure cyan and yellow, which the conversion keeps, and no ink
+    for (const quint32 pure : {0x000000FFu, 0x00800000u, 0u})
+        source.insert(source.end(), {quint8(pure), quint8(pure >> 8), quint8(pure >> 16), quint8(pure >> 24)});
+    // illustrations, then images through the same look-up (another conversion)
+    ColorEngine::CmykCache cache;
+    for (const bool image : {false, true}) {
+        std::vector<quint8> plain = source;
+        color.convertCmyk(plain.data(), int(plain.size() / 4), image);
+        std::vector<quint8> cached = source;
+        for (size_t at = 0; at < cached.size(); at += 4 * 1000)
+            color.convertCmyk(cached.data() + at, int(std::min<size_t>(1000, (cached.size() - at) / 4)), image, cache);
+        ASSERT_EQ(cached.size(), plain.size());
+        for (size_t i = 0; i < plain.size(); ++i)
+            ASSERT_EQ(cached[i], plain[i]) << (image ? "image" : "illustration") << " pixel " << i / 4 << ", channel " << i % 4;
+    }
+}
+
+TEST(AdjustSetsTest, ReplacementFindsTheValuesAndGradationsOfItsSetAndNoOthers)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("replace.properties"));
+    QString text = QStringLiteral("MultiColorInk=1,2,3,4\nMultiColorInkCount=4\nColorValueToInkCount=300\n");
+    QList<quint32> values;
+    for (int i = 0; i < 300; ++i) {
+        const quint32 k = quint32(i * 7 % 256), c = quint32(i % 256), m = quint32(255 - i % 256), y = quint32(i * 13 % 256);
+        values.append(k << 24 | c << 16 | m << 8 | y);
+        text += QStringLiteral("ColorValueToInk_%1=%2,%3,%4,%5;0,0,0,%6;\n").arg(i, 4, 10, QLatin1Char('0')).arg(k).arg(c).arg(m).arg(y).arg(i % 256);
+    }
+    // the gradations of cyan and black
+    text += QStringLiteral("GradationValueToInkCount=2\nGradationValueToInk_0000=3,255,3,3;0,0,0,255;0,0,0,0\n"
+                           "GradationValueToInk_0001=255,3,3,3;0,0,255,0;0,0,0,0\n");
+    testsupport::writeFile(path, text.toLatin1());
+    const ColorReplace r = ColorReplace::read(path, [](float, float, float) { return QList<quint8>{0, 0, 0, 0}; });
+    for (int i = 0; i < values.size(); ++i) {
+        const InkTarget* t = r.byValue(values.at(i));
+        ASSERT_TRUE(t) << "value " << i;
+        EXPECT_EQ(t->amounts.value(3), i % 256);
+    }
+    QRandomGenerator gen(3);
+    for (int i = 0; i < 100000; ++i) {
+        const quint32 v = gen.generate();
+        if (!values.contains(v)) {
+            ASSERT_FALSE(r.byValue(v)) << v;
+        }
+    }
+    const auto kcmy = [](int k, int c, int m, int y) { return quint32(k) << 24 | quint32(c) << 16 | quint32(m) << 8 | quint32(y); };
+    struct Case {
+        const char* name;
+        quint32 pixel;
+        int ink;  // plate the gradation prints on (amount index), -1: none
+    };
+    const QList<Case> cases = {
+        {"cyan over 3s", kcmy(3, 200, 3, 3), 3},
+        {"cyan over 2s and 3s", kcmy(2, 9, 3, 2), 3},
+        {"full cyan", kcmy(3, 255, 3, 3), 3},
+        {"black over 2s", kcmy(120, 2, 2, 2), 2},
+        {"magenta: not in the set", kcmy(3, 3, 200, 3), -1},
+        {"cyan with a companion at 4", kcmy(4, 200, 3, 3), -1},
+        {"cyan with a companion at 1", kcmy(3, 200, 1, 3), -1},
+        {"cyan with a companion at 0", kcmy(3, 200, 3, 0), -1},
+        {"two inks", kcmy(3, 200, 200, 3), -1},
+        {"all at 3", kcmy(3, 3, 3, 3), -1},
+        {"cyan at 1 over 3s", kcmy(3, 1, 3, 3), 3},
+    };
+    for (const Case& c : cases) {
+        const InkTarget* t = r.byGradation(c.pixel);
+        EXPECT_EQ(t ? int(t->amounts.indexOf(255)) : -1, c.ink) << c.name;
+    }
+}
+
 TEST(AdjustSetsTest, PropertyFilesReadAsTheWorkstationWritesThem)
 {
     QTemporaryDir dir;
@@ -279,12 +428,20 @@ TEST(AdjustSetsTest, PropertyFilesReadAsTheWorkstationWritesThem)
     EXPECT_EQ(inkKey(QStringLiteral("LimitCurve"), 4), QStringLiteral("LimitCurve_0004"));
     EXPECT_EQ(inkKey(QStringLiteral("LimitCtrl"), 2, 4), QStringLiteral("LimitCtrl_02_0004"));
 
-    // A curve that is not numbers makes the file unusable; one of another length is resampled.
-    testsupport::writeFile(path, "LimitCurve_0001=0,x,255\nLimitCurve_0002=0,255\n");
+    // A curve that is not 256 whole numbers makes the file unusable, as the workstation's own
+    // reader finds it; the empty text is no curve.
+    QStringList longCurve;
+    for (int i = 0; i < 10000; ++i)
+        longCurve.append(QString::number(i % 256));
+    testsupport::writeFile(path, "LimitCurve_0001=0,x,255\nLimitCurve_0002=0,255\nLimitCurve_0003=" + longCurve.join(',').toLatin1()
+                                     + "\nLimitCurve_0004=\nLimitCurve_0005=" + ramp(255, 1.0).replace(QStringLiteral("128"), QStringLiteral("99999999999")).toLatin1()
+                                     + "\nLinearCurve_0001=" + ramp(255, 1.0).toLatin1() + "\n");
     const PropertyFile bad = PropertyFile::read(path);
     Lut lut{};
-    EXPECT_THROW(readCurve(bad, QStringLiteral("LimitCurve_0001"), 255, lut), EngineError);
-    ASSERT_TRUE(readCurve(bad, QStringLiteral("LimitCurve_0002"), 255, lut));
+    for (const char* key : {"LimitCurve_0001", "LimitCurve_0002", "LimitCurve_0003", "LimitCurve_0005"})
+        EXPECT_THROW(readCurve(bad, QLatin1String(key), 255, lut), EngineError) << key;
+    EXPECT_FALSE(readCurve(bad, QStringLiteral("LimitCurve_0004"), 255, lut));
+    ASSERT_TRUE(readCurve(bad, QStringLiteral("LinearCurve_0001"), 255, lut));
     EXPECT_EQ(lut[0], 0);
     EXPECT_EQ(lut[255], 255);
     EXPECT_THROW(PropertyFile::read(dir.filePath(QStringLiteral("missing.properties"))), EngineError);

@@ -1,6 +1,9 @@
 // The ticket and the pipe lines as the libraries that start the engine read and write them.
 
 #include "platform/include/KivEngine.h"
+#include "platform/include/KivSteps.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -53,6 +56,34 @@ TEST(KivEngineRunTest, StatusesOfTheEngineMapOntoNativeStatuses)
     platform::KivEngineRun run;
     EXPECT_EQ(run.run(QStringLiteral("/nonexistent/kivrip"), QStringLiteral("/tmp/t"), {}), -1);
     EXPECT_FALSE(run.failure().isEmpty());
+}
+
+// A ticket whose scale or page size is not a number still gets whole, positive limits: the
+// processor time of a RIP of unknown size is the least one, never a number made of NaN.
+TEST(KivStepLimitsTest, AScaleThatIsNotANumberGivesTheLeastProcessorTime)
+{
+    QTemporaryDir engine;
+    ASSERT_TRUE(engine.isValid());
+    const struct
+    {
+        const char* ratio;
+        const char* pageSize;
+    } rows[] = {{"nanxnan", "144x72"}, {"100x100", "nanx72"}, {"infxinf", "144x72"}, {"-1x100", "144x72"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.ratio);
+        KivTicket t;
+        t.set(QStringLiteral("Operation"), QLatin1String(platform::kivop::RIP));
+        t.set(QStringLiteral("Resolution"), QStringLiteral("720x720"));
+        t.set(QStringLiteral("Scale.Ratio"), QLatin1String(row.ratio));
+        t.set(QStringLiteral("Input.PageSize.1"), QLatin1String(row.pageSize));
+        platform::kivSetStepLimits(t, engine.path(), 0);
+        bool ok = false;
+        const qint64 cpu = t.value(QStringLiteral("Limits.CpuSeconds")).toLongLong(&ok);
+        ASSERT_TRUE(ok) << t.value(QStringLiteral("Limits.CpuSeconds")).toStdString();
+        EXPECT_EQ(cpu, platform::KivStepSettings::DEFAULT_RENDER_MIN_CPU_SECONDS);
+        EXPECT_EQ(t.value(QStringLiteral("Limits.WallSeconds")).toLongLong(),
+                  cpu * platform::KivStepSettings::DEFAULT_WALL_FACTOR);
+    }
 }
 
 } // namespace

@@ -11,7 +11,7 @@
 
 using namespace platform::engine;
 
-TEST(PixelKernelsTest, SplitsRowsIntoPlatesAndAddsThemUpAsThePlainLoopsDo)
+TEST(PixelKernelsTest, SplitsRowsIntoPlatesPutsThemTogetherAndAddsThemUpAsThePlainLoopsDo)
 {
     QRandomGenerator gen(11);
     for (int w = 0; w <= 70; ++w) {
@@ -28,6 +28,12 @@ TEST(PixelKernelsTest, SplitsRowsIntoPlatesAndAddsThemUpAsThePlainLoopsDo)
         }
         EXPECT_EQ(plates.back(), 0xEE) << "nothing written past the plates, width " << w;
         EXPECT_EQ(sumBytes(plates.data(), w), sum) << "width " << w;
+        // and back: the plates put together are the row again
+        std::vector<quint8> again(size_t(w) * 4 + 1, 0xEE);
+        interleaveCmyk(plates.data(), plates.data() + w, plates.data() + 2 * w, plates.data() + 3 * w, w, again.data());
+        for (int i = 0; i < w * 4; ++i)
+            ASSERT_EQ(again[size_t(i)], row[size_t(i)]) << "width " << w << ", byte " << i;
+        EXPECT_EQ(again.back(), 0xEE) << "nothing written past the row, width " << w;
     }
     const std::vector<quint8> full(100000, 255);
     EXPECT_EQ(sumBytes(full.data(), qint64(full.size())), 25500000);

@@ -44,10 +44,14 @@
 #include <memory>
 #include <ostream>
 
+// Readable failure output for texts (one definition for the test headers that want it).
+#ifndef TOVRA_TEST_QSTRING_PRINTTO
+#define TOVRA_TEST_QSTRING_PRINTTO
 inline void PrintTo(const QString& text, std::ostream* os)
 {
     *os << (text.isNull() ? std::string("(null)") : '"' + text.toStdString() + '"');
 }
+#endif
 
 namespace dbtest {
 

@@ -383,6 +383,10 @@ TEST_F(EditableStoreTest, TileRipState)
     EXPECT_FALSE(cl().isExistRipData(key, 2, 3));
     ripTile(2, 3);
     EXPECT_EQ(cl().isExistRipData(key), JobStatLiteral::IDX_RIPPED_EXIST);
+    // Another engine core needs every tile's CMYK data as well.
+    rip::AppStat::getInstance().setCoreDesc(QStringLiteral("Other"));
+    EXPECT_EQ(cl().isExistRipData(key), JobStatLiteral::IDX_RIPPED_NONE);
+    rip::AppStat::getInstance().setCoreDesc(QStringLiteral("Kiv"));
 
     // Printed: a tile chosen for printing whose document records a print.
     edit->setTilePrintTile(std::make_shared<rip::XmlEdit::TileList>(rip::XmlEdit::TileList{QPoint(2, 1)}));

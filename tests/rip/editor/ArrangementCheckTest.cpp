@@ -4,6 +4,7 @@
 #include "rip/dir/DirClasses.h"
 #include "rip/dir/JobDir.h"
 #include "rip/editor/AbArrangementCheck.h"
+#include "rip/editor/AbVrtclArrangementCheck.h"
 #include "rip/editor/EditJobStructure.h"
 #include "rip/editor/EditorClasses.h"
 #include "rip/editor/image/ArrangementCondition.h"
@@ -36,6 +37,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <typeinfo>
 
 namespace {
 
@@ -280,6 +282,8 @@ TEST_F(ArrangementCheckTest, OneJobAgainstTheArea)
         {"inside the table", FLAT, {0, 0, 600, 400}, 0, 0, true, {}, false},
         {"beyond the table's far edge", FLAT, {0, 400, 200, 100}, 0, 0, false, msg("EJ0_EDT008_JOB_AREA_OUT"), false},
         {"over the table's far edge", FLAT, {0, 350, 200, 100}, 0, 1, false, {}, true},
+        // 0.01 - 0.005 is 0.005 in binary too: the shortfall is the tolerance itself.
+        {"over the table's near edge by exactly the tolerance", FLAT, {-0.005, 0, 0.01, 0.01}, 0, 1, true, {}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -353,6 +357,35 @@ TEST_F(ArrangementCheckTest, ScanCentring)
         EXPECT_TRUE(check(ROLL, *area, place({c.job})));
         EXPECT_EQ(questions().size(), c.asked ? 1 : 0);
     }
+}
+
+// With both sides printed, centring puts the layout in the middle of the duplex area less the
+// duplex unit's 70 mm room, beyond that room: a strip at the middle of the whole room-less width
+// stays clear of a centred 100 mm job.
+TEST_F(ArrangementCheckTest, DuplexCentringKeepsTheDuplexUnitsRoom)
+{
+    class StripCheck final : public rip::AbVrtclArrangementCheck
+    {
+    public:
+        explicit StripCheck(const cmn::RectDouble& strip) : rip::AbVrtclArrangementCheck(ROLL), i_strip(strip) {}
+
+    protected:
+        std::optional<cmn::RectDouble> _getTwinRollMiddleArea() override { return i_strip; }
+
+    private:
+        cmn::RectDouble i_strip;
+    };
+    const auto area = rollArea();
+    area->setScanCentering(true);
+    layout.setDuplexPrint(1);
+    const double d = area->queryDuplexPrintArea()->getWidth();
+    ASSERT_GT(d, 200.0);
+    const double middle = (d - 70.0) / 2.0;
+    const rip::AbArrangementCheck::Jobs jobs = place({{0, 0, 100, 100}});
+    // The job lies from middle + 20 to middle + 120.
+    EXPECT_TRUE(StripCheck({middle - 5.0, 0, 10.0, 100000}).checkJobArrangement(print, *area, layout, jobs, false));
+    EXPECT_FALSE(StripCheck({middle + 110.0, 0, 10.0, 100000}).checkJobArrangement(print, *area, layout, jobs, false));
+    EXPECT_EQ(window.warnings, QStringList{msg("EJ0_EDT032_JOB_MIDDLE_AREA")});
 }
 
 // With two rolls loaded on a twin-roll printer with automatic media width, no job (and no copy
@@ -446,6 +479,42 @@ TEST_F(ArrangementCheckTest, TilesOfATilingJob)
     window.warnings.clear();
     EXPECT_TRUE(check(FLAT, *flatArea(600, 400), place({twoTiles(700, false)})));
     EXPECT_TRUE(window.warnings.isEmpty());
+}
+
+// On a roll that centres across the media, stacked tiles are each centred by their own width;
+// freely placed tiles move with the layout as a whole. A narrow tile printed before one wider
+// than the roll stays on the media only when it is centred by itself.
+TEST_F(ArrangementCheckTest, TilesOnACentredRoll)
+{
+    rollModel->set(L(rip::AbPropModel::F_TILING), true);
+    const QList<QPoint> narrowFirst{{1, 1}, {2, 1}};
+    struct Case
+    {
+        const char* name;
+        bool centred;
+        bool freeLocation;
+        QString question;
+    };
+    const QList<Case> cases{
+        {"not centred: the wide tile runs over", false, false, msg("CJ0_EDT029_TILE_OUT_RANGE", L("2"))},
+        {"each tile centred: the narrow one fits", true, false, msg("CJ0_EDT029_TILE_OUT_RANGE", L("2"))},
+        {"free tiles centred as one: the narrow one runs over", true, true, msg("CJ0_EDT029_TILE_OUT_RANGE", L("1"))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        JobShape shape{0, 0, 1400, 200, false, [&](rip::XmlEdit& e) {
+                           tiled({300, 1100}, 200, narrowFirst)(e);
+                           e.setTileFreeLocation(c.freeLocation);
+                       }};
+        shape.tiles = {{{1, 1}, cmn::PtDouble(0, 0)}, {{2, 1}, cmn::PtDouble(0, 220)}};
+        const auto area = rollArea();
+        area->setScanCentering(c.centred);
+        answers->clear();
+        window.warnings.clear();
+        EXPECT_TRUE(check(ROLL, *area, place({shape})));
+        EXPECT_EQ(questions(), QStringList{c.question});
+        EXPECT_TRUE(window.warnings.isEmpty());
+    }
 }
 
 // The printed size of one job: edges, the cut line's room, register marks (the larger of the
@@ -634,10 +703,11 @@ TEST_F(ArrangementCheckTest, DuplexLengths)
     const cmn::RectDouble rect = rip::ArrangementCondition::getExtendArrangementRect(*area, layout, print, jobs);
     EXPECT_EQ(rect, cmn::RectDouble(0, 0, 320, 303));
 
-    // A duplex value left on a flatbed layout (after a change of printer) sizes one side.
+    // Both sides belong to roll media: a flatbed area with a duplex layout is a caller's error
+    // in both rules (the flatbed editor drops the value before anything sizes with it).
     const auto table = flatArea(600, 400);
-    EXPECT_EQ(rip::JobSizeCalc::getExtendJobSize(*table, layout, print, jobs.first().get()),
-              rip::JobSizeCalc::getJobOutputSize(print, jobs.first().get()));
+    EXPECT_THROW(rip::JobSizeCalc::getExtendJobSize(*table, layout, print, jobs.first().get()), std::bad_cast);
+    EXPECT_THROW(rip::ArrangementCondition::getExtendArrangementRect(*table, layout, print, jobs), std::bad_cast);
 }
 
 // A tile takes its overlaps up to the edge of the work area; without overlap a printed tile
@@ -659,7 +729,14 @@ TEST_F(ArrangementCheckTest, TileOverlapsAndExtensions)
     EXPECT_DOUBLE_EQ(rip::JobSizeCalc::getTileOverLeft(job, &second), 2.0);
     EXPECT_EQ(rip::JobSizeCalc::getTileOverlapSize(job, &second), cmn::DimDouble(302, 200));
 
+    // A corner mark reaches out its length and 1 mm of room: beside the overlapping left side
+    // the bottom takes the feed-out length and the room.
     rip::XmlEdit& edit = *job->getEditParam();
+    edit.setTileCornerFeedOut(5.0);
+    EXPECT_DOUBLE_EQ(rip::JobSizeCalc::getTileExtendBottom(job, &first), 6.0);
+    edit.setTileCornerFeedOut(0.0);
+    EXPECT_DOUBLE_EQ(rip::JobSizeCalc::getTileExtendBottom(job, &first), 0.0);
+
     edit.setTileOverlap(0.0);
     edit.setTilePrintNumber(true);
     EXPECT_DOUBLE_EQ(rip::JobSizeCalc::getTileExtendBottom(job, &first), 15.0);
@@ -668,6 +745,43 @@ TEST_F(ArrangementCheckTest, TileOverlapsAndExtensions)
     edit.setPrintCutline(true);
     EXPECT_DOUBLE_EQ(rip::JobSizeCalc::getTileExtendBottom(job, &first), 0.0);
     EXPECT_EQ(rip::JobSizeCalc::getTileSize(job, &first), cmn::DimDouble(300.4, 200.4));
+}
+
+// The extension of a tile's side for its corner marks and its number: beside an overlapping
+// side a corner mark reaches in its length beyond the tile; a tile turned by 270 degrees has its
+// number across the bottom; label lines lengthen the tile along the feed.
+TEST_F(ArrangementCheckTest, TileExtensionsForCornerMarksNumbersAndLabels)
+{
+    const QList<QPoint> both{{1, 1}, {2, 1}};
+    const rip::AbArrangementCheck::Jobs jobs = place({{0, 0, 600, 200, false, [&](rip::XmlEdit& e) {
+                                                           tiled({300, 300}, 200, both)(e);
+                                                           e.setTileOverlap(10.0);
+                                                           e.setTileOverlapLeft(true);
+                                                       }}});
+    const rip::EditJobStructure* job = jobs.first().get();
+    rip::XmlEdit& edit = *job->getEditParam();
+    const QPoint first(1, 1);
+    // The feed-in length reaches 250 - 200 = 50 mm below the tile, more than its 1 mm room.
+    edit.setTileCornerFeedIn(250.0);
+    EXPECT_DOUBLE_EQ(rip::JobSizeCalc::getTileExtendBottom(job, &first), 50.0);
+    edit.setTileCornerFeedIn(0.0);
+
+    // A small square tile turned by 270 degrees: the number takes 67.5 mm less the tile's
+    // height at the bottom, and 15 mm at the left.
+    const rip::AbArrangementCheck::Jobs square = place({{0, 0, 50, 50, false, tiled({50}, 50, {{1, 1}})}});
+    const rip::EditJobStructure* turned = square.first().get();
+    (*turned->getEditParam()->getTileRotates())[0][0] = 270;
+    turned->getEditParam()->setTilePrintNumber(true);
+    EXPECT_DOUBLE_EQ(rip::JobSizeCalc::getTileExtendBottom(turned, &first), 17.5);
+    EXPECT_DOUBLE_EQ(rip::JobSizeCalc::getTileExtendLeft(turned, &first), 15.0);
+    EXPECT_DOUBLE_EQ(rip::JobSizeCalc::getTileExtendTop(turned, &first), 0.0);
+
+    // Three label lines of 3 mm.
+    const cmn::DimDouble plain = rip::JobSizeCalc::getTileSize(job, &first);
+    edit.setLabelPrint(true);
+    edit.setLabelSize(3.0);
+    edit.setPrintLabelStringLine(3);
+    EXPECT_EQ(rip::JobSizeCalc::getTileSize(job, &first), cmn::DimDouble(plain.getWidth(), plain.getHeight() + 9.0));
 }
 
 // Automatic arrangement on a 1000 mm wide table: rows fill while they stay narrower than the
@@ -731,6 +845,44 @@ TEST_F(ArrangementCheckTest, AutomaticArrangement)
     }
 }
 
+// Where a block of jobs starts relative to the origin of a 1000 x 2000 mm table: at the origin
+// (corner), ending at it (terminal) or centred on it (centre), pushed back onto the table where
+// it would leave it, and from the table's near edge, to its far edge or overhanging both when
+// it is longer than the table. A centred scan origin (-1) places as a corner at 0.
+TEST_F(ArrangementCheckTest, BlockStartsAtTheOriginAndStaysOnTheTable)
+{
+    struct Case
+    {
+        const char* name;
+        qint32 policy;
+        double origin;
+        double length;
+        double start;
+    };
+    const Case cases[] = {
+        {"corner at the origin", rip::AbXmlArea::IDX_PLCY_CORNER, 300, 400, 0},
+        {"corner pushed back from the far edge", rip::AbXmlArea::IDX_PLCY_CORNER, 800, 400, -200},
+        {"corner, longer than the table", rip::AbXmlArea::IDX_PLCY_CORNER, 300, 1200, -300},
+        {"terminal ending at the origin", rip::AbXmlArea::IDX_PLCY_TERMINAL, 700, 400, -400},
+        {"terminal pushed back from the near edge", rip::AbXmlArea::IDX_PLCY_TERMINAL, 100, 400, -100},
+        {"terminal, longer than the table", rip::AbXmlArea::IDX_PLCY_TERMINAL, 0, 1200, -200},
+        {"centred on the origin", rip::AbXmlArea::IDX_PLCY_CENTER, 500, 400, -200},
+        {"centre pushed back from the near edge", rip::AbXmlArea::IDX_PLCY_CENTER, 100, 400, -100},
+        {"centre pushed back from the far edge", rip::AbXmlArea::IDX_PLCY_CENTER, 900, 400, -300},
+        {"centre, longer than the table", rip::AbXmlArea::IDX_PLCY_CENTER, 500, 1200, -600},
+        {"a centred scan origin", rip::AbXmlArea::IDX_PLCY_CENTER, rip::AbXmlArea::OFFSET_CENTER, 400, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::shared_ptr<rip::AbPropArea> preset = addPreset(L("Table"), 0.0, 0.0, 1000.0, 2000.0);
+        preset->set(L(rip::AbPropArea::PLCY_SCAN), c.policy);
+        preset->set(L(rip::AbPropArea::ORG_X), c.origin);
+        auto area = newDoc<rip::XmlAreaF>(FLAT);
+        area->setPrintAreaName(L("Table"));
+        EXPECT_DOUBLE_EQ(rip::ArrangementRows::blockStart(*area, true, c.length), c.start);
+    }
+}
+
 // Paneling: an area of no width holds no panel; pattern C shifts every even row by half a job,
 // which makes room for a fourth column whose first panel is half a job wide.
 TEST_F(ArrangementCheckTest, Panels)
@@ -750,6 +902,18 @@ TEST_F(ArrangementCheckTest, Panels)
     const auto none = place({{0, 0, 100, 50, false, paneled(0.0)}});
     EXPECT_EQ(rip::JobSizeCalc::getScanPanelNm(none.first().get()), 0);
     EXPECT_EQ(rip::JobSizeCalc::getPanelSize(none.first().get(), 1, 1), cmn::DimDouble());
+    // A job of no width or no height (a job without a size) fills no panel either, in patterns
+    // A and C and along both axes.
+    for (const auto& [type, width, height] : {std::tuple{1, 0.0, 50.0}, std::tuple{3, 0.0, 50.0}, std::tuple{1, 100.0, 0.0}}) {
+        SCOPED_TRACE(testing::Message() << "type " << type << ", " << width << " x " << height);
+        const auto sizeless = place({{0, 0, width, height, false, [&, type = type](rip::XmlEdit& e) {
+                                         paneled(300.0)(e);
+                                         e.setPanelType(type);
+                                     }}});
+        const rip::EditJobStructure* job = sizeless.first().get();
+        EXPECT_EQ(width == 0.0 ? rip::JobSizeCalc::getScanPanelNm(job) : rip::JobSizeCalc::getFeedPanelNm(job), 0);
+        EXPECT_EQ(rip::JobSizeCalc::getPanelSize(job, 1, 1), cmn::DimDouble());
+    }
 
     const auto jobs = place({{0, 0, 100, 50, false, paneled(300.0)}});
     const rip::EditJobStructure* job = jobs.first().get();
@@ -764,6 +928,36 @@ TEST_F(ArrangementCheckTest, Panels)
     // The first panel of the shifted row shows the image's left half.
     EXPECT_EQ(rip::JobSizeCalc::getDrawImagePanelRect(job, 1, 2), cmn::RectDouble(50, 0, 50, 50));
     EXPECT_EQ(rip::JobSizeCalc::getJobOutputSize(print, job), cmn::DimDouble(300, 100));
+
+    // Seals: rows of seals per row; a single row holds the seals there are, not the row's
+    // full count.
+    const auto seals = [](qint32 count, qint32 perRow) {
+        return [=](rip::XmlEdit& e) {
+            e.setPrintCutline(false);
+            e.setRegisterMarkShape(0);
+            e.setLabelPrint(false);
+            e.setPanelType(4);
+            e.setSealCounts(count);
+            e.setSealScanCounts(perRow);
+            e.setSealMarginScan(5.0);
+            e.setSealMarginFeed(7.0);
+        };
+    };
+    const struct {
+        qint32 count, perRow, columns, rows;
+        cmn::DimDouble block;
+    } sealCases[] = {
+        {2, 5, 2, 1, {2 * 100 + 5, 50}},
+        {7, 3, 3, 3, {3 * 100 + 2 * 5, 3 * 50 + 2 * 7}},
+    };
+    for (const auto& c : sealCases) {
+        SCOPED_TRACE(testing::Message() << c.count << " seals, " << c.perRow << " a row");
+        const auto sealed = place({{0, 0, 100, 50, false, seals(c.count, c.perRow)}});
+        const rip::EditJobStructure* seal = sealed.first().get();
+        EXPECT_EQ(rip::JobSizeCalc::getScanPanelNm(seal), c.columns);
+        EXPECT_EQ(rip::JobSizeCalc::getFeedPanelNm(seal), c.rows);
+        EXPECT_EQ(rip::JobSizeCalc::getJobOutputSize(print, seal), c.block);
+    }
 }
 
 // The tile grid of one job on a table: the delegator bound to its documents.
@@ -884,6 +1078,48 @@ TEST_F(TileDelegatorTest, OverlapsNarrowTheLimitsAndARollHasNone)
     EXPECT_EQ(rows(*roll->getEditParam()), (QList<double>{5000}));
 }
 
+// Each edge limit takes the overlap of its own sides: one side at a time on a 600 x 1000 table
+// with a 10 mm overlap.
+TEST_F(TileDelegatorTest, EachEdgeLimitTakesTheOverlapOfItsOwnSides)
+{
+    using Get = double (rip::TileDelegator::*)() const;
+    struct Limit
+    {
+        const char* name;
+        Get get;
+    };
+    const Limit limits[] = {
+        {"max right", &rip::TileDelegator::getMaxScanRightDiv},   {"max middle column", &rip::TileDelegator::getMaxScanMiddleDiv},
+        {"max left", &rip::TileDelegator::getMaxScanLeftDiv},     {"min right", &rip::TileDelegator::getMinScanRightDiv},
+        {"min middle column", &rip::TileDelegator::getMinScanMiddleDiv}, {"max bottom", &rip::TileDelegator::getMaxFeedBottomDiv},
+        {"max middle row", &rip::TileDelegator::getMaxFeedMiddleDiv}, {"max top", &rip::TileDelegator::getMaxFeedTopDiv},
+        {"min bottom", &rip::TileDelegator::getMinFeedBottomDiv}, {"min middle row", &rip::TileDelegator::getMinFeedMiddleDiv},
+    };
+    using Side = void (rip::XmlEdit::*)(const std::optional<bool>&);
+    struct Case
+    {
+        const char* side;
+        Side set;
+        QList<double> expected; // in the order of the limits above
+    };
+    const Case cases[] = {
+        {"left", &rip::XmlEdit::setTileOverlapLeft, {590, 590, 600, 0, 10, 1000, 1000, 1000, 0, 0}},
+        {"right", &rip::XmlEdit::setTileOverlapRight, {600, 590, 590, 10, 10, 1000, 1000, 1000, 0, 0}},
+        {"top", &rip::XmlEdit::setTileOverlapTop, {600, 600, 600, 0, 0, 990, 990, 1000, 0, 10}},
+        {"bottom", &rip::XmlEdit::setTileOverlapBottom, {600, 600, 600, 0, 0, 1000, 990, 990, 10, 10}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.side);
+        const auto job = tiledJob(100, 100, {100}, {100});
+        rip::XmlEdit& e = *job->getEditParam();
+        e.setTileOverlap(10.0);
+        (e.*c.set)(true);
+        const rip::TileDelegator d = bind(job, flatArea(600, 1000));
+        for (int i = 0; i < int(std::size(limits)); ++i)
+            EXPECT_EQ((d.*limits[i].get)(), c.expected[i]) << limits[i].name;
+    }
+}
+
 TEST_F(TileDelegatorTest, WorkAreaIsCutToTheImageAndAnEmptyOneHasNoColumns)
 {
     const auto job = tiledJob(300, 200, {150, 150}, {200});
@@ -894,6 +1130,14 @@ TEST_F(TileDelegatorTest, WorkAreaIsCutToTheImageAndAnEmptyOneHasNoColumns)
     EXPECT_TRUE(d.crctWorkSize());
     EXPECT_EQ(e.getTileWorkSize()->getWidth(), 200);
     EXPECT_FALSE(d.crctWorkSize()) << "a work area inside the image stays";
+
+    // Along the feed the same.
+    e.setTileWorkSize(std::make_shared<cmn::RectDouble>(0.0, 50.0, 300.0, 200.0));
+    EXPECT_TRUE(d.crctWorkSize());
+    EXPECT_EQ(*e.getTileWorkSize(), cmn::RectDouble(0.0, 50.0, 300.0, 150.0));
+    e.setTileWorkSize(std::make_shared<cmn::RectDouble>(0.0, 250.0, 300.0, 10.0));
+    EXPECT_TRUE(d.crctWorkSize());
+    EXPECT_EQ(*e.getTileWorkSize(), cmn::RectDouble(0.0, 200.0, 300.0, 0.0));
 
     e.setTileWorkSize(std::make_shared<cmn::RectDouble>(400.0, 0.0, 50.0, 200.0));
     EXPECT_TRUE(d.crctWorkSize());

@@ -195,65 +195,65 @@ TEST_F(EditorFamilyCheckTest, MissingDeviceAdjustSetIsRepairedAtOpening)
     EXPECT_TRUE(e->_checkPropExist(false)) << guidance(e).toStdString();
 }
 
-// A device profile whose special ink set 3 holds the two clear inks.
-class ClearInkProfiles final : public rip::AbDeviceProfileControler
-{
-public:
-    static constexpr qint32 CODE = 7;
-    static constexpr qint32 INKSET = 3;
-    static constexpr const char* NAME = "Clear.icc";
-
-    ClearInkProfiles()
-    {
-        auto profile = std::make_shared<rip::DeviceProfile>();
-        profile->setCode(CODE);
-        rip::DbRecords rows;
-        rows.addRecord();
-        rows.set("DeviceProfileName", L(NAME));
-        profile->setRecord(rows.getRecord());
-        const rip::SpecialInksetItem::Inks inks{std::make_shared<cmn::NameItem>(136, L("Clear")),
-                                                std::make_shared<cmn::NameItem>(137, L("Clear 2"))};
-        profile->setSpecialInksets({std::make_shared<rip::SpecialInksetItem>(INKSET, L("Clear"), inks)});
-        setDeviceProfiles({{CODE, profile}});
-    }
-};
-
 // A job appended to a layout whose special ink set holds clear inks only: emphasis and
 // special-colour composition off, no maximum densities, two composition densities of 255, two
-// overprint colours on; the layout's own job keeps its settings.
-TEST_F(EditorFamilyCheckTest, AppendedJobIsNormalisedToTheClearInks)
+// overprint colours on; the layout's own job keeps its settings. Without a clear ink the job's
+// clear composition goes off; without a special colour set every special-colour setting goes.
+TEST_F(EditorFamilyCheckTest, AppendedJobIsNormalisedToTheLayoutsSpecialInks)
 {
     ClearInkProfiles profiles;
     rip::ClassUtil::setDeviceProfileControlerSources([&](qint32) -> rip::AbDeviceProfileControler* { return &profiles; },
                                                      [&](qint32) -> rip::AbDeviceProfileControler* { return &profiles; },
                                                      {}, {});
-    const QString own = newJob(L("own.ps")), more = newJob(L("more.ps"));
-    for (const QString& key : {own, more}) {
-        rip::XmlEdit& edit = *cl().getJobDir(key)->getEditParam();
-        edit.setSpecialInkEmphasis(true);
-        edit.setSpecialColorComposition(true);
-        ASSERT_TRUE(cl().getJobDir(key)->saveEditParam());
-    }
-    const std::shared_ptr<rip::LayoutDir> layout = cl().getLayoutDir(cl().getJobDir(own)->getLayoutDir());
-    layout->getPrintParam()->setDeviceProfile(ClearInkProfiles::CODE, L(ClearInkProfiles::NAME));
-    layout->getPrintParam()->setSpecialColorset(ClearInkProfiles::INKSET);
-    ASSERT_TRUE(layout->savePrintParam());
-    ASSERT_EQ(layout->getPrintParam()->getSpecialInksetColorCodes().size(), 2);
+    struct Case
+    {
+        const char* name;
+        qint32 inkset;
+        bool emphasis, composition, clearComposition;
+        QString adjustSet;
+        std::optional<rip::XmlEdit::IntArray> maxDensities, densities;
+        std::optional<QList<bool>> overprint;
+    };
+    const Case cases[] = {
+        {"clear inks only", ClearInkProfiles::INKSET, false, false, true, L("Spot"), rip::XmlEdit::IntArray{},
+         rip::XmlEdit::IntArray{255, 255}, QList<bool>{true, true}},
+        {"no clear ink", ClearInkProfiles::INKSET_WHITE, true, true, false, L("Spot"), rip::XmlEdit::IntArray{0},
+         rip::XmlEdit::IntArray{255}, QList<bool>{true}},
+        {"no special colour set", 0, false, false, false, L(""), std::nullopt, std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString own = newJob(L("own.ps")), more = newJob(L("more.ps"));
+        for (const QString& key : {own, more}) {
+            rip::XmlEdit& edit = *cl().getJobDir(key)->getEditParam();
+            edit.setSpecialInkEmphasis(true);
+            edit.setSpecialColorComposition(true);
+            edit.setClearComposition(true);
+            edit.setSpecialColorAdjustFile(L("Spot"));
+            ASSERT_TRUE(cl().getJobDir(key)->saveEditParam());
+        }
+        const std::shared_ptr<rip::LayoutDir> layout = cl().getLayoutDir(cl().getJobDir(own)->getLayoutDir());
+        layout->getPrintParam()->setDeviceProfile(ClearInkProfiles::CODE, L(ClearInkProfiles::NAME));
+        layout->getPrintParam()->setSpecialColorset(c.inkset);
+        ASSERT_TRUE(layout->savePrintParam());
 
-    rip::ClEditor010401 e(layout->getSubDir(), {more});
-    const rip::EditJobLister::Jobs jobs = e.getJobLister().getJobs();
-    ASSERT_EQ(jobs.size(), 2);
-    const rip::XmlEdit& kept = *jobs[0]->getEditParam();
-    EXPECT_TRUE(kept.getSpecialInkEmphasis().value_or(false));
-    EXPECT_TRUE(kept.getSpecialColorComposition().value_or(false));
-    const rip::XmlEdit& appended = *jobs[1]->getEditParam();
-    EXPECT_FALSE(appended.getSpecialInkEmphasis().value_or(true));
-    EXPECT_FALSE(appended.getSpecialColorComposition().value_or(true));
-    EXPECT_TRUE(appended.getSpecialInkEmphasisMaxDensity() && appended.getSpecialInkEmphasisMaxDensity()->isEmpty());
-    EXPECT_TRUE(appended.getSpecialColorCompositionDensity()
-                && *appended.getSpecialColorCompositionDensity() == (rip::XmlEdit::IntArray{255, 255}));
-    EXPECT_TRUE(e.getEditingPrintParam()->getOverPrintColor()
-                && *e.getEditingPrintParam()->getOverPrintColor() == (QList<bool>{true, true}));
+        rip::ClEditor010401 e(layout->getSubDir(), {more});
+        const rip::EditJobLister::Jobs jobs = e.getJobLister().getJobs();
+        ASSERT_EQ(jobs.size(), 2);
+        const rip::XmlEdit& kept = *jobs[0]->getEditParam();
+        EXPECT_TRUE(kept.getSpecialInkEmphasis().value_or(false));
+        EXPECT_TRUE(kept.getSpecialColorComposition().value_or(false));
+        EXPECT_EQ(kept.getSpecialColorAdjustFile(), L("Spot"));
+        const rip::XmlEdit& appended = *jobs[1]->getEditParam();
+        EXPECT_EQ(appended.getSpecialInkEmphasis().value_or(!c.emphasis), c.emphasis);
+        EXPECT_EQ(appended.getSpecialColorComposition().value_or(!c.composition), c.composition);
+        EXPECT_EQ(appended.getClearComposition().value_or(!c.clearComposition), c.clearComposition);
+        EXPECT_EQ(appended.getSpecialColorAdjustFile(), c.adjustSet);
+        const auto value = [](const auto& ref) { return ref ? std::optional(*ref) : std::nullopt; };
+        EXPECT_EQ(value(appended.getSpecialInkEmphasisMaxDensity()), c.maxDensities);
+        EXPECT_EQ(value(appended.getSpecialColorCompositionDensity()), c.densities);
+        EXPECT_EQ(value(e.getEditingPrintParam()->getOverPrintColor()), c.overprint);
+    }
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QScopeGuard>
+
 #include <functional>
 
 using namespace editortest;
@@ -85,7 +87,7 @@ protected:
     std::vector<std::unique_ptr<CheckedEditor>> editors_;
 };
 
-std::shared_ptr<rip::XmlEdit::DoubleArray> mm(std::initializer_list<double> sizes)
+std::shared_ptr<rip::XmlEdit::DoubleArray> mm(const QList<double>& sizes)
 {
     auto list = std::make_shared<rip::XmlEdit::DoubleArray>();
     for (double s : sizes)
@@ -109,13 +111,22 @@ TEST_F(EditorParameterCheckTest, TileParameters)
         Edit change;
         QStringList shown;
     };
-    const auto sizes = [](std::initializer_list<double> w, std::initializer_list<double> h) {
+    // The lists are kept by value: the cases run after the braced lists are gone.
+    const auto sizes = [](const QList<double>& w, const QList<double>& h) {
         return [w, h](rip::XmlEdit& e) {
             e.setTileScanPositions(mm(w));
             e.setTileFeedPositions(mm(h));
         };
     };
     const auto none = [](rip::XmlEdit&) {};
+    // One column of rows of these heights under a 40 mm overlap on one side.
+    const auto rowsUnder = [sizes](const QList<double>& heights, void (rip::XmlEdit::*side)(const std::optional<bool>&)) {
+        return [sizes, heights, side](rip::XmlEdit& e) {
+            sizes({100}, heights)(e);
+            e.setTileOverlap(40.0);
+            (e.*side)(true);
+        };
+    };
     const QList<Case> cases{
         {"10 by 10", 10, 10, none, {}},
         {"10 by 11", 10, 11, none, {L(rip::AbJobEditor::MSG_TILE_NUMBER_LIMIT)}},
@@ -141,6 +152,11 @@ TEST_F(EditorParameterCheckTest, TileParameters)
              e.setTileOverlapRight(true);
          },
          {L(rip::AbJobEditor::MSG_TILE_SIZE_OVER)}},
+        {"middle row lower than the overlap, top on", 1, 3, rowsUnder({100, 30, 100}, &rip::XmlEdit::setTileOverlapTop),
+         {L(rip::AbJobEditor::MSG_TILE_SIZE_OVER)}},
+        {"bottom row lower than the overlap, its bottom on", 1, 2, rowsUnder({30, 100}, &rip::XmlEdit::setTileOverlapBottom),
+         {L(rip::AbJobEditor::MSG_TILE_SIZE_OVER)}},
+        {"bottom row lower than the overlap, top on", 1, 2, rowsUnder({30, 100}, &rip::XmlEdit::setTileOverlapTop), {}},
         {"middle column narrower than the overlap, sides off", 3, 1,
          [sizes](rip::XmlEdit& e) {
              sizes({100, 30, 100}, {100})(e);
@@ -183,6 +199,46 @@ TEST_F(EditorParameterCheckTest, TileParameters)
     off.edit(0)->setTiling(true);
     off.edit(0)->setTileScanDivision(0);
     EXPECT_TRUE(off._checkTileParam());
+}
+
+// A clear ink on a compositing model is for one job, or for the composite mode.
+TEST_F(EditorParameterCheckTest, ClearInksNeedOneJobOrTheCompositeMode)
+{
+    ClearInkProfiles profiles;
+    rip::ClassUtil::setDeviceProfileControlerSources([&](qint32) -> rip::AbDeviceProfileControler* { return &profiles; },
+                                                     [&](qint32) -> rip::AbDeviceProfileControler* { return &profiles; },
+                                                     {}, {});
+    const auto restore = qScopeGuard([] { rip::ClassUtil::setDeviceProfileControlerSources({}, {}, {}, {}); });
+    using rip::AbJobEditor;
+    struct Case {
+        const char* name;
+        int jobs;
+        qint32 mode;
+        qint32 inkset;
+        bool composites, layered;
+        bool passes;
+    };
+    const Case cases[] = {
+        {"two jobs with clear inks", 2, AbJobEditor::JOB_EDIT_MODE_JOBS, ClearInkProfiles::INKSET, true, false, false},
+        {"the same in layers", 2, AbJobEditor::JOB_EDIT_MODE_JOBS, ClearInkProfiles::INKSET, true, true, false},
+        {"composite mode", 2, AbJobEditor::JOB_EDIT_MODE_COMPOSITE, ClearInkProfiles::INKSET, true, false, true},
+        {"one job", 1, AbJobEditor::JOB_EDIT_MODE_JOBS, ClearInkProfiles::INKSET, true, false, true},
+        {"no special ink set", 2, AbJobEditor::JOB_EDIT_MODE_JOBS, 0, true, false, true},
+        {"a model that does not composite", 2, AbJobEditor::JOB_EDIT_MODE_JOBS, ClearInkProfiles::INKSET, false, false, true},
+    };
+    const QStringList keys{L(AbJobEditor::MSG_CLEAR_LIQUID)};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setFeature(rip::AbPropModel::F_AUTO_SPECIAL_COLOR_COMPOSITION, c.composites);
+        setFeature(rip::AbPropModel::F_COMPOSITION, c.layered);
+        CheckedEditor& e = editor(c.jobs);
+        e.mode = c.mode;
+        e.getEditingPrintParam()->setDeviceProfile(ClearInkProfiles::CODE, L(ClearInkProfiles::NAME));
+        e.getEditingPrintParam()->setSpecialColorset(c.inkset);
+        messages->clear();
+        EXPECT_EQ(e._checkClearFluid(), c.passes);
+        EXPECT_EQ(warnings(keys), c.passes ? QStringList() : keys);
+    }
 }
 
 // A cut set is for one job of one page, untrimmed, unpaneled and untiled.

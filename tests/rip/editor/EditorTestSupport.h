@@ -7,6 +7,10 @@
 
 #include "rip/dir/StoreTestSupport.h"
 
+#include "rip/db/AbDeviceProfileControler.h"
+#include "rip/db/DbRecords.h"
+#include "rip/db/DeviceProfile.h"
+#include "rip/db/SpecialInksetItem.h"
 #include "rip/dir/DirClasses.h"
 #include "rip/editor/AbJobEditor.h"
 #include "rip/editor/EditorControler.h"
@@ -85,6 +89,33 @@ public:
     {
     }
     QString name;
+};
+
+// A device profile whose special ink set 3 holds the two clear inks, and set 4 one white ink.
+class ClearInkProfiles final : public rip::AbDeviceProfileControler
+{
+public:
+    static constexpr qint32 CODE = 7;
+    static constexpr qint32 INKSET = 3;
+    // A set of one special ink that is not clear.
+    static constexpr qint32 INKSET_WHITE = 4;
+    static constexpr const char* NAME = "Clear.icc";
+
+    ClearInkProfiles()
+    {
+        auto profile = std::make_shared<rip::DeviceProfile>();
+        profile->setCode(CODE);
+        rip::DbRecords rows;
+        rows.addRecord();
+        rows.set("DeviceProfileName", L(NAME));
+        profile->setRecord(rows.getRecord());
+        const rip::SpecialInksetItem::Inks inks{std::make_shared<cmn::NameItem>(136, L("Clear")),
+                                                std::make_shared<cmn::NameItem>(137, L("Clear 2"))};
+        const rip::SpecialInksetItem::Inks white{std::make_shared<cmn::NameItem>(135, L("White"))};
+        profile->setSpecialInksets({std::make_shared<rip::SpecialInksetItem>(INKSET, L("Clear"), inks),
+                                    std::make_shared<rip::SpecialInksetItem>(INKSET_WHITE, L("White"), white)});
+        setDeviceProfiles({{CODE, profile}});
+    }
 };
 
 // Records the rows it was asked to redraw, with the job's status at that moment.

@@ -220,6 +220,10 @@ TEST_F(EditorUpdateTest, SavesChangesAndRemovesStaleResults)
         {"rotation of the second job",
          [](UpdateEditor& e, const QStringList& jobs) { e.job(jobs[1])->getEditParam()->setRotate(90); },
          {false, true, false}, false, {true, false, false}},
+        // Reversing makes the RIP results stale, not the tiles: the later jobs lose theirs all the same.
+        {"reverse of the second job",
+         [](UpdateEditor& e, const QStringList& jobs) { e.job(jobs[1])->getEditParam()->setReverse(true); },
+         {false, true, false}, false, {true, false, false}},
         {"halftone", [](UpdateEditor& e, const QStringList&) {
              e.getEditingPrintParam()->setHalftone(e.getEditingPrintParam()->getHalftone().value_or(0) + 1);
          }, {false, false, false}, true, {false, false, false}},

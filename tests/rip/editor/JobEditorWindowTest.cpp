@@ -9,6 +9,7 @@
 #include "rip/editor/ClEditor010401.h"
 #include "rip/editor/ClEditor030201.h"
 #include "rip/editor/EditJobStructure.h"
+#include "rip/editor/image/ArrangementCondition.h"
 #include "rip/editor/EditorGeneralPanel.h"
 #include "rip/properties/XmlAreaF.h"
 #include "rip/properties/XmlAreaV.h"
@@ -164,6 +165,29 @@ TEST_F(JobEditorWindowTest, EditorClassByModelAndMethod)
     for (qint32 method : {1, 2, 3}) {
         SCOPED_TRACE(method);
         EXPECT_EQ(openWindow(FLAT, method, L("0001")), nullptr);
+    }
+}
+
+// Both sides print on roll media only: a flatbed editor drops the duplex value its layout
+// brought from a roll printer, so that sizes and places are worked out for one side; a roll
+// editor keeps it.
+TEST_F(JobEditorWindowTest, AFlatbedLayoutKeepsNoDuplexValue)
+{
+    for (const int printer : {FLAT, ROLL}) {
+        SCOPED_TRACE(printer == FLAT ? "flatbed" : "roll");
+        const QString key = newJob(L("duplex.ps"));
+        const std::shared_ptr<rip::LayoutDir> layout = cl().getLayoutDir(cl().getJobDir(key)->getLayoutDir());
+        layout->getLayoutParam()->setDuplexPrint(1);
+        ASSERT_TRUE(layout->saveLayoutParam());
+        rip::AbJobEditor* e = openJobs(printer, {key});
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->getEditingLayoutParam()->getDuplexPrint().value_or(-1), printer == FLAT ? 0 : 1);
+        if (printer == FLAT) {
+            const rip::EditJobLister::Jobs jobs = e->getJobLister().getJobs();
+            EXPECT_NO_THROW(rip::ArrangementCondition::getExtendArrangementRect(
+                *e->getEditingAreaParam(), *e->getEditingLayoutParam(), *e->getEditingPrintParam(), jobs));
+        }
+        delete e;
     }
 }
 

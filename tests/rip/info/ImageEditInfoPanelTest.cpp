@@ -1,12 +1,17 @@
 #include "rip/info/AbImageEditInfoPanel.h"
 
 #include "InfoFixture.h"
+#include "support/LayoutAudit.h"
 
 #include "rip/localize/LiteralLocalizer.h"
 #include "rip/properties/AbPropModel.h"
 #include "rip/properties/XmlEdit.h"
 
 #include <QLineEdit>
+#include <QTest>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -120,6 +125,37 @@ TEST_F(ImageEditInfoPanelTest, PanelingAgainstSeals)
     EXPECT_TRUE(visible(panel, "xf____stt"));
     EXPECT_TRUE(visible(panel, "lb___e300"));
     EXPECT_EQ(text(panel, "xf____pnl"), literal("e314"));
+}
+
+// Rows that the model or the method leaves out (cut line without borders, register marks
+// without cutting, paneling, tiling, compositions) are not laid out, and their fields are not
+// shown: shown at its size, every variant lays out everything it shows, over nothing.
+TEST_F(ImageEditInfoPanelTest, FieldsOfRowsThatAreNotLaidOutAreNotShown)
+{
+    using Make = std::function<std::unique_ptr<P>(const std::shared_ptr<rip::AbPropModel>&)>;
+    const QString name = L(rip::JobPropertyDialog::PNL_IMGE);
+    const std::pair<const char*, Make> variants[] = {
+        {"colour", [&](const auto& m) { return std::make_unique<rip::ClAllImageEditInfoPanel>(name, m); }},
+        {"colour appliable", [&](const auto& m) { return std::make_unique<rip::ClAppliableImageEditInfoPanel>(name, m); }},
+        {"separation", [&](const auto& m) { return std::make_unique<rip::ApAllImageEditInfoPanel>(name, m); }},
+        {"RIP separation appliable", [&](const auto& m) { return std::make_unique<rip::RpAppliableImageEditInfoPanel>(name, m); }},
+    };
+    for (const bool cutting : {false, true}) {
+        setFeature(rip::AbPropModel::F_CUTTING, cutting);
+        setFeature(rip::AbPropModel::F_BORDER, false);
+        for (const auto& [variant, make] : variants) {
+            SCOPED_TRACE(std::string(variant) + (cutting ? " on a cutter" : ""));
+            std::unique_ptr<P> panel = make(rollModel);
+            auto edit = std::make_shared<rip::XmlEdit>();
+            edit->setRegisterMarkShape(0);
+            show(*panel, edit);
+            panel->adjustSize();
+            panel->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
+            EXPECT_FALSE(visible(*panel, "xf____cut"));
+            EXPECT_EQ(testsupport::layoutFaults(panel.get()), QStringList());
+        }
+    }
 }
 
 } // namespace

@@ -126,8 +126,8 @@ TEST_F(JobPropertyDialogTest, ReopensWhereItWasClosed)
         QRect leftAt;
     };
     const QList<Case> cases{
-        {"first, closed by the close box", false, QRect(0, 0, 300, 400), QRect(40, 30, 520, 610)},
-        {"second, closed by OK", true, QRect(40, 30, 520, 610), QRect(60, 50, 480, 500)},
+        {"first, closed by the close box", false, QRect(0, 0, 300, 400), QRect(40, 30, 1020, 610)},
+        {"second, closed by OK", true, QRect(40, 30, 1020, 610), QRect(60, 50, 980, 500)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

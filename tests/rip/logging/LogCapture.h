@@ -20,11 +20,14 @@
 #include <memory>
 #include <ostream>
 
-// Readable failure output for texts.
+// Readable failure output for texts (one definition for the test headers that want it).
+#ifndef TOVRA_TEST_QSTRING_PRINTTO
+#define TOVRA_TEST_QSTRING_PRINTTO
 inline void PrintTo(const QString& s, std::ostream* os)
 {
     *os << '"' << s.toStdString() << '"';
 }
+#endif
 
 namespace testlog {
 

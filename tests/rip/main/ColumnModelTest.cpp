@@ -62,7 +62,8 @@ TEST(ColumnModelTest, ATableGetsOneWidthListenerAndItsWidthsAreStored)
     const int before = header->resizeListeners();
     columns->initTableColumns(&table);
     columns->initTableColumns(&table); // the job list switches methods and back
-    EXPECT_EQ(header->resizeListeners(), before + 1);
+    // The width listener, and the filler that widens the columns with the table.
+    EXPECT_EQ(header->resizeListeners(), before + 2);
     header->resizeSection(2, 77);
     rip::PropMainWindow& settings = rip::PropMainWindow::getInstance();
     EXPECT_EQ(settings.getString(columns->getWidthKey(2)), QStringLiteral("77"));

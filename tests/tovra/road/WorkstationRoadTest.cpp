@@ -962,35 +962,7 @@ INSTANTIATE_TEST_SUITE_P(Menus, MenuTableTest, ::testing::Range(0, int(menuTable
                          [](const auto& info) { return std::string(menuTables().at(info.param).name); });
 
 
-// A one-page PDF of 144 x 72 points: the page filled with the spot colour Gold, a rectangle
-// stroked in the spot colour CutContour (magenta as its alternate) over it.
-QByteArray spotColourPdf()
-{
-    const QByteArray content = "/CS2 cs 1 scn 0 0 144 72 re f\n/CS1 CS 1 SCN 8 w 24 18 96 36 re S\n";
-    const QList<QByteArray> objects{
-        "<< /Type /Catalog /Pages 2 0 R >>",
-        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 144 72] /Contents 4 0 R"
-        " /Resources << /ColorSpace << /CS1 5 0 R /CS2 6 0 R >> >> >>",
-        "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content + "endstream",
-        "[/Separation /CutContour /DeviceCMYK 7 0 R]",
-        "[/Separation /Gold /DeviceCMYK 8 0 R]",
-        "<< /FunctionType 2 /Domain [0 1] /C0 [0 0 0 0] /C1 [0 1 0 0] /N 1 >>",
-        "<< /FunctionType 2 /Domain [0 1] /C0 [0 0 0 0] /C1 [0 0.2 0.9 0.1] /N 1 >>"};
-    QByteArray pdf = "%PDF-1.4\n";
-    QList<qsizetype> offsets;
-    for (int i = 0; i < objects.size(); ++i) {
-        offsets << pdf.size();
-        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
-    }
-    const qsizetype xref = pdf.size();
-    pdf += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
-    for (qsizetype offset : offsets)
-        pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
-    pdf += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n"
-           + QByteArray::number(xref) + "\n%%EOF\n";
-    return pdf;
-}
+using roadtest::spotColourPdf;
 
 // The window's picture; kept as that file of the folder TOVRA_TEST_SCREEN_DIR names, when it
 // names one (docs/screens/ is made so, under xvfb-run with QT_QPA_PLATFORM=xcb).

@@ -980,15 +980,16 @@ protected:
 // again shows it.
 TEST_F(DemoEditorRoadTest, ThePrintAreaTabOfTheFlatbedPrinterKeepsAnAddedPreset)
 {
-    // At this size the strip's origin marker stands at pixel (912, 80) of the window and the
-    // area 900 mm wide spans pixels 634 to 913 of the table.
+    // At this size (the table under the tab's stored divider, 300 pixels) the strip's origin
+    // marker stands at pixel (801, 80) of the window and the area 900 mm wide spans pixels 630
+    // to 803 of the table.
     const QStringList steps = {
         QStringLiteral("size=1200,900"), QStringLiteral("tab=pl___p500"),
         QStringLiteral("type=pl___p500/xf700____:Half"), QStringLiteral("click=pl___p500/bt702o006"),
         QStringLiteral("type=pl___p500/pl___p502/sn_______1:900"),
-        QStringLiteral("down=.:912,80"), QStringLiteral("move=.:892,80"), QStringLiteral("move=.:872,80"),
-        QStringLiteral("up=.:872,80"),
-        QStringLiteral("down=.:775,290"), QStringLiteral("move=.:745,290"), QStringLiteral("up=.:745,290"),
+        QStringLiteral("down=.:801,80"), QStringLiteral("move=.:781,80"), QStringLiteral("move=.:761,80"),
+        QStringLiteral("up=.:761,80"),
+        QStringLiteral("down=.:700,200"), QStringLiteral("move=.:670,200"), QStringLiteral("up=.:670,200"),
         QStringLiteral("type=pl___p500/pl___p503/sn_______2:300"),
         QStringLiteral("click=pl___p500/pl___p504/rb___v022s"), QStringLiteral("click=pl___p500/pl___p504/rb___v022f"),
         QStringLiteral("say=pl___p500/pl___p502/sn_______3"), QStringLiteral("say=pl___p500/pl___p503/sn_______1"),

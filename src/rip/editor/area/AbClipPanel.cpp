@@ -68,6 +68,9 @@ void AbClipPanel::_createComponents()
 
 void AbClipPanel::_layoutPairs(QGridLayout* grid, int row, const QList<const char*>& pairs)
 {
+    // Tight rows: the tab fits under the table at the editor's size.
+    grid->setContentsMargins(4, 4, 4, 4);
+    grid->setVerticalSpacing(2);
     grid->addWidget(i_mprCmp.getComponent(L(BTN_DEFAULT)), row++, 1, Qt::AlignRight);
     for (int i = 0; i + 1 < pairs.size(); i += 2) {
         grid->addWidget(i_mprCmp.getComponent(L(pairs[i])), row, 0);

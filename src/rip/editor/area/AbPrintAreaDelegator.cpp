@@ -68,9 +68,9 @@ void AbPrintAreaDelegator::_put(const char* key, double value)
 {
     if (!i_propArea)
         throw std::logic_error("the print-area corrections have no preset");
+    // A value set to 0 is written as the whole number 0, every other one as a double, also
+    // where the stored number is the same (a stored "0.0" becomes "0").
     const QString name = QString::fromLatin1(key);
-    if (i_propArea->getDouble(name) == value)
-        return;
     if (value == 0.0)
         i_propArea->set(name, qint32(0));
     else

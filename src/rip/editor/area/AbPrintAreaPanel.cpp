@@ -1,5 +1,6 @@
 #include "rip/editor/area/AbPrintAreaPanel.h"
 
+#include "cmn/widgets/DividerPlace.h"
 #include "rip/editor/AbJobEditor.h"
 #include "rip/editor/EditorControler.h"
 #include "rip/editor/area/AbCoordinatesConverter.h"
@@ -261,16 +262,8 @@ void AbPrintAreaPanel::reportUpdatePressed()
 void AbPrintAreaPanel::loadProperty()
 {
     const PropEditorWindow& settings = PropEditorWindow::getInstance();
-    const auto place = [](QSplitter* split, int at) {
-        if (split == nullptr || at <= 0)
-            return;
-        int total = 0;
-        for (int s : split->sizes())
-            total += s;
-        split->setSizes({at, qMax(1, qMax(total, at + 1) - at)});
-    };
-    place(getSplitMain(), settings.getInteger(L(PropEditorWindow::AREA_SPLIT_MAIN)));
-    place(getSplitEdit(), settings.getInteger(L(PropEditorWindow::AREA_SPLIT_EDIT)));
+    cmn::DividerPlace::place({{getSplitMain(), settings.getInteger(L(PropEditorWindow::AREA_SPLIT_MAIN))},
+                              {getSplitEdit(), settings.getInteger(L(PropEditorWindow::AREA_SPLIT_EDIT))}});
     AbTabablePanel::loadProperty();
 }
 

@@ -1,5 +1,7 @@
 #include "rip/editor/color/AbColorEditPanel.h"
 
+#include "cmn/widgets/DividerPlace.h"
+#include "cmn/widgets/PageSize.h"
 #include "cmn/util/NameItem.h"
 #include "cmn/widgets/StoppableTabbedPane.h"
 #include "rip/adjust/ClColorAdjustControler.h"
@@ -70,6 +72,8 @@ void AbColorEditPanel::_createComponents()
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(tabs);
+    // Only the sub-tab shown sets the width to scroll.
+    cmn::PageSize::keep(tabs);
     split->addWidget(scroll);
     split->setStretchFactor(1, 1);
     i_mprCmp.addComponent(split);
@@ -246,11 +250,7 @@ void AbColorEditPanel::update(QObject* source, const cmn::ComponentEvent&)
 
 void AbColorEditPanel::loadProperty()
 {
-    if (QSplitter* split = _splitter()) {
-        const qint32 at = PropEditorWindow::getInstance().getInteger(L(PropEditorWindow::COLOR_SPLIT_H));
-        const int total = std::max(split->width(), at + 600);
-        split->setSizes({at, total - at});
-    }
+    cmn::DividerPlace::place(_splitter(), PropEditorWindow::getInstance().getInteger(L(PropEditorWindow::COLOR_SPLIT_H)));
     AbTabablePanel::loadProperty();
 }
 

@@ -1,5 +1,6 @@
 #include "rip/editor/cut/CutControlPanel.h"
 
+#include "cmn/widgets/DividerPlace.h"
 #include "cmn/widgets/StoppableTabbedPane.h"
 #include "rip/editor/EditJobStructure.h"
 #include "rip/editor/EditorControler.h"
@@ -124,10 +125,7 @@ void CutControlPanel::loadProperty()
     PropEditorWindow& settings = PropEditorWindow::getInstance();
     const QString key = L(KEY_SPLIT);
     const int split = settings.containsKey(key) ? settings.getInteger(key) : DEFAULT_SPLIT;
-    int total = 0;
-    for (int size : i_splHori->sizes())
-        total += size;
-    i_splHori->setSizes({split, qMax(1, qMax(total, split + 1) - split)});
+    cmn::DividerPlace::place(i_splHori, split);
     AbTabablePanel::loadProperty();
 }
 

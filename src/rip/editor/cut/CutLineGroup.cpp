@@ -1,5 +1,7 @@
 #include "rip/editor/cut/CutLineGroup.h"
 
+#include "cmn/widgets/WholeWidth.h"
+#include "cmn/widgets/DividerPlace.h"
 #include "cmn/widgets/ComponentEvent.h"
 #include "rip/bmf/BmfIo.h"
 #include "rip/dir/AbDirControler.h"
@@ -120,6 +122,8 @@ void CutLineGroup::_layoutComponents()
     auto* scroll = new QScrollArea();
     scroll->setWidgetResizable(true);
     scroll->setWidget(boxes);
+    // The colour's information and its cut setup are never cut.
+    cmn::WholeWidth::keep(scroll);
     i_splTable = SplitPaneFactory::getInstance().create(L(SPL_TABLE), this, Qt::Vertical, scroll, i_pnlTable);
     auto* left = new QWidget();
     auto* column = new QVBoxLayout(left);
@@ -146,15 +150,11 @@ void CutLineGroup::_layoutComponents()
 void CutLineGroup::loadProperty()
 {
     PropEditorWindow& settings = PropEditorWindow::getInstance();
-    auto place = [&settings](QSplitter* split, const char* key, int fallback) {
-        const int at = settings.containsKey(L(key)) ? settings.getInteger(L(key)) : fallback;
-        int total = 0;
-        for (int size : split->sizes())
-            total += size;
-        split->setSizes({at, qMax(1, qMax(total, at + 1) - at)});
+    const auto at = [&settings](const char* key, int fallback) {
+        return settings.containsKey(L(key)) ? settings.getInteger(L(key)) : fallback;
     };
-    place(i_splTable, KEY_SPLIT_TABLE, DEFAULT_SPLIT_TABLE);
-    place(i_splPrev, KEY_SPLIT_PREVIEW, DEFAULT_SPLIT_PREVIEW);
+    cmn::DividerPlace::place({{i_splPrev, at(KEY_SPLIT_PREVIEW, DEFAULT_SPLIT_PREVIEW)},
+                              {i_splTable, at(KEY_SPLIT_TABLE, DEFAULT_SPLIT_TABLE)}});
 }
 
 void CutLineGroup::updateProperty()

@@ -289,15 +289,21 @@ void CutOptionPanel::_plotterDefault(const char* boxName, const char* spinnerNam
     const std::shared_ptr<PrinterEnv> printer = EditorControler::getInstance().getPrinter();
     const std::shared_ptr<PropPlotter> plotter = printer ? printer->getPropPlotter() : nullptr;
     const bool on = box->isChecked();
+    if (on && !plotter) {
+        // Without the plotter's settings there is no default to give: the value and the box
+        // stay as they were.
+        box->setCheckedQuietly(false);
+        spinner->startListener();
+        return;
+    }
     std::optional<double> shown;
     if (QLatin1String(key) == QLatin1String(PropPlotter::DEFAULT_OFFSET)) {
-        const double v = on && plotter ? plotter->getDouble(L(key)) : CutLiteral::OFFSET_DEFAULT;
+        const double v = on ? plotter->getDouble(L(key)) : CutLiteral::OFFSET_DEFAULT;
         i_prmEdit->setCutOuterFrameCutOffset(v);
         shown = on ? std::optional<double>(v) : std::nullopt;
     } else {
         const bool speed = QLatin1String(key) == QLatin1String(PropPlotter::DEFAULT_SPEED);
-        const qint32 v = on ? (plotter ? plotter->getInteger(L(key)) : 0)
-                            : (speed ? CutLiteral::SPEED_DEFAULT : CutLiteral::PRESS_DEFAULT);
+        const qint32 v = on ? plotter->getInteger(L(key)) : (speed ? CutLiteral::SPEED_DEFAULT : CutLiteral::PRESS_DEFAULT);
         speed ? i_prmEdit->setCutOuterFrameCutSpeed(v) : i_prmEdit->setCutOuterFrameCutPress(v);
         shown = on ? std::optional<double>(v) : std::nullopt;
     }

@@ -1,5 +1,7 @@
 #include "rip/editor/image/AbImageEditPanel.h"
 
+#include "cmn/widgets/DividerPlace.h"
+#include "cmn/widgets/WholeWidth.h"
 #include "rip/editor/AbJobEditor.h"
 #include "rip/editor/EditJobStructure.h"
 #include "rip/editor/EditorControler.h"
@@ -218,18 +220,24 @@ void AbImageEditPanel::_layoutComponents()
     if (i_scrEdit->widget() == nullptr) {
         i_scrEdit->setWidget(i_pnlEdit);
         i_scrEdit->setWidgetResizable(true);
+        // The edit column is never cut: its widest row sets the least width of its pane.
+        cmn::WholeWidth::keep(i_scrEdit);
     }
+    // The dividers stop at the panes' least widths; a wider window widens the preview most and
+    // the job list with it, the edit column keeps its width.
     if (i_splEdit->count() == 0) {
         i_splEdit->addWidget(i_pnlThumbnail != nullptr ? static_cast<QWidget*>(i_pnlThumbnail) : new QWidget());
         i_splEdit->addWidget(i_scrEdit);
-        i_splEdit->setStretchFactor(0, 0);
-        i_splEdit->setStretchFactor(1, 1);
+        i_splEdit->setStretchFactor(0, 1);
+        i_splEdit->setStretchFactor(1, 0);
+        i_splEdit->setChildrenCollapsible(false);
     }
     if (i_splMain->count() == 0) {
         i_splMain->addWidget(i_splEdit);
         i_splMain->addWidget(i_pnlRight != nullptr ? i_pnlRight : new QWidget());
-        i_splMain->setStretchFactor(0, 0);
-        i_splMain->setStretchFactor(1, 1);
+        i_splMain->setStretchFactor(0, 1);
+        i_splMain->setStretchFactor(1, 3);
+        i_splMain->setChildrenCollapsible(false);
     }
     if (layout() == nullptr) {
         auto* whole = new QVBoxLayout(this);
@@ -400,10 +408,7 @@ void AbImageEditPanel::loadProperty()
     const PropEditorWindow& settings = PropEditorWindow::getInstance();
     const int main = settings.getInteger(L(PropEditorWindow::IMAGE_SPLIT_MAIN));
     const int edit = settings.getInteger(L(PropEditorWindow::IMAGE_SPLIT_EDIT));
-    if (i_splMain != nullptr && main > 0)
-        i_splMain->setSizes({main, qMax(1, i_splMain->width() - main)});
-    if (i_splEdit != nullptr && edit > 0)
-        i_splEdit->setSizes({edit, qMax(1, i_splEdit->width() - edit)});
+    cmn::DividerPlace::place({{i_splMain, main}, {i_splEdit, edit}});
     i_prmAlign->setAlignPolicy(settings.getInteger(L(PropEditorWindow::IMAGE_PLACE_ALIGNMENT)));
     i_prmAlign->setMargin(cmn::DimDouble(settings.getDouble(L(PropEditorWindow::IMAGE_PLACE_MARGIN_SCAN)),
                                          settings.getDouble(L(PropEditorWindow::IMAGE_PLACE_MARGIN_FEED))));

@@ -1,5 +1,7 @@
 #include "rip/editor/image/AbTileEditPanel.h"
 
+#include "cmn/widgets/DividerPlace.h"
+#include "cmn/widgets/WholeWidth.h"
 #include "cmn/math/DimDouble.h"
 #include "cmn/math/RectDouble.h"
 #include "cmn/widgets/StoppableTabbedPane.h"
@@ -317,12 +319,18 @@ void AbTileEditPanel::_layoutComponents()
           ScrollPaneFactory::VERTICAL_SCROLLBAR_AS_NEEDED);
       scroll->setWidgetResizable(true);
       scroll->setWidget(items);
+      // The items are never cut: their widest row sets the least width of the pane.
+      cmn::WholeWidth::keep(scroll);
       if (preview == nullptr) {
         preview = new QWidget();
         preview->setObjectName(K::L(previewName));
       }
       auto *split = SplitPaneFactory::getInstance().create(
           K::L(splitName), this, Qt::Horizontal, scroll, preview);
+      // A wider window widens the preview.
+      split->setStretchFactor(0, 0);
+      split->setStretchFactor(1, 1);
+      split->setChildrenCollapsible(false);
       auto *box = new QHBoxLayout(pageWidget);
       box->setContentsMargins(0, 0, 0, 0);
       box->addWidget(split);
@@ -569,10 +577,8 @@ void AbTileEditPanel::loadProperty()
     const PropEditorWindow& window = PropEditorWindow::getInstance();
     const int setup = window.getInteger(K::L(PropEditorWindow::TILE_SPLIT_SETUP));
     const int layout = window.getInteger(K::L(PropEditorWindow::TILE_SPLIT_LAYOUT));
-    if (i_splSetup != nullptr && setup > 0)
-        i_splSetup->setSizes({setup, std::max(1, i_splSetup->width() - setup)});
-    if (i_splLayout != nullptr && layout > 0)
-        i_splLayout->setSizes({layout, std::max(1, i_splLayout->width() - layout)});
+    cmn::DividerPlace::place(i_splSetup, setup);
+    cmn::DividerPlace::place(i_splLayout, layout);
     if (i_prmTilePlace) {
         i_prmTilePlace->setAlignPolicy(window.getInteger(K::L(PropEditorWindow::TILE_PLACE_ALIGNMENT)));
         i_prmTilePlace->setMargin(cmn::DimDouble(window.getDouble(K::L(PropEditorWindow::TILE_PLACE_MARGIN_SCAN)),

@@ -15,6 +15,7 @@
 
 #include <stdexcept>
 #include <algorithm>
+#include <limits>
 #include <typeinfo>
 
 namespace rip {
@@ -82,6 +83,24 @@ std::shared_ptr<AbPropModel> modelOf(const XmlEdit& edit)
 {
     const AbModelControler* models = Controlers::getModelControler();
     return models ? models->getModelProperty(edit.getPrinterNo()) : nullptr;
+}
+
+// The panels of one axis that fill an area with a job of that size: the area over the size,
+// truncated, plus one for a part left over and, where every other line is shifted by the
+// offset, one more for the shifted line's part. A job of no size (or of a size that is not a
+// number) fills no panel, and a count at the integer limit stays there.
+template <class Offset>
+int panelCount(double area, double size, bool shifted, Offset offset)
+{
+    if (!(size > 0.0))
+        return 0;
+    constexpr int most = std::numeric_limits<int>::max();
+    int count = cmn::NumUtil::toInt(area / size);
+    if (count < most && count * size < area)
+        ++count;
+    if (shifted && count < most && (count - 1) * size + offset() < area)
+        ++count;
+    return count;
 }
 
 // The job sizes that the other sizes ask for over and over, kept for one span of the keeping
@@ -247,15 +266,10 @@ cmn::DimDouble JobSizeCalc::_getExtendJobSize(AbXmlArea& area, const XmlLayout& 
     cmn::DimDouble size = _getJobOutputSize(print, job);
     if (job == nullptr || layout.getDuplexPrint().value_or(0) != DUPLEX_RECTO)
         return size;
-    auto* roll = dynamic_cast<XmlAreaV*>(&area);
-    if (roll == nullptr) {
-        // Only roll media print both sides; a duplex value left on a flatbed layout (after a
-        // change of printer) changes nothing.
-        if (const std::shared_ptr<cmn::Logger> log = AppLogger::getLogger())
-            log->warning(QStringLiteral("A duplex layout on a print area without roll media is sized as one side."));
-        return size;
-    }
-    const std::shared_ptr<cmn::RectDouble> duplex = roll->queryDuplexPrintArea();
+    // Only roll media print both sides: the editor of a flatbed layout never keeps a duplex
+    // value, so any other area here is a caller's error.
+    XmlAreaV& roll = dynamic_cast<XmlAreaV&>(area);
+    const std::shared_ptr<cmn::RectDouble> duplex = roll.queryDuplexPrintArea();
     const double duplexWidth = duplex ? duplex->getWidth() : 0.0;
     size.setWidth(duplexWidth > size.getWidth() ? duplexWidth : size.getWidth());
     size.setHeight(quantizeDuplexHeight(size.getHeight()));
@@ -275,13 +289,8 @@ int JobSizeCalc::_getScanPanelNm(Job job)
         const double area = edit.getPanelScanSize().value_or(0.0);
         if (area == 0.0)
             return 0;
-        const double w = _getJobSize(job).getWidth();
-        int columns = cmn::NumUtil::toInt(area / w);
-        if (columns * w < area)
-            ++columns;
-        if (type == PANEL_PATTERN_C && (columns - 1) * w + _getPanelScanOffset(job) < area)
-            ++columns;
-        return columns;
+        return panelCount(area, _getJobSize(job).getWidth(), type == PANEL_PATTERN_C,
+                          [&] { return _getPanelScanOffset(job); });
     }));
 }
 
@@ -295,13 +304,8 @@ int JobSizeCalc::_getFeedPanelNm(Job job)
         const double area = edit.getPanelFeedSize().value_or(0.0);
         if (area == 0.0)
             return 0;
-        const double h = _getJobSize(job).getHeight();
-        int rows = cmn::NumUtil::toInt(area / h);
-        if (rows * h < area)
-            ++rows;
-        if (type == PANEL_PATTERN_B && (rows - 1) * h + _getPanelFeedOffset(job) < area)
-            ++rows;
-        return rows;
+        return panelCount(area, _getJobSize(job).getHeight(), type == PANEL_PATTERN_B,
+                          [&] { return _getPanelFeedOffset(job); });
     }));
 }
 

@@ -6,7 +6,9 @@
 #include "rip/db/DeviceProfile.h"
 #include "rip/editor/print/AbConditionsPanel.h"
 #include "rip/editor/print/TableHeaderClick.h"
+#include "rip/editor/print/table/AbProfileTableColumnModel.h"
 #include "rip/editor/print/table/AbProfileTableModel.h"
+#include "rip/editor/print/table/AbProfileTabler.h"
 #include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/properties/XmlPrint.h"
 #include "rip/ui/TablePaneFactory.h"
@@ -134,6 +136,8 @@ bool DeviceProfilePanel::_selectRow(bool initial)
         if (initial && profile) {
             model->initialLimit(profile.get());
             model->fireTableDataChanged();
+            if (AbProfileTabler* tabler = i_mdtrPrint->getProfileTabler(); tabler != nullptr && tabler->getColumnModel() != nullptr)
+                tabler->getColumnModel()->fitUnstoredWidths();
         }
         QMutexLocker guard(&model->getLock());
         const int row = model->getProfileIndex(name);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cmn/widgets/DividerPlace.h"
 #include "rip/properties/PropEditorWindow.h"
 
 #include <QSplitter>
@@ -17,10 +18,7 @@ inline void loadDivider(QSplitter* split, const char* key, std::optional<int> fa
     const std::optional<int> at = settings.containsKey(k) ? std::optional<int>(settings.getInteger(k)) : fallback;
     if (split == nullptr || !at)
         return;
-    int total = 0;
-    for (int s : split->sizes())
-        total += s;
-    split->setSizes({*at, qMax(1, qMax(total, *at + 1) - *at)});
+    cmn::DividerPlace::place(split, *at);
 }
 
 // Stores the divider position of a split pane under the key.

@@ -16,6 +16,12 @@ AbOptionPanel::AbOptionPanel(OptionDialog* dialog, const QString& name, QTabWidg
 {
 }
 
+void AbOptionPanel::_buildPanel()
+{
+    AbTabablePanel::_buildPanel();
+    i_mprCmp.localize();
+}
+
 void AbOptionPanel::forceDisp()
 {
     if (i_propEnv != nullptr)

@@ -31,6 +31,9 @@ public:
 
 protected:
     virtual void _dispProperty() = 0;
+    // Builds the page; the group titles and labels made while it is laid out take their texts
+    // then.
+    void _buildPanel() override;
 
     // A group box with the standard panel border: its title label, then the rows added to the
     // returned grid. The group is placed as the page's next row.

@@ -355,7 +355,7 @@ void CmdJobComposite::_processComposite(const QList<Selected>& rows)
                 run.prepare();
                 done = run.save() && run.move(window);
             } catch (...) {
-                SimpleExceptionHandler::getInstance().handleCurrentException();
+                SimpleExceptionHandler::getInstance().handleCurrentExceptionWithReason(LOG_NOT_COMPOSITED);
             }
             if (!done)
                 JobRun::warn(MSG_NOT_COMPOSITED, run.failedName());

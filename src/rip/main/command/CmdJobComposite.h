@@ -40,6 +40,8 @@ public:
 
     static constexpr const char* MSG_MAX_OVER = "AJ1_JOB235_COMPOSITION_MAX_OVER";
     static constexpr const char* MSG_NOT_COMPOSITED = "EJ1_JOB434_NOT_COMPOSITED";
+    // Written to the application log when the composite fails: {0} the reason.
+    static constexpr const char* LOG_NOT_COMPOSITED = "The jobs could not be composited: {0}";
 
     // A row as it was selected when the command was chosen.
     struct Selected

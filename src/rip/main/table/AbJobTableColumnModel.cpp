@@ -2,6 +2,7 @@
 
 #include "cmn/time/TimeCalc.h"
 #include "cmn/util/MessageFormat.h"
+#include "cmn/widgets/ColumnFill.h"
 #include "cmn/widgets/NumberSpinner.h"
 #include "cmn/widgets/StoppableComboBox.h"
 #include "rip/exception/SimpleExceptionHandler.h"
@@ -145,7 +146,7 @@ void AbJobTableColumnModel::initTableColumns(QTableView* table)
         i_tblListened_s.insert(table);
         const QPointer<QTableView> view(table);
         connect(table->horizontalHeader(), &QHeaderView::sectionResized, this, [this, view]() {
-            if (view && !i_bRestoring && _serves(view->model()))
+            if (view && !i_bRestoring && !cmn::ColumnFill::isFilling(view) && _serves(view->model()))
                 _saveWidths(view);
         });
         connect(table, &QObject::destroyed, this, [this, table]() { i_tblListened_s.remove(table); });
@@ -155,10 +156,15 @@ void AbJobTableColumnModel::initTableColumns(QTableView* table)
 void AbJobTableColumnModel::_setCellWidth(QTableView* table)
 {
     try {
+        // The columns fill the table's width; without stored widths each column is as wide as
+        // its title and its values need until the operator resizes one.
+        cmn::ColumnFill* fill = cmn::ColumnFill::keep(table);
         PropMainWindow& settings = PropMainWindow::getInstance();
         const QString first = settings.getString(getWidthKey(0));
-        if (first.isEmpty())
+        if (first.isEmpty()) {
+            fill->fitContents();
             return;
+        }
         QHeaderView* header = table->horizontalHeader();
         const int count = i_tmdJob->getColumnCount();
         QList<int> stored;
@@ -170,11 +176,14 @@ void AbJobTableColumnModel::_setCellWidth(QTableView* table)
             total += header->sectionSize(i);
         }
         const QList<int> widths = proportionalWidths(stored, total);
-        if (widths.isEmpty())
+        if (widths.isEmpty()) {
+            fill->fitContents();
             return;
+        }
         i_bRestoring = true;
         for (int i = 0; i < count; ++i)
             header->resizeSection(i, widths.at(i));
+        fill->setWidths(widths);
         i_bRestoring = false;
     } catch (...) {
         i_bRestoring = false;

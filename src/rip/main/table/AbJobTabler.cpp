@@ -43,6 +43,7 @@
 #include "rip/versionup/VersionUpProcessor.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMutex>
@@ -71,6 +72,19 @@ QString msg(const char* key, const QVariant& a, const QVariant& b)
     return MsgLocalizer::getInstance().getFormatString(L(key), a, b);
 }
 
+// The document of an editable job that keeps it out of the list: its spool document or its
+// layout's layout document when it cannot be read (its path), else a null text.
+QString unreadableDocument(JobDir& job, AbEditableDirControler& store)
+{
+    if (!job.getSpoolInfo())
+        return job.getDir() + QLatin1Char('/') + QLatin1String(XmlSpool::MY_FILE_NAME);
+    const std::shared_ptr<LayoutDir> layout = store.getLayoutDir(job.getLayoutDir());
+    if (layout && layout->getLayoutParam())
+        return QString();
+    const QString folder = layout ? layout->getDir() : job.getLayoutDir();
+    return folder + QLatin1Char('/') + QLatin1String(XmlLayout::MY_FILE_NAME);
+}
+
 bool handle()
 {
     return SimpleExceptionHandler::getInstance().handleCurrentException();
@@ -93,6 +107,7 @@ constexpr const char* LOG_INCOMPLETE = "Incomplete job : {0}{1}";
 constexpr const char* LOG_REMOVED_PRN = "Jobs of removed printers set aside in {0}: {1}";
 // The job list's own texts (Message bundle).
 constexpr const char* MSG_KEPT_REMOVED_PRN = "IJ2_JOB025_KEEP_REMOVED_PRN";
+constexpr const char* MSG_KEPT_UNREADABLE = "IJ3_JOB029_KEPT_UNREADABLE";
 constexpr const char* MSG_CONFIRM_RESET = "CJ1_JOB142_CHG_PRN_RESET";
 constexpr const char* SUB_FOLDER_REMOVED = "Removed";
 
@@ -304,6 +319,28 @@ bool AbJobTabler::_checkAndAddJob(const QString& key, AbDirControler& store)
             store.setAsideJob(key, folder);
             MsgIssue::info(pane, msg(MSG_KEPT_REMOVED_PRN, name, folder));
             return false;
+        }
+        if (auto* editable = dynamic_cast<AbEditableDirControler*>(&store)) {
+            // A job that cannot be listed is not left unseen under the job root: it goes where
+            // the jobs go that cannot be used (kept in its folder with the setting off).
+            const QString unreadable = unreadableDocument(*job, *editable);
+            if (!unreadable.isNull()) {
+                QString name = job->getInputFileName();
+                if (name.isEmpty())
+                    name = key;
+                QString where = job->getDir();
+                const XmlEnv* env = XmlEnv::getInstance();
+                if (PropAppValue::getInstance().getBoolean(L(PropAppValue::DEL_ON_SPOOL_ERR)) && env) {
+                    // Moved even when its layout could not be told (the answer is false then).
+                    editable->removeIncompleteJob(key);
+                    const QString aside = env->getErrDir_(store.getMethod()) + key;
+                    if (QFileInfo(aside).isDir())
+                        where = aside;
+                }
+                MsgIssue::warning(pane, MsgLocalizer::getInstance().getFormatString(L(MSG_KEPT_UNREADABLE),
+                                                                                    QVariantList{name, unreadable, where}));
+                return false;
+            }
         }
         _addListRow(_makeListRow(*job));
         return true;

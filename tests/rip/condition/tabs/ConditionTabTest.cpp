@@ -230,6 +230,35 @@ TEST_F(ConditionTabTest, AFailingPreconditionWarnsForEveryFailedTestAndChangesNo
     EXPECT_TRUE(editor->told.isEmpty());
 }
 
+// The condition's own sets must exist to be applied: its calibration and device-adjust set for
+// the print tab, its cut set for the cut tab.
+TEST_F(ConditionTabTest, ApplyingAConditionWhoseSetsAreGoneWarnsAndChangesNothing)
+{
+    auto* print = show("KivClPropPrintPanel", "pl___t202");
+    const std::shared_ptr<XmlPrint> conditionPrint = condition()->getPrintParam();
+    conditionPrint->setCalibrationMode(1);
+    conditionPrint->setCalibrationCode(99);
+    conditionPrint->setDeviceAdjustSet(L("Gone"));
+    auto target = job();
+    editor->all = {target};
+    const auto printBefore = std::dynamic_pointer_cast<XmlPrint>(editor->print->clone());
+    press(print, "bt210o033");
+    EXPECT_TRUE(window.shown.contains("warning " + msg("EJ1_JOB431_NO_CALIBRATION", {L("Poster")})));
+    EXPECT_TRUE(window.shown.contains("warning " + msg("EJ2_JOB411_NO_ADJ_DEVICE", {L("Gone"), L("Poster")})));
+    EXPECT_TRUE(editor->print->equals(printBefore.get()));
+    EXPECT_TRUE(editor->told.isEmpty());
+
+    window.shown.clear();
+    auto* cut = show("PropCutPanel", "pl___t210");
+    condition()->getEditParam()->setCutFile(L("Gone"));
+    editor->cut = {target};
+    const auto jobBefore = std::dynamic_pointer_cast<XmlEdit>(target->clone());
+    press(cut, "bt212o034");
+    EXPECT_EQ(window.shown, QStringList{"warning " + msg("EJ2_JOB415_NO_ADJ_CUT", {L("Gone"), L("Poster")})});
+    EXPECT_TRUE(target->equals(jobBefore.get()));
+    EXPECT_TRUE(editor->told.isEmpty());
+}
+
 TEST_F(ConditionTabTest, ImageApplyMakesTheScaleFromTheJobsSizeAtFullScale)
 {
     auto* tab = show("ClPropImagePanel", "pl___t200");
@@ -282,6 +311,60 @@ TEST_F(ConditionTabTest, ImageActionsRefuseWithAnAdviceAndChangeNothing)
             EXPECT_TRUE(c.selected[i]->equals(before[i].get())) << i;
         EXPECT_TRUE(editor->told.isEmpty());
         EXPECT_EQ(fileOf(*condition(), L("EditParam.xml")), saved);
+    }
+}
+
+// The apply buttons follow only the appliable flag (the condition's profile is installed); the
+// take button and the tab's other buttons follow the selection and the hot-folder state.
+TEST_F(ConditionTabTest, ApplyFollowsTheFlagAndTakeFollowsTheHotFolderState)
+{
+    struct Tab
+    {
+        const char* cls;
+        const char* name;
+        QStringList apply;
+        const char* take;
+    };
+    const Tab tabs[] = {
+        {"ClPropImagePanel", "pl___t200", {L("bt211o034"), L("bt213o035")}, "bt215o037"},
+        {"KivClPropColorPanel", "pl___t201", {L("bt212o034"), L("bt213o035")}, "bt216o037"},
+        {"KivClPropPrintPanel", "pl___t202", {L("bt210o033")}, "bt214o036"},
+        {"PropCutPanel", "pl___t210", {L("bt212o034"), L("bt213o035")}, "bt216o037"},
+        {"PropAreaPanel", "pl___p500", {L("bt210o033")}, "bt214o036"},
+    };
+    struct State
+    {
+        bool appliable;
+        bool hotChanging;
+        bool apply;
+        bool take;
+    };
+    const State states[] = {
+        {true, false, true, true},
+        {false, false, false, true},
+        {true, true, true, false},
+        {false, true, false, false},
+    };
+    rip::AppStat& stat = rip::AppStat::getInstance();
+    for (const Tab& t : tabs) {
+        auto* tab = show(t.cls, t.name);
+        for (const State& st : states) {
+            SCOPED_TRACE(QStringLiteral("%1 appliable %2 hot %3").arg(L(t.cls)).arg(st.appliable).arg(st.hotChanging).toStdString());
+            if (st.hotChanging)
+                stat.setHotFolderChanging(true);
+            tab->forceApplyEnabled(st.appliable);
+            tab->forceDisp();
+            while (stat.isHotFolderChanging())
+                stat.setHotFolderChanging(false);
+            for (const QString& apply : t.apply) {
+                auto* b = tab->findChild<QPushButton*>(apply);
+                ASSERT_NE(b, nullptr) << qPrintable(apply);
+                EXPECT_EQ(b->isEnabled(), st.apply) << qPrintable(apply);
+            }
+            auto* take = tab->findChild<QPushButton*>(L(t.take));
+            ASSERT_NE(take, nullptr);
+            EXPECT_EQ(take->isEnabled(), st.take);
+        }
     }
 }
 

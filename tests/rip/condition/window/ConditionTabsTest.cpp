@@ -162,8 +162,11 @@ TEST_F(ConditionWindowTest, TheSpoolTabOfAnotherCoreStoresTheMacApplicationType)
     const QList<StandInTab*> others = standIns(w);
     ASSERT_EQ(others.size(), 4);
     QList<int> before;
-    for (StandInTab* t : others)
+    QList<int> targetsBefore;
+    for (StandInTab* t : others) {
         before.append(t->disps);
+        targetsBefore.append(t->targets);
+    }
     QTest::mouseClick(spool->getOtherButton(), Qt::LeftButton, {}, QPoint(6, spool->getOtherButton()->height() / 2));
     ASSERT_TRUE(spool->getOtherButton()->isChecked());
     i_presenter->clear();
@@ -176,8 +179,11 @@ TEST_F(ConditionWindowTest, TheSpoolTabOfAnotherCoreStoresTheMacApplicationType)
     ASSERT_EQ(i_presenter->messages().size(), 1);
     EXPECT_EQ(i_presenter->messages().first().kind, rip::MsgKind::QuietInfo);
     EXPECT_EQ(i_presenter->messages().first().text, msg(rip::PropSpoolPanel::MSG_UPDATED, "Poster"));
-    for (int i = 0; i < others.size(); ++i)
+    // Every tab takes the condition's documents afresh and shows them.
+    for (int i = 0; i < others.size(); ++i) {
+        EXPECT_GT(others[i]->targets, targetsBefore[i]) << others[i]->objectName().toStdString();
         EXPECT_GT(others[i]->disps, before[i]) << others[i]->objectName().toStdString();
+    }
 
     // A save that fails leaves the condition as saved, in memory too, and says so.
     QTest::mouseClick(spool->getGraphicButton(), Qt::LeftButton, {}, QPoint(6, spool->getGraphicButton()->height() / 2));

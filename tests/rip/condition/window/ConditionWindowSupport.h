@@ -22,6 +22,7 @@
 #include "rip/db/ProfileDbClasses.h"
 #include "rip/db/ProfileDbFixture.h"
 #include "rip/editor/EditorControler.h"
+#include "rip/epilogue/Epilogue.h"
 #include "rip/info/AbPropertyInfoPanel.h"
 #include "rip/info/IfPropEditPanel.h"
 #include "rip/instance/ClassUtil.h"
@@ -181,6 +182,9 @@ protected:
         ASSERT_TRUE(QDir().mkpath(i_env->queryHotRootDir()));
         rip::PropConditionWindow::disposeInstance();
         rip::AppStat::getInstance().setCoreDesc(L("Kiv"));
+        // A window whose setting tab cannot be made ends the program (the tests that register no
+        // stand-in tabs meet this): here the end is only noted.
+        oldEndHook = rip::Epilogue::setEndHook([this](bool normal) { ends.append(normal); });
         // As the workstation installs it.
         rip::AbEditableConditionControler::setConditionWindowFactory([](int printerNo, int method) -> rip::IfConditionWindow* {
             const QString name = rip::ClassUtil::getConditionWindowName(method);
@@ -201,6 +205,7 @@ protected:
         for (const QString& t : tabs)
             rip::ClassUtil::unregisterClass(rip::AbPropAppliablePanel::getTabClassName(t));
         rip::AbEditableConditionControler::setConditionWindowFactory({});
+        rip::Epilogue::setEndHook(oldEndHook);
         rip::EditorControler::disposeInstance();
         while (rip::AppStat::getInstance().isHotFolderChanging())
             rip::AppStat::getInstance().setHotFolderChanging(false);
@@ -341,6 +346,9 @@ protected:
     MemoryHot hot;
     WorkerGate gate;
     QStringList tabs;
+    // The ends of the program asked for (false: abnormal), in order.
+    QList<bool> ends;
+    rip::Epilogue::EndHook oldEndHook;
 };
 
 } // namespace conditiontest

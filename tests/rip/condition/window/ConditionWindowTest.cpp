@@ -6,11 +6,13 @@
 #include "rip/condition/PropHotPanel.h"
 #include "rip/instance/TitleUtil.h"
 #include "rip/localize/LiteralLocalizer.h"
+#include "rip/logging/LogCapture.h"
 #include "rip/condition/PropSpoolPanel.h"
 #include "rip/properties/XmlPrint.h"
 #include "rip/properties/XmlSpool.h"
 
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QRadioButton>
 #include <QSplitter>
 
@@ -140,6 +142,40 @@ TEST_F(ConditionWindowTest, TheEditorClosingDuringAChangeRemovesTheWindowOnceThe
     // The geometry was not saved on this road.
     rip::PropConditionWindow::disposeInstance();
     EXPECT_EQ(rip::PropConditionWindow::getInstance().getInteger(L(rip::PropConditionWindow::X)), 0);
+}
+
+// A setting tab whose class cannot be made is a broken installation: the failure is logged
+// and the program is ended abnormally.
+TEST_F(ConditionWindowTest, ASettingTabThatCannotBeMadeEndsTheProgram)
+{
+    standIns({L("ClPropImagePanel"), L("KivClPropColorPanel"), L("KivClPropPrintPanel")});
+    const QString cut = rip::AbPropAppliablePanel::getTabClassName(L("PropCutPanel"));
+    ASSERT_FALSE(rip::ClassUtil::isRegistered(cut));
+    // The handler logs once the environment is loaded, as in the workstation.
+    const bool loaded = rip::FoundationEnv::isEnvLoaded();
+    rip::FoundationEnv::setEnvLoaded(true);
+    const std::shared_ptr<cmn::Logger> logger = rip::AppLogger::getLogger();
+    const std::optional<cmn::Level> level = logger->getLevel();
+    logger->setLevel(cmn::Level::ALL);
+    auto log = std::make_shared<testlog::RecordingHandler>();
+    logger->addHandler(log);
+    const auto restore = qScopeGuard([&] {
+        logger->removeHandler(log);
+        logger->setLevel(level);
+        rip::FoundationEnv::setEnvLoaded(loaded);
+    });
+    rip::AbConditionWindow* w = open(ROLL, 0);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(ends, QList<bool>{false});
+    EXPECT_TRUE(log->lines().join(L("\n")).contains(cut)) << "the missing class is logged";
+    EXPECT_FALSE(tabNames(w).contains(L("pl___t210")));
+    ends.clear();
+    delete w;
+
+    // A model without a cut tab builds without it.
+    w = open(NO_CUT, 0);
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(ends.isEmpty());
 }
 
 TEST_F(ConditionWindowTest, TheTabsFollowTheModelAndTheCore)

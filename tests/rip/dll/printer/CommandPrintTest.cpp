@@ -11,6 +11,10 @@
 #include "rip/properties/PropPortFile.h"
 #include "rip/properties/PropPortPsvr.h"
 
+#include <QFileInfo>
+
+#include <limits>
+
 using rip::AbRipNativeParent;
 
 namespace {
@@ -93,6 +97,28 @@ TEST_F(CommandPrintTest, ColorPagesPrintSendsEachPageWithItsCopies)
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(pages[i].page, expected[i].first) << i;
         EXPECT_EQ(QPoint(pages[i].x, pages[i].y), expected[i].second) << i;
+    }
+}
+
+// A job's file may ask for more copies than any job can have (or none): the print refuses it
+// before any printer data are put together, and nothing reaches the port.
+TEST_F(CommandPrintTest, CopiesBeyondTheirLimitsAreRefusedBeforeAnythingIsSent)
+{
+    int n = 0;
+    for (const qint32 copies : {0, 10000, 1000000000, std::numeric_limits<qint32>::max()}) {
+        SCOPED_TRACE(copies);
+        const QString name = QStringLiteral("C%1").arg(++n);
+        loctest::Job job(name, {0.0, 0.0}, {300, 200});
+        job.edit = [copies](rip::XmlEdit& e) { e.setDuplicateCount(copies); };
+        const auto layout = this->layout({job});
+        writePage(name, 1, 300, 200);
+        const auto location = layout->createLocationPages();
+        rip::CutInfo cut(layout, location);
+        const auto port = filePort();
+        rip::CommandPrint print = command(layout);
+        EXPECT_EQ(print.colorPagesPrint(*printerEnv(), *layout->getLayoutParam(), *layout->getPrintParam(), *location, cut, *port),
+                  AbRipNativeParent::NATIVE_FAILED);
+        EXPECT_FALSE(QFileInfo::exists(i_dir.filePath("out/Default.vxl")));
     }
 }
 

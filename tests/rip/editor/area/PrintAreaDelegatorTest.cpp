@@ -79,6 +79,14 @@ TEST_F(PrintAreaDelegatorTest, EachChangeBringsThePresetBackIntoTheLargestArea)
          {300, 200, 155, 0, 0, 0}, centreScan},
         {"centred: the other axis as standard", "040201", Kind::FIXED, {300, 500, 0, 0, 0, 0}, D::IDX_CLIP_FEED,
          {300, 420, 0, 0, 150, 210}, centreScan},
+        {"centred: a width below the minimum is centred at the minimum", "040201", Kind::FIXED, {10, 200, 0, 0, 0, 0},
+         D::IDX_CLIP_SCAN, {25.4, 200, 292.3, 0, 12.7, 100}, centreScan},
+        {"centred: a move centres the fixed axis, the other as standard", "040201", Kind::FIXED,
+         {300, 200, 400, 300, 0, 0}, D::IDX_CLIP_OFFSET, {300, 200, 155, 220, 150, 100}, centreScan},
+        {"detection: both sizes from the printer at once", "060102", Kind::DETECT, {10, 600, 0, 40, 9, 9},
+         D::IDX_CLIP_SIZE, {25.4, 505, 289.8, 0, 0, 0}},
+        {"a feed origin change clamps both origins", "030201", Kind::STANDARD, {1000, 500, 0, 0, -3, 600},
+         D::IDX_ORG_FEED, {1000, 500, 0, 0, 0, 500}},
         {"detection: a width is centred across the table", "060102", Kind::DETECT, {305, 200, 0, 40, 9, 9},
          D::IDX_CLIP_SCAN, {305, 200, 150, 40, 0, 0}},
         {"detection: a length starts at the near edge", "060102", Kind::DETECT, {305, 600, 0, 40, 9, 9},
@@ -114,6 +122,13 @@ TEST_F(PrintAreaDelegatorTest, AZeroIsStoredAsAWholeNumberAndTheMinimumFollowsIt
     d->setTarget(area);
     d->changePropValue(AbPrintAreaDelegator::IDX_CLIP_SCAN_OFFSET);
     EXPECT_EQ(area->getString(QString::fromLatin1(AbPropArea::AREA_X)), QStringLiteral("0"));
+
+    // Also where the stored number already is 0.
+    const std::unique_ptr<AbPrintAreaDelegator> detect = delegator(Kind::DETECT, "060102");
+    area->set(QString::fromLatin1(AbPropArea::ORG_X), QStringLiteral("0.0"));
+    detect->setTarget(area);
+    detect->changePropValue(AbPrintAreaDelegator::IDX_ORG_SCAN);
+    EXPECT_EQ(area->getString(QString::fromLatin1(AbPropArea::ORG_X)), QStringLiteral("0"));
 
     d->setPrintAreaScanLimit(50.0);
     area->set(QString::fromLatin1(AbPropArea::AREA_SCAN), 30.0);

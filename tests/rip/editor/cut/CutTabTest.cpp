@@ -662,6 +662,37 @@ TEST_F(CutSetupTest, OuterFrameCutMarkersAndTool)
         EXPECT_FALSE(box(P, name)->isEnabled()) << name;
 }
 
+// Without the plotter's settings there is no default to give: switching a value on leaves the
+// value and its box as they were; switching one off still stores its marker.
+TEST_F(CutSetupTest, WithoutPlotterSettingsNoDefaultIsGiven)
+{
+    rollPrinter->setPropPlotter(nullptr);
+    ASSERT_NE(openSetup([](rip::XmlEdit& e) {
+                  e.setCutOuterFrameCut(true);
+                  e.setCutOuterFrameCutSpeed(-1);
+                  e.setCutOuterFrameCutPress(-1);
+                  e.setCutOuterFrameCutOffset(0.3);
+              }),
+              nullptr);
+    using O = rip::cut::CutOptionPanel;
+    const char* P = rip::CutSetupPanel::PNL_CUT_OPTION;
+    for (const char* name : {O::CHK_SPEED, O::CHK_PRESS}) {
+        SCOPED_TRACE(name);
+        click(box(P, name));
+        EXPECT_FALSE(box<QAbstractButton>(P, name)->isChecked());
+    }
+    EXPECT_EQ(edit().getCutOuterFrameCutSpeed(), -1);
+    EXPECT_EQ(edit().getCutOuterFrameCutPress(), -1);
+    EXPECT_TRUE(box<rip::NumberSpinnerEx>(P, O::SPI_SPEED)->getTextField()->text().isEmpty());
+    EXPECT_FALSE(box(P, O::SPI_SPEED)->isEnabled());
+
+    click(box(P, O::CHK_OFFSET));
+    EXPECT_EQ(edit().getCutOuterFrameCutOffset(), -1.0);
+    click(box(P, O::CHK_OFFSET));
+    EXPECT_FALSE(box<QAbstractButton>(P, O::CHK_OFFSET)->isChecked());
+    EXPECT_EQ(edit().getCutOuterFrameCutOffset(), -1.0);
+}
+
 // Roll to leaf shows the leaf panel and keeps the stored counts; a stored position outside 1
 // to 5 shows the dummy, and a button stores its element, the other kept.
 TEST_F(CutSetupTest, RegisterMarkDetection)

@@ -14,6 +14,7 @@
 #include "rip/editor/print/mode/HeadunitCount.h"
 #include "rip/editor/print/mode/ProcUseHead010501.h"
 #include "rip/instance/ClassUtil.h"
+#include "rip/logging/LogCapture.h"
 #include "rip/stat/AppStat.h"
 #include "rip/model/ModelItem.h"
 #include "rip/editor/print/mode/SpPrintModePanel.h"
@@ -406,6 +407,26 @@ TEST_F(HeadunitTabTest, TheJobsOwnUnitsStartWithAllAndARefusedClickIsUndone)
     EXPECT_FALSE(unit1->isEnabled());
     click(button(panel, Panel::RDO_HEADUNIT_JOB));
     EXPECT_EQ(print->getUseHeadunit(), 15) << "all units again";
+}
+
+// A model whose head-unit rule is missing: the failure goes to the exception handler's log, the
+// boxes are built, and neither the radios nor the boxes change the document or each other.
+TEST_F(HeadunitTabTest, AModelWithoutItsRuleLogsTheFailureAndItsControlsChangeNothing)
+{
+    rip::ClassUtil::unregisterClass(ruleName());
+    print->setUseHeadunit(6);
+    testlog::appLog()->clear();
+    Panel* panel = modePanel(0);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(testlog::appLog()->lines().join(L("\n")).contains(ruleName())) << "the missing rule is logged";
+    ASSERT_NE(button(panel, "cb606____3"), nullptr);
+    const QList<bool> before = boxes(panel);
+    for (const char* name : {"cb606____3", "cb606____0", Panel::RDO_HEADUNIT_PNL, Panel::RDO_HEADUNIT_JOB}) {
+        SCOPED_TRACE(name);
+        click(button(panel, name));
+        EXPECT_EQ(print->getUseHeadunit(), 6);
+        EXPECT_EQ(boxes(panel), before);
+    }
 }
 
 TEST_F(PrintModeTabTest, ClearInkShowsWithItsSetAndEachUvPassGetsItsOwnIllumination)

@@ -3,7 +3,9 @@
 
 #include "rip/db/CalibrationItem.h"
 #include "rip/editor/print/adjust/DeviceAdjustRules.h"
+#include "rip/editor/print/calibration/table/CalibrationComparator.h"
 #include "rip/editor/print/calibration/table/CalibrationTableModel.h"
+#include "rip/editor/print/table/ProfileComparator.h"
 #include "rip/editor/print/table/AbProfileTableModel.h"
 #include "rip/localize/LiteralLocalizer.h"
 #include "rip/unit/UnitUtil.h"
@@ -131,6 +133,17 @@ TEST_F(ProfileTableModelTest, HeaderClicksAlternateAndANarrowingPickRestoresList
     // Case-sensitive code order: upper case before lower case.
     model.sort(rip::AbProfileTableModel::IDX_INKSET);
     EXPECT_EQ(shown().first(), L("Film.icc"));
+
+    // The comparator of a column: equal texts are equal in both directions (the sort keeps
+    // their order), others swap with the direction.
+    const ProfileInfo gloss = row("a", "CMYK", "Gloss", "720", "v2.0");
+    const ProfileInfo matte = row("b", "CMYK", "matte", "720", "v2.0");
+    const rip::ProfileComparator up(model, media, true);
+    const rip::ProfileComparator down(model, media, false);
+    EXPECT_LT(up.compare(gloss, matte), 0);
+    EXPECT_GT(down.compare(gloss, matte), 0);
+    EXPECT_EQ(down.compare(gloss, gloss), 0);
+    EXPECT_EQ(rip::ProfileComparator(model, rip::AbProfileTableModel::IDX_INKSET, false).compare(gloss, matte), 0);
 }
 
 TEST_F(ProfileTableModelTest, ProfileRowsAreFoundIgnoringCase)
@@ -240,6 +253,9 @@ TEST_F(CalibrationRowTest, CellsAndSortingFollowTheShownTexts)
     EXPECT_EQ(model.getCalibration(2)->getCalibrationCode(), 13);
     model.sort(1);
     EXPECT_EQ(model.getCalibration(2)->getCalibrationCode(), 12);
+    const rip::CalibrationComparator byComment(model, 2, false);
+    EXPECT_GT(byComment.compare(*model.getCalibrationInfo(11), *model.getCalibrationInfo(12)), 0);
+    EXPECT_EQ(byComment.compare(*model.getCalibrationInfo(11), *model.getCalibrationInfo(11)), 0);
     EXPECT_EQ(rip::CalibrationTableModel::defaultWidth(L(rip::CalibrationInfo::TYPE)), 200);
     EXPECT_EQ(rip::CalibrationTableModel::defaultWidth(L(rip::CalibrationInfo::DATE)), 200);
     EXPECT_EQ(rip::CalibrationTableModel::defaultWidth(L(rip::CalibrationInfo::COMMENT)), 300);

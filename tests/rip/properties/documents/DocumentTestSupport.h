@@ -3,6 +3,8 @@
 #include "rip/properties/AbXmlProperty.h"
 #include "rip/properties/AccessXml.h"
 #include "rip/properties/JobDocumentClasses.h"
+#include "rip/notification/MsgIssue.h"
+#include "rip/notification/ScriptedMsgPresenter.h"
 
 #include <QTemporaryDir>
 
@@ -31,4 +33,19 @@ protected:
     }
 
     QTemporaryDir i_dir;
+};
+
+// The same with every message and question recorded (questions answered No).
+class PresentedDocumentTest : public DocumentTest {
+protected:
+    void SetUp() override
+    {
+        DocumentTest::SetUp();
+        i_presenter = std::make_shared<rip::ScriptedMsgPresenter>(1);
+        i_old = rip::MsgIssue::setPresenter(i_presenter);
+    }
+    void TearDown() override { rip::MsgIssue::setPresenter(i_old); }
+
+    std::shared_ptr<rip::ScriptedMsgPresenter> i_presenter;
+    std::shared_ptr<rip::IfMsgPresenter> i_old;
 };

@@ -44,26 +44,15 @@ const NamedDocument c_named[] = {
      }},
 };
 
-class StoredNamesTest : public DocumentTest
+class StoredNamesTest : public PresentedDocumentTest
 {
 protected:
-    void SetUp() override
-    {
-        DocumentTest::SetUp();
-        i_presenter = std::make_shared<rip::ScriptedMsgPresenter>(1);
-        i_old = rip::MsgIssue::setPresenter(i_presenter);
-    }
-    void TearDown() override { rip::MsgIssue::setPresenter(i_old); }
-
     bool shown(rip::MsgKind kind, const char* key) const
     {
         for (const auto& m : i_presenter->messages())
             if (m.kind == kind && m.text.contains(QLatin1String(key))) return true;
         return false;
     }
-
-    std::shared_ptr<rip::ScriptedMsgPresenter> i_presenter;
-    std::shared_ptr<rip::IfMsgPresenter> i_old;
 };
 
 } // namespace

@@ -315,8 +315,8 @@ TEST_F(XmlEditTest, DefaultsOfANewDocument)
 TEST_F(XmlEditTest, EveryStoredPropertyRoundTrips)
 {
     auto e = everything();
-    e->setTrimTop(std::numeric_limits<double>::quiet_NaN());
-    e->setEdgeTop(-std::numeric_limits<double>::infinity());
+    e->setTrimTop(std::numeric_limits<double>::denorm_min());
+    e->setEdgeTop(-std::numeric_limits<double>::max());
     e->setRecital(QString(""));   // empty stays apart from absent
 
     auto back = roundTrip(*e, "EditParam.xml");

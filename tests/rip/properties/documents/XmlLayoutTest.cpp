@@ -193,7 +193,7 @@ TEST_F(XmlLayoutTest, EveryPropertyRoundTrips)
 {
     auto l = newLayout();
     l->addJob("20260101_101010_001", PtDouble(12.5, -3.25), 7);
-    l->addJob("20260101_101010_002", PtDouble(std::numeric_limits<double>::infinity(), std::nan("")), 3);
+    l->addJob("20260101_101010_002", PtDouble(std::numeric_limits<double>::max(), -0.0), 3);
     l->addJob("");   // an empty name stays empty
     PositionJob& tiled = l->getPosition(0);
     tiled.addTile(QPoint(2, 1), PtDouble(5, 6));
@@ -217,8 +217,8 @@ TEST_F(XmlLayoutTest, EveryPropertyRoundTrips)
     EXPECT_EQ(back->getPosition(0).queryZOrder(), 7);
     EXPECT_EQ(*back->getPosition(0).getOffset(), PtDouble(12.5, -3.25));
     const PtDouble odd = *back->getPosition(1).getOffset();
-    EXPECT_TRUE(std::isinf(odd.getX()) && odd.getX() > 0);
-    EXPECT_TRUE(std::isnan(odd.getY()));
+    EXPECT_EQ(odd.getX(), std::numeric_limits<double>::max());
+    EXPECT_TRUE(odd.getY() == 0.0 && std::signbit(odd.getY()));
     ASSERT_EQ(back->getPosition(0).queryTileCounts(), 2);
     EXPECT_EQ(back->getPosition(0).getTileNumber(0), QPoint(2, 1));
     EXPECT_EQ(*back->getPosition(0).getPosition(QPoint(2, 1)).getOffset(), PtDouble(5, 6));

@@ -211,8 +211,8 @@ TEST_F(XmlSpoolTest, EveryPropertyRoundTrips)
     const QDateTime date(QDate(2026, 12, 21), QTime(13, 45, 6, 789));
     s.setDate(date);
     s.setSpooled(1);
-    s.setScanDpi(std::numeric_limits<double>::quiet_NaN());
-    s.setFeedDpi(-std::numeric_limits<double>::infinity());
+    s.setScanDpi(std::numeric_limits<double>::denorm_min());
+    s.setFeedDpi(-std::numeric_limits<double>::max());
     s.setPaperSize(QSize(123456, -7));
     s.setPreviewSize(QSize(0, 0));
     s.setPages(42);
@@ -244,8 +244,8 @@ TEST_F(XmlSpoolTest, EveryPropertyRoundTrips)
     EXPECT_EQ(back->getSpoolFileSize(), 3LL * 1024 * 1024 * 1024);
     EXPECT_EQ(back->getDate(), date);
     EXPECT_EQ(back->getSpooled(), 1);
-    EXPECT_TRUE(std::isnan(*back->getScanDpi()));
-    EXPECT_EQ(*back->getFeedDpi(), -std::numeric_limits<double>::infinity());
+    EXPECT_EQ(*back->getScanDpi(), std::numeric_limits<double>::denorm_min());
+    EXPECT_EQ(*back->getFeedDpi(), -std::numeric_limits<double>::max());
     EXPECT_EQ(back->getPaperSize(), QSize(123456, -7));
     EXPECT_EQ(back->getPreviewSize(), QSize(0, 0));
     EXPECT_EQ(back->getPages(), 42);

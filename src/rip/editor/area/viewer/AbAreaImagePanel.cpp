@@ -93,6 +93,9 @@ void AbAreaImagePanel::_createComponents()
     i_mprCmp.addComponent(ComboBoxFactory::getInstance().create(L(CMB_MOVEMENT), this, 5, texts, STEP_START));
     i_mprCmp.addComponent(LengthUnitLabelFactory::getInstance().create(L(LBL_MOVEMENT_UNIT)));
     ScaleViewerPanel* panel = ScaleViewerPanelFactory::getInstance().create(L(PNL_AREA_IMAGE), this);
+    // The table is drawn to fit whatever room the tab gives it (fitted again when the room
+    // changes), so the size of an earlier fit never holds a divider back.
+    panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     panel->installEventFilter(this);
     i_mprCmp.addComponent(panel);
     i_delegatorAreaImage = _createDelegator();
@@ -385,6 +388,8 @@ void AbAreaImagePanel::removeScaleViewerPanelListener(const AreaImageAdapterPtr&
 
 bool AbAreaImagePanel::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == getScaleViewerPanel() && event->type() == QEvent::Resize && i_propArea)
+        _disp();
     if (watched == getScaleViewerPanel()) {
         int kind = 0;
         switch (event->type()) {

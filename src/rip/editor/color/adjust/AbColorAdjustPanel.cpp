@@ -1,5 +1,6 @@
 #include "rip/editor/color/adjust/AbColorAdjustPanel.h"
 
+#include "cmn/widgets/DividerPlace.h"
 #include "rip/adjust/ClColorAdjustControler.h"
 #include "rip/adjust/SpColorAdjustControler.h"
 #include "rip/editor/EditorControler.h"
@@ -135,11 +136,7 @@ void AbColorAdjustPanel::reportUpdatePressed()
 
 void AbColorAdjustPanel::loadProperty()
 {
-    if (QSplitter* split = _splitter()) {
-        const qint32 at = PropEditorWindow::getInstance().getInteger(L(PropEditorWindow::COLOR_CL_ADJUST_SPLIT_V));
-        const int total = std::max(split->width(), at + 400);
-        split->setSizes({at, total - at});
-    }
+    cmn::DividerPlace::place(_splitter(), PropEditorWindow::getInstance().getInteger(L(PropEditorWindow::COLOR_CL_ADJUST_SPLIT_V)));
     AbTabablePanel::loadProperty();
 }
 

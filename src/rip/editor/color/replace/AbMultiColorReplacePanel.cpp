@@ -1,5 +1,7 @@
 #include "rip/editor/color/replace/AbMultiColorReplacePanel.h"
 
+#include "cmn/widgets/WholeWidth.h"
+#include "cmn/widgets/DividerPlace.h"
 #include "cmn/widgets/StoppableCheckBox.h"
 #include "rip/editor/color/replace/AbMultiColorSetupPanel.h"
 #include "rip/editor/color/replace/MultiColorInfoPanel.h"
@@ -54,6 +56,8 @@ void AbMultiColorReplacePanel::_createParts(AbMultiColorSetupPanel* setup, int t
     auto* scroll = new QScrollArea();
     scroll->setWidget(upper);
     scroll->setWidgetResizable(true);
+    // The colour's information and its amounts are never cut.
+    cmn::WholeWidth::keep(scroll);
     QSplitter* split = SplitPaneFactory::getInstance().create(T::L(SPL_TABLE), this, Qt::Vertical);
     split->addWidget(scroll);
     split->addWidget(i_pnlTable);
@@ -79,11 +83,7 @@ QSplitter* AbMultiColorReplacePanel::_splitter() const
 
 void AbMultiColorReplacePanel::_loadSplit(const char* key)
 {
-    if (QSplitter* split = _splitter()) {
-        const qint32 at = PropEditorWindow::getInstance().getInteger(T::L(key));
-        const int total = std::max(split->height(), at + 200);
-        split->setSizes({at, total - at});
-    }
+    cmn::DividerPlace::place(_splitter(), PropEditorWindow::getInstance().getInteger(T::L(key)));
 }
 
 void AbMultiColorReplacePanel::_storeSplit(const char* key)

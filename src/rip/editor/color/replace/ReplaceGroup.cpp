@@ -1,5 +1,6 @@
 #include "rip/editor/color/replace/ReplaceGroup.h"
 
+#include "cmn/widgets/DividerPlace.h"
 #include "cmn/color/Lab.h"
 #include "cmn/math/DimDouble.h"
 #include "cmn/math/RectDouble.h"
@@ -161,11 +162,7 @@ cmn::StoppableTabbedPane* ReplaceGroup::getPreviewTabs() const
 
 void ReplaceGroup::loadProperty()
 {
-    if (QSplitter* split = _splitter()) {
-        const qint32 at = PropEditorWindow::getInstance().getInteger(T::L(PropEditorWindow::COLOR_REPLACE_SPLIT_PREVIEW));
-        const int total = std::max(split->width(), at + 400);
-        split->setSizes({at, total - at});
-    }
+    cmn::DividerPlace::place(_splitter(), PropEditorWindow::getInstance().getInteger(T::L(PropEditorWindow::COLOR_REPLACE_SPLIT_PREVIEW)));
     AbMappablePanel::loadProperty();
 }
 

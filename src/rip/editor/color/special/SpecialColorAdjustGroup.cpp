@@ -1,5 +1,6 @@
 #include "rip/editor/color/special/SpecialColorAdjustGroup.h"
 
+#include "cmn/widgets/DividerPlace.h"
 #include "rip/editor/color/special/SpecialColorAdjustListPanel.h"
 #include "rip/editor/color/special/SpecialInkLimitCurvePanel.h"
 #include "rip/literal/ColorLiteral.h"
@@ -129,11 +130,7 @@ void SpecialColorAdjustGroup::update(QObject* source, const cmn::ComponentEvent&
 
 void SpecialColorAdjustGroup::loadProperty()
 {
-    if (QSplitter* split = _splitter()) {
-        const qint32 at = PropEditorWindow::getInstance().getInteger(L(PropEditorWindow::SPECIAL_COLOR_ADJUST_SPLIT_V));
-        const int total = std::max(split->width(), at + 400);
-        split->setSizes({at, total - at});
-    }
+    cmn::DividerPlace::place(_splitter(), PropEditorWindow::getInstance().getInteger(L(PropEditorWindow::SPECIAL_COLOR_ADJUST_SPLIT_V)));
     AbTabablePanel::loadProperty();
 }
 

@@ -6,6 +6,7 @@
 #include "rip/editor/EditJobStructure.h"
 #include "rip/editor/EditorControler.h"
 #include "rip/editor/image/JobSizeCalc.h"
+#include "rip/literal/LimitLiteral.h"
 #include "rip/properties/AbPropModel.h"
 #include "rip/properties/XmlEdit.h"
 #include "rip/properties/XmlPrint.h"
@@ -28,9 +29,11 @@ void plainHints(QPainter& g)
     g.setRenderHint(QPainter::TextAntialiasing, false);
 }
 
+// The copies drawn: never more than a job can have (a file may ask for more; the editor's
+// check and the RIP refuse such a count).
 int countOf(const std::optional<qint32>& v)
 {
-    return std::max(1, v.value_or(1));
+    return std::clamp(v.value_or(1), LimitLiteral::MIN_JOB_COPY, LimitLiteral::MAX_JOB_COPY);
 }
 
 // A rectangle that contains the point, Java's way: the far edges are outside.

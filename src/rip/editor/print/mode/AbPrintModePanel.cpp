@@ -765,8 +765,12 @@ void AbPrintModePanel::update(QObject* source, const cmn::ComponentEvent&)
             _dispUseHeadunit();
             _setEnabled();
         } else if (name.startsWith(QLatin1String(CHK_HEADUNIT))) {
-            if (!i_procHeadunit)
+            if (!i_procHeadunit) {
+                // Without a rule a click is taken back: the box shows what the document keeps.
+                if (auto* box = dynamic_cast<cmn::StoppableCheckBox*>(source))
+                    box->setCheckedQuietly(!box->isChecked());
                 return;
+            }
             bool ok = false;
             const int index = name.mid(int(qstrlen(CHK_HEADUNIT))).toInt(&ok);
             if (!ok)

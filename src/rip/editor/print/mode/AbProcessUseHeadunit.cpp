@@ -22,10 +22,8 @@ QString AbProcessUseHeadunit::getClassName(const QString& code, const QString& s
 std::shared_ptr<AbProcessUseHeadunit> AbProcessUseHeadunit::create(const QString& code, const QString& subCode,
                                                                    int headunits)
 {
-    const QString name = getClassName(code, subCode);
-    if (!ClassUtil::isRegistered(name))
-        return nullptr;
-    return ClassUtil::newInstance<AbProcessUseHeadunit, int>(name, headunits);
+    // A model without its rule is a broken installation: the caller hands the failure on.
+    return ClassUtil::newInstance<AbProcessUseHeadunit, int>(getClassName(code, subCode), headunits);
 }
 
 } // namespace rip

@@ -8,6 +8,7 @@
 #include "rip/ui/ComboBoxFactory.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QHeaderView>
 #include <QPainter>
 #include <QTableView>
@@ -43,7 +44,27 @@ ProfileTableColumnModelListener::ProfileTableColumnModelListener(QTableView* tab
     , i_tblProf(table)
     , i_sPropWidth(std::move(widthPattern))
 {
-    connect(table->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { columnMarginChanged(); });
+    connect(table->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+        if (i_bOperator)
+            columnMarginChanged();
+    });
+    table->horizontalHeader()->viewport()->installEventFilter(this);
+}
+
+bool ProfileTableColumnModelListener::eventFilter(QObject*, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        i_bOperator = true;
+        break;
+    case QEvent::MouseButtonRelease:
+        i_bOperator = false;
+        break;
+    default:
+        break;
+    }
+    return false;
 }
 
 void ProfileTableColumnModelListener::columnMarginChanged()
@@ -87,7 +108,8 @@ void AbProfileTableColumnModel::initTableColumns()
 void AbProfileTableColumnModel::_setCellWidth()
 {
     const PropEditorWindow& settings = PropEditorWindow::getInstance();
-    if (!settings.containsKey(getWidthKey(0)))
+    i_bFitWidths = !settings.containsKey(getWidthKey(0));
+    if (i_bFitWidths)
         return;
     QHeaderView* header = i_tblProf->horizontalHeader();
     QList<qint32> stored;
@@ -99,6 +121,16 @@ void AbProfileTableColumnModel::_setCellWidth()
     const QList<int> widths = AbProfileTableModel::scaleWidths(stored, total);
     for (int i = 0; i < widths.size(); ++i)
         header->resizeSection(i, widths.at(i));
+}
+
+void AbProfileTableColumnModel::fitUnstoredWidths()
+{
+    if (!i_bFitWidths)
+        return;
+    i_bFitWidths = false;
+    const QHeaderView* header = i_tblProf->horizontalHeader();
+    for (int i = 0; i + 1 < header->count(); ++i)
+        i_tblProf->resizeColumnToContents(header->logicalIndex(i));
 }
 
 void AbProfileTableColumnModel::_setCellPosition()

@@ -29,16 +29,23 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 };
 
-// Stores the column widths whenever a column is resized; positions are never written.
+// Stores the column widths whenever the operator resizes a column (dragging a column's edge
+// in the header); widths the table gives its columns itself (fitting them to their values,
+// widening the last one with the table) are not the operator's and are not stored. Positions
+// are never written.
 class ProfileTableColumnModelListener final : public QObject
 {
 public:
     ProfileTableColumnModelListener(QTableView* table, QString widthPattern, QObject* parent);
     void columnMarginChanged();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QTableView* i_tblProf;
     QString i_sPropWidth;
+    bool i_bOperator = false;
 };
 
 // The columns of the profile table: widths and positions from the editor-window settings,
@@ -49,6 +56,9 @@ public:
     virtual ~AbProfileTableColumnModel();
 
     void initTableColumns();
+    // Without stored widths, once the table shows its rows: every column but the last (which
+    // takes the rest) as wide as its title and its values, so that no value is cut.
+    void fitUnstoredWidths();
     QString getWidthKey(int column) const;
     QString getPositionKey(int column) const;
 
@@ -68,6 +78,7 @@ protected:
     QString i_sPropWidth;
     QString i_sPropPos;
     QList<QComboBox*> i_cmbEdtr_l;
+    bool i_bFitWidths = false;
 };
 
 class ClProfileTableColumnModel final : public AbProfileTableColumnModel

@@ -1,6 +1,6 @@
 #include "rip/editor/print/table/AbProfileTableModel.h"
 
-#include "rip/editor/print/table/TableRows.h"
+#include "rip/editor/print/table/ProfileComparator.h"
 
 #include "cmn/util/MessageFormat.h"
 #include "rip/db/DeviceProfile.h"
@@ -156,10 +156,9 @@ void AbProfileTableModel::sort(int column)
     QMutexLocker guard(&i_lock);
     if (column < 0 || column >= COLUMNS)
         return;
-    const QString key = i_sKey_a[column];
     const bool ascending = i_bDrc_a[column];
     beginResetModel();
-    sortRowsByKey(i_infDisp_l, key, ascending);
+    std::stable_sort(i_infDisp_l.begin(), i_infDisp_l.end(), ProfileComparator(*this, column, ascending));
     i_bDrc_a[column] = !ascending;
     endResetModel();
 }

@@ -76,6 +76,11 @@ TEST_F(AdjustPanelTest, MultiLimitPercentagesAtOutputMaximum65535)
     auto* tertiary = in<rip::NumberSpinnerEx>(multi, "sn_____te");
     auto* primarySlider = in<cmn::StoppableSlider>(multi, "sd_____pr");
     const auto y = [&](const QString& key) { return set->getControls(key)->value(255).y(); };
+    // Moving the limits recomputes the curves but never changes how a segment interpolates.
+    const QString supp12 = AbPropCurve::getLimitSuppKey(ink, AbPropCurve::DIM_1_2);
+    const QString supp34 = AbPropCurve::getLimitSuppKey(ink, AbPropCurve::DIM_3_4);
+    set->setInterpolationType(supp12, 2);
+    set->setInterpolationType(supp34, 2);
 
     struct Step {
         const char* what;
@@ -99,8 +104,8 @@ TEST_F(AdjustPanelTest, MultiLimitPercentagesAtOutputMaximum65535)
 
         EXPECT_EQ(y(end34), s.y34) << s.what;
         EXPECT_DOUBLE_EQ(tertiary->getNumber().toDouble(), s.shownT) << s.what;
-        EXPECT_EQ(set->getInterpolationType(AbPropCurve::getLimitSuppKey(ink, AbPropCurve::DIM_1_2)),
-                  set->getInterpolationType(AbPropCurve::getLimitSuppKey(ink, AbPropCurve::DIM_1_2)));
+        EXPECT_EQ(set->getInterpolationType(supp12), 2) << s.what;
+        EXPECT_EQ(set->getInterpolationType(supp34), 2) << s.what;
     }
     primarySlider->setValue(1000);
     EXPECT_EQ(y(end12), 65535);

@@ -8,6 +8,8 @@
 #include "rip/editor/color/replace/MonoColorSetupPanel.h"
 #include "rip/editor/color/replace/MultiColorReplacePanel.h"
 #include "rip/editor/color/replace/MultiColorSetupPanel.h"
+#include "rip/editor/color/replace/table/ReplaceTableModel.h"
+#include "rip/editor/color/replace/table/ReplaceTabler.h"
 
 #include <QCoreApplication>
 #include <QPushButton>
@@ -170,6 +172,10 @@ TEST_F(ReplaceEditorTest, UnchangedAmountsAreNotStoredAgainUnlessTheDifferenceCh
     store();
     EXPECT_EQ(editor->updates, 2);
     EXPECT_EQ(set->getColorValueToInkDiff(RED), 6.5);
+    // A measured colour fills the process inks each from its own channel, every other ink 0.
+    multi()->forceSetCmyk(cmn::Cmyk(255, 128, 64, 32), std::nullopt);
+    EXPECT_EQ(shownPercents(), (QList<int>{100, 50, 25, 13, 0}));
+    setPercents({100, 0, 0, 0, 0});
     // Editing an amount drops the difference: the entry loses it.
     multi()->getSpinner(1)->setValue(QVariant(10.0));
     store();
@@ -229,6 +235,12 @@ TEST_F(ReplaceEditorTest, SpotsAreKeyedByTheirPageNameAndUnnamedOnesByValue)
     store();
     EXPECT_EQ(set->getColorValueToInk(RED), (QList<qint32>{0, 128, 0, 0, 0}));
     EXPECT_EQ(set->getColorNameToInk(QStringLiteral("Logo"))->at(2), 255);
+    // The unnamed spot's row shows what was stored under its value, also after a new listing.
+    const rip::ReplaceTableModel& used = *editor->getTabler()->getModel(rip::ReplaceTabler::DSP_IMAGE_USED);
+    const QString stored = rip::ReplaceTabler::inkText(inks, {0, 128, 0, 0, 0});
+    EXPECT_EQ(used.getValueAt(used.getReplaceIndex(2, std::nullopt), 2), stored);
+    editor->getTabler()->forceListupReplaceProp();
+    EXPECT_EQ(used.getValueAt(used.getReplaceIndex(2, std::nullopt), 2), stored);
 }
 
 TEST_F(ReplaceEditorTest, OnlyARecordedPageColourOfMultiColourModeIsEditable)

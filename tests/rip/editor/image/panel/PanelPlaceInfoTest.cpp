@@ -385,7 +385,6 @@ TEST_F(PanelPlaceInfoTest, SizeInformation)
                               e.setScale(std::make_shared<cmn::DimDouble>(50.0, 40.0));
                               e.setPrintCutline(true);
                           }});
-    layout->setDuplexPrint(1);
     size->forceSetTarget(table, layout, print, one);
     size->forceDisp();
     EXPECT_TRUE(size->getField(rip::SizeInfoPanel::TXT_IN_SCAN)->isEnabled());
@@ -394,6 +393,15 @@ TEST_F(PanelPlaceInfoTest, SizeInformation)
     EXPECT_EQ(size->getField(rip::SizeInfoPanel::TXT_OUT_SCAN)->text(), L("50.40"));
     EXPECT_EQ(size->getField(rip::SizeInfoPanel::TXT_OUT_FEED)->text(), L("40.40"));
     EXPECT_EQ(testsupport::undefinedTexts(size), QStringList());
+
+    // Both sides of a roll: at least the duplex print area's width, the length up to 103 mm.
+    auto roll = newDoc<rip::XmlAreaV>(editortest::ROLL);
+    layout->setDuplexPrint(1);
+    size->forceSetTarget(roll, layout, print, one);
+    size->forceDisp();
+    const double duplexWidth = roll->queryDuplexPrintArea()->getWidth();
+    EXPECT_EQ(size->getField(rip::SizeInfoPanel::TXT_OUT_SCAN)->text(), QString::number(std::max(duplexWidth, 50.4), 'f', 2));
+    EXPECT_EQ(size->getField(rip::SizeInfoPanel::TXT_OUT_FEED)->text(), L("103.00"));
 }
 
 // Run by the test below under a display server of its own: the print-area and size

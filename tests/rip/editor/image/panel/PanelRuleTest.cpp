@@ -76,6 +76,7 @@ TEST_F(PanelRuleTest, TypedScaleOfTheLeadJob)
         {"100.004 % over 100.00 %", {}, false, true, 100.004, false, {100, 100}, {100, 80}},
         {"a scan percent alone", {}, false, true, 50, true, {50, 100}, {50, 80}},
         {"a feed percent with the fixed ratio", fixed, false, false, 50, true, {50, 50}, {50, 40}},
+        {"a scan percent with the fixed ratio", fixed, false, true, 50, true, {50, 50}, {50, 40}},
         {"a feed size with the fixed ratio: 35 mm of 70 mm trimmed",
          [](XmlEdit& e) {
              e.setScaleFixedRatio(true);
@@ -421,6 +422,13 @@ TEST_F(PanelRuleTest, TrimmingKeepsEnoughOfTheImage)
                            }});
     ASSERT_TRUE(rip::ImgTrimmingRule::setOrgTrim(edit(half), XmlEdit::LEFT, 99.8, min));
     EXPECT_NEAR(100 - org(half)[1], 0.706, 1e-9);
+    // At 200 % the image at 100 % keeps its own 0.353 mm, 0.706 mm of output.
+    const auto doubled = job({100, 80, [](XmlEdit& e) {
+                                  e.setScaleRatio(std::make_shared<cmn::DimDouble>(200.0, 200.0));
+                                  e.setScale(std::make_shared<cmn::DimDouble>(200.0, 160.0));
+                              }});
+    ASSERT_TRUE(rip::ImgTrimmingRule::setOrgTrim(edit(doubled), XmlEdit::LEFT, 99.8, min));
+    EXPECT_NEAR(100 - org(doubled)[1], 0.353, 1e-9);
 
     // Only the corrected side changes, and a negative trim skips the room rule.
     const auto wide = job({100, 80, trims(-3, 60, 0, 60)});

@@ -412,6 +412,172 @@ TEST_F(PreviewPaintTest, TilesOfATiledJob)
     EXPECT_EQ(static_cast<rip::SearchResultTile&>(*hit).getTileNumber(), QPoint(2, 1));
 }
 
+// Where a tile's boxes lie on a 1200 x 400 dot viewer: the tile's own offset from the print
+// area's origin (an origin x of -1 counts as 0, a y of -1 does not), centred across a
+// scan-centred roll by the tile's own width unless tiles are placed freely, less the place
+// policy's shift of the tile's box; the cut-line box above the bottom extension, the picture
+// and the tile's own rectangle 0.2 mm further in for the cut line, the own rectangle past the
+// right overlap.
+TEST_F(PreviewPaintTest, TilePlacementAndItsBoxes)
+{
+    Shape shape{0.0, 0.0, 400.0, 100.0};
+    shape.more = [](rip::XmlEdit& e) {
+        tile(e, {200.0, 200.0}, {100.0}, {0.0, 0.0, 400.0, 100.0}, rip::XmlEdit::IDX_TILE_PRINT_SPECIFY, {{2, 1}});
+        e.setTileOverlap(10.0);
+        e.setTileOverlapRight(true);
+        e.setTilePrintNumber(true);
+        e.setPrintCutline(true);
+    };
+    const QPoint t(2, 1);
+    shape.tiles = {{t, cmn::PtDouble(10.0, 5.0)}};
+    const auto job = jobs({shape}).first();
+    // 200 x 100 mm with a 10 mm right overlap and the cut line's 0.4 mm, over a bottom extension
+    // of 14.8 mm (the number's 15 mm less the cut line's 0.2 mm).
+    const cmn::DimDouble box = rip::JobSizeCalc::getTileSize(job.get(), &t);
+    ASSERT_NEAR(box.getWidth(), 210.4, 1e-9);
+    ASSERT_NEAR(box.getHeight(), 115.2, 1e-9);
+
+    auto v = viewer(1200, 400);
+    rip::JobAffineMoveTile move(area, job);
+    move.setCenteringOffset(7.0);
+    move.setSelectionTileNumber(t);
+    struct Case
+    {
+        const char* name;
+        bool centred;
+        bool freeLocation;
+        qint32 scanPolicy, feedPolicy;
+        cmn::PtDouble origin;
+        double x0, y0; // the tile's right and bottom edges, mm from the viewer's origin
+    };
+    const Case cases[] = {
+        {"the centring offset", false, false, 0, 0, {0, 0}, 10 + 7, 5},
+        {"a scan-centred roll centres the tile", true, false, 1, 0, {-1, 0}, 10 + (500 - 210.4 / 2), 5},
+        {"free tiles keep the centring offset", true, true, 1, 0, {-1, 0}, 10 + 7, 5},
+        {"terminal across, centred along", false, false, 2, 1, {30, 20}, 10 + 30 - 210.4 + 7, 5 + 20 - 115.2 / 2},
+        {"an origin of -1", false, false, 0, 0, {-1, -1}, 10 + 7, 5 - 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        job->getEditParam()->setTileFreeLocation(c.freeLocation);
+        area->setPlacePolicyScan(c.scanPolicy);
+        area->setPlacePolicyFeed(c.feedPolicy);
+        area->setOrgPosition(std::make_shared<cmn::PtDouble>(c.origin));
+        ASSERT_EQ(area->isScanCentering(), c.centred);
+        // Top-left corners in dots of a box of that size whose right and bottom edges lie
+        // (dx, dy) mm inside the tile's.
+        const auto at = [&](double w, double h, double dx, double dy) {
+            return cmn::PtDouble(1200 - (c.x0 + w + dx) - 1, 400 - (c.y0 + h + dy) - 1);
+        };
+        const auto near = [](const cmn::PtDouble& got, const cmn::PtDouble& want, const char* what) {
+            EXPECT_NEAR(got.getX(), want.getX(), 1e-9) << what;
+            EXPECT_NEAR(got.getY(), want.getY(), 1e-9) << what;
+        };
+        near(move.getPosition(v.get()), at(210.4, 115.2, 0, 0), "the tile's box");
+        near(move.getExtendPosition(v.get()), at(210.4, 115.2, 0, 0), "the extended box");
+        near(move.getCutlinePosition(v.get()), at(210.4, 100.4, 0, 14.8), "the cut line");
+        near(move.getDrawImagePosition(v.get()), at(210.0, 100.0, 0.2, 14.8 + 0.2), "the picture");
+        near(move.getOriginalTilePosition(v.get()), at(200.0, 100.0, 10 + 0.2, 14.8 + 0.2), "the tile itself");
+    }
+}
+
+// Panels lie in their grid: pattern C shifts the even rows and pattern B the even columns by
+// the drop offset, their first panel a partial one; seals keep their gaps. Nested pages fill
+// rows with their gaps; pages one after another keep the form-feed gap when a form feed
+// follows every page.
+TEST_F(PreviewPaintTest, PanelAndPagePlacement)
+{
+    const auto plain = [](rip::XmlEdit& e) {
+        e.setPrintCutline(false);
+        e.setRegisterMarkShape(0);
+        e.setLabelPrint(false);
+    };
+    const auto panels = [&](qint32 type, double scan, double feed) {
+        return [=](rip::XmlEdit& e) {
+            plain(e);
+            e.setPanelType(type);
+            e.setPanelScanSize(scan);
+            e.setPanelFeedSize(feed);
+            e.setPanelOffsetChild(1);
+            e.setPanelOffsetMother(2);
+            e.setSealCounts(5);
+            e.setSealScanCounts(3);
+            e.setSealMarginScan(5.0);
+            e.setSealMarginFeed(7.0);
+        };
+    };
+    auto v = viewer(1200, 400);
+    // The top-left corner in dots of a box whose top-left lies (x, y) mm from the origin.
+    const auto dots = [](double x, double y) { return cmn::PtDouble(1200 - x - 1, 400 - y - 1); };
+    struct Panel
+    {
+        const char* name;
+        qint32 type;
+        double scan, feed;
+        int column, row;
+        double x, y;
+    };
+    // A 100 x 50 mm job; the drop offset is half of it.
+    const Panel cases[] = {
+        {"C, a plain row", rip::XmlEdit::IDX_PANEL_C, 300, 100, 2, 1, 200, 50},
+        {"C, the partial first of a shifted row", rip::XmlEdit::IDX_PANEL_C, 300, 100, 1, 2, 50, 100},
+        {"C, the second of a shifted row", rip::XmlEdit::IDX_PANEL_C, 300, 100, 2, 2, 150, 100},
+        {"B, the partial first of a dropped column", rip::XmlEdit::IDX_PANEL_B, 200, 150, 2, 1, 200, 25},
+        {"B, the second of a dropped column", rip::XmlEdit::IDX_PANEL_B, 200, 150, 2, 2, 200, 75},
+        {"B, a plain column", rip::XmlEdit::IDX_PANEL_B, 200, 150, 1, 2, 100, 100},
+        {"seals with their gaps", rip::XmlEdit::IDX_PANEL_SEAL, 0, 0, 2, 2, 205, 107},
+    };
+    for (const Panel& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto job = jobs({Shape{0.0, 0.0, 100.0, 50.0, Qt::red, 1, panels(c.type, c.scan, c.feed)}}).first();
+        rip::JobAffineMovePanel move(print, area, job);
+        move.setPanelNumber(c.column, c.row);
+        const cmn::PtDouble got = move.getPosition(v.get());
+        EXPECT_NEAR(got.getX(), dots(c.x, c.y).getX(), 1e-9);
+        EXPECT_NEAR(got.getY(), dots(c.x, c.y).getY(), 1e-9);
+    }
+
+    const auto pages = [&](bool nest) {
+        return [=](rip::XmlEdit& e) {
+            plain(e);
+            e.setPageNest(nest);
+            e.setPageScanCount(2);
+            e.setPageMarginScan(4.0);
+            e.setPageMarginFeed(6.0);
+        };
+    };
+    rollModel->set(previewtest::L(rip::AbPropModel::O_AFTER_FEED), true);
+    rollModel->set(previewtest::L(rip::AbPropModel::FF_MARGIN), 1.5);
+    print->setBeforeMargin(3.0);
+    print->setAfterMargin(2.0);
+    print->setAfterFeed(10.0);
+    struct Page
+    {
+        const char* name;
+        bool nest;
+        bool formFeed;
+        int page;
+        double x, y;
+    };
+    const Page pageCases[] = {
+        {"nested: the second beside the first", true, false, 2, 204, 50},
+        {"nested: the third above the first", true, false, 3, 100, 106},
+        {"one after another: the page gap", false, false, 2, 100, 106},
+        {"one after another with form feeds: margins, after feed and the model's margin", false, true, 3, 100,
+         150 + 2 * (3 + 2 + 10 + 1.5)},
+    };
+    for (const Page& c : pageCases) {
+        SCOPED_TRACE(c.name);
+        print->setSendFfEveryPage(c.formFeed);
+        const auto job = jobs({Shape{0.0, 0.0, 100.0, 50.0, Qt::red, 3, pages(c.nest)}}).first();
+        rip::JobAffineMovePages move(print, area, job);
+        move.setPageNumber(c.page);
+        const cmn::PtDouble got = move.getPosition(v.get());
+        EXPECT_NEAR(got.getX(), dots(c.x, c.y).getX(), 1e-9);
+        EXPECT_NEAR(got.getY(), dots(c.x, c.y).getY(), 1e-9);
+    }
+}
+
 // The trimming frame is the whole paper with no trims, XOR with the background.
 TEST_F(PreviewPaintTest, TrimmingFrame)
 {

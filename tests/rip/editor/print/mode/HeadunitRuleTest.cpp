@@ -71,8 +71,8 @@ TEST(HeadunitRuleTest, RulesAreFoundByModelAndSubCode)
     }
     EXPECT_EQ(AbProcessUseHeadunit::getClassName(QStringLiteral("0205"), QStringLiteral("01")),
               QStringLiteral("zorvik.rip.editor.print.mode.ProcUseHead020501"));
-    EXPECT_FALSE(AbProcessUseHeadunit::create(QStringLiteral("0133"), QStringLiteral("02"), 4))
-        << "models without a head-unit choice have no rule";
+    // A model without a rule of its own is refused, for the caller to hand on.
+    EXPECT_ANY_THROW(AbProcessUseHeadunit::create(QStringLiteral("0133"), QStringLiteral("02"), 4));
 }
 
 } // namespace

@@ -163,6 +163,26 @@ std::optional<qint32> ReplaceTabler::_spotOfName(const QString& name) const
     return std::nullopt;
 }
 
+std::optional<qint32> ReplaceTabler::_valueOfSpot(qint32 spot, const std::optional<qint32>& kcmy) const
+{
+    if (kcmy)
+        return kcmy;
+    const auto it = i_vlSpot_m.constFind(spot);
+    return it != i_vlSpot_m.constEnd() ? std::optional<qint32>(it.value()) : std::nullopt;
+}
+
+QList<ReplaceInfo*> ReplaceTabler::_namelessSpotRows(qint32 value)
+{
+    QList<ReplaceInfo*> rows;
+    for (int i = 0; i < i_tmdRepInfo->size(); ++i) {
+        ReplaceInfo* row = i_tmdRepInfo->getReplace(i);
+        const std::optional<qint32> spot = row->getSpot();
+        if (spot && *spot > 0 && row->getKcmy() == value && i_sSpot_m.value(*spot).isEmpty())
+            rows.append(row);
+    }
+    return rows;
+}
+
 bool ReplaceTabler::containsKcmy(const std::optional<qint32>& kcmy) const
 {
     return i_iTarget == TARGET_NORMAL && i_vlKcmy_s && kcmy && i_vlKcmy_s->count(*kcmy) > 0;
@@ -258,15 +278,20 @@ void ReplaceTabler::_listupReplaceProp(const std::optional<Entries>& entries)
         const QList<qint32>* pInks = inks != entries->valueInks.constEnd() ? &*inks : nullptr;
         const QList<float>* pLab = lab != entries->valueLabs.constEnd() ? &*lab : nullptr;
         const double* pDiff = diff != entries->valueDiffs.constEnd() ? &*diff : nullptr;
+        // The page's spots without a name are stored under their value.
+        const QList<ReplaceInfo*> spots = _namelessSpotRows(value);
+        for (ReplaceInfo* row : spots)
+            fill(*row, pInks, pLab, pDiff);
         if (ReplaceInfo* row = i_tmdRepInfo->getReplace(std::nullopt, value)) {
             fill(*row, pInks, pLab, pDiff);
-        } else {
+        } else if (normal && containsKcmy(value)) {
             ReplaceInfo info = _createReplaceInfo(std::nullopt, QString(), value);
             fill(info, pInks, pLab, pDiff);
-            if (normal && containsKcmy(value))
-                i_tmdRepInfo->addReplace(info);
-            else
-                i_tmdRepProp->addReplace(info);
+            i_tmdRepInfo->addReplace(info);
+        } else if (spots.isEmpty()) {
+            ReplaceInfo info = _createReplaceInfo(std::nullopt, QString(), value);
+            fill(info, pInks, pLab, pDiff);
+            i_tmdRepProp->addReplace(info);
         }
     }
 }
@@ -405,33 +430,29 @@ void ReplaceTabler::forceReplaceDataUpdate(const std::optional<qint32>& spot, co
     {
         QMutexLocker guard(&i_tmdRepInfo->getLock());
         ReplaceInfo* row = nullptr;
-        std::optional<QList<qint32>> inks;
-        std::optional<QList<float>> lab;
         if (bySpot) {
             row = i_tmdRepInfo->getReplace(spot, std::nullopt);
-            const QString name = i_sSpot_m.value(*spot);
-            if (i_propRep) {
-                if (normal) {
-                    inks = i_propRep->getColorNameToInk(name);
-                    lab = i_propRep->getColorNameToLab(name);
-                } else {
-                    inks = i_propRep->getGradationNameToInk(name);
-                }
-            }
         } else {
             row = i_tmdRepInfo->getReplace(std::nullopt, kcmy);
             if (row == nullptr && normal && containsKcmy(kcmy)) {
                 i_tmdRepInfo->addReplace(_createReplaceInfo(std::nullopt, QString(), kcmy));
                 row = i_tmdRepInfo->getReplace(std::nullopt, kcmy);
             }
-            if (i_propRep && kcmy) {
-                if (normal) {
-                    inks = i_propRep->getColorValueToInk(*kcmy);
-                    lab = i_propRep->getColorValueToLab(*kcmy);
-                } else {
-                    inks = i_propRep->getGradationValueToInk(*kcmy);
-                }
-            }
+        }
+        // The entry is stored under the spot's page name, or under the value where the page
+        // gives the spot no name (as the setup panels key it).
+        const QString name = bySpot ? i_sSpot_m.value(*spot) : QString();
+        const std::optional<qint32> value = bySpot && name.isEmpty() ? _valueOfSpot(*spot, kcmy) : kcmy;
+        std::optional<QList<qint32>> inks;
+        std::optional<QList<float>> lab;
+        if (i_propRep && !name.isEmpty()) {
+            inks = normal ? i_propRep->getColorNameToInk(name) : i_propRep->getGradationNameToInk(name);
+            if (normal)
+                lab = i_propRep->getColorNameToLab(name);
+        } else if (i_propRep && value) {
+            inks = normal ? i_propRep->getColorValueToInk(*value) : i_propRep->getGradationValueToInk(*value);
+            if (normal)
+                lab = i_propRep->getColorValueToLab(*value);
         }
         if (row != nullptr) {
             if (inks)

@@ -109,6 +109,10 @@ private:
     void _listupReplaceProp(const std::optional<Entries>& entries);
     // The first spot index (ascending) whose page name is the name.
     std::optional<qint32> _spotOfName(const QString& name) const;
+    // The value a spot without a page name is stored under: the given one, else the spot's own.
+    std::optional<qint32> _valueOfSpot(qint32 spot, const std::optional<qint32>& kcmy) const;
+    // The page's spot rows that have no page name and that value.
+    QList<ReplaceInfo*> _namelessSpotRows(qint32 value);
     void _fireChanged();
     // After a failed read of the set's tables: the operator is told which file it is, once per
     // set.

@@ -1,6 +1,6 @@
 #include "rip/editor/print/calibration/table/CalibrationTableModel.h"
 
-#include "rip/editor/print/table/TableRows.h"
+#include "rip/editor/print/calibration/table/CalibrationComparator.h"
 #include "rip/localize/LiteralLocalizer.h"
 
 #include <algorithm>
@@ -74,10 +74,9 @@ void CalibrationTableModel::sort(int column)
     QMutexLocker guard(&i_lock);
     if (column < 0 || column >= COLUMNS)
         return;
-    const QString key = i_sKey_a[column];
     const bool ascending = i_bDrc_a[column];
     beginResetModel();
-    sortRowsByKey(i_infCalibration_l, key, ascending);
+    std::stable_sort(i_infCalibration_l.begin(), i_infCalibration_l.end(), CalibrationComparator(*this, column, ascending));
     i_bDrc_a[column] = !ascending;
     endResetModel();
 }

@@ -150,6 +150,62 @@ TEST_F(ReplaceTableTest, AProcessColourOfThePageIsShownWhileItHasAReplacement)
     EXPECT_EQ(used.getValueAt(0, 2), QString());
 }
 
+// A spot the page gives no name is stored under its value: its own row shows the entry after
+// an update and after a new listing, and no second row takes it.
+TEST_F(ReplaceTableTest, ASpotWithoutANameShowsTheEntryOfItsValue)
+{
+    constexpr qint32 UNNAMED = 0x00112233;
+    const auto set = newSet();
+    ReplaceTabler tabler(nullptr, ReplaceTabler::TARGET_NORMAL);
+    tabler.forceSetProperty(set);
+    tabler.forceSetInks({1, 2, 3, 4});
+    tabler.forceSetReplaceInfo({{1, L("Gold")}}, {{1, 0x0000C8FF}, {3, UNNAMED}}, {CYAN});
+    const rip::ReplaceTableModel& used = *tabler.getModel(ReplaceTabler::DSP_IMAGE_USED);
+    const rip::ReplaceTableModel& unused = *tabler.getModel(ReplaceTabler::DSP_IMAGE_NOT_USED);
+    ASSERT_EQ(used.size(), 2);
+    const int row = used.getReplaceIndex(3, std::nullopt);
+    ASSERT_GE(row, 0);
+
+    ASSERT_TRUE(set->setColorValueToInk(UNNAMED, {0, 255, 0, 0}, 2.5));
+    tabler.forceReplaceDataUpdate(3, UNNAMED, 2.5);
+    EXPECT_EQ(used.getValueAt(row, 2), L("C:0 M:100 Y:0 K:0"));
+    EXPECT_EQ(used.getValueAt(row, 3), L("2.5"));
+
+    tabler.forceListupReplaceProp();
+    EXPECT_EQ(used.size(), 2) << "no second row for the value";
+    EXPECT_EQ(unused.size(), 0) << "the page uses the value";
+    EXPECT_EQ(used.getValueAt(used.getReplaceIndex(3, std::nullopt), 2), L("C:0 M:100 Y:0 K:0"));
+
+    set->deleteColorValueToInk(UNNAMED);
+    tabler.forceReplaceDataUpdate(3, UNNAMED, std::nullopt);
+    EXPECT_EQ(used.size(), 2) << "a spot keeps its row";
+    EXPECT_EQ(used.getValueAt(used.getReplaceIndex(3, std::nullopt), 2), QString());
+}
+
+// A gradation stored or deleted updates the row of its code; the row stays either way.
+TEST_F(ReplaceTableTest, AGradationUpdateFillsAndClearsItsRow)
+{
+    const auto set = newSet();
+    const qint32 gc = 0x03FF0303;
+    ReplaceTabler tabler(nullptr, ReplaceTabler::TARGET_GRADATION);
+    tabler.forceSetProperty(set);
+    tabler.forceSetInks({1, 2, 3, 4});
+    tabler.forceSetReplaceInfo({}, {}, {gc});
+    const rip::ReplaceTableModel& used = *tabler.getModel(ReplaceTabler::DSP_IMAGE_USED);
+    ASSERT_EQ(used.size(), 1);
+
+    ASSERT_TRUE(set->setGradationValueToInk(gc, {255, 204, 0, 0, 51, 0, 0, 0}));
+    tabler.forceReplaceDataUpdate(std::nullopt, gc, std::nullopt);
+    EXPECT_EQ(used.getValueAt(0, 2), L("C:100 M:80 Y:0 K:0"));
+    EXPECT_EQ(used.getValueAt(0, 3), L("C:20 M:0 Y:0 K:0"));
+
+    set->deleteGradationValueToInk(gc);
+    tabler.forceReplaceDataUpdate(std::nullopt, gc, std::nullopt);
+    ASSERT_EQ(used.size(), 1);
+    EXPECT_EQ(used.getValueAt(0, 2), QString());
+    EXPECT_EQ(used.getValueAt(0, 3), QString());
+}
+
 TEST_F(ReplaceTableTest, GradationsListEveryCodeOfThePageWithUpperAndLowerAmounts)
 {
     const auto set = newSet();

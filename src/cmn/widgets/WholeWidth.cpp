@@ -1,0 +1,53 @@
+#include "cmn/widgets/WholeWidth.h"
+
+#include <QEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+
+namespace cmn {
+
+WholeWidth::WholeWidth(QScrollArea* pane)
+    : QObject(pane)
+    , i_pane(pane)
+{
+}
+
+void WholeWidth::keep(QScrollArea* pane)
+{
+    if (pane == nullptr || pane->widget() == nullptr)
+        return;
+    auto* keeper = new WholeWidth(pane);
+    pane->installEventFilter(keeper);
+    pane->widget()->installEventFilter(keeper);
+    keeper->_fit();
+}
+
+bool WholeWidth::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::LayoutRequest:
+    case QEvent::Show:
+    case QEvent::StyleChange:
+    case QEvent::FontChange:
+        if (watched == i_pane || watched == i_pane->widget())
+            _fit();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void WholeWidth::_fit()
+{
+    const QWidget* column = i_pane->widget();
+    if (column == nullptr)
+        return;
+    int width = column->minimumSizeHint().expandedTo(column->minimumSize()).width() + 2 * i_pane->frameWidth();
+    if (i_pane->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+        width += i_pane->verticalScrollBar()->sizeHint().width();
+    if (i_pane->minimumWidth() != width)
+        i_pane->setMinimumWidth(width);
+}
+
+} // namespace cmn

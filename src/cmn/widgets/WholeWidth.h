@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QObject>
+
+class QScrollArea;
+
+namespace cmn {
+
+// A scroll pane around a column of rows (caption, field with its value, unit) scrolls up and
+// down only: it is kept at least as wide as the widest row of its column needs, so that neither
+// a split pane's divider nor a small window can push a value behind a horizontal scroll bar.
+// The width follows the column when its rows change.
+class WholeWidth final : public QObject
+{
+public:
+    // For a pane that already shows its column.
+    static void keep(QScrollArea* pane);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    explicit WholeWidth(QScrollArea* pane);
+    void _fit();
+
+    QScrollArea* i_pane;
+};
+
+} // namespace cmn
