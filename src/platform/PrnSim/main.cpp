@@ -16,19 +16,22 @@
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
-#include <QTimer>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
 
 int c_signalPipe[2] = {-1, -1};
 
-// How often the simulator looks whether the program that started it still runs.
+// How often the simulator looks whether the program that started it still runs, and how long
+// it may take to end once that program has ended.
 constexpr int PARENT_WATCH_MS = 200;
+constexpr int PARENT_GONE_END_MS = 5000;
 
 void onSignal(int)
 {
@@ -57,19 +60,22 @@ int main(int argc, char** argv)
 
     // A program killed outright (a test past its time, a crash) cannot end its printer: the
     // simulator looks after it itself. Once that program has ended the simulator is another
-    // process's child.
-    QTimer parentWatch;
+    // process's child; a thread of its own sees that even while the event loop is busy, ends the
+    // simulator as a SIGTERM does, and ends the process outright should that not be done soon.
     if (config.parentPid > 0) {
-        const auto parentGone = [parent = config.parentPid] { return qint64(::getppid()) != parent; };
-        if (parentGone()) {
+        const pid_t parent = static_cast<pid_t>(config.parentPid);
+        if (::getppid() != parent) {
             std::fprintf(stderr, "tovra-prnsim: process %lld, which started it, has ended\n", config.parentPid);
             return 1;
         }
-        QObject::connect(&parentWatch, &QTimer::timeout, &app, [&app, parentGone] {
-            if (parentGone())
-                app.quit();
-        });
-        parentWatch.start(PARENT_WATCH_MS);
+        std::thread([parent] {
+            while (::getppid() == parent)
+                std::this_thread::sleep_for(std::chrono::milliseconds(PARENT_WATCH_MS));
+            onSignal(SIGTERM);
+            std::this_thread::sleep_for(std::chrono::milliseconds(PARENT_GONE_END_MS));
+            std::fprintf(stderr, "tovra-prnsim: process %d, which started it, has ended\n", int(parent));
+            ::_exit(1);
+        }).detach();
     }
 
     platform::sim::PrinterSimulator printer(config);
