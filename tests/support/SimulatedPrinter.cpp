@@ -3,6 +3,7 @@
 #include "platform/include/PrinterLink.h"
 #include "support/TestSupport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QJsonDocument>
@@ -38,6 +39,8 @@ bool SimulatedPrinter::start(const QStringList& options, QString* error)
     QDir().mkpath(i_sStore);
     QStringList args = options;
     args << QStringLiteral("--store") << i_sStore << QStringLiteral("--device-dir") << platform::deviceDir();
+    // It ends with this process too, should this one be killed before it could end it.
+    args << QStringLiteral("--parent") << QString::number(QCoreApplication::applicationPid());
     i_proc.setProgram(binDir() + QStringLiteral("/tovra-prnsim"));
     i_proc.setArguments(args);
     i_proc.start();

@@ -11,7 +11,8 @@ namespace testsupport {
 
 // One printer simulator process of a test: started with its store folder and the device
 // folder of the test (TOVRA_DEVICE_DIR), steered through its control channel, and ended by its
-// process id when the object goes.
+// process id when the object goes; a test process killed before that (a time-out, a crash)
+// takes it along, as the simulator watches the process that started it.
 class SimulatedPrinter
 {
 public:

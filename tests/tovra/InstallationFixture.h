@@ -33,6 +33,7 @@
 #include "rip/literal/OutPortLiteral.h"
 #include "rip/model/PrinterEnv.h"
 #include "rip/properties/AbPropOutPort.h"
+#include "rip/properties/PropPort1394.h"
 
 #include <QDir>
 #include <QFile>
@@ -192,22 +193,35 @@ protected:
         return p;
     }
 
-    // The printer simulator on the USB 2.0 bus under that name (model "CCCCSS", further
-    // arguments after it) and the printer on it, registered as the management window registers
-    // one, as printer 1 with the demo's name.
-    void addSimulatedPrinter(testsupport::SimulatedPrinter& sim, const QString& model, const QString& usbName,
-                             const QStringList& more = {})
+    // The printer simulator of a printer of that model ("CCCCSS") on that port: on the USB 2.0
+    // bus under the name address (rip::OutPortLiteral::PORT_USB2) or on the IEEE 1394 bus with
+    // the device id address (PORT_1394); further arguments after it.
+    static void startSimulatedPrinter(testsupport::SimulatedPrinter& sim, const QString& model, qint32 port,
+                                      const QString& address, const QStringList& more = {})
     {
+        const bool fireWire = port == rip::OutPortLiteral::PORT_1394;
         QString error;
-        ASSERT_TRUE(sim.start(QStringList{QStringLiteral("--port"), QStringLiteral("usb2"), QStringLiteral("--usb-name"),
-                                          usbName, QStringLiteral("--model"), model.left(4), QStringLiteral("--sub"),
-                                          model.mid(4)}
+        ASSERT_TRUE(sim.start(QStringList{QStringLiteral("--port"), fireWire ? QStringLiteral("1394") : QStringLiteral("usb2"),
+                                          fireWire ? QStringLiteral("--device-id") : QStringLiteral("--usb-name"), address,
+                                          QStringLiteral("--model"), model.left(4), QStringLiteral("--sub"), model.mid(4)}
                                   + more,
                               &error))
             << error.toStdString();
+    }
+
+    // That simulator started and the printer on it registered as the management window registers
+    // one, as printer 1 with the demo's name (or that name); on the USB 2.0 bus unless the port
+    // says otherwise.
+    void addSimulatedPrinter(testsupport::SimulatedPrinter& sim, const QString& model, const QString& address,
+                             const QStringList& more = {}, qint32 port = rip::OutPortLiteral::PORT_USB2,
+                             const QString& name = {})
+    {
+        ASSERT_NO_FATAL_FAILURE(startSimulatedPrinter(sim, model, port, address, more));
         std::shared_ptr<rip::PrinterEnv> printer =
-            newPrinter(L(tovra::DemoInstallation::PRINTER_NAME), model, rip::OutPortLiteral::PORT_USB2);
-        printer->getPortProperty(rip::OutPortLiteral::PORT_USB2)->set(L(rip::AbPropOutPort::PRINTER_NAME), usbName);
+            newPrinter(name.isEmpty() ? L(tovra::DemoInstallation::PRINTER_NAME) : name, model, port);
+        printer->getPortProperty(port)->set(L(port == rip::OutPortLiteral::PORT_1394 ? rip::PropPort1394::DEVICE_PORT_NO
+                                                                                     : rip::AbPropOutPort::PRINTER_NAME),
+                                            address);
         ASSERT_EQ(models().addPrinter(printer), 1);
     }
 

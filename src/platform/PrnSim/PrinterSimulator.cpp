@@ -288,6 +288,9 @@ bool parseArguments(const QStringList& args, Config* c, QString* error)
             c->controlPath = v;
         } else if (a == QLatin1String("--name")) {
             c->name = v;
+        } else if (a == QLatin1String("--parent")) {
+            c->parentPid = v.toLongLong(&ok);
+            ok = ok && c->parentPid > 0;
         } else {
             *error = QStringLiteral("unknown option ") + a;
             return false;

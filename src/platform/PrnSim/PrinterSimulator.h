@@ -58,6 +58,9 @@ struct Config
     QString deviceDir;
     QString controlPath;
     QString name;                      // of the ad in the device folder
+    // The program that started the simulator: once it has ended, so does the simulator
+    // ("--parent PID"; 0: it runs until it is told to end).
+    qint64 parentPid = 0;
 
     // The device path of the data side ("LPT1", the USB or 1394 path) and of the status side
     // (empty where the port has none).

@@ -5,25 +5,33 @@
 //                [--model-name TEXT] [--inks C,M,Y,K] [--inkset NAME] [--media-width MM]
 //                [--media-length MM] [--heaters N] [--cutter] [--buffer BYTES]
 //                [--print-rate BYTES_PER_S] [--whole-jobs] [--keep all|none] [--render yes|no]
-//                [--device-dir DIR] [--control PATH] [--name NAME]
+//                [--device-dir DIR] [--control PATH] [--name NAME] [--parent PID]
 //
 // Once it listens it writes one line "READY tcp=<port> control=<path> plot=<device path>
 // status=<device path>" to its standard output. It ends on SIGTERM, SIGINT or the control
-// request "QUIT", removing its sockets and its ad. docs/printer-data.md describes the rest.
+// request "QUIT", removing its sockets and its ad; with --parent, also once the process PID that
+// started it has ended, however it ended. docs/printer-data.md describes the rest.
 
 #include "PrinterSimulator.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
 
 int c_signalPipe[2] = {-1, -1};
+
+// How often the simulator looks whether the program that started it still runs, and how long
+// it may take to end once that program has ended.
+constexpr int PARENT_WATCH_MS = 200;
+constexpr int PARENT_GONE_END_MS = 5000;
 
 void onSignal(int)
 {
@@ -49,6 +57,26 @@ int main(int argc, char** argv)
     std::signal(SIGTERM, onSignal);
     std::signal(SIGINT, onSignal);
     std::signal(SIGPIPE, SIG_IGN);
+
+    // A program killed outright (a test past its time, a crash) cannot end its printer: the
+    // simulator looks after it itself. Once that program has ended the simulator is another
+    // process's child; a thread of its own sees that even while the event loop is busy, ends the
+    // simulator as a SIGTERM does, and ends the process outright should that not be done soon.
+    if (config.parentPid > 0) {
+        const pid_t parent = static_cast<pid_t>(config.parentPid);
+        if (::getppid() != parent) {
+            std::fprintf(stderr, "tovra-prnsim: process %lld, which started it, has ended\n", config.parentPid);
+            return 1;
+        }
+        std::thread([parent] {
+            while (::getppid() == parent)
+                std::this_thread::sleep_for(std::chrono::milliseconds(PARENT_WATCH_MS));
+            onSignal(SIGTERM);
+            std::this_thread::sleep_for(std::chrono::milliseconds(PARENT_GONE_END_MS));
+            std::fprintf(stderr, "tovra-prnsim: process %d, which started it, has ended\n", int(parent));
+            ::_exit(1);
+        }).detach();
+    }
 
     platform::sim::PrinterSimulator printer(config);
     if (!printer.start(&error)) {

@@ -106,16 +106,6 @@ public:
         QCoreApplication::processEvents();
     }
 
-    // Job > RIP and print, until the printer has received one more job.
-    bool printOnce()
-    {
-        const int before = i_sim.state().value(QStringLiteral("jobs")).toInt();
-        if (!ripAndPrint())
-            return false;
-        return i_sim.waitForState([&](const QJsonObject& s) { return s.value(QStringLiteral("jobs")).toInt() == before + 1; },
-                                  30000);
-    }
-
     // The job edited that way and printed: the job as the preview drew it, and the page.
     struct Road {
         QImage shown;
@@ -126,7 +116,6 @@ public:
     {
         Road road;
         rip::AbJobEditor* editor = openEditor();
-        EXPECT_NE(editor, nullptr) << messages().toStdString();
         if (editor == nullptr)
             return road;
         turn(editor, degrees, mirror);
@@ -137,7 +126,7 @@ public:
         const cmn::DimDouble& dpi = *preview(editor)->getDpi();
         road.shownMm = QSizeF(box.width() * 25.4 / dpi.getWidth(), box.height() * 25.4 / dpi.getHeight());
         EXPECT_TRUE(pressOk(editor)) << messages().toStdString();
-        EXPECT_TRUE(printOnce()) << messages().toStdString();
+        EXPECT_TRUE(ripAndPrint()) << messages().toStdString();
         road.page = printedPage();
         return road;
     }
@@ -168,7 +157,7 @@ TEST_P(TurnedJobPrintsAsShownTest, TheMarkPrintsWhereThePreviewDrawsIt)
 {
     const Turn& c = GetParam();
     const QString key = spool(writeInput(QStringLiteral("marked.ps"), markedPage()));
-    ASSERT_FALSE(key.isEmpty()) << messages().toStdString();
+    ASSERT_FALSE(key.isEmpty());
     const Road road = editAndPrint(key, c.degrees, c.mirror);
     ASSERT_FALSE(road.shown.isNull());
     ASSERT_TRUE(road.page.has_value());
@@ -219,26 +208,16 @@ TEST_F(EditedJobPrintsAsShownTest, EachTilePrintsWithTheRoomForItsCornerMarksTha
     const QString key = spool(writeInput(QStringLiteral("yellow.ps"),
                                          "%!PS-Adobe-3.0\n%%BoundingBox: 0 0 288 216\n<< /PageSize [288 216] >> setpagedevice\n"
                                          "0 0 1 0 setcmykcolor 0 0 288 216 rectfill\nshowpage\n"));
-    ASSERT_FALSE(key.isEmpty()) << messages().toStdString();
+    ASSERT_FALSE(key.isEmpty());
+    // Lengths in mm, as they are typed below.
+    i_env->setLengthUnit(0);
     rip::AbJobEditor* editor = openEditor();
-    ASSERT_NE(editor, nullptr) << messages().toStdString();
-    auto* tiling = in<QPushButton>(editor, "pl___t203", "bt___t203");
-    ASSERT_NE(tiling, nullptr);
-    QTest::mouseClick(tiling, Qt::LeftButton);
-    QCoreApplication::processEvents();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NO_FATAL_FAILURE(tile(editor, QStringLiteral("60"), QStringLiteral("40"), QStringLiteral("10"),
+                                 {rip::TileOverPanel::CHK_TOP, rip::TileOverPanel::CHK_BOTTOM, rip::TileOverPanel::CHK_LEFT,
+                                  rip::TileOverPanel::CHK_RIGHT}));
     auto* tab = dynamic_cast<rip::AbTileEditPanel*>(editor->getTileEditPanel());
     ASSERT_NE(tab, nullptr);
-    typeInto(in<QWidget>(tab, rip::AbTileEditPanel::PNL_DIVIDE, "sn______s"), QStringLiteral("60"));
-    typeInto(in<QWidget>(tab, rip::AbTileEditPanel::PNL_DIVIDE, "sn______f"), QStringLiteral("40"));
-    QTest::mouseClick(in<QPushButton>(tab, rip::AbTileEditPanel::PNL_DIVIDE, "bt___o027"), Qt::LeftButton);
-    typeInto(in<QWidget>(tab, rip::AbTileEditPanel::PNL_OVER, rip::TileOverPanel::SPI_OVERLAP), QStringLiteral("10"));
-    for (const char* side : {rip::TileOverPanel::CHK_TOP, rip::TileOverPanel::CHK_BOTTOM, rip::TileOverPanel::CHK_LEFT,
-                             rip::TileOverPanel::CHK_RIGHT}) {
-        auto* box = in<QAbstractButton>(tab, rip::AbTileEditPanel::PNL_OVER, side);
-        ASSERT_NE(box, nullptr) << side;
-        if (!box->isChecked())
-            testsupport::clickIndicator(box);
-    }
     const struct {
         const char* name;
         const char* mm;
@@ -251,7 +230,7 @@ TEST_F(EditedJobPrintsAsShownTest, EachTilePrintsWithTheRoomForItsCornerMarksTha
     QTabWidget* pages = tab->getTilePane();
     QWidget* layoutPage = tab->findChild<QWidget*>(L(rip::AbTileEditPanel::PNL_LAYOUT));
     ASSERT_TRUE(pages != nullptr && layoutPage != nullptr);
-    QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(pages->indexOf(layoutPage)).center());
+    front(layoutPage);
     auto* preview = tab->findChild<rip::AbVrTileLayPrevPanel*>(L(rip::AbTileEditPanel::PNL_LAYOUT_PREVIEW));
     ASSERT_NE(preview, nullptr);
     auto* painter = dynamic_cast<rip::JobPainterTile*>(preview->getJobPainterMapper().getJobPainter(key));
@@ -295,9 +274,7 @@ TEST_F(EditedJobPrintsAsShownTest, EachTilePrintsWithTheRoomForItsCornerMarksTha
         shownMm.insert(t, QSizeF(box.width() * sx, box.height() * sy));
     }
     ASSERT_TRUE(pressOk(editor)) << messages().toStdString();
-    QTest::qWait(rip::AbMainWindowActions::COMMAND_PAUSE_MSEC + 50);
-    selectFirstRow();
-    trigger(rip::ActionLiteral::M_JOB_RIP);
+    onFirstJob(rip::ActionLiteral::M_JOB_RIP);
     const std::shared_ptr<rip::JobDir> job = rip::ClDirControler::getInstance()->getJobDir(key);
     const auto ripped = [&] {
         for (const QPoint& t : printed)
@@ -353,7 +330,7 @@ TEST_F(EditedJobPrintsAsShownTest, EachTilePrintsWithTheRoomForItsCornerMarksTha
 TEST_F(EditedJobPrintsAsShownTest, DISABLED_RotationPicture)
 {
     const QString key = spool(writeInput(QStringLiteral("marked.ps"), markedPage()));
-    ASSERT_FALSE(key.isEmpty()) << messages().toStdString();
+    ASSERT_FALSE(key.isEmpty());
     rip::AbJobEditor* editor = openEditor();
     ASSERT_NE(editor, nullptr);
     editor->resize(1100, 760);
@@ -370,7 +347,7 @@ TEST_F(EditedJobPrintsAsShownTest, DISABLED_RotationPicture)
     const QRect near = box.adjusted(-margin, -margin, margin, margin);
     const QImage around = viewer->grab().toImage().copy(near);
     ASSERT_TRUE(pressOk(editor));
-    ASSERT_TRUE(printOnce()) << messages().toStdString();
+    ASSERT_TRUE(ripAndPrint()) << messages().toStdString();
     const std::optional<PrintedPage> page = printedPage();
     ASSERT_TRUE(page.has_value());
     const QImage printed(page->picture);

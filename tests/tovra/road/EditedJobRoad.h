@@ -1,71 +1,43 @@
 #pragma once
 
-// The road of an edited job through the real workstation, for the tests that check that a job
-// prints the way its editor shows it: a demo-like installation (the demo's roll printer on a
-// printer simulator, the engine in the engine folder) under the main window; a file dropped on
-// the job list and spooled; Job > Edit opening the real editor on it; the editor's OK; Job > RIP
-// and print; the page the printer received read back, and the job as the editor's layout
+// The road of an edited job through the workstation, for the tests that check that a job prints
+// the way its editor shows it: the workstation's road (files dropped on the job list and
+// spooled, Job > RIP and print), with Job > Edit opening the real editor, its widgets driven and
+// its OK pressed; the page the printer received read back, and the job as the editor's layout
 // preview drew it.
 
-#include "tovra/InstallationFixture.h"
+#include "WorkstationFixture.h"
 
-#include "rip/ui/ChooserDriver.h"
-
-#include "cmn/action/ObservableAction.h"
-#include "cmn/widgets/StoppableTabbedPane.h"
 #include "platform/include/PrinterData.h"
-#include "rip/action/ActionMapper.h"
-#include "rip/dir/ClDirControler.h"
+#include "rip/dir/JobDir.h"
 #include "rip/editor/AbJobEditor.h"
 #include "rip/editor/EditJobStructure.h"
-#include "rip/editor/EditorControler.h"
-#include "rip/editor/image/AbImageEditPanel.h"
+#include "rip/editor/EditorTabs.h"
 #include "rip/editor/image/AbImageEditListPanel.h"
+#include "rip/editor/image/AbImageEditPanel.h"
+#include "rip/editor/image/AbTileEditPanel.h"
 #include "rip/editor/image/ImageEditJobMapper.h"
+#include "rip/editor/image/TileOverPanel.h"
 #include "rip/editor/image/preview/AbJobPainter.h"
 #include "rip/editor/image/preview/AbLayoutPreviewPanel.h"
 #include "rip/editor/image/preview/AbPreviewPanel.h"
-#include "rip/epilogue/Epilogue.h"
-#include "rip/job/JobClasses.h"
-#include "rip/job/JobControler.h"
-#include "rip/job/KivJobBuilder.h"
-#include "rip/job/KivJobChanneler.h"
-#include "rip/literal/ActionLiteral.h"
-#include "rip/literal/JobStatLiteral.h"
-#include "rip/literal/MethodLiteral.h"
-#include "rip/literal/OutPortLiteral.h"
-#include "rip/main/AbMainWindowActions.h"
-#include "rip/main/table/AbJobTableModel.h"
-#include "rip/main/table/AbJobTabler.h"
-#include "rip/main/table/JobInfo.h"
-#include "rip/model/PrinterEnv.h"
-#include "rip/properties/AbPropOutPort.h"
+#include "rip/editor/print/table/AbProfileTableModel.h"
+#include "rip/properties/XmlEdit.h"
 #include "rip/viewer/StrategicViewer.h"
-#include "support/SimulatedPrinter.h"
-#include "tovra/DemoInstallation.h"
-#include "tovra/main/ZorvikMainWindow.h"
+#include "support/WidgetInput.h"
 
 #include <QAbstractButton>
-#include <QApplication>
-#include <QDropEvent>
+#include <QComboBox>
 #include <QJsonArray>
-#include <QJsonObject>
 #include <QLineEdit>
 #include <QListView>
-#include <QMimeData>
 #include <QPointer>
-#include <QPushButton>
 #include <QScrollArea>
-#include <QTableView>
-#include <QTest>
-#include <QUrl>
+#include <QTabBar>
 
-#include <functional>
 #include <optional>
 
 namespace roadtest {
-
-using tovratest::L;
 
 // A page as the printer received it: its size in dots and its plates' samples.
 struct PrintedPage {
@@ -73,7 +45,10 @@ struct PrintedPage {
     int height = 0;
     int scanDpi = 0;
     int feedDpi = 0;
+    // The pages of the stream; the rest is of the first.
+    int pages = 0;
     QList<platform::Plate> plates;
+    // Row after row, each the plates one after the other.
     QByteArray rows;
     // The picture the printer simulator made of the page ("" when it made none).
     QString picture;
@@ -90,108 +65,47 @@ struct PrintedPage {
         const qsizetype at = (qsizetype(y) * plates.size() + plate) * width + x;
         return at >= 0 && at < rows.size() ? static_cast<unsigned char>(rows.at(at)) : -1;
     }
+    // The samples of the plate of that ink, row after row ("" without such a plate).
+    QByteArray plate(qint32 ink) const
+    {
+        const int p = plateOf(ink);
+        QByteArray out;
+        for (int y = 0; p >= 0 && y < height; ++y)
+            out.append(rows.mid((qsizetype(y) * plates.size() + p) * width, width));
+        return out;
+    }
     QSizeF sizeMm() const { return QSizeF(width * 25.4 / qMax(1, scanDpi), height * 25.4 / qMax(1, feedDpi)); }
 };
 
-class EditedJobRoad : public tovratest::InstallationTest {
+class EditedJobRoad : public WorkstationRoadTest {
 public:
-    static constexpr const char* USB_NAME = "SIM-RT1620C";
     // The editor's OK and Cancel.
     static constexpr const char* BTN_UPDATE = "bt301o000";
     static constexpr const char* BTN_CANCEL = "bt302o001";
     // The black ink of the process plates.
     static constexpr qint32 INK_BLACK = 4;
 
-    void SetUp() override
-    {
-        InstallationTest::SetUp();
-        rip::Epilogue::setEndHook([](bool) {});
-        qputenv("TOVRA_DEVICE_DIR", QFile::encodeName(i_dir.filePath(QStringLiteral("devices"))));
-        enablePorts();
-        QString error;
-        ASSERT_TRUE(i_sim.start({QStringLiteral("--port"), QStringLiteral("usb2"), QStringLiteral("--usb-name"), L(USB_NAME),
-                                 QStringLiteral("--model"), modelCode(), QStringLiteral("--sub"), modelSubCode(),
-                                 QStringLiteral("--keep"), QStringLiteral("all")},
-                                &error))
-            << error.toStdString();
-        std::shared_ptr<rip::PrinterEnv> printer =
-            newPrinter(L(tovra::DemoInstallation::PRINTER_NAME), modelCode() + modelSubCode(), rip::OutPortLiteral::PORT_USB2);
-        printer->getPortProperty(rip::OutPortLiteral::PORT_USB2)->set(L(rip::AbPropOutPort::PRINTER_NAME), L(USB_NAME));
-        ASSERT_EQ(models().addPrinter(printer), 1);
-        linkEngine();
-        i_env->setJobRootDirectory(i_root + QStringLiteral("/Jobs"));
-        i_env->setLengthUnit(0);
-        rip::AppStat::getInstance().setCoreDesc(QStringLiteral("Kiv"));
-        rip::EditorControler::disposeInstance();
-        rip::KivJobBuilder::disposeInstance();
-        rip::JobClasses::registerClasses();
-        tovra::TovraClasses::installBindings();
-        i_window = new tovra::ZorvikMainWindow(QStringLiteral("Zorvik"));
-        i_window->build();
-        i_window->show();
-    }
-
-    void TearDown() override
-    {
-        rip::JobControler::getInstance().cancelAllJobs();
-        (void)QTest::qWaitFor([] { return rip::JobControler::getInstance().getExecutingJobCount() == 0; }, 30000);
-        rip::KivJobChanneler::disposeInstance();
-        delete i_window;
-        rip::KivJobBuilder::disposeInstance();
-        rip::ClDirControler::disposeInstance();
-        rip::EditorControler::disposeInstance();
-        disposeSingletons();
-        i_sim.stop();
-        qunsetenv("TOVRA_DEVICE_DIR");
-        rip::Epilogue::setEndHook({});
-        InstallationTest::TearDown();
-    }
-
-    // The printer's model: the demo's unless a test needs another.
-    virtual QString modelCode() const { return L(tovra::DemoInstallation::MODEL_CODE); }
-    virtual QString modelSubCode() const { return L(tovra::DemoInstallation::MODEL_SUB_CODE); }
-
-    // A file of that content in the input folder.
-    QString writeInput(const QString& name, const QByteArray& content)
-    {
-        const QString file = i_root + QStringLiteral("/Input/") + name;
-        EXPECT_TRUE(testsupport::writeFile(file, content));
-        return file;
-    }
-
-    // The file dropped on the job list (confirmed with the colour method) and spooled; the
-    // job's key, "" when it did not stand by.
-    QString spool(const QString& file)
-    {
-        choosertest::whenShown([](rip::FileChooser* chooser) { choosertest::approve(chooser); });
-        QTableView* table = i_window->getListTable();
-        QMimeData mime;
-        mime.setUrls({QUrl::fromLocalFile(file)});
-        const QPointF at = table->viewport()->rect().center();
-        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(table->viewport(), &enter);
-        QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(table->viewport(), &drop);
-        if (!drop.isAccepted() || !waitForStatus(rip::JobStatLiteral::IDX_JOB_STANDBY))
-            return QString();
-        return jobs().getJob(0)->getSubDir();
-    }
+    // ---- the editor
 
     // Job > Edit on the first job: the editor with its layout tab in front and the job
-    // selected in its list; null when it did not open.
+    // selected in its list; null (and a failure) when it did not open.
     rip::AbJobEditor* openEditor()
     {
-        QTest::qWait(rip::AbMainWindowActions::COMMAND_PAUSE_MSEC + 50);
-        selectFirstRow();
-        trigger(rip::ActionLiteral::M_JOB_EDIT);
+        onFirstJob(rip::ActionLiteral::M_JOB_EDIT);
         rip::EditorControler& controler = rip::EditorControler::getInstance();
-        if (!QTest::qWaitFor([&] { return controler.isJobEditorAlive(); }, 10000))
+        if (!QTest::qWaitFor([&] { return controler.isJobEditorAlive(); }, 20000)) {
+            ADD_FAILURE() << "no editor: " << messages().toStdString();
             return nullptr;
+        }
         rip::AbJobEditor* editor = controler.getJobEditor();
-        editor->getTabbedPane()->setCurrentWidget(editor->getImageEditPanel());
         auto* tab = dynamic_cast<rip::AbImageEditPanel*>(editor->getImageEditPanel());
-        const QString key = jobs().getJob(0)->getSubDir();
-        if (tab != nullptr && !tab->getJobMapper()->getSelected(key)) {
+        if (tab == nullptr) {
+            ADD_FAILURE() << "no layout tab";
+            return nullptr;
+        }
+        editor->getTabbedPane()->setCurrentWidget(tab);
+        const QString key = colourList().getJob(0)->getSubDir();
+        if (!tab->getJobMapper()->getSelected(key)) {
             QListView* list = tab->getListPanel()->findChild<QListView*>();
             if (list != nullptr)
                 QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
@@ -201,12 +115,32 @@ public:
         return editor;
     }
 
-    // A widget of the editor by its group's and its own name.
+    // A widget of the editor by its group's and its own name (null, and a failure, when there is
+    // none).
     template <class W>
     static W* in(QWidget* top, const char* group, const char* name)
     {
         QWidget* panel = top->findChild<QWidget*>(L(group));
-        return panel ? panel->findChild<W*>(L(name)) : nullptr;
+        W* found = panel ? panel->findChild<W*>(L(name)) : nullptr;
+        EXPECT_NE(found, nullptr) << group << " " << name;
+        return found;
+    }
+
+    // The page brought to the front by clicks on the tabs of the tabbed panes it lies in,
+    // outermost first, each once the window takes input (it does not while its work runs).
+    static void front(QWidget* page)
+    {
+        QList<std::pair<QTabWidget*, QWidget*>> tabs;
+        for (QWidget* w = page; w != nullptr; w = w->parentWidget())
+            if (auto* pane = qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
+                if (pane->indexOf(w) >= 0)
+                    tabs.prepend({pane, w});
+        for (const auto& [pane, w] : tabs) {
+            EXPECT_TRUE(QTest::qWaitFor([pane] { return pane->window()->isEnabled(); }, 30000)) << "the window stays busy";
+            QTest::mouseClick(pane->tabBar(), Qt::LeftButton, {}, pane->tabBar()->tabRect(pane->indexOf(w)).center());
+            EXPECT_EQ(pane->currentWidget(), w) << w->objectName().toStdString();
+        }
+        QCoreApplication::processEvents();
     }
 
     // Typed key by key into the text field of a spinner or length entry, then Enter.
@@ -220,48 +154,109 @@ public:
         QTest::keyClick(field, Qt::Key_Return);
     }
 
+    // The check box ticked (clicked unless it is already).
+    static void tick(QAbstractButton* box)
+    {
+        ASSERT_NE(box, nullptr);
+        if (!box->isChecked())
+            testsupport::clickIndicator(box);
+        EXPECT_TRUE(box->isChecked()) << box->objectName().toStdString();
+    }
+
+    // The layout tab's tiling button, then on the tiling tab tiles of that size (mm) typed and
+    // divided, and the overlap given to the sides named (TileOverPanel::CHK_...).
+    static void tile(rip::AbJobEditor* editor, const QString& scanMm, const QString& feedMm, const QString& overlapMm,
+                     const QList<const char*>& sides)
+    {
+        auto* tiling = in<QPushButton>(editor, rip::EditorTabs::PNL_TILE, "bt___t203");
+        ASSERT_NE(tiling, nullptr);
+        ASSERT_TRUE(tiling->isEnabled());
+        QTest::mouseClick(tiling, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QWidget* tab = editor->getTileEditPanel();
+        ASSERT_NE(tab, nullptr);
+        EXPECT_EQ(editor->getTabbedPane()->currentWidget(), tab);
+        typeInto(in<QWidget>(tab, rip::AbTileEditPanel::PNL_DIVIDE, "sn______s"), scanMm);
+        typeInto(in<QWidget>(tab, rip::AbTileEditPanel::PNL_DIVIDE, "sn______f"), feedMm);
+        QTest::mouseClick(in<QPushButton>(tab, rip::AbTileEditPanel::PNL_DIVIDE, "bt___o027"), Qt::LeftButton);
+        typeInto(in<QWidget>(tab, rip::AbTileEditPanel::PNL_OVER, rip::TileOverPanel::SPI_OVERLAP), overlapMm);
+        for (const char* side : sides)
+            tick(in<QAbstractButton>(tab, rip::AbTileEditPanel::PNL_OVER, side));
+    }
+
+    // A value of a column of the print-settings tab's profile table chosen as the operator
+    // chooses it: a click on the column's cell opens its choice, the item is taken and Enter
+    // pressed. which gives the item (-1: none fits, a failure that lists the items).
+    static void chooseProfileColumn(QTableView* table, int column, const std::function<int(QComboBox*)>& which)
+    {
+        auto* model = dynamic_cast<rip::AbProfileTableModel*>(table->model());
+        ASSERT_NE(model, nullptr);
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(model->index(0, column)).center());
+        QCoreApplication::processEvents();
+        auto* combo = table->findChild<QComboBox*>(model->getKeys().at(column));
+        ASSERT_NE(combo, nullptr);
+        ASSERT_TRUE(combo->isVisible());
+        const int index = which(combo);
+        QStringList items;
+        for (int i = 0; i < combo->count(); ++i)
+            items << combo->itemText(i);
+        ASSERT_GE(index, 0) << items.join(QStringLiteral(" | ")).toStdString();
+        combo->setCurrentIndex(index);
+        QTest::keyClick(combo, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+
     // The editor's OK, until its window is gone.
     static bool pressOk(rip::AbJobEditor* editor)
     {
         QPointer<rip::AbJobEditor> open(editor);
-        QTest::mouseClick(editor->findChild<QPushButton*>(L(BTN_UPDATE)), Qt::LeftButton);
+        auto* ok = editor->findChild<QPushButton*>(L(BTN_UPDATE));
+        if (ok == nullptr)
+            return false;
+        QTest::mouseClick(ok, Qt::LeftButton);
         return QTest::qWaitFor([&] {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             return open.isNull();
         }, 30000);
     }
 
-    // Job > RIP and print on the first job, until it is printed.
-    bool ripAndPrint()
+    // OK, and the job's edit document read again from its folder (null, and a failure, when the
+    // window stayed).
+    std::shared_ptr<rip::XmlEdit> updateAndRead(rip::AbJobEditor* editor, const QString& key)
     {
-        QTest::qWait(rip::AbMainWindowActions::COMMAND_PAUSE_MSEC + 50);
-        selectFirstRow();
-        trigger(rip::ActionLiteral::M_JOB_RIP_PRN);
-        return waitForStatus(rip::JobStatLiteral::IDX_JOB_PRINTED, 120000);
+        if (!pressOk(editor)) {
+            ADD_FAILURE() << "the editor stayed: " << messages().toStdString();
+            return nullptr;
+        }
+        rip::ClDirControler& store = *rip::ClDirControler::getInstance();
+        store.disposeJobDir(key);
+        return store.getJobDir(key)->getEditParam();
     }
 
-    // The first page of the job the printer received last.
+    // The first page of the job the printer received last (none, and a failure, when the stream
+    // was not kept or cannot be read).
     std::optional<PrintedPage> printedPage() const
     {
         const QJsonObject state = i_sim.state();
         const QByteArray received = testsupport::readFile(state.value(QStringLiteral("lastJob")).toString());
         PrintedPage out;
-        int pages = 0;
         platform::VxlReader reader({{},
                                     [&](const platform::VxlPage& page) {
-                                        if (++pages != 1)
+                                        if (++out.pages != 1)
                                             return;
                                         out.width = page.width;
                                         out.height = page.height;
                                         out.plates = page.plates;
                                     },
                                     [&](const platform::VxlPage& page, int, int count, const quint8* rows) {
-                                        if (pages == 1)
+                                        if (out.pages == 1)
                                             out.rows.append(reinterpret_cast<const char*>(rows), page.rowBytes() * count);
                                     },
                                     {}});
-        if (!reader.feed(received.constData(), received.size()) || !reader.isComplete() || out.width <= 0)
+        if (!reader.feed(received.constData(), received.size()) || !reader.isComplete() || out.width <= 0) {
+            ADD_FAILURE() << "no page received: " << reader.error().toStdString();
             return std::nullopt;
+        }
         out.scanDpi = reader.header().scanDpi;
         out.feedDpi = reader.header().feedDpi;
         const QJsonArray pictures = state.value(QStringLiteral("lastPictures")).toArray();
@@ -269,6 +264,8 @@ public:
             out.picture = pictures.first().toString();
         return out;
     }
+
+    // ---- the layout preview
 
     // The layout preview of the editor: its viewer, and the box the job's painter drew the job
     // in, in the viewer's drawing.
@@ -330,47 +327,6 @@ public:
         const QRect box = shownBox(editor, key).toAlignedRect();
         return viewer->getOffscreenImage().copy(box.adjusted(1, 1, -1, -1));
     }
-
-    rip::AbJobTableModel& jobs() const { return *i_window->getTabler()->getListModel(rip::MethodLiteral::IDX_COLOR); }
-
-    QString messages() const
-    {
-        QStringList texts;
-        for (const auto& e : i_presenter->messages())
-            texts << e.text;
-        return texts.join(QStringLiteral(" | "));
-    }
-
-    // Fires the menu item as a click does (its conditions are asked first).
-    void trigger(const char* key)
-    {
-        cmn::ObservableAction* action = i_window->getActionMapper()->getAction(L(key));
-        ASSERT_NE(action, nullptr) << key;
-        action->trigger();
-    }
-
-    void selectFirstRow()
-    {
-        QTableView* table = i_window->getListTable();
-        table->setFocus();
-        table->selectRow(0);
-        QCoreApplication::processEvents();
-    }
-
-    // The job list's only job is in the status, and nothing runs.
-    bool isStatus(qint32 status) const
-    {
-        return jobs().getRowCount() == 1 && rip::JobControler::getInstance().getExecutingJobCount() == 0 &&
-               jobs().getJob(0)->getString(L(rip::JobInfo::STAT)) == rip::JobStatLiteral::getStatusName(status);
-    }
-    // Waits, with the window live, until it is.
-    bool waitForStatus(qint32 status, int ms = 30000)
-    {
-        return QTest::qWaitFor([&] { return isStatus(status); }, ms);
-    }
-
-    testsupport::SimulatedPrinter i_sim{i_dir.filePath(QStringLiteral("printer"))};
-    tovra::ZorvikMainWindow* i_window = nullptr;
 };
 
 } // namespace roadtest

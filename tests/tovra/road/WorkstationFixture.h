@@ -1,8 +1,12 @@
 #pragma once
 
-// The workstation's main window on a temporary installation with the demo's printer on the
-// printer simulator, with the real controllers, conditions and commands; helpers that drive it
-// as an operator does (drop files on the job list, select rows, fire menu items).
+// The workstation's main window on a temporary, demo-like installation: the demo's roll printer
+// (or another of its printers) on the printer simulator, the engine in the engine folder, the
+// real controllers, conditions and commands; helpers that drive it as an operator does (drop
+// files on the job list, select rows, fire menu items, rip and print). Every program a test
+// starts (the printer simulator, the engine and its interpreter) is ended by its process id when
+// the test ends, whether it passed or failed; the simulator also ends by itself should the test
+// be killed.
 
 #include "tovra/InstallationFixture.h"
 
@@ -40,6 +44,7 @@
 #include <QDialog>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QJsonObject>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTabWidget>
@@ -48,6 +53,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <csignal>
 #include <functional>
 
 namespace roadtest {
@@ -55,19 +61,51 @@ namespace roadtest {
 using rip::JobStatLiteral;
 using tovratest::L;
 
+// The names the printers of the installation have on their buses.
 constexpr const char* USB_NAME = "SIM-RT1620C";
+constexpr const char* DEVICE_ID = "SIM-FB1860";
+
+// A page the interpreter never finishes when it renders the RIP's raster (the spool's previews
+// it paints at once).
+inline const QByteArray ENDLESS_AT_RIP = "currentpagedevice /OutputDevice get /pamcmyk32 eq { { } loop } if\n";
 
 class WorkstationRoadTest : public tovratest::InstallationTest {
 public:
+    // The printer of the installation, on its simulator.
+    struct Printer {
+        QString name;
+        QString model; // code and sub-code
+        qint32 port;   // rip::OutPortLiteral::PORT_USB2 or PORT_1394
+        QString address; // its name on the USB bus, its IEEE 1394 device id
+        QStringList options; // of the simulator, besides its port and model
+    };
+    // The demo's roll printer with its cutter unless a test needs another.
+    virtual Printer printer() const
+    {
+        return {L(tovra::DemoInstallation::PRINTER_NAME), modelCode() + modelSubCode(), rip::OutPortLiteral::PORT_USB2,
+                L(USB_NAME), {QStringLiteral("--cutter"), QStringLiteral("--keep"), QStringLiteral("all")}};
+    }
+    // The demo's flatbed printer, which prints while it receives: its streams are not kept.
+    static Printer flatbedPrinter()
+    {
+        return {L(tovra::DemoInstallation::FLAT_PRINTER_NAME),
+                L(tovra::DemoInstallation::FLAT_MODEL_CODE) + L(tovra::DemoInstallation::FLAT_MODEL_SUB_CODE),
+                rip::OutPortLiteral::PORT_1394, L(DEVICE_ID),
+                {QStringLiteral("--model-name"), QStringLiteral("FB-1860"), QStringLiteral("--keep"), QStringLiteral("none")}};
+    }
+    // The roll printer's model: the demo's unless a test needs another.
+    virtual QString modelCode() const { return L(tovra::DemoInstallation::MODEL_CODE); }
+    virtual QString modelSubCode() const { return L(tovra::DemoInstallation::MODEL_SUB_CODE); }
+
     void SetUp() override
     {
         InstallationTest::SetUp();
         rip::Epilogue::setEndHook([](bool) {});
         qputenv("TOVRA_DEVICE_DIR", QFile::encodeName(i_dir.filePath(QStringLiteral("devices"))));
         enablePorts();
-        // The demo's printer, registered as the management window registers one.
-        addSimulatedPrinter(i_sim, modelCode() + modelSubCode(), L(USB_NAME),
-                            {QStringLiteral("--cutter"), QStringLiteral("--keep"), QStringLiteral("all")});
+        // The printer, registered as the management window registers one.
+        const Printer p = printer();
+        addSimulatedPrinter(i_sim, p.model, p.address, p.options, p.port, p.name);
         if (HasFatalFailure())
             return;
         linkEngine();
@@ -91,6 +129,7 @@ public:
     {
         rip::JobControler::getInstance().cancelAllJobs();
         (void)QTest::qWaitFor([] { return rip::JobControler::getInstance().getExecutingJobCount() == 0; }, 30000);
+        endEngines();
         // A structure leaves the table before its worker has finished with the job's documents:
         // the workers are joined, as the program's end joins them, before anything they use goes.
         rip::KivJobChanneler::disposeInstance();
@@ -104,6 +143,162 @@ public:
         qunsetenv("TOVRA_DEVICE_DIR");
         rip::Epilogue::setEndHook({});
         InstallationTest::TearDown();
+    }
+
+    // The printer's simulator started again, with these options after the printer's own.
+    void startSimulator(const QStringList& more = {})
+    {
+        const Printer p = printer();
+        startSimulatedPrinter(i_sim, p.model, p.port, p.address, p.options + more);
+    }
+
+    // An engine or interpreter the cancel of all jobs left running (the engine's own stop timed
+    // out) ended by its process id, so that none outlives the test.
+    static void endEngines()
+    {
+        const qint64 self = QCoreApplication::applicationPid();
+        for (const QByteArray& program : {QByteArrayLiteral("kivrip"), QByteArrayLiteral("gs")})
+            for (const qint64 pid : testsupport::processesBelow(self, program))
+                ::kill(static_cast<pid_t>(pid), SIGKILL);
+        (void)testsupport::eventually([self] {
+            return testsupport::processesBelow(self, "kivrip").isEmpty() && testsupport::processesBelow(self, "gs").isEmpty();
+        }, 5000);
+    }
+
+    // ---- the job list
+
+    rip::AbJobTableModel& colourList() const
+    {
+        return *i_window->getTabler()->getListModel(rip::MethodLiteral::IDX_COLOR);
+    }
+
+    // The status text of the job list's first row ("" without a row).
+    QString firstStatus() const
+    {
+        const rip::AbJobTableModel::Row row = colourList().getJob(0);
+        return row ? row->getString(L(rip::JobInfo::STAT)) : QString();
+    }
+
+    // A file of that content in the input folder.
+    QString writeInput(const QString& name, const QByteArray& content)
+    {
+        const QString file = i_root + QStringLiteral("/Input/") + name;
+        EXPECT_TRUE(testsupport::writeFile(file, content));
+        return file;
+    }
+
+    // A page of 72 x 36 points of cyan.
+    QString writePoster(const QString& name = QStringLiteral("poster.ps"), const QByteArray& before = {})
+    {
+        return writeInput(name, "%!PS-Adobe-3.0\n%%BoundingBox: 0 0 72 36\n<< /PageSize [72 36] >> setpagedevice\n" + before
+                                    + "1 0 0 0 setcmykcolor 0 0 72 36 rectfill\nshowpage\n");
+    }
+
+    // Drops the files on the job list's table as a file manager does; the input-file dialog
+    // that opens is confirmed with the colour method.
+    void dropOnJobList(const QStringList& files)
+    {
+        choosertest::whenShown([](rip::FileChooser* chooser) { choosertest::approve(chooser); });
+        QTableView* table = i_window->getListTable();
+        QMimeData mime;
+        QList<QUrl> urls;
+        for (const QString& file : files)
+            urls.append(QUrl::fromLocalFile(file));
+        mime.setUrls(urls);
+        const QPointF at = table->viewport()->rect().center();
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(table->viewport(), &enter);
+        QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(table->viewport(), &drop);
+        ASSERT_TRUE(drop.isAccepted());
+    }
+
+    // The file dropped on the job list and spooled; the job's key, "" (and a failure) when it
+    // did not stand by.
+    QString spool(const QString& file, int ms = 30000)
+    {
+        dropOnJobList({file});
+        if (HasFatalFailure() || !waitForStatus(rip::JobStatLiteral::IDX_JOB_STANDBY, ms)) {
+            ADD_FAILURE() << "not spooled: " << firstStatus().toStdString() << " " << messages().toStdString();
+            return QString();
+        }
+        return colourList().getJob(0)->getSubDir();
+    }
+
+    // The job list holds that many rows, all in the status, and nothing runs.
+    bool isStatus(qint32 status, int count = 1) const
+    {
+        if (colourList().getRowCount() != count || rip::JobControler::getInstance().getExecutingJobCount() != 0)
+            return false;
+        const QString text = rip::JobStatLiteral::getStatusName(status);
+        for (int row = 0; row < count; ++row)
+            if (colourList().getJob(row)->getString(L(rip::JobInfo::STAT)) != text)
+                return false;
+        return true;
+    }
+    // Waits, with the window live, until it is so.
+    bool waitForJobs(int count, qint32 status, int ms = 30000)
+    {
+        return QTest::qWaitFor([&] { return isStatus(status, count); }, ms);
+    }
+    bool waitForStatus(qint32 status, int ms = 30000) { return waitForJobs(1, status, ms); }
+
+    // The row of the job of that input file, -1 when there is none.
+    int rowOf(const QString& file) const
+    {
+        for (int r = 0; r < colourList().getRowCount(); ++r)
+            if (colourList().getJob(r)->getString(L(rip::JobInfo::FILE)) == file)
+                return r;
+        return -1;
+    }
+
+    void selectFirstRow()
+    {
+        QTableView* table = i_window->getListTable();
+        table->setFocus();
+        table->selectRow(0);
+        QCoreApplication::processEvents();
+    }
+    void selectAllRows()
+    {
+        QTableView* table = i_window->getListTable();
+        table->setFocus();
+        table->selectAll();
+        QCoreApplication::processEvents();
+    }
+    // The printer's execution tab, with every row it shows selected (or the first alone), once it
+    // shows just the job of the file (a quicker one queued before it has left: on a busy machine
+    // that takes its time).
+    void selectRunning(const QString& file, bool firstOnly = false)
+    {
+        i_window->getTabbedPane()->setCurrentIndex(1);
+        QTableView* table = i_window->getPrinterPanel(1)->getTable();
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            auto* model = dynamic_cast<rip::AbJobTableModel*>(table->model());
+            return model && model->getRowCount() == 1 && model->getJob(0)->getString(L(rip::JobInfo::FILE)) == file;
+        }, 120000)) << (table->model() ? table->model()->rowCount() : -1) << " rows";
+        table->setFocus();
+        if (firstOnly)
+            table->selectRow(0);
+        else
+            table->selectAll();
+        QCoreApplication::processEvents();
+    }
+
+    // Fires the menu item as a click does (its conditions are asked first).
+    void trigger(const char* key)
+    {
+        cmn::ObservableAction* action = i_window->getActionMapper()->getAction(L(key));
+        ASSERT_NE(action, nullptr) << key;
+        action->trigger();
+    }
+    // The menu item on the job list's first job, after the pause in which a command following
+    // too closely on the last is dropped.
+    void onFirstJob(const char* key)
+    {
+        QTest::qWait(rip::AbMainWindowActions::COMMAND_PAUSE_MSEC + 50);
+        selectFirstRow();
+        trigger(key);
     }
 
     // Environment > Options; while the dialog runs, its page of that name is brought to the front
@@ -134,114 +329,50 @@ public:
         driver.stop();
     }
 
-    // The printer's model: the demo's unless a test needs another.
-    virtual QString modelCode() const { return L(tovra::DemoInstallation::MODEL_CODE); }
-    virtual QString modelSubCode() const { return L(tovra::DemoInstallation::MODEL_SUB_CODE); }
-
-    rip::AbJobTableModel& colourList() const
+    QString messages() const
     {
-        return *i_window->getTabler()->getListModel(rip::MethodLiteral::IDX_COLOR);
+        QStringList texts;
+        for (const auto& e : i_presenter->messages())
+            texts << e.text;
+        return texts.join(QStringLiteral(" | "));
     }
 
-    // The status text of the job list's first row ("" without a row).
-    QString firstStatus() const
-    {
-        const rip::AbJobTableModel::Row row = colourList().getJob(0);
-        return row ? row->getString(L(rip::JobInfo::STAT)) : QString();
-    }
+    // ---- the printer
 
-    // Drops the files on the job list's table as a file manager does; the input-file dialog
-    // that opens is confirmed with the colour method.
-    void dropOnJobList(const QStringList& files)
+    // Job > RIP and print on the first job, until its road has ended: whether it is printed and
+    // the printer has received one more job (a print that fails says so at once, not after ms).
+    bool ripAndPrint(int ms = 120000)
     {
-        choosertest::whenShown([](rip::FileChooser* chooser) { choosertest::approve(chooser); });
-        QTableView* table = i_window->getListTable();
-        QMimeData mime;
-        QList<QUrl> urls;
-        for (const QString& file : files)
-            urls.append(QUrl::fromLocalFile(file));
-        mime.setUrls(urls);
-        const QPointF at = table->viewport()->rect().center();
-        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(table->viewport(), &enter);
-        QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(table->viewport(), &drop);
-        ASSERT_TRUE(drop.isAccepted());
-    }
-
-    // Waits, with the window live, until the job list holds that many rows, all in the status.
-    bool waitForJobs(int count, qint32 status, int ms = 30000)
-    {
-        const QString text = JobStatLiteral::getStatusName(status);
-        return QTest::qWaitFor([&] {
-            if (colourList().getRowCount() != count || rip::JobControler::getInstance().getExecutingJobCount() != 0)
-                return false;
-            for (int row = 0; row < count; ++row)
-                if (colourList().getJob(row)->getString(L(rip::JobInfo::STAT)) != text)
-                    return false;
-            return true;
+        const int before = i_sim.state().value(QStringLiteral("jobs")).toInt();
+        onFirstJob(rip::ActionLiteral::M_JOB_RIP_PRN);
+        const rip::JobControler& control = rip::JobControler::getInstance();
+        bool started = false;
+        const bool ended = QTest::qWaitFor([&] {
+            started = started || control.getExecutingJobCount() > 0;
+            return started && control.getExecutingJobCount() == 0;
         }, ms);
-    }
-    bool waitForStatus(qint32 status) { return waitForJobs(1, status); }
-
-    void selectFirstRow()
-    {
-        QTableView* table = i_window->getListTable();
-        table->setFocus();
-        table->selectRow(0);
-        QCoreApplication::processEvents();
-    }
-    // The printer's execution tab, with every row it shows selected (or the first alone), once it
-    // shows just the job of the file (a quicker one queued before it has left: on a busy machine
-    // that takes its time).
-    void selectRunning(const QString& file, bool firstOnly = false)
-    {
-        i_window->getTabbedPane()->setCurrentIndex(1);
-        QTableView* table = i_window->getPrinterPanel(1)->getTable();
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            auto* model = dynamic_cast<rip::AbJobTableModel*>(table->model());
-            return model && model->getRowCount() == 1 && model->getJob(0)->getString(L(rip::JobInfo::FILE)) == file;
-        }, 120000)) << (table->model() ? table->model()->rowCount() : -1) << " rows";
-        table->setFocus();
-        if (firstOnly)
-            table->selectRow(0);
-        else
-            table->selectAll();
-        QCoreApplication::processEvents();
-    }
-    void selectAllRows()
-    {
-        QTableView* table = i_window->getListTable();
-        table->setFocus();
-        table->selectAll();
-        QCoreApplication::processEvents();
+        return ended && waitForStatus(rip::JobStatLiteral::IDX_JOB_PRINTED, 10000)
+               && i_sim.waitForState([&](const QJsonObject& s) { return s.value(QStringLiteral("jobs")).toInt() == before + 1; },
+                                     30000);
     }
 
-    // Fires the menu item as a click does (its conditions are asked first).
-    void trigger(const char* key)
+    // A page whose RIP never ends spooled, and Job > RIP and print on it until the engine and
+    // its interpreter run: their process ids (false, and a failure, when they did not come).
+    bool ripEndlessly(qint64* engine, qint64* interpreter)
     {
-        cmn::ObservableAction* action = i_window->getActionMapper()->getAction(L(key));
-        ASSERT_NE(action, nullptr) << key;
-        action->trigger();
-    }
-
-    // A page of 72 x 36 points of cyan.
-    QString writePoster(const QString& name = QStringLiteral("poster.ps"), const QByteArray& before = {})
-    {
-        const QString file = i_root + QStringLiteral("/Input/") + name;
-        EXPECT_TRUE(testsupport::writeFile(file, "%!PS-Adobe-3.0\n%%BoundingBox: 0 0 72 36\n"
-                                                 "<< /PageSize [72 36] >> setpagedevice\n"
-                                                 + before + "1 0 0 0 setcmykcolor 0 0 72 36 rectfill\nshowpage\n"));
-        return file;
-    }
-
-    // The row of the job of that input file, -1 when there is none.
-    int rowOf(const QString& file) const
-    {
-        for (int r = 0; r < colourList().getRowCount(); ++r)
-            if (colourList().getJob(r)->getString(L(rip::JobInfo::FILE)) == file)
-                return r;
-        return -1;
+        if (spool(writePoster(QStringLiteral("endless.ps"), ENDLESS_AT_RIP)).isEmpty())
+            return false;
+        onFirstJob(rip::ActionLiteral::M_JOB_RIP_PRN);
+        const qint64 self = QCoreApplication::applicationPid();
+        if (!QTest::qWaitFor([&] {
+                *engine = testsupport::processesBelow(self, "kivrip").value(0);
+                *interpreter = *engine != 0 ? testsupport::processesBelow(*engine, "gs").value(0) : 0;
+                return *engine != 0 && *interpreter != 0;
+            }, 60000)) {
+            ADD_FAILURE() << "no engine at work: " << messages().toStdString();
+            return false;
+        }
+        return true;
     }
 
     // A poster dropped on the job list beside the jobs there: spooled, then ripped and printed
@@ -261,20 +392,12 @@ public:
         table->selectRow(rowOf(file));
         QCoreApplication::processEvents();
         trigger(rip::ActionLiteral::M_JOB_RIP_PRN);
-        const QString printed = JobStatLiteral::getStatusName(JobStatLiteral::IDX_JOB_PRINTED);
+        const QString printed = rip::JobStatLiteral::getStatusName(rip::JobStatLiteral::IDX_JOB_PRINTED);
         EXPECT_TRUE(QTest::qWaitFor([&] {
             const int row = rowOf(file);
             return rip::JobControler::getInstance().getExecutingJobCount() == 0 && row >= 0
                    && colourList().getJob(row)->getString(L(rip::JobInfo::STAT)) == printed;
         }, 120000)) << messages().toStdString();
-    }
-
-    QString messages() const
-    {
-        QStringList texts;
-        for (const auto& e : i_presenter->messages())
-            texts << e.text;
-        return texts.join(QStringLiteral(" | "));
     }
 
     testsupport::SimulatedPrinter i_sim{i_dir.filePath(QStringLiteral("printer"))};

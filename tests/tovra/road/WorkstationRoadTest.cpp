@@ -3,7 +3,7 @@
 // the Job menu, and every menu item is fired on such jobs, with the real controllers,
 // conditions and commands.
 
-#include "tovra/road/WorkstationFixture.h"
+#include "EditedJobRoad.h"
 
 #include "rip/ui/ChooserDriver.h"
 
@@ -119,8 +119,8 @@ namespace {
 using rip::JobStatLiteral;
 using tovratest::L;
 
-using roadtest::USB_NAME;
-using roadtest::WorkstationRoadTest;
+// The road's fixture under the name these tests have always had.
+using WorkstationRoadTest = roadtest::EditedJobRoad;
 
 TEST_F(WorkstationRoadTest, ADroppedPostScriptFileIsRippedThenPrintedFromTheJobMenu)
 {
@@ -133,16 +133,10 @@ TEST_F(WorkstationRoadTest, ADroppedPostScriptFileIsRippedThenPrintedFromTheJobM
     ASSERT_TRUE(waitForStatus(JobStatLiteral::IDX_JOB_PRINTED)) << firstStatus().toStdString() << " " << messages().toStdString();
 
     // The printer received one whole stream whose rows are those of the RIP data.
-    const QJsonObject state = i_sim.state();
-    EXPECT_EQ(state.value(QStringLiteral("jobs")).toInt(), 1);
-    const QByteArray received = testsupport::readFile(state.value(QStringLiteral("lastJob")).toString());
-    QByteArray rows;
-    platform::VxlReader reader({{}, {}, [&](const platform::VxlPage& page, int, int count, const quint8* data) {
-                                    rows.append(reinterpret_cast<const char*>(data), page.rowBytes() * count);
-                                }, {}});
-    ASSERT_TRUE(reader.feed(received.constData(), received.size())) << reader.error().toStdString();
-    ASSERT_TRUE(reader.isComplete());
-    EXPECT_EQ(reader.pages(), 1);
+    EXPECT_EQ(i_sim.state().value(QStringLiteral("jobs")).toInt(), 1);
+    const std::optional<roadtest::PrintedPage> page = printedPage();
+    ASSERT_TRUE(page.has_value());
+    EXPECT_EQ(page->pages, 1);
 
     const QString key = rip::ClDirControler::getInstance()->getJobKeySet().value(0);
     const std::shared_ptr<rip::JobDir> job = rip::ClDirControler::getInstance()->getJobDir(key);
@@ -155,28 +149,16 @@ TEST_F(WorkstationRoadTest, ADroppedPostScriptFileIsRippedThenPrintedFromTheJobM
     QByteArray expected(info.rowBytes() * info.height, '\0');
     ASSERT_TRUE(ripped.readRows(0, info.height, reinterpret_cast<quint8*>(expected.data())));
     EXPECT_GT(expected.size(), 0);
-    EXPECT_TRUE(rows == expected) << rows.size() << " bytes received, " << expected.size() << " ripped";
+    EXPECT_TRUE(page->rows == expected) << page->rows.size() << " bytes received, " << expected.size() << " ripped";
 }
-
-// A page the interpreter never finishes when it renders the RIP's raster (the spool's previews
-// it paints at once).
-const QByteArray ENDLESS_AT_RIP = "currentpagedevice /OutputDevice get /pamcmyk32 eq { { } loop } if\n";
 
 // Stop All Jobs while a RIP runs: the engine and its interpreter are gone within a second or
 // two, the job is cancelled, and the next job rips and prints.
 TEST_F(WorkstationRoadTest, StopAllJobsEndsTheRunningEngineAndTheNextJobPrints)
 {
-    dropOnJobList({writePoster(QStringLiteral("endless.ps"), ENDLESS_AT_RIP)});
-    ASSERT_TRUE(waitForStatus(JobStatLiteral::IDX_JOB_STANDBY)) << firstStatus().toStdString() << " " << messages().toStdString();
-    selectFirstRow();
-    trigger(rip::ActionLiteral::M_JOB_RIP_PRN);
-    const qint64 self = QCoreApplication::applicationPid();
     qint64 engine = 0, interpreter = 0;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        engine = testsupport::processesBelow(self, "kivrip").value(0);
-        interpreter = engine != 0 ? testsupport::processesBelow(engine, "gs").value(0) : 0;
-        return engine != 0 && interpreter != 0;
-    }, 60000)) << messages().toStdString();
+    ASSERT_TRUE(ripEndlessly(&engine, &interpreter));
+    const qint64 self = QCoreApplication::applicationPid();
     // The interpreter is at the page.
     QTest::qWait(500);
     QPushButton* stop = i_window->getEmergencyButton();
@@ -212,14 +194,10 @@ TEST_F(WorkstationRoadTest, JobEditOpensTheEditorAndItsUpdateSavesTheRepairs)
     const std::shared_ptr<rip::JobDir> job = store.getJobDir(key);
     job->getEditParam()->setColorAdjustFile(QStringLiteral("No such set"));
     ASSERT_TRUE(job->saveEditParam());
-    // The pause after a command drops the next one.
-    QTest::qWait(rip::AbMainWindowActions::COMMAND_PAUSE_MSEC + 50);
 
-    selectFirstRow();
-    trigger(rip::ActionLiteral::M_JOB_EDIT);
     rip::EditorControler& controler = rip::EditorControler::getInstance();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return controler.isJobEditorAlive(); }, 10000)) << messages().toStdString();
-    QPointer<rip::AbJobEditor> editor(controler.getJobEditor());
+    QPointer<rip::AbJobEditor> editor(openEditor());
+    ASSERT_FALSE(editor.isNull());
     EXPECT_TRUE(QString::fromLatin1(typeid(*editor).name()).contains(QStringLiteral("ClEditor013302")));
     EXPECT_TRUE(editor->isVisible());
     EXPECT_TRUE(QTest::qWaitFor([&] { return firstStatus() == JobStatLiteral::getStatusName(JobStatLiteral::IDX_JOB_EDIT); }, 10000))
@@ -229,13 +207,7 @@ TEST_F(WorkstationRoadTest, JobEditOpensTheEditorAndItsUpdateSavesTheRepairs)
     const QString fallback = controler.getClColorAdjustControler()->getDefaultPropertyName();
     const bool stale = editor->getEditingAllEditParams().first()->shouldRemoveRippedFile(*job->getEditParam());
 
-    auto* update = editor->findChild<QPushButton*>(QStringLiteral("bt301o000"));
-    ASSERT_NE(update, nullptr);
-    QTest::mouseClick(update, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return editor.isNull();
-    }, 30000)) << messages().toStdString();
+    ASSERT_TRUE(pressOk(editor)) << messages().toStdString();
     EXPECT_FALSE(controler.isJobEditorAlive());
     store.disposeJobDir(key);
     EXPECT_EQ(store.getJobDir(key)->getEditParam()->getColorAdjustFile(), fallback);
@@ -245,11 +217,8 @@ TEST_F(WorkstationRoadTest, JobEditOpensTheEditorAndItsUpdateSavesTheRepairs)
 
     // Again, cancelled without a change: closed at once, no question.
     const qsizetype asked = i_presenter->questions().size();
-    QTest::qWait(rip::AbMainWindowActions::COMMAND_PAUSE_MSEC + 50);
-    selectFirstRow();
-    trigger(rip::ActionLiteral::M_JOB_EDIT);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return controler.isJobEditorAlive(); }, 10000));
-    editor = controler.getJobEditor();
+    editor = openEditor();
+    ASSERT_FALSE(editor.isNull());
     auto* cancel = editor->findChild<QPushButton*>(QStringLiteral("bt302o001"));
     ASSERT_NE(cancel, nullptr);
     QTest::mouseClick(cancel, Qt::LeftButton);
@@ -284,60 +253,9 @@ public:
 
     void rip(const QString& key)
     {
-        QTest::qWait(rip::AbMainWindowActions::COMMAND_PAUSE_MSEC + 50);
         rip::ClDirControler::getInstance()->disposeJobDir(key);
-        selectFirstRow();
-        trigger(rip::ActionLiteral::M_JOB_RIP);
+        onFirstJob(rip::ActionLiteral::M_JOB_RIP);
         ASSERT_TRUE(waitForStatus(JobStatLiteral::IDX_JOB_STANDBY)) << messages().toStdString();
-    }
-
-    // Job > Edit; the editor with its layout tab in front.
-    rip::AbJobEditor* edit()
-    {
-        QTest::qWait(rip::AbMainWindowActions::COMMAND_PAUSE_MSEC + 50);
-        selectFirstRow();
-        trigger(rip::ActionLiteral::M_JOB_EDIT);
-        rip::EditorControler& controler = rip::EditorControler::getInstance();
-        if (!QTest::qWaitFor([&] { return controler.isJobEditorAlive(); }, 10000)) {
-            ADD_FAILURE() << "no editor: " << messages().toStdString();
-            return nullptr;
-        }
-        rip::AbJobEditor* editor = controler.getJobEditor();
-        QWidget* layoutTab = editor->findChild<QWidget*>(QStringLiteral("pl___t200"));
-        if (layoutTab == nullptr) {
-            ADD_FAILURE() << "no layout tab";
-            return nullptr;
-        }
-        editor->getTabbedPane()->setCurrentWidget(layoutTab);
-        QCoreApplication::processEvents();
-        return editor;
-    }
-
-    template <class W>
-    static W* in(QWidget* top, const char* group, const char* name)
-    {
-        QWidget* panel = top->findChild<QWidget*>(L(group));
-        W* found = panel ? panel->findChild<W*>(L(name)) : nullptr;
-        EXPECT_NE(found, nullptr) << group << " " << name;
-        return found;
-    }
-
-    // The editor's update ("bt301o000") until its window is gone; the job's edit document read
-    // again from its folder (null when the window stayed).
-    std::shared_ptr<rip::XmlEdit> updateAndRead(rip::AbJobEditor* editor, const QString& key)
-    {
-        QPointer<rip::AbJobEditor> open(editor);
-        QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("bt301o000")), Qt::LeftButton);
-        const bool closed = QTest::qWaitFor([&] {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            return open.isNull();
-        }, 30000);
-        EXPECT_TRUE(closed) << messages().toStdString();
-        if (!closed)
-            return nullptr;
-        rip::ClDirControler& store = *rip::ClDirControler::getInstance();
-        store.disposeJobDir(key);
-        return store.getJobDir(key)->getEditParam();
     }
 
     static void type(cmn::NumberSpinner* spinner, const QString& text) { testsupport::typeInto(spinner, text); }
@@ -355,7 +273,7 @@ TEST_F(LayoutTabRoadTest, ScaleRotationAndCopiesAreStoredRippedAndShownAgain)
 
     // Lengths in mm, as the pitch below is typed.
     i_env->setLengthUnit(0);
-    rip::AbJobEditor* editor = edit();
+    rip::AbJobEditor* editor = openEditor();
     ASSERT_NE(editor, nullptr);
     QPointer<rip::AbJobEditor> open(editor);
     auto* scaling = in<QAbstractButton>(editor, "pl___u110", "cb___v008");
@@ -392,7 +310,7 @@ TEST_F(LayoutTabRoadTest, ScaleRotationAndCopiesAreStoredRippedAndShownAgain)
     EXPECT_NEAR(turned.width(), unscaled.height() / 2.0, 0.1);
     EXPECT_NEAR(turned.height(), unscaled.width() / 2.0, 0.1);
 
-    editor = edit();
+    editor = openEditor();
     ASSERT_NE(editor, nullptr);
     open = editor;
     EXPECT_EQ(in<cmn::NumberSpinner>(editor, "pl___u110", "sn_____sr")->getTextField()->text(), QStringLiteral("50.00"));
@@ -412,7 +330,7 @@ TEST_F(LayoutTabRoadTest, DISABLED_GroupPictures)
 {
     dropOnJobList({writePoster()});
     ASSERT_TRUE(waitForStatus(JobStatLiteral::IDX_JOB_STANDBY)) << messages().toStdString();
-    rip::AbJobEditor* editor = edit();
+    rip::AbJobEditor* editor = openEditor();
     ASSERT_NE(editor, nullptr);
     editor->resize(1280, 900);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
@@ -471,9 +389,8 @@ TEST_F(LayoutTabRoadTest, RegisterMarksAndLabelAreStoredAndSized)
     ASSERT_TRUE(waitForStatus(JobStatLiteral::IDX_JOB_STANDBY)) << messages().toStdString();
     const QString key = colourList().getJob(0)->getSubDir();
     i_env->setLengthUnit(0);
-    rip::AbJobEditor* editor = edit();
+    rip::AbJobEditor* editor = openEditor();
     ASSERT_NE(editor, nullptr);
-    QPointer<rip::AbJobEditor> open(editor);
     click(in<QAbstractButton>(editor, "pl___e140", "rb____out"));
     auto* size = in<rip::AbLengthSpinnerExPanel>(editor, "pl___e140", "sn___e142");
     ASSERT_NE(size, nullptr);
@@ -490,24 +407,16 @@ TEST_F(LayoutTabRoadTest, RegisterMarksAndLabelAreStoredAndSized)
     click(in<QAbstractButton>(editor, "pl___e711", "cb___e702"));
     EXPECT_EQ(testsupport::undefinedTexts(editor), QStringList());
 
-    QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("bt301o000")), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return open.isNull();
-    }, 30000)) << messages().toStdString();
-
-    rip::ClDirControler& store = *rip::ClDirControler::getInstance();
-    store.disposeJobDir(key);
-    const std::shared_ptr<rip::XmlEdit> stored = store.getJobDir(key)->getEditParam();
+    const std::shared_ptr<rip::XmlEdit> stored = updateAndRead(editor, key);
+    ASSERT_TRUE(stored);
     EXPECT_EQ(stored->getRegisterMarkShape(), 1);
     EXPECT_EQ(stored->getRegisterMarkSize(), 10.0);
     EXPECT_TRUE(stored->getLabelPrint().value_or(false));
     EXPECT_EQ(stored->getLabelSize(), 3.0);
     EXPECT_EQ(stored->getPrintLabelStringLine(), 4);
 
-    editor = edit();
+    editor = openEditor();
     ASSERT_NE(editor, nullptr);
-    open = editor;
     const auto shown = [&](const char* field) {
         auto* f = in<QLineEdit>(editor, "pl_____is", field);
         return f ? f->text().toDouble() : -1.0;
@@ -526,7 +435,7 @@ TEST_F(LayoutTabRoadTest, DISABLED_FeaturePictures)
 {
     dropOnJobList({writePoster()});
     ASSERT_TRUE(waitForStatus(JobStatLiteral::IDX_JOB_STANDBY)) << messages().toStdString();
-    rip::AbJobEditor* editor = edit();
+    rip::AbJobEditor* editor = openEditor();
     ASSERT_NE(editor, nullptr);
     editor->resize(1280, 900);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
@@ -958,34 +867,16 @@ TEST_F(WorkstationRoadTest, PrintSettingsChosenInTheEditorReachTheLayoutAndThePr
 {
     // The demo's model has three heaters.
     i_sim.stop();
-    QString error;
-    ASSERT_TRUE(i_sim.start({QStringLiteral("--port"), QStringLiteral("usb2"), QStringLiteral("--usb-name"), L(USB_NAME),
-                             QStringLiteral("--model"), L(tovra::DemoInstallation::MODEL_CODE), QStringLiteral("--sub"),
-                             L(tovra::DemoInstallation::MODEL_SUB_CODE), QStringLiteral("--heaters"), QStringLiteral("3")},
-                            &error))
-        << error.toStdString();
-    dropOnJobList({writePoster()});
-    ASSERT_TRUE(waitForStatus(JobStatLiteral::IDX_JOB_STANDBY)) << messages().toStdString();
-    QTest::qWait(rip::AbMainWindowActions::COMMAND_PAUSE_MSEC + 50);
-    const QString key = colourList().getJob(0)->getSubDir();
+    ASSERT_NO_FATAL_FAILURE(startSimulator({QStringLiteral("--heaters"), QStringLiteral("3")}));
+    const QString key = spool(writePoster());
+    ASSERT_FALSE(key.isEmpty());
     rip::ClDirControler& store = *rip::ClDirControler::getInstance();
     const QString layout = store.getJobDir(key)->getLayoutDir();
-    selectFirstRow();
-    trigger(rip::ActionLiteral::M_JOB_EDIT);
-    rip::EditorControler& controler = rip::EditorControler::getInstance();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return controler.isJobEditorAlive(); }, 10000)) << messages().toStdString();
-    QPointer<rip::AbJobEditor> editor(controler.getJobEditor());
-    auto clickTab = [](QTabWidget* pane, QWidget* page) {
-        ASSERT_NE(pane, nullptr);
-        const int index = pane->indexOf(page);
-        ASSERT_GE(index, 0) << page->objectName().toStdString();
-        QTest::mouseClick(pane->tabBar(), Qt::LeftButton, {}, pane->tabBar()->tabRect(index).center());
-        QCoreApplication::processEvents();
-        ASSERT_EQ(pane->currentWidget(), page);
-    };
+    rip::AbJobEditor* editor = openEditor();
+    ASSERT_NE(editor, nullptr);
     auto* tab = dynamic_cast<rip::AbConditionsPanel*>(editor->findChild<QWidget*>(L(rip::EditorTabs::PNL_CONDITIONS)));
     ASSERT_NE(tab, nullptr);
-    ASSERT_NO_FATAL_FAILURE(clickTab(qobject_cast<QTabWidget*>(tab->parentWidget()->parentWidget()), tab));
+    front(tab);
     EXPECT_TRUE(testsupport::undefinedTexts(tab).isEmpty()) << testsupport::undefinedTexts(tab).join(L("\n")).toStdString();
 
     // Narrowing: every version, then the other media.
@@ -993,19 +884,10 @@ TEST_F(WorkstationRoadTest, PrintSettingsChosenInTheEditorReachTheLayoutAndThePr
     auto* model = dynamic_cast<rip::AbProfileTableModel*>(table->model());
     ASSERT_NE(model, nullptr);
     const QString before = store.getLayoutDir(layout)->getPrintParam()->getDeviceProfileName();
-    auto pick = [&](int column, const std::function<int(QComboBox*)>& which) {
-        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(model->index(0, column)).center());
-        QCoreApplication::processEvents();
-        auto* combo = table->findChild<QComboBox*>(model->getKeys().at(column));
-        ASSERT_NE(combo, nullptr);
-        ASSERT_TRUE(combo->isVisible());
-        combo->setCurrentIndex(which(combo));
-        QTest::keyClick(combo, Qt::Key_Return);
-        QCoreApplication::processEvents();
-    };
-    ASSERT_NO_FATAL_FAILURE(pick(rip::AbProfileTableModel::IDX_VERSION, [&](QComboBox* c) { return c->findText(model->getAllName()); }));
+    ASSERT_NO_FATAL_FAILURE(chooseProfileColumn(table, rip::AbProfileTableModel::IDX_VERSION,
+                                                [&](QComboBox* c) { return c->findText(model->getAllName()); }));
     const QString media = model->getLimitValue(rip::AbProfileTableModel::IDX_MEDIA);
-    ASSERT_NO_FATAL_FAILURE(pick(rip::AbProfileTableModel::IDX_MEDIA, [&](QComboBox* c) {
+    ASSERT_NO_FATAL_FAILURE(chooseProfileColumn(table, rip::AbProfileTableModel::IDX_MEDIA, [&](QComboBox* c) {
         for (int i = 0; i < c->count(); ++i)
             if (c->itemText(i) != media && c->itemText(i) != model->getAllName())
                 return i;
@@ -1020,20 +902,20 @@ TEST_F(WorkstationRoadTest, PrintSettingsChosenInTheEditorReachTheLayoutAndThePr
 
     // Always the newest calibration.
     rip::CalibrationPanel* calibration = tab->getCalibrationPanel();
-    ASSERT_NO_FATAL_FAILURE(clickTab(tab->getLowerPane(), calibration));
+    front(calibration);
     QTest::mouseClick(calibration->findChild<QAbstractButton*>(QStringLiteral("rb___v044")), Qt::LeftButton);
 
     // The set "Warm" with the pre-heater's own 40 degrees, saved and sent.
     rip::DeviceAdjustPanel* adjust = tab->getDeviceAdjustPanel();
     ASSERT_NE(adjust, nullptr);
-    ASSERT_NO_FATAL_FAILURE(clickTab(tab->getLowerPane(), adjust));
+    front(adjust);
     auto* name = adjust->findChild<QLineEdit*>(QStringLiteral("xf606____"));
     ASSERT_NE(name, nullptr);
     QTest::keyClicks(name, QStringLiteral("Warm"));
     QTest::mouseClick(adjust->findChild<QPushButton*>(QStringLiteral("bt602o006")), Qt::LeftButton);
     QWidget* pre = adjust->findChild<QWidget*>(QStringLiteral("pl___p403"));
     ASSERT_NE(pre, nullptr);
-    ASSERT_NO_FATAL_FAILURE(clickTab(adjust->findChild<QTabWidget*>(QStringLiteral("tp_______")), pre));
+    front(pre);
     QTest::mouseClick(pre->findChild<QAbstractButton*>(QStringLiteral("rb604v018")), Qt::LeftButton);
     QTest::mouseClick(pre->findChild<QAbstractButton*>(QStringLiteral("cb603s041")), Qt::LeftButton);
     auto* spinner = pre->findChild<QAbstractSpinBox*>(QStringLiteral("xf605____"));
@@ -1058,11 +940,7 @@ TEST_F(WorkstationRoadTest, PrintSettingsChosenInTheEditorReachTheLayoutAndThePr
     EXPECT_EQ(heatersAfter.at(2), heatersBefore.at(2));
 
     // The update.
-    QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("bt301o000")), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return editor.isNull();
-    }, 30000)) << messages().toStdString();
+    ASSERT_TRUE(pressOk(editor)) << messages().toStdString();
     store.disposeLayoutDir(layout);
     const std::shared_ptr<rip::XmlPrint> print = store.getLayoutDir(layout)->getPrintParam();
     ASSERT_TRUE(print);
@@ -1108,18 +986,11 @@ TEST_F(WorkstationRoadTest, CutTabListsTheSpotColoursOfASpooledPdf)
     dropOnJobList({pdf});
     ASSERT_TRUE(waitForStatus(JobStatLiteral::IDX_JOB_STANDBY)) << firstStatus().toStdString() << " " << messages().toStdString();
 
-    selectFirstRow();
-    trigger(rip::ActionLiteral::M_JOB_EDIT);
-    rip::EditorControler& controler = rip::EditorControler::getInstance();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return controler.isJobEditorAlive(); }, 10000)) << messages().toStdString();
-    rip::AbJobEditor* editor = controler.getJobEditor();
+    rip::AbJobEditor* editor = openEditor();
+    ASSERT_NE(editor, nullptr);
     auto* tab = editor->findChild<rip::CutControlPanel*>(L(rip::EditorTabs::PNL_CUT));
     ASSERT_NE(tab, nullptr) << "the demo's model cuts";
-    QTabBar* bar = editor->getTabbedPane()->tabBar();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->isEnabled(); }, 30000));
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(editor->getTabbedPane()->indexOf(tab)).center());
-    ASSERT_EQ(editor->getTabbedPane()->currentWidget(), tab);
-    QCoreApplication::processEvents();
+    front(tab);
     rip::CutLineGroup* group = tab->getCutLinePanel()->getGroup();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !group->isBusy() && editor->isEnabled(); }, 30000));
     rip::CutLineTableModel* rows = group->getTabler()->getModel(rip::CutLineTablePanel::DSP_IMAGE_USED);
@@ -1171,17 +1042,14 @@ TEST_F(WorkstationRoadTest, CutLinesSetInTheCutTabAreCutAfterPrinting)
     ASSERT_TRUE(testsupport::writeFile(pdf, spotColourPdf()));
     dropOnJobList({pdf});
     ASSERT_TRUE(waitForStatus(JobStatLiteral::IDX_JOB_STANDBY)) << firstStatus().toStdString() << " " << messages().toStdString();
-    selectFirstRow();
-    trigger(rip::ActionLiteral::M_JOB_EDIT);
     rip::EditorControler& controler = rip::EditorControler::getInstance();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return controler.isJobEditorAlive(); }, 10000)) << messages().toStdString();
-    QPointer<rip::AbJobEditor> editor(controler.getJobEditor());
+    rip::AbJobEditor* editor = openEditor();
+    ASSERT_NE(editor, nullptr);
     auto* tab = editor->findChild<rip::CutControlPanel*>(L(rip::EditorTabs::PNL_CUT));
     ASSERT_NE(tab, nullptr);
     rip::CutLineGroup* group = tab->getCutLinePanel()->getGroup();
     const auto settle = [&] { return QTest::qWaitFor([&] { return !group->isBusy() && editor->isEnabled(); }, 30000); };
-    QTabBar* bar = editor->getTabbedPane()->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(editor->getTabbedPane()->indexOf(tab)).center());
+    front(tab);
     ASSERT_TRUE(settle());
     const auto widget = [](rip::AbMappablePanel* panel, const char* name) {
         return panel->getComponentMapper().getComponent(L(name));
@@ -1214,13 +1082,7 @@ TEST_F(WorkstationRoadTest, CutLinesSetInTheCutTabAreCutAfterPrinting)
     QTest::mouseClick(widget(setup, rip::CutLineSetupPanel::BTN_SETUP), Qt::LeftButton);
     const QString setFile = controler.getCutControler()->getPropertyPath(L("Contour"));
 
-    auto* update = editor->findChild<QPushButton*>(QStringLiteral("bt301o000"));
-    ASSERT_NE(update, nullptr);
-    QTest::mouseClick(update, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return editor.isNull();
-    }, 30000)) << messages().toStdString();
+    ASSERT_TRUE(pressOk(editor)) << messages().toStdString();
 
     const QString stored = QString::fromLatin1(testsupport::readFile(setFile));
     EXPECT_TRUE(stored.contains(QStringLiteral("CutMode=2"))) << stored.toStdString();
@@ -1232,9 +1094,7 @@ TEST_F(WorkstationRoadTest, CutLinesSetInTheCutTabAreCutAfterPrinting)
     EXPECT_TRUE(QString::fromUtf8(testsupport::readFile(editFile)).contains(QStringLiteral("Contour")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return firstStatus() == JobStatLiteral::getStatusName(JobStatLiteral::IDX_JOB_STANDBY); }, 10000));
 
-    QTest::qWait(rip::AbMainWindowActions::COMMAND_PAUSE_MSEC + 50);
-    selectFirstRow();
-    trigger(rip::ActionLiteral::M_JOB_RIP_PRN_CUT);
+    onFirstJob(rip::ActionLiteral::M_JOB_RIP_PRN_CUT);
     ASSERT_TRUE(QTest::qWaitFor([&] { return i_sim.state().value(QStringLiteral("cuts")).toInt() == 1; }, 120000))
         << firstStatus().toStdString() << " " << messages().toStdString();
     const QJsonObject state = i_sim.state();
@@ -1299,16 +1159,7 @@ TEST_F(WorkstationRoadTest, TheLayoutTabRegroupsAndReordersJobs)
     auto* tab = dynamic_cast<rip::AbImageEditPanel*>(editor->getImageEditPanel());
     ASSERT_NE(tab, nullptr);
     EXPECT_EQ(tab->getJobs().size(), 3);
-    auto updateAndWait = [&] {
-        auto* update = editor->findChild<QPushButton*>(QStringLiteral("bt301o000"));
-        ASSERT_NE(update, nullptr);
-        QTest::mouseClick(update, Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            return editor.isNull();
-        }, 30000)) << messages().toStdString();
-    };
-    updateAndWait();
+    ASSERT_TRUE(pressOk(editor)) << messages().toStdString();
     rip::ClDirControler& store = *rip::ClDirControler::getInstance();
     QStringList keys;
     for (int row = 0; row < colourList().getRowCount(); ++row)
@@ -1323,11 +1174,8 @@ TEST_F(WorkstationRoadTest, TheLayoutTabRegroupsAndReordersJobs)
     ASSERT_TRUE(grouped && grouped->getLayoutParam());
     ASSERT_EQ(grouped->getLayoutParam()->getPositions().size(), 3);
 
-    QTest::qWait(rip::AbMainWindowActions::COMMAND_PAUSE_MSEC + 50);
-    selectFirstRow();
-    trigger(rip::ActionLiteral::M_JOB_EDIT);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return controler.isJobEditorAlive(); }, 10000)) << messages().toStdString();
-    editor = controler.getJobEditor();
+    editor = openEditor();
+    ASSERT_FALSE(editor.isNull());
     tab = dynamic_cast<rip::AbImageEditPanel*>(editor->getImageEditPanel());
     ASSERT_NE(tab, nullptr);
     QStringList before;
@@ -1350,7 +1198,7 @@ TEST_F(WorkstationRoadTest, TheLayoutTabRegroupsAndReordersJobs)
     QTest::keyClick(view, Qt::Key_Delete);
     EXPECT_TRUE(messages().contains(rip::MsgLocalizer::getInstance().getString(L(rip::AbJobEditor::MSG_CLEAR_GROUP))))
         << messages().toStdString();
-    updateAndWait();
+    ASSERT_TRUE(pressOk(editor)) << messages().toStdString();
 
     // The stored layout holds the two in the new order; the second job has a layout of its own.
     for (const QString& key : before)
@@ -1430,17 +1278,6 @@ public:
         const platform::engine::RasterHeader& h = raster.header();
         return QSizeF(h.width * 25.4 / h.scanDpi, h.height * 25.4 / h.feedDpi);
     }
-
-    // Typed key by key into the field of the length entry, then Enter.
-    static void typeLength(QWidget* entry, const QString& text)
-    {
-        auto* field = entry ? entry->findChild<QLineEdit*>() : nullptr;
-        ASSERT_NE(field, nullptr);
-        field->setFocus();
-        field->selectAll();
-        QTest::keyClicks(field, text);
-        QTest::keyClick(field, Qt::Key_Return);
-    }
 };
 
 TEST_F(TilingRoadTest, TheRipWritesOneFilePerTileOfThePrintList)
@@ -1455,31 +1292,10 @@ TEST_F(TilingRoadTest, TheRipWritesOneFilePerTileOfThePrintList)
     const QString key = colourList().getJob(0)->getSubDir();
     i_env->setLengthUnit(0);
 
-    rip::AbJobEditor* editor = edit();
+    rip::AbJobEditor* editor = openEditor();
     ASSERT_NE(editor, nullptr);
-    QPointer<rip::AbJobEditor> open(editor);
-    auto* layoutTab = dynamic_cast<rip::AbImageEditPanel*>(editor->getImageEditPanel());
-    ASSERT_NE(layoutTab, nullptr);
-    if (!layoutTab->getJobMapper()->getSelected(key)) {
-        QListView* list = layoutTab->getListPanel()->findChild<QListView*>();
-        ASSERT_NE(list, nullptr);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
-                          list->visualRect(list->model()->index(0, 0)).center());
-    }
-    auto* tiling = in<QPushButton>(editor, "pl___t203", "bt___t203");
-    ASSERT_NE(tiling, nullptr);
-    ASSERT_TRUE(tiling->isEnabled());
-    QTest::mouseClick(tiling, Qt::LeftButton);
-    QCoreApplication::processEvents();
-    QWidget* tab = editor->getTileEditPanel();
-    ASSERT_NE(tab, nullptr);
-    EXPECT_EQ(editor->getTabbedPane()->currentWidget(), tab);
-    typeLength(in<QWidget>(tab, "pl___e421", "sn______s"), QStringLiteral("60"));
-    typeLength(in<QWidget>(tab, "pl___e421", "sn______f"), QStringLiteral("40"));
-    QTest::mouseClick(in<QPushButton>(tab, "pl___e421", "bt___o027"), Qt::LeftButton);
-    typeLength(in<QWidget>(tab, "pl___e430", "sn_____ol"), QStringLiteral("10"));
-    click(in<QAbstractButton>(tab, "pl___e430", "cb______l"));
-    click(in<QAbstractButton>(tab, "pl___e430", "cb______r"));
+    ASSERT_NO_FATAL_FAILURE(tile(editor, QStringLiteral("60"), QStringLiteral("40"), QStringLiteral("10"),
+                                 {rip::TileOverPanel::CHK_LEFT, rip::TileOverPanel::CHK_RIGHT}));
     EXPECT_EQ(testsupport::undefinedTexts(editor), QStringList());
     const std::shared_ptr<rip::XmlEdit> stored = updateAndRead(editor, key);
     ASSERT_TRUE(stored);
@@ -1534,7 +1350,7 @@ TEST_F(HeadunitRoadTest, TheJobsOwnHeadUnitsAndDotSizesReachThePrintParametersAn
     const QString key = colourList().getJob(0)->getSubDir();
     i_env->setLengthUnit(0);
 
-    rip::AbJobEditor* editor = edit();
+    rip::AbJobEditor* editor = openEditor();
     ASSERT_NE(editor, nullptr);
     auto* settings = dynamic_cast<rip::AbConditionsPanel*>(editor->findChild<QWidget*>(QStringLiteral("pl___t202")));
     ASSERT_NE(settings, nullptr);
@@ -1711,21 +1527,7 @@ public:
         return means;
     }
 
-    QWidget* find(QWidget* top, const char* scope, const char* name)
-    {
-        QWidget* panel = top->findChild<QWidget*>(L(scope));
-        QWidget* found = panel ? panel->findChild<QWidget*>(L(name)) : nullptr;
-        EXPECT_NE(found, nullptr) << scope << " " << name;
-        return found;
-    }
-    void front(QWidget* page)
-    {
-        for (QWidget* w = page; w != nullptr; w = w->parentWidget())
-            if (auto* tabs = qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
-                if (tabs->indexOf(w) >= 0)
-                    tabs->setCurrentWidget(w);
-        QCoreApplication::processEvents();
-    }
+    static QWidget* find(QWidget* top, const char* scope, const char* name) { return in<QWidget>(top, scope, name); }
     bool idle(rip::ReplaceGroup* group)
     {
         return QTest::qWaitFor([group] {
@@ -1787,9 +1589,8 @@ TEST_F(ColorReplaceRoadTest, APickedBackgroundReplacedByCyanIsRippedCyan)
     ASSERT_GT(before.value(2), 200.0);
     ASSERT_LT(before.value(1), 30.0);
 
-    rip::AbJobEditor* editor = edit();
+    rip::AbJobEditor* editor = openEditor();
     ASSERT_NE(editor, nullptr);
-    QPointer<rip::AbJobEditor> open(editor);
     editor->resize(1280, 900);
     rip::ReplaceGroup* group = replaceTab(editor);
     ASSERT_NE(group, nullptr);
@@ -1833,13 +1634,9 @@ TEST_F(ColorReplaceRoadTest, APickedBackgroundReplacedByCyanIsRippedCyan)
     EXPECT_EQ(entry.at(0), QStringLiteral("0,0,255,255"));
     EXPECT_TRUE(entry.at(1).startsWith(QStringLiteral("255,0,0,0"))) << entry.at(1).toStdString();
 
-    QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("bt301o000")), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return open.isNull();
-    }, 30000)) << messages().toStdString();
-    rip::ClDirControler::getInstance()->disposeJobDir(key);
-    EXPECT_EQ(rip::ClDirControler::getInstance()->getJobDir(key)->getEditParam()->getColorReplaceFile(), QStringLiteral("Demo"));
+    const std::shared_ptr<rip::XmlEdit> stored = updateAndRead(editor, key);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->getColorReplaceFile(), QStringLiteral("Demo"));
 
     rip(key);
     const QMap<int, double> after = plateMeans(key, corner);
@@ -1862,7 +1659,7 @@ TEST_F(ColorReplaceRoadTest, ASetWhoseCountLiesIsRefusedAndHoldsNothingUp)
     dropOnJobList({writeTwoColourPage()});
     ASSERT_TRUE(waitForStatus(JobStatLiteral::IDX_JOB_STANDBY)) << messages().toStdString();
     const QString key = colourList().getJob(0)->getSubDir();
-    rip::AbJobEditor* editor = edit();
+    rip::AbJobEditor* editor = openEditor();
     ASSERT_NE(editor, nullptr);
     rip::ReplaceGroup* group = replaceTab(editor);
     ASSERT_NE(group, nullptr);
@@ -1882,7 +1679,7 @@ TEST_F(ColorReplaceRoadTest, ASetWhoseCountLiesIsRefusedAndHoldsNothingUp)
     rip::ColorReplaceControlers::getInstance().getControler(1)->disposeProperty(QStringLiteral("Lies"));
 
     // The editor: open, idle again at once, and the file named.
-    editor = edit();
+    editor = openEditor();
     ASSERT_NE(editor, nullptr);
     QElapsedTimer opened;
     opened.start();
