@@ -103,6 +103,11 @@ public:
         rip::Epilogue::setEndHook([](bool) {});
         qputenv("TOVRA_DEVICE_DIR", QFile::encodeName(i_dir.filePath(QStringLiteral("devices"))));
         enablePorts();
+        rip::JobClasses::registerClasses();
+        // As the program binds them at start, before any printer is registered: documents to
+        // their printers (a new printer's conditions then name its stores' default sets),
+        // composed class names (the editor windows) to the printers' models.
+        tovra::TovraClasses::installBindings();
         // The printer, registered as the management window registers one.
         const Printer p = printer();
         addSimulatedPrinter(i_sim, p.model, p.address, p.options, p.port, p.name);
@@ -115,10 +120,6 @@ public:
         rip::AppStat::getInstance().setCoreDesc(QStringLiteral("Kiv"));
         rip::EditorControler::disposeInstance();
         rip::KivJobBuilder::disposeInstance();
-        rip::JobClasses::registerClasses();
-        // As the program binds them at start: documents to their printers, composed class
-        // names (the editor windows) to the printers' models.
-        tovra::TovraClasses::installBindings();
 
         i_window = new tovra::ZorvikMainWindow(QStringLiteral("Zorvik"));
         i_window->build();
