@@ -363,12 +363,14 @@ ColorReplace ColorReplace::read(const QString& path, const std::function<QList<q
         const QString countKey = QLatin1String(word) + QStringLiteral("Count");
         const int count = f.intValue(countKey, 0);
         // The count is held against the rows the file has before a row is looked for: a count
-        // that says more is a damaged file, not a table to walk.
+        // below zero or one that says more is a damaged file, not a table to walk.
         const QString head = QLatin1String(word) + QLatin1Char('_');
         const QMap<QString, QString>& all = f.all();
         int held = 0;
         for (auto it = all.lowerBound(head); it != all.cend() && it.key().startsWith(head); ++it)
             ++held;
+        if (count < 0)
+            badFile(f.path(), QStringLiteral("%1 is %2, which is no number of rows").arg(countKey).arg(count));
         if (count > held)
             badFile(f.path(), QStringLiteral("%1 is %2, but the file holds %3 of its rows").arg(countKey).arg(count).arg(held));
         for (int i = 0; i < count; ++i) {

@@ -167,10 +167,14 @@ Decoded<K, V> readTable(const AbTextProperty& set, const Table& t, int m)
     Decoded<K, V> out;
     const QStringList rows = IndexedRows::read(set, t.countKey, t.word);
     // A count above what the file holds fails the read at once: those rows cannot all be there.
+    // Nor does a table have fewer than no rows: a count below zero leaves its rows out unseen.
     const int stated = IndexedRows::count(set, t.countKey);
     if (rows.size() < stated)
         throw std::invalid_argument(QStringLiteral("%1: the count %2 is more rows than the file holds")
                                         .arg(L(t.countKey)).arg(stated).toStdString());
+    if (set.getString(L(t.countKey)).trimmed().toLongLong() < 0)
+        throw std::invalid_argument(QStringLiteral("%1: the count %2 is below zero")
+                                        .arg(L(t.countKey), set.getString(L(t.countKey)).trimmed()).toStdString());
     for (const QString& row : rows) {
         if (row.isNull())
             badRow(t.word, row, QStringLiteral("missing"));

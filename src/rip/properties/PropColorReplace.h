@@ -41,8 +41,9 @@ class SpecialInksetItem;
 // Every change reads the table, changes it and writes all of its rows again. A put whose
 // destination does not have the table's number of values (m amounts, three Lab numbers or 2m
 // gradation amounts) is refused and changes nothing. Rows with a list of the wrong length are
-// skipped when read; a row the count covers but that is missing or lacks a part, or a number
-// that does not parse, makes the read of that table throw std::invalid_argument.
+// skipped when read; a count below zero, a row the count covers but that is missing or lacks a
+// part, or a number that does not parse, makes the read of that table throw
+// std::invalid_argument.
 class PropColorReplace final : public AbTextProperty {
 public:
     using Amounts = QList<qint32>;

@@ -448,9 +448,9 @@ TEST(AdjustSetsTest, PropertyFilesReadAsTheWorkstationWritesThem)
 }
 
 // A count is held against the rows the file has: one that says more (2147483647 over two
-// rows) refuses the set at once with a message, in any of the tables; a count the rows cover
+// rows), or one below zero, refuses the set at once with a message, in any of the tables; a count the rows cover
 // reads them, one row missing among them only warned about.
-TEST(AdjustSetsTest, ACountAboveTheRowsOfTheFileRefusesTheSet)
+TEST(AdjustSetsTest, ACountAboveTheRowsOfTheFileOrBelowZeroRefusesTheSet)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("replace.properties"));
@@ -458,16 +458,18 @@ TEST(AdjustSetsTest, ACountAboveTheRowsOfTheFileRefusesTheSet)
     const char* tables[] = {"ColorNameToInk", "ColorNameToLab", "ColorValueToInk",
                             "ColorValueToLab", "GradationNameToInk", "GradationValueToInk"};
     for (const char* table : tables) {
-        SCOPED_TRACE(table);
-        const QByteArray word(table);
-        testsupport::writeFile(path, "MultiColorInk=1,2,3,4\nMultiColorInkCount=4\n" + word + "Count=2147483647\n"
-                                     + word + "_0000=Red;1,2,3,4;\n" + word + "_0001=Blue;1,2,3,4;\n");
-        try {
-            ColorReplace::read(path, lab);
-            ADD_FAILURE() << "read";
-        } catch (const EngineError& e) {
-            EXPECT_EQ(e.number(), ERR_ADJUST);
-            EXPECT_TRUE(e.text().contains(QStringLiteral("2147483647"))) << e.text().toStdString();
+        for (const QByteArray count : {QByteArray("2147483647"), QByteArray("-1")}) {
+            SCOPED_TRACE((table + (" " + count)).toStdString());
+            const QByteArray word(table);
+            testsupport::writeFile(path, "MultiColorInk=1,2,3,4\nMultiColorInkCount=4\n" + word + "Count=" + count + "\n"
+                                         + word + "_0000=Red;1,2,3,4;\n" + word + "_0001=Blue;1,2,3,4;\n");
+            try {
+                ColorReplace::read(path, lab);
+                ADD_FAILURE() << "read";
+            } catch (const EngineError& e) {
+                EXPECT_EQ(e.number(), ERR_ADJUST);
+                EXPECT_TRUE(e.text().contains(word + "Count is " + count)) << e.text().toStdString();
+            }
         }
     }
     testsupport::writeFile(path, "MultiColorInk=1,2,3,4\nMultiColorInkCount=4\nColorNameToInkCount=2\n"

@@ -154,6 +154,7 @@ TEST_F(ColorReplaceTest, RowsThatCannotBeRead)
         {"a count far above the rows of the file", "ColorNameToInk", {"Red;1,2;", "Blue;1,2;"}, 2147483647, true, 0},
         {"a gradation count far above the rows", "GradationValueToInk", {"1,2,3,4;1,2;3,4", "5,6,7,8;1,2;3,4"},
          2147483647, true, 0},
+        {"a count below zero", "ColorNameToInk", {"Red;1,2;", "Blue;1,2;"}, -1, true, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -11,17 +11,25 @@
 #include "tovra/InstallationFixture.h"
 
 #include "rip/action/ActionMapper.h"
+#include "rip/adjust/ColorReplaceControler.h"
+#include "rip/adjust/ColorReplaceControlers.h"
 #include "cmn/action/ObservableAction.h"
 #include "cmn/logging/Handler.h"
 #include "cmn/logging/Logger.h"
 #include "cmn/logging/LogRecord.h"
 #include "cmn/widgets/GuidancePane.h"
+#include "rip/db/ClProfileControler.h"
+#include "rip/db/ClProfileControlers.h"
+#include "rip/db/DeviceProfile.h"
+#include "rip/db/SpecialInksetItem.h"
 #include "rip/dir/ClDirControler.h"
 #include "rip/dir/JobDir.h"
 #include "rip/dir/LayoutDir.h"
 #include "rip/dir/VxDirControler.h"
 #include "rip/editor/AbJobEditor.h"
 #include "rip/editor/EditorControler.h"
+#include "rip/editor/color/replace/ReplaceGroup.h"
+#include "rip/editor/color/replace/ReplaceWorker.h"
 #include "rip/epilogue/Epilogue.h"
 #include "rip/job/JobClasses.h"
 #include "rip/job/JobControler.h"
@@ -40,6 +48,7 @@
 #include "rip/model/PrinterEnv.h"
 #include "rip/notification/GuiMsgPresenter.h"
 #include "rip/properties/AbPropOutPort.h"
+#include "rip/properties/PropColorReplace.h"
 #include "rip/properties/XmlEdit.h"
 #include "rip/properties/XmlLayout.h"
 #include "rip/properties/XmlPrint.h"
@@ -60,6 +69,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QHash>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QTextEdit>
@@ -306,6 +317,51 @@ public:
     QString layoutPath(const QString& key)
     {
         return store().getLayoutDir(job(key)->getLayoutDir())->getDir() + QStringLiteral("/LayoutParam.xml");
+    }
+
+    // A colour replacement set named in the job, made as the replacement tab makes one for the
+    // job's profile and inkset, with two rows in its colour value and spot name ink tables; its
+    // file ("" when none was made).
+    QString replacementSet(const QString& key)
+    {
+        const QString name = QStringLiteral("Lies");
+        setEdit(key, [&name](rip::XmlEdit& e) { e.setColorReplaceFile(name); });
+        const int printer = job(key)->getEditParam()->getPrinterNo();
+        const std::shared_ptr<rip::XmlPrint> print = store().getLayoutDir(job(key)->getLayoutDir())->getPrintParam();
+        rip::ClProfileControler* profiles = rip::ClProfileControlers::getInstance().getControler(printer);
+        rip::ColorReplaceControler* sets = rip::ColorReplaceControlers::getInstance().getControler(printer);
+        const std::shared_ptr<rip::DeviceProfile> profile = print && profiles ? profiles->getProfileInfo(print->getDeviceProfileName()) : nullptr;
+        if (!profile || !sets) {
+            ADD_FAILURE() << "no profile or replacement store for printer " << printer;
+            return {};
+        }
+        const std::shared_ptr<rip::SpecialInksetItem> inkset = profile->getSpecialInksetItem(print->getSpecialColorset());
+        const std::shared_ptr<rip::PropColorReplace> set = sets->newProperty(name, profile, inkset.get());
+        const rip::PropColorReplace::Amounts amounts(set->getInteger(QStringLiteral("MultiColorInkCount")), 128);
+        const bool made = set->setColorValueToInk(0x00FF0000, amounts, std::nullopt) && set->setColorValueToInk(0x0000FF00, amounts, 1.5)
+                          && set->setColorNameToInk(QStringLiteral("Red"), amounts, std::nullopt)
+                          && set->setColorNameToInk(QStringLiteral("Blue"), amounts, 2.5) && set->saveProperty();
+        const QString file = set->getPath();
+        sets->disposeProperty(set.get());
+        EXPECT_TRUE(made && QFileInfo(file).isFile()) << file.toStdString();
+        return made ? file : QString();
+    }
+    // The editor's colour replacement tab brought to the front with clicks on the tabs above
+    // it; whether its work (page colours, listing, engine) then came to rest.
+    static bool replacementTab(rip::AbJobEditor* editor)
+    {
+        QWidget* colour = editor->findChild<QWidget*>(L("pl___t201"));
+        QWidget* page = colour ? colour->findChild<QWidget*>(L("pl___r000")) : nullptr;
+        auto* group = page ? dynamic_cast<rip::ReplaceGroup*>(page->findChild<QWidget*>(L("pl______g"))) : nullptr;
+        if (!group)
+            return false;
+        for (QWidget* w = page; w->parentWidget(); w = w->parentWidget())
+            if (auto* tabs = qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget()); tabs && tabs->indexOf(w) >= 0)
+                QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(tabs->indexOf(w)).center());
+        return QTest::qWaitFor([group] {
+            return group->hasPageReader() && !group->getPageWorker()->isBusy() && !group->getEngineWorker()->isBusy()
+                   && !group->getListWorker()->isBusy() && group->window()->isEnabled();
+        }, 30000);
     }
 
     // Changes the job's stored edit document as a program other than the editor would, and
@@ -800,9 +856,67 @@ TEST_F(DamagedJobDocumentsTest, AColourSetThatCannotBeReadFailsTheRip)
     controlPrints();
 }
 
-// Rows for a colour replacement set whose row count lies (2,147,483,647 over two rows) go
-// here, through the editor's replacement tab and the RIP, once the set's readers check a count
-// against what the file holds before they allocate or loop.
+// A colour replacement set the job names, whose row count in its file lies (2,147,483,647 over
+// two rows, one more than the rows, below zero): Job > Edit opens at once, the replacement tab
+// comes to rest while the workstation answers and names the file it cannot read, and the set's
+// file stays as it was; Job > RIP and print fails with the engine's words, which the log holds,
+// the engine and its interpreter end, and the printer receives nothing.
+TEST_F(DamagedJobDocumentsTest, AReplacementSetWhoseRowCountLiesIsNeitherListedNorRipped)
+{
+    const struct
+    {
+        const char* what;
+        const char* countKey;
+        QByteArray count;
+    } rows[] = {
+        {"2,147,483,647 over two rows", "ColorValueToInkCount", "2147483647"},
+        {"one more than the rows", "ColorNameToInkCount", "3"},
+        {"below zero", "ColorValueToInkCount", "-1"},
+    };
+    const qint64 self = QCoreApplication::applicationPid();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        const QString key = spool(QStringLiteral("victim.ps"));
+        ASSERT_FALSE(key.isEmpty());
+        const QString file = replacementSet(key);
+        ASSERT_FALSE(file.isEmpty());
+        // The count line of the set's file rewritten by hand.
+        const QByteArray stated = "\n" + QByteArray(row.countKey) + "=2\n";
+        const QByteArray made = testsupport::readFile(file);
+        ASSERT_TRUE(made.contains(stated)) << made.toStdString();
+        const QByteArray damaged = QByteArray(made).replace(stated, "\n" + QByteArray(row.countKey) + "=" + row.count + "\n");
+        ASSERT_TRUE(testsupport::writeFile(file, damaged));
+        forget(key);
+        fresh();
+
+        QElapsedTimer took;
+        took.start();
+        rip::AbJobEditor* editor = edit(key);
+        ASSERT_NE(editor, nullptr) << fresh().toStdString();
+        EXPECT_TRUE(replacementTab(editor)) << "the replacement tab did not come to rest";
+        EXPECT_LT(took.elapsed(), 15000) << "the editor took its time";
+        EXPECT_TRUE(answers());
+        const QString said = fresh();
+        EXPECT_TRUE(said.contains(rip::MsgLocalizer::getInstance().getFormatString(QStringLiteral("EJ1_FLE000_READ"), file)))
+            << said.toStdString();
+        if (!ok(editor))
+            cancel(editor);
+        EXPECT_EQ(testsupport::readFile(file), damaged) << "the editor changed the set";
+
+        EXPECT_FALSE(ripAndPrint(key));
+        const QString ripped = fresh();
+        EXPECT_TRUE(ripped.contains(QLatin1String(row.countKey)) && ripped.contains(file) && ripped.contains(QStringLiteral("victim.ps")))
+            << ripped.toStdString();
+        EXPECT_FALSE(ripped.contains(QStringLiteral("has finished"))) << ripped.toStdString();
+        EXPECT_TRUE(logged(QStringLiteral("%1 is %2").arg(QLatin1String(row.countKey), QLatin1String(row.count))));
+        EXPECT_TRUE(QTest::qWaitFor([self] {
+            return testsupport::processesBelow(self, "kivrip").isEmpty() && testsupport::processesBelow(self, "gs").isEmpty();
+        }, 3000)) << "the engine or its interpreter runs on";
+        EXPECT_EQ(i_sim.state().value(QStringLiteral("jobs")).toInt(), 0) << "the printer received the job";
+        controlKept();
+    }
+    controlPrints();
+}
 
 // A RIP whose job cannot be put together (its RIP result document and the backup cut in
 // half): the refusal sends the operator to the log, and the log holds the reason.
