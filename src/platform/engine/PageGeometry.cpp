@@ -61,6 +61,19 @@ void GeometrySource::read(int count, quint8* out)
     i_nOutRow += count;
 }
 
+void GeometrySource::readCounting(int count, quint8* out, qint64* sums)
+{
+    // The rows as the source gives them: it counts them as it makes them.
+    if (!i_geo.turns() && !i_geo.mirror && i_rctKeep.left() == 0 && i_rctKeep.width() == i_nSrcW &&
+        i_nSrcRow >= i_rctKeep.top()) {
+        i_src->readCounting(count, out, sums);
+        i_nSrcRow += count;
+        i_nOutRow += count;
+        return;
+    }
+    RowSource::readCounting(count, out, sums);
+}
+
 void GeometrySource::readStreamed(int count, quint8* out)
 {
     const int planes = i_src->plates().size();

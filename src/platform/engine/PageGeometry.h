@@ -42,6 +42,7 @@ public:
     const QList<SourcePlate>& plates() const override { return i_src->plates(); }
     bool deviceValues() const override { return i_src->deviceValues(); }
     void read(int count, quint8* out) override;
+    void readCounting(int count, quint8* out, qint64* sums) override;
     void finish() override;
     // The source page turned, and the part of it that is kept.
     QSize turnedSize() const { return Geometry::turned(i_nSrcW, i_nSrcH, i_geo.rotate); }

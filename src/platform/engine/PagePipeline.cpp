@@ -147,16 +147,6 @@ bool PagePipeline::passesThrough() const
     return through;
 }
 
-void PagePipeline::count(const quint8* print, int count, int width)
-{
-    const int pout = int(i_out_l.size());
-    for (int r = 0; r < count; ++r) {
-        for (int p = 0; p < pout; ++p) {
-            i_sum[size_t(p)] += sumBytes(print + (qint64(r) * pout + p) * width, width);
-        }
-    }
-}
-
 void PagePipeline::addInk(Scratch& scratch)
 {
     for (size_t p = 0; p < scratch.sum.size() && p < i_sum.size(); ++p)

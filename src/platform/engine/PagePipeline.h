@@ -90,9 +90,9 @@ public:
     // Adds the ink a scratch has counted to the page's, and empties it.
     void addInk(Scratch& scratch);
     // True when the print rows are the source rows as they come (nothing to change): the
-    // caller may then read the source straight into the print rows and only count() them.
+    // caller may then read the source straight into the print rows, counting them into a
+    // scratch whose ink addInk() then adds to the page's.
     bool passesThrough() const;
-    void count(const quint8* print, int count, int width);
 
     // Sum of each print plate's values so far.
     const std::vector<qint64>& inkSums() const { return i_sum; }

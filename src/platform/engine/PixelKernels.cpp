@@ -8,15 +8,26 @@ namespace platform::engine {
 
 namespace {
 
-void deinterleaveScalar(const quint8* src, int from, int w, quint8* c, quint8* m, quint8* y, quint8* k)
+void deinterleaveScalar(const quint8* src, int from, int w, quint8* c, quint8* m, quint8* y, quint8* k, qint64* sums)
 {
     src += qint64(from) * 4;
+    qint64 sc = 0, sm = 0, sy = 0, sk = 0;
     for (int x = from; x < w; ++x) {
         c[x] = src[0];
         m[x] = src[1];
         y[x] = src[2];
         k[x] = src[3];
+        sc += src[0];
+        sm += src[1];
+        sy += src[2];
+        sk += src[3];
         src += 4;
+    }
+    if (sums) {
+        sums[0] += sc;
+        sums[1] += sm;
+        sums[2] += sy;
+        sums[3] += sk;
     }
 }
 
@@ -56,10 +67,15 @@ int interleaveSse2(const quint8* c, const quint8* m, const quint8* y, const quin
 }
 
 // 16 pixels at a time: each 16-byte piece is sorted into its four plates' bytes, then the four
-// pieces' plates are put side by side.
-__attribute__((target("ssse3"))) int deinterleaveSsse3(const quint8* src, int w, quint8* c, quint8* m, quint8* y, quint8* k)
+// pieces' plates are put side by side. Counting, each plate's 16 bytes are added up as they
+// are stored (sums of absolute differences from zero, eight bytes into each 64-bit half).
+template <bool Counting>
+__attribute__((target("ssse3"))) inline int deinterleaveSsse3(const quint8* src, int w, quint8* c, quint8* m, quint8* y,
+                                                               quint8* k, qint64* sums)
 {
     const __m128i order = _mm_setr_epi8(0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15);
+    const __m128i zero = _mm_setzero_si128();
+    __m128i ac = zero, am = zero, ay = zero, ak = zero;
     int x = 0;
     for (; x + 16 <= w; x += 16) {
         const __m128i* in = reinterpret_cast<const __m128i*>(src + qint64(x) * 4);
@@ -71,10 +87,27 @@ __attribute__((target("ssse3"))) int deinterleaveSsse3(const quint8* src, int w,
         const __m128i yk01 = _mm_unpackhi_epi32(v0, v1);
         const __m128i cm23 = _mm_unpacklo_epi32(v2, v3);
         const __m128i yk23 = _mm_unpackhi_epi32(v2, v3);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(c + x), _mm_unpacklo_epi64(cm01, cm23));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(m + x), _mm_unpackhi_epi64(cm01, cm23));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(y + x), _mm_unpacklo_epi64(yk01, yk23));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(k + x), _mm_unpackhi_epi64(yk01, yk23));
+        const __m128i vc = _mm_unpacklo_epi64(cm01, cm23);
+        const __m128i vm = _mm_unpackhi_epi64(cm01, cm23);
+        const __m128i vy = _mm_unpacklo_epi64(yk01, yk23);
+        const __m128i vk = _mm_unpackhi_epi64(yk01, yk23);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(c + x), vc);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(m + x), vm);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(y + x), vy);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(k + x), vk);
+        if constexpr (Counting) {
+            ac = _mm_add_epi64(ac, _mm_sad_epu8(vc, zero));
+            am = _mm_add_epi64(am, _mm_sad_epu8(vm, zero));
+            ay = _mm_add_epi64(ay, _mm_sad_epu8(vy, zero));
+            ak = _mm_add_epi64(ak, _mm_sad_epu8(vk, zero));
+        }
+    }
+    if constexpr (Counting) {
+        const auto total = [](__m128i a) { return _mm_cvtsi128_si64(a) + _mm_cvtsi128_si64(_mm_unpackhi_epi64(a, a)); };
+        sums[0] += total(ac);
+        sums[1] += total(am);
+        sums[2] += total(ay);
+        sums[3] += total(ak);
     }
     return x;
 }
@@ -93,9 +126,19 @@ void deinterleaveCmyk(const quint8* src, int w, quint8* c, quint8* m, quint8* y,
     int done = 0;
 #if defined(__x86_64__)
     if (hasSsse3())
-        done = deinterleaveSsse3(src, w, c, m, y, k);
+        done = deinterleaveSsse3<false>(src, w, c, m, y, k, nullptr);
 #endif
-    deinterleaveScalar(src, done, w, c, m, y, k);
+    deinterleaveScalar(src, done, w, c, m, y, k, nullptr);
+}
+
+void deinterleaveCmykCounting(const quint8* src, int w, quint8* c, quint8* m, quint8* y, quint8* k, qint64* sums)
+{
+    int done = 0;
+#if defined(__x86_64__)
+    if (hasSsse3())
+        done = deinterleaveSsse3<true>(src, w, c, m, y, k, sums);
+#endif
+    deinterleaveScalar(src, done, w, c, m, y, k, sums);
 }
 
 void interleaveCmyk(const quint8* c, const quint8* m, const quint8* y, const quint8* k, int w, quint8* dst)

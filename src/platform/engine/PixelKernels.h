@@ -10,6 +10,8 @@ namespace platform::engine {
 
 // One row of w interleaved C, M, Y, K pixels into four plate rows.
 void deinterleaveCmyk(const quint8* src, int w, quint8* c, quint8* m, quint8* y, quint8* k);
+// The same, adding each plate's values to sums[0..3] in the same pass over the bytes.
+void deinterleaveCmykCounting(const quint8* src, int w, quint8* c, quint8* m, quint8* y, quint8* k, qint64* sums);
 // Four plate rows into one row of w interleaved C, M, Y, K pixels.
 void interleaveCmyk(const quint8* c, const quint8* m, const quint8* y, const quint8* k, int w, quint8* dst);
 

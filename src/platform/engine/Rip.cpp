@@ -775,6 +775,8 @@ private:
         if (turners > 0)
             turning = std::make_unique<BandTurners>(pipe, writer, turners, w);
         std::vector<quint8> in;
+        PagePipeline::Scratch counted;
+        counted.sum.assign(size_t(pprint), 0);
         for (int y = 0; y < h; y += band) {
             EnginePipe::checkStop();
             const int n = std::min(band, h - y);
@@ -784,10 +786,12 @@ private:
             b.print.resize(size_t(qint64(n) * pprint * w));
             b.cut.resize(size_t(qint64(n) * pcut * w));
             if (through) {
-                geo.read(n, b.print.data());
-                // Counted here, while the rows are still in the cache (tiles count their own).
+                // Counted as the rows are split into plates, in the same pass (tiles count
+                // their own).
                 if (i_set.tiles.isEmpty())
-                    pipe.count(b.print.data(), n, w);
+                    geo.readCounting(n, b.print.data(), counted.sum.data());
+                else
+                    geo.read(n, b.print.data());
                 writer.post(b);
             } else if (turning) {
                 b.in.resize(size_t(qint64(n) * pin * w));
@@ -811,6 +815,8 @@ private:
             }
         }
         writer.finish();
+        if (through)
+            pipe.addInk(counted);
         if (turning)
             turning->finish();
         geo.finish();

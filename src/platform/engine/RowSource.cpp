@@ -34,6 +34,17 @@ QString decodeName(const QByteArray& bytes)
 
 } // namespace
 
+void RowSource::readCounting(int count, quint8* out, qint64* sums)
+{
+    read(count, out);
+    const int planes = int(plates().size());
+    const qint64 w = width();
+    for (int r = 0; r < count; ++r) {
+        for (int p = 0; p < planes; ++p)
+            sums[p] += sumBytes(out + (qint64(r) * planes + p) * w, w);
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 
 namespace {
@@ -266,7 +277,7 @@ bool PamStream::nextPage(int* width, int* height, bool* tags)
     return true;
 }
 
-void PamStream::rows(int count, quint8* out)
+void PamStream::rows(int count, quint8* out, qint64* sums)
 {
     if (count > i_nLeft)
         throw EngineError(ERR_RENDER, QStringLiteral("Rows asked beyond the end of the page"));
@@ -292,6 +303,10 @@ void PamStream::rows(int count, quint8* out)
             if (i_bTags) {
                 for (int x = 0; x < i_nW; ++x)
                     dst[x] = src[qint64(x) * 4];
+                if (sums)
+                    sums[0] += sumBytes(dst, i_nW);
+            } else if (sums) {
+                deinterleaveCmykCounting(src, i_nW, dst, dst + i_nW, dst + 2 * qint64(i_nW), dst + 3 * qint64(i_nW), sums);
             } else {
                 deinterleaveCmyk(src, i_nW, dst, dst + i_nW, dst + 2 * qint64(i_nW), dst + 3 * qint64(i_nW));
             }
@@ -345,6 +360,12 @@ PamSource::PamSource(std::shared_ptr<PamStream> stream, bool deviceValues) : i_s
 void PamSource::read(int count, quint8* out)
 {
     i_stream->rows(count, out);
+    i_nRow += count;
+}
+
+void PamSource::readCounting(int count, quint8* out, qint64* sums)
+{
+    i_stream->rows(count, out, sums);
     i_nRow += count;
 }
 

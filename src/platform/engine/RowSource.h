@@ -58,6 +58,9 @@ public:
     virtual bool deviceValues() const = 0;
     // The next count rows into out (count x plates x width bytes).
     virtual void read(int count, quint8* out) = 0;
+    // The same, adding the values of each plate's rows to sums (one entry a plate). A source
+    // that splits its rows into plates counts them as it does, in the same pass.
+    virtual void readCounting(int count, quint8* out, qint64* sums);
     // After the last row: waits for whatever produced the rows; throws on its failure.
     virtual void finish() {}
 };
@@ -77,8 +80,9 @@ public:
 
     // The next page: false at the end of the output. Throws when the output is not a raster.
     bool nextPage(int* width, int* height, bool* tags);
-    // The next rows of the current page (CMYK plate-planar, or the tags alone).
-    void rows(int count, quint8* out);
+    // The next rows of the current page (CMYK plate-planar, or the tags alone); with sums, the
+    // values of each plate are added to it.
+    void rows(int count, quint8* out, qint64* sums = nullptr);
     // Drops what is left of the current page.
     void skipPage();
     // Waits for the end of the interpreter; throws on its failure.
@@ -134,6 +138,7 @@ public:
     const QList<SourcePlate>& plates() const override { return i_plt_l; }
     bool deviceValues() const override { return i_bDevice; }
     void read(int count, quint8* out) override;
+    void readCounting(int count, quint8* out, qint64* sums) override;
     // The page's rows are all read; the stream goes on with the next page.
     void finish() override;
 

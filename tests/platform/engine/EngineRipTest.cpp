@@ -58,6 +58,22 @@ TEST_F(EngineRipTest, CmykPatchKeepsItsValuesAtItsPlace)
     for (const auto& l : r.results(QStringLiteral("PrintPlate"), QStringLiteral("1")))
         plates.append(l.field(2) + QLatin1Char(':') + l.field(3));
     EXPECT_EQ(plates, (QStringList{"1:1", "2:1", "3:1", "4:1"}));
+    // The ink used is what the raster holds: each plate's values, in square millimetres at
+    // full ink.
+    platform::engine::RasterReader reader;
+    QString error;
+    ASSERT_TRUE(reader.open(bin, &error)) << error.toStdString();
+    std::vector<quint8> rows(size_t(hdr.rowBytes() * hdr.height));
+    ASSERT_TRUE(reader.readRows(0, hdr.height, rows.data()));
+    const double mm2 = (25.4 / 72) * (25.4 / 72) / 255.0;
+    for (int i = 0; i < 4; ++i) {
+        qint64 sum = 0;
+        for (int y = 0; y < hdr.height; ++y) {
+            for (int x = 0; x < hdr.width; ++x)
+                sum += rows[size_t(hdr.rowBytes() * y + qint64(i) * hdr.width + x)];
+        }
+        EXPECT_EQ(r.result(QStringLiteral("InkUsed"), QString::number(i + 1)).longField(2), std::llround(sum * mm2)) << names[i];
+    }
 }
 
 TEST_F(EngineRipTest, SpotColourGetsItsPlateOrItsProcessColour)

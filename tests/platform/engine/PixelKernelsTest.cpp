@@ -28,6 +28,15 @@ TEST(PixelKernelsTest, SplitsRowsIntoPlatesPutsThemTogetherAndAddsThemUpAsThePla
         }
         EXPECT_EQ(plates.back(), 0xEE) << "nothing written past the plates, width " << w;
         EXPECT_EQ(sumBytes(plates.data(), w), sum) << "width " << w;
+        // split and counted in one pass: the same plates, and each plate's sum added to what
+        // the sums held
+        std::vector<quint8> counted(size_t(w) * 4 + 1, 0xEE);
+        qint64 sums[4] = {1, 2, 3, 4};
+        deinterleaveCmykCounting(row.data(), w, counted.data(), counted.data() + w, counted.data() + 2 * w, counted.data() + 3 * w,
+                                 sums);
+        EXPECT_EQ(counted, plates) << "width " << w;
+        for (int p = 0; p < 4; ++p)
+            EXPECT_EQ(sums[p], p + 1 + sumBytes(plates.data() + p * w, w)) << "width " << w << ", plate " << p;
         // and back: the plates put together are the row again
         std::vector<quint8> again(size_t(w) * 4 + 1, 0xEE);
         interleaveCmyk(plates.data(), plates.data() + w, plates.data() + 2 * w, plates.data() + 3 * w, w, again.data());
