@@ -42,22 +42,6 @@ const QStringList UPWARD_OF_DOCUMENTS = {
     "src/rip/properties/XmlAreaV.cpp",      "src/rip/properties/XmlClassRegistry.cpp",
     "src/rip/properties/XmlEdit.cpp",       "src/rip/properties/XmlEditLabel.cpp",
     "src/rip/properties/XmlFileSteps.h",    "src/rip/properties/XmlPrint.cpp",
-    "src/rip/properties/XmlRip.cpp",        "src/rip/properties/XmlSpool.cpp",
-};
-// base -> documents, stores, road (back-link: rip_base -> rip_road)
-const QStringList UPWARD_OF_BASE = {
-    "src/rip/exception/AbLoggingExceptionHandler.cpp",
-    "src/rip/image/ImageUtil.cpp",
-    "src/rip/instance/ClassUtil.cpp",
-    "src/rip/instance/MainWindow.cpp",
-    "src/rip/instance/TitleUtil.cpp",
-    "src/rip/literal/ArchiveLiteral.cpp",
-    "src/rip/literal/RegistryLiteral.cpp",
-    "src/rip/localize/AbStrLocalizer.cpp",
-    "src/rip/logging/FoundationEnv.cpp",
-    "src/rip/notification/SoundIssue.cpp",
-    "src/rip/resource/ResourceLoader.cpp",
-    "src/rip/unit/UnitUtil.cpp",
 };
 // stores -> road (back-link: rip_stores -> rip_road)
 const QStringList UPWARD_OF_STORES = {
@@ -85,7 +69,7 @@ bool writeTree(const QString& src, const File (&files)[N])
 QSet<QString> allowedUpward()
 {
     QSet<QString> all;
-    for (const QStringList* list : {&UPWARD_OF_DOCUMENTS, &UPWARD_OF_BASE, &UPWARD_OF_STORES})
+    for (const QStringList* list : {&UPWARD_OF_DOCUMENTS, &UPWARD_OF_STORES})
         all.unite(QSet<QString>(list->begin(), list->end()));
     return all;
 }
