@@ -43,14 +43,6 @@ const QStringList UPWARD_OF_DOCUMENTS = {
     "src/rip/properties/XmlEdit.cpp",       "src/rip/properties/XmlEditLabel.cpp",
     "src/rip/properties/XmlFileSteps.h",    "src/rip/properties/XmlPrint.cpp",
 };
-// stores -> road (back-link: rip_stores -> rip_road)
-const QStringList UPWARD_OF_STORES = {
-    "src/rip/db/ProfileDbError.cpp",
-    "src/rip/dll/AbRipNativeParent.cpp",
-    "src/rip/dll/KivRip.cpp",
-    "src/rip/dll/PrnStatIo.cpp",
-    "src/rip/hot/HotFolderObserver.cpp",
-};
 
 struct File
 {
@@ -69,7 +61,7 @@ bool writeTree(const QString& src, const File (&files)[N])
 QSet<QString> allowedUpward()
 {
     QSet<QString> all;
-    for (const QStringList* list : {&UPWARD_OF_DOCUMENTS, &UPWARD_OF_STORES})
+    for (const QStringList* list : {&UPWARD_OF_DOCUMENTS})
         all.unite(QSet<QString>(list->begin(), list->end()));
     return all;
 }

@@ -9,7 +9,9 @@
 #include "rip/dll/RegistryAccess.h"
 #include "rip/dll/ScmAccess.h"
 #include "rip/epilogue/Epilogue.h"
+#include "rip/dll/PrnStatIo.h"
 #include "rip/exception/SimpleExceptionHandler.h"
+#include "rip/hot/HotFolderObserver.h"
 #include "rip/instance/ClassUtil.h"
 #include "rip/instance/IfApplicationRun.h"
 #include "rip/instance/IfInstallation.h"
@@ -17,6 +19,8 @@
 #include "rip/instance/MainWindow.h"
 #include "rip/io/FileOperation.h"
 #include "rip/job/JobControler.h"
+#include "rip/printer/AbPrnStatControler.h"
+#include "rip/printer/PrnStatControlers.h"
 #include "rip/properties/AbPropLog.h"
 #include "rip/properties/AbXmlProperty.h"
 #include "rip/properties/PropDebug.h"
@@ -177,6 +181,18 @@ QList<AbRipNativeParent*> targetBindings()
     return bindings;
 }
 
+// Whether a registered printer prints now, as its status controller knows.
+bool isPrinting(int printerNo)
+{
+    if (!PrnStatControlers::isExistInstance())
+        return false;
+    PrnStatControlers& controlers = PrnStatControlers::getInstance();
+    if (!controlers.isExistControler(printerNo))
+        return false;
+    AbPrnStatControler* controler = controlers.getControler(printerNo);
+    return controler && controler->isPrinting();
+}
+
 void followTarget(QWidget* target, QWidget* replaced)
 {
     for (AbRipNativeParent* binding : targetBindings())
@@ -191,6 +207,11 @@ void LayerServices::install()
     cmn::Installed<IfInstallation>::install(std::make_shared<Installation>());
     cmn::Installed<IfApplicationRun>::install(std::make_shared<ApplicationRun>());
     cmn::Installed<IfXmlFactory>::install(std::make_shared<XmlFactory>());
+    PrnStatIo::setPrintingQuery(&isPrinting);
+    HotFolderObserver::setJobSpool([](qint32 printerNo, const QString& path, qint32 method, const QString& condition,
+                                      bool forceCopy) {
+        return JobControler::getInstance().startSpool(printerNo, path, method, condition, forceCopy);
+    });
     static std::once_flag c_follower;
     std::call_once(c_follower, [] { MainWindow::addMessageTargetFollower(&followTarget); });
 }
