@@ -39,6 +39,7 @@
 #include "rip/properties/XmlPrint.h"
 #include "rip/properties/XmlRip.h"
 #include "rip/properties/XmlSpool.h"
+#include "rip/prologue/LayerServices.h"
 
 #include <benchmark/benchmark.h>
 
@@ -657,6 +658,8 @@ BENCHMARK(BM_BindingPerPage)
 
 int main(int argc, char** argv)
 {
+    // What the lower layers reach of the higher ones, as the program installs it.
+    rip::LayerServices::install();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

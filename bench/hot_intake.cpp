@@ -38,6 +38,7 @@
 #include "rip/properties/PropCondition.h"
 #include "rip/properties/XmlPrint.h"
 #include "rip/properties/XmlSpool.h"
+#include "rip/prologue/LayerServices.h"
 
 #include <benchmark/benchmark.h>
 
@@ -344,6 +345,8 @@ BENCHMARK(BM_HotIntakeVsCp)->Args({100, 4 << 10})->UseManualTime()->Iterations(3
 
 int main(int argc, char** argv)
 {
+    // What the lower layers reach of the higher ones, as the program installs it.
+    rip::LayerServices::install();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

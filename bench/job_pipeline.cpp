@@ -11,6 +11,7 @@
 #include "rip/job/AbNativeRequest.h"
 #include "rip/job/JobControler.h"
 #include "rip/job/KivJobChanneler.h"
+#include "rip/prologue/LayerServices.h"
 
 #include <benchmark/benchmark.h>
 
@@ -118,6 +119,8 @@ BENCHMARK(BM_PrintOnly)
 
 int main(int argc, char** argv)
 {
+    // What the lower layers reach of the higher ones, as the program installs it.
+    rip::LayerServices::install();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

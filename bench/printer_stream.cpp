@@ -16,6 +16,7 @@
 #include "rip/properties/PropPortPsvr.h"
 
 #include "Pairs.h"
+#include "rip/prologue/LayerServices.h"
 
 #include <benchmark/benchmark.h>
 
@@ -230,6 +231,8 @@ BENCHMARK(BM_LoopbackTcpAgainstRawSocket)->Iterations(6)->Unit(benchmark::kSecon
 
 int main(int argc, char** argv)
 {
+    // What the lower layers reach of the higher ones, as the program installs it.
+    rip::LayerServices::install();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -12,6 +12,7 @@
 #include "rip/properties/AccessXml.h"
 #include "rip/properties/XmlClassRegistry.h"
 #include "rip/properties/XmlEnv.h"
+#include "rip/prologue/LayerServices.h"
 
 #include <benchmark/benchmark.h>
 
@@ -114,6 +115,8 @@ BENCHMARK(BM_ControllersWarm)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+    // What the lower layers reach of the higher ones, as the program installs it.
+    rip::LayerServices::install();
     QCoreApplication app(argc, argv);
     Installation installation;
     if (!installation.env) {

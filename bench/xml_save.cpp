@@ -5,6 +5,7 @@
 // turns (Pairs.h), a batch of each per pair, and give the ratio of their times.
 
 #include "rip/instance/FoundationServices.h"
+#include "rip/prologue/LayerServices.h"
 #include "rip/logging/FoundationEnv.h"
 #include "rip/properties/AccessXml.h"
 #include "rip/properties/XmlClassRegistry.h"
@@ -156,6 +157,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     rip::FoundationServices::install();
+    rip::LayerServices::install();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -11,11 +11,16 @@ function(tovra_add_subfolders DIR)
   endforeach()
 endfunction()
 
-# tovra_folder(TARGET [GUI gui_target file.cpp ...])
-# Adds the .cpp files of the calling folder to TARGET; the files named after GUI go to gui_target
-# instead (for folders that hold both headless and window classes).
+# tovra_folder(TARGET [GUI gui_target GUI_FILES file ...] [LOWER lower_target LOWER_FILES pattern ...
+#              [LOWER_EXCEPT name ...]])
+# Adds the .cpp and .h files of the calling folder to TARGET (the target of the folder's layer);
+# the files named after GUI go to gui_target instead (for folders that hold both headless and
+# window classes). LOWER_FILES are name patterns without extension (Xml*, CutInfo) whose .cpp and
+# .h files go to lower_target, the layer below the folder's own; LOWER_EXCEPT names files that
+# match a pattern and stay with TARGET. Which file belongs to which layer is in
+# src/rip/layers.txt; the graph test checks that the targets here agree with it.
 function(tovra_folder TARGET)
-  cmake_parse_arguments(F "" "GUI" "GUI_FILES" ${ARGN})
+  cmake_parse_arguments(F "" "GUI;LOWER" "GUI_FILES;LOWER_FILES;LOWER_EXCEPT" ${ARGN})
   file(GLOB _sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   file(GLOB _headers CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
   set(_gui "")
@@ -24,7 +29,22 @@ function(tovra_folder TARGET)
   endforeach()
   if(_gui)
     list(REMOVE_ITEM _sources ${_gui})
+    list(REMOVE_ITEM _headers ${_gui})
     target_sources(${F_GUI} PRIVATE ${_gui})
+  endif()
+  set(_lower "")
+  foreach(_p IN LISTS F_LOWER_FILES)
+    file(GLOB _match CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${_p}.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/${_p}.h")
+    list(APPEND _lower ${_match})
+  endforeach()
+  foreach(_e IN LISTS F_LOWER_EXCEPT)
+    list(REMOVE_ITEM _lower "${CMAKE_CURRENT_SOURCE_DIR}/${_e}.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/${_e}.h")
+  endforeach()
+  if(_lower)
+    list(REMOVE_DUPLICATES _lower)
+    list(REMOVE_ITEM _sources ${_lower})
+    list(REMOVE_ITEM _headers ${_lower})
+    target_sources(${F_LOWER} PRIVATE ${_lower})
   endif()
   target_sources(${TARGET} PRIVATE ${_sources} ${_headers})
 endfunction()

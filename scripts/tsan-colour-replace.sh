@@ -23,8 +23,8 @@ done
 wait
 L=/usr/lib/x86_64-linux-gnu
 g++ -fsanitize=thread -Wl,--compress-debug-sections=zlib -o "$OUT/rules_tests_tsan" $OBJS \
-  build/src/librip_gui.a $L/libQt6Test.so.6 $L/libsqlite3.so build/tests/libtovra_testmain_gui.a build/tests/libtovra_testsupport.a \
-  $L/libgmock.a build/src/libcmn_widgets.a build/src/librip_gui.a build/src/librip_core.a build/src/libcmn_core.a \
+  build/src/librip_windows.a $L/libQt6Test.so.6 $L/libsqlite3.so build/tests/libtovra_testmain_gui.a build/tests/libtovra_testsupport.a \
+  $L/libgmock.a -Wl,--start-group build/src/libcmn_widgets.a build/src/librip_windows.a build/src/librip_road.a build/src/librip_stores.a build/src/librip_documents.a build/src/librip_base.a build/src/libcmn_core.a -Wl,--end-group \
   $L/libQt6Multimedia.so.6 $L/libQt6Network.so.6 $L/libz.so -ldl $L/libzip.so $L/libQt6Widgets.so.6 $L/libQt6Gui.so.6 \
   $L/libGLX.so $L/libOpenGL.so $L/libQt6Core.so.6 $L/libgtest.a -lpthread
 # Needs the normal build (build/) first. Runs the checked tests; a report names a real finding.

@@ -45,6 +45,8 @@
 #include "tovra/printer/PrnStatControler.h"
 #include "tovra/spool/SpoolFileSelector.h"
 #include "rip/editor/cut/CutControlPanel.h"
+#include "rip/spool/HardCopyEventListener.h"
+#include "rip/ui/WindowHooks.h"
 
 #include <mutex>
 
@@ -54,6 +56,9 @@ void TovraClasses::registerClasses()
 {
     static std::once_flag c_once;
     std::call_once(c_once, [] {
+        // Every dialog, frame and file chooser of the toolkit makes a hard copy of itself on a
+        // double click of the right button.
+        rip::WindowHooks::setWindowBuilt(&rip::HardCopyEventListener::install);
         // The libraries' own classes: documents, adjustment sets, profile records, bindings.
         rip::JobDocumentClasses::registerClasses();
         rip::DirClasses::registerClasses();

@@ -5,6 +5,7 @@
 // the installation out first.
 
 #include "rip/instance/FoundationServices.h"
+#include "rip/prologue/LayerServices.h"
 #include "tovra/DemoInstallation.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@ int main(int argc, char* argv[])
         return 64;
     }
     rip::FoundationServices::install();
+    rip::LayerServices::install();
     return tovra::DemoInstallation::make(args.at(1), args.at(2), args.at(3),
                                          args.size() == 5 ? args.at(4) : QStringLiteral("DEMO-FB1860"));
 }

@@ -1,4 +1,5 @@
 #include "rip/instance/FoundationServices.h"
+#include "rip/prologue/LayerServices.h"
 #include "tovra/ZvkTovra.h"
 
 #include <QApplication>
@@ -9,5 +10,6 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("tovra"));
     QApplication::setApplicationVersion(QStringLiteral(TOVRA_VERSION));
     rip::FoundationServices::install();
+    rip::LayerServices::install();
     return tovra::ZvkTovra::main(QApplication::arguments().mid(1));
 }

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace {
@@ -23,6 +27,45 @@ QStringList texts(const QList<includegraph::Violation>& violations)
     return l;
 }
 
+// TEMPORARY: the files of lower layers that still include a layer above them, one list per tie
+// still to be cut, with the back-link in src/CMakeLists.txt that keeps them linking. A list goes,
+// with its back-link, when its last file no longer reaches upward; a file that no longer does
+// fails the test until it is taken off its list.
+// documents -> stores, road (back-link: rip_documents -> rip_road)
+const QStringList UPWARD_OF_DOCUMENTS = {
+    "src/rip/properties/AbJobLocation.cpp", "src/rip/properties/AbLocation.cpp",
+    "src/rip/properties/AbXmlArea.cpp",     "src/rip/properties/AbXmlProperty.cpp",
+    "src/rip/properties/AccessXml.cpp",     "src/rip/properties/CutInfo.cpp",
+    "src/rip/properties/LegacyMove.cpp",    "src/rip/properties/LocationJobs.cpp",
+    "src/rip/properties/LocationPages.cpp", "src/rip/properties/LocationTiles.cpp",
+    "src/rip/properties/LocationTiles.h",   "src/rip/properties/XmlAreaF.cpp",
+    "src/rip/properties/XmlAreaV.cpp",      "src/rip/properties/XmlClassRegistry.cpp",
+    "src/rip/properties/XmlEdit.cpp",       "src/rip/properties/XmlEditLabel.cpp",
+    "src/rip/properties/XmlFileSteps.h",    "src/rip/properties/XmlPrint.cpp",
+};
+
+struct File
+{
+    const char* path;
+    const char* text;
+};
+
+template<std::size_t N>
+bool writeTree(const QString& src, const File (&files)[N])
+{
+    return std::all_of(std::begin(files), std::end(files), [&src](const File& f) {
+        return testsupport::writeFile(src + QLatin1Char('/') + QLatin1String(f.path), f.text);
+    });
+}
+
+QSet<QString> allowedUpward()
+{
+    QSet<QString> all;
+    for (const QStringList* list : {&UPWARD_OF_DOCUMENTS})
+        all.unite(QSet<QString>(list->begin(), list->end()));
+    return all;
+}
+
 } // namespace
 
 TEST(IncludeGraphTest, SourceTreeKeepsTheLibraryGraphOneWay)
@@ -30,7 +73,8 @@ TEST(IncludeGraphTest, SourceTreeKeepsTheLibraryGraphOneWay)
     const QSet<QString> widgets = includegraph::installedWidgetHeaders();
     ASSERT_TRUE(widgets.contains(QStringLiteral("QWidget"))) << "the Qt widgets headers were not found";
     ASSERT_FALSE(widgets.contains(QStringLiteral("QAction")));   // a QtGui class
-    const QStringList found = texts(includegraph::check(sourceTree(), widgets));
+    ASSERT_TRUE(QFileInfo::exists(sourceTree() + QStringLiteral("/rip/layers.txt")));
+    const QStringList found = texts(includegraph::check(sourceTree(), widgets, allowedUpward()));
     EXPECT_TRUE(found.isEmpty()) << qPrintable(found.join(QLatin1Char('\n')));
 }
 
@@ -40,11 +84,6 @@ TEST(IncludeGraphTest, NamesEachWrongIncludeWithItsFile)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString src = dir.filePath(QStringLiteral("src"));
-    struct File
-    {
-        const char* path;
-        const char* text;
-    };
     const File files[] = {
         {"cmn/a/CMakeLists.txt", "tovra_folder(cmn_core GUI cmn_widgets GUI_FILES Pane.cpp)\n"},
         {"cmn/a/Good.h", "#pragma once\n#include <QString>\n#include <QAction>\n"},
@@ -55,10 +94,10 @@ TEST(IncludeGraphTest, NamesEachWrongIncludeWithItsFile)
         {"cmn/a/ToPrograms.h", "#include \"tovra/Main.h\"\n#include <update/Updater.h>\n"},
         {"cmn/a/Label.cpp", "#include <QLabel>\n"},
         {"cmn/a/UsesPane.cpp", "#include \"Pane.h\"\n"},
-        {"rip/b/CMakeLists.txt", "tovra_folder(rip_core)\n"},
+        {"rip/b/CMakeLists.txt", "tovra_folder(rip_road)\n"},
         {"rip/b/Job.h", "#include \"cmn/a/Good.h\"\n"},
         {"rip/b/Job.cpp", "#include \"rip/b/Job.h\"\n#include <QtWidgets/QDialog>\n"},
-        {"rip/w/CMakeLists.txt", "tovra_folder(rip_gui)\n"},
+        {"rip/w/CMakeLists.txt", "tovra_folder(rip_windows)\n"},
         {"rip/w/Window.h", "#include <QWidget>\n#include \"cmn/a/Pane.h\"\n"},
         {"tovra/Main.h", "#include \"rip/w/Window.h\"\n"},
         {"update/Updater.h", "#include <QString>\n"},
@@ -70,8 +109,7 @@ TEST(IncludeGraphTest, NamesEachWrongIncludeWithItsFile)
         {"platform/ZvkX/Own.h", "#include <QString>\n"},
         {"platform/ZvkY/Other.h", "#include <QString>\n"},
     };
-    for (const File& f : files)
-        ASSERT_TRUE(testsupport::writeFile(src + QLatin1Char('/') + QLatin1String(f.path), f.text));
+    ASSERT_TRUE(writeTree(src, files));
 
     const QSet<QString> widgets = {QStringLiteral("QWidget"), QStringLiteral("QLabel"), QStringLiteral("QDialog"),
                                    QStringLiteral("QtWidgets")};
@@ -90,6 +128,64 @@ TEST(IncludeGraphTest, NamesEachWrongIncludeWithItsFile)
         "src/platform/ZvkX/ZvkX.cpp:7: #include \"platform/ZvkY/Other.h\" (a stand-in includes nothing of src/ "
         "beyond platform/include)",
         "src/rip/b/Job.cpp:2: #include <QtWidgets/QDialog> (a core target never includes a widget header)",
+    };
+    EXPECT_EQ(found, expected) << qPrintable(found.join(QLatin1Char('\n')));
+}
+
+// A small layered tree: a base, documents split off a folder of the stores by file patterns, a
+// road with a window file, the windows; one wrong include or target of every kind beside right
+// ones, and the list of files let include upward for the time being.
+TEST(IncludeGraphTest, NamesEachIncludeThatRunsUpAndEachFileOutOfItsLayer)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString src = dir.filePath(QStringLiteral("src"));
+    const File files[] = {
+        {"rip/layers.txt",
+         "# bottom to top\nb base\ns/Doc* documents\ns/DocStore stores # an exact name wins\ns stores\n"
+         "r road\nw windows\nwrong stores\n"},
+        {"rip/b/CMakeLists.txt", "tovra_folder(rip_base)\n"},
+        {"rip/b/Text.h", "#include <QString>\n#include \"cmn/a/Good.h\"\n"},
+        {"rip/b/Text.cpp", "#include \"rip/b/Text.h\"\n#include \"rip/s/Store.h\"\n"},
+        {"rip/s/CMakeLists.txt",
+         "# documents below the stores\ntovra_folder(rip_stores LOWER rip_documents LOWER_FILES\n"
+         "  Doc*   # the documents\n  LOWER_EXCEPT DocStore)\n"},
+        {"rip/s/DocJob.h", "#include \"rip/b/Text.h\"\n#include \"rip/s/DocPage.h\"\n"},
+        {"rip/s/DocJob.cpp", "#include \"DocJob.h\"\n#include \"Store.h\"\n#include \"rip/s/DocStore.h\"\n"},
+        {"rip/s/DocPage.h", "#include <QString>\n"},
+        {"rip/s/DocStore.h", "#include \"rip/s/DocJob.h\"\n"},
+        {"rip/s/Store.h", "#include \"rip/s/DocJob.h\"\n#include \"rip/r/Road.h\"\n"},
+        {"rip/s/Freed.h", "#include \"rip/b/Text.h\"\n"},
+        {"rip/r/CMakeLists.txt", "tovra_folder(rip_road GUI rip_windows GUI_FILES Panel.cpp)\n"},
+        {"rip/r/Road.h", "#include \"rip/s/Store.h\"\n"},
+        {"rip/r/Road.cpp", "#include \"rip/r/Road.h\"\n#include \"rip/r/Panel.h\"\n"},
+        {"rip/r/Panel.h", "#include \"rip/w/Window.h\"\n"},
+        {"rip/r/Panel.cpp", "#include \"rip/r/Panel.h\"\n"},
+        {"rip/w/CMakeLists.txt", "tovra_folder(rip_windows)\n"},
+        {"rip/w/Window.h", "#include \"rip/r/Road.h\"\n#include \"rip/s/DocJob.h\"\n"},
+        {"rip/wrong/CMakeLists.txt", "tovra_folder(rip_base)\n"},
+        {"rip/wrong/Misplaced.cpp", "#include \"rip/b/Text.h\"\n"},
+        {"rip/stray/CMakeLists.txt", "tovra_folder(rip_stores)\n"},
+        {"rip/stray/Stray.h", "#include <QString>\n"},
+        {"cmn/a/Good.h", "#include <QString>\n"},
+    };
+    ASSERT_TRUE(writeTree(src, files));
+
+    const QSet<QString> allowed = {QStringLiteral("src/rip/s/Store.h"), QStringLiteral("src/rip/s/Freed.h")};
+    const QStringList found = texts(includegraph::check(src, {QStringLiteral("QWidget")}, allowed));
+    const QStringList expected = {
+        "src/rip/b/Text.cpp:2: #include \"rip/s/Store.h\" (a layer includes nothing of the layers above it: base -> "
+        "stores)",
+        "src/rip/r/Road.cpp:2: #include \"rip/r/Panel.h\" (a core target never includes a widget header)",
+        "src/rip/r/Road.cpp:2: #include \"rip/r/Panel.h\" (a layer includes nothing of the layers above it: road -> "
+        "windows)",
+        "src/rip/s/DocJob.cpp:2: #include \"Store.h\" (a layer includes nothing of the layers above it: documents -> "
+        "stores)",
+        "src/rip/s/DocJob.cpp:3: #include \"rip/s/DocStore.h\" (a layer includes nothing of the layers above it: "
+        "documents -> stores)",
+        "src/rip/s/Freed.h: (let include upward, but includes nothing above its layer: take it off the list)",
+        "src/rip/stray/Stray.h: (every folder of src/rip has its layer in rip/layers.txt)",
+        "src/rip/wrong/Misplaced.cpp: (a file builds into its layer's target: rip_stores, not rip_base)",
     };
     EXPECT_EQ(found, expected) << qPrintable(found.join(QLatin1Char('\n')));
 }

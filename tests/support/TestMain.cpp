@@ -1,4 +1,5 @@
 #include "rip/instance/FoundationServices.h"
+#include "rip/prologue/LayerServices.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,7 @@ int main(int argc, char** argv)
     }
     TestApplication app(argc, argv);
     rip::FoundationServices::install();
+    rip::LayerServices::install();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();

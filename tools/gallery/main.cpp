@@ -59,6 +59,7 @@
 #include "rip/viewer/AbStrategicViewerPainter.h"
 #include "rip/viewer/ScaleViewerPanel.h"
 #include "rip/viewer/StrategicViewer.h"
+#include "rip/prologue/LayerServices.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -336,6 +337,8 @@ struct Gallery
 
 int main(int argc, char** argv)
 {
+    // What the lower layers reach of the higher ones, as the program installs it.
+    rip::LayerServices::install();
     QApplication app(argc, argv);
     if (argc < 2) {
         QTextStream(stderr) << "usage: tovra_gallery <folder for the screenshots>\n";

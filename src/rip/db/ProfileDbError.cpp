@@ -2,7 +2,8 @@
 
 #include "cmn/exception/ExceptionUtil.h"
 #include "cmn/util/MessageFormat.h"
-#include "rip/epilogue/Epilogue.h"
+#include "cmn/lang/Installed.h"
+#include "rip/instance/IfApplicationRun.h"
 #include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/localize/MsgLocalizer.h"
 #include "rip/notification/MsgIssue.h"
@@ -29,7 +30,8 @@ void ProfileDbError::report()
     } catch (const ProfileLoadException&) {
     } catch (...) {
         if (!SimpleExceptionHandler::getInstance().handleCurrentException())
-            Epilogue::getInstance().exit(false);
+            if (const auto run = cmn::Installed<IfApplicationRun>::get())
+                run->exit(false);
     }
 }
 

@@ -4,9 +4,10 @@
 #include "cmn/logging/Level.h"
 #include "cmn/logging/Logger.h"
 #include "cmn/util/MessageFormat.h"
-#include "rip/epilogue/Epilogue.h"
+#include "cmn/lang/Installed.h"
+#include "rip/instance/IfApplicationRun.h"
 #include "rip/exception/SimpleExceptionHandler.h"
-#include "rip/job/IfProgressObserver.h"
+#include "rip/dll/IfProgressObserver.h"
 #include "rip/localize/MsgLocalizer.h"
 #include "rip/logging/AppLogger.h"
 #include "rip/notification/MsgIssue.h"
@@ -448,7 +449,8 @@ void AbRipNativeParent::reportLoadFailure(const QString& name, const QString& er
     } catch (...) {
         SimpleExceptionHandler::getInstance().handleCurrentException();
     }
-    Epilogue::getInstance().abort();
+    if (const auto run = cmn::Installed<IfApplicationRun>::get())
+        run->abort();
 }
 
 } // namespace rip

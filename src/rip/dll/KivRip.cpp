@@ -11,7 +11,7 @@
 #include "rip/dll/OutPortQuery.h"
 #include "rip/dll/PrintSource.h"
 #include "rip/dll/PrinterTarget.h"
-#include "rip/job/IfProgressObserver.h"
+#include "rip/dll/IfProgressObserver.h"
 #include "rip/model/PrinterEnv.h"
 #include "rip/properties/AbLocation.h"
 #include "rip/properties/CutInfo.h"

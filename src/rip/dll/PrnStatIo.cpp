@@ -3,12 +3,12 @@
 #include "cmn/lang/INTEGER.h"
 #include "cmn/lang/STRING.h"
 #include "platform/include/ZvkPrnStat3.h"
+#include "rip/dll/IfPrnStatRecord.h"
 #include "rip/dll/NativeLibrary.h"
 #include "rip/dll/OutPortQuery.h"
 #include "rip/logging/PrnStatLogger.h"
-#include "rip/printer/AbPrnStat.h"
-#include "rip/printer/AbPrnStatControler.h"
-#include "rip/printer/PrnStatControlers.h"
+
+#include <QMutex>
 
 namespace rip {
 
@@ -18,7 +18,7 @@ namespace {
 class StatusSink final : public platform::IfZvkStatusSink
 {
 public:
-    explicit StatusSink(AbPrnStat& status) : i_stat(status) {}
+    explicit StatusSink(IfPrnStatRecord& status) : i_stat(status) {}
 
     void notifyGeneralStatus(int status, int error, const QString& h1, const QString& h2, const QString& h3,
                              const QString& h4, qint64 printLength, qint64 life, qint64 scans, qint64 printedArea,
@@ -58,10 +58,28 @@ public:
     void notifyDuplexStatus(int mode, qint64 scan) override { i_stat.notifyDuplexStatus(mode, scan); }
 
 private:
-    AbPrnStat& i_stat;
+    IfPrnStatRecord& i_stat;
 };
 
+QMutex& printingLock()
+{
+    static QMutex lock;
+    return lock;
+}
+
+std::function<bool(int)>& printingQuery()
+{
+    static std::function<bool(int)> query;
+    return query;
+}
+
 } // namespace
+
+void PrnStatIo::setPrintingQuery(std::function<bool(int printerNo)> query)
+{
+    QMutexLocker guard(&printingLock());
+    printingQuery() = std::move(query);
+}
 
 platform::ZvkPrnStat3* PrnStatIo::_api()
 {
@@ -94,7 +112,7 @@ void PrnStatIo::cleaning()
         api->cleaning();
 }
 
-int PrnStatIo::getRefreshedStatus(const QString& modelCode, AbPropOutPort& port, AbPrnStat& status, bool literal,
+int PrnStatIo::getRefreshedStatus(const QString& modelCode, AbPropOutPort& port, IfPrnStatRecord& status, bool literal,
                                   bool general, bool media, bool inkStatus, bool inkRemain, bool inkset, bool heater,
                                   bool area, bool duplex, int inkSlots, int maxInksets, int heaters)
 {
@@ -128,14 +146,13 @@ int PrnStatIo::getModelStatus(AbPropOutPort& port, cmn::STRING& model, cmn::INTE
 
 void PrnStatIo::_showWarning(const QString& text)
 {
-    if (i_nmPrn >= 0 && PrnStatControlers::isExistInstance()) {
-        PrnStatControlers& controlers = PrnStatControlers::getInstance();
-        if (controlers.isExistControler(i_nmPrn)) {
-            AbPrnStatControler* controler = controlers.getControler(i_nmPrn);
-            if (controler && controler->isPrinting())
-                return;
-        }
+    std::function<bool(int)> printing;
+    {
+        QMutexLocker guard(&printingLock());
+        printing = printingQuery();
     }
+    if (i_nmPrn >= 0 && printing && printing(i_nmPrn))
+        return;
     AbRipNativeParent::_showWarning(text);
 }
 

@@ -3,6 +3,8 @@
 #include "rip/dll/AbRipNativeParent.h"
 #include "rip/dll/PrinterTarget.h"
 
+#include <functional>
+
 #include <memory>
 
 namespace cmn {
@@ -16,7 +18,7 @@ class ZvkPrnStat3;
 
 namespace rip {
 
-class AbPrnStat;
+class IfPrnStatRecord;
 class AbPropOutPort;
 
 // Binding of the printer-status library: reads a printer's status into its status record.
@@ -36,12 +38,16 @@ public:
     static void initialize();
     static void cleaning();
 
+    // Whether a registered printer prints now; the printers' status controllers install it at
+    // start-up (LayerServices). Without it no printer counts as printing.
+    static void setPrintingQuery(std::function<bool(int printerNo)> query);
+
     int getPrinterNo() const { return i_nmPrn; }
 
     // Fills the record with the groups the nine selections ask for: identity strings, general
     // status, media, ink status, ink remains, inksets, heaters, LED-pointer points, duplex; the
     // counts bound the slot, inkset and heater indexes. 0 on success.
-    int getRefreshedStatus(const QString& modelCode, AbPropOutPort& port, AbPrnStat& status, bool literal,
+    int getRefreshedStatus(const QString& modelCode, AbPropOutPort& port, IfPrnStatRecord& status, bool literal,
                            bool general, bool media, bool inkStatus, bool inkRemain, bool inkset, bool heater,
                            bool area, bool duplex, int inkSlots, int maxInksets, int heaters);
     // The connected printer's model text and engine state.

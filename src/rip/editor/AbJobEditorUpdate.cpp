@@ -10,9 +10,9 @@
 #include "rip/dir/LayoutDir.h"
 #include "rip/editor/EditJobStructure.h"
 #include "rip/editor/EditorControler.h"
+#include "rip/editor/IfEditorShell.h"
 #include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/localize/MsgLocalizer.h"
-#include "rip/main/enabler/SelectionWalk.h"
 #include "rip/main/table/AbJobTabler.h"
 #include "rip/main/table/EditableListTableModel.h"
 #include "rip/main/table/JobInfo.h"
@@ -154,7 +154,8 @@ void AbJobEditor::_updateParam()
     showQuietInfo(msg(MSG_UPDATING));
 
     const qint32 method = EditorControler::getInstance().getMethod();
-    AbJobTabler* tabler = SelectionWalk::getTabler();
+    const IfEditorShell* shell = IfEditorShell::get();
+    AbJobTabler* tabler = shell ? shell->getTabler() : nullptr;
     auto* model = tabler ? dynamic_cast<EditableListTableModel*>(tabler->getListModel(method)) : nullptr;
 
     // The tabs' settings are read from their widgets: on the GUI thread, which waits for nothing

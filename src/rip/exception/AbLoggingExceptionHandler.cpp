@@ -9,14 +9,13 @@
 #include "cmn/logging/Level.h"
 #include "cmn/logging/Logger.h"
 #include "cmn/util/MessageFormat.h"
-#include "rip/epilogue/Epilogue.h"
-#include "rip/job/JobControler.h"
+#include "cmn/lang/Installed.h"
+#include "rip/instance/IfApplicationRun.h"
 #include "rip/localize/MsgLocalizer.h"
 #include "rip/logging/AppLogger.h"
 #include "rip/logging/FoundationEnv.h"
 #include "rip/notification/MsgIssue.h"
 #include "rip/stat/AppStat.h"
-#include "rip/stat/MemStatControler.h"
 
 #include <atomic>
 #include <stdexcept>
@@ -24,6 +23,13 @@
 namespace rip {
 
 namespace {
+
+// Ends the program as an abort, through the application's end once one is installed.
+void abortRun()
+{
+    if (const auto run = cmn::Installed<IfApplicationRun>::get())
+        run->abort();
+}
 const char* const MSG_ABNORMAL = "ABNORMAL RETURN ({0})";
 const char* const MSG_BUG = "BUG ({0})";
 const char* const MSG_IGNORED = "EXCEPTION WAS IGNORED";
@@ -106,7 +112,8 @@ bool AbLoggingExceptionHandler::handleException(std::exception_ptr t)
         }
         if (!ignorable && c_nDepth == 1) {
             try {
-                MemStatControler::getInstance().forceGc();
+                if (const auto run = cmn::Installed<IfApplicationRun>::get())
+                    run->forceGc();
             } catch (...) {
             }
         }
@@ -120,14 +127,15 @@ bool AbLoggingExceptionHandler::handleException(std::exception_ptr t)
         }
     }
     if (bug)
-        Epilogue::getInstance().abort();
+        abortRun();
     return ignorable;
 }
 
 void AbLoggingExceptionHandler::_handleOutOfMemory()
 {
     AppStat::getInstance().setOutOfMemory(true);
-    const bool jobsRunning = JobControler::getInstance().getExecutingJobCount() > 0;
+    const std::shared_ptr<IfApplicationRun> run = cmn::Installed<IfApplicationRun>::get();
+    const bool jobsRunning = run && run->getExecutingJobCount() > 0;
     bool expected = false;
     if (c_bOutOfMemoryShowing.compare_exchange_strong(expected, true)) {
         try {
@@ -143,7 +151,7 @@ void AbLoggingExceptionHandler::_handleOutOfMemory()
         c_bOutOfMemoryShowing = false;
     }
     if (!jobsRunning)
-        Epilogue::getInstance().abort();
+        abortRun();
 }
 
 void AbLoggingExceptionHandler::_log(const cmn::Level& level, const QString& message,

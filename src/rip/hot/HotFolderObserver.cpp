@@ -12,7 +12,6 @@
 #include "rip/hot/HotMessageQueue.h"
 #include "rip/instance/ClassUtil.h"
 #include "rip/io/FileOperation.h"
-#include "rip/job/JobControler.h"
 #include "rip/localize/MsgLocalizer.h"
 #include "rip/logging/AppLogger.h"
 #include "rip/properties/PropHotFolder.h"
@@ -55,6 +54,12 @@ HotFolderObserver::SpoolStep& spoolStep()
     return step;
 }
 
+HotFolderObserver::SpoolStep& jobSpool()
+{
+    static HotFolderObserver::SpoolStep step;
+    return step;
+}
+
 std::atomic<qint32> c_nFirstMoveDelay{HotFolderObserver::TM_FIRST_MOVE_DELAY};
 std::atomic<qint64> c_nSettle{HotFolderObserver::TM_SETTLE_DEFAULT};
 
@@ -69,11 +74,10 @@ bool spool(qint32 printerNo, const QString& path, qint32 method, const QString& 
     HotFolderObserver::SpoolStep step;
     {
         QMutexLocker guard(&stepLock());
-        step = spoolStep();
+        step = spoolStep() ? spoolStep() : jobSpool();
     }
-    if (step)
-        return step(printerNo, path, method, condition, forceCopy);
-    return JobControler::getInstance().startSpool(printerNo, path, method, condition, forceCopy);
+    // Without the job road nothing is taken: the file stays where it is.
+    return step && step(printerNo, path, method, condition, forceCopy);
 }
 
 // The compiled ignore patterns of the environment document. The set is compiled again only
@@ -177,6 +181,12 @@ void HotFolderObserver::setSpoolStep(SpoolStep step)
 {
     QMutexLocker guard(&stepLock());
     spoolStep() = std::move(step);
+}
+
+void HotFolderObserver::setJobSpool(SpoolStep step)
+{
+    QMutexLocker guard(&stepLock());
+    jobSpool() = std::move(step);
 }
 
 void HotFolderObserver::setFirstMoveDelay(qint32 msec)

@@ -79,8 +79,10 @@ public:
     // true when the file was taken.
     using SpoolStep = std::function<bool(qint32 printerNo, const QString& path, qint32 method,
                                          const QString& condition, bool forceCopy)>;
-    // Tests put a recording step in place of JobControler::startSpool; an empty function
-    // restores it.
+    // The job road's step (JobControler::startSpool), installed at start-up (LayerServices);
+    // without it no file is taken.
+    static void setJobSpool(SpoolStep step);
+    // Tests put a recording step in place of the job road's; an empty function restores it.
     static void setSpoolStep(SpoolStep step);
     // Tests shorten the wait before the first file; 0 or less restores 4000 ms.
     static void setFirstMoveDelay(qint32 msec);

@@ -3,7 +3,7 @@
 #include "cmn/exception/ExceptionUtil.h"
 #include "cmn/lang/BOOLEAN.h"
 #include "rip/exception/SimpleExceptionHandler.h"
-#include "rip/io/FileOperation.h"
+#include "rip/instance/IfInstallation.h"
 
 #include <QFileInfo>
 #include <QImageReader>
@@ -41,10 +41,7 @@ QString ImageUtil::_getFileExtension(const QString& name)
 
 bool ImageUtil::_isFileExist(const QString& path)
 {
-    cmn::BOOLEAN exists;
-    if (!FileOperation::isExist(path, exists, SimpleExceptionHandler::getInstance()))
-        return false;
-    return exists.booleanValue();
+    return IfInstallation::isFileExist(path);
 }
 
 QImage ImageUtil::subsample(const QImage& image, qint32 n)

@@ -2,13 +2,11 @@
 
 #include "cmn/exception/AbExceptionHandler.h"
 #include "cmn/util/MessageFormat.h"
-#include "rip/epilogue/Epilogue.h"
+#include "cmn/lang/Installed.h"
 #include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/literal/MethodLiteral.h"
-#include "rip/properties/AbXmlProperty.h"
-#include "rip/properties/XmlClassRegistry.h"
-#include "rip/properties/XmlExceptionHandler.h"
-#include "rip/properties/XmlObject.h"
+#include "rip/instance/IfApplicationRun.h"
+#include "rip/instance/IfXmlFactory.h"
 #include "rip/stat/AppStat.h"
 
 #include <QMap>
@@ -225,7 +223,8 @@ AbMainWindow* ClassUtil::createMainWindowInstance(const QString& vendor)
     } catch (...) {
         _report(SimpleExceptionHandler::getInstance());
     }
-    Epilogue::getInstance().exit(false);
+    if (const auto run = cmn::Installed<IfApplicationRun>::get())
+        run->exit(false);
     return nullptr;
 }
 
@@ -241,20 +240,9 @@ AbSpoolFileSelector* ClassUtil::createSpoolFileSelectorInstance()
 
 std::shared_ptr<AbXmlProperty> ClassUtil::createXmlInstance(const QString& simpleName)
 {
-    try {
-        // The XML document classes live in their own registry, shared with the decoder.
-        const QString name = getXmlName(simpleName);
-        const XmlClass* cls = XmlClassRegistry::findByFullName(name);
-        if (cls == nullptr)
-            throw ClassNotFoundException(name);
-        std::shared_ptr<AbXmlProperty> doc = std::dynamic_pointer_cast<AbXmlProperty>(cls->create());
-        if (!doc)
-            throw ClassCastException(QStringLiteral("%1 is not an XML document").arg(name));
-        return doc;
-    } catch (...) {
-        _report(XmlExceptionHandler::getInstance());
-        return nullptr;
-    }
+    // The XML document classes live in their own registry, shared with the decoder.
+    const std::shared_ptr<IfXmlFactory> factory = cmn::Installed<IfXmlFactory>::get();
+    return factory ? factory->create(getXmlName(simpleName)) : nullptr;
 }
 
 // ----- per-method singletons -----

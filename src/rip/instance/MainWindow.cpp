@@ -1,13 +1,6 @@
 #include "rip/instance/MainWindow.h"
 
-#include "rip/dll/AbPsDriver.h"
-#include "rip/dll/AbRipNativeParent.h"
-#include "rip/dll/NativeFileIo.h"
-#include "rip/dll/NativeProcess.h"
-#include "rip/dll/RegistryAccess.h"
-#include "rip/dll/ScmAccess.h"
 #include "rip/exception/SimpleExceptionHandler.h"
-#include "rip/instance/ClassUtil.h"
 #include "rip/instance/HeadlessMainWindow.h"
 
 #include <QMutex>
@@ -28,9 +21,9 @@ QMutex& sourceLock()
     return lock;
 }
 
-QList<std::function<AbRipNativeParent*()>>& sources()
+QList<MainWindow::TargetFollower>& followers()
 {
-    static QList<std::function<AbRipNativeParent*()>> list;
+    static QList<MainWindow::TargetFollower> list;
     return list;
 }
 
@@ -74,19 +67,13 @@ void MainWindow::releaseMessageTarget(QWidget* guidance)
     QWidget* const next = getGuidance();
     QWidget* expected = guidance;
     c_paneTarget.compare_exchange_strong(expected, next);
-    try {
-        for (AbRipNativeParent* binding : _targetBindings())
-            if (binding->getMessageComponent() == guidance)
-                binding->setMessageComponent(next);
-    } catch (...) {
-        SimpleExceptionHandler::getInstance().handleCurrentException();
-    }
+    _followTarget(next, guidance);
 }
 
-void MainWindow::addMessageTargetSource(std::function<AbRipNativeParent*()> source)
+void MainWindow::addMessageTargetFollower(TargetFollower follower)
 {
     QMutexLocker guard(&sourceLock());
-    sources().append(std::move(source));
+    followers().append(std::move(follower));
 }
 
 IfMainWindow& MainWindow::getIfMainWindow()
@@ -101,37 +88,25 @@ void MainWindow::setIfMainWindow(IfMainWindow* window)
     c_ifWindow.store(window);
 }
 
-QList<AbRipNativeParent*> MainWindow::_targetBindings()
+void MainWindow::_followTarget(QWidget* target, QWidget* replaced)
 {
-    QList<AbRipNativeParent*> bindings;
-    if (RegistryAccess* reg = RegistryAccess::getInstance())
-        bindings.append(reg);
-    bindings.append(&NativeProcess::getInstance());
-    bindings.append(&NativeFileIo::getInstance());
-    bindings.append(&ScmAccess::getInstance());
-    // The printer-driver binding: the hot-folder controller shows its messages where it does.
-    if (AbPsDriver* driver = ClassUtil::getPsDriverInstance())
-        bindings.append(driver);
-    QList<std::function<AbRipNativeParent*()>> more;
+    QList<TargetFollower> all;
     {
         QMutexLocker guard(&sourceLock());
-        more = sources();
+        all = followers();
     }
-    for (const auto& source : std::as_const(more)) {
-        if (AbRipNativeParent* binding = source ? source() : nullptr)
-            bindings.append(binding);
+    try {
+        for (const TargetFollower& follower : std::as_const(all))
+            if (follower)
+                follower(target, replaced);
+    } catch (...) {
+        SimpleExceptionHandler::getInstance().handleCurrentException();
     }
-    return bindings;
 }
 
 void MainWindow::_initMessageTarget(QWidget* guidance)
 {
-    try {
-        for (AbRipNativeParent* binding : _targetBindings())
-            binding->setMessageComponent(guidance);
-    } catch (...) {
-        SimpleExceptionHandler::getInstance().handleCurrentException();
-    }
+    _followTarget(guidance, nullptr);
 }
 
 } // namespace rip

@@ -10,7 +10,6 @@ class QWidget;
 namespace rip {
 
 class AbMainWindow;
-class AbRipNativeParent;
 class IfMainWindow;
 
 // Holder of the process-wide main window, and of the message target: the guidance pane on
@@ -38,9 +37,11 @@ public:
     // that showed their messages on it show them on the main window's pane (or nowhere).
     static void releaseMessageTarget(QWidget* guidance);
 
-    // Bindings besides the registry, process, file, service and driver bindings that show
-    // their messages on the target (the profile database binding registers itself here).
-    static void addMessageTargetSource(std::function<AbRipNativeParent*()> source);
+    // Who shows messages on the target besides MsgIssue (the native bindings, which install
+    // their follower at start-up): told each new target, with the pane it replaces when only
+    // what showed on that pane moves (releaseMessageTarget), else with null.
+    using TargetFollower = std::function<void(QWidget* target, QWidget* replaced)>;
+    static void addMessageTargetFollower(TargetFollower follower);
 
     // What worker-thread work uses of the main window (the main window installs itself, a
     // null pointer goes back to the headless one); never null.
@@ -49,8 +50,8 @@ public:
 
 private:
     static void _initMessageTarget(QWidget* guidance);
-    // The bindings whose message component is the message target.
-    static QList<AbRipNativeParent*> _targetBindings();
+    // Tells every follower of a new target.
+    static void _followTarget(QWidget* target, QWidget* replaced);
 
     static AbMainWindow* c_winMain;
     static QWidget* c_paneGuidance;

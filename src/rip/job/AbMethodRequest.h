@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rip/job/IfProgressObserver.h"
+#include "rip/dll/IfProgressObserver.h"
 #include "rip/job/MethodKind.h"
 
 #include <QDateTime>

@@ -1,10 +1,6 @@
 #include "rip/logging/FoundationEnv.h"
 
-#include <stdexcept>
-
-#include "rip/properties/AbPropLog.h"
-#include "rip/properties/PropVersion.h"
-#include "rip/properties/XmlEnv.h"
+#include "rip/instance/IfInstallation.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -59,7 +55,9 @@ bool FoundationEnv::isEnvLoaded()
     QMutexLocker guard(&o.lock);
     if (o.envLoaded)
         return *o.envLoaded;
-    return XmlEnv::getInstance() != nullptr;
+    guard.unlock();
+    const std::shared_ptr<IfInstallation> inst = IfInstallation::get();
+    return inst && inst->isEnvLoaded();
 }
 
 QString FoundationEnv::queryAppLogDir_()
@@ -70,8 +68,10 @@ QString FoundationEnv::queryAppLogDir_()
         if (!o.logDir.isNull())
             return o.logDir;
     }
-    if (const XmlEnv* env = XmlEnv::getInstance())
-        return env->queryAppLogDir_();
+    if (const std::shared_ptr<IfInstallation> inst = IfInstallation::get()) {
+        if (std::optional<QString> dir = inst->queryAppLogDir_())
+            return *dir;
+    }
     return _installDir() + QStringLiteral("Log/");
 }
 
@@ -86,8 +86,10 @@ QString FoundationEnv::queryLocalizeDir_()
     const QString dir = qEnvironmentVariable("TOVRA_LOCALIZE_DIR");
     if (!dir.isEmpty())
         return _withSeparator(dir);
-    if (const XmlEnv* env = XmlEnv::getInstance())
-        return env->queryLocalizeDir_();
+    if (const std::shared_ptr<IfInstallation> inst = IfInstallation::get()) {
+        if (std::optional<QString> dir = inst->queryLocalizeDir_())
+            return *dir;
+    }
     return _installDir() + QStringLiteral("Localize/");
 }
 
@@ -105,14 +107,9 @@ LogSettings FoundationEnv::getLogSettings(const QString& propClassName)
     }
     // The settings files live in the environment folder: without the environment document
     // every key is absent, and a logger set up now stays switched off.
-    if (XmlEnv::getInstance() != nullptr) {
-        try {
-            if (auto s = AbPropLog::querySettings(propClassName))
-                return *s;
-        } catch (const std::logic_error&) {
-            // A settings object asked for while its own file is read answers with the class's
-            // defaults (AbPropLog::querySettings); anything else refused leaves every key absent.
-        }
+    if (const std::shared_ptr<IfInstallation> inst = IfInstallation::get()) {
+        if (auto s = inst->queryLogSettings(propClassName))
+            return *s;
     }
     return LogSettings();
 }
@@ -130,9 +127,9 @@ QString FoundationEnv::getProductName()
         return o.productName;
     guard.unlock();
     // The version settings live in the installation: ask them once the environment exists.
-    if (XmlEnv::getInstance() != nullptr) {
+    if (const std::shared_ptr<IfInstallation> inst = IfInstallation::get()) {
         try {
-            const QString name = PropVersion::getInstance().getProductName();
+            const QString name = inst->getProductName();
             if (!name.isEmpty())
                 return name;
         } catch (...) {

@@ -6,6 +6,7 @@
 #include "cmn/widgets/IfTableOwner.h"
 #include "cmn/widgets/StoppableTabbedPane.h"
 #include "rip/dll/AbRipNativeParent.h"
+#include "rip/editor/IfEditorShell.h"
 #include "rip/epilogue/Epilogue.h"
 #include "rip/hot/AbHotControler.h"
 #include "rip/instance/ClassUtil.h"
@@ -84,6 +85,25 @@ public:
 private:
     QPointer<AbMainWindow> i_win;
 };
+
+// The editor reaches the main window's job tabler through this (the main window of the
+// process, as MainWindow holds it).
+class EditorShell final : public IfEditorShell
+{
+public:
+    AbJobTabler* getTabler() const override
+    {
+        AbMainWindow* window = MainWindow::getWindow();
+        return window ? window->getTabler() : nullptr;
+    }
+};
+
+EditorShell& editorShell()
+{
+    static EditorShell c_shell;
+    return c_shell;
+}
+
 } // namespace
 
 AbMainWindow::AbMainWindow(const QString& vendor) : i_sVendor(vendor), i_ctlrModel(Controlers::getModelControler())
@@ -96,6 +116,8 @@ AbMainWindow::~AbMainWindow()
         AbRipNativeParent::setMainWindowSink({});
         Epilogue::setWindowControl(nullptr);
         MainWindow::setIfMainWindow(nullptr);
+        if (IfEditorShell::get() == &editorShell())
+            IfEditorShell::install(nullptr);
         MainWindow::setWindow(nullptr, nullptr);
     }
     if (i_tbrJob)
@@ -114,6 +136,7 @@ void AbMainWindow::_buildFrame()
     _setTitle();
     setEnabled(false);
     MainWindow::setWindow(this, getGuidance());
+    IfEditorShell::install(&editorShell());
     i_bridge = std::make_unique<MainWindowBridge>(this);
     MainWindow::setIfMainWindow(i_bridge.get());
     // A binding without a component of its own shows its warnings and advice in the guidance line.

@@ -2,7 +2,7 @@
 
 #include "cmn/audio/AudioPlayer.h"
 #include "rip/exception/IgnoreExceptionHandler.h"
-#include "rip/properties/PropSound.h"
+#include "rip/instance/IfInstallation.h"
 
 #include <QMutex>
 
@@ -20,23 +20,6 @@ std::function<void(SoundIssue::Kind)>& observer()
 {
     static std::function<void(SoundIssue::Kind)> f;
     return f;
-}
-
-const char* keyOf(SoundIssue::Kind kind)
-{
-    switch (kind) {
-    case SoundIssue::Kind::Info:
-        return PropSound::INFO;
-    case SoundIssue::Kind::Advice:
-        return PropSound::ADVICE;
-    case SoundIssue::Kind::Error:
-        return PropSound::ERROR;
-    case SoundIssue::Kind::Warning:
-        return PropSound::WARNING;
-    case SoundIssue::Kind::Detect:
-        return PropSound::DETECT;
-    }
-    return PropSound::INFO;
 }
 
 } // namespace
@@ -57,10 +40,10 @@ void SoundIssue::_play(Kind kind)
     if (f)
         f(kind);
     try {
-        PropSound& prop = PropSound::getInstance();
-        if (!prop.isNotify())
+        const std::shared_ptr<IfInstallation> inst = IfInstallation::get();
+        if (!inst || !inst->isSoundNotify())
             return;
-        const QString file = prop.getString(QString::fromLatin1(keyOf(kind)));
+        const QString file = inst->getSoundFile(kind);
         if (file.isEmpty())
             return;
         cmn::AudioPlayer::getInstance().play(file);
@@ -97,7 +80,7 @@ void SoundIssue::warning()
 void SoundIssue::start(const QString& file)
 {
     try {
-        if (PropSound::getInstance().isNotify())
+        if (const std::shared_ptr<IfInstallation> inst = IfInstallation::get(); inst && inst->isSoundNotify())
             cmn::AudioPlayer::getInstance().start(file);
     } catch (...) {
         IgnoreExceptionHandler::getInstance().handleCurrentException();
@@ -107,7 +90,7 @@ void SoundIssue::start(const QString& file)
 void SoundIssue::stop()
 {
     try {
-        if (PropSound::getInstance().isNotify())
+        if (const std::shared_ptr<IfInstallation> inst = IfInstallation::get(); inst && inst->isSoundNotify())
             cmn::AudioPlayer::getInstance().stop();
     } catch (...) {
         IgnoreExceptionHandler::getInstance().handleCurrentException();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rip/dll/IfPrnStatRecord.h"
 #include "rip/printer/InkStat.h"
 
 #include <QList>
@@ -28,7 +29,7 @@ class AbPrnStatControler;
 //
 // The arrays are sized by the controller's counts when the record is made; an index outside
 // its array, in a notify call or a getter, is passed over (getters give 0 or null).
-class AbPrnStat {
+class AbPrnStat : public IfPrnStatRecord {
 public:
     static constexpr const char* CLASS_PREFIX = "Stat";
     static constexpr int HEATER_COUNT = 4;

@@ -4,12 +4,10 @@
 #include "cmn/logging/Logger.h"
 #include "cmn/util/MessageFormat.h"
 #include "rip/exception/SimpleExceptionHandler.h"
-#include "rip/io/FileOperation.h"
+#include "rip/instance/IfInstallation.h"
 #include "rip/resource/ResourceLiteral.h"
 #include "rip/localize/MsgLocalizer.h"
 #include "rip/logging/AppLogger.h"
-#include "rip/properties/PropVersion.h"
-#include "rip/properties/XmlEnv.h"
 
 #include <QImageReader>
 #include <QMutex>
@@ -41,8 +39,8 @@ void ResourceLoader::disposeInstance()
 
 QString ResourceLoader::_getImageDir()
 {
-    XmlEnv* env = XmlEnv::getInstance();
-    return env != nullptr ? env->queryImageDir_() : QString();
+    const std::shared_ptr<IfInstallation> inst = IfInstallation::get();
+    return inst ? inst->queryImageDir_().value_or(QString()) : QString();
 }
 
 QImage ResourceLoader::_getImage(const QString& name)
@@ -95,8 +93,9 @@ QImage ResourceLoader::getModelImage(const QString& modelCode, const QString& su
 
 QImage ResourceLoader::getProductIconImage()
 {
+    const std::shared_ptr<IfInstallation> inst = IfInstallation::get();
     return _getImage(cmn::MessageFormat::format(QString::fromLatin1(ResourceLiteral::IMG_PRODUCT_ICON),
-                                                PropVersion::getInstance().getProduct()));
+                                                inst ? inst->getProduct() : QString()));
 }
 
 QImage ResourceLoader::getStartupImage(const QString& productFullName)
@@ -119,10 +118,7 @@ bool ResourceLoader::isExistActionImage(const QString& actionKey)
     const QString path = cmn::MessageFormat::format(
         QString::fromLatin1(PTN_PATH), _getImageDir(),
         cmn::MessageFormat::format(QString::fromLatin1(ResourceLiteral::IMG_ACTION_ICON), actionKey));
-    cmn::BOOLEAN exists;
-    if (!FileOperation::isExist(path, exists, SimpleExceptionHandler::getInstance()))
-        return false;
-    return exists.booleanValue();
+    return IfInstallation::isFileExist(path);
 }
 
 } // namespace rip

@@ -1,6 +1,6 @@
 #include "rip/stat/AppStat.h"
 
-#include "rip/properties/PropDebug.h"
+#include "rip/instance/IfInstallation.h"
 
 #include <memory>
 
@@ -51,7 +51,8 @@ qint32 AppStat::getMaxPrinter() const
 {
     if (i_idxPackage != 1)
         return 1;
-    return PropDebug::getInstance().getInteger(QString::fromLatin1(PropDebug::MAX_PRINTER));
+    const std::shared_ptr<IfInstallation> inst = IfInstallation::get();
+    return inst ? inst->getMaxPrinter() : 1;
 }
 
 void AppStat::addTargetCode(const QString& code)

@@ -1,6 +1,6 @@
 #include "rip/ui/AbMappableDialog.h"
 
-#include "rip/spool/HardCopyEventListener.h"
+#include "rip/ui/WindowHooks.h"
 #include "rip/ui/AbMappablePanel.h"
 
 namespace rip {
@@ -31,7 +31,7 @@ void AbMappableDialog::_buildDialog()
 
 void AbMappableDialog::_addListeners()
 {
-    HardCopyEventListener::install(this);
+    WindowHooks::windowBuilt(this);
 }
 
 void AbMappableDialog::_loadProperty()

@@ -1,6 +1,6 @@
 #include "rip/ui/AbMappableFrame.h"
 
-#include "rip/spool/HardCopyEventListener.h"
+#include "rip/ui/WindowHooks.h"
 #include "rip/ui/AbMappablePanel.h"
 
 namespace rip {
@@ -30,7 +30,7 @@ void AbMappableFrame::_buildFrame()
 
 void AbMappableFrame::_addListeners()
 {
-    HardCopyEventListener::install(this);
+    WindowHooks::windowBuilt(this);
 }
 
 void AbMappableFrame::_loadProperty()

@@ -1,6 +1,6 @@
 #include "rip/ui/AbOkDialog.h"
 
-#include "rip/spool/HardCopyEventListener.h"
+#include "rip/ui/WindowHooks.h"
 #include "rip/ui/AbMappablePanel.h"
 #include "rip/ui/ButtonFactory.h"
 
@@ -63,7 +63,7 @@ void AbOkDialog::_createComponents()
 void AbOkDialog::_addListeners()
 {
     _removeWindowListeners();
-    HardCopyEventListener::install(this);
+    WindowHooks::windowBuilt(this);
 }
 
 void AbOkDialog::_layoutComponents()

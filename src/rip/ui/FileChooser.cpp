@@ -1,6 +1,6 @@
 #include "rip/ui/FileChooser.h"
 
-#include "rip/spool/HardCopyEventListener.h"
+#include "rip/ui/WindowHooks.h"
 #include "rip/ui/AbExtensionFileFilter.h"
 
 #include <QApplication>
@@ -88,7 +88,7 @@ FileChooser::FileChooser(QFileDialog* list)
 
     setDialogType(OPEN_DIALOG);
     resetChoosableFileFilters();
-    HardCopyEventListener::install(this);
+    WindowHooks::windowBuilt(this);
 }
 
 FileChooser::~FileChooser() = default;

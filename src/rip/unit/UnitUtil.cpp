@@ -7,13 +7,17 @@
 #include "cmn/util/MessageFormat.h"
 #include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/localize/LiteralLocalizer.h"
-#include "rip/properties/XmlEnv.h"
+#include "rip/instance/IfInstallation.h"
 
 #include <QLocale>
 
 namespace rip {
 
 namespace {
+
+// The environment document's length units (its IDX_UNIT_LEN_MM and IDX_UNIT_LEN_INCH).
+constexpr qint32 UNIT_MM = 0;
+constexpr qint32 UNIT_INCH = 1;
 
 // Cut toward zero to steps of 1 / divisor.
 double truncated(double v, double divisor)
@@ -25,10 +29,10 @@ double truncated(double v, double divisor)
 
 qint32 UnitUtil::lengthUnit()
 {
-    const XmlEnv* env = XmlEnv::getInstance();
-    if (env == nullptr)
+    const std::shared_ptr<IfInstallation> inst = IfInstallation::get();
+    if (!inst)
         return -1;
-    return env->getLengthUnit().value_or(-1);
+    return inst->getLengthUnit().value_or(-1);
 }
 
 QString UnitUtil::literal(const char* key)
@@ -64,9 +68,9 @@ QString UnitUtil::getLengthString(double mm)
 
 QString UnitUtil::getLengthString(double mm, qint32 unit)
 {
-    if (unit == XmlEnv::IDX_UNIT_LEN_MM)
+    if (unit == UNIT_MM)
         return valueText(number(mm, 0, 2), KEY_MM);
-    if (unit == XmlEnv::IDX_UNIT_LEN_INCH)
+    if (unit == UNIT_INCH)
         return valueText(number(mm / cmn::SizeCalc::MM_PER_INCH, 0, 2), KEY_INCH);
     return QString();
 }
@@ -78,9 +82,9 @@ QString UnitUtil::getAreaSizeString(double sqm)
 
 QString UnitUtil::getAreaSizeString(double sqm, qint32 unit)
 {
-    if (unit == XmlEnv::IDX_UNIT_LEN_MM)
+    if (unit == UNIT_MM)
         return valueText(number(sqm, 0, 2), KEY_SQM);
-    if (unit == XmlEnv::IDX_UNIT_LEN_INCH)
+    if (unit == UNIT_INCH)
         return valueText(number(cmn::SizeCalc::convSqmToSqft(sqm), 0, 2), KEY_SQFT);
     return QString();
 }
@@ -106,13 +110,13 @@ QString UnitUtil::getMediaLengthString(qint64 mm, qint32 unit)
             text = literal(KEY_UNKNOWN);
             cmn::ExceptionUtil::skip();
         }
-        if (unit == XmlEnv::IDX_UNIT_LEN_MM) {
+        if (unit == UNIT_MM) {
             const double metres = static_cast<double>(mm) / 1000.0;
             if (mm < 100000)
                 text = valueText(number(metres, 2, 2), KEY_M);
             else
                 text = valueText(number(truncated(metres, 10.0), 1, 1), KEY_M);
-        } else if (unit == XmlEnv::IDX_UNIT_LEN_INCH) {
+        } else if (unit == UNIT_INCH) {
             text = feetText(mm);
         }
     } catch (...) {
@@ -134,9 +138,9 @@ QString UnitUtil::getMediaResidualString(qint64 mm, qint32 unit)
             text = literal(KEY_UNKNOWN);
             cmn::ExceptionUtil::skip();
         }
-        if (unit == XmlEnv::IDX_UNIT_LEN_MM)
+        if (unit == UNIT_MM)
             text = valueText(number(static_cast<double>(mm / 1000), 0, 0), KEY_M);
-        else if (unit == XmlEnv::IDX_UNIT_LEN_INCH)
+        else if (unit == UNIT_INCH)
             text = feetText(mm);
     } catch (...) {
         SimpleExceptionHandler::getInstance().handleCurrentException();
@@ -153,9 +157,9 @@ QString UnitUtil::getThicknessString(float mm, qint32 unit)
 {
     QString text(QLatin1String(""));
     try {
-        if (unit == XmlEnv::IDX_UNIT_LEN_MM) {
+        if (unit == UNIT_MM) {
             text = valueText(number(mm, 1, 1), KEY_MM);
-        } else if (unit == XmlEnv::IDX_UNIT_LEN_INCH) {
+        } else if (unit == UNIT_INCH) {
             const double mil = static_cast<double>(mm) / cmn::SizeCalc::MM_PER_INCH * 1000.0;
             text = valueText(number(truncated(mil, 10.0), 1, 1), KEY_MIL);
         }

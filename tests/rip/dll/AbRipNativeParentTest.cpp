@@ -4,7 +4,7 @@
 #include "cmn/logging/Logger.h"
 #include "rip/dll/AbRipNativeParent.h"
 #include "rip/dll/NativeBindings.h"
-#include "rip/job/IfProgressObserver.h"
+#include "rip/dll/IfProgressObserver.h"
 #include "rip/localize/MsgLocalizer.h"
 #include "rip/logging/FoundationEnv.h"
 #include "support/TestSupport.h"

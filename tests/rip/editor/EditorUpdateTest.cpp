@@ -3,7 +3,7 @@
 #include "rip/dir/LayoutDir.h"
 #include "rip/properties/AbXmlArea.h"
 #include "rip/editor/EditJobStructure.h"
-#include "rip/main/enabler/SelectionWalk.h"
+#include "rip/editor/IfEditorShell.h"
 #include "rip/main/table/AbJobTabler.h"
 #include "rip/main/table/EditableListTableModel.h"
 #include "rip/main/table/JobInfo.h"
@@ -104,7 +104,7 @@ protected:
     void SetUp() override
     {
         EditorTest::SetUp();
-        rip::SelectionWalk::setTablerSource([this] { return &list; });
+        rip::IfEditorShell::install(&shell);
         messages = std::make_shared<rip::ScriptedMsgPresenter>(0);
         oldPresenter = rip::MsgIssue::setPresenter(messages);
         rip::AppStat::getInstance().setOutOfMemory(false);
@@ -116,7 +116,7 @@ protected:
         for (auto& e : updateEditors)
             e->waitUpdateParam();
         updateEditors.clear();
-        rip::SelectionWalk::setTablerSource({});
+        rip::IfEditorShell::install(nullptr);
         rip::MsgIssue::setPresenter(oldPresenter);
         rip::AppStat::getInstance().setOutOfMemory(false);
         EditorTest::TearDown();
@@ -202,6 +202,13 @@ protected:
     std::shared_ptr<rip::ScriptedMsgPresenter> messages;
     std::shared_ptr<rip::IfMsgPresenter> oldPresenter;
     ListTabler list;
+    // The main window's side the editor reaches: the test's job list.
+    struct ListShell final : rip::IfEditorShell
+    {
+        explicit ListShell(ListTabler& l) : tabler(l) {}
+        rip::AbJobTabler* getTabler() const override { return &tabler; }
+        ListTabler& tabler;
+    } shell{list};
     std::vector<std::unique_ptr<UpdateEditor>> updateEditors;
 };
 

@@ -5,6 +5,8 @@
 #include "rip/dir/StoreTestSupport.h"
 
 #include "cmn/widgets/GuidancePane.h"
+#include "rip/dll/NativeFileIo.h"
+#include "rip/dll/NativeProcess.h"
 #include "rip/instance/MainWindow.h"
 #include "rip/job/JobMessages.h"
 #include "rip/job/JobSinks.h"
@@ -98,6 +100,25 @@ protected:
 };
 
 // A file taken from the hot folder is moved into its job with a line, not a box.
+// The native bindings show their warnings on the message target too; when a pane goes away,
+// those that showed on it move to the main window's pane (there is none here), and one that
+// shows elsewhere stays there.
+TEST_F(GuidanceMessageTest, TheNativeBindingsFollowTheMessageTarget)
+{
+    rip::NativeProcess& process = rip::NativeProcess::getInstance();
+    rip::NativeFileIo& files = rip::NativeFileIo::getInstance();
+    EXPECT_EQ(process.getMessageComponent(), i_pane.get());
+    EXPECT_EQ(files.getMessageComponent(), i_pane.get());
+    QWidget elsewhere;
+    files.setMessageComponent(&elsewhere);
+    rip::MainWindow::releaseMessageTarget(i_pane.get());
+    EXPECT_EQ(process.getMessageComponent(), nullptr);
+    EXPECT_EQ(files.getMessageComponent(), &elsewhere);
+    rip::MainWindow::initMessageTarget(i_pane.get());
+    EXPECT_EQ(process.getMessageComponent(), i_pane.get());
+    EXPECT_EQ(files.getMessageComponent(), i_pane.get());
+}
+
 TEST_F(GuidanceMessageTest, AHotFolderIntakeTellsTheMoveInTheGuidanceLine)
 {
     const QString file = hotFile(QStringLiteral("poster.ps"));

@@ -1,11 +1,13 @@
 #include "UiTestSupport.h"
 
 #include "rip/spool/HardCopyControler.h"
+#include "rip/spool/HardCopyEventListener.h"
 #include "rip/ui/AbMappableFrame.h"
 #include "rip/ui/AbOkCancelDialog.h"
 #include "rip/ui/AbTabablePanel.h"
 #include "rip/ui/EmptyTabPanel.h"
 #include "rip/ui/LabelFactory.h"
+#include "rip/ui/WindowHooks.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -202,6 +204,8 @@ TEST_F(DialogTest, FrameLoadsItsPanelsInNameOrderAndTitlesItsTabs)
 
 TEST_F(DialogTest, RightDoubleClickMakesAHardCopyAndNothingElseDoes)
 {
+    // The hook the program's shell fills.
+    rip::WindowHooks::setWindowBuilt(&rip::HardCopyEventListener::install);
     rip::HardCopyControler::disposeInstance();
     OkDialog dialog(true);
     ASSERT_TRUE(dialog.build());
@@ -213,4 +217,5 @@ TEST_F(DialogTest, RightDoubleClickMakesAHardCopyAndNothingElseDoes)
     QTest::mouseDClick(&dialog, Qt::RightButton);
     EXPECT_EQ(rip::HardCopyControler::getInstance().getCopyCount(), 1);
     QThreadPool::globalInstance()->waitForDone();
+    rip::WindowHooks::setWindowBuilt({});
 }

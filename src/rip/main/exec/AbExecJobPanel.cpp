@@ -27,7 +27,6 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QMouseEvent>
-#include <QMutex>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QTabWidget>
@@ -39,18 +38,8 @@ namespace rip {
 
 namespace {
 
-QMutex c_lockSource;
-std::function<std::shared_ptr<ProgressViewModel>(const QDateTime&)> c_fnSource;
-
 std::shared_ptr<ProgressViewModel> findView(const QDateTime& key)
 {
-    std::function<std::shared_ptr<ProgressViewModel>(const QDateTime&)> source;
-    {
-        QMutexLocker guard(&c_lockSource);
-        source = c_fnSource;
-    }
-    if (source)
-        return source(key);
     return JobControler::getInstance().getProgressView(key);
 }
 
@@ -60,12 +49,6 @@ QString L(const char* s)
 }
 
 } // namespace
-
-void AbExecJobPanel::setProgressViewSource(std::function<std::shared_ptr<ProgressViewModel>(const QDateTime&)> source)
-{
-    QMutexLocker guard(&c_lockSource);
-    c_fnSource = std::move(source);
-}
 
 AbExecJobPanel::AbExecJobPanel(AbMainWindow* root, const QString& name, QTabWidget* tab, int printerNo)
     : AbTabablePanel(name, tab)

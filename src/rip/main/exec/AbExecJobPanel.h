@@ -51,10 +51,6 @@ public:
     // The row height of a slider value: 3 × value + 12 pixels.
     static int rowHeightOf(int sliderValue) { return JobTableRows::rowHeightOf(sliderValue); }
 
-    // How a job key finds its progress model (the job controller's running structures; tests
-    // set their own; an empty function restores the controller).
-    static void setProgressViewSource(std::function<std::shared_ptr<ProgressViewModel>(const QDateTime&)> source);
-
     AbExecJobPanel(AbMainWindow* root, const QString& name, QTabWidget* tab, int printerNo);
 
     int getPrinterNo() const { return i_nmPrn; }

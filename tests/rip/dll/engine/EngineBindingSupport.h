@@ -8,7 +8,7 @@
 #include "../../../platform/engine/EngineTestSupport.h"
 #include "platform/include/KivEngine.h"
 #include "rip/dll/AbRipNativeParent.h"
-#include "rip/job/IfProgressObserver.h"
+#include "rip/dll/IfProgressObserver.h"
 #include "support/BindingTestSupport.h"
 
 #include <QDir>

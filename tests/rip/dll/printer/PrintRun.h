@@ -3,7 +3,7 @@
 #include "cmn/dll/NativeLibraryLoader.h"
 #include "cmn/logging/Logger.h"
 #include "rip/dll/AbRipNativeParent.h"
-#include "rip/job/IfProgressObserver.h"
+#include "rip/dll/IfProgressObserver.h"
 
 #include <QMutex>
 #include <QStringList>

@@ -1,1 +1,0 @@
-// Anchor of the library: every folder below adds its own sources.
