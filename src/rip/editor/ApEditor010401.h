@@ -1,4 +1,4 @@
 #pragma once
 
-// ApEditor010401 is a row of the model table.
+// ApEditor010401: a row of the model table.
 #include "rip/editor/ModelEditors.h"

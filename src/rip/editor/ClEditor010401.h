@@ -1,4 +1,4 @@
 #pragma once
 
-// ClEditor010401 is a row of the model table.
+// ClEditor010401: a row of the model table.
 #include "rip/editor/ModelEditors.h"

@@ -1,4 +1,4 @@
 #pragma once
 
-// ClEditor030201 is a row of the model table.
+// ClEditor030201: a row of the model table.
 #include "rip/editor/ModelEditors.h"

@@ -2,12 +2,7 @@
 
 #include "cmn/util/MessageFormat.h"
 #include "rip/editor/ModelEditors.h"
-#include "rip/editor/FlApArrangementCheck.h"
-#include "rip/editor/FlClArrangementCheck.h"
-#include "rip/editor/FlRpArrangementCheck.h"
-#include "rip/editor/VrApArrangementCheck.h"
-#include "rip/editor/VrClArrangementCheck.h"
-#include "rip/editor/VrRpArrangementCheck.h"
+#include "rip/editor/ArrangementCheckFamily.h"
 #include "rip/editor/image/panel/ImageEditPanelClasses.h"
 #include "rip/editor/image/paneling/PanelingPanelClasses.h"
 #include "rip/editor/image/TileEditClasses.h"

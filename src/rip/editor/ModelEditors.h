@@ -1,9 +1,6 @@
 #pragma once
 
-#include "rip/editor/AbFlClJobEditor.h"
-#include "rip/editor/AbVrApJobEditor.h"
-#include "rip/editor/AbVrClJobEditor.h"
-#include "rip/editor/AbVrRpJobEditor.h"
+#include "rip/editor/JobEditorFamily.h"
 
 // The job editor of each model, one row each: the class, the editor family (media shape and
 // method) it belongs to, the method and the six-digit model code (model and sub code). A model's
