@@ -1,8 +1,6 @@
 #include "rip/condition/ConditionWindowClasses.h"
 
-#include "rip/condition/ApConditionWindow.h"
-#include "rip/condition/ClConditionWindow.h"
-#include "rip/condition/RpConditionWindow.h"
+#include "rip/condition/MethodConditionWindow.h"
 #include "rip/instance/ClassUtil.h"
 
 #include <memory>

@@ -1,8 +1,7 @@
 #include "rip/dir/DirClasses.h"
 
-#include "rip/dir/ApDirControler.h"
 #include "rip/dir/ClDirControler.h"
-#include "rip/dir/RpDirControler.h"
+#include "rip/dir/SeparationDirControler.h"
 #include "rip/dir/VxDirControler.h"
 #include "rip/instance/ClassUtil.h"
 #include "rip/literal/MethodLiteral.h"

@@ -2,16 +2,36 @@
 
 #include "rip/editor/area/AbInfArea.h"
 
-#include <algorithm>
+#include <QtGlobal>
+
+#include <span>
 
 namespace rip {
 
-// The table layout shared by the model geometry classes: Model names its table's constants
-// (TABLE_WIDTH_MM, TABLE_HEIGHT_MM, the four MM_TABLE_..._REST margins and the placement sample
-// MM_OMIT_RECT_W x MM_OMIT_RECT_H); the jigs of the table default to one flat table without
-// margins of its own, and a model with jigs names them the same way.
-template <class Model>
-class InfAreaTable : public AbInfArea
+// The table of one flatbed model, as a row of the model table (InfAreaTable.cpp).
+struct InfAreaRow
+{
+    // The default origin of a preset: at the corner, or in the middle of the largest area.
+    enum Origin { CORNER, CENTRE };
+
+    // "InfArea" + model code + sub code: the name the factory makes it by.
+    const char* className;
+    double tableWidthMm;
+    double tableHeightMm;
+    // The margins between the table edge and the largest printable area.
+    double topRestMm;
+    double bottomRestMm;
+    double leftRestMm;
+    double rightRestMm;
+    // The placement sample the print-area viewer draws at the origin.
+    qint32 omitWidthMm;
+    qint32 omitHeightMm;
+    Origin origin;
+};
+
+// The table geometry of a flatbed model, laid out from its row; the jigs of the table are one
+// flat table without margins of its own.
+class InfAreaTable final : public AbInfArea
 {
 public:
     static constexpr double MM_JIG_TOP_REST = 0.0;
@@ -19,33 +39,22 @@ public:
     static constexpr qint32 MAX_JIG = 1;
     static constexpr qint32 IDX_JIG_FLAT = 0;
 
+    explicit InfAreaTable(const InfAreaRow& row) : i_row(row) {}
+
+    // Every model with a table, one row each.
+    static std::span<const InfAreaRow> rows();
+
+    cmn::DimDouble getDefauleOrg() const override;
     // How far a jig reaches beyond the table margin at the far and the near end; never below 0.
-    double getTableTopRestTotal() const override
-    {
-        return std::max(Model::MM_JIG_TOP_REST - Model::MM_TABLE_TOP_REST, 0.0);
-    }
-    double getTableBottomRestTotal() const override
-    {
-        return std::max(Model::MM_JIG_BOTTOM_REST - Model::MM_TABLE_BOTTOM_REST, 0.0);
-    }
+    double getTableTopRestTotal() const override;
+    double getTableBottomRestTotal() const override;
     // The largest area of the flat table.
-    cmn::RectDouble getValidMaxArea() const override { return i_rectValidMaxArea_a.at(Model::IDX_JIG_FLAT); }
+    cmn::RectDouble getValidMaxArea() const override { return i_rectValidMaxArea_a.at(IDX_JIG_FLAT); }
 
 protected:
-    void _initInf() override
-    {
-        i_mmTableWidth = Model::TABLE_WIDTH_MM;
-        i_mmTableHeight = Model::TABLE_HEIGHT_MM;
-        i_mmTableTopRest = Model::MM_TABLE_TOP_REST;
-        i_mmTableBottomRest = Model::MM_TABLE_BOTTOM_REST;
-        i_mmTableLeftRest = Model::MM_TABLE_LEFT_REST;
-        i_mmTableRightRest = Model::MM_TABLE_RIGHT_REST;
-        i_mmOmitRectWidth = Model::MM_OMIT_RECT_W;
-        i_mmOmitRectHeight = Model::MM_OMIT_RECT_H;
-        i_rectValidMaxArea_a = QList<cmn::RectDouble>(Model::MAX_JIG);
-        i_rectValidMaxArea_a[Model::IDX_JIG_FLAT] = cmn::RectDouble(0.0, 0.0, i_mmMaxAreaScan, i_mmMaxAreaFeed);
-    }
+    void _initInf() override;
 
+    const InfAreaRow& i_row;
     // The valid largest area of each jig.
     QList<cmn::RectDouble> i_rectValidMaxArea_a;
 };

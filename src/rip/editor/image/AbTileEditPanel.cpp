@@ -616,131 +616,115 @@ void AbTileEditPanel::update(QObject* source, const cmn::ComponentEvent& event)
 
 // ----- reports
 
-void AbTileEditPanel::reportPressDivideAppllied()
-{
-    _report("reportPressDivideAppllied", [this] {
-        _deselect();
-        _crctIntervals();
-        _crctOverlap();
-        i_dlgtTile->initDivIntvl();
-        i_dlgtTile->crctScanPosition();
-        i_dlgtTile->crctFeedPosition();
-        i_dlgtTile->crctSelection();
-        i_dlgtTile->createTileRotates();
-        i_dlgtTile->createPositionTile();
-        _checkIndexes();
-        _disp(D_SIZE | D_DIVIDE | D_INDIVIDUAL | D_TILE_PREVIEW | D_ROTATE | D_MOVE | D_LAYOUT);
-    });
-}
+namespace {
 
-void AbTileEditPanel::reportChangeOverlap()
-{
-    _report("reportChangeOverlap", [this] {
-        _deselect();
-        _crctIntervals();
-        _crctOverlap();
-        i_dlgtTile->crctScanPosition();
-        i_dlgtTile->crctFeedPosition();
-        i_dlgtTile->crctSelection();
-        i_dlgtTile->updateTileRotates();
-        i_dlgtTile->createPositionTile();
-        _checkIndexes();
-        _disp(D_SIZE | D_INDIVIDUAL | D_CORNER | D_OPTION | D_TILE_PREVIEW | D_ROTATE | D_MOVE | D_LAYOUT);
-    });
-}
+// The corrections a report may ask for; they run in this order.
+enum Correction : unsigned {
+    CLEAR_POSITIONS = 1u << 0,        // the print list emptied
+    DESELECT = 1u << 1,               // no tile selected
+    INTERVALS = 1u << 2,              // the divide panel's intervals
+    OVERLAP = 1u << 3,                // the overlap panel's overlaps
+    INIT_DIV_INTERVALS = 1u << 4,     // the work area divided evenly
+    SCAN_DIV_INTERVAL = 1u << 5,      // after the width of one column was typed
+    FEED_DIV_INTERVAL = 1u << 6,      // after the height of one row was typed
+    SCAN_POSITION = 1u << 7,          // the division lines across, after the work area, the
+    FEED_POSITION = 1u << 8,          //   overlaps or a line changed; and along the feed
+    SELECTION = 1u << 9,              // the print list by the print order, or the operator's own
+    CREATE_ROTATES = 1u << 10,        // the tile rotations made anew
+    UPDATE_ROTATES = 1u << 11,        // the tile rotations brought up to date
+    CREATE_POSITIONS = 1u << 12,      // the print list made anew
+    POSITIONS_UNLESS_FREE = 1u << 13, // the same, unless the tiles lie where the operator put them
+    CHECK_INDEXES = 1u << 14,         // the shown column and row kept within the division
+};
 
-void AbTileEditPanel::reportChangeOverlapLength()
-{
-    _report("reportChangeOverlapLength", [this] {
-        _deselect();
-        _crctIntervals();
-        i_dlgtTile->crctScanPosition();
-        i_dlgtTile->crctFeedPosition();
-        i_dlgtTile->crctSelection();
-        i_dlgtTile->updateTileRotates();
-        i_dlgtTile->createPositionTile();
-        _checkIndexes();
-        _disp(D_SIZE | D_INDIVIDUAL | D_CORNER | D_OPTION | D_TILE_PREVIEW | D_ROTATE | D_MOVE | D_LAYOUT);
-    });
-}
+} // namespace
 
-void AbTileEditPanel::reportChangeWorkSize()
-{
-    _report("reportChangeWorkSize", [this] {
-        _deselect();
-        _crctIntervals();
-        _crctOverlap();
-        i_dlgtTile->crctScanPosition();
-        i_dlgtTile->crctFeedPosition();
-        i_dlgtTile->crctSelection();
-        i_dlgtTile->updateTileRotates();
-        i_dlgtTile->createPositionTile();
-        _checkIndexes();
-        _disp(D_SIZE | D_INDIVIDUAL | D_TILE_PREVIEW | D_ROTATE | D_MOVE | D_LAYOUT);
-    });
-}
+// Each report of the tab's panels: the corrections it runs and the panels it then redisplays.
+#define TOVRA_TILE_REPORTS(ROW) \
+    ROW(reportPressDivideAppllied, \
+        DESELECT | INTERVALS | OVERLAP | INIT_DIV_INTERVALS | SCAN_POSITION | FEED_POSITION | SELECTION | \
+        CREATE_ROTATES | CREATE_POSITIONS | CHECK_INDEXES, \
+        D_SIZE | D_DIVIDE | D_INDIVIDUAL | D_TILE_PREVIEW | D_ROTATE | D_MOVE | D_LAYOUT) \
+    ROW(reportChangeOverlap, \
+        DESELECT | INTERVALS | OVERLAP | SCAN_POSITION | FEED_POSITION | SELECTION | UPDATE_ROTATES | \
+        CREATE_POSITIONS | CHECK_INDEXES, \
+        D_SIZE | D_INDIVIDUAL | D_CORNER | D_OPTION | D_TILE_PREVIEW | D_ROTATE | D_MOVE | D_LAYOUT) \
+    ROW(reportChangeOverlapLength, \
+        DESELECT | INTERVALS | SCAN_POSITION | FEED_POSITION | SELECTION | UPDATE_ROTATES | \
+        CREATE_POSITIONS | CHECK_INDEXES, \
+        D_SIZE | D_INDIVIDUAL | D_CORNER | D_OPTION | D_TILE_PREVIEW | D_ROTATE | D_MOVE | D_LAYOUT) \
+    ROW(reportChangeWorkSize, \
+        DESELECT | INTERVALS | OVERLAP | SCAN_POSITION | FEED_POSITION | SELECTION | UPDATE_ROTATES | \
+        CREATE_POSITIONS | CHECK_INDEXES, \
+        D_SIZE | D_INDIVIDUAL | D_TILE_PREVIEW | D_ROTATE | D_MOVE | D_LAYOUT) \
+    ROW(reportChangeScanDivInterval, \
+        DESELECT | INTERVALS | OVERLAP | SCAN_DIV_INTERVAL | SELECTION | UPDATE_ROTATES | \
+        CREATE_POSITIONS, \
+        D_SIZE | D_INDIVIDUAL | D_TILE_PREVIEW | D_ROTATE | D_MOVE | D_LAYOUT) \
+    ROW(reportChangeFeedDivInterval, \
+        DESELECT | FEED_DIV_INTERVAL | SELECTION | UPDATE_ROTATES | CREATE_POSITIONS, \
+        D_SIZE | D_INDIVIDUAL | D_TILE_PREVIEW | D_ROTATE | D_MOVE | D_LAYOUT) \
+    ROW(reportChangeTilePrevWorkSize, \
+        DESELECT | SELECTION | UPDATE_ROTATES | CREATE_POSITIONS | CHECK_INDEXES, \
+        D_SIZE | D_WORK | D_INDIVIDUAL | D_ROTATE | D_MOVE | D_LAYOUT) \
+    ROW(reportChangeTilePrevDivInterval, \
+        DESELECT | CREATE_ROTATES | CREATE_POSITIONS, \
+        D_SIZE | D_INDIVIDUAL | D_ROTATE | D_MOVE | D_LAYOUT) \
+    ROW(reportCrctScanPosition, SCAN_POSITION, 0) \
+    ROW(reportCrctFeedPosition, FEED_POSITION, 0) \
+    ROW(reportCrctSelection, SELECTION, 0) \
+    ROW(reportPressPrintOrderClear, \
+        CLEAR_POSITIONS | DESELECT, \
+        D_SIZE | D_TILE_PREVIEW | D_ROTATE | D_MOVE | D_LAYOUT) \
+    ROW(reportChangePrintCutline, POSITIONS_UNLESS_FREE, D_SIZE | D_LAYOUT) \
+    ROW(reportChangePrintNumber, POSITIONS_UNLESS_FREE, D_SIZE | D_LAYOUT) \
+    ROW(reportChangeCorner, POSITIONS_UNLESS_FREE, D_SIZE | D_LAYOUT) \
+    ROW(reportChangePrintParting, 0, D_LAYOUT) \
+    ROW(reportEndPrevMotion, 0, D_LAYOUT) \
+    ROW(reportChangeWorkOffset, 0, D_TILE_PREVIEW | D_LAYOUT) \
+    ROW(reportChangeTilePrevWorkOffset, 0, D_WORK | D_LAYOUT) \
+    ROW(reportChangeTileMove, 0, D_SIZE | D_LAYOUT) \
+    ROW(reportChangeTileRotate, 0, D_SIZE | D_LAYOUT) \
+    ROW(reportChangePrevMove, 0, D_SIZE | D_MOVE)
 
-void AbTileEditPanel::reportChangeScanDivInterval()
-{
-    _report("reportChangeScanDivInterval", [this] {
-        _deselect();
-        _crctIntervals();
-        _crctOverlap();
-        i_dlgtTile->crctScanDivInterval();
-        i_dlgtTile->crctSelection();
-        i_dlgtTile->updateTileRotates();
-        i_dlgtTile->createPositionTile();
-        _disp(D_SIZE | D_INDIVIDUAL | D_TILE_PREVIEW | D_ROTATE | D_MOVE | D_LAYOUT);
-    });
-}
+#define TOVRA_TILE_REPORT(report, corrections, panels) \
+    void AbTileEditPanel::report() \
+    { \
+        _report(#report, [this] { _correct(corrections, panels); }); \
+    }
+TOVRA_TILE_REPORTS(TOVRA_TILE_REPORT)
+#undef TOVRA_TILE_REPORT
+#undef TOVRA_TILE_REPORTS
 
-void AbTileEditPanel::reportChangeFeedDivInterval()
+void AbTileEditPanel::_correct(unsigned corrections, unsigned panels)
 {
-    _report("reportChangeFeedDivInterval", [this] {
-        _deselect();
-        i_dlgtTile->crctFeedDivInterval();
-        i_dlgtTile->crctSelection();
-        i_dlgtTile->updateTileRotates();
-        i_dlgtTile->createPositionTile();
-        _disp(D_SIZE | D_INDIVIDUAL | D_TILE_PREVIEW | D_ROTATE | D_MOVE | D_LAYOUT);
-    });
-}
-
-void AbTileEditPanel::reportChangeTilePrevWorkSize()
-{
-    _report("reportChangeTilePrevWorkSize", [this] {
-        _deselect();
-        i_dlgtTile->crctSelection();
-        i_dlgtTile->updateTileRotates();
-        i_dlgtTile->createPositionTile();
-        _checkIndexes();
-        _disp(D_SIZE | D_WORK | D_INDIVIDUAL | D_ROTATE | D_MOVE | D_LAYOUT);
-    });
-}
-
-void AbTileEditPanel::reportChangeTilePrevDivInterval()
-{
-    _report("reportChangeTilePrevDivInterval", [this] {
-        _deselect();
-        i_dlgtTile->createTileRotates();
-        i_dlgtTile->createPositionTile();
-        _disp(D_SIZE | D_INDIVIDUAL | D_ROTATE | D_MOVE | D_LAYOUT);
-    });
-}
-
-void AbTileEditPanel::reportCrctScanPosition()
-{
-    _report("reportCrctScanPosition", [this] { i_dlgtTile->crctScanPosition(); });
-}
-
-void AbTileEditPanel::reportCrctFeedPosition()
-{
-    _report("reportCrctFeedPosition", [this] { i_dlgtTile->crctFeedPosition(); });
-}
-
-void AbTileEditPanel::reportCrctSelection()
-{
-    _report("reportCrctSelection", [this] { i_dlgtTile->crctSelection(); });
+    // Each correction with the step that makes it, in the order they run.
+    const std::pair<unsigned, std::function<void()>> steps[] = {
+        {CLEAR_POSITIONS, [this] { i_dlgtTile->clearPositionTile(); }},
+        {DESELECT, [this] { _deselect(); }},
+        {INTERVALS, [this] { _crctIntervals(); }},
+        {OVERLAP, [this] { _crctOverlap(); }},
+        {INIT_DIV_INTERVALS, [this] { i_dlgtTile->initDivIntvl(); }},
+        {SCAN_DIV_INTERVAL, [this] { i_dlgtTile->crctScanDivInterval(); }},
+        {FEED_DIV_INTERVAL, [this] { i_dlgtTile->crctFeedDivInterval(); }},
+        {SCAN_POSITION, [this] { i_dlgtTile->crctScanPosition(); }},
+        {FEED_POSITION, [this] { i_dlgtTile->crctFeedPosition(); }},
+        {SELECTION, [this] { i_dlgtTile->crctSelection(); }},
+        {CREATE_ROTATES, [this] { i_dlgtTile->createTileRotates(); }},
+        {UPDATE_ROTATES, [this] { i_dlgtTile->updateTileRotates(); }},
+        {CREATE_POSITIONS, [this] { i_dlgtTile->createPositionTile(); }},
+        {POSITIONS_UNLESS_FREE, [this] {
+             if (!_isFreeLocation())
+                 i_dlgtTile->createPositionTile();
+         }},
+        {CHECK_INDEXES, [this] { _checkIndexes(); }},
+    };
+    for (const auto& [correction, step] : steps) {
+        if (corrections & correction)
+            step();
+    }
+    if (panels != 0)
+        _disp(panels);
 }
 
 void AbTileEditPanel::reportChangeScanDivIndex(int index)
@@ -795,77 +779,6 @@ void AbTileEditPanel::reportChangePrintOrder()
         _deselect();
         _disp(D_SIZE | D_TILE_PREVIEW | D_ROTATE | D_MOVE | D_LAYOUT);
     });
-}
-
-void AbTileEditPanel::reportPressPrintOrderClear()
-{
-    _report("reportPressPrintOrderClear", [this] {
-        i_dlgtTile->clearPositionTile();
-        _deselect();
-        _disp(D_SIZE | D_TILE_PREVIEW | D_ROTATE | D_MOVE | D_LAYOUT);
-    });
-}
-
-void AbTileEditPanel::reportChangePrintCutline()
-{
-    _report("reportChangePrintCutline", [this] {
-        if (!_isFreeLocation())
-            i_dlgtTile->createPositionTile();
-        _disp(D_SIZE | D_LAYOUT);
-    });
-}
-
-void AbTileEditPanel::reportChangePrintNumber()
-{
-    _report("reportChangePrintNumber", [this] {
-        if (!_isFreeLocation())
-            i_dlgtTile->createPositionTile();
-        _disp(D_SIZE | D_LAYOUT);
-    });
-}
-
-void AbTileEditPanel::reportChangeCorner()
-{
-    _report("reportChangeCorner", [this] {
-        if (!_isFreeLocation())
-            i_dlgtTile->createPositionTile();
-        _disp(D_SIZE | D_LAYOUT);
-    });
-}
-
-void AbTileEditPanel::reportChangePrintParting()
-{
-    _report("reportChangePrintParting", [this] { _disp(D_LAYOUT); });
-}
-
-void AbTileEditPanel::reportEndPrevMotion()
-{
-    _report("reportEndPrevMotion", [this] { _disp(D_LAYOUT); });
-}
-
-void AbTileEditPanel::reportChangeWorkOffset()
-{
-    _report("reportChangeWorkOffset", [this] { _disp(D_TILE_PREVIEW | D_LAYOUT); });
-}
-
-void AbTileEditPanel::reportChangeTilePrevWorkOffset()
-{
-    _report("reportChangeTilePrevWorkOffset", [this] { _disp(D_WORK | D_LAYOUT); });
-}
-
-void AbTileEditPanel::reportChangeTileMove()
-{
-    _report("reportChangeTileMove", [this] { _disp(D_SIZE | D_LAYOUT); });
-}
-
-void AbTileEditPanel::reportChangeTileRotate()
-{
-    _report("reportChangeTileRotate", [this] { _disp(D_SIZE | D_LAYOUT); });
-}
-
-void AbTileEditPanel::reportChangePrevMove()
-{
-    _report("reportChangePrevMove", [this] { _disp(D_SIZE | D_MOVE); });
 }
 
 void AbTileEditPanel::reportChangePrevSelected(const QPoint& tile)

@@ -227,6 +227,8 @@ protected:
     bool _isFreeLocation() const;
     // The step of a report: a failure goes to the program-wide handler.
     void _report(const char* what, const std::function<void()>& steps);
+    // The corrections of a report (its row of the report table), then the redisplay of panels.
+    void _correct(unsigned corrections, unsigned panels);
     void _trace(const QString& what) const;
 
     AbJobEditor* i_edtrJob;
