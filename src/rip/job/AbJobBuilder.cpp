@@ -9,11 +9,10 @@
 #include "rip/dll/KivRip.h"
 #include "rip/dll/PsAnalyze.h"
 #include "rip/job/AbJobStructure.h"
-#include "rip/job/PrintOnlyStructures.h"
+#include "rip/job/CommandStructures.h"
 #include "rip/job/PrintRequests.h"
 #include "rip/job/SpoolRequests.h"
 #include "rip/job/StrctVxlPrint.h"
-#include "rip/job/TileStructures.h"
 #include "rip/logging/CutLogger.h"
 #include "rip/logging/JobLogger.h"
 #include "rip/logging/PrintLogger.h"
@@ -125,68 +124,41 @@ void addPrints(AbJobStructure& structure, int copies, std::shared_ptr<AbMethodRe
 
 } // namespace
 
-AbJobBuilder::Structure AbJobBuilder::buildAnywherePrintOnly(const Layout& layout, int copies, const Key& key)
+// A print-only build over a location of the layout: the job port, the structure, the location,
+// then one request per copy (with the layout's cut information where the request takes it).
+template <class Strct, class Req, bool WithCut, class Location>
+AbJobBuilder::Structure AbJobBuilder::_printOnly(const Layout& layout, int copies, const Key& key,
+                                                 std::shared_ptr<Location> (LayoutDir::*locate)())
 {
     const int n = layout->getPrinterNo();
     const auto port = _getJobPort(n);
     if (!port)
         return nullptr;
-    auto s = std::make_shared<StrctAnywherePrintOnly>(n, key, layout);
-    const auto jobs = located(layout->createLocationJobs());
-    const auto cut = std::make_shared<CutInfo>(layout, jobs, 0);
+    auto s = std::make_shared<Strct>(n, key, layout);
+    const std::shared_ptr<Location> location = located(((*layout).*locate)());
+    std::shared_ptr<CutInfo> cut;
+    if constexpr (WithCut)
+        cut = std::make_shared<CutInfo>(layout, location, 0);
     addPrints(*s, copies, nullptr, [&](auto prev, int k) {
-        return std::make_shared<ReqAnywherePrint>(n, s, prev, _newCommandPrint(*layout, n), layout, jobs, cut, port,
-                                                  k, copies);
+        if constexpr (WithCut)
+            return std::make_shared<Req>(n, s, prev, _newCommandPrint(*layout, n), layout, location, cut, port, k,
+                                         copies);
+        else
+            return std::make_shared<Req>(n, s, prev, _newCommandPrint(*layout, n), layout, location, port, k, copies);
     });
     return s;
 }
 
-AbJobBuilder::Structure AbJobBuilder::buildAppPagesPrintOnly(const Layout& layout, int copies, const Key& key)
-{
-    const int n = layout->getPrinterNo();
-    const auto port = _getJobPort(n);
-    if (!port)
-        return nullptr;
-    auto s = std::make_shared<StrctAppPagesPrintOnly>(n, key, layout);
-    const auto pages = located(layout->createLocationPages());
-    addPrints(*s, copies, nullptr, [&](auto prev, int k) {
-        return std::make_shared<ReqAppPagesPrint>(n, s, prev, _newCommandPrint(*layout, n), layout, pages, port, k,
-                                                  copies);
-    });
-    return s;
-}
-
-AbJobBuilder::Structure AbJobBuilder::buildColorPagesPrintOnly(const Layout& layout, int copies, const Key& key)
-{
-    const int n = layout->getPrinterNo();
-    const auto port = _getJobPort(n);
-    if (!port)
-        return nullptr;
-    auto s = std::make_shared<StrctColorPagesPrintOnly>(n, key, layout);
-    const auto pages = located(layout->createLocationPages());
-    const auto cut = std::make_shared<CutInfo>(layout, pages, 0);
-    addPrints(*s, copies, nullptr, [&](auto prev, int k) {
-        return std::make_shared<ReqColorPagesPrint>(n, s, prev, _newCommandPrint(*layout, n), layout, pages, cut,
-                                                    port, k, copies);
-    });
-    return s;
-}
-
-AbJobBuilder::Structure AbJobBuilder::buildJobLayerPrintOnly(const Layout& layout, int copies, const Key& key)
-{
-    const int n = layout->getPrinterNo();
-    const auto port = _getJobPort(n);
-    if (!port)
-        return nullptr;
-    auto s = std::make_shared<StrctJobLayerPrintOnly>(n, key, layout);
-    const auto jobs = located(layout->createLocationJobs());
-    const auto cut = std::make_shared<CutInfo>(layout, jobs, 0);
-    addPrints(*s, copies, nullptr, [&](auto prev, int k) {
-        return std::make_shared<ReqJobLayerPrint>(n, s, prev, _newCommandPrint(*layout, n), layout, jobs, cut, port,
-                                                  k, copies);
-    });
-    return s;
-}
+// The print-only builds of the layouts: structure, request, cut information and location.
+//                                                                         structure                 request              cut    location
+AbJobBuilder::Structure AbJobBuilder::buildAnywherePrintOnly(const Layout& l, int c, const Key& k)   { return _printOnly<StrctAnywherePrintOnly,   ReqAnywherePrint,   true>(l, c, k, &LayoutDir::createLocationJobs); }
+AbJobBuilder::Structure AbJobBuilder::buildAppPagesPrintOnly(const Layout& l, int c, const Key& k)   { return _printOnly<StrctAppPagesPrintOnly,   ReqAppPagesPrint,   false>(l, c, k, &LayoutDir::createLocationPages); }
+AbJobBuilder::Structure AbJobBuilder::buildColorPagesPrintOnly(const Layout& l, int c, const Key& k) { return _printOnly<StrctColorPagesPrintOnly, ReqColorPagesPrint, true>(l, c, k, &LayoutDir::createLocationPages); }
+AbJobBuilder::Structure AbJobBuilder::buildJobLayerPrintOnly(const Layout& l, int c, const Key& k)   { return _printOnly<StrctJobLayerPrintOnly,   ReqJobLayerPrint,   true>(l, c, k, &LayoutDir::createLocationJobs); }
+AbJobBuilder::Structure AbJobBuilder::buildPageLayerPrintOnly(const Layout& l, int c, const Key& k)  { return _printOnly<StrctPageLayerPrintOnly,  ReqPageLayerPrint,  true>(l, c, k, &LayoutDir::createLocationWhites); }
+AbJobBuilder::Structure AbJobBuilder::buildSpeciaLayerPrintOnly(const Layout& l, int c, const Key& k){ return _printOnly<StrctPageLayerPrintOnly,  ReqPageLayerPrint,  true>(l, c, k, &LayoutDir::createLocationSpecials); }
+AbJobBuilder::Structure AbJobBuilder::buildPanelPrintOnly(const Layout& l, int c, const Key& k)      { return _printOnly<StrctPanelPrintOnly,      ReqPanelPrint,      false>(l, c, k, &LayoutDir::createLocationPanel); }
+AbJobBuilder::Structure AbJobBuilder::buildRipPagesPrintOnly(const Layout& l, int c, const Key& k)   { return _printOnly<StrctRipPagesPrintOnly,   ReqRipPagesPrint,   false>(l, c, k, &LayoutDir::createLocationPages); }
 
 AbJobBuilder::Structure AbJobBuilder::buildVxlPrint(const Job& job, int copies, const Key& key)
 {
@@ -197,74 +169,6 @@ AbJobBuilder::Structure AbJobBuilder::buildVxlPrint(const Job& job, int copies, 
     auto s = std::make_shared<StrctVxlPrint>(n, key, job);
     addPrints(*s, copies, nullptr, [&](auto prev, int k) {
         return std::make_shared<ReqVxlPrint>(n, s, prev, _newVxlCommandPrint(*job, n), job, port, k, copies);
-    });
-    return s;
-}
-
-namespace {
-
-// The plate print-only builds (white and special-colour plates) differ only in the location.
-template <class Builder, class Location>
-AbJobBuilder::Structure plateLayerPrint(const Builder& make, const AbJobBuilder::Layout& layout, int copies,
-                                        const AbJobBuilder::Key& key, std::shared_ptr<Location> plates,
-                                        const std::shared_ptr<AbPropOutPort>& port, int n)
-{
-    auto s = std::make_shared<StrctPageLayerPrintOnly>(n, key, layout);
-    const auto cut = std::make_shared<CutInfo>(layout, plates, 0);
-    addPrints(*s, copies, nullptr, [&](auto prev, int k) {
-        return std::make_shared<ReqPageLayerPrint>(n, s, prev, make(), layout, plates, cut, port, k, copies);
-    });
-    return s;
-}
-
-} // namespace
-
-AbJobBuilder::Structure AbJobBuilder::buildPageLayerPrintOnly(const Layout& layout, int copies, const Key& key)
-{
-    const int n = layout->getPrinterNo();
-    const auto port = _getJobPort(n);
-    if (!port)
-        return nullptr;
-    return plateLayerPrint([&] { return _newCommandPrint(*layout, n); }, layout, copies, key,
-                           located(layout->createLocationWhites()), port, n);
-}
-
-AbJobBuilder::Structure AbJobBuilder::buildSpeciaLayerPrintOnly(const Layout& layout, int copies, const Key& key)
-{
-    const int n = layout->getPrinterNo();
-    const auto port = _getJobPort(n);
-    if (!port)
-        return nullptr;
-    return plateLayerPrint([&] { return _newCommandPrint(*layout, n); }, layout, copies, key,
-                           located(layout->createLocationSpecials()), port, n);
-}
-
-AbJobBuilder::Structure AbJobBuilder::buildPanelPrintOnly(const Layout& layout, int copies, const Key& key)
-{
-    const int n = layout->getPrinterNo();
-    const auto port = _getJobPort(n);
-    if (!port)
-        return nullptr;
-    auto s = std::make_shared<StrctPanelPrintOnly>(n, key, layout);
-    const auto panel = located(layout->createLocationPanel());
-    addPrints(*s, copies, nullptr, [&](auto prev, int k) {
-        return std::make_shared<ReqPanelPrint>(n, s, prev, _newCommandPrint(*layout, n), layout, panel, port, k,
-                                               copies);
-    });
-    return s;
-}
-
-AbJobBuilder::Structure AbJobBuilder::buildRipPagesPrintOnly(const Layout& layout, int copies, const Key& key)
-{
-    const int n = layout->getPrinterNo();
-    const auto port = _getJobPort(n);
-    if (!port)
-        return nullptr;
-    auto s = std::make_shared<StrctRipPagesPrintOnly>(n, key, layout);
-    const auto pages = located(layout->createLocationPages());
-    addPrints(*s, copies, nullptr, [&](auto prev, int k) {
-        return std::make_shared<ReqRipPagesPrint>(n, s, prev, _newCommandPrint(*layout, n), layout, pages, port, k,
-                                                  copies);
     });
     return s;
 }
@@ -311,141 +215,34 @@ AbJobBuilder::Structure AbJobBuilder::buildTilePrintOnly(const Layout& layout, i
     return s;
 }
 
-// --- the builds of the concrete builder
+// --- the builds of the concrete builder: none here
 
-AbJobBuilder::Structure AbJobBuilder::buildAnywhereRIP_Print(const Layout&, int, const Key&)
-{
-    return nullptr;
-}
-
-AbJobBuilder::Structure AbJobBuilder::buildAppPagesRIP_Print(const Layout&, int, const Key&)
-{
-    return nullptr;
-}
-
-AbJobBuilder::Structure AbJobBuilder::buildAppRipOnly(const Job&, const Layout&, const Key&)
-{
-    return nullptr;
-}
-
-AbJobBuilder::Structure AbJobBuilder::buildColorPagesCutOnly(const Layout&, int, const Key&)
-{
-    return nullptr;
-}
-
-AbJobBuilder::Structure AbJobBuilder::buildColorPagesPrint_Cut(const Layout&, int, const Key&)
-{
-    return nullptr;
-}
-
-AbJobBuilder::Structure AbJobBuilder::buildColorPagesRIP_Print(const Layout&, int, const Key&)
-{
-    return nullptr;
-}
-
-AbJobBuilder::Structure AbJobBuilder::buildColorPagesRIP_Print_Cut(const Layout&, int, const Key&)
-{
-    return nullptr;
-}
-
-AbJobBuilder::Structure AbJobBuilder::buildColorRIPnPrint(const Job&, const Layout&, int, const Key&)
-{
-    return nullptr;
-}
-
-AbJobBuilder::Structure AbJobBuilder::buildColorRIPnPrint_Cut(const Job&, const Layout&, int, const Key&)
-{
-    return nullptr;
-}
-
-AbJobBuilder::Structure AbJobBuilder::buildColorRipOnly(const Job&, const Layout&, const Key&)
-{
-    return nullptr;
-}
-
-AbJobBuilder::Structure AbJobBuilder::buildJobLayerRIP_Print(const Layout&, int, const Key&)
-{
-    return nullptr;
-}
-
-AbJobBuilder::Structure AbJobBuilder::buildPanelRIP_Print(const Layout&, int, const Key&)
-{
-    return nullptr;
-}
-
-AbJobBuilder::Structure AbJobBuilder::buildPanelRipOnly(const Job&, const Layout&, const Key&)
-{
-    return nullptr;
-}
-
-AbJobBuilder::Structure AbJobBuilder::buildRipPagesRIP_Print(const Layout&, int, const Key&)
-{
-    return nullptr;
-}
-
-AbJobBuilder::Structure AbJobBuilder::buildRipRipOnly(const Job&, const Layout&, const Key&)
-{
-    return nullptr;
-}
-
-AbJobBuilder::Structure AbJobBuilder::buildSpecialGenerateRIP_Print(const Layout&, int, const Key&)
-{
-    return nullptr;
-}
-
-AbJobBuilder::Structure AbJobBuilder::buildSpecialGenerateRIPnPrint(const Job&, const Layout&, int, const Key&)
-{
-    return nullptr;
-}
-
-AbJobBuilder::Structure AbJobBuilder::buildSpecialGenerateRipOnly(const Job&, const Layout&, const Key&)
-{
-    return nullptr;
-}
-
-AbJobBuilder::Structure AbJobBuilder::buildSpool(int, const Job&, const Key&)
-{
-    return nullptr;
-}
-
-AbJobBuilder::Structure AbJobBuilder::buildTileAnywhereRIP_Print(const Layout&, int, const Key&, const Tiles&)
-{
-    return nullptr;
-}
-
-AbJobBuilder::Structure AbJobBuilder::buildTileRIP_Print(const Layout&, int, const Key&, const Tiles&)
-{
-    return nullptr;
-}
-
-AbJobBuilder::Structure AbJobBuilder::buildTileRIPnPrint(const Job&, const Layout&, int, const Key&)
-{
-    return nullptr;
-}
-
-AbJobBuilder::Structure AbJobBuilder::buildTileRIPnPrintOptimize(const Job&, const Layout&, int, const Key&)
-{
-    return nullptr;
-}
-
-AbJobBuilder::Structure AbJobBuilder::buildTileRipOnly(const Job&, const Layout&, const Key&)
-{
-    return nullptr;
-}
-
-AbJobBuilder::Structure AbJobBuilder::buildWhiteGenerateRIP_Print(const Layout&, int, const Key&)
-{
-    return nullptr;
-}
-
-AbJobBuilder::Structure AbJobBuilder::buildWhiteGenerateRIPnPrint(const Job&, const Layout&, int, const Key&)
-{
-    return nullptr;
-}
-
-AbJobBuilder::Structure AbJobBuilder::buildWhiteGenerateRipOnly(const Job&, const Layout&, const Key&)
-{
-    return nullptr;
-}
+AbJobBuilder::Structure AbJobBuilder::buildAnywhereRIP_Print(const Layout&, int, const Key&) { return nullptr; }
+AbJobBuilder::Structure AbJobBuilder::buildAppPagesRIP_Print(const Layout&, int, const Key&) { return nullptr; }
+AbJobBuilder::Structure AbJobBuilder::buildAppRipOnly(const Job&, const Layout&, const Key&) { return nullptr; }
+AbJobBuilder::Structure AbJobBuilder::buildColorPagesCutOnly(const Layout&, int, const Key&) { return nullptr; }
+AbJobBuilder::Structure AbJobBuilder::buildColorPagesPrint_Cut(const Layout&, int, const Key&) { return nullptr; }
+AbJobBuilder::Structure AbJobBuilder::buildColorPagesRIP_Print(const Layout&, int, const Key&) { return nullptr; }
+AbJobBuilder::Structure AbJobBuilder::buildColorPagesRIP_Print_Cut(const Layout&, int, const Key&) { return nullptr; }
+AbJobBuilder::Structure AbJobBuilder::buildColorRIPnPrint(const Job&, const Layout&, int, const Key&) { return nullptr; }
+AbJobBuilder::Structure AbJobBuilder::buildColorRIPnPrint_Cut(const Job&, const Layout&, int, const Key&) { return nullptr; }
+AbJobBuilder::Structure AbJobBuilder::buildColorRipOnly(const Job&, const Layout&, const Key&) { return nullptr; }
+AbJobBuilder::Structure AbJobBuilder::buildJobLayerRIP_Print(const Layout&, int, const Key&) { return nullptr; }
+AbJobBuilder::Structure AbJobBuilder::buildPanelRIP_Print(const Layout&, int, const Key&) { return nullptr; }
+AbJobBuilder::Structure AbJobBuilder::buildPanelRipOnly(const Job&, const Layout&, const Key&) { return nullptr; }
+AbJobBuilder::Structure AbJobBuilder::buildRipPagesRIP_Print(const Layout&, int, const Key&) { return nullptr; }
+AbJobBuilder::Structure AbJobBuilder::buildRipRipOnly(const Job&, const Layout&, const Key&) { return nullptr; }
+AbJobBuilder::Structure AbJobBuilder::buildSpecialGenerateRIP_Print(const Layout&, int, const Key&) { return nullptr; }
+AbJobBuilder::Structure AbJobBuilder::buildSpecialGenerateRIPnPrint(const Job&, const Layout&, int, const Key&) { return nullptr; }
+AbJobBuilder::Structure AbJobBuilder::buildSpecialGenerateRipOnly(const Job&, const Layout&, const Key&) { return nullptr; }
+AbJobBuilder::Structure AbJobBuilder::buildSpool(int, const Job&, const Key&) { return nullptr; }
+AbJobBuilder::Structure AbJobBuilder::buildTileAnywhereRIP_Print(const Layout&, int, const Key&, const Tiles&) { return nullptr; }
+AbJobBuilder::Structure AbJobBuilder::buildTileRIP_Print(const Layout&, int, const Key&, const Tiles&) { return nullptr; }
+AbJobBuilder::Structure AbJobBuilder::buildTileRIPnPrint(const Job&, const Layout&, int, const Key&) { return nullptr; }
+AbJobBuilder::Structure AbJobBuilder::buildTileRIPnPrintOptimize(const Job&, const Layout&, int, const Key&) { return nullptr; }
+AbJobBuilder::Structure AbJobBuilder::buildTileRipOnly(const Job&, const Layout&, const Key&) { return nullptr; }
+AbJobBuilder::Structure AbJobBuilder::buildWhiteGenerateRIP_Print(const Layout&, int, const Key&) { return nullptr; }
+AbJobBuilder::Structure AbJobBuilder::buildWhiteGenerateRIPnPrint(const Job&, const Layout&, int, const Key&) { return nullptr; }
+AbJobBuilder::Structure AbJobBuilder::buildWhiteGenerateRipOnly(const Job&, const Layout&, const Key&) { return nullptr; }
 
 } // namespace rip

@@ -113,6 +113,9 @@ protected:
     static QList<QPoint> _getTilePrintTiles(JobDir& job);
     // The tile geometry given, else made over the layout.
     static Tiles _tilesOf(const Layout& layout, const Tiles& tiles);
+    // A print-only build over the location locate makes of the layout (AbJobBuilder.cpp).
+    template <class Strct, class Req, bool WithCut, class Location>
+    Structure _printOnly(const Layout& layout, int copies, const Key& key, std::shared_ptr<Location> (LayoutDir::*locate)());
 
     // The program-wide model controller, taken when the builder is made.
     AbModelControler* i_ctlrModel = nullptr;

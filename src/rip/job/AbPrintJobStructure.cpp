@@ -68,7 +68,19 @@ const char* AbPrintJobStructure::_getCancelDetectKey() const
 
 AbPrintJobStructure::Role AbPrintJobStructure::_roleOf(const AbMethodRequest& request) const
 {
-    return i_traits.role ? i_traits.role(request.getMethodKind()) : Role::None;
+    const MethodKind kind = request.getMethodKind();
+    const Roles& roles = i_traits.roles;
+    if (roles.rip.contains(kind))
+        return Role::Rip;
+    if (roles.ripPrint.contains(kind))
+        return Role::RipPrint;
+    if (roles.print.contains(kind))
+        return Role::Print;
+    if (roles.layer.contains(kind))
+        return Role::Layer;
+    if (roles.cut.contains(kind))
+        return Role::Cut;
+    return Role::None;
 }
 
 void AbPrintJobStructure::requestMethods()
@@ -112,6 +124,8 @@ bool AbPrintJobStructure::_updateRipInfo()
     bool all = true;
     for (const auto& job : _getJobs()) {
         const std::shared_ptr<XmlRip> rip = job->getRipInfo();
+        if (rip && i_traits.onePage)
+            rip->setPages(std::make_shared<QList<qint32>>(QList<qint32>{1}));
         if (!rip || !job->saveRipInfo(rip))
             all = false;
     }

@@ -25,8 +25,8 @@ class XmlPrint;
 // them too; a structure removed while nothing ran gets status 3 when a step had started, else
 // 20. After a success the job delete flags are applied.
 //
-// The built classes tell the role of each request kind they take and a few traits; the hooks
-// of each role are the same for all of them:
+// The commands (CommandStructures.h) tell the role of each request kind they take and a few
+// traits; the hooks of each role are the same for all of them:
 //   print     start: status 33 on every job, "IJ2_JOB050_CMD_START"; end: print time on every
 //             job, "IJ2_JOB051_CMD_FINISH", next copy (when a cut follows: status 28 instead)
 //   layer     start: status 38, "IJ2_JOB130_LAYER_START"; end: print time,
@@ -41,15 +41,20 @@ class AbPrintJobStructure : public AbJobStructure
 public:
     enum class Role { None, Rip, RipPrint, Print, Layer, Cut };
 
-    void requestMethods() override;
+    // The request kinds a command takes in each role.
+    struct Roles
+    {
+        MethodKindSet rip;
+        MethodKindSet ripPrint;
+        MethodKindSet print;
+        MethodKindSet layer;
+        MethodKindSet cut;
+    };
 
-    QList<std::shared_ptr<JobDir>> getJobDirs() const;
-    int getCycle() const;
-
-protected:
+    // What tells one command from another (the rows of CommandStructures.h).
     struct Traits
     {
-        Role (*role)(MethodKind kind) = nullptr;
+        Roles roles;
         // Print and RIP-and-print steps are followed by a cut: their end sets status 28 and
         // leaves the copy counter to the cut.
         bool cutFollows = false;
@@ -59,8 +64,17 @@ protected:
         bool removeRipData = false;
         // A file-name row heads the rows of each job's RIP step.
         bool headings = false;
+        // The RIP makes one plate of one page: every job's RIP pages become the single page 1
+        // before its RIP document is saved.
+        bool onePage = false;
     };
 
+    void requestMethods() override;
+
+    QList<std::shared_ptr<JobDir>> getJobDirs() const;
+    int getCycle() const;
+
+protected:
     AbPrintJobStructure(int printerNo, const Key& key, std::shared_ptr<LayoutDir> layout, const Traits& traits);
 
     // The status of the jobs at queuing.

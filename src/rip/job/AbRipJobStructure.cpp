@@ -12,13 +12,14 @@
 namespace rip {
 
 AbRipJobStructure::AbRipJobStructure(int printerNo, const Key& key, std::shared_ptr<JobDir> job,
-                                     std::shared_ptr<LayoutDir> layout)
+                                     std::shared_ptr<LayoutDir> layout, const Traits& traits)
     : AbJobStructure(printerNo, key)
     , i_dirJob(std::move(job))
     , i_dirLay(std::move(layout))
     , i_idxMethod(i_dirJob ? i_dirJob->getMethod() : 0)
     , i_ctlrDir(ClassUtil::getDirControlerInstance(i_idxMethod))
     , i_infRip(i_dirJob ? i_dirJob->getRipInfo() : nullptr)
+    , i_traits(traits)
     , i_sInputName(i_dirJob ? i_dirJob->getInputFileName() : QString())
 {
 }
@@ -58,6 +59,8 @@ void AbRipJobStructure::_disposeJob()
 int AbRipJobStructure::_succeed()
 {
     Guard guard(i_lock);
+    if (i_traits.onePage && i_infRip)
+        i_infRip->setPages(std::make_shared<QList<qint32>>(QList<qint32>{1}));
     AbJobStructure::_succeed();
     const bool ripSaved = i_dirJob && i_infRip && i_dirJob->saveRipInfo(i_infRip);
     const bool layoutSaved = i_dirLay && i_dirLay->saveLayoutParam();

@@ -18,17 +18,27 @@ class XmlRip;
 // a structure removed while nothing ran gets status 3 when a step had started, else 20.
 // Messages name the job's input file.
 //
-// Its RIP-only classes take one kind of RIP request (RipOnlyStructures.h): the step's start sets
+// Its RIP-only commands take one kind of RIP request (CommandStructures.h): the step's start sets
 // status 30 and shows "IJ1_JOB040_RIP_START", its good end writes the RIP time; at the end
 // success shows "IJ1_JOB041_RIP_FINISH", a cancel "IJ1_JOB031_CANCELED", a failure
 // "EJ1_JOB042_RIP_ERR", and after a failure or a cancel the job's RIP data is removed.
 class AbRipJobStructure : public AbJobStructure
 {
 public:
+    // What tells one RIP-only command from another (the rows of CommandStructures.h).
+    struct Traits
+    {
+        // The kinds of RIP request the command takes.
+        MethodKindSet rip;
+        // The RIP makes one plate of one page: the RIP pages become the single page 1.
+        bool onePage = false;
+    };
+
     void requestMethods() override;
 
 protected:
-    AbRipJobStructure(int printerNo, const Key& key, std::shared_ptr<JobDir> job, std::shared_ptr<LayoutDir> layout);
+    AbRipJobStructure(int printerNo, const Key& key, std::shared_ptr<JobDir> job, std::shared_ptr<LayoutDir> layout,
+                      const Traits& traits);
 
     // Status 22, the job listed in the execution list under the key.
     void _addJob();
@@ -38,8 +48,8 @@ protected:
     void _disposeJob() override;
     int _succeed() override;
 
-    // --- the RIP-only behaviour (its classes choose the request kinds)
-    virtual bool _isRipKind(MethodKind kind) const = 0;
+    // --- the RIP-only behaviour (its commands choose the request kinds)
+    bool _isRipKind(MethodKind kind) const { return i_traits.rip.contains(kind); }
     bool _startHook(AbMethodRequest& request) override;
     bool _finishHook(AbMethodRequest& request) override;
     void _endProcess(int result, AbMethodRequest& request) override;
@@ -49,6 +59,7 @@ protected:
     const int i_idxMethod;
     AbDirControler* const i_ctlrDir;
     std::shared_ptr<XmlRip> i_infRip;
+    const Traits i_traits;
 
 private:
     QString i_sInputName;

@@ -43,7 +43,17 @@ int AbTileJobStructure::getCycle() const
 
 AbTileJobStructure::Role AbTileJobStructure::_roleOf(const AbMethodRequest& request) const
 {
-    return i_traits.role ? i_traits.role(request.getMethodKind()) : Role::None;
+    const MethodKind kind = request.getMethodKind();
+    const Roles& roles = i_traits.roles;
+    if (roles.tileRip.contains(kind))
+        return Role::TileRip;
+    if (roles.tilePrint.contains(kind))
+        return Role::TilePrint;
+    if (roles.tileRipPrint.contains(kind))
+        return Role::TileRipPrint;
+    if (roles.tileAnywhere.contains(kind))
+        return Role::TileAnywhere;
+    return Role::None;
 }
 
 std::optional<QPoint> AbTileJobStructure::_tileOf(const AbMethodRequest& request)

@@ -40,18 +40,29 @@ class AbTileJobStructure : public AbJobStructure
 public:
     enum class Role { None, TileRip, TilePrint, TileRipPrint, TileAnywhere };
 
-    void requestMethods() override;
-    int getCycle() const;
+    // The request kinds a command takes in each role.
+    struct Roles
+    {
+        MethodKindSet tileRip;
+        MethodKindSet tilePrint;
+        MethodKindSet tileRipPrint;
+        MethodKindSet tileAnywhere;
+    };
 
-protected:
+    // What tells one command from another (the rows of CommandStructures.h).
     struct Traits
     {
-        Role (*role)(MethodKind kind) = nullptr;
-        // The class rips: the layout document is saved at a success and at a cancel.
+        Roles roles;
+        // The command rips: the layout document is saved at a success and at a cancel.
         bool saveLayout = false;
         // A failed or cancelled structure not ended by a print removes the job's RIP data.
         bool removeRipData = false;
     };
+
+    void requestMethods() override;
+    int getCycle() const;
+
+protected:
 
     AbTileJobStructure(int printerNo, const Key& key, std::shared_ptr<JobDir> job, std::shared_ptr<LayoutDir> layout,
                        const Traits& traits);

@@ -11,11 +11,9 @@
 #include "rip/job/CutRequests.h"
 #include "rip/job/KivRipRequests.h"
 #include "rip/job/PrintRequests.h"
-#include "rip/job/RipOnlyStructures.h"
-#include "rip/job/RipPrintStructures.h"
+#include "rip/job/CommandStructures.h"
 #include "rip/job/SpoolRequests.h"
 #include "rip/job/StrctKivSpool.h"
-#include "rip/job/TileStructures.h"
 #include "rip/properties/CutInfo.h"
 #include "rip/properties/LocationJobs.h"
 #include "rip/properties/LocationPages.h"
@@ -121,25 +119,11 @@ AbJobBuilder::Structure KivJobBuilder::_colorPages(const Layout& layout, int cop
     return s;
 }
 
-AbJobBuilder::Structure KivJobBuilder::buildColorPagesRIP_Print(const Layout& layout, int copies, const Key& key)
-{
-    return _colorPages<StrctKivColorPagesRIP_Print>(layout, copies, key, 0, true, false);
-}
-
-AbJobBuilder::Structure KivJobBuilder::buildColorPagesRIP_Print_Cut(const Layout& layout, int copies, const Key& key)
-{
-    return _colorPages<StrctKivColorPagesRIP_Print_Cut>(layout, copies, key, 1, true, true);
-}
-
-AbJobBuilder::Structure KivJobBuilder::buildColorPagesPrint_Cut(const Layout& layout, int copies, const Key& key)
-{
-    return _colorPages<StrctKivColorPagesPrint_Cut>(layout, copies, key, 2, true, true);
-}
-
-AbJobBuilder::Structure KivJobBuilder::buildColorPagesCutOnly(const Layout& layout, int copies, const Key& key)
-{
-    return _colorPages<StrctKivColorPagesCutOnly>(layout, copies, key, 2, false, true);
-}
+// The colour-page builds: structure; cut mode, prints, cuts.
+AbJobBuilder::Structure KivJobBuilder::buildColorPagesRIP_Print(const Layout& l, int c, const Key& k) { return _colorPages<StrctKivColorPagesRIP_Print>(l, c, k, 0, true, false); }
+AbJobBuilder::Structure KivJobBuilder::buildColorPagesRIP_Print_Cut(const Layout& l, int c, const Key& k) { return _colorPages<StrctKivColorPagesRIP_Print_Cut>(l, c, k, 1, true, true); }
+AbJobBuilder::Structure KivJobBuilder::buildColorPagesPrint_Cut(const Layout& l, int c, const Key& k) { return _colorPages<StrctKivColorPagesPrint_Cut>(l, c, k, 2, true, true); }
+AbJobBuilder::Structure KivJobBuilder::buildColorPagesCutOnly(const Layout& l, int c, const Key& k) { return _colorPages<StrctKivColorPagesCutOnly>(l, c, k, 2, false, true); }
 
 template <class Strct>
 AbJobBuilder::Structure KivJobBuilder::_colorRipAndPrint(const Job& job, const Layout& layout, int copies,
@@ -166,17 +150,9 @@ AbJobBuilder::Structure KivJobBuilder::_colorRipAndPrint(const Job& job, const L
     return s;
 }
 
-AbJobBuilder::Structure KivJobBuilder::buildColorRIPnPrint(const Job& job, const Layout& layout, int copies,
-                                                           const Key& key)
-{
-    return _colorRipAndPrint<StrctKivColorRIPnPrint>(job, layout, copies, key, false);
-}
-
-AbJobBuilder::Structure KivJobBuilder::buildColorRIPnPrint_Cut(const Job& job, const Layout& layout, int copies,
-                                                               const Key& key)
-{
-    return _colorRipAndPrint<StrctKivColorRIPnPrint_Cut>(job, layout, copies, key, true);
-}
+// RIP and print at once: structure; cuts.
+AbJobBuilder::Structure KivJobBuilder::buildColorRIPnPrint(const Job& j, const Layout& l, int c, const Key& k) { return _colorRipAndPrint<StrctKivColorRIPnPrint>(j, l, c, k, false); }
+AbJobBuilder::Structure KivJobBuilder::buildColorRIPnPrint_Cut(const Job& j, const Layout& l, int c, const Key& k) { return _colorRipAndPrint<StrctKivColorRIPnPrint_Cut>(j, l, c, k, true); }
 
 AbJobBuilder::Structure KivJobBuilder::buildColorRipOnly(const Job& job, const Layout& layout, const Key& key)
 {
@@ -223,25 +199,11 @@ AbJobBuilder::Structure KivJobBuilder::_pagesRipOnly(const Job& job, const Layou
     return s;
 }
 
-AbJobBuilder::Structure KivJobBuilder::buildAppPagesRIP_Print(const Layout& layout, int copies, const Key& key)
-{
-    return _pagesRipPrint<StrctKivAppPagesRIP_Print, ReqKivAppRip, ReqAppPagesPrint>(layout, copies, key);
-}
-
-AbJobBuilder::Structure KivJobBuilder::buildAppRipOnly(const Job& job, const Layout& layout, const Key& key)
-{
-    return _pagesRipOnly<StrctKivAppRipOnly, ReqKivAppRip>(job, layout, key);
-}
-
-AbJobBuilder::Structure KivJobBuilder::buildRipPagesRIP_Print(const Layout& layout, int copies, const Key& key)
-{
-    return _pagesRipPrint<StrctKivRipPagesRIP_Print, ReqKivRipRip, ReqRipPagesPrint>(layout, copies, key);
-}
-
-AbJobBuilder::Structure KivJobBuilder::buildRipRipOnly(const Job& job, const Layout& layout, const Key& key)
-{
-    return _pagesRipOnly<StrctKivRipRipOnly, ReqKivRipRip>(job, layout, key);
-}
+// The separation builds: structure, RIP request, print request.
+AbJobBuilder::Structure KivJobBuilder::buildAppPagesRIP_Print(const Layout& l, int c, const Key& k) { return _pagesRipPrint<StrctKivAppPagesRIP_Print, ReqKivAppRip, ReqAppPagesPrint>(l, c, k); }
+AbJobBuilder::Structure KivJobBuilder::buildAppRipOnly(const Job& j, const Layout& l, const Key& k) { return _pagesRipOnly<StrctKivAppRipOnly, ReqKivAppRip>(j, l, k); }
+AbJobBuilder::Structure KivJobBuilder::buildRipPagesRIP_Print(const Layout& l, int c, const Key& k) { return _pagesRipPrint<StrctKivRipPagesRIP_Print, ReqKivRipRip, ReqRipPagesPrint>(l, c, k); }
+AbJobBuilder::Structure KivJobBuilder::buildRipRipOnly(const Job& j, const Layout& l, const Key& k) { return _pagesRipOnly<StrctKivRipRipOnly, ReqKivRipRip>(j, l, k); }
 
 // --- panels
 
@@ -302,15 +264,9 @@ AbJobBuilder::Structure KivJobBuilder::_multiJobRipPrint(const Layout& layout, i
     return s;
 }
 
-AbJobBuilder::Structure KivJobBuilder::buildAnywhereRIP_Print(const Layout& layout, int copies, const Key& key)
-{
-    return _multiJobRipPrint<StrctKivAnywhereRIP_Print, ReqAnywherePrint>(layout, copies, key);
-}
-
-AbJobBuilder::Structure KivJobBuilder::buildJobLayerRIP_Print(const Layout& layout, int copies, const Key& key)
-{
-    return _multiJobRipPrint<StrctKivJobLayerRIP_Print, ReqJobLayerPrint>(layout, copies, key);
-}
+// The builds of several jobs: structure, print request.
+AbJobBuilder::Structure KivJobBuilder::buildAnywhereRIP_Print(const Layout& l, int c, const Key& k) { return _multiJobRipPrint<StrctKivAnywhereRIP_Print, ReqAnywherePrint>(l, c, k); }
+AbJobBuilder::Structure KivJobBuilder::buildJobLayerRIP_Print(const Layout& l, int c, const Key& k) { return _multiJobRipPrint<StrctKivJobLayerRIP_Print, ReqJobLayerPrint>(l, c, k); }
 
 // --- white and special-colour plates
 
@@ -400,38 +356,13 @@ AbJobBuilder::Structure KivJobBuilder::_plateRipOnly(Plate plate, const Job& job
     return s;
 }
 
-AbJobBuilder::Structure KivJobBuilder::buildWhiteGenerateRIP_Print(const Layout& layout, int copies, const Key& key)
-{
-    return _plateRipPrint(Plate::White, layout, copies, key);
-}
-
-AbJobBuilder::Structure KivJobBuilder::buildWhiteGenerateRIPnPrint(const Job& job, const Layout& layout, int copies,
-                                                                   const Key& key)
-{
-    return _plateRipAndPrint(Plate::White, job, layout, copies, key);
-}
-
-AbJobBuilder::Structure KivJobBuilder::buildWhiteGenerateRipOnly(const Job& job, const Layout& layout, const Key& key)
-{
-    return _plateRipOnly(Plate::White, job, layout, key);
-}
-
-AbJobBuilder::Structure KivJobBuilder::buildSpecialGenerateRIP_Print(const Layout& layout, int copies, const Key& key)
-{
-    return _plateRipPrint(Plate::Special, layout, copies, key);
-}
-
-AbJobBuilder::Structure KivJobBuilder::buildSpecialGenerateRIPnPrint(const Job& job, const Layout& layout,
-                                                                     int copies, const Key& key)
-{
-    return _plateRipAndPrint(Plate::Special, job, layout, copies, key);
-}
-
-AbJobBuilder::Structure KivJobBuilder::buildSpecialGenerateRipOnly(const Job& job, const Layout& layout,
-                                                                   const Key& key)
-{
-    return _plateRipOnly(Plate::Special, job, layout, key);
-}
+// The plate builds: the plate.
+AbJobBuilder::Structure KivJobBuilder::buildWhiteGenerateRIP_Print(const Layout& l, int c, const Key& k) { return _plateRipPrint(Plate::White, l, c, k); }
+AbJobBuilder::Structure KivJobBuilder::buildWhiteGenerateRIPnPrint(const Job& j, const Layout& l, int c, const Key& k) { return _plateRipAndPrint(Plate::White, j, l, c, k); }
+AbJobBuilder::Structure KivJobBuilder::buildWhiteGenerateRipOnly(const Job& j, const Layout& l, const Key& k) { return _plateRipOnly(Plate::White, j, l, k); }
+AbJobBuilder::Structure KivJobBuilder::buildSpecialGenerateRIP_Print(const Layout& l, int c, const Key& k) { return _plateRipPrint(Plate::Special, l, c, k); }
+AbJobBuilder::Structure KivJobBuilder::buildSpecialGenerateRIPnPrint(const Job& j, const Layout& l, int c, const Key& k) { return _plateRipAndPrint(Plate::Special, j, l, c, k); }
+AbJobBuilder::Structure KivJobBuilder::buildSpecialGenerateRipOnly(const Job& j, const Layout& l, const Key& k) { return _plateRipOnly(Plate::Special, j, l, k); }
 
 // --- tiles
 
@@ -515,8 +446,8 @@ AbJobBuilder::Structure KivJobBuilder::buildTileAnywhereRIP_Print(const Layout& 
     return s;
 }
 
-AbJobBuilder::Structure KivJobBuilder::buildTileRIPnPrint(const Job& job, const Layout& layout, int copies,
-                                                          const Key& key)
+AbJobBuilder::Structure KivJobBuilder::_tileRipAndPrint(const Job& job, const Layout& layout, int copies,
+                                                        const Key& key, bool once)
 {
     const int n = job->getPrinterNo();
     const QList<QPoint> list = _getTilePrintTiles(*job);
@@ -530,29 +461,13 @@ AbJobBuilder::Structure KivJobBuilder::buildTileRIPnPrint(const Job& job, const 
     const auto cut = std::make_shared<CutInfo>(job, tiles, 0);
     Request prev;
     for (const QPoint& tile : list) {
-        for (int k = 1; k <= copies; ++k)
-            prev = add(*s, std::make_shared<ReqKivTileRipPrint>(n, s, prev, _newKivRip(*job, n), layout, job, tiles,
-                                                                cut, port, k, copies, tile, list));
-    }
-    return s;
-}
-
-AbJobBuilder::Structure KivJobBuilder::buildTileRIPnPrintOptimize(const Job& job, const Layout& layout, int copies,
-                                                                  const Key& key)
-{
-    const int n = job->getPrinterNo();
-    const QList<QPoint> list = _getTilePrintTiles(*job);
-    if (list.isEmpty())
-        return nullptr;
-    const auto port = _getJobPort(n);
-    if (!port)
-        return nullptr;
-    auto s = std::make_shared<StrctKivTileRIPnPrint>(n, key, job, layout);
-    const Tiles tiles = located(layout->createLocationTiles());
-    const auto cut = std::make_shared<CutInfo>(job, tiles, 0);
-    // Each tile is ripped and printed once; its other copies are printed from the stored data.
-    Request prev;
-    for (const QPoint& tile : list) {
+        if (!once) {
+            for (int k = 1; k <= copies; ++k)
+                prev = add(*s, std::make_shared<ReqKivTileRipPrint>(n, s, prev, _newKivRip(*job, n), layout, job, tiles,
+                                                                    cut, port, k, copies, tile, list));
+            continue;
+        }
+        // Each tile is ripped and printed once; its other copies are printed from the stored data.
         prev = add(*s, std::make_shared<ReqKivTileRipPrint>(n, s, prev, _newKivRip(*job, n), layout, job, tiles, cut,
                                                             port, 1, 1, tile, list));
         for (int m = 1; m <= copies - 1; ++m)
@@ -561,6 +476,9 @@ AbJobBuilder::Structure KivJobBuilder::buildTileRIPnPrintOptimize(const Job& job
     }
     return s;
 }
+
+AbJobBuilder::Structure KivJobBuilder::buildTileRIPnPrint(const Job& j, const Layout& l, int c, const Key& k) { return _tileRipAndPrint(j, l, c, k, false); }
+AbJobBuilder::Structure KivJobBuilder::buildTileRIPnPrintOptimize(const Job& j, const Layout& l, int c, const Key& k) { return _tileRipAndPrint(j, l, c, k, true); }
 
 AbJobBuilder::Structure KivJobBuilder::buildTileRipOnly(const Job& job, const Layout& layout, const Key& key)
 {

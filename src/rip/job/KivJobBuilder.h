@@ -78,6 +78,9 @@ private:
     // One RIP per job of the layout, then the prints of the whole layout.
     template <class Strct, class Print>
     Structure _multiJobRipPrint(const Layout& layout, int copies, const Key& key);
+    // The RIP and print at once of every tile of the print list, each copy (or, once, only the
+    // first copy; the others print the stored data).
+    Structure _tileRipAndPrint(const Job& job, const Layout& layout, int copies, const Key& key, bool once);
     // The tiles of the print list whose RIP data are not in the job folder yet.
     static QList<QPoint> _getRipTiles(const JobDir& job, const QList<QPoint>& tiles);
 };

@@ -219,6 +219,47 @@ void ReqKivPreRip::notifyPageChanged(int page)
     }
 }
 
+// --- the course of the page RIPs
+
+AbKivPageRipRequest::AbKivPageRipRequest(int printerNo, const std::shared_ptr<AbJobStructure>& structure,
+                                         std::shared_ptr<AbMethodRequest> previous, std::shared_ptr<KivRip> binding,
+                                         std::shared_ptr<LayoutDir> layout, std::shared_ptr<JobDir> job)
+    : AbRipJobRequest(printerNo, structure, std::move(previous), std::move(binding), std::move(layout), job,
+                      job ? job->getRipInfo() : nullptr)
+{
+}
+
+bool AbKivPageRipRequest::_setStart()
+{
+    if (!AbRipJobRequest::_setStart())
+        return false;
+    startFirst(i_rows);
+    return true;
+}
+
+void AbKivPageRipRequest::_setFinish(int result)
+{
+    completeRead(i_rows);
+    AbRipJobRequest::_setFinish(result);
+}
+
+int AbKivPageRipRequest::execute()
+{
+    return RequestRun::run([this] { return _setStart(); }, [this] { return _callEngine(); },
+                           [this](int result) { _setFinish(result); });
+}
+
+void AbKivPageRipRequest::notifyReadPercentChanged(int percent)
+{
+    showRead(i_rows, percent, false);
+}
+
+void AbKivPageRipRequest::notifyPageChanged(int page)
+{
+    if (IfProgressRow* r = row(i_rows, i_idxPhase))
+        r->notifyPage(page);
+}
+
 // --- ReqKivColorRip
 
 ReqKivColorRip::ReqKivColorRip(int printerNo, const std::shared_ptr<AbJobStructure>& structure,
@@ -236,8 +277,8 @@ ReqKivColorRip::ReqKivColorRip(Plain, int printerNo, const std::shared_ptr<AbJob
                                std::shared_ptr<AbMethodRequest> previous, std::shared_ptr<KivRip> binding,
                                std::shared_ptr<LayoutDir> layout, std::shared_ptr<JobDir> job,
                                std::shared_ptr<AbLocation> location, std::shared_ptr<CutInfo> cut)
-    : AbRipJobRequest(printerNo, structure, std::move(previous), std::move(binding), std::move(layout), job,
-                      job ? job->getRipInfo() : nullptr)
+    : AbKivPageRipRequest(printerNo, structure, std::move(previous), std::move(binding), std::move(layout),
+                          std::move(job))
     , i_lctn(std::move(location))
     , i_infCut(std::move(cut))
     , i_nmCutMode(i_infCut ? i_infCut->queryCut() : 0)
@@ -272,37 +313,12 @@ void ReqKivColorRip::_initProgressContents()
     }
 }
 
-bool ReqKivColorRip::_setStart()
-{
-    if (!AbRipJobRequest::_setStart())
-        return false;
-    startFirst(i_rows);
-    return true;
-}
-
-void ReqKivColorRip::_setFinish(int result)
-{
-    completeRead(i_rows);
-    AbRipJobRequest::_setFinish(result);
-}
-
 int ReqKivColorRip::_callEngine()
 {
     const std::shared_ptr<KivRip> rip = RequestRun::binding<KivRip>(*this);
     RipDocs d(*rip, _getAppEnvClone(), need(i_dirJob, "job"), need(i_dirLay, "layout"), i_infRip, true);
     return rip->colorRip(*d.env, *d.spool, *d.rip, *d.layout, *d.print, *d.edit, need(i_lctn, "location"),
                          need(i_infCut, "cut information"));
-}
-
-int ReqKivColorRip::execute()
-{
-    return RequestRun::run([this] { return _setStart(); }, [this] { return _callEngine(); },
-                           [this](int result) { _setFinish(result); });
-}
-
-void ReqKivColorRip::notifyReadPercentChanged(int percent)
-{
-    showRead(i_rows, percent, false);
 }
 
 void ReqKivColorRip::notifyPercentChanged(int percent)
@@ -319,12 +335,6 @@ void ReqKivColorRip::notifyCutDataPercentChanged(int percent)
         return;
     enterPhase(i_idxPhase, i_idxCutData, i_rows, percent,
                [this] { _changeJobStatus(JobStatLiteral::IDX_EXEC_CUT_DATA); });
-}
-
-void ReqKivColorRip::notifyPageChanged(int page)
-{
-    if (IfProgressRow* r = row(i_rows, i_idxPhase))
-        r->notifyPage(page);
 }
 
 // --- ReqKivWhiteGenerateRip
@@ -372,8 +382,8 @@ ReqKivColorRipPrint::ReqKivColorRipPrint(int printerNo, const std::shared_ptr<Ab
                                          std::shared_ptr<LayoutDir> layout, std::shared_ptr<JobDir> job,
                                          std::shared_ptr<LocationPages> pages, std::shared_ptr<CutInfo> cut,
                                          std::shared_ptr<AbPropOutPort> port)
-    : AbRipJobRequest(printerNo, structure, std::move(previous), std::move(binding), std::move(layout), job,
-                      job ? job->getRipInfo() : nullptr)
+    : AbKivPageRipRequest(printerNo, structure, std::move(previous), std::move(binding), std::move(layout),
+                          std::move(job))
     , i_lctnPages(std::move(pages))
     , i_infCut(std::move(cut))
     , i_propPort(std::move(port))
@@ -397,37 +407,12 @@ void ReqKivColorRipPrint::_initProgressContents()
         i_ctntPrgrs_a.append(withPages(ProgressRows::cutData(Counter::Page), total));
 }
 
-bool ReqKivColorRipPrint::_setStart()
-{
-    if (!AbRipJobRequest::_setStart())
-        return false;
-    startFirst(i_rows);
-    return true;
-}
-
-void ReqKivColorRipPrint::_setFinish(int result)
-{
-    completeRead(i_rows);
-    AbRipJobRequest::_setFinish(result);
-}
-
 int ReqKivColorRipPrint::_callEngine()
 {
     const std::shared_ptr<KivRip> rip = RequestRun::binding<KivRip>(*this);
     RipDocs d(*rip, _getAppEnvClone(), need(i_dirJob, "job"), need(i_dirLay, "layout"), nullptr, false);
     return rip->colorRipPrint(*d.env, *d.spool, *d.layout, *d.print, *d.edit, need(i_lctnPages, "location"),
                               need(i_infCut, "cut information"), need(i_propPort, "port settings"));
-}
-
-int ReqKivColorRipPrint::execute()
-{
-    return RequestRun::run([this] { return _setStart(); }, [this] { return _callEngine(); },
-                           [this](int result) { _setFinish(result); });
-}
-
-void ReqKivColorRipPrint::notifyReadPercentChanged(int percent)
-{
-    showRead(i_rows, percent, false);
 }
 
 void ReqKivColorRipPrint::notifyPercentChanged(int percent)
@@ -444,12 +429,6 @@ void ReqKivColorRipPrint::notifyCutDataPercentChanged(int percent)
                [this] { _changeJobStatus(JobStatLiteral::IDX_EXEC_CUT_DATA); });
 }
 
-void ReqKivColorRipPrint::notifyPageChanged(int page)
-{
-    if (IfProgressRow* r = row(i_rows, i_idxPhase))
-        r->notifyPage(page);
-}
-
 int ReqKivWhiteGenerateRipPrint::_callEngine()
 {
     const std::shared_ptr<KivRip> rip = RequestRun::binding<KivRip>(*this);
@@ -459,139 +438,69 @@ int ReqKivWhiteGenerateRipPrint::_callEngine()
                                       need(i_propPort, "port settings"));
 }
 
-// --- ReqKivAppRip and ReqKivRipRip
+// --- the separation RIPs
 
-ReqKivAppRip::ReqKivAppRip(int printerNo, const std::shared_ptr<AbJobStructure>& structure,
-                           std::shared_ptr<AbMethodRequest> previous, std::shared_ptr<KivRip> binding,
-                           std::shared_ptr<LayoutDir> layout, std::shared_ptr<JobDir> job,
-                           std::shared_ptr<LocationPages> pages)
-    : AbRipJobRequest(printerNo, structure, std::move(previous), std::move(binding), std::move(layout), job,
-                      job ? job->getRipInfo() : nullptr)
-    , i_lctnAppPages(std::move(pages))
+namespace separationrips {
+
+//                                kind                    progress key    engine operation   page total
+const SeparationRipKind AppRip{MethodKind::KivAppRip, "KivAppRIP{0}", &KivRip::appRip, true};
+const SeparationRipKind RipRip{MethodKind::KivRipRip, "KivRipRIP{0}", &KivRip::ripRip, false};
+
+} // namespace separationrips
+
+template <const SeparationRipKind& Kind>
+ReqKivSeparationRip<Kind>::ReqKivSeparationRip(int printerNo, const std::shared_ptr<AbJobStructure>& structure,
+                                               std::shared_ptr<AbMethodRequest> previous,
+                                               std::shared_ptr<KivRip> binding, std::shared_ptr<LayoutDir> layout,
+                                               std::shared_ptr<JobDir> job, std::shared_ptr<LocationPages> pages)
+    : AbKivPageRipRequest(printerNo, structure, std::move(previous), std::move(binding), std::move(layout),
+                          std::move(job))
+    , i_lctnPages(std::move(pages))
 {
     _initProgressContents();
     i_rows = i_ctntPrgrs_a;
 }
 
-QString ReqKivAppRip::_getProgressKey() const
+template <const SeparationRipKind& Kind>
+QString ReqKivSeparationRip<Kind>::_getProgressKey() const
 {
-    return RequestRun::folderKey(PROGRESS_KEY, i_dirJob);
+    return RequestRun::folderKey(Kind.progressKey, i_dirJob);
 }
 
-void ReqKivAppRip::_initProgressContents()
+template <const SeparationRipKind& Kind>
+void ReqKivSeparationRip<Kind>::_initProgressContents()
 {
-    i_ctntPrgrs_a = {ProgressRows::read(), withPages(ProgressRows::render(Counter::Page), pageTotal(i_infSpool))};
+    std::shared_ptr<ProgressRowModel> render = ProgressRows::render(Counter::Page);
+    if (Kind.pageTotal)
+        render = withPages(render, pageTotal(i_infSpool));
+    i_ctntPrgrs_a = {ProgressRows::read(), render};
 }
 
-bool ReqKivAppRip::_setStart()
+template <const SeparationRipKind& Kind>
+int ReqKivSeparationRip<Kind>::_callEngine()
 {
-    if (!AbRipJobRequest::_setStart())
-        return false;
-    startFirst(i_rows);
-    return true;
+    const std::shared_ptr<KivRip> rip = RequestRun::binding<KivRip>(*this);
+    RipDocs d(*rip, _getAppEnvClone(), need(i_dirJob, "job"), need(i_dirLay, "layout"), i_infRip, true);
+    return ((*rip).*Kind.operation)(*d.env, *d.spool, *d.rip, *d.layout, *d.print, *d.edit,
+                                    need(i_lctnPages, "location"));
 }
 
-void ReqKivAppRip::_setFinish(int result)
-{
-    completeRead(i_rows);
-    AbRipJobRequest::_setFinish(result);
-}
-
-int ReqKivAppRip::execute()
-{
-    return RequestRun::run([this] { return _setStart(); },
-                           [this] {
-                               const std::shared_ptr<KivRip> rip = RequestRun::binding<KivRip>(*this);
-                               RipDocs d(*rip, _getAppEnvClone(), need(i_dirJob, "job"), need(i_dirLay, "layout"),
-                                         i_infRip, true);
-                               return rip->appRip(*d.env, *d.spool, *d.rip, *d.layout, *d.print, *d.edit,
-                                                  need(i_lctnAppPages, "location"));
-                           },
-                           [this](int result) { _setFinish(result); });
-}
-
-void ReqKivAppRip::notifyReadPercentChanged(int percent)
-{
-    showRead(i_rows, percent, false);
-}
-
-void ReqKivAppRip::notifyPercentChanged(int percent)
+template <const SeparationRipKind& Kind>
+void ReqKivSeparationRip<Kind>::notifyPercentChanged(int percent)
 {
     enterPhase(i_idxPhase, IDX_RENDER, i_rows, percent,
                [this] { _changeJobStatus(JobStatLiteral::IDX_EXEC_RENDER); });
 }
 
-void ReqKivAppRip::notifyPageChanged(int page)
+template <const SeparationRipKind& Kind>
+void ReqKivSeparationRip<Kind>::notifyPageChanged(int page)
 {
     if (IfProgressRow* r = row(i_rows, IDX_RENDER))
         r->notifyPage(page);
 }
 
-ReqKivRipRip::ReqKivRipRip(int printerNo, const std::shared_ptr<AbJobStructure>& structure,
-                           std::shared_ptr<AbMethodRequest> previous, std::shared_ptr<KivRip> binding,
-                           std::shared_ptr<LayoutDir> layout, std::shared_ptr<JobDir> job,
-                           std::shared_ptr<LocationPages> pages)
-    : AbRipJobRequest(printerNo, structure, std::move(previous), std::move(binding), std::move(layout), job,
-                      job ? job->getRipInfo() : nullptr)
-    , i_lctnRipPages(std::move(pages))
-{
-    _initProgressContents();
-    i_rows = i_ctntPrgrs_a;
-}
-
-QString ReqKivRipRip::_getProgressKey() const
-{
-    return RequestRun::folderKey(PROGRESS_KEY, i_dirJob);
-}
-
-void ReqKivRipRip::_initProgressContents()
-{
-    i_ctntPrgrs_a = {ProgressRows::read(), ProgressRows::render(Counter::Page)};
-}
-
-bool ReqKivRipRip::_setStart()
-{
-    if (!AbRipJobRequest::_setStart())
-        return false;
-    startFirst(i_rows);
-    return true;
-}
-
-void ReqKivRipRip::_setFinish(int result)
-{
-    completeRead(i_rows);
-    AbRipJobRequest::_setFinish(result);
-}
-
-int ReqKivRipRip::execute()
-{
-    return RequestRun::run([this] { return _setStart(); },
-                           [this] {
-                               const std::shared_ptr<KivRip> rip = RequestRun::binding<KivRip>(*this);
-                               RipDocs d(*rip, _getAppEnvClone(), need(i_dirJob, "job"), need(i_dirLay, "layout"),
-                                         i_infRip, true);
-                               return rip->ripRip(*d.env, *d.spool, *d.rip, *d.layout, *d.print, *d.edit,
-                                                  need(i_lctnRipPages, "location"));
-                           },
-                           [this](int result) { _setFinish(result); });
-}
-
-void ReqKivRipRip::notifyReadPercentChanged(int percent)
-{
-    showRead(i_rows, percent, false);
-}
-
-void ReqKivRipRip::notifyPercentChanged(int percent)
-{
-    enterPhase(i_idxPhase, IDX_RENDER, i_rows, percent,
-               [this] { _changeJobStatus(JobStatLiteral::IDX_EXEC_RENDER); });
-}
-
-void ReqKivRipRip::notifyPageChanged(int page)
-{
-    if (IfProgressRow* r = row(i_rows, IDX_RENDER))
-        r->notifyPage(page);
-}
+template class ReqKivSeparationRip<separationrips::AppRip>;
+template class ReqKivSeparationRip<separationrips::RipRip>;
 
 // --- tiles
 

@@ -19,6 +19,11 @@ class KivRip;
 class LayoutDir;
 class LocationPages;
 class LocationTiles;
+class XmlEdit;
+class XmlEnv;
+class XmlLayout;
+class XmlPrint;
+class XmlRip;
 class XmlSpool;
 
 // The requests that drive the RIP engine through one KivRip binding each: they gather the
@@ -71,9 +76,32 @@ private:
     int i_idxPhase = IDX_READ;
 };
 
+// The course the RIPs of a job's pages share: the read row starts with the step and is
+// complete at its end, the read percent is shown as above, a page change goes to the row of
+// the phase; the engine call is the class's.
+class AbKivPageRipRequest : public AbRipJobRequest
+{
+public:
+    int execute() override;
+    void notifyPageChanged(int page) override;
+    void notifyReadPercentChanged(int percent) override;
+
+protected:
+    AbKivPageRipRequest(int printerNo, const std::shared_ptr<AbJobStructure>& structure,
+                        std::shared_ptr<AbMethodRequest> previous, std::shared_ptr<KivRip> binding,
+                        std::shared_ptr<LayoutDir> layout, std::shared_ptr<JobDir> job);
+
+    bool _setStart() override;
+    void _setFinish(int result) override;
+    virtual int _callEngine() = 0;
+
+    int i_idxPhase = 0;
+    Rows i_rows;
+};
+
 // The RIP of a colour job's pages (or its panel): rows read and render, and by the cut mode
 // a cut-data row (mode 1 after render, mode 2 in its place).
-class ReqKivColorRip : public AbRipJobRequest
+class ReqKivColorRip : public AbKivPageRipRequest
 {
 public:
     static constexpr int IDX_READ = 0;
@@ -86,15 +114,12 @@ public:
                    std::shared_ptr<LayoutDir> layout, std::shared_ptr<JobDir> job, std::shared_ptr<AbLocation> location,
                    std::shared_ptr<CutInfo> cut);
 
-    int execute() override;
     MethodKind getMethodKind() const override { return MethodKind::KivColorRip; }
     std::shared_ptr<AbLocation> getLocation() const { return i_lctn; }
     std::shared_ptr<CutInfo> getCutInfo() const { return i_infCut; }
 
     void notifyCutDataPercentChanged(int percent) override;
-    void notifyPageChanged(int page) override;
     void notifyPercentChanged(int percent) override;
-    void notifyReadPercentChanged(int percent) override;
 
 protected:
     struct Plain {};
@@ -106,18 +131,14 @@ protected:
 
     QString _getProgressKey() const override;
     void _initProgressContents() override;
-    bool _setStart() override;
-    void _setFinish(int result) override;
     // The engine call (the white-plate RIP calls its own operation).
-    virtual int _callEngine();
+    int _callEngine() override;
     void _takeRows();
 
     const std::shared_ptr<AbLocation> i_lctn;
     const std::shared_ptr<CutInfo> i_infCut;
     const int i_nmCutMode;
-    int i_idxPhase = IDX_READ;
     int i_idxCutData = -1;
-    Rows i_rows;
 };
 
 // The RIP of a generated white or special-colour plate: rows read and render, whose page
@@ -139,7 +160,7 @@ protected:
 
 // RIP and print of a colour job in one pass: rows read and RIP-and-print (page counters),
 // a cut-data row when the cut mode is not 0. A print request.
-class ReqKivColorRipPrint : public AbRipJobRequest
+class ReqKivColorRipPrint : public AbKivPageRipRequest
 {
 public:
     static constexpr int IDX_READ = 0;
@@ -154,30 +175,23 @@ public:
                         std::shared_ptr<LocationPages> pages, std::shared_ptr<CutInfo> cut,
                         std::shared_ptr<AbPropOutPort> port);
 
-    int execute() override;
     MethodKind getMethodKind() const override { return MethodKind::KivColorRipPrint; }
     std::shared_ptr<AbPropOutPort> getPortProperty() const { return i_propPort; }
     std::shared_ptr<CutInfo> getCutInfo() const { return i_infCut; }
     std::shared_ptr<LocationPages> getLocation() const { return i_lctnPages; }
 
     void notifyCutDataPercentChanged(int percent) override;
-    void notifyPageChanged(int page) override;
     void notifyPercentChanged(int percent) override;
-    void notifyReadPercentChanged(int percent) override;
 
 protected:
     QString _getProgressKey() const override;
     void _initProgressContents() override;
-    bool _setStart() override;
-    void _setFinish(int result) override;
-    virtual int _callEngine();
+    int _callEngine() override;
 
     const std::shared_ptr<LocationPages> i_lctnPages;
     const std::shared_ptr<CutInfo> i_infCut;
     const std::shared_ptr<AbPropOutPort> i_propPort;
     const int i_nmCutMode;
-    int i_idxPhase = IDX_READ;
-    Rows i_rows;
 };
 
 // RIP and print of a generated plate in one pass.
@@ -191,71 +205,62 @@ protected:
     int _callEngine() override;
 };
 
-// The RIP of an application-separation job (render row with a page counter and the job's page
-// total) and of a RIP-separation job (a page counter without total).
-class ReqKivAppRip final : public AbRipJobRequest
+// What tells one separation RIP from another: its kind, the pattern of its progress key, the
+// engine operation it calls, and whether its render row counts the job's pages against their
+// total. The rows are in KivRipRequests.cpp.
+struct SeparationRipKind
+{
+    using Operation = int (KivRip::*)(const XmlEnv&, const XmlSpool&, XmlRip&, XmlLayout&, XmlPrint&, const XmlEdit&,
+                                      LocationPages&);
+
+    MethodKind kind;
+    const char* progressKey;
+    Operation operation;
+    bool pageTotal;
+};
+
+// The RIP of a separation job of one row of the table: rows read and render, the render row
+// with a page counter.
+template <const SeparationRipKind& Kind>
+class ReqKivSeparationRip final : public AbKivPageRipRequest
 {
 public:
     static constexpr int IDX_READ = 0;
     static constexpr int IDX_RENDER = 1;
     static constexpr int MAX_PROGRESS = 2;
-    static constexpr const char* PROGRESS_KEY = "KivAppRIP{0}";
 
-    ReqKivAppRip(int printerNo, const std::shared_ptr<AbJobStructure>& structure,
-                 std::shared_ptr<AbMethodRequest> previous, std::shared_ptr<KivRip> binding,
-                 std::shared_ptr<LayoutDir> layout, std::shared_ptr<JobDir> job, std::shared_ptr<LocationPages> pages);
+    ReqKivSeparationRip(int printerNo, const std::shared_ptr<AbJobStructure>& structure,
+                        std::shared_ptr<AbMethodRequest> previous, std::shared_ptr<KivRip> binding,
+                        std::shared_ptr<LayoutDir> layout, std::shared_ptr<JobDir> job,
+                        std::shared_ptr<LocationPages> pages);
 
-    int execute() override;
-    MethodKind getMethodKind() const override { return MethodKind::KivAppRip; }
-    std::shared_ptr<LocationPages> getLocation() const { return i_lctnAppPages; }
+    MethodKind getMethodKind() const override { return Kind.kind; }
+    std::shared_ptr<LocationPages> getLocation() const { return i_lctnPages; }
 
     void notifyPageChanged(int page) override;
     void notifyPercentChanged(int percent) override;
-    void notifyReadPercentChanged(int percent) override;
 
 protected:
     QString _getProgressKey() const override;
     void _initProgressContents() override;
-    bool _setStart() override;
-    void _setFinish(int result) override;
+    int _callEngine() override;
 
 private:
-    const std::shared_ptr<LocationPages> i_lctnAppPages;
-    int i_idxPhase = IDX_READ;
-    Rows i_rows;
+    const std::shared_ptr<LocationPages> i_lctnPages;
 };
 
-class ReqKivRipRip final : public AbRipJobRequest
-{
-public:
-    static constexpr int IDX_READ = 0;
-    static constexpr int IDX_RENDER = 1;
-    static constexpr int MAX_PROGRESS = 2;
-    static constexpr const char* PROGRESS_KEY = "KivRipRIP{0}";
+namespace separationrips {
+extern const SeparationRipKind AppRip;
+extern const SeparationRipKind RipRip;
+} // namespace separationrips
 
-    ReqKivRipRip(int printerNo, const std::shared_ptr<AbJobStructure>& structure,
-                 std::shared_ptr<AbMethodRequest> previous, std::shared_ptr<KivRip> binding,
-                 std::shared_ptr<LayoutDir> layout, std::shared_ptr<JobDir> job, std::shared_ptr<LocationPages> pages);
+// The RIP of an application-separation job: the render row counts against the job's page total.
+using ReqKivAppRip = ReqKivSeparationRip<separationrips::AppRip>;
+// The RIP of a RIP-separation job: a page counter without total.
+using ReqKivRipRip = ReqKivSeparationRip<separationrips::RipRip>;
 
-    int execute() override;
-    MethodKind getMethodKind() const override { return MethodKind::KivRipRip; }
-    std::shared_ptr<LocationPages> getLocation() const { return i_lctnRipPages; }
-
-    void notifyPageChanged(int page) override;
-    void notifyPercentChanged(int percent) override;
-    void notifyReadPercentChanged(int percent) override;
-
-protected:
-    QString _getProgressKey() const override;
-    void _initProgressContents() override;
-    bool _setStart() override;
-    void _setFinish(int result) override;
-
-private:
-    const std::shared_ptr<LocationPages> i_lctnRipPages;
-    int i_idxPhase = IDX_READ;
-    Rows i_rows;
-};
+extern template class ReqKivSeparationRip<separationrips::AppRip>;
+extern template class ReqKivSeparationRip<separationrips::RipRip>;
 
 // The RIP of one tile into the tile's own RIP document: rows read and render without
 // counters; every read percent is shown and the render row starts when reading reaches 100.

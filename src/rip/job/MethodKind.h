@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <initializer_list>
+
 namespace rip {
 
 // The kind of step a method request performs. Every request class answers its own kind; the
@@ -32,28 +35,54 @@ enum class MethodKind {
     VxlPrint,                 // ReqVxlPrint
 };
 
+// A set of request kinds, written as the list of its kinds.
+class MethodKindSet
+{
+public:
+    constexpr MethodKindSet() = default;
+    constexpr MethodKindSet(std::initializer_list<MethodKind> kinds)
+    {
+        for (const MethodKind k : kinds)
+            i_bits |= bit(k);
+    }
+    constexpr bool contains(MethodKind k) const { return (i_bits & bit(k)) != 0; }
+
+private:
+    static constexpr std::uint32_t bit(MethodKind k) { return std::uint32_t(1) << unsigned(k); }
+    std::uint32_t i_bits = 0;
+};
+
 namespace MethodKinds {
 
 // ReqKivColorRip and its white-plate subclass.
+inline constexpr MethodKindSet COLOR_RIP{MethodKind::KivColorRip, MethodKind::KivWhiteGenerateRip};
+// ReqKivColorRipPrint and its white-plate subclass.
+inline constexpr MethodKindSet COLOR_RIP_PRINT{MethodKind::KivColorRipPrint, MethodKind::KivWhiteGenerateRipPrint};
+// ReqColorPagesPrint and its page-layer subclass.
+inline constexpr MethodKindSet COLOR_PAGES_PRINT{MethodKind::ColorPagesPrint, MethodKind::PageLayerPrint};
+// ReqAnywherePrint and its job-layer subclass.
+inline constexpr MethodKindSet ANYWHERE_PRINT{MethodKind::AnywherePrint, MethodKind::JobLayerPrint};
+
 constexpr bool isColorRip(MethodKind k)
 {
-    return k == MethodKind::KivColorRip || k == MethodKind::KivWhiteGenerateRip;
+    return COLOR_RIP.contains(k);
 }
-// ReqKivColorRipPrint and its white-plate subclass.
+
 constexpr bool isColorRipPrint(MethodKind k)
 {
-    return k == MethodKind::KivColorRipPrint || k == MethodKind::KivWhiteGenerateRipPrint;
+    return COLOR_RIP_PRINT.contains(k);
 }
-// ReqColorPagesPrint and its page-layer subclass.
+
 constexpr bool isColorPagesPrint(MethodKind k)
 {
-    return k == MethodKind::ColorPagesPrint || k == MethodKind::PageLayerPrint;
+    return COLOR_PAGES_PRINT.contains(k);
 }
-// ReqAnywherePrint and its job-layer subclass.
+
 constexpr bool isAnywherePrint(MethodKind k)
 {
-    return k == MethodKind::AnywherePrint || k == MethodKind::JobLayerPrint;
+    return ANYWHERE_PRINT.contains(k);
 }
+
 // The RIP steps of a printer (they run under the RIP permit).
 constexpr bool isRip(MethodKind k)
 {

@@ -78,177 +78,79 @@ void AbPrintRequestRows::notifyPercentChanged(int percent)
         r->notifyPercent(percent);
 }
 
-// --- pages of a colour layout and generated plates
+// --- the call table
 
-ReqColorPagesPrint::ReqColorPagesPrint(int printerNo, const std::shared_ptr<AbJobStructure>& structure,
-                                       std::shared_ptr<AbMethodRequest> previous,
-                                       std::shared_ptr<CommandPrint> binding, std::shared_ptr<LayoutDir> layout,
-                                       std::shared_ptr<LocationPages> pages, std::shared_ptr<CutInfo> cut,
-                                       std::shared_ptr<AbPropOutPort> port, int copy, int copies)
-    : AbPrintRequestRows(printerNo, structure, std::move(previous), std::move(binding), std::move(layout),
-                         std::move(port), copy, copies)
-    , i_lctnPages(std::move(pages))
-    , i_infCut(std::move(cut))
-{
-    _initProgressContents();
-}
+namespace printcalls {
 
-QString ReqColorPagesPrint::_getProgressKey() const
-{
-    return RequestRun::folderKey(PROGRESS_KEY, i_dirLay);
-}
+//                                        kind                          progress key          layer row apart  location missing  with cut information              without
+const PrintCall<LocationPages> ColorPagesPrint{MethodKind::ColorPagesPrint, "ColorPagesPrn{0}", false, false, "location", &CommandPrint::colorPagesPrint, nullptr};
+const PrintCall<LocationPages> PageLayerPrint{MethodKind::PageLayerPrint, "ColorPagesPrn{0}", true, false, "location", &CommandPrint::pageLayerPrint, nullptr};
+const PrintCall<LocationPages> AppPagesPrint{MethodKind::AppPagesPrint, "AppPagesPrn{0}", false, false, "location", nullptr, &CommandPrint::appPagesPrint};
+const PrintCall<LocationPages> RipPagesPrint{MethodKind::RipPagesPrint, "RipPagesPrn{0}", false, false, "location", nullptr, &CommandPrint::ripPagesPrint};
+const PrintCall<LocationPanel> PanelPrint{MethodKind::PanelPrint, "PanelPrn{0}", false, false, "location", nullptr, &CommandPrint::panelPrint};
+const PrintCall<LocationJobs> AnywherePrint{MethodKind::AnywherePrint, "AnywherePrn{0}", false, true, "location", &CommandPrint::anywherePrint, nullptr};
+const PrintCall<LocationJobs> JobLayerPrint{MethodKind::JobLayerPrint, "AnywherePrn{0}", true, true, "location", &CommandPrint::jobLayerPrint, nullptr};
+const PrintCall<LocationTiles> TileAnywherePrint{MethodKind::TileAnywherePrint, "TileAnywherePrn{0}", false, true, "tile location", &CommandPrint::tileAnywherePrint, nullptr};
 
-int ReqColorPagesPrint::_callLibrary(CommandPrint& print)
-{
-    PrintDocs d(_getAppEnvClone(), need(i_dirLay, "layout"));
-    return print.colorPagesPrint(*d.env, *d.layout, *d.print, need(i_lctnPages, "location"),
-                                 need(i_infCut, "cut information"), need(i_propPort, "port settings"));
-}
+} // namespace printcalls
 
-ReqPageLayerPrint::ReqPageLayerPrint(int printerNo, const std::shared_ptr<AbJobStructure>& structure,
-                                     std::shared_ptr<AbMethodRequest> previous,
-                                     std::shared_ptr<CommandPrint> binding, std::shared_ptr<LayoutDir> layout,
-                                     std::shared_ptr<LocationPages> pages, std::shared_ptr<CutInfo> cut,
-                                     std::shared_ptr<AbPropOutPort> port, int copy, int copies)
-    : ReqColorPagesPrint(printerNo, structure, std::move(previous), std::move(binding), std::move(layout),
-                         std::move(pages), std::move(cut), std::move(port), copy, copies)
-{
-    _initProgressContents();
-}
+// --- a request of a row
 
-std::shared_ptr<IfProgressRow> ReqPageLayerPrint::_newRow() const
-{
-    return ProgressRows::layerPrn(_isSeparate());
-}
-
-int ReqPageLayerPrint::_callLibrary(CommandPrint& print)
-{
-    PrintDocs d(_getAppEnvClone(), need(i_dirLay, "layout"));
-    return print.pageLayerPrint(*d.env, *d.layout, *d.print, need(i_lctnPages, "location"),
-                                need(i_infCut, "cut information"), need(i_propPort, "port settings"));
-}
-
-// --- separations and panels
-
-ReqAppPagesPrint::ReqAppPagesPrint(int printerNo, const std::shared_ptr<AbJobStructure>& structure,
+template <class Location, const PrintCall<Location>& Call>
+ReqPrint<Location, Call>::ReqPrint(int printerNo, const std::shared_ptr<AbJobStructure>& structure,
                                    std::shared_ptr<AbMethodRequest> previous, std::shared_ptr<CommandPrint> binding,
-                                   std::shared_ptr<LayoutDir> layout, std::shared_ptr<LocationPages> pages,
-                                   std::shared_ptr<AbPropOutPort> port, int copy, int copies)
-    : AbPrintRequestRows(printerNo, structure, std::move(previous), std::move(binding), std::move(layout),
-                         std::move(port), copy, copies)
-    , i_lctnPages(std::move(pages))
-{
-    _initProgressContents();
-}
-
-QString ReqAppPagesPrint::_getProgressKey() const
-{
-    return RequestRun::folderKey(PROGRESS_KEY, i_dirLay);
-}
-
-int ReqAppPagesPrint::_callLibrary(CommandPrint& print)
-{
-    PrintDocs d(_getAppEnvClone(), need(i_dirLay, "layout"));
-    return print.appPagesPrint(*d.env, *d.layout, *d.print, need(i_lctnPages, "location"),
-                               need(i_propPort, "port settings"));
-}
-
-ReqRipPagesPrint::ReqRipPagesPrint(int printerNo, const std::shared_ptr<AbJobStructure>& structure,
-                                   std::shared_ptr<AbMethodRequest> previous, std::shared_ptr<CommandPrint> binding,
-                                   std::shared_ptr<LayoutDir> layout, std::shared_ptr<LocationPages> pages,
-                                   std::shared_ptr<AbPropOutPort> port, int copy, int copies)
-    : AbPrintRequestRows(printerNo, structure, std::move(previous), std::move(binding), std::move(layout),
-                         std::move(port), copy, copies)
-    , i_lctnPages(std::move(pages))
-{
-    _initProgressContents();
-}
-
-QString ReqRipPagesPrint::_getProgressKey() const
-{
-    return RequestRun::folderKey(PROGRESS_KEY, i_dirLay);
-}
-
-int ReqRipPagesPrint::_callLibrary(CommandPrint& print)
-{
-    PrintDocs d(_getAppEnvClone(), need(i_dirLay, "layout"));
-    return print.ripPagesPrint(*d.env, *d.layout, *d.print, need(i_lctnPages, "location"),
-                               need(i_propPort, "port settings"));
-}
-
-ReqPanelPrint::ReqPanelPrint(int printerNo, const std::shared_ptr<AbJobStructure>& structure,
-                             std::shared_ptr<AbMethodRequest> previous, std::shared_ptr<CommandPrint> binding,
-                             std::shared_ptr<LayoutDir> layout, std::shared_ptr<LocationPanel> panel,
-                             std::shared_ptr<AbPropOutPort> port, int copy, int copies)
-    : AbPrintRequestRows(printerNo, structure, std::move(previous), std::move(binding), std::move(layout),
-                         std::move(port), copy, copies)
-    , i_lctnPanel(std::move(panel))
-{
-    _initProgressContents();
-}
-
-QString ReqPanelPrint::_getProgressKey() const
-{
-    return RequestRun::folderKey(PROGRESS_KEY, i_dirLay);
-}
-
-int ReqPanelPrint::_callLibrary(CommandPrint& print)
-{
-    PrintDocs d(_getAppEnvClone(), need(i_dirLay, "layout"));
-    return print.panelPrint(*d.env, *d.layout, *d.print, need(i_lctnPanel, "location"),
-                            need(i_propPort, "port settings"));
-}
-
-// --- jobs placed anywhere
-
-ReqAnywherePrint::ReqAnywherePrint(int printerNo, const std::shared_ptr<AbJobStructure>& structure,
-                                   std::shared_ptr<AbMethodRequest> previous, std::shared_ptr<CommandPrint> binding,
-                                   std::shared_ptr<LayoutDir> layout, std::shared_ptr<LocationJobs> jobs,
-                                   std::shared_ptr<CutInfo> cut, std::shared_ptr<AbPropOutPort> port, int copy,
-                                   int copies)
-    : AbPrintRequestRows(printerNo, structure, previous, std::move(binding), std::move(layout), std::move(port),
-                         copy, copies)
-    , i_lctnJobs(std::move(jobs))
+                                   std::shared_ptr<LayoutDir> layout, std::shared_ptr<Location> location,
+                                   std::shared_ptr<CutInfo> cut, std::shared_ptr<AbPropOutPort> port, int copy, int copies)
+    : AbPrintRequestRows(printerNo, structure, previous, std::move(binding), std::move(layout), std::move(port), copy,
+                         copies)
+    , i_location(std::move(location))
     , i_infCut(std::move(cut))
     , i_bHadPrevious(previous != nullptr)
 {
     _initProgressContents();
 }
 
-QString ReqAnywherePrint::_getProgressKey() const
-{
-    return RequestRun::folderKey(PROGRESS_KEY, i_dirLay);
-}
-
-int ReqAnywherePrint::_callLibrary(CommandPrint& print)
-{
-    PrintDocs d(_getAppEnvClone(), need(i_dirLay, "layout"));
-    return print.anywherePrint(*d.env, *d.layout, *d.print, need(i_lctnJobs, "location"),
-                               need(i_infCut, "cut information"), need(i_propPort, "port settings"));
-}
-
-ReqJobLayerPrint::ReqJobLayerPrint(int printerNo, const std::shared_ptr<AbJobStructure>& structure,
+template <class Location, const PrintCall<Location>& Call>
+ReqPrint<Location, Call>::ReqPrint(int printerNo, const std::shared_ptr<AbJobStructure>& structure,
                                    std::shared_ptr<AbMethodRequest> previous, std::shared_ptr<CommandPrint> binding,
-                                   std::shared_ptr<LayoutDir> layout, std::shared_ptr<LocationJobs> jobs,
-                                   std::shared_ptr<CutInfo> cut, std::shared_ptr<AbPropOutPort> port, int copy,
-                                   int copies)
-    : ReqAnywherePrint(printerNo, structure, std::move(previous), std::move(binding), std::move(layout),
-                       std::move(jobs), std::move(cut), std::move(port), copy, copies)
+                                   std::shared_ptr<LayoutDir> layout, std::shared_ptr<Location> location,
+                                   std::shared_ptr<AbPropOutPort> port, int copy, int copies)
+    : ReqPrint(printerNo, structure, std::move(previous), std::move(binding), std::move(layout), std::move(location),
+               nullptr, std::move(port), copy, copies)
 {
-    _initProgressContents();
 }
 
-std::shared_ptr<IfProgressRow> ReqJobLayerPrint::_newRow() const
+template <class Location, const PrintCall<Location>& Call>
+QString ReqPrint<Location, Call>::_getProgressKey() const
 {
-    return ProgressRows::layerPrn(_isSeparate());
+    return RequestRun::folderKey(Call.progressKey, i_dirLay);
 }
 
-int ReqJobLayerPrint::_callLibrary(CommandPrint& print)
+template <class Location, const PrintCall<Location>& Call>
+std::shared_ptr<IfProgressRow> ReqPrint<Location, Call>::_newRow() const
+{
+    return Call.layerRow ? ProgressRows::layerPrn(_isSeparate()) : ProgressRows::cmdPrn(_isSeparate());
+}
+
+template <class Location, const PrintCall<Location>& Call>
+int ReqPrint<Location, Call>::_callLibrary(CommandPrint& print)
 {
     PrintDocs d(_getAppEnvClone(), need(i_dirLay, "layout"));
-    return print.jobLayerPrint(*d.env, *d.layout, *d.print, need(i_lctnJobs, "location"),
-                               need(i_infCut, "cut information"), need(i_propPort, "port settings"));
+    if (Call.withCut)
+        return (print.*Call.withCut)(*d.env, *d.layout, *d.print, need(i_location, Call.location),
+                                     need(i_infCut, "cut information"), need(i_propPort, "port settings"));
+    return (print.*Call.withoutCut)(*d.env, *d.layout, *d.print, need(i_location, Call.location),
+                                    need(i_propPort, "port settings"));
 }
+
+template class ReqPrint<LocationPages, printcalls::ColorPagesPrint>;
+template class ReqPrint<LocationPages, printcalls::PageLayerPrint>;
+template class ReqPrint<LocationPages, printcalls::AppPagesPrint>;
+template class ReqPrint<LocationPages, printcalls::RipPagesPrint>;
+template class ReqPrint<LocationPanel, printcalls::PanelPrint>;
+template class ReqPrint<LocationJobs, printcalls::AnywherePrint>;
+template class ReqPrint<LocationJobs, printcalls::JobLayerPrint>;
+template class ReqPrint<LocationTiles, printcalls::TileAnywherePrint>;
 
 // --- tiles
 
@@ -288,30 +190,6 @@ int ReqTilePrint::_callLibrary(CommandPrint& print)
     return print.tilePrint(*d.env, *d.layout, *d.print, need(i_lctnTiles, "tile location"),
                            need(i_infCut, "cut information"), need(i_propPort, "port settings"), i_ptTile.x(),
                            i_ptTile.y());
-}
-
-ReqTileAnywherePrint::ReqTileAnywherePrint(int printerNo, const std::shared_ptr<AbJobStructure>& structure,
-                                           std::shared_ptr<AbMethodRequest> previous,
-                                           std::shared_ptr<CommandPrint> binding, std::shared_ptr<LayoutDir> layout,
-                                           std::shared_ptr<LocationTiles> tiles, std::shared_ptr<CutInfo> cut,
-                                           std::shared_ptr<AbPropOutPort> port, int copy, int copies)
-    : AbTilePrintJobRequest(printerNo, structure, previous, std::move(binding), std::move(layout), std::move(tiles),
-                            std::move(cut), std::move(port), copy, copies)
-    , i_bHadPrevious(previous != nullptr)
-{
-    _initProgressContents();
-}
-
-QString ReqTileAnywherePrint::_getProgressKey() const
-{
-    return RequestRun::folderKey(PROGRESS_KEY, i_dirLay);
-}
-
-int ReqTileAnywherePrint::_callLibrary(CommandPrint& print)
-{
-    PrintDocs d(_getAppEnvClone(), need(i_dirLay, "layout"));
-    return print.tileAnywherePrint(*d.env, *d.layout, *d.print, need(i_lctnTiles, "tile location"),
-                                   need(i_infCut, "cut information"), need(i_propPort, "port settings"));
 }
 
 } // namespace rip

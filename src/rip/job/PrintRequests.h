@@ -12,6 +12,9 @@ namespace rip {
 
 class CommandPrint;
 class CutInfo;
+class XmlEnv;
+class XmlLayout;
+class XmlPrint;
 class LocationJobs;
 class LocationPages;
 class LocationPanel;
@@ -42,147 +45,89 @@ protected:
     Rows i_rows;
 };
 
-class ReqColorPagesPrint : public AbPrintRequestRows
+// What tells one print request from another: its kind, the pattern of its progress key, its
+// row, what its location is called when it is missing and its call of the print library, with
+// the cut information or without (the other is null). The rows are in PrintRequests.cpp.
+template <class Location>
+struct PrintCall
+{
+    using WithCut = int (CommandPrint::*)(const XmlEnv&, XmlLayout&, XmlPrint&, Location&, CutInfo&, AbPropOutPort&);
+    using WithoutCut = int (CommandPrint::*)(const XmlEnv&, XmlLayout&, XmlPrint&, Location&, AbPropOutPort&);
+
+    MethodKind kind;
+    const char* progressKey;
+    // The row of a layer print (else the row of a print).
+    bool layerRow;
+    // The row is drawn apart when an earlier request comes before it.
+    bool apart;
+    const char* location;
+    WithCut withCut;
+    WithoutCut withoutCut;
+};
+
+// A print request of one row of the call table.
+template <class Location, const PrintCall<Location>& Call>
+class ReqPrint final : public AbPrintRequestRows
 {
 public:
-    static constexpr const char* PROGRESS_KEY = "ColorPagesPrn{0}";
+    ReqPrint(int printerNo, const std::shared_ptr<AbJobStructure>& structure, std::shared_ptr<AbMethodRequest> previous,
+             std::shared_ptr<CommandPrint> binding, std::shared_ptr<LayoutDir> layout, std::shared_ptr<Location> location,
+             std::shared_ptr<CutInfo> cut, std::shared_ptr<AbPropOutPort> port, int copy, int copies);
+    // A call without cut information.
+    ReqPrint(int printerNo, const std::shared_ptr<AbJobStructure>& structure, std::shared_ptr<AbMethodRequest> previous,
+             std::shared_ptr<CommandPrint> binding, std::shared_ptr<LayoutDir> layout, std::shared_ptr<Location> location,
+             std::shared_ptr<AbPropOutPort> port, int copy, int copies);
 
-    ReqColorPagesPrint(int printerNo, const std::shared_ptr<AbJobStructure>& structure,
-                       std::shared_ptr<AbMethodRequest> previous, std::shared_ptr<CommandPrint> binding,
-                       std::shared_ptr<LayoutDir> layout, std::shared_ptr<LocationPages> pages,
-                       std::shared_ptr<CutInfo> cut, std::shared_ptr<AbPropOutPort> port, int copy, int copies);
-
-    MethodKind getMethodKind() const override { return MethodKind::ColorPagesPrint; }
-    std::shared_ptr<LocationPages> getLocation() const { return i_lctnPages; }
+    MethodKind getMethodKind() const override { return Call.kind; }
+    std::shared_ptr<Location> getLocation() const { return i_location; }
     std::shared_ptr<CutInfo> getCutInfo() const { return i_infCut; }
     std::shared_ptr<AbPropOutPort> getPortProperty() const { return i_propPort; }
 
 protected:
     QString _getProgressKey() const override;
-    int _callLibrary(CommandPrint& print) override;
-
-    const std::shared_ptr<LocationPages> i_lctnPages;
-    const std::shared_ptr<CutInfo> i_infCut;
-};
-
-// The print of a generated white or special-colour plate.
-class ReqPageLayerPrint final : public ReqColorPagesPrint
-{
-public:
-    ReqPageLayerPrint(int printerNo, const std::shared_ptr<AbJobStructure>& structure,
-                      std::shared_ptr<AbMethodRequest> previous, std::shared_ptr<CommandPrint> binding,
-                      std::shared_ptr<LayoutDir> layout, std::shared_ptr<LocationPages> pages,
-                      std::shared_ptr<CutInfo> cut, std::shared_ptr<AbPropOutPort> port, int copy, int copies);
-
-    MethodKind getMethodKind() const override { return MethodKind::PageLayerPrint; }
-
-protected:
     std::shared_ptr<IfProgressRow> _newRow() const override;
     int _callLibrary(CommandPrint& print) override;
-};
-
-class ReqAppPagesPrint final : public AbPrintRequestRows
-{
-public:
-    static constexpr const char* PROGRESS_KEY = "AppPagesPrn{0}";
-
-    ReqAppPagesPrint(int printerNo, const std::shared_ptr<AbJobStructure>& structure,
-                     std::shared_ptr<AbMethodRequest> previous, std::shared_ptr<CommandPrint> binding,
-                     std::shared_ptr<LayoutDir> layout, std::shared_ptr<LocationPages> pages,
-                     std::shared_ptr<AbPropOutPort> port, int copy, int copies);
-
-    MethodKind getMethodKind() const override { return MethodKind::AppPagesPrint; }
-    std::shared_ptr<LocationPages> getLocation() const { return i_lctnPages; }
-
-protected:
-    QString _getProgressKey() const override;
-    int _callLibrary(CommandPrint& print) override;
+    bool _isSeparate() const override { return Call.apart && i_bHadPrevious; }
 
 private:
-    const std::shared_ptr<LocationPages> i_lctnPages;
-};
-
-class ReqRipPagesPrint final : public AbPrintRequestRows
-{
-public:
-    static constexpr const char* PROGRESS_KEY = "RipPagesPrn{0}";
-
-    ReqRipPagesPrint(int printerNo, const std::shared_ptr<AbJobStructure>& structure,
-                     std::shared_ptr<AbMethodRequest> previous, std::shared_ptr<CommandPrint> binding,
-                     std::shared_ptr<LayoutDir> layout, std::shared_ptr<LocationPages> pages,
-                     std::shared_ptr<AbPropOutPort> port, int copy, int copies);
-
-    MethodKind getMethodKind() const override { return MethodKind::RipPagesPrint; }
-    std::shared_ptr<LocationPages> getLocation() const { return i_lctnPages; }
-
-protected:
-    QString _getProgressKey() const override;
-    int _callLibrary(CommandPrint& print) override;
-
-private:
-    const std::shared_ptr<LocationPages> i_lctnPages;
-};
-
-class ReqPanelPrint final : public AbPrintRequestRows
-{
-public:
-    static constexpr const char* PROGRESS_KEY = "PanelPrn{0}";
-
-    ReqPanelPrint(int printerNo, const std::shared_ptr<AbJobStructure>& structure,
-                  std::shared_ptr<AbMethodRequest> previous, std::shared_ptr<CommandPrint> binding,
-                  std::shared_ptr<LayoutDir> layout, std::shared_ptr<LocationPanel> panel,
-                  std::shared_ptr<AbPropOutPort> port, int copy, int copies);
-
-    MethodKind getMethodKind() const override { return MethodKind::PanelPrint; }
-    std::shared_ptr<LocationPanel> getLocation() const { return i_lctnPanel; }
-
-protected:
-    QString _getProgressKey() const override;
-    int _callLibrary(CommandPrint& print) override;
-
-private:
-    const std::shared_ptr<LocationPanel> i_lctnPanel;
-};
-
-// The jobs of a layout placed anywhere; its row is drawn apart after an earlier request.
-class ReqAnywherePrint : public AbPrintRequestRows
-{
-public:
-    static constexpr const char* PROGRESS_KEY = "AnywherePrn{0}";
-
-    ReqAnywherePrint(int printerNo, const std::shared_ptr<AbJobStructure>& structure,
-                     std::shared_ptr<AbMethodRequest> previous, std::shared_ptr<CommandPrint> binding,
-                     std::shared_ptr<LayoutDir> layout, std::shared_ptr<LocationJobs> jobs,
-                     std::shared_ptr<CutInfo> cut, std::shared_ptr<AbPropOutPort> port, int copy, int copies);
-
-    MethodKind getMethodKind() const override { return MethodKind::AnywherePrint; }
-    std::shared_ptr<LocationJobs> getLocation() const { return i_lctnJobs; }
-    std::shared_ptr<CutInfo> getCutInfo() const { return i_infCut; }
-
-protected:
-    QString _getProgressKey() const override;
-    int _callLibrary(CommandPrint& print) override;
-    bool _isSeparate() const override { return i_bHadPrevious; }
-
-    const std::shared_ptr<LocationJobs> i_lctnJobs;
+    const std::shared_ptr<Location> i_location;
     const std::shared_ptr<CutInfo> i_infCut;
     const bool i_bHadPrevious;
 };
 
-class ReqJobLayerPrint final : public ReqAnywherePrint
-{
-public:
-    ReqJobLayerPrint(int printerNo, const std::shared_ptr<AbJobStructure>& structure,
-                     std::shared_ptr<AbMethodRequest> previous, std::shared_ptr<CommandPrint> binding,
-                     std::shared_ptr<LayoutDir> layout, std::shared_ptr<LocationJobs> jobs,
-                     std::shared_ptr<CutInfo> cut, std::shared_ptr<AbPropOutPort> port, int copy, int copies);
+// The call table's rows.
+namespace printcalls {
+extern const PrintCall<LocationPages> ColorPagesPrint;
+extern const PrintCall<LocationPages> PageLayerPrint;
+extern const PrintCall<LocationPages> AppPagesPrint;
+extern const PrintCall<LocationPages> RipPagesPrint;
+extern const PrintCall<LocationPanel> PanelPrint;
+extern const PrintCall<LocationJobs> AnywherePrint;
+extern const PrintCall<LocationJobs> JobLayerPrint;
+extern const PrintCall<LocationTiles> TileAnywherePrint;
+} // namespace printcalls
 
-    MethodKind getMethodKind() const override { return MethodKind::JobLayerPrint; }
+// The pages of a colour layout.
+using ReqColorPagesPrint = ReqPrint<LocationPages, printcalls::ColorPagesPrint>;
+// The print of a generated white or special-colour plate.
+using ReqPageLayerPrint = ReqPrint<LocationPages, printcalls::PageLayerPrint>;
+using ReqAppPagesPrint = ReqPrint<LocationPages, printcalls::AppPagesPrint>;
+using ReqRipPagesPrint = ReqPrint<LocationPages, printcalls::RipPagesPrint>;
+using ReqPanelPrint = ReqPrint<LocationPanel, printcalls::PanelPrint>;
+// The jobs of a layout placed anywhere; its row is drawn apart after an earlier request.
+using ReqAnywherePrint = ReqPrint<LocationJobs, printcalls::AnywherePrint>;
+using ReqJobLayerPrint = ReqPrint<LocationJobs, printcalls::JobLayerPrint>;
+// The tiles placed anywhere, printed as one set; drawn apart after an earlier request.
+using ReqTileAnywherePrint = ReqPrint<LocationTiles, printcalls::TileAnywherePrint>;
 
-protected:
-    std::shared_ptr<IfProgressRow> _newRow() const override;
-    int _callLibrary(CommandPrint& print) override;
-};
+extern template class ReqPrint<LocationPages, printcalls::ColorPagesPrint>;
+extern template class ReqPrint<LocationPages, printcalls::PageLayerPrint>;
+extern template class ReqPrint<LocationPages, printcalls::AppPagesPrint>;
+extern template class ReqPrint<LocationPages, printcalls::RipPagesPrint>;
+extern template class ReqPrint<LocationPanel, printcalls::PanelPrint>;
+extern template class ReqPrint<LocationJobs, printcalls::AnywherePrint>;
+extern template class ReqPrint<LocationJobs, printcalls::JobLayerPrint>;
+extern template class ReqPrint<LocationTiles, printcalls::TileAnywherePrint>;
 
 // The base of the tile prints: the tile location and the cut information.
 class AbTilePrintJobRequest : public AbPrintRequestRows
@@ -224,28 +169,6 @@ protected:
 private:
     const QPoint i_ptTile;
     const QList<QPoint> i_ptTile_v;
-};
-
-// The tiles placed anywhere, printed as one set; drawn apart after an earlier request.
-class ReqTileAnywherePrint final : public AbTilePrintJobRequest
-{
-public:
-    static constexpr const char* PROGRESS_KEY = "TileAnywherePrn{0}";
-
-    ReqTileAnywherePrint(int printerNo, const std::shared_ptr<AbJobStructure>& structure,
-                         std::shared_ptr<AbMethodRequest> previous, std::shared_ptr<CommandPrint> binding,
-                         std::shared_ptr<LayoutDir> layout, std::shared_ptr<LocationTiles> tiles,
-                         std::shared_ptr<CutInfo> cut, std::shared_ptr<AbPropOutPort> port, int copy, int copies);
-
-    MethodKind getMethodKind() const override { return MethodKind::TileAnywherePrint; }
-
-protected:
-    QString _getProgressKey() const override;
-    int _callLibrary(CommandPrint& print) override;
-    bool _isSeparate() const override { return i_bHadPrevious; }
-
-private:
-    const bool i_bHadPrevious;
 };
 
 } // namespace rip

@@ -14,12 +14,9 @@
 #include "rip/job/AbRipJobRequest.h"
 #include "rip/job/AbTileJobRequest.h"
 #include "rip/job/IfPageCountReceiver.h"
-#include "rip/job/PrintOnlyStructures.h"
-#include "rip/job/RipOnlyStructures.h"
-#include "rip/job/RipPrintStructures.h"
+#include "rip/job/CommandStructures.h"
 #include "rip/job/StrctKivSpool.h"
 #include "rip/job/StrctVxlPrint.h"
-#include "rip/job/TileStructures.h"
 #include "rip/literal/JobStatLiteral.h"
 #include "rip/properties/AccessXml.h"
 #include "rip/properties/PropAppValue.h"
@@ -97,7 +94,8 @@ public:
     std::atomic<int> told{-1};
 };
 
-enum class Chain { RipPrintCut, RipOnly, PrintOnly, Spool, SpoolRipSep, TilePrint, TileRipOnly, TileRipPrint, Vxl, LocalOnly };
+enum class Chain { RipPrintCut, RipOnly, PrintOnly, Spool, SpoolRipSep, TilePrint, TileRipOnly, TileRipPrint, Vxl, LocalOnly,
+                   PlateRipOnly, PlateRipPrint };
 enum class Cancel { None, Queued, Running };
 
 struct Row
@@ -212,6 +210,18 @@ protected:
         case Chain::RipOnly:
             run.structure = std::make_shared<rip::StrctKivColorRipOnly>(ROLL, key, run.job, layout);
             add("rip", std::make_shared<FakeRip>("rip", MethodKind::KivColorRip, i_rec, script("rip"), run.structure, prev, layout, run.job));
+            break;
+        case Chain::PlateRipOnly:
+            run.structure = std::make_shared<rip::StrctKivWhiteGenerateRipOnly>(ROLL, key, run.job, layout);
+            add("rip", std::make_shared<FakeRip>("rip", MethodKind::KivWhiteGenerateRip, i_rec, script("rip"), run.structure, prev, layout, run.job));
+            break;
+        case Chain::PlateRipPrint:
+            run.structure = std::make_shared<rip::StrctKivWhiteGenerateRIP_Print>(ROLL, key, layout);
+            add("rip", std::make_shared<FakeRip>("rip", MethodKind::KivWhiteGenerateRip, i_rec, script("rip"), run.structure, prev, layout, run.job));
+            for (int copy = 1; copy <= row.copies; ++copy) {
+                const QString print = QStringLiteral("print%1").arg(copy);
+                add(print, std::make_shared<FakePrint>(print, MethodKind::PageLayerPrint, i_rec, script(print), run.structure, prev, layout, copy, row.copies));
+            }
             break;
         case Chain::LocalOnly:
             run.structure = std::make_shared<rip::StrctKivColorRipOnly>(ROLL, key, run.job, layout);

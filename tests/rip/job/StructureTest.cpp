@@ -22,6 +22,22 @@ void twoTiles(rip::JobDir& job)
     job.getEditParam()->setTilePrintTile(std::make_shared<rip::XmlEdit::TileList>(rip::XmlEdit::TileList{{1, 1}, {2, 1}}));
 }
 
+// The plate pages written before a plate RIP; the stored RIP document of a plate RIP that
+// succeeded lists its single page.
+void threePlates(rip::JobDir& job)
+{
+    const std::shared_ptr<rip::XmlRip> rip = job.getRipInfo();
+    rip->setPages(std::make_shared<QList<qint32>>(QList<qint32>{1, 2, 3}));
+    EXPECT_TRUE(job.saveRipInfo(rip));
+}
+
+void onePageStored(rip::JobDir& job)
+{
+    const auto saved = std::dynamic_pointer_cast<rip::XmlRip>(rip::AccessXml::loadProperty(job.getDir() + QStringLiteral("/RipInfo.xml")));
+    ASSERT_TRUE(saved && saved->getPages());
+    EXPECT_EQ(*saved->getPages(), QList<qint32>{1});
+}
+
 } // namespace
 
 TEST_F(StructureTest, ChainAndOutcomeGiveTheJobsStatusMessagesAndRipData)
@@ -84,6 +100,11 @@ TEST_F(StructureTest, ChainAndOutcomeGiveTheJobsStatusMessagesAndRipData)
              EXPECT_DOUBLE_EQ(scale->getWidth(), 50.0);
              EXPECT_DOUBLE_EQ(scale->getHeight(), 100.0);
          }},
+        {"plate RIP only keeps one page", Chain::PlateRipOnly, 1, {}, Cancel::None, "", JobStatLiteral::IDX_JOB_STANDBY,
+         {"I IJ1_JOB040_RIP_START|%n", "I IJ1_JOB041_RIP_FINISH|%n"}, true, threePlates, onePageStored},
+        {"plate RIP and layer print keeps one page", Chain::PlateRipPrint, 1, {}, Cancel::None, "", printed,
+         {"I IJ1_JOB040_RIP_START|%n", "I IJ1_JOB041_RIP_FINISH|%n", "I IJ2_JOB130_LAYER_START|%n|1",
+          "I IJ2_JOB131_LAYER_FINISH|%n|1"}, true, threePlates, onePageStored},
         {"print with delete flag 1 removes the job", Chain::PrintOnly, 1, {}, Cancel::None, "", -1,
          {"I IJ2_JOB050_CMD_START|%n|1", "I IJ2_JOB051_CMD_FINISH|%n|1"}, false, {}, {}, 1},
         {"print with delete flags 4 and 8 keeps the job", Chain::PrintOnly, 1, {}, Cancel::None, "", printed,

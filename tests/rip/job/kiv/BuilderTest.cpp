@@ -2,12 +2,9 @@
 
 #include "rip/dir/ClDirControler.h"
 #include "rip/instance/ClassUtil.h"
-#include "rip/job/PrintOnlyStructures.h"
-#include "rip/job/RipOnlyStructures.h"
-#include "rip/job/RipPrintStructures.h"
+#include "rip/job/CommandStructures.h"
 #include "rip/job/StrctKivSpool.h"
 #include "rip/job/StrctVxlPrint.h"
-#include "rip/job/TileStructures.h"
 #include "rip/properties/CutInfo.h"
 #include "rip/properties/XmlEdit.h"
 #include "rip/properties/XmlPrint.h"

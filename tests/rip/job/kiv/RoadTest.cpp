@@ -36,12 +36,15 @@
 #include "support/TestSupport.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QDebug>
 #include <QThread>
 
 #include <cstdio>
+#include <functional>
 #include <QDir>
 #include <QDirIterator>
+#include <QRegularExpression>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
@@ -329,6 +332,8 @@ TEST_F(RoadTest, SpooledJobsKnowTheirTruePageSize)
     };
     setMedia(false, 500.0, 0.0, 0.0);
     rip::ClDirControler& store = *rip::ClDirControler::getInstance();
+    // The printer data of the first job, printed again below as a printer-data file.
+    QByteArray stream;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString key = spoolFile(QString::fromLatin1(c.name), c.bytes);
@@ -712,6 +717,244 @@ TEST_F(RoadTest, DISABLED_ChildRoadOfTheIntakeKillTest)
                 && rip::JobControler::getInstance().getExecutingJobCount() == 0;
         },
         600000));
+}
+
+} // namespace
+
+namespace {
+
+// The bytes the road writes for a few fixed jobs: the printer data each print sends and the
+// files each job keeps, by their SHA-1, as this road wrote them with Ghostscript and lcms2 on
+// the build machine. However the structures and requests of a run are put together, a job
+// prints and is stored byte for byte as before.
+class SameBytesRoadTest : public RoadTest
+{
+protected:
+    // "name sha-1" of each file of a folder, by name; the documents (XML and property files and
+    // their backups) without what differs from run to run: the times the steps took, the dates,
+    // the keys made of the time and the test's folder.
+    QStringList digests(const QString& folder) const
+    {
+        static const QRegularExpression took(QStringLiteral("(name=\"time\\w*\">\\s*<long>)\\d+"));
+        static const QRegularExpression key(QStringLiteral("\\d{8}_\\d{6}_\\d{3}"));
+        static const QRegularExpression date(QStringLiteral("<date>\\d+</date>"));
+        QStringList lines;
+        for (const QFileInfo& f : QDir(folder).entryInfoList(QDir::Files, QDir::Name)) {
+            QByteArray bytes = testsupport::readFile(f.filePath());
+            if (QDir::match({QStringLiteral("*.xml*"), QStringLiteral("*.properties*")}, f.fileName())) {
+                QString text = QString::fromUtf8(bytes);
+                text.replace(i_dir.path(), QStringLiteral("<test>"));
+                text.replace(took, QStringLiteral("\\1<time>"));
+                text.replace(key, QStringLiteral("<key>"));
+                text.replace(date, QStringLiteral("<date/>"));
+                bytes = text.toUtf8();
+            }
+            const QByteArray sha = QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
+            lines << f.fileName() + QLatin1Char(' ') + QString::fromLatin1(sha.toHex());
+        }
+        return lines;
+    }
+
+    // The printer data written since the last call, one line per file in the order written;
+    // the folder is emptied. The bytes of the last file go into last.
+    QStringList takePrinted(QByteArray* last = nullptr)
+    {
+        QStringList lines;
+        for (const QFileInfo& f : QDir(outDir()).entryInfoList(QDir::Files, QDir::Time | QDir::Reversed)) {
+            const QByteArray bytes = testsupport::readFile(f.filePath());
+            const QByteArray sha = QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
+            lines << QStringLiteral("printed ") + QString::fromLatin1(sha.toHex());
+            if (last)
+                *last = bytes;
+            EXPECT_TRUE(QFile::remove(f.filePath()));
+        }
+        return lines;
+    }
+
+    // A page of w x h points: cyan, a magenta band, a grey ramp and a line of text.
+    static QByteArray page(int w, int h)
+    {
+        return enginetest::postScript(
+            w, h,
+            {QStringLiteral("1 0 0 0 setcmykcolor 0 0 %1 %2 rectfill 0 1 0 0 setcmykcolor 0 0 %1 %3 rectfill\n"
+                            "0 1 9 { dup 0.1 mul 0 0 0 4 -1 roll setcmykcolor %4 mul %3 %4 %3 rectfill } for\n"
+                            "/Times-Roman 12 selectfont 0 0 0 1 setcmykcolor 4 4 moveto (Road) show")
+                 .arg(w)
+                 .arg(h)
+                 .arg(h / 3)
+                 .arg(w / 10)});
+    }
+};
+
+TEST_F(SameBytesRoadTest, EachKindOfJobPrintsAndIsStoredByteForByteAsBefore)
+{
+    rip::ClDirControler& store = *rip::ClDirControler::getInstance();
+    rip::JobControler& road = rip::JobControler::getInstance();
+    setMedia(false, 500.0, 0.0, 0.0);
+    struct Case {
+        const char* name;
+        const char* file;
+        int w;
+        int h;
+        std::function<bool(const std::shared_ptr<rip::JobDir>&, const std::shared_ptr<rip::LayoutDir>&)> run;
+        QStringList expected;
+    };
+    const auto tile = [](const std::shared_ptr<rip::JobDir>& job, const std::shared_ptr<rip::LayoutDir>& layout) {
+        constexpr double MM = 25.4 / 72.0;
+        rip::XmlEdit& e = *job->getEditParam();
+        e.setTiling(true);
+        e.setTileScanDivision(2);
+        e.setTileFeedDivision(2);
+        auto columns = loctest::shared(rip::XmlEdit::DoubleArray(rip::XmlEdit::MAX_TILE_DIV));
+        (*columns)[0] = 160 * MM;
+        (*columns)[1] = 128 * MM;
+        auto rows = loctest::shared(rip::XmlEdit::DoubleArray(rip::XmlEdit::MAX_TILE_DIV));
+        (*rows)[0] = 96 * MM;
+        (*rows)[1] = 120 * MM;
+        e.setTileScanPositions(columns);
+        e.setTileFeedPositions(rows);
+        e.setTileWorkSize(loctest::shared(cmn::RectDouble(0.0, 0.0, 288 * MM, 216 * MM)));
+        e.setTileRotates(loctest::shared(rip::XmlEdit::TileRotateTable{{0, 0}, {0, 0}}));
+        e.setTileOverlap(5.0);
+        e.setTileOverlapLeft(true);
+        e.setTileOverlapRight(true);
+        auto list = std::make_shared<rip::XmlEdit::TileList>();
+        rip::PositionJob& position = layout->getLayoutParam()->getPosition(0);
+        for (int r = 1; r <= 2; ++r) {
+            for (int c = 1; c <= 2; ++c) {
+                position.addTile(QPoint(c, r), cmn::PtDouble(120.0 * (c - 1), 90.0 * (r - 1)));
+                list->append(QPoint(c, r));
+            }
+        }
+        e.setTilePrintTile(list);
+        return job->saveEditParam() && layout->saveLayoutParam()
+            && rip::JobControler::getInstance().startTileRIP_Print(layout, 1);
+    };
+    const Case cases[] = {
+        {"colour", "colour.ps", 144, 72, [&](auto&, auto& layout) { return road.startColorPagesRIP_Print(layout, 1); },
+         {"status 26",
+          "printed 27d3cb3dfa973c1089fd07a1e68173fab9ba2ef1",
+          "EditParam.xml 3d964dc3d0ad288c39a5299c7556c0c0d6f30b0f",
+          "EditParam.xml.bak 3d964dc3d0ad288c39a5299c7556c0c0d6f30b0f",
+          "JobDir.properties efcad14184990f08a02c1bb6d7d528c67c5499ab",
+          "JobDir.properties.bak efcad14184990f08a02c1bb6d7d528c67c5499ab",
+          "Preview_001.jpeg d164b515403be2f834891dbd7e473f43b92c9dd5",
+          "RipInfo.xml a295d767c520a09492d77e91dba4f69093256ae4",
+          "RipInfo.xml.bak a295d767c520a09492d77e91dba4f69093256ae4",
+          "Rip_001.bin a8f56aab2d83507f60aba6a998440a87f4d206e1",
+          "SpoolInfo.xml f3328d3c8740c8a9f65df98154052e33d63ccdaf",
+          "SpoolInfo.xml.bak f3328d3c8740c8a9f65df98154052e33d63ccdaf",
+          "SpotInput.properties 9c0b37b363d34fde7fbe37d6ee8dda236e47f3ec",
+          "SpotInput.properties.bak 9c0b37b363d34fde7fbe37d6ee8dda236e47f3ec",
+          "Thumbnail_001.jpeg 451b4e9877377ad3bf8189008788dcdf2ae8f140",
+          "colour.ps 9e21a5b2daff3fcc527192e5068d57337abda9a9",
+          "page000.ppx 7cf0047297edac9bdd3b8df33667332cd1e38879"}},
+        {"copies", "copies.ps", 72, 144, [&](auto&, auto& layout) { return road.startColorPagesRIP_Print(layout, 3); },
+         {"status 26",
+          "printed abe5c27e9d367b32f28651f5516ebd61732b4568",
+          "EditParam.xml 9bebb2f548a78da36949adb868aea7f895eb8a10",
+          "EditParam.xml.bak 9bebb2f548a78da36949adb868aea7f895eb8a10",
+          "JobDir.properties 11048e5ba8238da6931d65c30237818250340ca7",
+          "JobDir.properties.bak 11048e5ba8238da6931d65c30237818250340ca7",
+          "Preview_001.jpeg f3bfd633972f32497de0945c9b22762e09cd76a1",
+          "RipInfo.xml bb0555327819003e2efcd9a81c51c1758f5f661a",
+          "RipInfo.xml.bak bb0555327819003e2efcd9a81c51c1758f5f661a",
+          "Rip_001.bin 9a798786992e16c2d3337e4c94d1b271e990b2b8",
+          "SpoolInfo.xml 65119551156e43d4e54e00e1a86c5d6e02cd08d7",
+          "SpoolInfo.xml.bak 65119551156e43d4e54e00e1a86c5d6e02cd08d7",
+          "SpotInput.properties 9c0b37b363d34fde7fbe37d6ee8dda236e47f3ec",
+          "SpotInput.properties.bak 9c0b37b363d34fde7fbe37d6ee8dda236e47f3ec",
+          "Thumbnail_001.jpeg 50b10643b5ba0a738bcbad5d10ffec395a9e3f71",
+          "copies.ps bacbd35c603d150f974aa4da432f0835aab0667e",
+          "page000.ppx dff839e6105a5ad4b1e9f44823bd2e2996a5c692"}},
+        {"ripped and printed at once", "once.ps", 100, 50,
+         [&](auto& job, auto& layout) { return road.startColorRIPnPrint(job, layout, 2); },
+         {"status 26",
+          "printed 0d33b79568be99d66934210e02e264ba2f75b2a5",
+          "EditParam.xml 8950dbb7d4163cdc2cb1f86ef13db76ba52c5e10",
+          "EditParam.xml.bak 8950dbb7d4163cdc2cb1f86ef13db76ba52c5e10",
+          "JobDir.properties 55e0e5536cd7c83a10d2263422aba65248f9abfd",
+          "JobDir.properties.bak 55e0e5536cd7c83a10d2263422aba65248f9abfd",
+          "Preview_001.jpeg 3714fb684e3ce10a92fdab9604dae6f8aeb9e438",
+          "RipInfo.xml 03e679cce0500f7b5b8ae8b19c318f83c7526e22",
+          "RipInfo.xml.bak 03e679cce0500f7b5b8ae8b19c318f83c7526e22",
+          "SpoolInfo.xml 2e5b9d7fb4f86f6504f40de02f7502fcb76d2c77",
+          "SpoolInfo.xml.bak 2e5b9d7fb4f86f6504f40de02f7502fcb76d2c77",
+          "SpotInput.properties 9c0b37b363d34fde7fbe37d6ee8dda236e47f3ec",
+          "SpotInput.properties.bak 9c0b37b363d34fde7fbe37d6ee8dda236e47f3ec",
+          "Thumbnail_001.jpeg 5d8d6e74824797e0156c0db8fea1919884640593",
+          "once.ps fc88ce471d094d7d895996239feafbcf92c196e0",
+          "page000.ppx 51b5347b4e4341531f7351c09a0dc3baf3242d18"}},
+        {"tiled", "tiled.ps", 288, 216, tile,
+         {"status 26",
+          "printed 3c429e4622ec5569f89db4c449871a414ee2c7d2",
+          "EditParam.xml 1eb38e4da79b78a99ce0afadc2683c857e8f5b40",
+          "EditParam.xml.bak 1eb38e4da79b78a99ce0afadc2683c857e8f5b40",
+          "JobDir.properties 964c9ae42de7f9e8050d25419e2292489bbbe484",
+          "JobDir.properties.bak 964c9ae42de7f9e8050d25419e2292489bbbe484",
+          "Preview_001.jpeg 707d4e58ce246ab8c768e1ea83371a163cfd3b4c",
+          "RipInfo.xml 8c23afc99bc9dd8bc3d6f6eff417926c663b4420",
+          "RipInfo.xml.bak 8c23afc99bc9dd8bc3d6f6eff417926c663b4420",
+          "SpoolInfo.xml 9b057ca3d3876e1b828a6218687efcec3d92706b",
+          "SpoolInfo.xml.bak 9b057ca3d3876e1b828a6218687efcec3d92706b",
+          "SpotInput.properties 9c0b37b363d34fde7fbe37d6ee8dda236e47f3ec",
+          "SpotInput.properties.bak 9c0b37b363d34fde7fbe37d6ee8dda236e47f3ec",
+          "Thumbnail_001.jpeg e022efc5888531d899fd5eb8ee29ad461ca9b760",
+          "TileInfo_01_01.xml 44ba00caaeda01fe238adffecbe361ecd444f43a",
+          "TileInfo_01_01.xml.bak 44ba00caaeda01fe238adffecbe361ecd444f43a",
+          "TileInfo_01_02.xml e8577e8db62d8b09b631818c795e06819cca6e1b",
+          "TileInfo_01_02.xml.bak e8577e8db62d8b09b631818c795e06819cca6e1b",
+          "TileInfo_02_01.xml c283db091053e15832efd0b30e8283b52dde8f73",
+          "TileInfo_02_01.xml.bak c283db091053e15832efd0b30e8283b52dde8f73",
+          "TileInfo_02_02.xml 6bb93ca0b7119479ce9489a18a0c69f6779198ec",
+          "TileInfo_02_02.xml.bak 6bb93ca0b7119479ce9489a18a0c69f6779198ec",
+          "Tile_01_01.bin 072b85a374a6a56b7a34c763dc5f4736541f78ff",
+          "Tile_01_02.bin cdd84123c37302c1951676afb4f69527b8fd7c56",
+          "Tile_02_01.bin a7736ce48baf961c26b6f139265652070a59756f",
+          "Tile_02_02.bin b255bb0d1b2d6454515fbecc5721604ad33895ad",
+          "page000.ppx 289bf6c32a2b0fa2fcab5dee185523ceac83e3ca",
+          "tiled.ps 992491739f5887e4948ca951cfeb120baf6ba018"}},
+    };
+    // The printer data of the first job, printed again below as a printer-data file.
+    QByteArray stream;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString key = spoolFile(QString::fromLatin1(c.file), page(c.w, c.h));
+        ASSERT_FALSE(key.isEmpty()) << i_msgs->keys().join(' ').toStdString();
+        const std::shared_ptr<rip::JobDir> job = store.getJobDir(key);
+        const std::shared_ptr<rip::LayoutDir> layout = store.getLayoutDir(job->getLayoutDir());
+        ASSERT_TRUE(layout);
+        ASSERT_TRUE(c.run(job, layout));
+        ASSERT_TRUE(idle());
+        const QStringList written = QStringList{QStringLiteral("status %1").arg(store.getJobStatus(key))}
+            + takePrinted(stream.isEmpty() ? &stream : nullptr) + digests(job->getDir());
+        EXPECT_EQ(written, c.expected) << i_msgs->keys().join(' ').toStdString() << "\n\""
+                                       << written.join(QStringLiteral("\",\n\"")).toStdString() << '"';
+    }
+
+    // A printer-data file from the data hot folder: sent as it is, stored as it came.
+    const std::optional<qint32> hotNo = hot().getNewVxlPort();
+    ASSERT_TRUE(hotNo.has_value());
+    ASSERT_TRUE(hot().addFolder(ROLL, *hotNo, 3, QStringLiteral("RollData"), QStringLiteral("RollData")));
+    ASSERT_FALSE(stream.isEmpty());
+    drop(hotRoot() + QStringLiteral("/RollData"), QStringLiteral("banner.vxl"), stream);
+    rip::VxDirControler& vxl = *rip::VxDirControler::getInstance();
+    ASSERT_TRUE(waitUntil([&] { return vxl.getJobKeySet().size() == 1; }, 30000)) << i_msgs->keys().join(' ').toStdString();
+    const std::shared_ptr<rip::JobDir> job = vxl.getJobDir(vxl.getJobKeySet().first());
+    ASSERT_TRUE(job);
+    ASSERT_TRUE(road.startVxlPrint(job, 2));
+    ASSERT_TRUE(idle());
+    const QStringList written = QStringList{QStringLiteral("status %1").arg(vxl.getJobStatus(job->getSubDir()))}
+        + takePrinted() + digests(job->getDir());
+    const QStringList expected{"status 26",
+                               "printed 27d3cb3dfa973c1089fd07a1e68173fab9ba2ef1",
+                               "JobDir.properties 5c18a07a31b9faaec906b6a2c45965fdaf80e249",
+                               "JobDir.properties.bak 5c18a07a31b9faaec906b6a2c45965fdaf80e249",
+                               "VxlInfo.xml 7974da56de865d3cf766625746324ec9ca5029ed",
+                               "VxlInfo.xml.bak 7974da56de865d3cf766625746324ec9ca5029ed",
+                               "banner.vxl 27d3cb3dfa973c1089fd07a1e68173fab9ba2ef1"};
+    EXPECT_EQ(written, expected) << i_msgs->keys().join(' ').toStdString() << "\n\""
+                                 << written.join(QStringLiteral("\",\n\"")).toStdString() << '"';
 }
 
 } // namespace
