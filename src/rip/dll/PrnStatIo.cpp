@@ -5,7 +5,7 @@
 #include "platform/include/ZvkPrnStat3.h"
 #include "rip/dll/NativeLibrary.h"
 #include "rip/dll/OutPortQuery.h"
-#include "rip/logging/PrnStatLogger.h"
+#include "rip/logging/ProgramLoggers.h"
 #include "rip/printer/AbPrnStat.h"
 #include "rip/printer/AbPrnStatControler.h"
 #include "rip/printer/PrnStatControlers.h"

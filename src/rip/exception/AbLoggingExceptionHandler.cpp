@@ -12,7 +12,7 @@
 #include "rip/epilogue/Epilogue.h"
 #include "rip/job/JobControler.h"
 #include "rip/localize/MsgLocalizer.h"
-#include "rip/logging/AppLogger.h"
+#include "rip/logging/ProgramLoggers.h"
 #include "rip/logging/FoundationEnv.h"
 #include "rip/notification/MsgIssue.h"
 #include "rip/stat/AppStat.h"

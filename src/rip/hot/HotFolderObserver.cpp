@@ -14,7 +14,7 @@
 #include "rip/io/FileOperation.h"
 #include "rip/job/JobControler.h"
 #include "rip/localize/MsgLocalizer.h"
-#include "rip/logging/AppLogger.h"
+#include "rip/logging/ProgramLoggers.h"
 #include "rip/properties/PropHotFolder.h"
 #include "rip/properties/XmlEnv.h"
 #include "rip/stat/AppStat.h"

@@ -7,7 +7,7 @@
 #include "rip/io/FileOperation.h"
 #include "rip/resource/ResourceLiteral.h"
 #include "rip/localize/MsgLocalizer.h"
-#include "rip/logging/AppLogger.h"
+#include "rip/logging/ProgramLoggers.h"
 #include "rip/properties/PropVersion.h"
 #include "rip/properties/XmlEnv.h"
 
