@@ -3,7 +3,7 @@
 #include "cmn/util/MessageFormat.h"
 #include "rip/env/EnvClasses.h"
 #include "rip/adjust/AdjustClasses.h"
-#include "rip/adjust/PrintAreaControlers.h"
+#include "rip/adjust/AdjustControlers.h"
 #include "rip/condition/AbEditableConditionControler.h"
 #include "rip/condition/ConditionClasses.h"
 #include "rip/condition/ConditionTabClasses.h"

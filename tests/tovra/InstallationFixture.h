@@ -5,11 +5,8 @@
 // ports, status and commands made afresh for each test.
 
 #include "rip/adjust/AdjustStoreScope.h"
-#include "rip/condition/ApConditionControlers.h"
-#include "rip/condition/ClConditionControlers.h"
+#include "rip/condition/ConditionControlers.h"
 #include "rip/condition/ConditionClasses.h"
-#include "rip/condition/RpConditionControlers.h"
-#include "rip/condition/VxConditionControlers.h"
 #include "rip/db/ProfileDbClasses.h"
 #include "rip/db/ProfileDbFixture.h"
 #include "rip/hot/AbHotControler.h"

@@ -1,7 +1,6 @@
 #include "rip/adjust/AdjustClasses.h"
 
-#include "rip/adjust/ClColorAdjustControlers.h"
-#include "rip/adjust/SpColorAdjustControlers.h"
+#include "rip/adjust/AdjustControlers.h"
 #include "rip/instance/ClassUtil.h"
 
 namespace rip {

@@ -110,8 +110,8 @@ protected:
     ConditionMap i_propCnd_m;
     mutable QRecursiveMutex i_lockCnd;
 
-    template <class C>
-    friend class AbConditionControlers;
+    template <class C, bool UpgradeOnLoad>
+    friend class ConditionControlers;
 };
 
 } // namespace rip

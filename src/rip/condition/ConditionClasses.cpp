@@ -1,9 +1,6 @@
 #include "rip/condition/ConditionClasses.h"
 
-#include "rip/condition/ApConditionControlers.h"
-#include "rip/condition/ClConditionControlers.h"
-#include "rip/condition/RpConditionControlers.h"
-#include "rip/condition/VxConditionControlers.h"
+#include "rip/condition/ConditionControlers.h"
 #include "rip/instance/ClassUtil.h"
 #include "rip/literal/MethodLiteral.h"
 

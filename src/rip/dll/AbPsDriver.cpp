@@ -1,6 +1,6 @@
 #include "rip/dll/AbPsDriver.h"
 
-#include "rip/logging/PrinterDriverLogger.h"
+#include "rip/logging/ProgramLoggers.h"
 
 namespace rip {
 

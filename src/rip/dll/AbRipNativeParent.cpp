@@ -9,7 +9,7 @@
 #include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/dll/IfProgressObserver.h"
 #include "rip/localize/MsgLocalizer.h"
-#include "rip/logging/AppLogger.h"
+#include "rip/logging/ProgramLoggers.h"
 #include "rip/notification/MsgIssue.h"
 
 #include <QList>

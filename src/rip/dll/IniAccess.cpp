@@ -2,7 +2,7 @@
 
 #include "platform/include/ZvkIni3.h"
 #include "rip/dll/NativeLibrary.h"
-#include "rip/logging/AppLogger.h"
+#include "rip/logging/ProgramLoggers.h"
 
 #include <QMutex>
 

@@ -5,7 +5,7 @@
 #include "cmn/lang/INTEGER.h"
 #include "platform/include/ZvkFileIo3.h"
 #include "rip/dll/NativeLibrary.h"
-#include "rip/logging/FileIoLogger.h"
+#include "rip/logging/ProgramLoggers.h"
 
 #include <QMutex>
 

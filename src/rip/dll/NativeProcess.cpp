@@ -4,7 +4,7 @@
 #include "cmn/lang/LONG.h"
 #include "platform/include/ZvkProc3.h"
 #include "rip/dll/NativeLibrary.h"
-#include "rip/logging/ProcessLogger.h"
+#include "rip/logging/ProgramLoggers.h"
 
 #include <QMutex>
 

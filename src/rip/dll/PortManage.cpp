@@ -2,7 +2,7 @@
 
 #include "platform/include/ZvkPortMgr3.h"
 #include "rip/dll/NativeLibrary.h"
-#include "rip/logging/PrnStatLogger.h"
+#include "rip/logging/ProgramLoggers.h"
 #include "rip/port/PortRecords.h"
 
 #include <QMutex>

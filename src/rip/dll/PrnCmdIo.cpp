@@ -3,7 +3,7 @@
 #include "platform/include/ZvkPrnCmd3.h"
 #include "rip/dll/NativeLibrary.h"
 #include "rip/dll/OutPortQuery.h"
-#include "rip/logging/PrnCmdLogger.h"
+#include "rip/logging/ProgramLoggers.h"
 
 namespace rip {
 

@@ -6,7 +6,7 @@
 #include "rip/dll/IfPrnStatRecord.h"
 #include "rip/dll/NativeLibrary.h"
 #include "rip/dll/OutPortQuery.h"
-#include "rip/logging/PrnStatLogger.h"
+#include "rip/logging/ProgramLoggers.h"
 
 #include <QMutex>
 

@@ -9,7 +9,7 @@
 #include "platform/include/ZvkPdbAccs3.h"
 #include "rip/db/DbRecords.h"
 #include "rip/dll/NativeLibrary.h"
-#include "rip/logging/ProfileDbLogger.h"
+#include "rip/logging/ProgramLoggers.h"
 #include "rip/properties/XmlEnv.h"
 
 #include <QMutex>

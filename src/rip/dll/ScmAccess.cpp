@@ -3,7 +3,7 @@
 #include "cmn/lang/BOOLEAN.h"
 #include "platform/include/ZvkScmAccs3.h"
 #include "rip/dll/NativeLibrary.h"
-#include "rip/logging/ServiceLogger.h"
+#include "rip/logging/ProgramLoggers.h"
 
 #include <QMutex>
 

@@ -2,7 +2,7 @@
 
 #include "platform/include/ZvkScuCtrl3.h"
 #include "rip/dll/NativeLibrary.h"
-#include "rip/logging/AppLogger.h"
+#include "rip/logging/ProgramLoggers.h"
 #include "rip/properties/XmlEnv.h"
 
 #include <QMutex>

@@ -37,7 +37,7 @@
 #include "rip/instance/MainWindow.h"
 #include "rip/localize/MsgLocalizer.h"
 #include "rip/localize/LiteralLocalizer.h"
-#include "rip/logging/AppLogger.h"
+#include "rip/logging/ProgramLoggers.h"
 #include "rip/logging/FoundationEnv.h"
 #include "rip/main/ShellLayout.h"
 #include "rip/model/AbModelControler.h"

@@ -12,7 +12,7 @@
 #include "cmn/lang/Installed.h"
 #include "rip/instance/IfApplicationRun.h"
 #include "rip/localize/MsgLocalizer.h"
-#include "rip/logging/AppLogger.h"
+#include "rip/logging/ProgramLoggers.h"
 #include "rip/logging/FoundationEnv.h"
 #include "rip/notification/MsgIssue.h"
 #include "rip/stat/AppStat.h"

@@ -4,7 +4,7 @@
 #include "cmn/exception/ExceptionText.h"
 #include "cmn/logging/Level.h"
 #include "cmn/logging/Logger.h"
-#include "rip/logging/AppLogger.h"
+#include "rip/logging/ProgramLoggers.h"
 #include "rip/logging/FoundationEnv.h"
 
 #include <QMutex>

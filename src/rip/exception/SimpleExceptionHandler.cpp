@@ -3,7 +3,7 @@
 #include "cmn/exception/ExceptionText.h"
 #include "cmn/logging/Logger.h"
 #include "cmn/util/MessageFormat.h"
-#include "rip/logging/AppLogger.h"
+#include "rip/logging/ProgramLoggers.h"
 
 #include <QMutex>
 

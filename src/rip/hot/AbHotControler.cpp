@@ -15,7 +15,7 @@
 #include "rip/literal/MethodLiteral.h"
 #include "rip/literal/RegistryLiteral.h"
 #include "rip/localize/MsgLocalizer.h"
-#include "rip/logging/AppLogger.h"
+#include "rip/logging/ProgramLoggers.h"
 #include "rip/notification/MsgIssue.h"
 #include "rip/pcmaclan/PcMaclanControler.h"
 #include "rip/properties/PropHotFolder.h"

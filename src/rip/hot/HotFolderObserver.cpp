@@ -13,7 +13,7 @@
 #include "rip/instance/ClassUtil.h"
 #include "rip/io/FileOperation.h"
 #include "rip/localize/MsgLocalizer.h"
-#include "rip/logging/AppLogger.h"
+#include "rip/logging/ProgramLoggers.h"
 #include "rip/properties/PropHotFolder.h"
 #include "rip/properties/XmlEnv.h"
 #include "rip/stat/AppStat.h"

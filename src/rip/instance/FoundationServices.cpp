@@ -5,7 +5,7 @@
 #include "cmn/logging/IfAppLog.h"
 #include "cmn/util/IfMessageText.h"
 #include "rip/localize/MsgLocalizer.h"
-#include "rip/logging/AppLogger.h"
+#include "rip/logging/ProgramLoggers.h"
 #include "rip/notification/SoundIssue.h"
 
 namespace rip {

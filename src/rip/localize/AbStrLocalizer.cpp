@@ -6,7 +6,7 @@
 #include "rip/localize/AbVendorResourceBundle.h"
 #include "rip/localize/MissingResourceException.h"
 #include "rip/localize/PropertyResourceBundle.h"
-#include "rip/logging/AppLogger.h"
+#include "rip/logging/ProgramLoggers.h"
 #include "rip/logging/FoundationEnv.h"
 #include "rip/stat/AppStat.h"
 

@@ -3,7 +3,7 @@
 #include "cmn/logging/Level.h"
 #include "cmn/logging/Logger.h"
 #include "rip/localize/LiteralLocalizer.h"
-#include "rip/logging/AppLogger.h"
+#include "rip/logging/ProgramLoggers.h"
 #include "rip/logging/FoundationEnv.h"
 #include "rip/notification/HeadlessMsgPresenter.h"
 #include "rip/notification/SoundIssue.h"

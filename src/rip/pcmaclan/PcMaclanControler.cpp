@@ -11,7 +11,7 @@
 #include "rip/literal/PcMaclanLiteral.h"
 #include "rip/literal/RegistryLiteral.h"
 #include "rip/localize/MsgLocalizer.h"
-#include "rip/logging/AppLogger.h"
+#include "rip/logging/ProgramLoggers.h"
 #include "rip/logging/FoundationEnv.h"
 #include "rip/notification/MsgIssue.h"
 #include "rip/properties/PropHotFolder.h"

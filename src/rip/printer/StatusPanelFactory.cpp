@@ -6,14 +6,7 @@
 #include "rip/port/PortControler.h"
 #include "rip/printer/AbPrnStatControler.h"
 #include "rip/printer/general/AbGeneralPanel.h"
-#include "rip/printer/general/General010301.h"
-#include "rip/printer/general/General010401.h"
-#include "rip/printer/general/General010501.h"
-#include "rip/printer/general/General020301.h"
-#include "rip/printer/general/General020501.h"
-#include "rip/printer/heater/Heater010301.h"
-#include "rip/printer/heater/Heater010501.h"
-#include "rip/printer/heater/Heater040201.h"
+#include "rip/printer/heater/AbHeaterPanel.h"
 #include "rip/printer/ink/Ink010401.h"
 #include "rip/printer/ink/Ink010501.h"
 #include "rip/printer/ink/Ink030201.h"
@@ -48,46 +41,86 @@ PageMaker maker()
     };
 }
 
-// The page classes by name. A model whose page only hands its arguments on to the page of
-// another model (or to the base) is made as that page.
+// A page of the base class, given its model's rows (or heaters) before it is built.
+template <class Page, class Item>
+PageMaker maker(void (Page::*set)(QList<Item>), std::initializer_list<Item> items)
+{
+    return [set, list = QList<Item>(items)](const QString& name, QTabWidget* tab, IfStatusPanelParent* parent,
+                                            AbPrnStat* status, AbPropPrnSetup* setup,
+                                            std::shared_ptr<AbPropModel> model, std::shared_ptr<AbPropOutPort> port) {
+        auto* page = new Page(name, tab, parent, status, setup, std::move(model), std::move(port));
+        (page->*set)(list);
+        return page;
+    };
+}
+
+PageMaker general(std::initializer_list<AbGeneralPanel::ModelRow> rows)
+{
+    return maker(&AbGeneralPanel::setModelRows, rows);
+}
+
+PageMaker heater(std::initializer_list<int> heaters)
+{
+    return maker(&AbHeaterPanel::setHeaters, heaters);
+}
+
+// The page classes of the models. A row is a page class (named by its kind's prefix and the
+// code of the model it was written for, or a base class), how it is made, and the models whose
+// page of that kind is made as it: "General" + "010302" is made as General010301. A model
+// missing from a kind's rows has no page of that kind.
+struct PageRow
+{
+    const char* prefix;
+    const char* className;
+    PageMaker make;
+    std::initializer_list<const char*> codes;
+};
+
 const QHash<QString, PageMaker>& pageMakers()
 {
-    static const QHash<QString, PageMaker> c_makers = [] {
-        QHash<QString, PageMaker> m;
-        const auto add = [&m](const char* prefix, std::initializer_list<const char*> codes, const PageMaker& make) {
-            for (const char* code : codes)
-                m.insert(QString::fromLatin1(prefix) + QString::fromLatin1(code), make);
+    using Row = AbGeneralPanel::ModelRow;
+    const char* G = AbGeneralPanel::CLASS_PREFIX;
+    const char* I = AbInkPanel::CLASS_PREFIX;
+    const char* M = AbMediaPanel::CLASS_PREFIX;
+    const char* H = AbHeaterPanel::CLASS_PREFIX;
+    const int PRE = AbHeaterPanel::IDX_PRE;
+    const int PRN = AbHeaterPanel::IDX_PRN;
+    const int AFT = AbHeaterPanel::IDX_AFT;
+    const int EXT = AbHeaterPanel::IDX_EXT;
+    static const QHash<QString, PageMaker> c_makers = [&] {
+        const PageRow rows[] = {
+            {G, "General010301", general({Row::WIPING, Row::RUBBING}),
+             {"010301", "010302", "012201", "030201", "030202", "030203", "030204", "040201", "040202", "040203"}},
+            {G, "AbGeneralPanel", general({}),
+             {"013301", "013302", "013303", "050101", "050201", "060101", "060102", "060103", "060104", "060105",
+              "060106", "060201"}},
+            {G, "General010401", general({Row::HEAD_GAP}), {"010401", "020201", "020202", "020203", "070101"}},
+            {G, "General010501", general({Row::PRINTING_GAP}), {"010501", "010502"}},
+            {G, "General020301", general({Row::HEAD_GAP, Row::WIPING, Row::RUBBING}), {"020301"}},
+            {G, "General020501", general({Row::HEAD_GAP, Row::WIPING}), {"020501"}},
+
+            {I, "Ink040201", maker<Ink040201>(),
+             {"010301", "010302", "012201", "013301", "013303", "020301", "040201", "040202", "040203", "050101",
+              "050201", "060101", "060102", "060103", "060104", "060105", "060106", "060201"}},
+            {I, "Ink010401", maker<Ink010401>(), {"010401", "020201", "020202", "020203", "070101"}},
+            {I, "Ink010501", maker<Ink010501>(), {"010501", "010502", "013302", "020501"}},
+            {I, "Ink030201", maker<Ink030201>(), {"030201", "030202", "030203", "030204"}},
+
+            {M, "Media010201", maker<Media010201>(), {"010201"}},
+            {M, "AbMediaPanel", maker<AbMediaPanel>(),
+             {"010301", "010302", "010401", "012201", "020201", "020202", "020203", "020301", "050101", "050201",
+              "070101"}},
+            {M, "Media010501", maker<Media010501>(), {"010501", "010502", "013301", "013302", "013303", "020501"}},
+
+            {H, "Heater010301", heater({PRE, PRN}), {"010301", "010302"}},
+            {H, "Heater010501", heater({PRE, PRN, AFT, EXT}),
+             {"010501", "010502", "013301", "013302", "013303", "020501"}},
+            {H, "Heater040201", heater({PRN}), {"040201", "040202", "040203"}},
         };
-        const char* G = AbGeneralPanel::CLASS_PREFIX;
-        add(G, {"010301", "010302", "012201", "030201", "030202", "030203", "030204", "040201", "040202", "040203"},
-            maker<General010301>());
-        add(G, {"013301", "013302", "013303", "050101", "050201", "060101", "060102", "060103", "060104", "060105",
-                "060106", "060201"},
-            maker<AbGeneralPanel>());
-        add(G, {"010401", "020201", "020202", "020203", "070101"}, maker<General010401>());
-        add(G, {"010501", "010502"}, maker<General010501>());
-        add(G, {"020301"}, maker<General020301>());
-        add(G, {"020501"}, maker<General020501>());
-
-        const char* I = AbInkPanel::CLASS_PREFIX;
-        add(I, {"010301", "010302", "012201", "013301", "013303", "020301", "040201", "040202", "040203", "050101",
-                "050201", "060101", "060102", "060103", "060104", "060105", "060106", "060201"},
-            maker<Ink040201>());
-        add(I, {"010401", "020201", "020202", "020203", "070101"}, maker<Ink010401>());
-        add(I, {"010501", "010502", "013302", "020501"}, maker<Ink010501>());
-        add(I, {"030201", "030202", "030203", "030204"}, maker<Ink030201>());
-
-        const char* M = AbMediaPanel::CLASS_PREFIX;
-        add(M, {"010201"}, maker<Media010201>());
-        add(M, {"010301", "010302", "010401", "012201", "020201", "020202", "020203", "020301", "050101", "050201",
-                "070101"},
-            maker<AbMediaPanel>());
-        add(M, {"010501", "010502", "013301", "013302", "013303", "020501"}, maker<Media010501>());
-
-        const char* H = AbHeaterPanel::CLASS_PREFIX;
-        add(H, {"010301", "010302"}, maker<Heater010301>());
-        add(H, {"010501", "010502", "013301", "013302", "013303", "020501"}, maker<Heater010501>());
-        add(H, {"040201", "040202", "040203"}, maker<Heater040201>());
+        QHash<QString, PageMaker> m;
+        for (const PageRow& row : rows)
+            for (const char* code : row.codes)
+                m.insert(QString::fromLatin1(row.prefix) + QString::fromLatin1(code), row.make);
         return m;
     }();
     return c_makers;

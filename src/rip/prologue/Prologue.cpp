@@ -22,7 +22,7 @@
 #include "rip/localize/LiteralLocalizer.h"
 #include "rip/localize/MsgLocalizer.h"
 #include "rip/localize/ToolTipLocalizer.h"
-#include "rip/logging/AppLogger.h"
+#include "rip/logging/ProgramLoggers.h"
 #include "rip/logging/FoundationEnv.h"
 #include "rip/notification/MsgIssue.h"
 #include "rip/pcmaclan/PcMaclanControler.h"

@@ -7,7 +7,7 @@
 #include "cmn/util/MessageFormat.h"
 #include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/localize/MsgLocalizer.h"
-#include "rip/logging/AppLogger.h"
+#include "rip/logging/ProgramLoggers.h"
 #include "rip/logging/FoundationEnv.h"
 #include "rip/io/FileOperation.h"
 #include "rip/instance/MainWindow.h"

@@ -7,7 +7,7 @@
 #include "cmn/logging/Logger.h"
 #include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/localize/MsgLocalizer.h"
-#include "rip/logging/AppLogger.h"
+#include "rip/logging/ProgramLoggers.h"
 #include "rip/instance/MainWindow.h"
 #include "rip/notification/MsgIssue.h"
 #include "rip/properties/AbPrnDependXmlProperty.h"

@@ -1,7 +1,7 @@
 #include "rip/properties/CutInfo.h"
 
 #include "rip/adjust/CutControler.h"
-#include "rip/adjust/CutControlers.h"
+#include "rip/adjust/AdjustControlers.h"
 #include "rip/dir/AbDirControler.h"
 #include "rip/dir/JobDir.h"
 #include "rip/dir/LayoutDir.h"

@@ -2,7 +2,7 @@
 
 #include "cmn/logging/Logger.h"
 #include "cmn/util/MessageFormat.h"
-#include "rip/logging/AppLogger.h"
+#include "rip/logging/ProgramLoggers.h"
 #include "rip/printer/AbPrnStat.h"
 #include "rip/printer/AbPrnStatControler.h"
 #include "rip/properties/AbPropPrnSetup.h"

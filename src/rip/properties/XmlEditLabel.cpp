@@ -9,7 +9,7 @@
 #include "cmn/time/TimeCalc.h"
 #include "cmn/util/MessageFormat.h"
 #include "rip/adjust/DeviceAdjustControler.h"
-#include "rip/adjust/DeviceAdjustControlers.h"
+#include "rip/adjust/AdjustControlers.h"
 #include "rip/db/AbDeviceProfileControler.h"
 #include "rip/db/DeviceProfile.h"
 #include "rip/db/HalftoneGroup.h"

@@ -6,7 +6,7 @@
 #include "cmn/logging/Logger.h"
 #include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/io/FileOperation.h"
-#include "rip/logging/AppLogger.h"
+#include "rip/logging/ProgramLoggers.h"
 
 #include <QMutexLocker>
 #include <QRecursiveMutex>

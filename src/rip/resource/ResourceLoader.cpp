@@ -7,7 +7,7 @@
 #include "rip/instance/IfInstallation.h"
 #include "rip/resource/ResourceLiteral.h"
 #include "rip/localize/MsgLocalizer.h"
-#include "rip/logging/AppLogger.h"
+#include "rip/logging/ProgramLoggers.h"
 
 #include <QImageReader>
 #include <QMutex>

@@ -5,7 +5,7 @@
 #include "cmn/util/DecimalFormat.h"
 #include "cmn/util/MessageFormat.h"
 #include "rip/logging/FoundationEnv.h"
-#include "rip/logging/GcLogger.h"
+#include "rip/logging/ProgramLoggers.h"
 #include "rip/stat/IfHeapStatListener.h"
 #include "rip/stat/IfMemStatListener.h"
 

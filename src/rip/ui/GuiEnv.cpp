@@ -3,7 +3,7 @@
 #include "cmn/logging/Logger.h"
 #include "cmn/widgets/FormattedTextField.h"
 #include "rip/localize/MsgLocalizer.h"
-#include "rip/logging/AppLogger.h"
+#include "rip/logging/ProgramLoggers.h"
 #include "rip/notification/MsgIssue.h"
 #include "rip/properties/PropGui.h"
 

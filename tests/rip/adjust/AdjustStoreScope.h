@@ -4,13 +4,7 @@
 // environment document whose installation is a test folder, a model controller that knows the
 // printers a test registers, and registries that start and end without stores.
 
-#include "rip/adjust/ClColorAdjustControlers.h"
-#include "rip/adjust/ColorReplaceControlers.h"
-#include "rip/adjust/CutControlers.h"
-#include "rip/adjust/DeviceAdjustControlers.h"
-#include "rip/adjust/PrintAreaControlers.h"
-#include "rip/adjust/SpColorAdjustControlers.h"
-#include "rip/adjust/SpecialColorAdjustControlers.h"
+#include "rip/adjust/AdjustControlers.h"
 #include "rip/instance/Controlers.h"
 #include "rip/model/AbModelControler.h"
 #include "rip/model/PrinterEnv.h"

@@ -5,9 +5,7 @@
 
 #include "cmn/lang/STRING.h"
 #include "rip/adjust/AdjustClasses.h"
-#include "rip/adjust/CutControlers.h"
-#include "rip/adjust/DeviceAdjustControlers.h"
-#include "rip/adjust/PrintAreaControlers.h"
+#include "rip/adjust/AdjustControlers.h"
 #include "rip/literal/LiteralText.h"
 #include "rip/localize/LiteralLocalizer.h"
 #include "rip/instance/ClassUtil.h"

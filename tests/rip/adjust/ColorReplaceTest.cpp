@@ -3,7 +3,7 @@
 
 #include "AdjustFixture.h"
 
-#include "rip/adjust/ColorReplaceControlers.h"
+#include "rip/adjust/AdjustControlers.h"
 #include "rip/bmf/BmfUtil.h"
 #include "rip/db/InkItem.h"
 #include "rip/db/SpecialInksetItem.h"

@@ -3,8 +3,7 @@
 
 #include "AdjustFixture.h"
 
-#include "rip/adjust/ClColorAdjustControlers.h"
-#include "rip/adjust/SpColorAdjustControlers.h"
+#include "rip/adjust/AdjustControlers.h"
 #include "rip/db/DbRecords.h"
 #include "rip/properties/AbPropColorAdjust.h"
 #include "rip/properties/PropColorAdjustV1_2.h"

@@ -2,8 +2,7 @@
 
 #include "AdjustFixture.h"
 
-#include "rip/adjust/CutControlers.h"
-#include "rip/adjust/DeviceAdjustControlers.h"
+#include "rip/adjust/AdjustControlers.h"
 #include "rip/properties/PropCut.h"
 #include "rip/properties/PropCutObject.h"
 #include "rip/properties/PropDeviceAdjust.h"

@@ -3,10 +3,7 @@
 
 #include "AdjustFixture.h"
 
-#include "rip/adjust/ClColorAdjustControlers.h"
-#include "rip/adjust/ColorReplaceControlers.h"
-#include "rip/adjust/SpColorAdjustControlers.h"
-#include "rip/adjust/SpecialColorAdjustControlers.h"
+#include "rip/adjust/AdjustControlers.h"
 #include "rip/db/SpecialInksetItem.h"
 #include "rip/properties/AbPropCurve.h"
 #include "rip/literal/LiteralText.h"

@@ -1,7 +1,7 @@
 #include "BackupTestSupport.h"
 
 #include "rip/adjust/CutControler.h"
-#include "rip/adjust/CutControlers.h"
+#include "rip/adjust/AdjustControlers.h"
 #include "rip/properties/PropBackupJob.h"
 
 #include <QFile>

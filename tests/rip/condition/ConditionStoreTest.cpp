@@ -1,12 +1,9 @@
 // The condition stores of the four methods and their registries, over the profile database the
 // build made and a hot-folder controller that keeps its folders in memory.
 
-#include "rip/condition/ApConditionControlers.h"
-#include "rip/condition/ClConditionControlers.h"
+#include "rip/condition/ConditionControlers.h"
 #include "rip/condition/ConditionClasses.h"
 #include "rip/condition/IfConditionWindow.h"
-#include "rip/condition/RpConditionControlers.h"
-#include "rip/condition/VxConditionControlers.h"
 #include "rip/db/DbRecord.h"
 #include "rip/db/DbRecords.h"
 #include "rip/db/DeviceProfile.h"

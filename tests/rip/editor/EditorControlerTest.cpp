@@ -4,7 +4,7 @@
 #include "rip/adjust/CutControler.h"
 #include "rip/adjust/PrintAreaControler.h"
 #include "rip/condition/AbEditableConditionControler.h"
-#include "rip/condition/ClConditionControlers.h"
+#include "rip/condition/ConditionControlers.h"
 #include "rip/condition/ConditionClasses.h"
 #include "rip/condition/IfConditionWindow.h"
 #include "rip/localize/LiteralLocalizer.h"

@@ -4,7 +4,7 @@
 #include "EditorWindowSupport.h"
 
 #include "rip/adjust/DeviceAdjustControler.h"
-#include "rip/adjust/DeviceAdjustControlers.h"
+#include "rip/adjust/AdjustControlers.h"
 #include "rip/db/AbDeviceProfileControler.h"
 #include "rip/db/DbRecords.h"
 #include "rip/db/DeviceProfile.h"

@@ -3,7 +3,7 @@
 
 #include "SpoolRecorder.h"
 
-#include "rip/condition/ApConditionControlers.h"
+#include "rip/condition/ConditionControlers.h"
 #include "rip/condition/ConditionClasses.h"
 #include "rip/db/ProfileDbClasses.h"
 #include "rip/db/ProfileDbFixture.h"

@@ -7,7 +7,7 @@
 #include "cmn/logging/LevelFormatter.h"
 #include "cmn/logging/LogRecord.h"
 #include "cmn/logging/Logger.h"
-#include "rip/logging/AppLogger.h"
+#include "rip/logging/ProgramLoggers.h"
 #include "rip/logging/FoundationEnv.h"
 
 #include <QDir>

@@ -1,14 +1,12 @@
 #include "cmn/logging/FileHandler.h"
 #include "cmn/logging/Logger.h"
 #include "rip/logging/AbLogger.h"
-#include "rip/logging/AppLogger.h"
+#include "rip/logging/ProgramLoggers.h"
 #include "rip/logging/CutLogger.h"
-#include "rip/logging/GcLogger.h"
 #include "rip/logging/JobLogger.h"
 #include "rip/logging/LogCapture.h"
 #include "rip/logging/LoggerUtil.h"
 #include "rip/logging/PrintLogger.h"
-#include "rip/logging/ProcessLogger.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "cmn/logging/Logger.h"
 #include "cmn/util/SortedProperties.h"
-#include "rip/logging/AppLogger.h"
+#include "rip/logging/ProgramLoggers.h"
 #include "rip/logging/FoundationEnv.h"
 #include "rip/logging/JobLogger.h"
 #include "rip/logging/LoggerUtil.h"

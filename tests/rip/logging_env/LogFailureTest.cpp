@@ -1,8 +1,7 @@
 #include "cmn/logging/Logger.h"
 #include "rip/exception/SimpleExceptionHandler.h"
-#include "rip/logging/AppLogger.h"
+#include "rip/logging/ProgramLoggers.h"
 #include "rip/logging/FoundationEnv.h"
-#include "rip/logging/GcLogger.h"
 #include "rip/stat/MemStatControler.h"
 
 #include <gtest/gtest.h>

@@ -7,8 +7,7 @@
 
 #include "rip/dir/StoreTestSupport.h"
 
-#include "rip/adjust/CutControlers.h"
-#include "rip/adjust/DeviceAdjustControlers.h"
+#include "rip/adjust/AdjustControlers.h"
 #include "rip/db/AbDeviceProfileControler.h"
 #include "rip/db/CmykProfileControler.h"
 #include "rip/db/RgbProfileControler.h"

@@ -14,11 +14,10 @@
 #include "rip/ui/MmSpinnerEx.h"
 #include "rip/ui/MmSpinnerExPanel.h"
 #include "rip/ui/MsecSpinnerEx.h"
-#include "rip/ui/MsecSpinnerExPanelFactory.h"
+#include "rip/ui/ComponentFactory.h"
 #include "rip/ui/MsecSpinnerExPanel.h"
 #include "rip/ui/NumberSpinnerEx.h"
 #include "rip/ui/TimesSpinnerPanel.h"
-#include "rip/ui/TimesSpinnerPanelFactory.h"
 
 #include <QAction>
 #include <QLabel>

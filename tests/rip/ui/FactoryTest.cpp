@@ -23,7 +23,7 @@
 #include "cmn/action/ObservableAction.h"
 #include "rip/ui/MenuFactory.h"
 #include "rip/ui/MenuItemFactory.h"
-#include "rip/ui/NumberSpinnerFactory.h"
+#include "rip/ui/ComponentFactory.h"
 #include "rip/ui/PopupMenuFactory.h"
 #include "rip/ui/RadioButtonGroupFactory.h"
 #include "rip/ui/SliderFactory.h"

@@ -40,7 +40,7 @@
 #include "rip/literal/MethodLiteral.h"
 #include "rip/literal/OutPortLiteral.h"
 #include "rip/localize/MsgLocalizer.h"
-#include "rip/logging/AppLogger.h"
+#include "rip/logging/ProgramLoggers.h"
 #include "rip/main/AbMainWindowActions.h"
 #include "rip/main/table/AbJobTableModel.h"
 #include "rip/main/table/AbJobTabler.h"

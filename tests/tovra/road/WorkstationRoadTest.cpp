@@ -19,7 +19,7 @@
 #include "rip/adjust/ClColorAdjustControler.h"
 #include "rip/editor/AbJobEditor.h"
 #include "rip/adjust/DeviceAdjustControler.h"
-#include "rip/adjust/DeviceAdjustControlers.h"
+#include "rip/adjust/AdjustControlers.h"
 #include "rip/db/DeviceProfile.h"
 #include "rip/dir/LayoutDir.h"
 #include "rip/editor/EditorTabs.h"
@@ -1463,7 +1463,6 @@ TEST_F(HeadunitRoadTest, TheJobsOwnHeadUnitsAndDotSizesReachThePrintParametersAn
 
 #include "cmn/util/SortedProperties.h"
 #include "rip/adjust/ColorReplaceControler.h"
-#include "rip/adjust/ColorReplaceControlers.h"
 #include "rip/editor/color/replace/ReplaceGroup.h"
 #include "rip/editor/color/replace/ReplaceWorker.h"
 #include "rip/viewer/StrategicViewer.h"

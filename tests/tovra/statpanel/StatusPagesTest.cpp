@@ -445,6 +445,10 @@ TEST_F(StatusPanelTest, AdministratorRowsExistOnlyForAdministrators)
         {"020501", false, {"xf____830", "xf____310", "xf____317"}, 4},
         {"020501", true, {"xf____830", "xf____310", "xf____311", "xf____312", "xf____313", "xf____317", "xf____315"}, 6},
         {"010401", false, {"xf____830", "xf____310", "xf____317"}, 4},
+        {"020301",
+         true,
+         {"xf____830", "xf____310", "xf____311", "xf____312", "xf____313", "xf____317", "xf____315", "xf____316"},
+         6},
     };
     for (int i = 0; i < cases.size(); ++i)
         registerPrinter(i + 1, L(cases[i].model), true);

@@ -9,7 +9,7 @@
 #include "rip/properties/AbPropModel.h"
 #include "rip/properties/XmlPrint.h"
 #include "rip/ui/CheckBoxFactory.h"
-#include "rip/ui/NumberSpinnerExFactory.h"
+#include "rip/ui/ComponentFactory.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -14,7 +14,7 @@
 #include "rip/ui/CheckBoxFactory.h"
 #include "rip/ui/ComboBoxFactory.h"
 #include "rip/ui/LabelFactory.h"
-#include "rip/ui/NumberSpinnerExFactory.h"
+#include "rip/ui/ComponentFactory.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -18,7 +18,7 @@
 #include "rip/ui/ComboBoxFactory.h"
 #include "rip/ui/LabelFactory.h"
 #include "rip/ui/LengthSpinnerExPanelFactory.h"
-#include "rip/ui/NumberSpinnerExFactory.h"
+#include "rip/ui/ComponentFactory.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -10,7 +10,7 @@
 #include "rip/properties/XmlEdit.h"
 #include "rip/resource/ResourceLoader.h"
 #include "rip/ui/LabelFactory.h"
-#include "rip/ui/NumberSpinnerExFactory.h"
+#include "rip/ui/ComponentFactory.h"
 #include "rip/ui/RadioButtonGroupFactory.h"
 
 #include <QFrame>

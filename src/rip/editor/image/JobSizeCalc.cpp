@@ -7,7 +7,7 @@
 #include "rip/model/AbModelControler.h"
 #include "rip/properties/AbPropModel.h"
 #include "rip/properties/XmlAreaV.h"
-#include "rip/logging/AppLogger.h"
+#include "rip/logging/ProgramLoggers.h"
 #include "cmn/logging/Logger.h"
 #include "rip/properties/XmlEdit.h"
 #include "rip/properties/XmlLayout.h"

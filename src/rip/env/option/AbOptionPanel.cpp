@@ -4,7 +4,7 @@
 #include "cmn/widgets/NumberSpinner.h"
 #include "rip/main/ShellLayout.h"
 #include "rip/ui/LabelFactory.h"
-#include "rip/ui/NumberSpinnerFactory.h"
+#include "rip/ui/ComponentFactory.h"
 
 #include <QGridLayout>
 #include <QLabel>

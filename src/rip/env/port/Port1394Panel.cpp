@@ -5,7 +5,7 @@
 #include "rip/properties/PropPort1394.h"
 #include "rip/ui/LabelFactory.h"
 #include "rip/ui/NumberSpinnerEx.h"
-#include "rip/ui/NumberSpinnerExFactory.h"
+#include "rip/ui/ComponentFactory.h"
 
 #include <QLabel>
 #include <QGridLayout>

@@ -10,7 +10,7 @@
 #include "rip/editor/EditorControler.h"
 #include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/localize/MsgLocalizer.h"
-#include "rip/logging/AppLogger.h"
+#include "rip/logging/ProgramLoggers.h"
 #include "rip/main/command/JobRun.h"
 #include "rip/main/enabler/EnblrNoOutOfMemory.h"
 #include "rip/main/enabler/EnblrSimultaneouslyEdit.h"

@@ -13,7 +13,7 @@
 #include "rip/stat/AppStat.h"
 #include "rip/ui/ComboBoxFactory.h"
 #include "rip/ui/ComboBoxTableCellEditor.h"
-#include "rip/ui/NumberSpinnerFactory.h"
+#include "rip/ui/ComponentFactory.h"
 #include "rip/ui/NumberSpinnerTableCellEditor.h"
 #include "rip/unit/UnitUtil.h"
 

@@ -20,7 +20,7 @@
 #include "rip/literal/LiteralText.h"
 #include "rip/literal/MethodLiteral.h"
 #include "rip/localize/MsgLocalizer.h"
-#include "rip/logging/AppLogger.h"
+#include "rip/logging/ProgramLoggers.h"
 #include "rip/main/table/AbJobTableColumnModel.h"
 #include "rip/main/table/EditableListTableModel.h"
 #include "rip/main/table/ExecListTableModel.h"

@@ -23,23 +23,23 @@ void AbGeneralPanel::_createComponents()
     }
     if (i_propModel && i_propModel->getBoolean(QString::fromLatin1(AbPropModel::S_HEAD_WIPER)))
         _addTextRow(LBL_WIPER, TXT_WIPER, [](const AbPrnStat& s) { return s.getWiperStatusString(); });
-}
-
-void AbGeneralPanel::_addWipingRow()
-{
-    if (_isAdmin())
-        _addTextRow(LBL_WIPIN, TXT_WIPIN, [](const AbPrnStat& s) { return s.getWipingCountString(); });
-}
-
-void AbGeneralPanel::_addRubbingRow()
-{
-    if (_isAdmin())
-        _addTextRow(LBL_RUBBN, TXT_RUBBN, [](const AbPrnStat& s) { return s.getRubbingCountString(); });
-}
-
-void AbGeneralPanel::_addHeadGapRow(const char* label)
-{
-    _addTextRow(label, TXT_HEADG, [](const AbPrnStat& s) { return s.getHeadGapString(); });
+    for (const ModelRow row : i_mdlRow_l) {
+        switch (row) {
+        case ModelRow::HEAD_GAP:
+        case ModelRow::PRINTING_GAP:
+            _addTextRow(row == ModelRow::HEAD_GAP ? LBL_HEADG : LBL_PRNTG, TXT_HEADG,
+                        [](const AbPrnStat& s) { return s.getHeadGapString(); });
+            break;
+        case ModelRow::WIPING:
+            if (_isAdmin())
+                _addTextRow(LBL_WIPIN, TXT_WIPIN, [](const AbPrnStat& s) { return s.getWipingCountString(); });
+            break;
+        case ModelRow::RUBBING:
+            if (_isAdmin())
+                _addTextRow(LBL_RUBBN, TXT_RUBBN, [](const AbPrnStat& s) { return s.getRubbingCountString(); });
+            break;
+        }
+    }
 }
 
 void AbGeneralPanel::_layoutComponents()

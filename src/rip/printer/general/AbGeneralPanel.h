@@ -6,7 +6,7 @@ namespace rip {
 
 // The general page of a printer's status panel: the engine state and the print length, for
 // administrators also the operating time, the scan count and the printed area, and the wiper
-// state on models with a head wiper. The per-model classes add their rows after these.
+// state on models with a head wiper. The rows of the printer's model follow these.
 //
 // Rows exist only when they apply at build time (the administrator flag is fixed for the run);
 // every row that exists is filled at each redisplay of a ready record, and every field is
@@ -40,16 +40,19 @@ public:
 
     void generalStatusChanged(const PrnStatEvent&) override { _statusEvent(); }
 
+    // The rows a model adds after the common ones: the head gap (under LBL_HEADG, or under
+    // LBL_PRNTG as the printing gap), and for administrators the wiping and rubbing counts.
+    enum class ModelRow { HEAD_GAP, PRINTING_GAP, WIPING, RUBBING };
+    // The model's rows in their order; set before build.
+    void setModelRows(QList<ModelRow> rows) { i_mdlRow_l = std::move(rows); }
+
 protected:
     void _createComponents() override;
     void _layoutComponents() override;
     void _dispStatus(const AbPrnStat* status) override;
 
-    // The rows the per-model classes add.
-    void _addWipingRow();
-    void _addRubbingRow();
-    // The head gap under the given label.
-    void _addHeadGapRow(const char* label = LBL_HEADG);
+private:
+    QList<ModelRow> i_mdlRow_l;
 };
 
 } // namespace rip

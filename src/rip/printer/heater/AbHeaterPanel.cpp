@@ -3,6 +3,7 @@
 #include "rip/localize/LiteralLocalizer.h"
 #include "rip/printer/AbPrnStat.h"
 #include "rip/printer/heater/HeaterUnitPanel.h"
+#include "rip/properties/AbPropModel.h"
 
 #include <QGridLayout>
 
@@ -25,10 +26,17 @@ void AbHeaterPanel::_addUnit(const char* name, const char* titleKey, int heater)
     i_htrUnit_l.append(unit);
 }
 
-void AbHeaterPanel::_addPreAndPrintUnits()
+void AbHeaterPanel::_createComponents()
 {
-    _addUnit(PNL_PRE, TTL_PRE, IDX_PRE);
-    _addUnit(PNL_PRN, TTL_PRN, IDX_PRN);
+    // By heater index: the unit's name and its title key.
+    static constexpr const char* c_names[] = {PNL_PRE, PNL_PRN, PNL_AFT, PNL_EXT};
+    static constexpr const char* c_titles[] = {TTL_PRE, TTL_PRN, TTL_AFT, TTL_EXT};
+    for (const int heater : i_idxHeater_l) {
+        if (heater == IDX_EXT &&
+            !(i_propModel && i_propModel->getBoolean(QString::fromLatin1(AbPropModel::S_EXTERNAL_HEATER))))
+            continue;
+        _addUnit(c_names[heater], c_titles[heater], heater);
+    }
 }
 
 void AbHeaterPanel::_layoutComponents()

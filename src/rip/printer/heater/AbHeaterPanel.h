@@ -9,8 +9,9 @@ namespace rip {
 class HeaterUnitPanel;
 
 // The heater page of a printer's status panel: one unit per media heater of the printer, with
-// its temperature and state. The per-model classes decide which heaters the model has
-// (_createComponents, through _addUnit). Every field is empty while the record is not ready.
+// its temperature and state. Which heaters the model has is set before build (the factory
+// does, from its table of models); the external heater is shown only where the model set says
+// the printer has one. Every field is empty while the record is not ready.
 //
 // Heater index: 0 pre-heater, 1 print heater, 2 after-heater, 3 external heater.
 class AbHeaterPanel : public AbStatusPanel {
@@ -38,17 +39,22 @@ public:
     // The units in display order.
     QList<HeaterUnitPanel*> getUnits() const { return i_htrUnit_l; }
 
+    // The model's heaters (heater indices) in display order.
+    void setHeaters(QList<int> heaters) { i_idxHeater_l = std::move(heaters); }
+
 protected:
+    void _createComponents() override;
     void _layoutComponents() override;
     void _dispStatus(const AbPrnStat* status) override;
     void _clearStatus() override;
 
     // Makes and appends the unit of one heater, titled by the Literal text of the key.
     void _addUnit(const char* name, const char* titleKey, int heater);
-    // The pre-heater and the print heater units.
-    void _addPreAndPrintUnits();
 
     QList<HeaterUnitPanel*> i_htrUnit_l;
+
+private:
+    QList<int> i_idxHeater_l;
 };
 
 } // namespace rip

@@ -5,7 +5,7 @@
 
 #include "rip/adjust/AdjustStoreScope.h"
 #include "rip/condition/AbPropAppliablePanel.h"
-#include "rip/condition/ClConditionControlers.h"
+#include "rip/condition/ConditionControlers.h"
 #include "rip/condition/ConditionClasses.h"
 #include "rip/condition/ConditionTabClasses.h"
 #include "rip/condition/IfConditionWindow.h"

@@ -11,7 +11,7 @@
 #include "cmn/widgets/StoppableRadioButton.h"
 #include "cmn/widgets/StoppableTabbedPane.h"
 #include "rip/adjust/SpecialColorAdjustControler.h"
-#include "rip/adjust/SpecialColorAdjustControlers.h"
+#include "rip/adjust/AdjustControlers.h"
 #include "rip/db/ClProfileControlers.h"
 #include "rip/db/SpProfileControlers.h"
 #include "rip/editor/AbJobEditor.h"

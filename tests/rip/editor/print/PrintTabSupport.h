@@ -6,7 +6,7 @@
 
 #include "rip/editor/EditorTestSupport.h"
 
-#include "rip/adjust/DeviceAdjustControlers.h"
+#include "rip/adjust/AdjustControlers.h"
 #include "rip/db/AbDeviceProfileControler.h"
 #include "rip/db/DbRecords.h"
 #include "rip/db/DeviceProfile.h"

@@ -9,7 +9,7 @@
 #include "rip/adjust/AdjustStoreScope.h"
 #include "rip/db/CmykProfileControler.h"
 #include "rip/db/RgbProfileControler.h"
-#include "rip/logging/AppLogger.h"
+#include "rip/logging/ProgramLoggers.h"
 #include "rip/properties/XmlEdit.h"
 
 #include <QDir>

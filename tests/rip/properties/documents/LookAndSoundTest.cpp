@@ -4,7 +4,7 @@
 #include "cmn/logging/LogRecord.h"
 #include "cmn/logging/Logger.h"
 #include "rip/localize/MsgLocalizer.h"
-#include "rip/logging/AppLogger.h"
+#include "rip/logging/ProgramLoggers.h"
 #include "rip/properties/PropGui.h"
 #include "rip/properties/PropSound.h"
 

@@ -6,7 +6,7 @@
 
 #include "rip/adjust/PrintAreaControler.h"
 #include "support/TestSupport.h"
-#include "rip/adjust/PrintAreaControlers.h"
+#include "rip/adjust/AdjustControlers.h"
 #include "rip/db/CmykProfileControler.h"
 #include "rip/db/RgbProfileControler.h"
 #include "rip/instance/Controlers.h"

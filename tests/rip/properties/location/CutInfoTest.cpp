@@ -4,7 +4,7 @@
 #include "LocationTestSupport.h"
 
 #include "rip/adjust/CutControler.h"
-#include "rip/adjust/CutControlers.h"
+#include "rip/adjust/AdjustControlers.h"
 #include "rip/properties/CutInfo.h"
 #include "rip/properties/LocationJobs.h"
 #include "rip/properties/LocationPages.h"

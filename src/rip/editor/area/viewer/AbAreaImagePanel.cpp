@@ -20,7 +20,7 @@
 #include "rip/ui/LabelFactory.h"
 #include "rip/ui/LengthUnit.h"
 #include "rip/ui/LengthUnitLabelFactory.h"
-#include "rip/ui/ScaleViewerPanelFactory.h"
+#include "rip/ui/ComponentFactory.h"
 #include "rip/viewer/ScaleViewerPanel.h"
 #include "rip/viewer/StrategicViewer.h"
 

@@ -20,7 +20,7 @@
 #include "rip/ui/CheckBoxFactory.h"
 #include "rip/ui/LabelFactory.h"
 #include "rip/ui/NumberSpinnerEx.h"
-#include "rip/ui/NumberSpinnerExFactory.h"
+#include "rip/ui/ComponentFactory.h"
 #include "rip/ui/RadioButtonGroupFactory.h"
 #include "rip/ui/StrategicViewerFactory.h"
 #include "rip/viewer/StrategicViewer.h"

@@ -8,7 +8,7 @@
 #include "rip/editor/color/adjust/GummaShadow.h"
 #include "rip/editor/color/adjust/IfDensityAdjust.h"
 #include "rip/ui/NumberSpinnerEx.h"
-#include "rip/ui/NumberSpinnerExFactory.h"
+#include "rip/ui/ComponentFactory.h"
 #include "rip/ui/RadioButtonGroupFactory.h"
 #include "rip/ui/StrategicViewerFactory.h"
 #include "rip/viewer/StrategicViewer.h"

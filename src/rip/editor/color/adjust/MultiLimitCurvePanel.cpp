@@ -19,7 +19,7 @@
 #include "rip/ui/LabelFactory.h"
 #include "rip/ui/ListPaneFactory.h"
 #include "rip/ui/NumberSpinnerEx.h"
-#include "rip/ui/NumberSpinnerExFactory.h"
+#include "rip/ui/ComponentFactory.h"
 #include "rip/ui/SliderFactory.h"
 #include "rip/ui/StrategicViewerFactory.h"
 #include "rip/viewer/StrategicViewer.h"

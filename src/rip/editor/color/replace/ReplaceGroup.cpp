@@ -28,7 +28,7 @@
 #include "rip/instance/ClassUtil.h"
 #include "rip/literal/InkLiteral.h"
 #include "rip/localize/MsgLocalizer.h"
-#include "rip/logging/AppLogger.h"
+#include "rip/logging/ProgramLoggers.h"
 #include "rip/model/PrinterEnv.h"
 #include "rip/printer/AbPrnStat.h"
 #include "rip/printer/AbPrnStatControler.h"

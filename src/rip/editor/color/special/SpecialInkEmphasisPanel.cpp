@@ -8,7 +8,7 @@
 #include "rip/ui/CheckBoxFactory.h"
 #include "rip/ui/LabelFactory.h"
 #include "rip/ui/NumberSpinnerEx.h"
-#include "rip/ui/NumberSpinnerExFactory.h"
+#include "rip/ui/ComponentFactory.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

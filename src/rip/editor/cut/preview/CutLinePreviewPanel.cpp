@@ -8,7 +8,7 @@
 #include "rip/literal/ColorLiteral.h"
 #include "rip/properties/XmlSpool.h"
 #include "rip/ui/ButtonFactory.h"
-#include "rip/ui/ViewerSpnPanelFactory.h"
+#include "rip/ui/ComponentFactory.h"
 #include "rip/viewer/StrategicViewer.h"
 #include "rip/viewer/ViewerSpnPanel.h"
 

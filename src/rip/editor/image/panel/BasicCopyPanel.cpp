@@ -12,7 +12,7 @@
 #include "rip/ui/LabelFactory.h"
 #include "rip/ui/LengthSpinnerExPanelFactory.h"
 #include "rip/ui/NumberSpinnerEx.h"
-#include "rip/ui/NumberSpinnerExFactory.h"
+#include "rip/ui/ComponentFactory.h"
 #include "rip/ui/RadioButtonGroupFactory.h"
 
 #include <QButtonGroup>

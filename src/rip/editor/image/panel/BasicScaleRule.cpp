@@ -3,7 +3,7 @@
 #include "cmn/logging/Logger.h"
 #include "cmn/math/SizeCalc.h"
 #include "rip/editor/EditJobStructure.h"
-#include "rip/logging/AppLogger.h"
+#include "rip/logging/ProgramLoggers.h"
 #include "rip/properties/XmlEdit.h"
 #include "rip/properties/XmlSpool.h"
 

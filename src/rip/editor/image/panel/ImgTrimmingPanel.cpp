@@ -11,7 +11,7 @@
 #include "rip/ui/AbLengthSpinnerExPanel.h"
 #include "rip/ui/LabelFactory.h"
 #include "rip/ui/LengthSpinnerExPanelFactory.h"
-#include "rip/ui/ViewerPanelFactory.h"
+#include "rip/ui/ComponentFactory.h"
 #include "rip/viewer/StrategicViewer.h"
 #include "rip/viewer/ViewerPanel.h"
 

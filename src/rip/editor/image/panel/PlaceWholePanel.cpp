@@ -5,7 +5,7 @@
 #include "rip/editor/image/IfVrPlaceMediator.h"
 #include "rip/editor/image/ImageEditState.h"
 #include "rip/editor/image/panel/PanelText.h"
-#include "rip/logging/AppLogger.h"
+#include "rip/logging/ProgramLoggers.h"
 #include "rip/properties/XmlAreaV.h"
 #include "rip/ui/CheckBoxFactory.h"
 

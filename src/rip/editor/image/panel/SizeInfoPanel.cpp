@@ -5,7 +5,7 @@
 #include "rip/editor/EditJobStructure.h"
 #include "rip/editor/image/JobSizeCalc.h"
 #include "rip/editor/image/panel/PanelText.h"
-#include "rip/logging/AppLogger.h"
+#include "rip/logging/ProgramLoggers.h"
 #include "rip/properties/XmlSpool.h"
 #include "rip/ui/LabelFactory.h"
 #include "rip/ui/LengthTextFieldFactory.h"

@@ -8,7 +8,7 @@
 #include "rip/literal/ColorLiteral.h"
 #include "rip/printer/AbPrnStatControler.h"
 #include "rip/ui/ButtonFactory.h"
-#include "rip/ui/ScaleViewerSpnPanelFactory.h"
+#include "rip/ui/ComponentFactory.h"
 #include "rip/viewer/ScaleViewerSpnPanel.h"
 #include "rip/viewer/StrategicViewer.h"
 

@@ -2,7 +2,7 @@
 
 #include "rip/editor/image/preview/AbPreviewAdapter.h"
 #include "rip/editor/image/preview/TilePreviewPanel.h"
-#include "rip/ui/ScaleViewerPanelFactory.h"
+#include "rip/ui/ComponentFactory.h"
 #include "rip/viewer/ScaleViewerPanel.h"
 #include "rip/viewer/StrategicViewer.h"
 

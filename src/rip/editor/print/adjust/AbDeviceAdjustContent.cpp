@@ -14,7 +14,7 @@
 #include "rip/properties/PropDeviceAdjust.h"
 #include "rip/properties/XmlPrint.h"
 #include "rip/ui/LabelFactory.h"
-#include "rip/ui/NumberSpinnerFactory.h"
+#include "rip/ui/ComponentFactory.h"
 #include "rip/ui/RadioButtonGroupFactory.h"
 #include "rip/ui/TextFieldFactory.h"
 

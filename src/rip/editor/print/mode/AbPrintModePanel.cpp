@@ -25,7 +25,7 @@
 #include "rip/ui/LabelFactory.h"
 #include "rip/ui/LengthSpinnerExPanelFactory.h"
 #include "rip/ui/ListPaneFactory.h"
-#include "rip/ui/NumberSpinnerFactory.h"
+#include "rip/ui/ComponentFactory.h"
 #include "rip/ui/NumberTextFieldFactory.h"
 #include "rip/ui/RadioButtonGroupFactory.h"
 #include "rip/ui/ScrollPaneFactory.h"

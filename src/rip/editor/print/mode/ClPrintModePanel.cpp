@@ -22,7 +22,7 @@
 #include "rip/ui/ComboBoxFactory.h"
 #include "rip/ui/LabelFactory.h"
 #include "rip/ui/ListPaneFactory.h"
-#include "rip/ui/NumberSpinnerFactory.h"
+#include "rip/ui/ComponentFactory.h"
 #include "rip/ui/RadioButtonGroupFactory.h"
 
 #include <QAbstractButton>

@@ -9,7 +9,7 @@
 #include "rip/properties/XmlPrint.h"
 #include "rip/ui/LabelFactory.h"
 #include "rip/ui/ListPaneFactory.h"
-#include "rip/ui/NumberSpinnerFactory.h"
+#include "rip/ui/ComponentFactory.h"
 #include "rip/ui/ScrollPaneFactory.h"
 
 #include <QGridLayout>

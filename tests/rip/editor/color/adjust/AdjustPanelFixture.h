@@ -10,7 +10,7 @@
 #include "cmn/widgets/ListPane.h"
 #include "cmn/widgets/StoppableList.h"
 #include "rip/adjust/ClColorAdjustControler.h"
-#include "rip/adjust/ClColorAdjustControlers.h"
+#include "rip/adjust/AdjustControlers.h"
 #include "rip/editor/EditorControler.h"
 #include "rip/editor/color/adjust/AbColorAdjustGroup.h"
 #include "rip/editor/color/adjust/AbColorAdjustListPanel.h"

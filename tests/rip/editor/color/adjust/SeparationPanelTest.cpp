@@ -4,7 +4,7 @@
 #include "rip/adjust/AdjustFixture.h"
 
 #include "rip/adjust/SpColorAdjustControler.h"
-#include "rip/adjust/SpColorAdjustControlers.h"
+#include "rip/adjust/AdjustControlers.h"
 #include "rip/db/SpProfileControlers.h"
 #include "rip/editor/EditorControler.h"
 #include "rip/editor/color/adjust/AbColorAdjustGroup.h"

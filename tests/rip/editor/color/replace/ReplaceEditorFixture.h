@@ -8,7 +8,7 @@
 #include "rip/adjust/AdjustFixture.h"
 
 #include "rip/adjust/ColorReplaceControler.h"
-#include "rip/adjust/ColorReplaceControlers.h"
+#include "rip/adjust/AdjustControlers.h"
 #include "rip/db/DeviceProfile.h"
 #include "rip/db/SpecialInksetItem.h"
 #include "rip/editor/EditorControler.h"

@@ -13,7 +13,7 @@
 #include "rip/properties/XmlSpool.h"
 #include "rip/ui/ButtonFactory.h"
 #include "rip/ui/CheckBoxFactory.h"
-#include "rip/ui/ViewerSpnPanelFactory.h"
+#include "rip/ui/ComponentFactory.h"
 #include "rip/viewer/StrategicViewer.h"
 #include "rip/viewer/ViewerSpnPanel.h"
 

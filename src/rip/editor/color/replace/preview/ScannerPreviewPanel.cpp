@@ -9,7 +9,7 @@
 #include "rip/scanner/ScannerImage.h"
 #include "rip/ui/ButtonFactory.h"
 #include "rip/ui/ComboBoxFactory.h"
-#include "rip/ui/ViewerSpnPanelFactory.h"
+#include "rip/ui/ComponentFactory.h"
 #include "rip/viewer/StrategicViewer.h"
 #include "rip/viewer/ViewerSpnPanel.h"
 

@@ -6,7 +6,7 @@
 
 #include "../../../../adjust/AdjustFixture.h"
 
-#include "rip/adjust/ColorReplaceControlers.h"
+#include "rip/adjust/AdjustControlers.h"
 #include "rip/db/InkItem.h"
 #include "rip/db/SpecialInksetItem.h"
 #include "rip/properties/PropColorReplace.h"

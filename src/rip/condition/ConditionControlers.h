@@ -1,6 +1,11 @@
 #pragma once
 
 #include "cmn/util/MessageFormat.h"
+#include "rip/condition/ApConditionControler.h"
+#include "rip/condition/ClConditionControler.h"
+#include "rip/condition/RpConditionControler.h"
+#include "rip/condition/VxConditionControler.h"
+#include "rip/dir/StoreInstance.h"
 #include "rip/exception/SimpleExceptionHandler.h"
 
 #include <QMap>
@@ -14,17 +19,18 @@ namespace rip {
 
 class AbEditableConditionControler;
 
-// The registry of one method's condition stores: one store of class C per printer, keyed by
-// the printer number with at least two digits ("{0,number,##00}": printer 3 is "03"), made on
-// the first request (two threads asking at once get the same store) and kept while the
-// program runs. Process-wide: each registry class R derives from
-// AbConditionControlers<C> and gets its instance through getInstance().
-template <class C>
-class AbConditionControlers {
+// The process-wide registry of one method's condition stores: one store of class C per
+// printer, keyed by the printer number with at least two digits ("{0,number,##00}": printer 3
+// is "03"), made on the first request (two threads asking at once get the same store) and kept
+// while the program runs. With UpgradeOnLoad every condition a store loads is carried forward
+// from older versions. The registries of the methods are the table at the end of this file.
+template <class C, bool UpgradeOnLoad = false>
+class ConditionControlers final {
 public:
     static constexpr const char* KEY_PATTERN = "{0,number,##00}";
 
-    virtual ~AbConditionControlers() = default;
+    static ConditionControlers& getInstance() { return *StoreInstance<ConditionControlers>::get(); }
+    static void disposeInstance() { StoreInstance<ConditionControlers>::dispose(); }
 
     // The printer's store, made when missing; null when it cannot be made.
     C* getControler(int printerNo)
@@ -41,7 +47,8 @@ public:
             // entered is the only one handed out.
             auto made = std::make_shared<C>(printerNo);
             made->_loadConditions();
-            _afterLoad(*made);
+            if constexpr (UpgradeOnLoad)
+                made->_upgradeConditions();
             QMutexLocker lock(&i_lock);
             std::shared_ptr<C>& slot = i_ctlrCond_m[key];
             if (!slot)
@@ -97,14 +104,17 @@ public:
         return cmn::MessageFormat::format(QString::fromLatin1(KEY_PATTERN), printerNo);
     }
 
-protected:
-    AbConditionControlers() = default;
-
-    // What the method's store does once its conditions are loaded.
-    virtual void _afterLoad(C&) {}
+private:
+    friend class StoreInstance<ConditionControlers>;
+    ConditionControlers() = default;
 
     QMutex i_lock;
     QMap<QString, std::shared_ptr<C>> i_ctlrCond_m;
 };
+
+using ClConditionControlers = ConditionControlers<ClConditionControler, true>;
+using ApConditionControlers = ConditionControlers<ApConditionControler>;
+using RpConditionControlers = ConditionControlers<RpConditionControler>;
+using VxConditionControlers = ConditionControlers<VxConditionControler>;
 
 } // namespace rip

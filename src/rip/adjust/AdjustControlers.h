@@ -1,6 +1,13 @@
 #pragma once
 
 #include "rip/adjust/AbAdjustControler.h"
+#include "rip/adjust/ClColorAdjustControler.h"
+#include "rip/adjust/ColorReplaceControler.h"
+#include "rip/adjust/CutControler.h"
+#include "rip/adjust/DeviceAdjustControler.h"
+#include "rip/adjust/PrintAreaControler.h"
+#include "rip/adjust/SpColorAdjustControler.h"
+#include "rip/adjust/SpecialColorAdjustControler.h"
 #include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/instance/Controlers.h"
 #include "rip/model/AbModelControler.h"
@@ -18,9 +25,10 @@
 
 namespace rip {
 
-// The registry of one kind of adjustment-set store: one store per printer model, keyed by the
-// model's code and sub code ("{0}{1}"), created on the first request for a printer of that
-// model and kept for the life of the program. Printers of one model share the store.
+// The process-wide registry of one kind of adjustment-set store: one store per printer model,
+// keyed by the model's code and sub code ("{0}{1}"), created on the first request for a printer
+// of that model and kept for the life of the program. Printers of one model share the store.
+// The registries of the kinds are the table at the end of this file.
 //
 // getControler is synchronised per model: while one thread builds a model's store, other
 // requests for that model wait for it and get the same store; the store is built without the
@@ -31,8 +39,17 @@ namespace rip {
 //
 // C is the store class: static std::shared_ptr<C> newInstance(const ModelItem&, printer number).
 template <class C>
-class AbAdjustControlers {
+class AdjustControlers final {
 public:
+    // The registry, created on the first call.
+    static AdjustControlers& getInstance()
+    {
+        static AdjustControlers c_snglThis;
+        return c_snglThis;
+    }
+    // Forgets the stores made so far (tests).
+    static void disposeInstance() { getInstance()._clear(); }
+
     // The store of the printer's model; null when the model controller does not know the
     // printer or the store cannot be made.
     C* getControler(int printerNo)
@@ -52,11 +69,9 @@ public:
         i_ctlr_m.clear();
     }
 
-protected:
-    AbAdjustControlers() = default;
-    virtual ~AbAdjustControlers() = default;
-
 private:
+    AdjustControlers() = default;
+
     static constexpr int GUI_WAIT_MSEC = 20;
 
     C* _getControler(const ModelItem& model, const std::optional<int>& printerNo)
@@ -111,5 +126,13 @@ private:
     QMap<QString, std::shared_ptr<C>> i_ctlr_m;
     QSet<QString> i_building_s;
 };
+
+using ClColorAdjustControlers = AdjustControlers<ClColorAdjustControler>;
+using SpColorAdjustControlers = AdjustControlers<SpColorAdjustControler>;
+using DeviceAdjustControlers = AdjustControlers<DeviceAdjustControler>;
+using PrintAreaControlers = AdjustControlers<PrintAreaControler>;
+using ColorReplaceControlers = AdjustControlers<ColorReplaceControler>;
+using SpecialColorAdjustControlers = AdjustControlers<SpecialColorAdjustControler>;
+using CutControlers = AdjustControlers<CutControler>;
 
 } // namespace rip
