@@ -4,6 +4,7 @@
 // and decode alone. The two "AgainstPlainWrite" runs put the saves and the plain writes by
 // turns (Pairs.h), a batch of each per pair, and give the ratio of their times.
 
+#include "rip/adjust/DocumentStores.h"
 #include "rip/instance/FoundationServices.h"
 #include "rip/logging/FoundationEnv.h"
 #include "rip/properties/AccessXml.h"
@@ -156,6 +157,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     rip::FoundationServices::install();
+    rip::DocumentStores::install();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -3,6 +3,7 @@
 #include "cmn/util/MessageFormat.h"
 #include "rip/env/EnvClasses.h"
 #include "rip/adjust/AdjustClasses.h"
+#include "rip/adjust/DocumentStores.h"
 #include "rip/adjust/PrintAreaControlers.h"
 #include "rip/condition/AbEditableConditionControler.h"
 #include "rip/condition/ConditionClasses.h"
@@ -114,6 +115,9 @@ void TovraClasses::registerClasses()
 
 void TovraClasses::installBindings()
 {
+    // The job documents ask the profile database and the adjustment-set stores through the
+    // stores' answers (installed by the program's main already; again for runs without it).
+    rip::DocumentStores::install();
     // A printer document binds its printer's model set, status controller and, for a flatbed
     // model, the print-area store, all through the program-wide registries.
     rip::AbPrnDependXmlProperty::setPrinterBinder([](int printerNo) {

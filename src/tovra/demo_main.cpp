@@ -4,6 +4,7 @@
 // The registry entry goes to the registry file (TOVRA_REGISTRY_FILE); scripts/make-demo.sh lays
 // the installation out first.
 
+#include "rip/adjust/DocumentStores.h"
 #include "rip/instance/FoundationServices.h"
 #include "tovra/DemoInstallation.h"
 
@@ -20,6 +21,7 @@ int main(int argc, char* argv[])
         return 64;
     }
     rip::FoundationServices::install();
+    rip::DocumentStores::install();
     return tovra::DemoInstallation::make(args.at(1), args.at(2), args.at(3),
                                          args.size() == 5 ? args.at(4) : QStringLiteral("DEMO-FB1860"));
 }

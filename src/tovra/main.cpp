@@ -1,3 +1,4 @@
+#include "rip/adjust/DocumentStores.h"
 #include "rip/instance/FoundationServices.h"
 #include "tovra/ZvkTovra.h"
 
@@ -9,5 +10,6 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("tovra"));
     QApplication::setApplicationVersion(QStringLiteral(TOVRA_VERSION));
     rip::FoundationServices::install();
+    rip::DocumentStores::install();
     return tovra::ZvkTovra::main(QApplication::arguments().mid(1));
 }

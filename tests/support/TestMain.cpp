@@ -1,3 +1,4 @@
+#include "rip/adjust/DocumentStores.h"
 #include "rip/instance/FoundationServices.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +44,8 @@ int main(int argc, char** argv)
     }
     TestApplication app(argc, argv);
     rip::FoundationServices::install();
+    // The documents find the stores as in the program; a document test installs its own.
+    rip::DocumentStores::install();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();

@@ -1,10 +1,10 @@
 #include "rip/properties/XmlRip.h"
 
 #include "cmn/util/MessageFormat.h"
+#include "rip/properties/XmlCoreDesc.h"
 #include "rip/properties/XmlLockedValue.h"
 #include "rip/properties/XmlPlatformRecords.h"
 #include "rip/properties/XmlPropertyCompare.h"
-#include "rip/stat/AppStat.h"
 
 #include <QMutexLocker>
 
@@ -219,7 +219,7 @@ QString XmlRip::queryTileCutFileName() const
 
 QString XmlRip::queryCpsiLogFileName() const
 {
-    return cmn::MessageFormat::format(L(RIP_LOG_NAME), AppStat::getInstance().getCoreDesc());
+    return cmn::MessageFormat::format(L(RIP_LOG_NAME), XmlCoreDesc::get());
 }
 
 qint64 XmlRip::queryCmykFileSize() const { return getCmykFileSize().value_or(0); }

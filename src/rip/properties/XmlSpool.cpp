@@ -3,10 +3,10 @@
 #include "cmn/math/SizeCalc.h"
 #include "cmn/util/MessageFormat.h"
 #include "cmn/util/NormalizeUtil.h"
+#include "rip/properties/XmlCoreDesc.h"
 #include "rip/properties/XmlPlatformRecords.h"
 #include "rip/properties/XmlPropertyCompare.h"
 #include "rip/literal/AppStatLiteral.h"
-#include "rip/stat/AppStat.h"
 
 #include <QMutexLocker>
 
@@ -433,7 +433,7 @@ bool XmlSpool::queryCmykVector() const { return getCmykVector().value_or(false);
 
 QString XmlSpool::queryCpsiLogFileName() const
 {
-    return cmn::MessageFormat::format(QString::fromLatin1(RIP_LOG_NAME), AppStat::getInstance().getCoreDesc());
+    return cmn::MessageFormat::format(QString::fromLatin1(RIP_LOG_NAME), XmlCoreDesc::get());
 }
 
 QString XmlSpool::queryCreater() const { return getDscCreater(); }

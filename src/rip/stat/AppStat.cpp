@@ -1,6 +1,7 @@
 #include "rip/stat/AppStat.h"
 
 #include "rip/properties/PropDebug.h"
+#include "rip/properties/XmlCoreDesc.h"
 
 #include <memory>
 
@@ -45,6 +46,7 @@ void AppStat::setCoreDesc(const QString& desc)
 {
     i_sCore = desc;
     i_idxCore = desc == QLatin1String(CORE_KIV) ? 1 : 0;
+    XmlCoreDesc::set(desc);
 }
 
 qint32 AppStat::getMaxPrinter() const

@@ -1,5 +1,6 @@
 #include "rip/stat/AppStat.h"
 #include "rip/stat/MemStatControler.h"
+#include "rip/properties/XmlCoreDesc.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,8 @@ TEST(AppStatTest, IndexesDeriveFromExactDescriptions)
         s.setCoreDesc(QString::fromLatin1(c.core));
         EXPECT_EQ(s.getPackage(), c.pkgIdx) << c.pkg;
         EXPECT_EQ(s.getCore(), c.coreIdx) << c.core;
+        // The job documents name the engine's log after the same core.
+        EXPECT_EQ(rip::XmlCoreDesc::get(), QString::fromLatin1(c.core));
     }
     s.addTargetCode(QStringLiteral("010201"));
     s.addTargetCode(QStringLiteral("030101"));

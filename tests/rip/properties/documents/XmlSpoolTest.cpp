@@ -1,7 +1,7 @@
 #include "DocumentTestSupport.h"
 
 #include "rip/properties/XmlSpool.h"
-#include "rip/stat/AppStat.h"
+#include "rip/properties/XmlCoreDesc.h"
 
 #include <QDir>
 #include <QFile>
@@ -160,7 +160,7 @@ TEST_F(XmlSpoolTest, NotifyAndQueryCallbacks)
     EXPECT_DOUBLE_EQ(s->queryPaperSizeMm().getWidth(), 25.4);
     EXPECT_DOUBLE_EQ(s->queryPaperSizeMm().getHeight(), 25.4);
 
-    rip::AppStat::getInstance().setCoreDesc("Kiv");
+    rip::XmlCoreDesc::set("Kiv");
     EXPECT_EQ(s->queryCpsiLogFileName(), "Kiv_PreRIP.log");
 }
 

@@ -1,7 +1,7 @@
 #include "JobDocsTestSupport.h"
 
 #include "rip/properties/XmlRip.h"
-#include "rip/stat/AppStat.h"
+#include "rip/properties/XmlCoreDesc.h"
 
 using rip::XmlRip;
 
@@ -110,7 +110,7 @@ TEST_F(RipTest, FileNamesOfJobsAndTiles)
     EXPECT_EQ(r->queryTileCmykFileName(), QStringLiteral("Tile_12_30.cmyk"));
     EXPECT_EQ(r->queryTileCutFileName(), QStringLiteral("Tile_Plot_12_30.bin"));
 
-    rip::AppStat::getInstance().setCoreDesc(QStringLiteral("Kiv"));
+    rip::XmlCoreDesc::set(QStringLiteral("Kiv"));
     EXPECT_EQ(r->queryCpsiLogFileName(), QStringLiteral("Kiv_RIP.log"));
 }
 
