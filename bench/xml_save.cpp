@@ -4,6 +4,7 @@
 // and decode alone. The two "AgainstPlainWrite" runs put the saves and the plain writes by
 // turns (Pairs.h), a batch of each per pair, and give the ratio of their times.
 
+#include "rip/adjust/DocumentStores.h"
 #include "rip/instance/FoundationServices.h"
 #include "rip/prologue/LayerServices.h"
 #include "rip/logging/FoundationEnv.h"

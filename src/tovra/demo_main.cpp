@@ -4,6 +4,7 @@
 // The registry entry goes to the registry file (TOVRA_REGISTRY_FILE); scripts/make-demo.sh lays
 // the installation out first.
 
+#include "rip/adjust/DocumentStores.h"
 #include "rip/instance/FoundationServices.h"
 #include "rip/prologue/LayerServices.h"
 #include "tovra/DemoInstallation.h"

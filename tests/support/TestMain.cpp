@@ -1,3 +1,4 @@
+#include "rip/adjust/DocumentStores.h"
 #include "rip/instance/FoundationServices.h"
 #include "rip/prologue/LayerServices.h"
 

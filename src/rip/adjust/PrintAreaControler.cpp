@@ -50,6 +50,24 @@ std::shared_ptr<AbPropArea> PrintAreaControler::_newProperty(const QString& name
     }
 }
 
+std::optional<IfXmlAreaStore::Area> PrintAreaControler::getArea(const QString& name)
+{
+    const std::shared_ptr<AbPropArea> area = getProperty(name);
+    if (!area)
+        return std::nullopt;
+    const auto L = [](const char* key) { return QString::fromLatin1(key); };
+    Area a;
+    a.x = area->getDouble(L(AbPropArea::AREA_X));
+    a.y = area->getDouble(L(AbPropArea::AREA_Y));
+    a.scan = area->getDouble(L(AbPropArea::AREA_SCAN));
+    a.feed = area->getDouble(L(AbPropArea::AREA_FEED));
+    a.originX = area->getDouble(L(AbPropArea::ORG_X));
+    a.originY = area->getDouble(L(AbPropArea::ORG_Y));
+    a.policyScan = area->getInteger(L(AbPropArea::PLCY_SCAN));
+    a.policyFeed = area->getInteger(L(AbPropArea::PLCY_FEED));
+    return a;
+}
+
 std::shared_ptr<AbPropArea> PrintAreaControler::getProperty(const QString& name)
 {
     if (auto loaded = std::dynamic_pointer_cast<AbPropArea>(_getLoadedProperty(name)))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rip/adjust/AbAdjustControler.h"
+#include "rip/properties/XmlBoundPrinter.h"
 
 #include <QSet>
 
@@ -13,7 +14,7 @@ class AbPropArea;
 // (AbPropArea::newInstance). The read-only default preset, named by the literal text "v006", is
 // created and saved when the store is made and it is missing; a model without a preset class
 // cannot have one, and so has no store.
-class PrintAreaControler final : public AbAdjustControler {
+class PrintAreaControler final : public AbAdjustControler, public IfXmlAreaStore {
 public:
     static constexpr const char* DEFAULT_NAME = "v006";
 
@@ -28,6 +29,12 @@ public:
     // Whether the name is exactly the default name.
     bool isReadonlyProperty(const QString& name) const;
     QString getDefaultPropertyName() const override;
+
+    // As a print-area document reads the presets: only a preset whose file exists has values
+    // (getProperty would make a new one for any other name).
+    bool isExistArea(const QString& name) const override { return isExistProperty(name); }
+    std::optional<Area> getArea(const QString& name) override;
+    QString getDefaultAreaName() const override { return getDefaultPropertyName(); }
 
 protected:
     void _initConcrete() override;

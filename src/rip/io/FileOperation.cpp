@@ -12,6 +12,7 @@
 #include "rip/localize/MsgLocalizer.h"
 #include "rip/notification/MsgIssue.h"
 #include "rip/properties/XmlEnv.h"
+#include "rip/properties/XmlFiles.h"
 #include "rip/stat/MemStatControler.h"
 
 #include <QDir>
@@ -166,13 +167,8 @@ bool FileOperation::_removeEntry(const QString& path)
 
 bool FileOperation::isExist(const QString& path, cmn::BOOLEAN& exists, Handler& h)
 {
-    try {
-        const QFileInfo fi(path);
-        exists.setboolean(fi.exists() || fi.isSymLink());
-        return true;
-    } catch (...) {
-        return h.handleCurrentException();
-    }
+    // The one existence test: the documents' plain operation.
+    return IfXmlFiles().isExist(path, exists, h);
 }
 
 bool FileOperation::isExistRetry(const QString& path, cmn::BOOLEAN& exists, Handler& h)

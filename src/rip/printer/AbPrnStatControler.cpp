@@ -440,6 +440,27 @@ qint32 AbPrnStatControler::getValidInktype(qint32 inkset)
     return _getValidInkset(inkset, &AbPrnStat::getInktypeCode, &AbPropPrnSetup::getInktype);
 }
 
+std::optional<IfXmlPrinterStat::MediaSetup> AbPrnStatControler::getMediaSetup() const
+{
+    const AbPropPrnSetup* setup = getSetupProperty();
+    if (!setup)
+        return std::nullopt;
+    MediaSetup media;
+    media.automatic = setup->getBoolean(L(AbPropPrnSetup::AUTO_MEDIA_WIDTH));
+    media.marginRight = setup->getDouble(L(AbPropPrnSetup::MARGIN_RIGHT));
+    media.marginLeft = setup->getDouble(L(AbPropPrnSetup::MARGIN_LEFT));
+    media.userWidth = setup->getDouble(L(AbPropPrnSetup::USER_MEDIA_WIDTH));
+    return media;
+}
+
+std::optional<IfXmlPrinterStat::MediaStatus> AbPrnStatControler::getMediaStatus() const
+{
+    const AbPrnStat* status = getStatus();
+    if (!status)
+        return std::nullopt;
+    return MediaStatus{double(status->getScan()), double(status->getmmDuplexPrintScan()), double(status->getFeed())};
+}
+
 double AbPrnStatControler::getValidFeed()
 {
     if (!i_propModel)

@@ -4,6 +4,7 @@
 
 #include "rip/db/DbRecord.h"
 #include "rip/db/DbRecords.h"
+#include "rip/properties/XmlBoundPrinter.h"
 
 #include <QList>
 #include <QMutex>
@@ -55,7 +56,7 @@ class XmlEnv;
 // inkset rows and makes the status record. A profile-database failure is shown and disables
 // status for this printer (readings then succeed without touching the record, as for a port
 // without status) instead of ending the program.
-class AbPrnStatControler {
+class AbPrnStatControler : public IfXmlPrinterStat {
 public:
     static constexpr const char* MSG_NATIVE = "EJ0_PRF000_NATIVE";
     static constexpr const char* MSG_NO_MODEL = "EJ1_PRF001_NO_MODEL";
@@ -130,8 +131,11 @@ public:
     // The setup's save; true without a setup.
     virtual bool saveSetupProperty();
     // The printer's report with "AutoInkset" on, else the setup's value.
-    virtual qint32 getValidColorset(qint32 inkset);
-    virtual qint32 getValidInktype(qint32 inkset);
+    qint32 getValidColorset(qint32 inkset) override;
+    qint32 getValidInktype(qint32 inkset) override;
+    // The setup's media values / the reported media sizes, as a printer document reads them.
+    std::optional<MediaSetup> getMediaSetup() const override;
+    std::optional<MediaStatus> getMediaStatus() const override;
     // Roll-fed: the reported media length (with "AutoMediaWidth") or -1; flatbed: "AreaFeed".
     virtual double getValidFeed();
     // Roll-fed: the reported media width (with "AutoMediaWidth") or "UserMediaWidth";

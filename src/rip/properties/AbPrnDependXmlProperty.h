@@ -1,14 +1,13 @@
 #pragma once
 
 #include "rip/properties/AbXmlProperty.h"
+#include "rip/properties/XmlBoundPrinter.h"
 
 #include <functional>
 
 namespace rip {
 
 class AbPropModel;
-class AbPrnStatControler;
-class PrintAreaControler;
 
 // Base of the documents that belong to one printer (edit, print and print-area documents).
 // setPrinter binds the printer's model set, status controller and, for flatbed models, its
@@ -20,8 +19,8 @@ public:
     // the documents (null where not bound).
     struct Binding {
         AbPropModel* model = nullptr;
-        AbPrnStatControler* stat = nullptr;
-        PrintAreaControler* area = nullptr;   // only for flatbed models
+        IfXmlPrinterStat* stat = nullptr;     // the printer's status controller
+        IfXmlAreaStore* area = nullptr;       // the print-area store, only for flatbed models
     };
     using PrinterBinder = std::function<Binding(int printerNo)>;
 
@@ -42,8 +41,8 @@ protected:
 
     int i_nmPrn = 0;                              // 0 while unbound
     AbPropModel* i_propModel = nullptr;
-    AbPrnStatControler* i_ctlrStat = nullptr;
-    PrintAreaControler* i_ctlrArea = nullptr;
+    IfXmlPrinterStat* i_ctlrStat = nullptr;
+    IfXmlAreaStore* i_ctlrArea = nullptr;
 };
 
 } // namespace rip

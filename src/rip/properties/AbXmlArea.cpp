@@ -2,7 +2,6 @@
 
 #include "cmn/math/SizeCalc.h"
 #include "cmn/util/MessageFormat.h"
-#include "rip/properties/AbPropModel.h"
 
 #include <QMutexLocker>
 
@@ -14,9 +13,9 @@ const char* const KIND_FLAT = "F";
 const char* const KIND_ROLL = "V";
 } // namespace
 
-QString AbXmlArea::getClassName(const AbPropModel& model)
+QString AbXmlArea::getClassName(bool flat)
 {
-    return L(CLASS_PREFIX) + L(model.isFlat() ? KIND_FLAT : KIND_ROLL);
+    return L(CLASS_PREFIX) + L(flat ? KIND_FLAT : KIND_ROLL);
 }
 
 QString AbXmlArea::getFileName()

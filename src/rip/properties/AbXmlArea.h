@@ -39,8 +39,14 @@ public:
     static constexpr qint32 IDX_PLCY_CENTER = 1;
     static constexpr qint32 IDX_PLCY_TERMINAL = 2;
 
-    // "XmlAreaF" for a flatbed model, "XmlAreaV" for a roll-fed one.
-    static QString getClassName(const AbPropModel& model);
+    // "XmlAreaF" for a flatbed model, "XmlAreaV" for a roll-fed one. The model is the printer's
+    // model set (AbPropModel), asked only whether it is flatbed.
+    template <class Model>
+    static QString getClassName(const Model& model)
+    {
+        return getClassName(bool(model.isFlat()));
+    }
+    static QString getClassName(bool flat);
     // "AreaParam.xml".
     static QString getFileName();
     // A job document: a file with NaN or an infinity in it is refused like a damaged one.

@@ -17,7 +17,6 @@
 #include "rip/properties/XmlFileSteps.h"
 #include "rip/properties/XmlPropertyCompare.h"
 #include "cmn/lang/BOOLEAN.h"
-#include "rip/io/FileOperation.h"
 
 #include <QFileInfo>
 #include <QMutexLocker>
@@ -29,6 +28,7 @@ namespace rip {
 namespace {
 QString L(const char* s) { return QString::fromLatin1(s); }
 
+using xmlfile::files;
 using xmlfile::handler;
 using xmlfile::isThere;
 using xmlfile::logAt;
@@ -127,7 +127,7 @@ bool AbXmlProperty::_saveProperty(const QString& path)
         if (path.isEmpty()) cmn::ExceptionUtil::abnormalReturn(L("no path"));
 
         const QString folder = QFileInfo(path).absolutePath();
-        if (!isThere(folder) && !FileOperation::makeDirsRetry(folder, handler()))
+        if (!isThere(folder) && !files()->makeDirsRetry(folder, handler()))
             cmn::ExceptionUtil::abnormalReturn(L("cannot create the folder"));
 
         SaveScopeGuard save(this, path);
@@ -170,8 +170,8 @@ bool AbXmlProperty::_saveProperty(const QString& path)
         if (!AccessXml::equalsProperty(path, this)) {
             save->written.reset();
             const QString bak = backupPathOf(path);
-            if (isThere(bak)) FileOperation::copyFile(bak, path);
-            else FileOperation::removePathsLater(path, handler());
+            if (isThere(bak)) files()->copyFile(bak, path);
+            else files()->removePathsLater(path, handler());
             cmn::ExceptionUtil::abnormalReturn(L("read-back differs"));
         }
 
@@ -192,7 +192,7 @@ bool AbXmlProperty::removeBackup()
     try {
         const QString bak = _getBakPath();
         if (bak.isEmpty() || !isThere(bak)) return true;
-        return FileOperation::removePathsGcRetry(bak, handler());
+        return files()->removePathsGcRetry(bak, handler());
     } catch (...) {
         return SimpleExceptionHandler::getInstance().handleCurrentException();
     }
@@ -203,7 +203,7 @@ bool AbXmlProperty::removeProperty()
     try {
         const QString path = _getXmlPath();
         if (path.isEmpty()) return false;
-        return FileOperation::removePathsRetry(path, handler());
+        return files()->removePathsRetry(path, handler());
     } catch (...) {
         return SimpleExceptionHandler::getInstance().handleCurrentException();
     }

@@ -19,7 +19,6 @@
 #include "rip/properties/XmlExceptionHandler.h"
 #include "rip/properties/XmlFileSteps.h"
 #include "rip/properties/XmlValue.h"
-#include "rip/io/FileOperation.h"
 
 #include <QFile>
 #include <QMutexLocker>
@@ -29,6 +28,7 @@ namespace rip {
 namespace {
 QString L(const char* s) { return QString::fromLatin1(s); }
 
+using xmlfile::files;
 using xmlfile::handler;
 using xmlfile::isThere;
 using xmlfile::logInfo;
@@ -178,7 +178,7 @@ std::shared_ptr<AbXmlProperty> AccessXml::loadProperty(const QString& path, int 
 
         const QString bakPath = AbXmlProperty::backupPathOf(path);
         cmn::BOOLEAN same;
-        if (!isThere(bakPath) || !FileOperation::compareFile(bakPath, path, same, handler()) || !same.booleanValue())
+        if (!isThere(bakPath) || !files()->compareFile(bakPath, path, same, handler()) || !same.booleanValue())
             doc->backupProperty(path);
         return doc;
     } catch (...) {
@@ -237,16 +237,16 @@ bool AccessXml::isExistProperty(const QString& path, cmn::BOOLEAN& exists)
     try {
         if (path.isNull()) return false;
         cmn::BOOLEAN found;
-        if (!FileOperation::isExistRetry(path, found, handler())) return false;
+        if (!files()->isExistRetry(path, found, handler())) return false;
         if (found.booleanValue()) {
             exists.setboolean(true);
             return true;
         }
         const QString bak = AbXmlProperty::backupPathOf(path);
         cmn::BOOLEAN hasBak;
-        if (!FileOperation::isExistRetry(bak, hasBak, handler())) return false;
+        if (!files()->isExistRetry(bak, hasBak, handler())) return false;
         exists.setboolean(hasBak.booleanValue());
-        if (hasBak.booleanValue() && !FileOperation::copyFile(bak, path)) return false;
+        if (hasBak.booleanValue() && !files()->copyFile(bak, path)) return false;
         return true;
     } catch (...) {
         return SimpleExceptionHandler::getInstance().handleCurrentException();
@@ -256,14 +256,14 @@ bool AccessXml::isExistProperty(const QString& path, cmn::BOOLEAN& exists)
 bool AccessXml::isExistBackup(const QString& path, cmn::BOOLEAN& exists)
 {
     if (path.isNull()) return false;
-    return FileOperation::isExistRetry(AbXmlProperty::backupPathOf(path), exists, handler());
+    return files()->isExistRetry(AbXmlProperty::backupPathOf(path), exists, handler());
 }
 
 bool AccessXml::recoverProperty(const QString& path)
 {
     cmn::BOOLEAN exists;
     if (!isExistBackup(path, exists) || !exists.booleanValue()) return false;
-    return FileOperation::copyFile(AbXmlProperty::backupPathOf(path), path);
+    return files()->copyFile(AbXmlProperty::backupPathOf(path), path);
 }
 
 } // namespace rip

@@ -1,7 +1,5 @@
 #include "rip/properties/XmlAreaF.h"
 
-#include "rip/adjust/PrintAreaControler.h"
-#include "rip/properties/AbPropArea.h"
 #include "rip/properties/XmlPropertyCompare.h"
 
 #include <QMutexLocker>
@@ -46,47 +44,44 @@ bool XmlAreaF::isExistPrintAreaFile() const
 {
     QMutexLocker lock(&getLock());
     if (i_sAreaName.isEmpty() || !i_ctlrArea || !isSafeStoredName(i_sAreaName)) return false;
-    return i_ctlrArea->isExistProperty(i_sAreaName);
+    return i_ctlrArea->isExistArea(i_sAreaName);
 }
 
-std::shared_ptr<AbPropArea> XmlAreaF::_getArea() const
+std::optional<IfXmlAreaStore::Area> XmlAreaF::_getArea() const
 {
     QMutexLocker lock(&getLock());
     // Only a preset whose file exists: the store would make a new one for any other name.
-    if (i_sAreaName.isNull() || !i_ctlrArea || !isSafeStoredName(i_sAreaName) ||
-        !i_ctlrArea->isExistProperty(i_sAreaName))
-        return nullptr;
-    return i_ctlrArea->getProperty(i_sAreaName);
+    if (i_sAreaName.isNull() || !i_ctlrArea || !isSafeStoredName(i_sAreaName) || !i_ctlrArea->isExistArea(i_sAreaName))
+        return std::nullopt;
+    return i_ctlrArea->getArea(i_sAreaName);
 }
 
 XmlAreaF::RectRef XmlAreaF::getPrintArea() const
 {
-    const std::shared_ptr<AbPropArea> area = _getArea();
+    const std::optional<IfXmlAreaStore::Area> area = _getArea();
     if (!area) return nullptr;
-    return std::make_shared<cmn::RectDouble>(area->getDouble(L(AbPropArea::AREA_X)), area->getDouble(L(AbPropArea::AREA_Y)),
-                                             area->getDouble(L(AbPropArea::AREA_SCAN)),
-                                             area->getDouble(L(AbPropArea::AREA_FEED)));
+    return std::make_shared<cmn::RectDouble>(area->x, area->y, area->scan, area->feed);
 }
 
 XmlAreaF::PtRef XmlAreaF::getOrgPosition() const
 {
-    const std::shared_ptr<AbPropArea> area = _getArea();
+    const std::optional<IfXmlAreaStore::Area> area = _getArea();
     if (!area) return nullptr;
-    return std::make_shared<cmn::PtDouble>(area->getDouble(L(AbPropArea::ORG_X)), area->getDouble(L(AbPropArea::ORG_Y)));
+    return std::make_shared<cmn::PtDouble>(area->originX, area->originY);
 }
 
 XmlAreaF::OptInt XmlAreaF::getPlacePolicyScan() const
 {
-    const std::shared_ptr<AbPropArea> area = _getArea();
+    const std::optional<IfXmlAreaStore::Area> area = _getArea();
     if (!area) return std::nullopt;
-    return area->getInteger(L(AbPropArea::PLCY_SCAN));
+    return area->policyScan;
 }
 
 XmlAreaF::OptInt XmlAreaF::getPlacePolicyFeed() const
 {
-    const std::shared_ptr<AbPropArea> area = _getArea();
+    const std::optional<IfXmlAreaStore::Area> area = _getArea();
     if (!area) return std::nullopt;
-    return area->getInteger(L(AbPropArea::PLCY_FEED));
+    return area->policyFeed;
 }
 
 void XmlAreaF::setOrgPosition(const PtRef&) {}
@@ -109,7 +104,7 @@ void XmlAreaF::_setDefaults()
 {
     _fillTableDefaults();
     QMutexLocker lock(&getLock());
-    if (i_sAreaName.isNull() && i_ctlrArea) i_sAreaName = i_ctlrArea->getDefaultPropertyName();
+    if (i_sAreaName.isNull() && i_ctlrArea) i_sAreaName = i_ctlrArea->getDefaultAreaName();
 }
 
 const XmlTable<XmlAreaF>& XmlAreaF::xmlTable()

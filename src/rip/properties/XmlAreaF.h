@@ -4,8 +4,6 @@
 
 namespace rip {
 
-class AbPropArea;
-
 // The print area document of a flatbed printer. It stores only the name of the print-area
 // preset in use ("printAreaName"); area, origin and placement policies are read from that
 // preset of the printer's print-area store at every call, so a change of the preset shows at
@@ -48,7 +46,7 @@ protected:
 
 private:
     // The named preset; null without a name, a store or such a preset.
-    std::shared_ptr<AbPropArea> _getArea() const;
+    std::optional<IfXmlAreaStore::Area> _getArea() const;
 
     QString i_sAreaName;
 };

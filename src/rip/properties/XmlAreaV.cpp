@@ -3,9 +3,6 @@
 #include "cmn/logging/Logger.h"
 #include "cmn/util/MessageFormat.h"
 #include "rip/logging/ProgramLoggers.h"
-#include "rip/printer/AbPrnStat.h"
-#include "rip/printer/AbPrnStatControler.h"
-#include "rip/properties/AbPropPrnSetup.h"
 #include "rip/properties/XmlPropertyCompare.h"
 
 #include <QMutexLocker>
@@ -58,24 +55,25 @@ void XmlAreaV::_log(const char* pattern) const
 
 bool XmlAreaV::_readMedia(Media& media) const
 {
-    AbPropPrnSetup* setup = i_ctlrStat ? i_ctlrStat->getSetupProperty() : nullptr;
+    const std::optional<IfXmlPrinterStat::MediaSetup> setup =
+        i_ctlrStat ? i_ctlrStat->getMediaSetup() : std::nullopt;
     if (!setup) {
         _log(LOG_NO_SETUP);
         return false;
     }
-    media.automatic = setup->getBoolean(L(AbPropPrnSetup::AUTO_MEDIA_WIDTH));
-    media.marginRight = setup->getDouble(L(AbPropPrnSetup::MARGIN_RIGHT));
-    media.marginLeft = setup->getDouble(L(AbPropPrnSetup::MARGIN_LEFT));
+    media.automatic = setup->automatic;
+    media.marginRight = setup->marginRight;
+    media.marginLeft = setup->marginLeft;
     if (!media.automatic) {
-        media.scan = media.duplexScan = setup->getDouble(L(AbPropPrnSetup::USER_MEDIA_WIDTH));
+        media.scan = media.duplexScan = setup->userWidth;
         media.feed = double(AREA_LEN_ROLL);
         return true;
     }
-    const AbPrnStat* status = i_ctlrStat->getStatus();
+    const std::optional<IfXmlPrinterStat::MediaStatus> status = i_ctlrStat->getMediaStatus();
     if (!status) _log(LOG_NO_STATUS);
-    media.scan = status ? double(status->getScan()) : 0.0;
-    media.duplexScan = status ? double(status->getmmDuplexPrintScan()) : 0.0;
-    media.feed = status ? double(status->getFeed()) : 0.0;
+    media.scan = status ? status->scan : 0.0;
+    media.duplexScan = status ? status->duplexScan : 0.0;
+    media.feed = status ? status->feed : 0.0;
     return true;
 }
 

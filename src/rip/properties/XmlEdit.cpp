@@ -5,16 +5,13 @@
 #include "cmn/lang/InternalError.h"
 #include "cmn/math/SizeCalc.h"
 #include "cmn/util/ObjectUtil.h"
-#include "rip/adjust/AdjustControlers.h"
-#include "rip/db/CmykProfileControler.h"
-#include "rip/db/RgbProfileControler.h"
-#include "rip/db/SpecialInksetItem.h"
 #include "rip/literal/CutLiteral.h"
 #include "rip/properties/XmlFileSteps.h"
 #include "rip/properties/XmlPlatformRecords.h"
 #include "rip/properties/XmlPrint.h"
 #include "rip/properties/XmlPropertyCompare.h"
 #include "rip/properties/XmlRecords.h"
+#include "rip/properties/XmlStores.h"
 
 #include <QHash>
 #include <QMutexLocker>
@@ -669,17 +666,18 @@ QStringList XmlEdit::_keepLimits()
 bool XmlEdit::convertProfileCode()
 {
     bool changed = false;
-    auto convert = [&](const AbProfileControler& controler, OptInt& code, const QString& name) {
+    const std::shared_ptr<const IfXmlStores> stores = IfXmlStores::get();
+    auto convert = [&](IfXmlStores::Profile profile, OptInt& code, const QString& name) {
         QMutexLocker lock(&getLock());
         if (name.isNull()) return;
-        const OptInt found = controler.getProfileCode(name);
+        const OptInt found = stores->getProfileCode(profile, name);
         if (found && found != code) {
             code = found;
             changed = true;
         }
     };
-    convert(RgbProfileControler::getInstance(), i_nRgbProfileCode, getRgbProfileName());
-    convert(CmykProfileControler::getInstance(), i_nCmykProfileCode, getCmykProfileName());
+    convert(IfXmlStores::Profile::RGB, i_nRgbProfileCode, getRgbProfileName());
+    convert(IfXmlStores::Profile::CMYK, i_nCmykProfileCode, getCmykProfileName());
     return changed;
 }
 
@@ -708,13 +706,14 @@ void XmlEdit::_upTo_1_03()
 
 bool XmlEdit::_upTo_1_07()
 {
-    auto derive = [](const AbInputProfileControler& controler, const OptInt& code, QString& name) {
+    const std::shared_ptr<const IfXmlStores> stores = IfXmlStores::get();
+    auto derive = [&](IfXmlStores::Profile profile, const OptInt& code, QString& name) {
         if (!name.isNull()) return;
-        const QString found = controler.getProfileName(code);
+        const QString found = stores->getProfileName(profile, code);
         if (!found.isEmpty()) name = found;
     };
-    derive(RgbProfileControler::getInstance(), i_nRgbProfileCode, i_sRgbProfileName);
-    derive(CmykProfileControler::getInstance(), i_nCmykProfileCode, i_sCmykProfileName);
+    derive(IfXmlStores::Profile::RGB, i_nRgbProfileCode, i_sRgbProfileName);
+    derive(IfXmlStores::Profile::CMYK, i_nCmykProfileCode, i_sCmykProfileName);
     return !i_sRgbProfileName.isEmpty() && !i_sCmykProfileName.isEmpty();
 }
 
@@ -1276,26 +1275,26 @@ bool XmlEdit::isExistRgbProfile() const
 {
     const QString name = getRgbProfileName();
     return !name.isEmpty() && _isUsableFileName(i_sRgbProfileName, name, QString()) &&
-           RgbProfileControler::getInstance().isProfileExist(name);
+           IfXmlStores::get()->isProfileExist(IfXmlStores::Profile::RGB, name);
 }
 
 bool XmlEdit::isExistCmykProfile() const
 {
     const QString name = getCmykProfileName();
     return !name.isEmpty() && _isUsableFileName(i_sCmykProfileName, name, QString()) &&
-           CmykProfileControler::getInstance().isProfileExist(name);
+           IfXmlStores::get()->isProfileExist(IfXmlStores::Profile::CMYK, name);
 }
 
 bool XmlEdit::isInstalledRgbProfile() const
 {
     const QString name = getRgbProfileName();
-    return !name.isEmpty() && RgbProfileControler::getInstance().isProfileInstalled(name);
+    return !name.isEmpty() && IfXmlStores::get()->isProfileInstalled(IfXmlStores::Profile::RGB, name);
 }
 
 bool XmlEdit::isInstalledCmykProfile() const
 {
     const QString name = getCmykProfileName();
-    return !name.isEmpty() && CmykProfileControler::getInstance().isProfileInstalled(name);
+    return !name.isEmpty() && IfXmlStores::get()->isProfileInstalled(IfXmlStores::Profile::CMYK, name);
 }
 
 bool XmlEdit::_isExistSet(const QString& member, const QString& group,
@@ -1306,8 +1305,7 @@ bool XmlEdit::_isExistSet(const QString& member, const QString& group,
     return _isUsableFileName(member, name, group) && exists(name);
 }
 
-QString XmlEdit::_setPath(const QString& member, const QString& group,
-                          const std::function<QString(const QString& name)>& path) const
+QString XmlEdit::_setPath(const QString& member, const QString& group, IfXmlStores::Set set, qint32 code) const
 {
     QString name;
     {
@@ -1317,33 +1315,27 @@ QString XmlEdit::_setPath(const QString& member, const QString& group,
     }
     // Not under the document's lock: the first look-up makes the printer's store, which may
     // ask the operator.
-    return path(name);
+    return IfXmlStores::get()->getSetPath(set, getPrinterNo(), group, code, name);
 }
 
 bool XmlEdit::isExistColorAdjustFile(const XmlPrint& print) const
 {
-    const QString profile = print.getDeviceProfileName();
-    return _isExistSet(i_sColorAdjustFile, profile, [&](const QString& name) {
-        const ClColorAdjustControler* c = ClColorAdjustControlers::getInstance().getControler(getPrinterNo());
-        return c && c->isExistProperty(profile, name);
+    return _isExistSet(i_sColorAdjustFile, print.getDeviceProfileName(), [&](const QString& name) {
+        return IfXmlStores::get()->isExistSet(IfXmlStores::Set::COLOR_ADJUST, getPrinterNo(), &print, name);
     });
 }
 
 bool XmlEdit::isExistSeparationAdjustFile(const XmlPrint& print) const
 {
-    const QString profile = print.getDeviceProfileName();
-    return _isExistSet(i_sSeparationAdjustFile, profile, [&](const QString& name) {
-        const SpColorAdjustControler* c = SpColorAdjustControlers::getInstance().getControler(getPrinterNo());
-        return c && c->isExistProperty(profile, name);
+    return _isExistSet(i_sSeparationAdjustFile, print.getDeviceProfileName(), [&](const QString& name) {
+        return IfXmlStores::get()->isExistSet(IfXmlStores::Set::SEPARATION_ADJUST, getPrinterNo(), &print, name);
     });
 }
 
 bool XmlEdit::isExistColorReplaceFile(const XmlPrint& print) const
 {
-    const QString profile = print.getDeviceProfileName();
-    return _isExistSet(i_sColorReplaceFile, profile, [&](const QString& name) {
-        const ColorReplaceControler* c = ColorReplaceControlers::getInstance().getControler(getPrinterNo());
-        return c && c->isExistProperty(profile, print.getSpecialInksetItem().get(), name);
+    return _isExistSet(i_sColorReplaceFile, print.getDeviceProfileName(), [&](const QString& name) {
+        return IfXmlStores::get()->isExistSet(IfXmlStores::Set::COLOR_REPLACE, getPrinterNo(), &print, name);
     });
 }
 
@@ -1351,8 +1343,7 @@ bool XmlEdit::isExistSpecialColorAdjustFile(const XmlPrint& print) const
 {
     if (print.getSpecialColorset().value_or(0) == 0) return true;
     return _isExistSet(i_sSpecialColorAdjustFile, QString(), [&](const QString& name) {
-        const SpecialColorAdjustControler* c = SpecialColorAdjustControlers::getInstance().getControler(getPrinterNo());
-        return c && c->isExistProperty(print, name);
+        return IfXmlStores::get()->isExistSet(IfXmlStores::Set::SPECIAL_COLOR_ADJUST, getPrinterNo(), &print, name);
     });
 }
 
@@ -1390,35 +1381,23 @@ qint32 XmlEdit::queryRenderingMode() const { return _int(i_nRenderingMode); }
 
 QString XmlEdit::queryColorAdjustFilePath(const QString& deviceProfileName) const
 {
-    return _setPath(i_sColorAdjustFile, deviceProfileName, [&](const QString& name) {
-        const ClColorAdjustControler* c = ClColorAdjustControlers::getInstance().getControler(getPrinterNo());
-        return c ? c->getPropertyPath(deviceProfileName, name) : QString();
-    });
+    return _setPath(i_sColorAdjustFile, deviceProfileName, IfXmlStores::Set::COLOR_ADJUST, 0);
 }
 
 QString XmlEdit::querySeparationAdjustFilePath(const QString& deviceProfileName) const
 {
-    return _setPath(i_sSeparationAdjustFile, deviceProfileName, [&](const QString& name) {
-        const SpColorAdjustControler* c = SpColorAdjustControlers::getInstance().getControler(getPrinterNo());
-        return c ? c->getPropertyPath(deviceProfileName, name) : QString();
-    });
+    return _setPath(i_sSeparationAdjustFile, deviceProfileName, IfXmlStores::Set::SEPARATION_ADJUST, 0);
 }
 
 QString XmlEdit::queryColorReplaceFilePath(const QString& deviceProfileName, qint32 specialInksetCode) const
 {
-    return _setPath(i_sColorReplaceFile, deviceProfileName, [&](const QString& name) {
-        const ColorReplaceControler* c = ColorReplaceControlers::getInstance().getControler(getPrinterNo());
-        return c ? c->getPropertyPath(deviceProfileName, specialInksetCode, name) : QString();
-    });
+    return _setPath(i_sColorReplaceFile, deviceProfileName, IfXmlStores::Set::COLOR_REPLACE, specialInksetCode);
 }
 
 QString XmlEdit::querySpecialColorAdjustFilePath(qint32 specialColorsetCode) const
 {
     if (specialColorsetCode == 0) return QString();
-    return _setPath(i_sSpecialColorAdjustFile, QString(), [&](const QString& name) {
-        const SpecialColorAdjustControler* c = SpecialColorAdjustControlers::getInstance().getControler(getPrinterNo());
-        return c ? c->getPropertyPath(specialColorsetCode, name) : QString();
-    });
+    return _setPath(i_sSpecialColorAdjustFile, QString(), IfXmlStores::Set::SPECIAL_COLOR_ADJUST, specialColorsetCode);
 }
 
 // ------------------------------------------------------------------ special-colour composition
@@ -1441,8 +1420,7 @@ QList<qint32> XmlEdit::querySpecialColorCompositionDensity() const { return _pla
 bool XmlEdit::isExistCutFile() const
 {
     return _isExistSet(i_sCutFile, QString(), [&](const QString& name) {
-        const CutControler* c = CutControlers::getInstance().getControler(getPrinterNo());
-        return c && c->isExistProperty(name);
+        return IfXmlStores::get()->isExistSet(IfXmlStores::Set::CUT, getPrinterNo(), nullptr, name);
     });
 }
 
@@ -1450,10 +1428,7 @@ qint32 XmlEdit::queryPrintCutline() const { return _flag(i_bPrintCutline); }
 
 QString XmlEdit::queryCutFilePath() const
 {
-    return _setPath(i_sCutFile, QString(), [&](const QString& name) {
-        const CutControler* c = CutControlers::getInstance().getControler(getPrinterNo());
-        return c ? c->getPropertyPath(name) : QString();
-    });
+    return _setPath(i_sCutFile, QString(), IfXmlStores::Set::CUT, 0);
 }
 
 qint32 XmlEdit::queryCutDetectMark() const { return _int(i_nCutDetectMark); }

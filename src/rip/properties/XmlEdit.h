@@ -4,6 +4,7 @@
 #include "cmn/math/RectDouble.h"
 #include "rip/properties/AbPrnDependXmlProperty.h"
 #include "rip/properties/IfProfileCodeConverter.h"
+#include "rip/properties/XmlStores.h"
 
 #include <QList>
 #include <QPoint>
@@ -773,9 +774,10 @@ private:
     // A set of the named member: exists answers for a usable name; an empty name exists.
     bool _isExistSet(const QString& member, const QString& group,
                      const std::function<bool(const QString& name)>& exists) const;
-    // The path path forms for a usable name (null for an empty one), under the document's lock.
-    QString _setPath(const QString& member, const QString& group,
-                     const std::function<QString(const QString& name)>& path) const;
+    // The path of the named member's set in the printer's store for a usable name (null for an
+    // empty one); the name is read under the document's lock. The group is the device profile
+    // of the set's folder (empty for sets that have none).
+    QString _setPath(const QString& member, const QString& group, IfXmlStores::Set set, qint32 code) const;
     // 1 when one of the values is not 0.0.
     qint32 _anyNonZero(std::initializer_list<const OptDouble*> members) const;
 

@@ -5,8 +5,8 @@
 #include "cmn/logging/Level.h"
 #include "cmn/logging/Logger.h"
 #include "rip/exception/SimpleExceptionHandler.h"
-#include "rip/io/FileOperation.h"
 #include "rip/logging/ProgramLoggers.h"
+#include "rip/properties/XmlFiles.h"
 
 #include <QMutexLocker>
 #include <QRecursiveMutex>
@@ -18,11 +18,14 @@ namespace rip::xmlfile {
 
 inline cmn::AbExceptionHandler& handler() { return SimpleExceptionHandler::getInstance(); }
 
+// The file operations installed for the documents.
+inline std::shared_ptr<const IfXmlFiles> files() { return IfXmlFiles::get(); }
+
 // Whether the path exists; a failed test ends the operation.
 inline bool isThere(const QString& path)
 {
     cmn::BOOLEAN b;
-    if (!FileOperation::isExist(path, b, handler())) cmn::ExceptionUtil::abnormalReturn(path);
+    if (!files()->isExist(path, b, handler())) cmn::ExceptionUtil::abnormalReturn(path);
     return b.booleanValue();
 }
 

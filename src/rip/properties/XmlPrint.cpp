@@ -12,7 +12,6 @@
 #include "rip/instance/ClassUtil.h"
 #include "rip/literal/InkLiteral.h"
 #include "rip/logging/ProgramLoggers.h"
-#include "rip/printer/AbPrnStatControler.h"
 #include "rip/properties/AbPropModel.h"
 #include "rip/properties/XmlPropertyCompare.h"
 

@@ -6,13 +6,12 @@
 #include "cmn/logging/Level.h"
 #include "cmn/logging/LogRecord.h"
 #include "cmn/logging/Logger.h"
-#include "rip/adjust/AdjustStoreScope.h"
-#include "rip/db/CmykProfileControler.h"
-#include "rip/db/RgbProfileControler.h"
 #include "rip/logging/ProgramLoggers.h"
 #include "rip/properties/XmlEdit.h"
+#include "rip/properties/XmlStores.h"
 
 #include <QDir>
+#include <QMap>
 
 // A record or array held by reference, as the edit document keeps them.
 template <class V>
@@ -21,9 +20,33 @@ std::shared_ptr<V> shared(V v)
     return std::make_shared<V>(std::move(v));
 }
 
-// Edit documents bound to printer 1, whose adjustment-set stores lie under the test folder, the
-// input profiles "sRGB Work" (code 3) and "Coated CMYK" (code 5), and the warning records of
-// the application log.
+// The input profiles an edit document finds, by code, names found ignoring case as the profile
+// database finds them; no set of any store exists.
+class EditStores final : public rip::IfXmlStores {
+public:
+    std::optional<qint32> getProfileCode(Profile profile, const QString& name) const override
+    {
+        const QMap<qint32, QString>& known = of(profile);
+        for (auto it = known.begin(); it != known.end(); ++it)
+            if (it.value().compare(name, Qt::CaseInsensitive) == 0) return it.key();
+        return std::nullopt;
+    }
+    QString getProfileName(Profile profile, const std::optional<qint32>& code) const override
+    {
+        return code ? of(profile).value(*code) : QString();
+    }
+    bool isProfileInstalled(Profile profile, const QString& name) const override
+    {
+        return getProfileCode(profile, name).has_value();
+    }
+    const QMap<qint32, QString>& of(Profile profile) const { return profile == Profile::RGB ? rgb : cmyk; }
+
+    QMap<qint32, QString> rgb;
+    QMap<qint32, QString> cmyk;
+};
+
+// Edit documents bound to printer 1 that know the input profiles "sRGB Work" (code 3) and
+// "Coated CMYK" (code 5) and no stores, and the warning records of the application log.
 class EditTest : public DocumentTest {
 protected:
     static constexpr int PRINTER = 1;
@@ -50,19 +73,9 @@ protected:
     void SetUp() override
     {
         DocumentTest::SetUp();
-        rip::RgbProfileControler::getInstance().setProfiles({{3, "sRGB Work"}});
-        rip::CmykProfileControler::getInstance().setProfiles({{5, "Coated CMYK"}});
-        rip::RgbProfileControler::getInstance().setProfileFolder(folder("Profile/Input"));
-        rip::CmykProfileControler::getInstance().setProfileFolder(folder("Profile/Input"));
-        // The stores of printer 1 (model 010201) under the test folder, made before a test
-        // writes set files.
-        i_stores = std::make_unique<adjusttest::AdjustStoreScope>(i_dir.path());
-        i_stores->printers().addPrinter(PRINTER, QStringLiteral("010201"));
-        ASSERT_TRUE(rip::ClColorAdjustControlers::getInstance().getControler(PRINTER));
-        ASSERT_TRUE(rip::SpColorAdjustControlers::getInstance().getControler(PRINTER));
-        ASSERT_TRUE(rip::ColorReplaceControlers::getInstance().getControler(PRINTER));
-        ASSERT_TRUE(rip::SpecialColorAdjustControlers::getInstance().getControler(PRINTER));
-        ASSERT_TRUE(rip::CutControlers::getInstance().getControler(PRINTER));
+        i_profiles->rgb = {{3, "sRGB Work"}};
+        i_profiles->cmyk = {{5, "Coated CMYK"}};
+        i_installed = rip::IfXmlStores::install(i_profiles);
         i_log = rip::AppLogger::getLogger();
         ASSERT_TRUE(i_log);
         i_level = i_log->getLevel();
@@ -74,9 +87,7 @@ protected:
     {
         i_log->removeHandler(i_warnings);
         i_log->setLevel(i_level);
-        rip::RgbProfileControler::getInstance().setProfiles({});
-        rip::CmykProfileControler::getInstance().setProfiles({});
-        i_stores.reset();
+        rip::IfXmlStores::install(i_installed);
     }
 
     // A folder below the test folder (its path; the folder is not made).
@@ -91,7 +102,8 @@ protected:
         return e;
     }
 
-    std::unique_ptr<adjusttest::AdjustStoreScope> i_stores;
+    std::shared_ptr<EditStores> i_profiles = std::make_shared<EditStores>();
+    std::shared_ptr<const rip::IfXmlStores> i_installed;
     std::shared_ptr<cmn::Logger> i_log;
     std::optional<cmn::Level> i_level;
     std::shared_ptr<Warnings> i_warnings = std::make_shared<Warnings>();

@@ -1,6 +1,10 @@
 #include "EditTestSupport.h"
 
 #include "support/TestSupport.h"
+#include "rip/adjust/AdjustStoreScope.h"
+#include "rip/adjust/DocumentStores.h"
+#include "rip/db/CmykProfileControler.h"
+#include "rip/db/RgbProfileControler.h"
 #include "rip/db/SpecialInksetItem.h"
 #include "rip/properties/XmlPrint.h"
 
@@ -23,13 +27,44 @@ std::shared_ptr<XmlPrint> printWith(const QString& profile, qint32 specialColors
 
 } // namespace
 
+// The edit document with the stores of the program: printer 1's adjustment-set stores under the
+// test folder, the input profiles of EditTest in the profile database.
 class XmlEditSetsTest : public EditTest {
 protected:
+    void SetUp() override
+    {
+        EditTest::SetUp();
+        rip::DocumentStores::install();
+        rip::RgbProfileControler::getInstance().setProfiles({{3, "sRGB Work"}});
+        rip::CmykProfileControler::getInstance().setProfiles({{5, "Coated CMYK"}});
+        rip::RgbProfileControler::getInstance().setProfileFolder(folder("Profile/Input"));
+        rip::CmykProfileControler::getInstance().setProfileFolder(folder("Profile/Input"));
+        // The stores of printer 1 (model 010201) under the test folder, made before a test
+        // writes set files.
+        i_stores = std::make_unique<adjusttest::AdjustStoreScope>(i_dir.path());
+        i_stores->printers().addPrinter(PRINTER, QStringLiteral("010201"));
+        ASSERT_TRUE(rip::ClColorAdjustControlers::getInstance().getControler(PRINTER));
+        ASSERT_TRUE(rip::SpColorAdjustControlers::getInstance().getControler(PRINTER));
+        ASSERT_TRUE(rip::ColorReplaceControlers::getInstance().getControler(PRINTER));
+        ASSERT_TRUE(rip::SpecialColorAdjustControlers::getInstance().getControler(PRINTER));
+        ASSERT_TRUE(rip::CutControlers::getInstance().getControler(PRINTER));
+    }
+
+    void TearDown() override
+    {
+        rip::RgbProfileControler::getInstance().setProfiles({});
+        rip::CmykProfileControler::getInstance().setProfiles({});
+        i_stores.reset();
+        EditTest::TearDown();
+    }
+
     QString color(const QString& rest) const { return folder("Adjust/Color/010201/" + rest); }
     QString separation(const QString& rest) const { return folder("Adjust/Separation/010201/" + rest); }
     QString replace(const QString& rest) const { return folder("Adjust/Replace/010201/" + rest); }
     QString special(const QString& rest) const { return folder("Adjust/SpecialColor/010201/" + rest); }
     QString cut(const QString& rest) const { return folder("Adjust/Cut/010201/" + rest); }
+
+    std::unique_ptr<adjusttest::AdjustStoreScope> i_stores;
 };
 
 TEST_F(XmlEditSetsTest, ColourMatchingCallbacks)

@@ -423,7 +423,7 @@ TEST_F(XmlEditTest, AStoppedUpgradeIsTriedAgainAndItsAbsentValuesAnswerTheirDefa
     EXPECT_EQ(absent.first().getParameters().value(1).toString(), "1.06");
 
     // Once the profile database knows the code, the next load completes the upgrade.
-    rip::RgbProfileControler::getInstance().setProfiles({{3, "sRGB Work"}, {7, "Adobe Work"}});
+    i_profiles->rgb.insert(7, "Adobe Work");
     auto done = std::dynamic_pointer_cast<XmlEdit>(rip::AccessXml::loadProperty(path("e.xml")));
     ASSERT_TRUE(done);
     EXPECT_EQ(done->get_VERSION(), "2.02");

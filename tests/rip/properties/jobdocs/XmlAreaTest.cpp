@@ -2,14 +2,18 @@
 
 #include "rip/properties/XmlAreaF.h"
 #include "rip/properties/XmlAreaV.h"
+#include "rip/properties/XmlBoundPrinter.h"
 
 #include <QFile>
+#include <QMap>
 
 using cmn::PtDouble;
 using cmn::RectDouble;
 using jobdocs::FLAT;
 using jobdocs::ROLL;
 using rip::AbXmlArea;
+using rip::IfXmlAreaStore;
+using rip::IfXmlPrinterStat;
 using rip::XmlAreaF;
 using rip::XmlAreaV;
 
@@ -300,4 +304,107 @@ TEST_F(AreaTest, FlatFileHoldsTheGeometryButReadingSetsOnlyTheName)
     auto clone = std::dynamic_pointer_cast<XmlAreaF>(loaded->clone());
     ASSERT_TRUE(clone);
     expectRect(clone->getPrintArea(), 10, 20, 500, 400, "clone");
+}
+
+namespace {
+
+// A roll-fed printer: its setup's media and its reports.
+class RollPrinter final : public IfXmlPrinterStat {
+public:
+    std::optional<MediaSetup> getMediaSetup() const override { return setup; }
+    std::optional<MediaStatus> getMediaStatus() const override { return status; }
+    qint32 getValidColorset(qint32) override { return 0; }
+    qint32 getValidInktype(qint32) override { return 0; }
+
+    std::optional<MediaSetup> setup;
+    std::optional<MediaStatus> status;
+};
+
+// A flatbed model's presets.
+class Presets final : public IfXmlAreaStore {
+public:
+    bool isExistArea(const QString& name) const override { return areas.contains(name); }
+    std::optional<Area> getArea(const QString& name) override
+    {
+        if (!areas.contains(name)) return std::nullopt;
+        return areas.value(name);
+    }
+    QString getDefaultAreaName() const override { return QStringLiteral("Standard"); }
+
+    QMap<QString, Area> areas;
+};
+
+} // namespace
+
+// Area documents bound to a roll-fed printer and a flatbed model's presets that are stand-ins of
+// the documents' own interfaces: nothing of the printers, the models or the stores is set up.
+class AreaAloneTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(i_dir.isValid());
+        rip::JobDocumentClasses::registerClasses();
+        rip::AbPrnDependXmlProperty::setPrinterBinder([this](int printerNo) {
+            rip::AbPrnDependXmlProperty::Binding b;
+            if (printerNo == ROLL) b.stat = &roll;
+            if (printerNo == FLAT) b.area = &presets;
+            return b;
+        });
+    }
+    void TearDown() override { rip::AbPrnDependXmlProperty::setPrinterBinder({}); }
+
+    template <class T>
+    static std::shared_ptr<T> bound(int printerNo)
+    {
+        auto d = std::make_shared<T>();
+        d->setPrinter(printerNo);
+        d->setDefaults();
+        return d;
+    }
+
+    QTemporaryDir i_dir;
+    RollPrinter roll;
+    Presets presets;
+};
+
+TEST_F(AreaAloneTest, RollAreaFollowsTheMediaOfItsPrinter)
+{
+    auto area = bound<XmlAreaV>(ROLL);
+    roll.setup = IfXmlPrinterStat::MediaSetup{true, 5.0, 10.0, 1000.0};
+    roll.status = IfXmlPrinterStat::MediaStatus{1200.0, 1100.0, 3000.0};
+    expectRect(area->queryPrintArea(), 5, 0, 1185, 3000, "reported media");
+    expectRect(area->queryDuplexPrintArea(), 0, 0, 1100, 3000, "reported duplex media");
+
+    roll.status.reset();
+    expectRect(area->queryPrintArea(), 5, 0, 0, 0, "automatic width without a report");
+
+    roll.setup->automatic = false;
+    expectRect(area->queryPrintArea(), 5, 0, 985, -1, "the user's width, an open roll");
+
+    // Without a setup the area stays as last computed, and the document still round-trips.
+    roll.setup.reset();
+    expectRect(area->queryPrintArea(), 5, 0, 985, -1, "no setup");
+    ASSERT_TRUE(area->saveProperty(i_dir.filePath("area.xml")));
+    auto back = rip::AccessXml::loadProperty(i_dir.filePath("area.xml"));
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(back->equals(area.get()));
+}
+
+TEST_F(AreaAloneTest, FlatAreaReadsItsPresetAtEveryCall)
+{
+    presets.areas.insert(QStringLiteral("Standard"), IfXmlAreaStore::Area{10, 20, 600, 400, 1, 2, 0, 1});
+    auto area = bound<XmlAreaF>(FLAT);
+    EXPECT_EQ(area->getPrintAreaName(), QStringLiteral("Standard")) << "the store's default preset";
+    EXPECT_TRUE(area->isExistPrintAreaFile());
+    expectRect(area->getPrintArea(), 10, 20, 600, 400, "preset");
+    EXPECT_DOUBLE_EQ(area->getOrgPosition()->getY(), 2.0);
+    EXPECT_EQ(area->getPlacePolicyFeed(), 1);
+
+    presets.areas[QStringLiteral("Standard")].feed = -1;
+    expectRect(area->getPrintArea(), 10, 20, 600, -1, "changed preset");
+
+    area->setPrintAreaName(QStringLiteral("Gone"));
+    EXPECT_FALSE(area->isExistPrintAreaFile());
+    EXPECT_FALSE(area->getPrintArea());
+    EXPECT_FALSE(area->getPlacePolicyScan());
 }
