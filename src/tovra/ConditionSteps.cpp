@@ -6,6 +6,7 @@
 #include "rip/condition/ConditionListPanel.h"
 #include "rip/condition/PropHotPanel.h"
 #include "rip/dir/ClDirControler.h"
+#include "rip/dir/JobDir.h"
 #include "rip/editor/EditorControler.h"
 #include "rip/job/JobControler.h"
 #include "rip/literal/JobStatLiteral.h"
@@ -86,15 +87,19 @@ QString dropped(const QString& file, const QString& hotDir)
     if (!QFile::copy(file, QDir(hotDir).filePath(QFileInfo(file).fileName())))
         return QString();
     QString key;
-    // Standby with nothing running, seen on several looks in a row (between the move into the
-    // job folder and the start of its spooling the job stands by for a moment).
+    // Spooled: standby with nothing running and the RIP document its spooling ends with, seen on
+    // several looks in a row (between the move into the job folder and the start of its spooling
+    // the job stands by for a moment, its documents still being written).
     int looks = 0;
     const bool stood = waitFor([&] {
         QString found;
         if (rip::JobControler::getInstance().getExecutingJobCount() == 0)
             for (const QString& k : store->getJobKeySet())
-                if (!before.contains(k) && store->getJobStatus(k) == rip::JobStatLiteral::IDX_JOB_STANDBY)
-                    found = k;
+                if (!before.contains(k) && store->getJobStatus(k) == rip::JobStatLiteral::IDX_JOB_STANDBY) {
+                    const std::shared_ptr<rip::JobDir> job = store->getJobDir(k);
+                    if (job && job->isExistRipInfo())
+                        found = k;
+                }
         looks = !found.isEmpty() && found == key ? looks + 1 : 0;
         key = found;
         return looks >= 10;
