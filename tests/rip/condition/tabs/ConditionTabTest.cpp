@@ -12,6 +12,7 @@
 #include "rip/db/ProfileDbClasses.h"
 #include "rip/db/ProfileDbFixture.h"
 #include "rip/editor/AbJobEditor.h"
+#include "rip/editor/EditorConditionLink.h"
 #include "rip/editor/EditorControler.h"
 #include "rip/localize/MsgLocalizer.h"
 #include "rip/properties/JobDocumentClasses.h"
@@ -103,6 +104,8 @@ protected:
         adjusttest::disposeStores();
         printer(1, L("010201"));
         rip::EditorControler::disposeInstance();
+        // The tabs reach the editor as the workstation links them.
+        rip::EditorConditionLink::install();
         rip::AbEditableConditionControler::setConditionWindowFactory(
             [this](int, int) -> rip::IfConditionWindow* { return &window; });
         ASSERT_TRUE(store().addCondition(L("Poster"), true, nullptr));
@@ -120,6 +123,7 @@ protected:
         rip::AbEditableConditionControler::setConditionWindowFactory({});
         rip::ClConditionControlers::disposeInstance();
         adjusttest::disposeStores();
+        rip::IfConditionEditor::install(nullptr);
         rip::EditorControler::disposeInstance();
         ProfileDbFixture::TearDown();
     }
