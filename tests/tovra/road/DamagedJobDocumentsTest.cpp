@@ -11,8 +11,8 @@
 #include "tovra/InstallationFixture.h"
 
 #include "rip/action/ActionMapper.h"
+#include "rip/adjust/AdjustControlers.h"
 #include "rip/adjust/ColorReplaceControler.h"
-#include "rip/adjust/ColorReplaceControlers.h"
 #include "cmn/action/ObservableAction.h"
 #include "cmn/logging/Handler.h"
 #include "cmn/logging/Logger.h"
