@@ -4,7 +4,7 @@
 #include "cmn/util/MessageFormat.h"
 #include "rip/condition/AbEditableConditionControler.h"
 #include "rip/condition/ConditionPropGroup.h"
-#include "rip/editor/EditorControler.h"
+#include "rip/condition/IfConditionEditor.h"
 #include "rip/info/AbPropertyInfoPanel.h"
 #include "rip/info/IfPropAreaPanel.h"
 #include "rip/info/IfPropEditPanel.h"
@@ -81,7 +81,7 @@ AbPropAppliablePanel::AbPropAppliablePanel(ConditionPropGroup* group, const QStr
         i_ctlrProf = ClassUtil::getDeviceProfileControlerInstance(store->getPrinterNo(), store->getMethod());
         i_ctlrAdj = ClassUtil::getColorAdjustControlerInstance(store->getPrinterNo(), store->getMethod());
     }
-    i_ctlrEdtr = &EditorControler::getInstance();
+    i_ctlrEdtr = &IfConditionEditor::get();
     i_propModel = i_ctlrEdtr->getModelProperty();
     if (!i_propModel && store != nullptr)
         i_propModel = store->getModelProperty();

@@ -21,7 +21,7 @@ class AbPropModel;
 class AbPropertyInfoPanel;
 class AbXmlArea;
 class ConditionPropGroup;
-class EditorControler;
+class IfConditionEditor;
 class PropCondition;
 class XmlEdit;
 class XmlPrint;
@@ -119,7 +119,8 @@ protected:
     std::shared_ptr<PropCondition> i_propCnd;
     AbDeviceProfileControler* i_ctlrProf = nullptr;
     AbColorAdjustControler* i_ctlrAdj = nullptr;
-    EditorControler* i_ctlrEdtr = nullptr;
+    // The open job editor as the tabs reach it (the "no editor open" default without one).
+    IfConditionEditor* i_ctlrEdtr = nullptr;
     std::shared_ptr<AbPropModel> i_propModel;
     bool i_bAppliable = false;
 

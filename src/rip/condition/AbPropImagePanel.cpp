@@ -5,7 +5,7 @@
 #include "rip/condition/ConditionCopy.h"
 #include "rip/condition/ConditionPropGroup.h"
 #include "rip/condition/ConditionTabUtil.h"
-#include "rip/editor/EditorControler.h"
+#include "rip/condition/IfConditionEditor.h"
 #include "rip/info/AbImageEditInfoPanel.h"
 #include "rip/properties/AbPropModel.h"
 #include "rip/properties/AbXmlArea.h"

@@ -5,7 +5,7 @@
 #include "rip/condition/ConditionCopy.h"
 #include "rip/condition/ConditionPropGroup.h"
 #include "rip/condition/ConditionTabUtil.h"
-#include "rip/editor/EditorControler.h"
+#include "rip/condition/IfConditionEditor.h"
 #include "rip/info/AbPrintModeInfoPanel.h"
 #include "rip/info/AbSeparationSetupInfoPanel.h"
 #include "rip/info/CalibrationInfoPanel.h"

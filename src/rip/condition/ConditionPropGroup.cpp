@@ -6,9 +6,9 @@
 #include "rip/condition/AbConditionWindow.h"
 #include "rip/condition/AbEditableConditionControler.h"
 #include "rip/condition/AbPropAppliablePanel.h"
+#include "rip/condition/IfConditionEditor.h"
 #include "rip/condition/PropHotPanel.h"
 #include "rip/condition/PropSpoolPanel.h"
-#include "rip/editor/EditorControler.h"
 #include "rip/epilogue/Epilogue.h"
 #include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/literal/ColorLiteral.h"
@@ -58,7 +58,7 @@ ConditionPropGroup::ConditionPropGroup(AbConditionWindow* window, const QString&
     , i_ctlrCnd(store)
     , i_idxMethod(method)
 {
-    i_propModel = EditorControler::getInstance().getModelProperty();
+    i_propModel = IfConditionEditor::get().getModelProperty();
     if (!i_propModel && store != nullptr)
         i_propModel = store->getModelProperty();
     setAutoFillBackground(true);
@@ -180,7 +180,7 @@ void ConditionPropGroup::_processTabChanged()
     // The editor brings forward its own tab of the same title; the hot-folder tab asks nothing.
     if (index < 0 || dynamic_cast<AbPropAppliablePanel*>(i_tabPane->widget(index)) == nullptr)
         return;
-    EditorControler::getInstance().changeCurrentColleague(i_tabPane->tabText(index));
+    IfConditionEditor::get().changeCurrentColleague(i_tabPane->tabText(index));
 }
 
 } // namespace rip

@@ -1,9 +1,8 @@
 #include "rip/condition/ConditionTabUtil.h"
 
+#include "rip/action/ComponentMapper.h"
 #include "rip/condition/AbEditableConditionControler.h"
-#include "rip/editor/AbJobEditor.h"
-#include "rip/editor/EditJobStructure.h"
-#include "rip/editor/EditorControler.h"
+#include "rip/condition/IfConditionEditor.h"
 #include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/ui/ButtonFactory.h"
 #include "rip/localize/MsgLocalizer.h"
@@ -37,13 +36,7 @@ void ConditionTabUtil::showAdvice(AbEditableConditionControler* store, const QSt
 
 QString ConditionTabUtil::jobName(const std::shared_ptr<XmlEdit>& edit)
 {
-    const AbJobEditor* editor = EditorControler::getInstance().getJobEditor();
-    if (!editor || !edit)
-        return QString::fromLatin1("");
-    for (const auto& job : editor->getJobLister().getAllJobs())
-        if (job && job->getEditParam() == edit)
-            return job->getInputFileName();
-    return QString::fromLatin1("");
+    return IfConditionEditor::get().getEditingJobName(edit);
 }
 
 ConditionCheck::Docs ConditionTabUtil::docs(PropCondition& condition, const std::shared_ptr<XmlEdit>& job,

@@ -5,7 +5,7 @@
 #include "rip/condition/ConditionCheck.h"
 #include "rip/condition/ConditionPropGroup.h"
 #include "rip/condition/ConditionTabUtil.h"
-#include "rip/editor/EditorControler.h"
+#include "rip/condition/IfConditionEditor.h"
 #include "rip/info/PrintAreaInfoPanel.h"
 #include "rip/properties/PropCondition.h"
 #include "rip/properties/XmlAreaF.h"

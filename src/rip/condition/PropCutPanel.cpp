@@ -6,7 +6,7 @@
 #include "rip/condition/ConditionCopy.h"
 #include "rip/condition/ConditionPropGroup.h"
 #include "rip/condition/ConditionTabUtil.h"
-#include "rip/editor/EditorControler.h"
+#include "rip/condition/IfConditionEditor.h"
 #include "rip/info/CutInfoPanel.h"
 #include "rip/properties/PropCondition.h"
 #include "rip/properties/XmlEdit.h"

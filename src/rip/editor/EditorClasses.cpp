@@ -3,6 +3,7 @@
 #include "cmn/util/MessageFormat.h"
 #include "rip/editor/ModelEditors.h"
 #include "rip/editor/ArrangementCheckFamily.h"
+#include "rip/editor/EditorConditionLink.h"
 #include "rip/editor/image/panel/ImageEditPanelClasses.h"
 #include "rip/editor/image/paneling/PanelingPanelClasses.h"
 #include "rip/editor/image/TileEditClasses.h"
@@ -72,6 +73,8 @@ void EditorClasses::registerClasses()
     PanelingPanelClasses::registerClasses();
     // The tiling tabs and the tile-exec panel.
     TileEditClasses::registerClasses();
+    // The condition window's tabs reach the open editor through its link.
+    EditorConditionLink::install();
 }
 
 } // namespace rip

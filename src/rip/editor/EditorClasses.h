@@ -3,7 +3,8 @@
 namespace rip {
 
 // Makes the job editor's classes that are built by name reachable through ClassUtil: the
-// arrangement checks of each media shape and method.
+// arrangement checks of each media shape and method. Installs the editor as the condition
+// window reaches it (EditorConditionLink).
 class EditorClasses final
 {
 public:

@@ -8,10 +8,12 @@
 #include "rip/condition/ConditionControlers.h"
 #include "rip/condition/ConditionClasses.h"
 #include "rip/condition/ConditionTabClasses.h"
+#include "rip/condition/IfConditionEditor.h"
 #include "rip/condition/IfConditionWindow.h"
 #include "rip/db/ProfileDbClasses.h"
 #include "rip/db/ProfileDbFixture.h"
 #include "rip/editor/AbJobEditor.h"
+#include "rip/editor/EditorConditionLink.h"
 #include "rip/editor/EditorControler.h"
 #include "rip/localize/MsgLocalizer.h"
 #include "rip/properties/JobDocumentClasses.h"
@@ -103,6 +105,8 @@ protected:
         adjusttest::disposeStores();
         printer(1, L("010201"));
         rip::EditorControler::disposeInstance();
+        // The tabs reach the editor as the workstation links them.
+        rip::EditorConditionLink::install();
         rip::AbEditableConditionControler::setConditionWindowFactory(
             [this](int, int) -> rip::IfConditionWindow* { return &window; });
         ASSERT_TRUE(store().addCondition(L("Poster"), true, nullptr));
@@ -120,6 +124,7 @@ protected:
         rip::AbEditableConditionControler::setConditionWindowFactory({});
         rip::ClConditionControlers::disposeInstance();
         adjusttest::disposeStores();
+        rip::IfConditionEditor::install(nullptr);
         rip::EditorControler::disposeInstance();
         ProfileDbFixture::TearDown();
     }
@@ -382,6 +387,31 @@ TEST_F(ConditionTabTest, ATakeWithoutASelectedJobGivesAnAdviceAndChangesNothing)
         window.shown.clear();
         press(show(cls, name), button);
         EXPECT_EQ(window.shown, QStringList{"advice " + msg("AJ0_CND031_NO_SELECTED_JOB")});
+        EXPECT_EQ(fileOf(*condition(), L("EditParam.xml")), edit);
+        EXPECT_EQ(fileOf(*condition(), L("PrintParam.xml")), print);
+    }
+}
+
+// Without the editor linked (a run that never registered the editor), the tabs meet no editor:
+// though the controller holds an editor with a job selected in every tab, each take advises as
+// with nothing selected, tells that editor nothing and leaves the condition's files as saved.
+TEST_F(ConditionTabTest, WithoutTheEditorLinkedATakeFindsNoJobAndChangesNothing)
+{
+    const QList<std::tuple<const char*, const char*, const char*, const char*>> takes{
+        {"ClPropImagePanel", "pl___t200", "bt215o037", "AJ0_CND030_1JOB_AT_IMAGE"},
+        {"KivClPropColorPanel", "pl___t201", "bt216o037", "AJ0_CND031_NO_SELECTED_JOB"},
+        {"KivClPropPrintPanel", "pl___t202", "bt214o036", "AJ0_CND031_NO_SELECTED_JOB"},
+        {"PropCutPanel", "pl___t210", "bt216o037", "AJ0_CND031_NO_SELECTED_JOB"}};
+    editor->all = editor->image = editor->colour = editor->cut = {job()};
+    rip::IfConditionEditor::install(nullptr);
+    const QByteArray edit = fileOf(*condition(), L("EditParam.xml"));
+    const QByteArray print = fileOf(*condition(), L("PrintParam.xml"));
+    for (const auto& [cls, name, button, advice] : takes) {
+        SCOPED_TRACE(cls);
+        window.shown.clear();
+        press(show(cls, name), button);
+        EXPECT_EQ(window.shown, QStringList{"advice " + msg(advice)});
+        EXPECT_TRUE(editor->told.isEmpty());
         EXPECT_EQ(fileOf(*condition(), L("EditParam.xml")), edit);
         EXPECT_EQ(fileOf(*condition(), L("PrintParam.xml")), print);
     }

@@ -18,6 +18,7 @@
 #include "rip/condition/ConditionWindowClasses.h"
 #include "rip/db/ProfileDbClasses.h"
 #include "rip/db/ProfileDbFixture.h"
+#include "rip/editor/EditorConditionLink.h"
 #include "rip/editor/EditorControler.h"
 #include "rip/epilogue/Epilogue.h"
 #include "rip/info/AbPropertyInfoPanel.h"
@@ -182,7 +183,8 @@ protected:
         // A window whose setting tab cannot be made ends the program (the tests that register no
         // stand-in tabs meet this): here the end is only noted.
         oldEndHook = rip::Epilogue::setEndHook([this](bool normal) { ends.append(normal); });
-        // As the workstation installs it.
+        // As the workstation installs them.
+        rip::EditorConditionLink::install();
         rip::AbEditableConditionControler::setConditionWindowFactory([](int printerNo, int method) -> rip::IfConditionWindow* {
             const QString name = rip::ClassUtil::getConditionWindowName(method);
             if (!rip::ClassUtil::isRegistered(name))
@@ -203,6 +205,7 @@ protected:
             rip::ClassUtil::unregisterClass(rip::AbPropAppliablePanel::getTabClassName(t));
         rip::AbEditableConditionControler::setConditionWindowFactory({});
         rip::Epilogue::setEndHook(oldEndHook);
+        rip::IfConditionEditor::install(nullptr);
         rip::EditorControler::disposeInstance();
         while (rip::AppStat::getInstance().isHotFolderChanging())
             rip::AppStat::getInstance().setHotFolderChanging(false);
