@@ -1696,9 +1696,11 @@ TEST_F(ColorReplaceRoadTest, ASetWhoseCountLiesIsRefusedAndHoldsNothingUp)
     QElapsedTimer ripping;
     ripping.start();
     trigger(rip::ActionLiteral::M_JOB_RIP);
+    // The job may start a moment after the command: wait for its refusal, then for the road.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return messages().contains(QStringLiteral("2147483647")); }, 60000))
+        << messages().toStdString();
     ASSERT_TRUE(QTest::qWaitFor([] { return rip::JobControler::getInstance().getExecutingJobCount() == 0; }, 60000));
     EXPECT_LT(ripping.elapsed(), 60000);
-    EXPECT_TRUE(messages().contains(QStringLiteral("2147483647"))) << messages().toStdString();
     printAnotherPoster();
 }
 
