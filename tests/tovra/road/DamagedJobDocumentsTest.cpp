@@ -12,7 +12,7 @@
 
 #include "rip/action/ActionMapper.h"
 #include "rip/adjust/ColorReplaceControler.h"
-#include "rip/adjust/ColorReplaceControlers.h"
+#include "rip/adjust/AdjustControlers.h"
 #include "cmn/action/ObservableAction.h"
 #include "cmn/logging/Handler.h"
 #include "cmn/logging/Logger.h"
