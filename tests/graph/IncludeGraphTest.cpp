@@ -34,14 +34,8 @@ QStringList texts(const QList<includegraph::Violation>& violations)
 // documents -> stores, road (back-link: rip_documents -> rip_road)
 const QStringList UPWARD_OF_DOCUMENTS = {
     "src/rip/properties/AbJobLocation.cpp", "src/rip/properties/AbLocation.cpp",
-    "src/rip/properties/AbXmlArea.cpp",     "src/rip/properties/AbXmlProperty.cpp",
-    "src/rip/properties/AccessXml.cpp",     "src/rip/properties/CutInfo.cpp",
-    "src/rip/properties/LegacyMove.cpp",    "src/rip/properties/LocationJobs.cpp",
-    "src/rip/properties/LocationPages.cpp", "src/rip/properties/LocationTiles.cpp",
-    "src/rip/properties/LocationTiles.h",   "src/rip/properties/XmlAreaF.cpp",
-    "src/rip/properties/XmlAreaV.cpp",      "src/rip/properties/XmlClassRegistry.cpp",
-    "src/rip/properties/XmlEdit.cpp",       "src/rip/properties/XmlEditLabel.cpp",
-    "src/rip/properties/XmlFileSteps.h",    "src/rip/properties/XmlPrint.cpp",
+    "src/rip/properties/CutInfo.cpp",       "src/rip/properties/LocationJobs.cpp",
+    "src/rip/properties/XmlEditLabel.cpp",  "src/rip/properties/XmlPrint.cpp",
 };
 
 struct File

@@ -48,6 +48,10 @@ cmn::PtDouble AbJobLocation::_getJobOffset() const
     return i_posJob.getOffset().value_or(cmn::PtDouble(0.0, 0.0));
 }
 
+QString AbJobLocation::_getJobFolder() const { return i_dirJob->getDir(); }
+
+std::shared_ptr<XmlRip> AbJobLocation::_getTileInfo(int x, int y) const { return i_dirJob->getTileInfo(x, y); }
+
 void AbJobLocation::_reportFailure()
 {
     SimpleExceptionHandler::getInstance().handleCurrentException();
