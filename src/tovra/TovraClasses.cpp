@@ -5,6 +5,7 @@
 #include "rip/adjust/AdjustClasses.h"
 #include "rip/adjust/AdjustControlers.h"
 #include "rip/adjust/DocumentStores.h"
+#include "rip/dir/DocumentFolders.h"
 #include "rip/condition/AbEditableConditionControler.h"
 #include "rip/condition/ConditionClasses.h"
 #include "rip/condition/ConditionTabClasses.h"
@@ -123,6 +124,7 @@ void TovraClasses::installBindings()
     // The job documents ask the profile database and the adjustment-set stores through the
     // stores' answers (installed by the program's main already; again for runs without it).
     rip::DocumentStores::install();
+    rip::DocumentFolders::install();
     // A printer document binds its printer's model set, status controller and, for a flatbed
     // model, the print-area store, all through the program-wide registries.
     rip::AbPrnDependXmlProperty::setPrinterBinder([](int printerNo) {

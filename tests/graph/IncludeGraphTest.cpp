@@ -33,15 +33,7 @@ QStringList texts(const QList<includegraph::Violation>& violations)
 // fails the test until it is taken off its list.
 // documents -> stores, road (back-link: rip_documents -> rip_road)
 const QStringList UPWARD_OF_DOCUMENTS = {
-    "src/rip/properties/AbJobLocation.cpp",
-    "src/rip/properties/AbLocation.cpp",
     "src/rip/properties/CutInfo.cpp",
-    "src/rip/properties/LegacyMove.cpp",
-    "src/rip/properties/LocationJobs.cpp",
-    "src/rip/properties/LocationPages.cpp",
-    "src/rip/properties/LocationTiles.cpp",
-    "src/rip/properties/LocationTiles.h",
-    "src/rip/properties/XmlClassRegistry.cpp",
     "src/rip/properties/XmlEditLabel.cpp",
     "src/rip/properties/XmlPrint.cpp",
 };

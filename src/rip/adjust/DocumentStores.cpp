@@ -5,6 +5,8 @@
 #include "rip/db/RgbProfileControler.h"
 #include "rip/db/SpecialInksetItem.h"
 #include "rip/io/FileOperation.h"
+#include "rip/properties/XmlClassRegistry.h"
+#include "rip/properties/XmlEnv.h"
 #include "rip/properties/XmlFiles.h"
 #include "rip/properties/XmlPrint.h"
 #include "rip/properties/XmlStores.h"
@@ -134,6 +136,7 @@ void DocumentStores::install()
 {
     IfXmlStores::install(std::make_shared<Stores>());
     IfXmlFiles::install(std::make_shared<Files>());
+    XmlClassRegistry::add(XmlEnv::xmlTable());
 }
 
 } // namespace rip

@@ -3,6 +3,7 @@
 #include "cmn/lang/BOOLEAN.h"
 #include "cmn/lang/Installed.h"
 #include "rip/adjust/DocumentStores.h"
+#include "rip/dir/DocumentFolders.h"
 #include "rip/dll/AbPsDriver.h"
 #include "rip/dll/AbRipNativeParent.h"
 #include "rip/dll/NativeFileIo.h"
@@ -208,8 +209,10 @@ void LayerServices::install()
     cmn::Installed<IfInstallation>::install(std::make_shared<Installation>());
     cmn::Installed<IfApplicationRun>::install(std::make_shared<ApplicationRun>());
     cmn::Installed<IfXmlFactory>::install(std::make_shared<XmlFactory>());
-    // The documents find the stores, and save through the file operations with their retries.
+    // The documents find the stores and their folders, and save through the file operations with
+    // their retries.
     DocumentStores::install();
+    DocumentFolders::install();
     PrnStatIo::setPrintingQuery(&isPrinting);
     HotFolderObserver::setJobSpool([](qint32 printerNo, const QString& path, qint32 method, const QString& condition,
                                       bool forceCopy) {

@@ -2,12 +2,9 @@
 
 #include "cmn/exception/ExceptionUtil.h"
 #include "cmn/util/MessageFormat.h"
-#include "rip/dir/AbDirControler.h"
-#include "rip/dir/JobDir.h"
-#include "rip/dir/LayoutDir.h"
 #include "rip/exception/SimpleExceptionHandler.h"
-#include "rip/instance/ClassUtil.h"
 #include "rip/properties/XmlEdit.h"
+#include "rip/properties/XmlFolders.h"
 #include "rip/properties/XmlLayout.h"
 #include "rip/properties/XmlRip.h"
 
@@ -19,24 +16,24 @@ namespace rip {
 
 AbJobLocation::AbJobLocation(std::shared_ptr<LayoutDir> dir, int jobIndex) : AbLocation(std::move(dir))
 {
+    const std::shared_ptr<const IfXmlFolders> folders = IfXmlFolders::get();
     {
         QMutexLocker lock(&i_prmLayout->getLock());
         const QList<PositionJob>& positions = std::as_const(*i_prmLayout).getPositions();
         if (jobIndex < 0 || jobIndex >= positions.size())
             cmn::ExceptionUtil::abnormalReturn(cmn::MessageFormat::format(
-                QStringLiteral("The layout has no job {0} [{1}]"), jobIndex, i_dirLayout->getDir()));
+                QStringLiteral("The layout has no job {0} [{1}]"), jobIndex, folders->getDir(*i_dirLayout)));
         i_posJob = positions.at(jobIndex);
     }
-    if (AbDirControler* controler = ClassUtil::getDirControlerInstance(i_dirLayout->getMethod()))
-        i_dirJob = controler->getJobDir(i_posJob.getSubDir());
+    i_dirJob = folders->getJobDir(*i_dirLayout, i_posJob.getSubDir());
     if (!i_dirJob)
         cmn::ExceptionUtil::abnormalReturn(
             cmn::MessageFormat::format(QStringLiteral("No job folder [{0}]"), i_posJob.getSubDir()));
-    i_infRip = i_dirJob->getRipInfo();
-    i_prmEdit = i_dirJob->getEditParam();
+    i_infRip = folders->getRipInfo(*i_dirJob);
+    i_prmEdit = folders->getEditParam(*i_dirJob);
     if (!i_infRip || !i_prmEdit)
         cmn::ExceptionUtil::abnormalReturn(cmn::MessageFormat::format(
-            QStringLiteral("The job has no readable RIP result or edit document [{0}]"), i_dirJob->getDir()));
+            QStringLiteral("The job has no readable RIP result or edit document [{0}]"), _getJobFolder()));
 }
 
 AbJobLocation::~AbJobLocation() = default;
@@ -46,6 +43,13 @@ std::shared_ptr<JobDir> AbJobLocation::getJobDir() const { return i_dirJob; }
 cmn::PtDouble AbJobLocation::_getJobOffset() const
 {
     return i_posJob.getOffset().value_or(cmn::PtDouble(0.0, 0.0));
+}
+
+QString AbJobLocation::_getJobFolder() const { return IfXmlFolders::get()->getDir(*i_dirJob); }
+
+std::shared_ptr<XmlRip> AbJobLocation::_getTileInfo(int x, int y) const
+{
+    return IfXmlFolders::get()->getTileInfo(*i_dirJob, x, y);
 }
 
 void AbJobLocation::_reportFailure()

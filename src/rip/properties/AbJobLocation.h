@@ -41,6 +41,9 @@ protected:
     AbJobLocation(std::shared_ptr<LayoutDir> dir, int jobIndex);
 
     cmn::PtDouble _getJobOffset() const;
+    // The job folder's path, and the RIP result of one tile of the job (null when it has none).
+    QString _getJobFolder() const;
+    std::shared_ptr<XmlRip> _getTileInfo(int x, int y) const;
     // Hands the exception being handled to the program-wide handler.
     static void _reportFailure();
 

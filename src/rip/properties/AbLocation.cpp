@@ -4,18 +4,11 @@
 #include "cmn/math/NumUtil.h"
 #include "cmn/math/SizeCalc.h"
 #include "cmn/util/MessageFormat.h"
-#include "rip/db/AbDeviceProfileControler.h"
-#include "rip/db/DeviceProfile.h"
-#include "rip/db/SpecialInksetItem.h"
-#include "rip/dir/LayoutDir.h"
-#include "rip/instance/ClassUtil.h"
-#include "rip/instance/Controlers.h"
 #include "rip/literal/InkLiteral.h"
-#include "rip/model/AbModelControler.h"
-#include "rip/properties/AbPropModel.h"
 #include "rip/properties/AbXmlArea.h"
 #include "rip/properties/XmlAreaV.h"
 #include "rip/properties/XmlEdit.h"
+#include "rip/properties/XmlFolders.h"
 #include "rip/properties/XmlLayout.h"
 #include "rip/properties/XmlPrint.h"
 #include "rip/properties/XmlRip.h"
@@ -38,11 +31,11 @@ qint32 sat(qint64 v)
 }
 
 template <class T>
-std::shared_ptr<T> required(std::shared_ptr<T> doc, const char* what, const LayoutDir& dir)
+std::shared_ptr<T> required(std::shared_ptr<T> doc, const char* what, const QString& dir)
 {
     if (!doc)
         cmn::ExceptionUtil::abnormalReturn(cmn::MessageFormat::format(
-            QStringLiteral("The layout has no readable {0} [{1}]"), QString::fromLatin1(what), dir.getDir()));
+            QStringLiteral("The layout has no readable {0} [{1}]"), QString::fromLatin1(what), dir));
     return doc;
 }
 
@@ -50,9 +43,11 @@ std::shared_ptr<T> required(std::shared_ptr<T> doc, const char* what, const Layo
 
 AbLocation::AbLocation(std::shared_ptr<LayoutDir> dir) : i_dirLayout(std::move(dir))
 {
-    i_prmPrint = required(i_dirLayout->getPrintParam(), "print document", *i_dirLayout);
-    i_prmArea = required(i_dirLayout->getAreaParam(), "print area document", *i_dirLayout);
-    i_prmLayout = required(i_dirLayout->getLayoutParam(), "layout document", *i_dirLayout);
+    const std::shared_ptr<const IfXmlFolders> folders = IfXmlFolders::get();
+    const QString path = folders->getDir(*i_dirLayout);
+    i_prmPrint = required(folders->getPrintParam(*i_dirLayout), "print document", path);
+    i_prmArea = required(folders->getAreaParam(*i_dirLayout), "print area document", path);
+    i_prmLayout = required(folders->getLayoutParam(*i_dirLayout), "layout document", path);
 }
 
 AbLocation::~AbLocation() = default;
@@ -104,7 +99,7 @@ qint32 AbLocation::queryClipFeed(qint32 feedDpi)
     return feed == AbXmlArea::AREA_LEN_ROLL ? feed : _correctFeed(feed);
 }
 
-QString AbLocation::queryLayoutWorkDir() { return i_dirLayout->getWrkDir(); }
+QString AbLocation::queryLayoutWorkDir() { return IfXmlFolders::get()->getWrkDir(*i_dirLayout); }
 
 qint32 AbLocation::_correctFeed(qint32 length) const
 {
@@ -238,21 +233,9 @@ bool AbLocation::_beginCompositionCheck(QList<qint32>& specialInks)
 bool AbLocation::_getCompositionInks(QList<qint32>& specialInks) const
 {
     specialInks.clear();
-    const int printerNo = i_dirLayout->getPrinterNo();
-    const AbModelControler* models = Controlers::getModelControler();
-    const std::shared_ptr<AbPropModel> model = models ? models->getModelProperty(printerNo) : nullptr;
-    if (!model || !(model->isSimultaneouslyCompositionable() || model->isLayeredCompositionable())) return false;
-
-    // The printer-data-file method has no device profile controller: no special inks.
-    if (const AbDeviceProfileControler* profiles =
-            ClassUtil::getDeviceProfileControlerInstance(printerNo, qint32(i_dirLayout->getMethod()))) {
-        const std::shared_ptr<DeviceProfile> profile = profiles->getProfileInfo(i_prmPrint->getDeviceProfileName());
-        const qint32 inkset = i_prmPrint->querySpecialColorset();
-        if (profile && inkset > 0)
-            if (const std::shared_ptr<SpecialInksetItem> set = profile->getSpecialInksetItem(inkset))
-                for (const auto& ink : set->getInks())
-                    if (ink && ink->getCode()) specialInks.append(*ink->getCode());
-    }
+    const std::optional<QList<qint32>> inks = IfXmlFolders::get()->getCompositionInks(*i_dirLayout, *i_prmPrint);
+    if (!inks) return false;
+    specialInks = *inks;
     return true;
 }
 

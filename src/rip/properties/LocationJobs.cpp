@@ -2,12 +2,9 @@
 
 #include "cmn/exception/ExceptionUtil.h"
 #include "cmn/util/MessageFormat.h"
-#include "rip/dir/AbDirControler.h"
-#include "rip/dir/JobDir.h"
-#include "rip/dir/LayoutDir.h"
-#include "rip/instance/ClassUtil.h"
 #include "rip/properties/PositionJob.h"
 #include "rip/properties/XmlEdit.h"
+#include "rip/properties/XmlFolders.h"
 #include "rip/properties/XmlLayout.h"
 #include "rip/properties/XmlRip.h"
 
@@ -23,13 +20,13 @@ constexpr qint32 FIRST_PAGE = 1;
 
 LocationJobs::LocationJobs(std::shared_ptr<LayoutDir> dir) : AbLocation(std::move(dir))
 {
-    AbDirControler* controler = ClassUtil::getDirControlerInstance(i_dirLayout->getMethod());
+    const std::shared_ptr<const IfXmlFolders> folders = IfXmlFolders::get();
     const qint32 count = i_prmLayout->queryJobCounts();
     for (qint32 i = 0; i < count; ++i) {
         const std::optional<PositionJob> position = _position(i);
         const QString name = position ? position->getSubDir() : QString();
-        std::shared_ptr<JobDir> job = controler ? controler->getJobDir(name) : nullptr;
-        std::shared_ptr<XmlRip> rip = job ? job->getRipInfo() : nullptr;
+        std::shared_ptr<JobDir> job = folders->getJobDir(*i_dirLayout, name);
+        std::shared_ptr<XmlRip> rip = job ? folders->getRipInfo(*job) : nullptr;
         if (!rip)
             cmn::ExceptionUtil::abnormalReturn(
                 cmn::MessageFormat::format(QStringLiteral("The job has no readable RIP result [{0}]"), name));
@@ -101,7 +98,7 @@ void LocationJobs::_checkSpecialColorComposition()
     QList<qint32> inks;
     if (!_beginCompositionCheck(inks)) return;
     for (qint32 i = 0; i < i_dirJob_v.size() && !_isBothFlags(); ++i) {
-        _addEditFlags(i_dirJob_v.at(i)->getEditParam().get());
+        _addEditFlags(IfXmlFolders::get()->getEditParam(*i_dirJob_v.at(i)).get());
         if (!_isBothFlags() && _isClearPlatePrinted(_getPagePlate(*i_infRip_v.at(i), FIRST_PAGE), inks))
             i_bClearPrint = true;
     }
@@ -129,14 +126,14 @@ R LocationJobs::_ask(qint32 i, R none, F query) const
 QString LocationJobs::queryJobBinaryFilePath(qint32 i)
 {
     return _ask(i, QString(), [&](const XmlRip& r) {
-        return _filePath(i_dirJob_v.at(i)->getDir(), r.queryBinaryFileName(FIRST_PAGE));
+        return _filePath(IfXmlFolders::get()->getDir(*i_dirJob_v.at(i)), r.queryBinaryFileName(FIRST_PAGE));
     });
 }
 
 QString LocationJobs::queryJobCutFilePath(qint32 i)
 {
     return _ask(i, QString(), [&](const XmlRip& r) {
-        return _filePath(i_dirJob_v.at(i)->getDir(), r.queryCutFileName(FIRST_PAGE));
+        return _filePath(IfXmlFolders::get()->getDir(*i_dirJob_v.at(i)), r.queryCutFileName(FIRST_PAGE));
     });
 }
 

@@ -1,6 +1,5 @@
 #include "rip/properties/LocationPages.h"
 
-#include "rip/dir/JobDir.h"
 #include "rip/properties/XmlEdit.h"
 #include "rip/properties/XmlLayout.h"
 #include "rip/properties/XmlPrint.h"
@@ -110,19 +109,19 @@ QList<qint32> LocationPages::queryPages() { return _getPages(*i_infRip); }
 
 QString LocationPages::queryPageBinaryFilePath(qint32 page)
 {
-    return _filePath(i_dirJob->getDir(), i_infRip->queryBinaryFileName(page));
+    return _filePath(_getJobFolder(), i_infRip->queryBinaryFileName(page));
 }
 QString LocationPages::queryPageCmykFilePath(qint32 page)
 {
-    return _filePath(i_dirJob->getDir(), i_infRip->queryCmykFileName(page));
+    return _filePath(_getJobFolder(), i_infRip->queryCmykFileName(page));
 }
 QString LocationPages::queryPageCutFilePath(qint32 page)
 {
-    return _filePath(i_dirJob->getDir(), i_infRip->queryCutFileName(page));
+    return _filePath(_getJobFolder(), i_infRip->queryCutFileName(page));
 }
 QString LocationPages::queryCpsiLogFilePath()
 {
-    return _filePath(i_dirJob->getDir(), i_infRip->queryCpsiLogFileName());
+    return _filePath(_getJobFolder(), i_infRip->queryCpsiLogFileName());
 }
 
 qint64 LocationPages::queryPageBinaryFileSize() { return i_infRip->queryBinaryFileSize(); }

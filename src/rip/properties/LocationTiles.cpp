@@ -3,7 +3,6 @@
 #include "cmn/exception/ExceptionUtil.h"
 #include "cmn/math/SizeCalc.h"
 #include "cmn/util/MessageFormat.h"
-#include "rip/dir/JobDir.h"
 #include "rip/properties/AbXmlArea.h"
 #include "rip/properties/TileAllowance.h"
 #include "rip/properties/XmlEdit.h"
@@ -25,11 +24,11 @@ LocationTiles::LocationTiles(std::shared_ptr<LayoutDir> dir) : AbJobLocation(std
     i_posTile_v = i_posJob.getPositions();
     for (qsizetype i = 0; i < i_posTile_v.size(); ++i) {
         const QPoint number = i_posJob.getTileNumber(int(i));
-        std::shared_ptr<XmlRip> tile = i_dirJob->getTileInfo(number.x(), number.y());
+        std::shared_ptr<XmlRip> tile = _getTileInfo(number.x(), number.y());
         if (!tile)
             cmn::ExceptionUtil::abnormalReturn(cmn::MessageFormat::format(
                 QStringLiteral("No readable RIP result of tile {0}, {1} [{2}]"), number.x(), number.y(),
-                i_dirJob->getDir()));
+                _getJobFolder()));
         i_ptTileNm_v.append(number);
         i_infTile_v.append(std::move(tile));
     }
@@ -152,19 +151,19 @@ qint32 LocationTiles::queryTileClearPlate(qint32 c, qint32 r) { return _checkCle
 
 QString LocationTiles::queryTileBinaryFilePath(qint32 c, qint32 r)
 {
-    return _ask(c, r, QString(), [this](const XmlRip& t) { return _filePath(i_dirJob->getDir(), t.queryTileBinaryFileName()); });
+    return _ask(c, r, QString(), [this](const XmlRip& t) { return _filePath(_getJobFolder(), t.queryTileBinaryFileName()); });
 }
 QString LocationTiles::queryTileCmykFilePath(qint32 c, qint32 r)
 {
-    return _ask(c, r, QString(), [this](const XmlRip& t) { return _filePath(i_dirJob->getDir(), t.queryTileCmykFileName()); });
+    return _ask(c, r, QString(), [this](const XmlRip& t) { return _filePath(_getJobFolder(), t.queryTileCmykFileName()); });
 }
 QString LocationTiles::queryTileCutFilePath(qint32 c, qint32 r)
 {
-    return _ask(c, r, QString(), [this](const XmlRip& t) { return _filePath(i_dirJob->getDir(), t.queryTileCutFileName()); });
+    return _ask(c, r, QString(), [this](const XmlRip& t) { return _filePath(_getJobFolder(), t.queryTileCutFileName()); });
 }
 QString LocationTiles::queryTileCpsiLogFilePath(qint32 c, qint32 r)
 {
-    return _ask(c, r, QString(), [this](const XmlRip& t) { return _filePath(i_dirJob->getDir(), t.queryCpsiLogFileName()); });
+    return _ask(c, r, QString(), [this](const XmlRip& t) { return _filePath(_getJobFolder(), t.queryCpsiLogFileName()); });
 }
 qint64 LocationTiles::queryTileBinaryFileSize(qint32 c, qint32 r)
 {

@@ -1,6 +1,5 @@
 #include "rip/properties/XmlClassRegistry.h"
 
-#include "rip/properties/XmlEnv.h"
 #include "rip/properties/XmlObject.h"
 #include "rip/properties/XmlRecords.h"
 
@@ -51,7 +50,6 @@ void XmlClassRegistry::registerPropertiesClasses()
     add(XmlRecordTable<cmn::PtDouble>::get());
     add(XmlRecordTable<cmn::DimDouble>::get());
     add(XmlRecordTable<cmn::RectDouble>::get());
-    add(XmlEnv::xmlTable());
 }
 
 } // namespace rip

@@ -21,7 +21,8 @@ public:
     // By simple name ("XmlEnv"), documents and records alike; null when unknown.
     static const XmlClass* findBySimpleName(const QString& simpleName);
 
-    // Registers the classes of this folder (the environment document and the geometry records).
+    // Registers the geometry records. The environment document is a settings file of the stores,
+    // which register it when they install their answers (DocumentStores::install()).
     static void registerPropertiesClasses();
 };
 
