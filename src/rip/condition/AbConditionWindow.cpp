@@ -16,9 +16,7 @@
 #include "rip/notification/MsgIssue.h"
 #include "rip/properties/PropConditionWindow.h"
 #include "rip/stat/AppStat.h"
-#include "rip/ui/ButtonFactory.h"
-#include "rip/ui/PanelFactory.h"
-#include "rip/ui/ProgressBarFactory.h"
+#include "rip/ui/ComponentFactory.h"
 #include "rip/ui/SplitPaneFactory.h"
 
 #include <QGridLayout>

@@ -17,8 +17,7 @@
 #include "rip/properties/XmlPrint.h"
 #include "rip/properties/XmlSpool.h"
 #include "rip/stat/AppStat.h"
-#include "rip/ui/PanelFactory.h"
-#include "rip/ui/ScrollPaneFactory.h"
+#include "rip/ui/ComponentFactory.h"
 
 #include <QAbstractButton>
 #include <QDir>

@@ -12,9 +12,7 @@
 #include "rip/properties/PropCondition.h"
 #include "rip/properties/XmlPrint.h"
 #include "rip/stat/AppStat.h"
-#include "rip/ui/ButtonFactory.h"
-#include "rip/ui/ListPaneFactory.h"
-#include "rip/ui/TextFieldFactory.h"
+#include "rip/ui/ComponentFactory.h"
 
 #include <QGridLayout>
 #include <QStyle>

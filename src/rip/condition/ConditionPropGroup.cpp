@@ -17,7 +17,7 @@
 #include "rip/properties/PropCondition.h"
 #include "rip/properties/XmlPrint.h"
 #include "rip/stat/AppStat.h"
-#include "rip/ui/TabbedPaneFactory.h"
+#include "rip/ui/ComponentFactory.h"
 
 #include <QGridLayout>
 

@@ -4,9 +4,9 @@
 #include "rip/condition/AbEditableConditionControler.h"
 #include "rip/condition/IfConditionEditor.h"
 #include "rip/exception/SimpleExceptionHandler.h"
-#include "rip/ui/ButtonFactory.h"
 #include "rip/localize/MsgLocalizer.h"
 #include "rip/properties/PropCondition.h"
+#include "rip/ui/ComponentFactory.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

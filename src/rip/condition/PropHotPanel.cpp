@@ -14,11 +14,7 @@
 #include "rip/properties/PropCondition.h"
 #include "rip/properties/PropHotFolder.h"
 #include "rip/stat/AppStat.h"
-#include "rip/ui/ButtonFactory.h"
-#include "rip/ui/LabelFactory.h"
-#include "rip/ui/PanelFactory.h"
-#include "rip/ui/ScrollPaneFactory.h"
-#include "rip/ui/TextFieldFactory.h"
+#include "rip/ui/ComponentFactory.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -7,8 +7,7 @@
 #include "rip/localize/MsgLocalizer.h"
 #include "rip/properties/PropCondition.h"
 #include "rip/properties/XmlSpool.h"
-#include "rip/ui/ButtonFactory.h"
-#include "rip/ui/LabelFactory.h"
+#include "rip/ui/ComponentFactory.h"
 #include "rip/ui/RadioButtonGroupFactory.h"
 
 #include <QButtonGroup>

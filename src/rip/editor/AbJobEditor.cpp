@@ -57,10 +57,8 @@
 #include "rip/resource/ResourceLoader.h"
 #include "rip/stat/AppStat.h"
 #include "rip/stat/MemStatControler.h"
-#include "rip/ui/LabelFactory.h"
-#include "rip/ui/ProgressBarFactory.h"
+#include "rip/ui/ComponentFactory.h"
 #include "rip/ui/SplitPaneFactory.h"
-#include "rip/ui/TabbedPaneFactory.h"
 
 #include <QGridLayout>
 #include <QIcon>

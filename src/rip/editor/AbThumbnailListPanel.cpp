@@ -5,7 +5,7 @@
 #include "cmn/widgets/ImageListPane.h"
 #include "rip/editor/EditJobStructure.h"
 #include "rip/exception/SimpleExceptionHandler.h"
-#include "rip/ui/ImageListPaneFactory.h"
+#include "rip/ui/ComponentFactory.h"
 
 #include <QGridLayout>
 #include <QListView>

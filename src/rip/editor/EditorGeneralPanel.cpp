@@ -4,7 +4,7 @@
 #include "rip/editor/AbJobEditor.h"
 #include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/main/ShellLayout.h"
-#include "rip/ui/ButtonFactory.h"
+#include "rip/ui/ComponentFactory.h"
 
 #include <QGridLayout>
 #include <QPushButton>

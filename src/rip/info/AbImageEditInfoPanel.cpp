@@ -10,7 +10,7 @@
 #include "rip/resource/ResourceLiteral.h"
 #include "rip/resource/ResourceLoader.h"
 #include "rip/stat/AppStat.h"
-#include "rip/ui/LengthUnitLabelFactory.h"
+#include "rip/ui/ComponentFactory.h"
 
 #include <QGridLayout>
 #include <QLabel>

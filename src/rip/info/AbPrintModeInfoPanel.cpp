@@ -21,7 +21,7 @@
 #include "rip/properties/AbPropModel.h"
 #include "rip/properties/PropAppValue.h"
 #include "rip/properties/XmlPrint.h"
-#include "rip/ui/LengthUnitLabelFactory.h"
+#include "rip/ui/ComponentFactory.h"
 
 #include <QLabel>
 

@@ -1,14 +1,11 @@
 #include "rip/info/AbPropertyInfoPanel.h"
 
-#include "rip/ui/LabelFactory.h"
-#include "rip/ui/TextFieldFactory.h"
+#include "rip/ui/ComponentFactory.h"
 #include "cmn/widgets/GuiUtil.h"
 #include "cmn/widgets/NumberTextField.h"
 #include "cmn/widgets/TextField.h"
 #include "rip/localize/LiteralLocalizer.h"
 #include "cmn/widgets/AbLengthTextField.h"
-#include "rip/ui/LengthTextFieldFactory.h"
-#include "rip/ui/NumberTextFieldFactory.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -5,8 +5,7 @@
 #include "rip/properties/XmlPrint.h"
 #include "rip/resource/ResourceLiteral.h"
 #include "rip/resource/ResourceLoader.h"
-#include "rip/ui/LabelFactory.h"
-#include "rip/ui/LengthUnitLabelFactory.h"
+#include "rip/ui/ComponentFactory.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

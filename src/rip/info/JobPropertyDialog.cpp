@@ -37,8 +37,7 @@
 #include "rip/properties/XmlEdit.h"
 #include "rip/properties/XmlLayout.h"
 #include "rip/properties/XmlPrint.h"
-#include "rip/ui/ScrollPaneFactory.h"
-#include "rip/ui/TabbedPaneFactory.h"
+#include "rip/ui/ComponentFactory.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -38,11 +38,8 @@
 #include "rip/stat/CpuStatControler.h"
 #include "rip/stat/DiskStatControler.h"
 #include "rip/stat/MemStatControler.h"
-#include "rip/ui/ButtonFactory.h"
-#include "rip/ui/LabelFactory.h"
-#include "rip/ui/ProgressBarFactory.h"
+#include "rip/ui/ComponentFactory.h"
 #include "rip/ui/SplitPaneFactory.h"
-#include "rip/ui/TabbedPaneFactory.h"
 
 #include <QApplication>
 #include <QGridLayout>

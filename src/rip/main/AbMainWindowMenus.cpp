@@ -7,10 +7,9 @@
 #include "rip/model/AbModelControler.h"
 #include "rip/properties/AbPropModel.h"
 #include "rip/properties/PropDebug.h"
-#include "rip/ui/MenuBarFactory.h"
+#include "rip/ui/ComponentFactory.h"
 #include "rip/ui/MenuFactory.h"
 #include "rip/ui/MenuItemFactory.h"
-#include "rip/ui/PopupMenuFactory.h"
 
 #include <QMenu>
 #include <QMenuBar>

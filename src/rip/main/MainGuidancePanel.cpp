@@ -2,7 +2,7 @@
 
 #include "cmn/widgets/GuidancePane.h"
 #include "rip/main/ShellLayout.h"
-#include "rip/ui/GuidancePaneFactory.h"
+#include "rip/ui/ComponentFactory.h"
 
 #include <QGridLayout>
 

@@ -9,8 +9,7 @@
 #include "rip/properties/AbPropOutPort.h"
 #include "rip/properties/AbPropPrnSetup.h"
 #include "rip/stat/AppStat.h"
-#include "rip/ui/LabelFactory.h"
-#include "rip/ui/TextFieldFactory.h"
+#include "rip/ui/ComponentFactory.h"
 
 #include <QFrame>
 #include <QGridLayout>

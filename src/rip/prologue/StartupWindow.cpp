@@ -3,9 +3,7 @@
 #include "cmn/widgets/GuidancePane.h"
 #include "rip/instance/MainWindow.h"
 #include "rip/resource/ResourceLoader.h"
-#include "rip/ui/GuidancePaneFactory.h"
-#include "rip/ui/LabelFactory.h"
-#include "rip/ui/ProgressBarFactory.h"
+#include "rip/ui/ComponentFactory.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>

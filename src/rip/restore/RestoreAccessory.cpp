@@ -5,7 +5,7 @@
 #include "rip/properties/PropAppValue.h"
 #include "rip/restore/RestoreFileFilter.h"
 #include "rip/ui/BorderFactory.h"
-#include "rip/ui/CheckBoxFactory.h"
+#include "rip/ui/ComponentFactory.h"
 #include "rip/ui/FileChooser.h"
 
 #include <QFrame>

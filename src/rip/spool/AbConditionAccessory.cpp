@@ -6,12 +6,10 @@
 #include "rip/instance/Controlers.h"
 #include "rip/properties/PropAppValue.h"
 #include "rip/spool/SpoolFileFilter.h"
-#include "rip/ui/CheckBoxFactory.h"
+#include "rip/ui/ComponentFactory.h"
 #include "rip/ui/FileChooser.h"
-#include "rip/ui/LabelFactory.h"
 
 #include <QLabel>
-#include "rip/ui/ListPaneFactory.h"
 
 namespace rip {
 

@@ -1,5 +1,6 @@
 #include "rip/ui/AbComponentFactory.h"
 
+#include <QLineEdit>
 #include <QObject>
 #include <QPointer>
 
@@ -83,6 +84,14 @@ void AbComponentFactory::forwardInput(QObject* widget, std::initializer_list<QEv
     if (widget == nullptr || !listener)
         return;
     new InputForwarder(widget, types, listener, source);
+}
+
+void AbComponentFactory::forwardEnterAndFocusLost(QLineEdit* field, const cmn::EventListenerPtr& listener)
+{
+    forwardInput(field, {QEvent::FocusOut}, listener);
+    QObject::connect(field, &QLineEdit::returnPressed, field, [field, listener] {
+        listener->handleEvent(cmn::ComponentEvent(cmn::ComponentEvent::ActionPerformed, field));
+    });
 }
 
 void AbComponentFactory::_setDesc(QObject* component, const QString& name)

@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <memory>
 
+class QLineEdit;
 class QObject;
 
 namespace rip {
@@ -37,6 +38,9 @@ public:
     // forwarding object is a child of the widget and lives as long as it.
     static void forwardInput(QObject* widget, std::initializer_list<QEvent::Type> types,
                              const cmn::EventListenerPtr& listener, QObject* source = nullptr);
+
+    // Passes Enter (as an action) and the loss of focus of a line edit to the listener.
+    static void forwardEnterAndFocusLost(QLineEdit* field, const cmn::EventListenerPtr& listener);
 
     // An item listener that passes on selections only, never deselections.
     static bool isSelection(const cmn::ComponentEvent& event)

@@ -2,7 +2,7 @@
 
 #include "rip/ui/WindowHooks.h"
 #include "rip/ui/AbMappablePanel.h"
-#include "rip/ui/ButtonFactory.h"
+#include "rip/ui/ComponentFactory.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>

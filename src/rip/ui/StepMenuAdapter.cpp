@@ -3,7 +3,7 @@
 #include "cmn/widgets/NumberFormat.h"
 #include "cmn/widgets/NumberSpinner.h"
 #include "rip/ui/CheckBoxMenuItemGroupFactory.h"
-#include "rip/ui/PopupMenuFactory.h"
+#include "rip/ui/ComponentFactory.h"
 
 #include <QAction>
 #include <QActionGroup>

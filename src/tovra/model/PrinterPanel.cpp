@@ -11,7 +11,7 @@
 #include "rip/properties/PropPlotter.h"
 #include "rip/stat/AppStat.h"
 #include "rip/ui/AbOkDialog.h"
-#include "rip/ui/ButtonFactory.h"
+#include "rip/ui/ComponentFactory.h"
 #include "rip/ui/TablePaneFactory.h"
 #include "tovra/env/model/PrinterEnvDialog.h"
 #include "tovra/env/model/PrinterPropertyDialog.h"

@@ -20,8 +20,7 @@
 #include "rip/printer/media/AbMediaPanel.h"
 #include "rip/printer/version/VersionPanel.h"
 #include "rip/properties/AbPropModel.h"
-#include "rip/ui/ButtonFactory.h"
-#include "rip/ui/TabbedPaneFactory.h"
+#include "rip/ui/ComponentFactory.h"
 
 #include <QGridLayout>
 #include <QMetaObject>

@@ -10,8 +10,7 @@
 #include "rip/model/PrinterEnv.h"
 #include "rip/properties/AbPropModel.h"
 #include "rip/properties/PropAppValue.h"
-#include "rip/ui/LabelFactory.h"
-#include "rip/ui/ListPaneFactory.h"
+#include "rip/ui/ComponentFactory.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -5,8 +5,8 @@
 #include "rip/ui/AbMappableFrame.h"
 #include "rip/ui/AbOkCancelDialog.h"
 #include "rip/ui/AbTabablePanel.h"
+#include "rip/ui/ComponentFactory.h"
 #include "rip/ui/EmptyTabPanel.h"
-#include "rip/ui/LabelFactory.h"
 #include "rip/ui/WindowHooks.h"
 
 #include <QLabel>

@@ -1,8 +1,10 @@
 #include "UiTestSupport.h"
 
+#include "cmn/widgets/AbLengthTextField.h"
 #include "cmn/widgets/ImageListPane.h"
 #include "cmn/widgets/ListPane.h"
 #include "cmn/widgets/NumberSpinner.h"
+#include "cmn/widgets/NumberTextField.h"
 #include "cmn/widgets/StoppableCheckBox.h"
 #include "cmn/widgets/StoppableComboBox.h"
 #include "cmn/widgets/StoppableSlider.h"
@@ -12,28 +14,17 @@
 #include "cmn/widgets/TreePane.h"
 #include "rip/literal/ColorLiteral.h"
 #include "rip/stat/MemStatControler.h"
-#include "rip/ui/ButtonFactory.h"
-#include "rip/ui/CheckBoxFactory.h"
 #include "rip/ui/CheckBoxMenuItemGroupFactory.h"
-#include "rip/ui/ComboBoxFactory.h"
-#include "rip/ui/ImageListPaneFactory.h"
-#include "rip/ui/ListPaneFactory.h"
 #include "cmn/action/IfActionObserver.h"
 #include "cmn/action/IfEnableChecker.h"
 #include "cmn/action/ObservableAction.h"
 #include "rip/ui/MenuFactory.h"
 #include "rip/ui/MenuItemFactory.h"
 #include "rip/ui/ComponentFactory.h"
-#include "rip/ui/PopupMenuFactory.h"
 #include "rip/ui/RadioButtonGroupFactory.h"
-#include "rip/ui/SliderFactory.h"
 #include "rip/ui/SplitPaneFactory.h"
-#include "rip/ui/TabbedPaneFactory.h"
 #include "rip/ui/TablePaneFactory.h"
-#include "rip/ui/TextAreaFactory.h"
-#include "rip/ui/TextFieldFactory.h"
 #include "rip/ui/ToggleButtonGroupFactory.h"
-#include "rip/ui/TreePaneFactory.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -376,6 +367,37 @@ TEST_F(FactoryTest, GroupsAndItemsFollowTheirArguments)
     EXPECT_EQ(steps->actions().at(1)->text(), QStringLiteral("1"));
     EXPECT_TRUE(steps->actions().at(1)->objectName().isEmpty());
     delete steps;
+}
+
+// Where the observer is optional, a leading number is a creation argument, never a null
+// observer, and a null observer still selects the observer form.
+TEST_F(FactoryTest, OptionalObserverFormsTakeTheirArgumentsInPlace)
+{
+    rip::NumberTextFieldFactory& numbers = rip::NumberTextFieldFactory::getInstance();
+    rip::LengthTextFieldFactory& lengths = rip::LengthTextFieldFactory::getInstance();
+    const struct
+    {
+        const char* what;
+        std::function<cmn::FormattedTextField*()> make;
+        int decimals;
+    } cases[] = {
+        {"number (name, 0, 3)", [&] { return numbers.create(QStringLiteral("tf001____"), 0, 3); }, 0},
+        {"number (name, 2)", [&] { return numbers.create(QStringLiteral("tf001____"), 2); }, 2},
+        {"number (name, null, 3)", [&] { return numbers.create(QStringLiteral("tf001____"), nullptr, 3); }, 3},
+        {"number (name, observer, 1, 4)", [&] { return numbers.create(QStringLiteral("tf001____"), &i_observer, 1, 4); }, 1},
+        {"length (name, 0, 5)", [&] { return lengths.create(QStringLiteral("tf001____"), 0, 5); }, 0},
+        {"length (name, observer, 2)", [&] { return lengths.create(QStringLiteral("tf001____"), &i_observer, 2); }, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<cmn::FormattedTextField> field(c.make());
+        EXPECT_EQ(field->objectName(), QStringLiteral("tf001____"));
+        if (auto* number = dynamic_cast<cmn::NumberTextField*>(field.get()))
+            EXPECT_EQ(number->getDecimal(), c.decimals);
+        else
+            EXPECT_EQ(dynamic_cast<cmn::AbLengthTextField*>(field.get())->getDecimal(), c.decimals);
+    }
+    EXPECT_TRUE(i_observer.take().isEmpty());
 }
 
 TEST_F(FactoryTest, ObserverGoneBeforeItsWidgetsHearsNothing)

@@ -16,9 +16,7 @@
 #include "rip/printer/AbPrnStatControler.h"
 #include "rip/properties/AbPropArea.h"
 #include "rip/ui/AbLengthSpinnerExPanel.h"
-#include "rip/ui/ButtonFactory.h"
-#include "rip/ui/LabelFactory.h"
-#include "rip/ui/LengthSpinnerExPanelFactory.h"
+#include "rip/ui/ComponentFactory.h"
 #include "rip/ui/RadioButtonGroupFactory.h"
 
 #include <QButtonGroup>

@@ -13,10 +13,7 @@
 #include "rip/notification/MsgIssue.h"
 #include "rip/properties/AbPropArea.h"
 #include "rip/properties/XmlAreaF.h"
-#include "rip/ui/ButtonFactory.h"
-#include "rip/ui/LabelFactory.h"
-#include "rip/ui/ListPaneFactory.h"
-#include "rip/ui/TextFieldFactory.h"
+#include "rip/ui/ComponentFactory.h"
 
 #include <QFileInfo>
 #include <QGridLayout>

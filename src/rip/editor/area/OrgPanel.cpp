@@ -6,9 +6,7 @@
 #include "rip/editor/area/PrintAreaGroup.h"
 #include "rip/properties/AbPropArea.h"
 #include "rip/ui/AbLengthSpinnerExPanel.h"
-#include "rip/ui/ButtonFactory.h"
-#include "rip/ui/LabelFactory.h"
-#include "rip/ui/LengthSpinnerExPanelFactory.h"
+#include "rip/ui/ComponentFactory.h"
 #include "rip/ui/RadioButtonGroupFactory.h"
 
 #include <QButtonGroup>

@@ -4,8 +4,7 @@
 #include "rip/editor/area/AbPrintAreaPanel.h"
 #include "rip/literal/ColorLiteral.h"
 #include "rip/properties/AbPropArea.h"
-#include "rip/ui/ButtonFactory.h"
-#include "rip/ui/TabbedPaneFactory.h"
+#include "rip/ui/ComponentFactory.h"
 
 #include <QGridLayout>
 #include <QPushButton>

@@ -22,9 +22,8 @@
 #include "rip/properties/PropEditorWindow.h"
 #include "rip/properties/XmlEdit.h"
 #include "rip/properties/XmlPrint.h"
-#include "rip/ui/PanelFactory.h"
+#include "rip/ui/ComponentFactory.h"
 #include "rip/ui/SplitPaneFactory.h"
-#include "rip/ui/TabbedPaneFactory.h"
 
 #include <QMutexLocker>
 #include <QScrollArea>

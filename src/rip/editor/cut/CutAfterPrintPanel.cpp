@@ -8,7 +8,6 @@
 #include "rip/localize/LiteralLocalizer.h"
 #include "rip/properties/AbPropModel.h"
 #include "rip/properties/XmlPrint.h"
-#include "rip/ui/CheckBoxFactory.h"
 #include "rip/ui/ComponentFactory.h"
 
 #include <QFrame>

@@ -10,8 +10,8 @@
 #include "rip/editor/cut/CutSetupPanel.h"
 #include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/properties/PropEditorWindow.h"
+#include "rip/ui/ComponentFactory.h"
 #include "rip/ui/SplitPaneFactory.h"
-#include "rip/ui/TabbedPaneFactory.h"
 
 #include <QGridLayout>
 #include <QSplitter>

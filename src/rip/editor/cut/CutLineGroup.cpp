@@ -20,7 +20,7 @@
 #include "rip/localize/MsgLocalizer.h"
 #include "rip/properties/PropCut.h"
 #include "rip/properties/PropEditorWindow.h"
-#include "rip/ui/ButtonFactory.h"
+#include "rip/ui/ComponentFactory.h"
 #include "rip/ui/RadioButtonGroupFactory.h"
 #include "rip/ui/SplitPaneFactory.h"
 

@@ -3,7 +3,7 @@
 #include "rip/bmf/BmfUtil.h"
 #include "rip/editor/cut/CutWidgets.h"
 #include "rip/localize/LiteralLocalizer.h"
-#include "rip/ui/LabelFactory.h"
+#include "rip/ui/ComponentFactory.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -13,8 +13,7 @@
 #include "rip/notification/MsgIssue.h"
 #include "rip/properties/PropCut.h"
 #include "rip/properties/XmlEdit.h"
-#include "rip/ui/ButtonFactory.h"
-#include "rip/ui/ComboBoxFactory.h"
+#include "rip/ui/ComponentFactory.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>

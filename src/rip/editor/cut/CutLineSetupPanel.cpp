@@ -10,10 +10,6 @@
 #include "rip/localize/MsgLocalizer.h"
 #include "rip/model/PrinterEnv.h"
 #include "rip/properties/PropPlotter.h"
-#include "rip/ui/ButtonFactory.h"
-#include "rip/ui/CheckBoxFactory.h"
-#include "rip/ui/ComboBoxFactory.h"
-#include "rip/ui/LabelFactory.h"
 #include "rip/ui/ComponentFactory.h"
 
 #include <QFrame>

@@ -14,10 +14,6 @@
 #include "rip/resource/ResourceLoader.h"
 #include "rip/ui/AbLengthSpinnerExPanel.h"
 #include "rip/ui/BorderFactory.h"
-#include "rip/ui/CheckBoxFactory.h"
-#include "rip/ui/ComboBoxFactory.h"
-#include "rip/ui/LabelFactory.h"
-#include "rip/ui/LengthSpinnerExPanelFactory.h"
 #include "rip/ui/ComponentFactory.h"
 
 #include <QFrame>

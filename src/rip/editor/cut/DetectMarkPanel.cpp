@@ -9,7 +9,6 @@
 #include "rip/localize/LiteralLocalizer.h"
 #include "rip/properties/XmlEdit.h"
 #include "rip/resource/ResourceLoader.h"
-#include "rip/ui/LabelFactory.h"
 #include "rip/ui/ComponentFactory.h"
 #include "rip/ui/RadioButtonGroupFactory.h"
 

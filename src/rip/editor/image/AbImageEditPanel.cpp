@@ -30,8 +30,7 @@
 #include "rip/properties/XmlLayout.h"
 #include "rip/properties/XmlPrint.h"
 #include "rip/properties/XmlSpool.h"
-#include "rip/ui/PanelFactory.h"
-#include "rip/ui/ScrollPaneFactory.h"
+#include "rip/ui/ComponentFactory.h"
 #include "rip/ui/SplitPaneFactory.h"
 
 #include <QGroupBox>

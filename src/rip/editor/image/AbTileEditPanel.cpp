@@ -36,9 +36,8 @@
 #include "rip/properties/PositionJob.h"
 #include "rip/properties/PropEditorWindow.h"
 #include "rip/properties/XmlEdit.h"
-#include "rip/ui/ScrollPaneFactory.h"
+#include "rip/ui/ComponentFactory.h"
 #include "rip/ui/SplitPaneFactory.h"
-#include "rip/ui/TabbedPaneFactory.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

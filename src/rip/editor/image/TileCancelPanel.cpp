@@ -4,7 +4,7 @@
 #include "rip/editor/image/IfTileMediator.h"
 #include "rip/editor/image/TilePanelKit.h"
 #include "rip/properties/XmlEdit.h"
-#include "rip/ui/ButtonFactory.h"
+#include "rip/ui/ComponentFactory.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

@@ -3,8 +3,8 @@
 #include "cmn/action/ObservableAction.h"
 #include "rip/action/ActionMapper.h"
 #include "rip/editor/image/TileEditActions.h"
+#include "rip/ui/ComponentFactory.h"
 #include "rip/ui/MenuFactory.h"
-#include "rip/ui/PopupMenuFactory.h"
 
 namespace rip {
 

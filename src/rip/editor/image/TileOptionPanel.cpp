@@ -6,7 +6,7 @@
 #include "rip/editor/image/TileEntryRules.h"
 #include "rip/editor/image/TilePanelKit.h"
 #include "rip/properties/XmlEdit.h"
-#include "rip/ui/CheckBoxFactory.h"
+#include "rip/ui/ComponentFactory.h"
 
 #include <QVBoxLayout>
 

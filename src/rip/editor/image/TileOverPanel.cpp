@@ -11,7 +11,7 @@
 #include "rip/resource/ResourceLiteral.h"
 #include "rip/resource/ResourceLoader.h"
 #include "rip/ui/AbLengthSpinnerExPanel.h"
-#include "rip/ui/CheckBoxFactory.h"
+#include "rip/ui/ComponentFactory.h"
 
 #include <QGridLayout>
 #include <QPixmap>

@@ -4,7 +4,7 @@
 #include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/localize/LiteralLocalizer.h"
 #include "rip/ui/AbLengthSpinnerExPanel.h"
-#include "rip/ui/LengthSpinnerExPanelFactory.h"
+#include "rip/ui/ComponentFactory.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

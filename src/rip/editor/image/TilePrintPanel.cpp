@@ -7,7 +7,7 @@
 #include "rip/properties/XmlEdit.h"
 #include "rip/resource/ResourceLiteral.h"
 #include "rip/resource/ResourceLoader.h"
-#include "rip/ui/ButtonFactory.h"
+#include "rip/ui/ComponentFactory.h"
 #include "rip/ui/RadioButtonGroupFactory.h"
 
 #include <QButtonGroup>

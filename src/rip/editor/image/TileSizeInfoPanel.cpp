@@ -10,8 +10,7 @@
 #include "rip/properties/AbXmlArea.h"
 #include "rip/properties/XmlEdit.h"
 #include "rip/properties/XmlPrint.h"
-#include "rip/ui/LabelFactory.h"
-#include "rip/ui/LengthTextFieldFactory.h"
+#include "rip/ui/ComponentFactory.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -4,7 +4,7 @@
 #include "rip/editor/image/IfVrTilePlaceMediator.h"
 #include "rip/editor/image/TilePanelKit.h"
 #include "rip/properties/XmlAreaV.h"
-#include "rip/ui/CheckBoxFactory.h"
+#include "rip/ui/ComponentFactory.h"
 
 #include <QGridLayout>
 

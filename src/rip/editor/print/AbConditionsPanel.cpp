@@ -21,8 +21,8 @@
 #include "rip/properties/AbPropModel.h"
 #include "rip/properties/PropEditorWindow.h"
 #include "rip/properties/XmlPrint.h"
+#include "rip/ui/ComponentFactory.h"
 #include "rip/ui/SplitPaneFactory.h"
-#include "rip/ui/TabbedPaneFactory.h"
 
 #include <QGridLayout>
 #include <QSplitter>

@@ -1,7 +1,7 @@
 #include "rip/env/option/AbNumberOptionPanel.h"
 
 #include "cmn/widgets/NumberSpinner.h"
-#include "rip/ui/LabelFactory.h"
+#include "rip/ui/ComponentFactory.h"
 
 #include <QGridLayout>
 #include <QLabel>

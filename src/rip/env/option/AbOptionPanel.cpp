@@ -3,7 +3,6 @@
 #include "cmn/widgets/IfStoppableListener.h"
 #include "cmn/widgets/NumberSpinner.h"
 #include "rip/main/ShellLayout.h"
-#include "rip/ui/LabelFactory.h"
 #include "rip/ui/ComponentFactory.h"
 
 #include <QGridLayout>

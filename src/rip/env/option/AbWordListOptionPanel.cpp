@@ -4,9 +4,7 @@
 #include "cmn/widgets/TextField.h"
 #include "rip/localize/MsgLocalizer.h"
 #include "rip/notification/MsgIssue.h"
-#include "rip/ui/ButtonFactory.h"
-#include "rip/ui/ListPaneFactory.h"
-#include "rip/ui/TextFieldFactory.h"
+#include "rip/ui/ComponentFactory.h"
 
 #include <QGridLayout>
 #include <QPushButton>

@@ -9,10 +9,7 @@
 #include "rip/properties/PropAppValue.h"
 #include "rip/properties/XmlEnv.h"
 #include "rip/stat/AppStat.h"
-#include "rip/ui/CheckBoxFactory.h"
-#include "rip/ui/ComboBoxFactory.h"
-#include "rip/ui/LabelFactory.h"
-#include "rip/ui/SliderFactory.h"
+#include "rip/ui/ComponentFactory.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -6,7 +6,7 @@
 #include "cmn/widgets/StoppableRadioButton.h"
 #include "rip/properties/XmlEnv.h"
 #include "rip/stat/AppStat.h"
-#include "rip/ui/CheckBoxFactory.h"
+#include "rip/ui/ComponentFactory.h"
 #include "rip/ui/RadioButtonGroupFactory.h"
 
 #include <QButtonGroup>

@@ -18,7 +18,7 @@
 #include "rip/properties/PropOptionDialog.h"
 #include "rip/properties/XmlEnv.h"
 #include "rip/stat/DiskStatControler.h"
-#include "rip/ui/TabbedPaneFactory.h"
+#include "rip/ui/ComponentFactory.h"
 
 namespace rip {
 

@@ -4,7 +4,7 @@
 #include "cmn/widgets/StoppableSlider.h"
 #include "rip/localize/LiteralLocalizer.h"
 #include "rip/properties/XmlEnv.h"
-#include "rip/ui/SliderFactory.h"
+#include "rip/ui/ComponentFactory.h"
 
 #include <QGridLayout>
 

@@ -6,8 +6,6 @@
 #include "rip/literal/CutLiteral.h"
 #include "rip/properties/AbPropPlotterModel.h"
 #include "rip/properties/PropPlotter.h"
-#include "rip/ui/ComboBoxFactory.h"
-#include "rip/ui/LabelFactory.h"
 #include "rip/ui/NumberSpinnerEx.h"
 #include "rip/ui/ComponentFactory.h"
 

@@ -3,9 +3,6 @@
 #include "cmn/widgets/StoppableCheckBox.h"
 #include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/properties/AbPropOutPort.h"
-#include "rip/ui/ButtonFactory.h"
-#include "rip/ui/CheckBoxFactory.h"
-#include "rip/ui/LabelFactory.h"
 #include "rip/ui/NumberSpinnerEx.h"
 #include "rip/ui/ComponentFactory.h"
 

@@ -7,7 +7,7 @@
 #include "rip/localize/MsgLocalizer.h"
 #include "rip/model/PrinterEnv.h"
 #include "rip/notification/MsgIssue.h"
-#include "rip/ui/TabbedPaneFactory.h"
+#include "rip/ui/ComponentFactory.h"
 #include "cmn/widgets/StoppableTabbedPane.h"
 
 namespace rip {

@@ -5,9 +5,7 @@
 #include "rip/dll/AbRipNativeParent.h"
 #include "rip/literal/OutPortLiteral.h"
 #include "rip/properties/PropPort1284.h"
-#include "rip/ui/CheckBoxFactory.h"
-#include "rip/ui/ComboBoxFactory.h"
-#include "rip/ui/LabelFactory.h"
+#include "rip/ui/ComponentFactory.h"
 #include "rip/ui/NumberSpinnerEx.h"
 
 #include <QLabel>

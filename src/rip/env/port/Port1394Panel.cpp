@@ -3,7 +3,6 @@
 #include "rip/dll/AbRipNativeParent.h"
 #include "rip/literal/OutPortLiteral.h"
 #include "rip/properties/PropPort1394.h"
-#include "rip/ui/LabelFactory.h"
 #include "rip/ui/NumberSpinnerEx.h"
 #include "rip/ui/ComponentFactory.h"
 

@@ -7,9 +7,7 @@
 #include "rip/properties/PropVersion.h"
 #include "rip/resource/ResourceLoader.h"
 #include "rip/stat/AppStat.h"
-#include "rip/ui/LabelFactory.h"
-#include "rip/ui/ScrollPaneFactory.h"
-#include "rip/ui/TextAreaFactory.h"
+#include "rip/ui/ComponentFactory.h"
 
 #include <QGridLayout>
 #include <QLabel>

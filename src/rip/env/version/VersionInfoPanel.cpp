@@ -2,7 +2,7 @@
 
 #include "rip/main/ShellLayout.h"
 #include "rip/properties/PropVersion.h"
-#include "rip/ui/LabelFactory.h"
+#include "rip/ui/ComponentFactory.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -18,9 +18,7 @@
 #include "rip/model/PrinterEnv.h"
 #include "rip/printer/PrnStatControlers.h"
 #include "rip/properties/PropMainWindow.h"
-#include "rip/ui/PanelFactory.h"
-#include "rip/ui/ScrollPaneFactory.h"
-#include "rip/ui/SliderFactory.h"
+#include "rip/ui/ComponentFactory.h"
 #include "rip/ui/SplitPaneFactory.h"
 #include "rip/ui/TablePaneFactory.h"
 

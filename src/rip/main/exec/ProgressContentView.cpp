@@ -4,12 +4,10 @@
 #include "rip/job/IfProgressRow.h"
 #include "rip/literal/LiteralText.h"
 #include "rip/main/exec/AbProgressContent.h"
-#include "rip/ui/LabelFactory.h"
+#include "rip/ui/ComponentFactory.h"
 #include "rip/ui/PageCountPanel.h"
 #include "rip/ui/PassedTimePanel.h"
-#include "rip/ui/ProgressBarFactory.h"
 #include "rip/ui/RemainTimePanel.h"
-#include "rip/ui/TextFieldFactory.h"
 #include "rip/ui/TileNumberPanel.h"
 #include "rip/ui/TimesCountPanel.h"
 

@@ -22,12 +22,8 @@
 #include "rip/properties/PropAppValue.h"
 #include "rip/properties/PropMainWindow.h"
 #include "rip/stat/MemStatControler.h"
-#include "rip/ui/ComboBoxFactory.h"
-#include "rip/ui/LabelFactory.h"
+#include "rip/ui/ComponentFactory.h"
 #include "rip/ui/NumberSpinnerTableCellEditor.h"
-#include "rip/ui/NumberTextFieldFactory.h"
-#include "rip/ui/PanelFactory.h"
-#include "rip/ui/SliderFactory.h"
 #include "rip/ui/TablePaneFactory.h"
 
 #include <QFrame>

@@ -4,7 +4,7 @@
 #include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/hot/AbHotControler.h"
 #include "rip/instance/ClassUtil.h"
-#include "rip/ui/LabelFactory.h"
+#include "rip/ui/ComponentFactory.h"
 #include "rip/ui/RadioButtonGroupFactory.h"
 
 #include <QButtonGroup>

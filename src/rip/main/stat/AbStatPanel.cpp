@@ -4,8 +4,7 @@
 #include "cmn/util/GuiThread.h"
 #include "rip/main/ShellLayout.h"
 #include "rip/unit/UnitUtil.h"
-#include "rip/ui/LabelFactory.h"
-#include "rip/ui/ProgressBarFactory.h"
+#include "rip/ui/ComponentFactory.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -11,7 +11,6 @@
 #include "rip/main/table/JobInfo.h"
 #include "rip/properties/PropMainWindow.h"
 #include "rip/stat/AppStat.h"
-#include "rip/ui/ComboBoxFactory.h"
 #include "rip/ui/ComboBoxTableCellEditor.h"
 #include "rip/ui/ComponentFactory.h"
 #include "rip/ui/NumberSpinnerTableCellEditor.h"

@@ -8,9 +8,7 @@
 #include "rip/printer/AbPrnStatControler.h"
 #include "rip/printer/ink/InkComponent.h"
 #include "rip/printer/ink/InkComponentFactory.h"
-#include "rip/ui/LabelFactory.h"
-#include "rip/ui/ScrollPaneFactory.h"
-#include "rip/ui/TextFieldFactory.h"
+#include "rip/ui/ComponentFactory.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -7,8 +7,7 @@
 #include "rip/printer/IfStatusPanelParent.h"
 #include "rip/printer/ink/InkComponent.h"
 #include "rip/properties/AbPropPrnSetup.h"
-#include "rip/ui/ComboBoxFactory.h"
-#include "rip/ui/LabelFactory.h"
+#include "rip/ui/ComponentFactory.h"
 #include "rip/ui/RadioButtonGroupFactory.h"
 
 #include <QButtonGroup>

@@ -1,7 +1,7 @@
 #include "rip/printer/ink/Ink030201.h"
 
 #include "rip/printer/ink/InkComponent.h"
-#include "rip/ui/LabelFactory.h"
+#include "rip/ui/ComponentFactory.h"
 
 #include <QLabel>
 

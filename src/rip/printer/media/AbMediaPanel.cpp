@@ -11,10 +11,8 @@
 #include "rip/properties/AbPropPrnSetup.h"
 #include "rip/properties/PropPrnStatWindow.h"
 #include "rip/ui/AbLengthSpinnerExPanel.h"
-#include "rip/ui/LabelFactory.h"
-#include "rip/ui/LengthSpinnerExPanelFactory.h"
+#include "rip/ui/ComponentFactory.h"
 #include "rip/ui/RadioButtonGroupFactory.h"
-#include "rip/ui/TextFieldFactory.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>

@@ -2,8 +2,7 @@
 
 #include "cmn/widgets/TextField.h"
 #include "rip/printer/AbPrnStat.h"
-#include "rip/ui/LabelFactory.h"
-#include "rip/ui/TextFieldFactory.h"
+#include "rip/ui/ComponentFactory.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -29,11 +29,7 @@
 #include "rip/properties/PropPort1394.h"
 #include "rip/properties/PropPortUsb2.h"
 #include "rip/resource/ResourceLoader.h"
-#include "rip/ui/ButtonFactory.h"
-#include "rip/ui/ImageComponentFactory.h"
-#include "rip/ui/LabelFactory.h"
-#include "rip/ui/ListPaneFactory.h"
-#include "rip/ui/TextFieldFactory.h"
+#include "rip/ui/ComponentFactory.h"
 
 #include <QLabel>
 #include <QGridLayout>

@@ -5,7 +5,7 @@
 #include "rip/model/PrinterEnv.h"
 #include "rip/printer/AbPrnStatControler.h"
 #include "rip/properties/PropMainWindow.h"
-#include "rip/ui/PanelFactory.h"
+#include "rip/ui/ComponentFactory.h"
 #include "rip/ui/SplitPaneFactory.h"
 
 #include <QSplitter>

@@ -30,7 +30,7 @@
 #include "rip/properties/PropConditionWindow.h"
 #include "rip/properties/XmlEdit.h"
 #include "rip/stat/AppStat.h"
-#include "rip/ui/ButtonFactory.h"
+#include "rip/ui/ComponentFactory.h"
 #include "rip/versionup/VersionUpProcessor.h"
 
 #include <QApplication>

@@ -10,9 +10,7 @@
 #include "rip/localize/MsgLocalizer.h"
 #include "rip/notification/MsgIssue.h"
 #include "rip/properties/AbTextProperty.h"
-#include "rip/ui/ButtonFactory.h"
-#include "rip/ui/ListPaneFactory.h"
-#include "rip/ui/TextFieldFactory.h"
+#include "rip/ui/ComponentFactory.h"
 
 #include <QGridLayout>
 #include <QPushButton>

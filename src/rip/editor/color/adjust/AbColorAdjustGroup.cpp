@@ -11,9 +11,8 @@
 #include "rip/literal/ColorLiteral.h"
 #include "rip/localize/ComponentLocalizer.h"
 #include "rip/properties/XmlPrint.h"
-#include "rip/ui/ButtonFactory.h"
+#include "rip/ui/ComponentFactory.h"
 #include "rip/ui/EmptyTabPanel.h"
-#include "rip/ui/TabbedPaneFactory.h"
 
 #include <QGridLayout>
 #include <QMutexLocker>

@@ -4,7 +4,6 @@
 #include "cmn/widgets/StoppableCheckBox.h"
 #include "cmn/widgets/StoppableList.h"
 #include "rip/editor/color/adjust/InkListNoSelectListener.h"
-#include "rip/ui/ListPaneFactory.h"
 #include "cmn/widgets/StoppableRadioButton.h"
 #include "rip/editor/EditorControler.h"
 #include "rip/editor/color/adjust/ColorAdjustCurvePainter.h"
@@ -16,13 +15,9 @@
 #include "rip/literal/ColorLiteral.h"
 #include "rip/localize/MsgLocalizer.h"
 #include "rip/ui/BorderFactory.h"
-#include "rip/ui/ButtonFactory.h"
-#include "rip/ui/CheckBoxFactory.h"
-#include "rip/ui/LabelFactory.h"
 #include "rip/ui/NumberSpinnerEx.h"
 #include "rip/ui/ComponentFactory.h"
 #include "rip/ui/RadioButtonGroupFactory.h"
-#include "rip/ui/StrategicViewerFactory.h"
 #include "rip/viewer/StrategicViewer.h"
 
 #include <QButtonGroup>

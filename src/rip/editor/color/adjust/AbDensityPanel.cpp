@@ -4,7 +4,7 @@
 #include "rip/editor/color/adjust/DensityComponent.h"
 #include "rip/literal/ColorLiteral.h"
 #include "rip/properties/AbPropColorAdjust.h"
-#include "rip/ui/LabelFactory.h"
+#include "rip/ui/ComponentFactory.h"
 
 #include <QGridLayout>
 #include <QLabel>

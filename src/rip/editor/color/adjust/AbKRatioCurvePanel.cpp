@@ -3,7 +3,7 @@
 #include "cmn/widgets/StoppableCheckBox.h"
 #include "cmn/widgets/StoppableList.h"
 #include "rip/properties/AbPropColorAdjust.h"
-#include "rip/ui/CheckBoxFactory.h"
+#include "rip/ui/ComponentFactory.h"
 #include "rip/viewer/StrategicViewer.h"
 
 #include <QGridLayout>

@@ -10,7 +10,6 @@
 #include "rip/ui/NumberSpinnerEx.h"
 #include "rip/ui/ComponentFactory.h"
 #include "rip/ui/RadioButtonGroupFactory.h"
-#include "rip/ui/StrategicViewerFactory.h"
 #include "rip/viewer/StrategicViewer.h"
 
 #include <QButtonGroup>

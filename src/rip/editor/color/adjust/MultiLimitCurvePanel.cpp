@@ -14,14 +14,8 @@
 #include "rip/editor/color/adjust/InterpolationStraight.h"
 #include "rip/literal/ColorLiteral.h"
 #include "rip/localize/MsgLocalizer.h"
-#include "rip/ui/ButtonFactory.h"
-#include "rip/ui/CheckBoxFactory.h"
-#include "rip/ui/LabelFactory.h"
-#include "rip/ui/ListPaneFactory.h"
 #include "rip/ui/NumberSpinnerEx.h"
 #include "rip/ui/ComponentFactory.h"
-#include "rip/ui/SliderFactory.h"
-#include "rip/ui/StrategicViewerFactory.h"
 #include "rip/viewer/StrategicViewer.h"
 
 #include <QGridLayout>

@@ -12,9 +12,7 @@
 #include "rip/localize/LiteralLocalizer.h"
 #include "rip/localize/MsgLocalizer.h"
 #include "rip/properties/XmlPrint.h"
-#include "rip/ui/CheckBoxFactory.h"
-#include "rip/ui/ComboBoxFactory.h"
-#include "rip/ui/LabelFactory.h"
+#include "rip/ui/ComponentFactory.h"
 #include "rip/ui/RadioButtonGroupFactory.h"
 
 #include <QButtonGroup>

@@ -13,7 +13,7 @@
 #include "rip/editor/color/replace/table/ReplaceTabler.h"
 #include "rip/properties/PropColorReplace.h"
 #include "rip/properties/PropEditorWindow.h"
-#include "rip/ui/CheckBoxFactory.h"
+#include "rip/ui/ComponentFactory.h"
 #include "rip/ui/SplitPaneFactory.h"
 
 #include <QHBoxLayout>

@@ -7,8 +7,6 @@
 #include "rip/localize/ComponentLocalizer.h"
 #include "rip/localize/MsgLocalizer.h"
 #include "rip/properties/PropColorReplace.h"
-#include "rip/ui/ButtonFactory.h"
-#include "rip/ui/LabelFactory.h"
 #include "rip/ui/NumberSpinnerEx.h"
 #include "rip/ui/ComponentFactory.h"
 

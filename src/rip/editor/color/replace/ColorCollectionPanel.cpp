@@ -14,8 +14,7 @@
 #include "rip/properties/PropColorCollection.h"
 #include "rip/properties/PropColorReplace.h"
 #include "rip/properties/XmlPrint.h"
-#include "rip/ui/ButtonFactory.h"
-#include "rip/ui/TreePaneFactory.h"
+#include "rip/ui/ComponentFactory.h"
 
 #include <QGridLayout>
 #include <QItemSelectionModel>

@@ -5,7 +5,7 @@
 #include "rip/editor/color/replace/ReplaceTexts.h"
 #include "rip/localize/ComponentLocalizer.h"
 #include "rip/properties/PropColorReplace.h"
-#include "rip/ui/LabelFactory.h"
+#include "rip/ui/ComponentFactory.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

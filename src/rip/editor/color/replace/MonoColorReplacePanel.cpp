@@ -5,7 +5,7 @@
 #include "rip/editor/color/replace/ReplaceGroup.h"
 #include "rip/editor/color/replace/ReplaceTexts.h"
 #include "rip/properties/PropColorReplace.h"
-#include "rip/ui/CheckBoxFactory.h"
+#include "rip/ui/ComponentFactory.h"
 
 #include <QGridLayout>
 

@@ -7,8 +7,7 @@
 #include "rip/localize/ComponentLocalizer.h"
 #include "rip/properties/PropColorReplace.h"
 #include "rip/resource/ResourceLoader.h"
-#include "rip/ui/CheckBoxFactory.h"
-#include "rip/ui/LabelFactory.h"
+#include "rip/ui/ComponentFactory.h"
 #include "rip/ui/RadioButtonGroupFactory.h"
 
 #include <QAbstractButton>

@@ -2,7 +2,7 @@
 
 #include "rip/bmf/BmfUtil.h"
 #include "rip/editor/color/replace/ReplaceTexts.h"
-#include "rip/ui/LabelFactory.h"
+#include "rip/ui/ComponentFactory.h"
 
 #include <QFrame>
 #include <QGridLayout>

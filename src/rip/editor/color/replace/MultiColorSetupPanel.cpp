@@ -7,8 +7,7 @@
 #include "rip/literal/InkLiteral.h"
 #include "rip/localize/ComponentLocalizer.h"
 #include "rip/properties/PropColorReplace.h"
-#include "rip/ui/LabelFactory.h"
-#include "rip/ui/NumberTextFieldFactory.h"
+#include "rip/ui/ComponentFactory.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

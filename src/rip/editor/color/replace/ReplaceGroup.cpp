@@ -41,9 +41,8 @@
 #include "rip/scanner/ScannerControl.h"
 #include "rip/scanner/ScannerImage.h"
 #include "rip/scanner/ScannerRecords.h"
-#include "rip/ui/ButtonFactory.h"
+#include "rip/ui/ComponentFactory.h"
 #include "rip/ui/SplitPaneFactory.h"
-#include "rip/ui/TabbedPaneFactory.h"
 
 #include <QGridLayout>
 #include <QMutexLocker>

@@ -14,8 +14,7 @@
 #include "rip/properties/PropColorReplace.h"
 #include "rip/properties/XmlEdit.h"
 #include "rip/properties/XmlPrint.h"
-#include "rip/ui/ButtonFactory.h"
-#include "rip/ui/ComboBoxFactory.h"
+#include "rip/ui/ComponentFactory.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>

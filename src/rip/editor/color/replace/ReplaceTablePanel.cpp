@@ -10,9 +10,7 @@
 #include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/localize/LiteralLocalizer.h"
 #include "rip/properties/PropColorReplace.h"
-#include "rip/ui/ButtonFactory.h"
-#include "rip/ui/LabelFactory.h"
-#include "rip/ui/PanelFactory.h"
+#include "rip/ui/ComponentFactory.h"
 #include "rip/ui/RadioButtonGroupFactory.h"
 #include "rip/ui/TablePaneFactory.h"
 

@@ -5,7 +5,7 @@
 #include "rip/editor/color/special/SpecialInkLimitCurvePanel.h"
 #include "rip/literal/ColorLiteral.h"
 #include "rip/properties/PropEditorWindow.h"
-#include "rip/ui/ButtonFactory.h"
+#include "rip/ui/ComponentFactory.h"
 #include "rip/ui/SplitPaneFactory.h"
 
 #include <QGridLayout>

@@ -11,7 +11,7 @@
 #include "rip/editor/color/special/SpecialInkRows.h"
 #include "rip/localize/ComponentLocalizer.h"
 #include "rip/properties/AbPropModel.h"
-#include "rip/ui/TabbedPaneFactory.h"
+#include "rip/ui/ComponentFactory.h"
 
 #include <QVBoxLayout>
 

@@ -5,8 +5,6 @@
 #include "rip/localize/ComponentLocalizer.h"
 #include "rip/properties/XmlEdit.h"
 #include "rip/properties/XmlPrint.h"
-#include "rip/ui/CheckBoxFactory.h"
-#include "rip/ui/LabelFactory.h"
 #include "rip/ui/NumberSpinnerEx.h"
 #include "rip/ui/ComponentFactory.h"
 

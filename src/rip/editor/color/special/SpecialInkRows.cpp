@@ -8,7 +8,7 @@
 #include "rip/printer/AbPrnStatControler.h"
 #include "rip/printer/InkStat.h"
 
-#include "rip/ui/PanelFactory.h"
+#include "rip/ui/ComponentFactory.h"
 
 #include <QGridLayout>
 #include <QWidget>

@@ -7,7 +7,6 @@
 #include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/literal/ColorLiteral.h"
 #include "rip/properties/XmlSpool.h"
-#include "rip/ui/ButtonFactory.h"
 #include "rip/ui/ComponentFactory.h"
 #include "rip/viewer/StrategicViewer.h"
 #include "rip/viewer/ViewerSpnPanel.h"

@@ -12,7 +12,7 @@
 #include "rip/instance/ClassUtil.h"
 #include "rip/properties/XmlEdit.h"
 #include "rip/properties/XmlPrint.h"
-#include "rip/ui/LabelFactory.h"
+#include "rip/ui/ComponentFactory.h"
 
 #include <QGridLayout>
 #include <QLabel>

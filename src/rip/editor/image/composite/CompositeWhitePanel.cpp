@@ -6,7 +6,7 @@
 #include "rip/editor/image/ImageEditState.h"
 #include "rip/editor/image/composite/CompositeRadios.h"
 #include "rip/properties/XmlEdit.h"
-#include "rip/ui/LabelFactory.h"
+#include "rip/ui/ComponentFactory.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -7,10 +7,7 @@
 #include "rip/editor/image/ImageEditState.h"
 #include "rip/localize/LiteralLocalizer.h"
 #include "rip/properties/XmlEdit.h"
-#include "rip/ui/CheckBoxFactory.h"
-#include "rip/ui/ComboBoxFactory.h"
-#include "rip/ui/LabelFactory.h"
-#include "rip/ui/TextAreaFactory.h"
+#include "rip/ui/ComponentFactory.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -8,8 +8,7 @@
 #include "rip/properties/XmlEdit.h"
 #include "rip/resource/ResourceLiteral.h"
 #include "rip/ui/AbLengthSpinnerExPanel.h"
-#include "rip/ui/LabelFactory.h"
-#include "rip/ui/LengthSpinnerExPanelFactory.h"
+#include "rip/ui/ComponentFactory.h"
 #include "rip/ui/RadioButtonGroupFactory.h"
 
 #include <QButtonGroup>

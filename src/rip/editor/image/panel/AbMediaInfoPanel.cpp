@@ -5,9 +5,7 @@
 #include "rip/editor/image/panel/PanelText.h"
 #include "rip/literal/PrnStatLiteral.h"
 #include "rip/printer/AbPrnStatControler.h"
-#include "rip/ui/ButtonFactory.h"
-#include "rip/ui/LabelFactory.h"
-#include "rip/ui/TextFieldFactory.h"
+#include "rip/ui/ComponentFactory.h"
 
 #include <QGridLayout>
 #include <QLabel>

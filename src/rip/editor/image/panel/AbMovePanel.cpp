@@ -2,8 +2,7 @@
 
 #include "rip/editor/image/panel/PanelText.h"
 #include "rip/ui/AbLengthSpinnerExPanel.h"
-#include "rip/ui/LabelFactory.h"
-#include "rip/ui/LengthSpinnerExPanelFactory.h"
+#include "rip/ui/ComponentFactory.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -3,9 +3,7 @@
 #include "rip/editor/image/IfPlaceMediator.h"
 #include "rip/editor/image/panel/PanelText.h"
 #include "rip/ui/AbLengthSpinnerExPanel.h"
-#include "rip/ui/ButtonFactory.h"
-#include "rip/ui/LabelFactory.h"
-#include "rip/ui/LengthSpinnerExPanelFactory.h"
+#include "rip/ui/ComponentFactory.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -6,8 +6,7 @@
 #include "rip/editor/image/panel/PanelText.h"
 #include "rip/properties/AbPropModel.h"
 #include "rip/properties/AbXmlArea.h"
-#include "rip/ui/LabelFactory.h"
-#include "rip/ui/LengthTextFieldFactory.h"
+#include "rip/ui/ComponentFactory.h"
 
 #include <QGridLayout>
 #include <QLabel>

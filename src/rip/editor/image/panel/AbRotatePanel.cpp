@@ -3,7 +3,7 @@
 #include "cmn/widgets/StoppableComboBox.h"
 #include "rip/editor/image/panel/PanelText.h"
 #include "rip/localize/LiteralLocalizer.h"
-#include "rip/ui/ComboBoxFactory.h"
+#include "rip/ui/ComponentFactory.h"
 
 #include <QHBoxLayout>
 

@@ -9,8 +9,6 @@
 #include "rip/localize/LiteralLocalizer.h"
 #include "rip/properties/XmlEdit.h"
 #include "rip/ui/AbLengthSpinnerExPanel.h"
-#include "rip/ui/LabelFactory.h"
-#include "rip/ui/LengthSpinnerExPanelFactory.h"
 #include "rip/ui/NumberSpinnerEx.h"
 #include "rip/ui/ComponentFactory.h"
 #include "rip/ui/RadioButtonGroupFactory.h"

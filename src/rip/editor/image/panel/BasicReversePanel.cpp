@@ -5,7 +5,7 @@
 #include "rip/editor/image/IfSpBasicMediator.h"
 #include "rip/editor/image/panel/PanelText.h"
 #include "rip/properties/XmlEdit.h"
-#include "rip/ui/CheckBoxFactory.h"
+#include "rip/ui/ComponentFactory.h"
 
 #include <QHBoxLayout>
 

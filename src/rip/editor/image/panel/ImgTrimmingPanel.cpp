@@ -9,8 +9,6 @@
 #include "rip/properties/XmlEdit.h"
 #include "rip/properties/XmlSpool.h"
 #include "rip/ui/AbLengthSpinnerExPanel.h"
-#include "rip/ui/LabelFactory.h"
-#include "rip/ui/LengthSpinnerExPanelFactory.h"
 #include "rip/ui/ComponentFactory.h"
 #include "rip/viewer/StrategicViewer.h"
 #include "rip/viewer/ViewerPanel.h"

@@ -7,7 +7,7 @@
 #include "rip/editor/image/panel/PanelText.h"
 #include "rip/properties/XmlEdit.h"
 #include "rip/ui/AbLengthSpinnerExPanel.h"
-#include "rip/ui/CheckBoxFactory.h"
+#include "rip/ui/ComponentFactory.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -6,8 +6,7 @@
 #include "rip/editor/image/panel/PanelText.h"
 #include "rip/localize/LiteralLocalizer.h"
 #include "rip/ui/AbLengthSpinnerExPanel.h"
-#include "rip/ui/ComboBoxFactory.h"
-#include "rip/ui/LabelFactory.h"
+#include "rip/ui/ComponentFactory.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -6,7 +6,7 @@
 #include "rip/editor/image/panel/PanelText.h"
 #include "rip/localize/LiteralLocalizer.h"
 #include "rip/properties/XmlLayout.h"
-#include "rip/ui/ComboBoxFactory.h"
+#include "rip/ui/ComponentFactory.h"
 
 #include <QHBoxLayout>
 

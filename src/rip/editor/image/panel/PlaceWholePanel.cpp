@@ -7,7 +7,7 @@
 #include "rip/editor/image/panel/PanelText.h"
 #include "rip/logging/ProgramLoggers.h"
 #include "rip/properties/XmlAreaV.h"
-#include "rip/ui/CheckBoxFactory.h"
+#include "rip/ui/ComponentFactory.h"
 
 #include <QHBoxLayout>
 

@@ -7,8 +7,7 @@
 #include "rip/editor/image/panel/PanelText.h"
 #include "rip/logging/ProgramLoggers.h"
 #include "rip/properties/XmlSpool.h"
-#include "rip/ui/LabelFactory.h"
-#include "rip/ui/LengthTextFieldFactory.h"
+#include "rip/ui/ComponentFactory.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -8,7 +8,6 @@
 #include "rip/properties/XmlEdit.h"
 #include "rip/resource/ResourceLiteral.h"
 #include "rip/editor/image/paneling/PanelSupport.h"
-#include "rip/ui/LabelFactory.h"
 #include "rip/ui/NumberSpinnerEx.h"
 #include "rip/ui/ComponentFactory.h"
 

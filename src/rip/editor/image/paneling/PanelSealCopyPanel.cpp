@@ -10,9 +10,6 @@
 #include "rip/editor/image/paneling/PanelSupport.h"
 #include "rip/properties/XmlEdit.h"
 #include "rip/ui/AbLengthSpinnerExPanel.h"
-#include "rip/ui/CheckBoxFactory.h"
-#include "rip/ui/LabelFactory.h"
-#include "rip/ui/LengthSpinnerExPanelFactory.h"
 #include "rip/ui/NumberSpinnerEx.h"
 #include "rip/ui/ComponentFactory.h"
 

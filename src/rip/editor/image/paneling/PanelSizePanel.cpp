@@ -8,8 +8,6 @@
 #include "rip/editor/image/paneling/PanelingRule.h"
 #include "rip/properties/XmlEdit.h"
 #include "rip/ui/AbLengthSpinnerExPanel.h"
-#include "rip/ui/LabelFactory.h"
-#include "rip/ui/LengthSpinnerExPanelFactory.h"
 #include "rip/ui/NumberSpinnerEx.h"
 #include "rip/ui/ComponentFactory.h"
 #include "rip/ui/RadioButtonGroupFactory.h"

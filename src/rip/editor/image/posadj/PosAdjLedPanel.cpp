@@ -15,9 +15,7 @@
 #include "rip/properties/AbPropModel.h"
 #include "rip/resource/ResourceLiteral.h"
 #include "rip/ui/AbLengthSpinnerExPanel.h"
-#include "rip/ui/ButtonFactory.h"
-#include "rip/ui/LabelFactory.h"
-#include "rip/ui/LengthSpinnerExPanelFactory.h"
+#include "rip/ui/ComponentFactory.h"
 #include "rip/ui/RadioButtonGroupFactory.h"
 #include "rip/ui/ToggleButtonGroupFactory.h"
 

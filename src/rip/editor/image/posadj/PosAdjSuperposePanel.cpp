@@ -4,7 +4,7 @@
 #include "rip/editor/image/posadj/PosAdjRule.h"
 #include "rip/properties/AbXmlArea.h"
 #include "rip/properties/XmlPrint.h"
-#include "rip/ui/ButtonFactory.h"
+#include "rip/ui/ComponentFactory.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

@@ -10,10 +10,8 @@
 #include "rip/editor/viewer/AbPainterScale.h"
 #include "rip/properties/PositionJob.h"
 #include "rip/properties/XmlEdit.h"
-#include "rip/ui/ComboBoxFactory.h"
-#include "rip/ui/LabelFactory.h"
+#include "rip/ui/ComponentFactory.h"
 #include "rip/ui/LengthUnit.h"
-#include "rip/ui/LengthUnitLabelFactory.h"
 #include "rip/viewer/StrategicViewer.h"
 
 #include <QGridLayout>

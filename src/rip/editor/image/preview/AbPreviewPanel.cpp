@@ -7,7 +7,6 @@
 #include "rip/editor/image/preview/LayPrevAdapters.h"
 #include "rip/literal/ColorLiteral.h"
 #include "rip/printer/AbPrnStatControler.h"
-#include "rip/ui/ButtonFactory.h"
 #include "rip/ui/ComponentFactory.h"
 #include "rip/viewer/ScaleViewerSpnPanel.h"
 #include "rip/viewer/StrategicViewer.h"

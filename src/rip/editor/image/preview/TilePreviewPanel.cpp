@@ -18,11 +18,8 @@
 #include "rip/editor/viewer/AbPainterScale.h"
 #include "rip/properties/AbPropModel.h"
 #include "rip/properties/XmlEdit.h"
-#include "rip/ui/CheckBoxFactory.h"
-#include "rip/ui/ComboBoxFactory.h"
-#include "rip/ui/LabelFactory.h"
+#include "rip/ui/ComponentFactory.h"
 #include "rip/ui/LengthUnit.h"
-#include "rip/ui/LengthUnitLabelFactory.h"
 #include "rip/ui/RadioButtonGroupFactory.h"
 #include "rip/viewer/StrategicViewer.h"
 

@@ -13,10 +13,8 @@
 #include "rip/properties/AbPropModel.h"
 #include "rip/properties/PropDeviceAdjust.h"
 #include "rip/properties/XmlPrint.h"
-#include "rip/ui/LabelFactory.h"
 #include "rip/ui/ComponentFactory.h"
 #include "rip/ui/RadioButtonGroupFactory.h"
-#include "rip/ui/TextFieldFactory.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

@@ -8,7 +8,7 @@
 #include "rip/localize/LiteralLocalizer.h"
 #include "rip/properties/AbPropModel.h"
 #include "rip/properties/PropDeviceAdjust.h"
-#include "rip/ui/CheckBoxFactory.h"
+#include "rip/ui/ComponentFactory.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

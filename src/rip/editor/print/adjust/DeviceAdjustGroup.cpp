@@ -10,8 +10,7 @@
 #include "rip/printer/PrnCmdControler.h"
 #include "rip/properties/AbPropModel.h"
 #include "rip/properties/PropDeviceAdjust.h"
-#include "rip/ui/ButtonFactory.h"
-#include "rip/ui/TabbedPaneFactory.h"
+#include "rip/ui/ComponentFactory.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -12,9 +12,7 @@
 #include "rip/notification/MsgIssue.h"
 #include "rip/properties/PropDeviceAdjust.h"
 #include "rip/properties/XmlPrint.h"
-#include "rip/ui/ButtonFactory.h"
-#include "rip/ui/ListPaneFactory.h"
-#include "rip/ui/TextFieldFactory.h"
+#include "rip/ui/ComponentFactory.h"
 
 #include <QGridLayout>
 #include <QPushButton>

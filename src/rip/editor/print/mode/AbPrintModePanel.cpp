@@ -20,15 +20,8 @@
 #include "rip/properties/AbPropModel.h"
 #include "rip/properties/XmlPrint.h"
 #include "rip/ui/AbLengthSpinnerExPanel.h"
-#include "rip/ui/CheckBoxFactory.h"
-#include "rip/ui/ComboBoxFactory.h"
-#include "rip/ui/LabelFactory.h"
-#include "rip/ui/LengthSpinnerExPanelFactory.h"
-#include "rip/ui/ListPaneFactory.h"
 #include "rip/ui/ComponentFactory.h"
-#include "rip/ui/NumberTextFieldFactory.h"
 #include "rip/ui/RadioButtonGroupFactory.h"
-#include "rip/ui/ScrollPaneFactory.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

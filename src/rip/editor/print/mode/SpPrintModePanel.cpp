@@ -4,8 +4,7 @@
 #include "rip/editor/print/AbConditionsPanel.h"
 #include "rip/properties/AbPropModel.h"
 #include "rip/properties/XmlPrint.h"
-#include "rip/ui/CheckBoxFactory.h"
-#include "rip/ui/LabelFactory.h"
+#include "rip/ui/ComponentFactory.h"
 
 #include "cmn/widgets/StoppableCheckBox.h"
 

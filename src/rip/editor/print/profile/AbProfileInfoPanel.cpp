@@ -8,9 +8,7 @@
 #include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/localize/LiteralLocalizer.h"
 #include "rip/properties/XmlPrint.h"
-#include "rip/ui/LabelFactory.h"
-#include "rip/ui/TextAreaFactory.h"
-#include "rip/ui/TextFieldFactory.h"
+#include "rip/ui/ComponentFactory.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

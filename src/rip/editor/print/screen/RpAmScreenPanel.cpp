@@ -7,10 +7,7 @@
 #include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/localize/LiteralLocalizer.h"
 #include "rip/properties/XmlPrint.h"
-#include "rip/ui/LabelFactory.h"
-#include "rip/ui/ListPaneFactory.h"
 #include "rip/ui/ComponentFactory.h"
-#include "rip/ui/ScrollPaneFactory.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

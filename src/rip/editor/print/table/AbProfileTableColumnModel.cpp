@@ -5,7 +5,7 @@
 #include "rip/editor/print/table/AbProfileTableModel.h"
 #include "rip/editor/print/ColumnWidths.h"
 #include "rip/properties/PropEditorWindow.h"
-#include "rip/ui/ComboBoxFactory.h"
+#include "rip/ui/ComponentFactory.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -11,8 +11,6 @@
 #include "rip/editor/cut/preview/CutZoom.h"
 #include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/properties/XmlSpool.h"
-#include "rip/ui/ButtonFactory.h"
-#include "rip/ui/CheckBoxFactory.h"
 #include "rip/ui/ComponentFactory.h"
 #include "rip/viewer/StrategicViewer.h"
 #include "rip/viewer/ViewerSpnPanel.h"

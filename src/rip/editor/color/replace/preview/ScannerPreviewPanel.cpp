@@ -7,8 +7,6 @@
 #include "rip/editor/color/replace/preview/ReplacePreviewGeometry.h"
 #include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/scanner/ScannerImage.h"
-#include "rip/ui/ButtonFactory.h"
-#include "rip/ui/ComboBoxFactory.h"
 #include "rip/ui/ComponentFactory.h"
 #include "rip/viewer/StrategicViewer.h"
 #include "rip/viewer/ViewerSpnPanel.h"
