@@ -1,6 +1,5 @@
 #include "rip/job/CutRequests.h"
 
-#include "cmn/util/MessageFormat.h"
 #include "rip/dir/LayoutDir.h"
 #include "rip/dll/CommandCut.h"
 #include "rip/job/ProgressRows.h"
@@ -15,11 +14,15 @@ namespace rip {
 
 using RequestRun::need;
 
+// --- the common course
+
+template class AbCopyRunRequest<AbNativeRequest, CommandCut>;
+
 AbCutJobRequest::AbCutJobRequest(int printerNo, const std::shared_ptr<AbJobStructure>& structure,
                                  std::shared_ptr<AbMethodRequest> previous, std::shared_ptr<CommandCut> binding,
                                  std::shared_ptr<LayoutDir> layout, std::shared_ptr<AbPropOutPort> port, int cut,
                                  int cuts)
-    : AbNativeRequest(printerNo, structure, std::move(previous), std::move(binding))
+    : AbCopyRunRequest(printerNo, structure, std::move(previous), std::move(binding))
     , i_dirLay(std::move(layout))
     , i_propPort(std::move(port))
     , i_curCut(cut)
@@ -29,65 +32,48 @@ AbCutJobRequest::AbCutJobRequest(int printerNo, const std::shared_ptr<AbJobStruc
     _initProgressContents();
 }
 
-void AbCutJobRequest::_initProgressContents()
+std::shared_ptr<IfProgressRow> AbCutJobRequest::_newRow() const
 {
-    if (i_curCut > 1)
-        return;
-    const auto r = ProgressRows::cmdCut(false);
-    r->setTotalTimes(i_nCuts);
-    i_ctntPrgrs_a = {r};
-    i_rows = i_ctntPrgrs_a;
+    return ProgressRows::cmdCut(false);
 }
 
-bool AbCutJobRequest::_setStart()
-{
-    if (!AbNativeRequest::_setStart())
-        return false;
-    RequestRun::startCopy(*this, i_rows, i_curCut);
-    return true;
-}
+// --- the call table
 
-int AbCutJobRequest::execute()
-{
-    return RequestRun::run([this] { return _setStart(); },
-                           [this] { return _callLibrary(*RequestRun::binding<CommandCut>(*this)); },
-                           [this](int result) { _setFinish(result); });
-}
+namespace cutcalls {
 
-void AbCutJobRequest::notifyPercentChanged(int percent)
-{
-    if (IfProgressRow* r = RequestRun::row(i_rows, 0))
-        r->notifyPercent(percent);
-}
+//                                       kind                        progress key       location missing  library call
+const CutCall<LocationPages> ColorPagesCut{MethodKind::ColorPagesCut, "ColorPagesCut{0}", "location", &CommandCut::colorPagesCut};
 
-ReqColorPagesCut::ReqColorPagesCut(int printerNo, const std::shared_ptr<AbJobStructure>& structure,
-                                   std::shared_ptr<AbMethodRequest> previous, std::shared_ptr<CommandCut> binding,
-                                   std::shared_ptr<LayoutDir> layout, std::shared_ptr<LocationPages> pages,
-                                   std::shared_ptr<CutInfo> cut, std::shared_ptr<AbPropOutPort> port, int cutNo,
-                                   int cuts)
-    : AbCutJobRequest(printerNo, structure, std::move(previous), std::move(binding), std::move(layout),
-                      std::move(port), cutNo, cuts)
-    , i_lctnPages(std::move(pages))
+} // namespace cutcalls
+
+// --- a request of a row
+
+template <class Location, const CutCall<Location>& Call>
+ReqCut<Location, Call>::ReqCut(int printerNo, const std::shared_ptr<AbJobStructure>& structure,
+                               std::shared_ptr<AbMethodRequest> previous, std::shared_ptr<CommandCut> binding,
+                               std::shared_ptr<LayoutDir> layout, std::shared_ptr<Location> location,
+                               std::shared_ptr<CutInfo> cut, std::shared_ptr<AbPropOutPort> port, int cutNo, int cuts)
+    : AbCutJobRequest(printerNo, structure, std::move(previous), std::move(binding), std::move(layout), std::move(port),
+                      cutNo, cuts)
+    , i_location(std::move(location))
     , i_infCut(std::move(cut))
 {
 }
 
-QString ReqColorPagesCut::_getProgressKey() const
+template <class Location, const CutCall<Location>& Call>
+QString ReqCut<Location, Call>::_getProgressKey() const
 {
-    return RequestRun::folderKey(PROGRESS_KEY, i_dirLay);
+    return RequestRun::folderKey(Call.progressKey, i_dirLay);
 }
 
-int ReqColorPagesCut::_callLibrary(CommandCut& cut)
+template <class Location, const CutCall<Location>& Call>
+int ReqCut<Location, Call>::_callLibrary(CommandCut& cut)
 {
-    const std::shared_ptr<XmlEnv> env = _getAppEnvClone();
-    need(env, "environment document");
-    LayoutDir& layout = need(i_dirLay, "layout");
-    const std::shared_ptr<XmlLayout> lay = layout._getLayoutParam();
-    need(lay, "layout document");
-    const std::shared_ptr<XmlPrint> print = layout.getPrintParam();
-    need(print, "print document");
-    return cut.colorPagesCut(*env, *lay, *print, need(i_lctnPages, "location"), need(i_infCut, "cut information"),
-                             need(i_propPort, "port settings"));
+    RequestRun::LayoutDocs d(_getAppEnvClone(), need(i_dirLay, "layout"));
+    return (cut.*Call.operation)(*d.env, *d.layout, *d.print, need(i_location, Call.location),
+                                 need(i_infCut, "cut information"), need(i_propPort, "port settings"));
 }
+
+template class ReqCut<LocationPages, cutcalls::ColorPagesCut>;
 
 } // namespace rip

@@ -16,66 +16,15 @@
 
 namespace rip {
 
-namespace {
-
 using RequestRun::need;
 
-// The documents of a print, fetched in order after the start.
-struct PrintDocs
-{
-    std::shared_ptr<XmlEnv> env;
-    std::shared_ptr<XmlLayout> layout;
-    std::shared_ptr<XmlPrint> print;
-
-    PrintDocs(std::shared_ptr<XmlEnv> e, LayoutDir& lay)
-        : env(std::move(e))
-    {
-        need(env, "environment document");
-        layout = lay._getLayoutParam();
-        need(layout, "layout document");
-        print = lay.getPrintParam();
-        need(print, "print document");
-    }
-};
-
-} // namespace
-
 // --- the common course
+
+template class AbCopyRunRequest<AbPrintJobRequest, CommandPrint>;
 
 std::shared_ptr<IfProgressRow> AbPrintRequestRows::_newRow() const
 {
     return ProgressRows::cmdPrn(_isSeparate());
-}
-
-void AbPrintRequestRows::_initProgressContents()
-{
-    if (i_curPrint > 1)
-        return;
-    const std::shared_ptr<IfProgressRow> r = _newRow();
-    r->setTotalTimes(i_nPrints);
-    i_ctntPrgrs_a = {r};
-    i_rows = i_ctntPrgrs_a;
-}
-
-bool AbPrintRequestRows::_setStart()
-{
-    if (!AbPrintJobRequest::_setStart())
-        return false;
-    RequestRun::startCopy(*this, i_rows, i_curPrint);
-    return true;
-}
-
-int AbPrintRequestRows::execute()
-{
-    return RequestRun::run([this] { return _setStart(); },
-                           [this] { return _callLibrary(*RequestRun::binding<CommandPrint>(*this)); },
-                           [this](int result) { _setFinish(result); });
-}
-
-void AbPrintRequestRows::notifyPercentChanged(int percent)
-{
-    if (IfProgressRow* r = RequestRun::row(i_rows, 0))
-        r->notifyPercent(percent);
 }
 
 // --- the call table
@@ -135,7 +84,7 @@ std::shared_ptr<IfProgressRow> ReqPrint<Location, Call>::_newRow() const
 template <class Location, const PrintCall<Location>& Call>
 int ReqPrint<Location, Call>::_callLibrary(CommandPrint& print)
 {
-    PrintDocs d(_getAppEnvClone(), need(i_dirLay, "layout"));
+    RequestRun::LayoutDocs d(_getAppEnvClone(), need(i_dirLay, "layout"));
     if (Call.withCut)
         return (print.*Call.withCut)(*d.env, *d.layout, *d.print, need(i_location, Call.location),
                                      need(i_infCut, "cut information"), need(i_propPort, "port settings"));
@@ -186,7 +135,7 @@ QString ReqTilePrint::_getProgressKey() const
 
 int ReqTilePrint::_callLibrary(CommandPrint& print)
 {
-    PrintDocs d(_getAppEnvClone(), need(i_dirLay, "layout"));
+    RequestRun::LayoutDocs d(_getAppEnvClone(), need(i_dirLay, "layout"));
     return print.tilePrint(*d.env, *d.layout, *d.print, need(i_lctnTiles, "tile location"),
                            need(i_infCut, "cut information"), need(i_propPort, "port settings"), i_ptTile.x(),
                            i_ptTile.y());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rip/job/AbCopyRunRequest.h"
 #include "rip/job/AbPrintJobRequest.h"
 #include "rip/job/IfTileRequest.h"
 
@@ -20,29 +21,21 @@ class LocationPages;
 class LocationPanel;
 class LocationTiles;
 
-// The print requests: one copy of a layout's RIP data sent through one CommandPrint binding.
-// Copy 1 builds the run's one row (a copy counter told the number of copies); later copies
-// find it under the same progress key and tell it their copy number. Only the main percent is
-// shown. A library status is returned unchanged.
-class AbPrintRequestRows : public AbPrintJobRequest
+extern template class AbCopyRunRequest<AbPrintJobRequest, CommandPrint>;
+
+// The print requests: one copy of a layout's RIP data sent through one CommandPrint binding,
+// with the rows of a run of copies (AbCopyRunRequest). A library status is returned unchanged.
+class AbPrintRequestRows : public AbCopyRunRequest<AbPrintJobRequest, CommandPrint>
 {
-public:
-    int execute() override;
-    void notifyPercentChanged(int percent) override;
-
 protected:
-    using AbPrintJobRequest::AbPrintJobRequest;
+    using AbCopyRunRequest::AbCopyRunRequest;
 
-    bool _setStart() override;
+    int _getCopy() const override { return i_curPrint; }
+    int _getCopies() const override { return i_nPrints; }
     // Copy 1's row of the class (the layer prints make their own).
-    virtual std::shared_ptr<IfProgressRow> _newRow() const;
-    void _initProgressContents() override;
-    // The library call of the class with the documents fetched in order.
-    virtual int _callLibrary(CommandPrint& print) = 0;
+    std::shared_ptr<IfProgressRow> _newRow() const override;
     // The row of copy 1 is drawn apart from the request before it.
     virtual bool _isSeparate() const { return false; }
-
-    Rows i_rows;
 };
 
 // What tells one print request from another: its kind, the pattern of its progress key, its

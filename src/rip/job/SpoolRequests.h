@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rip/job/AbCopyRunRequest.h"
 #include "rip/job/AbNativeRequest.h"
 #include "rip/job/IfPageCountReceiver.h"
 
@@ -40,8 +41,10 @@ protected:
     const int i_nPrints;
 };
 
-// Copy 1 builds the run's print row; later copies take it by key.
-class ReqVxlPrint final : public AbVxlJobRequest
+extern template class AbCopyRunRequest<AbVxlJobRequest, CommandPrint>;
+
+// The printer-data print of one copy, with the rows of a run of copies (AbCopyRunRequest).
+class ReqVxlPrint final : public AbCopyRunRequest<AbVxlJobRequest, CommandPrint>
 {
 public:
     static constexpr const char* PROGRESS_KEY = "VxlPrn{0}";
@@ -50,17 +53,14 @@ public:
                 std::shared_ptr<AbMethodRequest> previous, std::shared_ptr<CommandPrint> binding,
                 std::shared_ptr<JobDir> job, std::shared_ptr<AbPropOutPort> port, int copy, int copies);
 
-    int execute() override;
     MethodKind getMethodKind() const override { return MethodKind::VxlPrint; }
-    void notifyPercentChanged(int percent) override;
 
 protected:
     QString _getProgressKey() const override;
-    void _initProgressContents() override;
-    bool _setStart() override;
-
-private:
-    Rows i_rows;
+    int _getCopy() const override { return i_curPrint; }
+    int _getCopies() const override { return i_nPrints; }
+    std::shared_ptr<IfProgressRow> _newRow() const override;
+    int _callLibrary(CommandPrint& print) override;
 };
 
 // The input analysis of a new job: fills the spool document taken at construction. It shows
