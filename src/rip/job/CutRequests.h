@@ -2,6 +2,7 @@
 
 #include "rip/job/AbCopyRunRequest.h"
 #include "rip/job/AbNativeRequest.h"
+#include "rip/job/ReqLayoutCall.h"
 
 #include <memory>
 
@@ -9,18 +10,14 @@ namespace rip {
 
 class AbPropOutPort;
 class CommandCut;
-class CutInfo;
 class LayoutDir;
 class LocationPages;
-class XmlEnv;
-class XmlLayout;
-class XmlPrint;
 
 extern template class AbCopyRunRequest<AbNativeRequest, CommandCut>;
 
 // The base of the cut requests, the twin of the print requests: one copy of a layout's cut data
 // sent through one CommandCut binding, a print step of its printer, with the rows of a run of
-// copies (AbCopyRunRequest): the cut row is never drawn apart from the request before it.
+// copies (AbCopyRunRequest).
 class AbCutJobRequest : public AbCopyRunRequest<AbNativeRequest, CommandCut>
 {
 public:
@@ -32,12 +29,11 @@ public:
 
 protected:
     AbCutJobRequest(int printerNo, const std::shared_ptr<AbJobStructure>& structure,
-                    std::shared_ptr<AbMethodRequest> previous, std::shared_ptr<CommandCut> binding,
+                    std::shared_ptr<AbMethodRequest> previous, std::shared_ptr<AbRipNativeParent> binding,
                     std::shared_ptr<LayoutDir> layout, std::shared_ptr<AbPropOutPort> port, int cut, int cuts);
 
     int _getCopy() const override { return i_curCut; }
     int _getCopies() const override { return i_nCuts; }
-    std::shared_ptr<IfProgressRow> _newRow() const override;
 
     const std::shared_ptr<LayoutDir> i_dirLay;
     const std::shared_ptr<AbPropOutPort> i_propPort;
@@ -45,41 +41,14 @@ protected:
     const int i_nCuts;
 };
 
-// What tells one cut request from another: its kind, the pattern of its progress key, what its
-// location is called when it is missing and its call of the cut library. The rows are in
-// CutRequests.cpp.
+// The cut call table: a row tells one cut request from another (LayoutCall); a cut row is never
+// drawn apart from the request before it.
 template <class Location>
-struct CutCall
-{
-    using Operation = int (CommandCut::*)(const XmlEnv&, XmlLayout&, XmlPrint&, Location&, CutInfo&, AbPropOutPort&);
-
-    MethodKind kind;
-    const char* progressKey;
-    const char* location;
-    Operation operation;
-};
+using CutCall = LayoutCall<CommandCut, Location>;
 
 // A cut request of one row of the call table.
 template <class Location, const CutCall<Location>& Call>
-class ReqCut final : public AbCutJobRequest
-{
-public:
-    ReqCut(int printerNo, const std::shared_ptr<AbJobStructure>& structure, std::shared_ptr<AbMethodRequest> previous,
-           std::shared_ptr<CommandCut> binding, std::shared_ptr<LayoutDir> layout, std::shared_ptr<Location> location,
-           std::shared_ptr<CutInfo> cut, std::shared_ptr<AbPropOutPort> port, int cutNo, int cuts);
-
-    MethodKind getMethodKind() const override { return Call.kind; }
-    std::shared_ptr<Location> getLocation() const { return i_location; }
-    std::shared_ptr<CutInfo> getCutInfo() const { return i_infCut; }
-
-protected:
-    QString _getProgressKey() const override;
-    int _callLibrary(CommandCut& cut) override;
-
-private:
-    const std::shared_ptr<Location> i_location;
-    const std::shared_ptr<CutInfo> i_infCut;
-};
+using ReqCut = ReqLayoutCall<AbCutJobRequest, CommandCut, Location, Call>;
 
 // The call table's rows.
 namespace cutcalls {
@@ -89,6 +58,6 @@ extern const CutCall<LocationPages> ColorPagesCut;
 // The cut of the pages of a colour layout.
 using ReqColorPagesCut = ReqCut<LocationPages, cutcalls::ColorPagesCut>;
 
-extern template class ReqCut<LocationPages, cutcalls::ColorPagesCut>;
+extern template class ReqLayoutCall<AbCutJobRequest, CommandCut, LocationPages, cutcalls::ColorPagesCut>;
 
 } // namespace rip

@@ -425,13 +425,13 @@ int ReqKivWhiteGenerateRipPrint::_callEngine()
 
 // --- the separation RIPs
 
-namespace separationrips {
+namespace kivrips {
 
 //                                kind                    progress key    engine operation   page total
 const SeparationRipKind AppRip{MethodKind::KivAppRip, "KivAppRIP{0}", &KivRip::appRip, true};
 const SeparationRipKind RipRip{MethodKind::KivRipRip, "KivRipRIP{0}", &KivRip::ripRip, false};
 
-} // namespace separationrips
+} // namespace kivrips
 
 template <const SeparationRipKind& Kind>
 ReqKivSeparationRip<Kind>::ReqKivSeparationRip(int printerNo, const std::shared_ptr<AbJobStructure>& structure,
@@ -484,8 +484,8 @@ void ReqKivSeparationRip<Kind>::notifyPageChanged(int page)
         r->notifyPage(page);
 }
 
-template class ReqKivSeparationRip<separationrips::AppRip>;
-template class ReqKivSeparationRip<separationrips::RipRip>;
+template class ReqKivSeparationRip<kivrips::AppRip>;
+template class ReqKivSeparationRip<kivrips::RipRip>;
 
 // --- tiles
 
@@ -512,13 +512,13 @@ void showTilePercent(int& phase, const AbMethodRequest::Rows& rows, int p)
 
 } // namespace
 
-namespace tilerips {
+namespace kivrips {
 
 //                            kind                        progress key             into the RIP document  to the printer
 const TileRipKind TileRip{MethodKind::KivTileRip, "KivTileRIP{0}-{1}", &KivRip::tileRip, nullptr};
 const TileRipKind TileRipPrint{MethodKind::KivTileRipPrint, "KivTileRIPnPrn{0}-{1}", nullptr, &KivRip::tileRipPrint};
 
-} // namespace tilerips
+} // namespace kivrips
 
 template <const TileRipKind& Kind>
 ReqKivTile<Kind>::ReqKivTile(int printerNo, const std::shared_ptr<AbJobStructure>& structure,
@@ -619,7 +619,7 @@ void ReqKivTile<Kind>::notifyPercentChanged(int percent)
     showTilePercent(i_idxPhase, i_rows, percent);
 }
 
-template class ReqKivTile<tilerips::TileRip>;
-template class ReqKivTile<tilerips::TileRipPrint>;
+template class ReqKivTile<kivrips::TileRip>;
+template class ReqKivTile<kivrips::TileRipPrint>;
 
 } // namespace rip

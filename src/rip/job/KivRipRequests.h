@@ -260,19 +260,6 @@ private:
     const std::shared_ptr<LocationPages> i_lctnPages;
 };
 
-namespace separationrips {
-extern const SeparationRipKind AppRip;
-extern const SeparationRipKind RipRip;
-} // namespace separationrips
-
-// The RIP of an application-separation job: the render row counts against the job's page total.
-using ReqKivAppRip = ReqKivSeparationRip<separationrips::AppRip>;
-// The RIP of a RIP-separation job: a page counter without total.
-using ReqKivRipRip = ReqKivSeparationRip<separationrips::RipRip>;
-
-extern template class ReqKivSeparationRip<separationrips::AppRip>;
-extern template class ReqKivSeparationRip<separationrips::RipRip>;
-
 // What tells the tile RIP from the tile RIP and print: its kind, the pattern of its progress
 // key ("{0}" the tile's column, "{1}" its row) and its engine operation, which rips the tile
 // into the tile's own RIP document or prints it while it rasterises (the other is null). The
@@ -341,17 +328,26 @@ private:
     Rows i_rows;
 };
 
-namespace tilerips {
+// The rows of the two tables.
+namespace kivrips {
+extern const SeparationRipKind AppRip;
+extern const SeparationRipKind RipRip;
 extern const TileRipKind TileRip;
 extern const TileRipKind TileRipPrint;
-} // namespace tilerips
+} // namespace kivrips
 
+// The RIP of an application-separation job: the render row counts against the job's page total.
+using ReqKivAppRip = ReqKivSeparationRip<kivrips::AppRip>;
+// The RIP of a RIP-separation job: a page counter without total.
+using ReqKivRipRip = ReqKivSeparationRip<kivrips::RipRip>;
 // The RIP of one tile into the tile's own RIP document: rows without counters.
-using ReqKivTileRip = ReqKivTile<tilerips::TileRip>;
+using ReqKivTileRip = ReqKivTile<kivrips::TileRip>;
 // RIP and print of one copy of one tile in one pass.
-using ReqKivTileRipPrint = ReqKivTile<tilerips::TileRipPrint>;
+using ReqKivTileRipPrint = ReqKivTile<kivrips::TileRipPrint>;
 
-extern template class ReqKivTile<tilerips::TileRip>;
-extern template class ReqKivTile<tilerips::TileRipPrint>;
+extern template class ReqKivSeparationRip<kivrips::AppRip>;
+extern template class ReqKivSeparationRip<kivrips::RipRip>;
+extern template class ReqKivTile<kivrips::TileRip>;
+extern template class ReqKivTile<kivrips::TileRipPrint>;
 
 } // namespace rip
