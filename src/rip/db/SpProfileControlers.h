@@ -1,4 +1,4 @@
 #pragma once
 
-// The registry is one of the table of ProfileControlers.h.
+// The registry is a row of the table at the end of ProfileControlers.h.
 #include "rip/db/ProfileControlers.h"

@@ -176,7 +176,7 @@ void AbKivReadRequest<Base>::notifyReadPercentChanged(int percent)
     showRead(i_rows, percent, _isPreRead());
 }
 
-template class AbKivReadRequest<AbNativeRequest>;
+template class AbKivReadRequest<AbIntakeRequest>;
 template class AbKivReadRequest<AbRipJobRequest>;
 
 // --- ReqKivPreRip
@@ -184,9 +184,7 @@ template class AbKivReadRequest<AbRipJobRequest>;
 ReqKivPreRip::ReqKivPreRip(int printerNo, const std::shared_ptr<AbJobStructure>& structure,
                            std::shared_ptr<AbMethodRequest> previous, std::shared_ptr<KivRip> binding,
                            std::shared_ptr<JobDir> job)
-    : AbKivReadRequest(printerNo, structure, std::move(previous), std::move(binding))
-    , i_dirJob(std::move(job))
-    , i_infSpool(i_dirJob ? i_dirJob->_getSpoolInfo() : nullptr)
+    : AbKivReadRequest(printerNo, structure, std::move(previous), std::move(binding), std::move(job))
 {
     _initProgressContents();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rip/job/AbNativeRequest.h"
+#include "rip/job/AbIntakeRequest.h"
 #include "rip/job/AbRipJobRequest.h"
 #include "rip/job/AbTileJobRequest.h"
 
@@ -63,11 +63,11 @@ protected:
     AbMethodRequest::Rows i_rows;
 };
 
-extern template class AbKivReadRequest<AbNativeRequest>;
+extern template class AbKivReadRequest<AbIntakeRequest>;
 extern template class AbKivReadRequest<AbRipJobRequest>;
 
 // The pre-RIP of a newly spooled job: rows pre-read and pre-RIP.
-class ReqKivPreRip final : public AbKivReadRequest<AbNativeRequest>
+class ReqKivPreRip final : public AbKivReadRequest<AbIntakeRequest>
 {
 public:
     static constexpr int IDX_READ = 0;
@@ -80,7 +80,6 @@ public:
                  std::shared_ptr<JobDir> job);
 
     MethodKind getMethodKind() const override { return MethodKind::KivPreRip; }
-    std::shared_ptr<JobDir> getJobDir() const { return i_dirJob; }
 
     void notifyPageChanged(int page) override;
     void notifyPercentChanged(int percent) override;
@@ -93,9 +92,6 @@ protected:
 
 private:
     void _changeJobStatus(int status);
-
-    const std::shared_ptr<JobDir> i_dirJob;
-    const std::shared_ptr<XmlSpool> i_infSpool;
 };
 
 // The RIPs of a job's pages: a page change goes to the row of the phase.

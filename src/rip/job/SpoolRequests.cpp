@@ -77,9 +77,7 @@ int ReqVxlPrint::_callLibrary(CommandPrint& print)
 ReqPsAnalyze::ReqPsAnalyze(int printerNo, const std::shared_ptr<AbJobStructure>& structure,
                            std::shared_ptr<AbMethodRequest> previous, std::shared_ptr<PsAnalyze> binding,
                            std::shared_ptr<JobDir> job)
-    : AbNativeRequest(printerNo, structure, std::move(previous), std::move(binding))
-    , i_dirJob(std::move(job))
-    , i_infSpool(i_dirJob ? i_dirJob->_getSpoolInfo() : nullptr)
+    : AbIntakeRequest(printerNo, structure, std::move(previous), std::move(binding), std::move(job))
 {
 }
 
@@ -100,9 +98,7 @@ int ReqPsAnalyze::execute()
 ReqInspectBmf::ReqInspectBmf(int printerNo, const std::shared_ptr<AbJobStructure>& structure,
                              std::shared_ptr<AbMethodRequest> previous, std::shared_ptr<BmfAccess> binding,
                              std::shared_ptr<JobDir> job)
-    : AbNativeRequest(printerNo, structure, std::move(previous), std::move(binding))
-    , i_dirJob(std::move(job))
-    , i_infSpool(i_dirJob ? i_dirJob->_getSpoolInfo() : nullptr)
+    : AbIntakeRequest(printerNo, structure, std::move(previous), std::move(binding), std::move(job))
     , i_ioBmf(i_dirJob ? std::make_unique<BmfIo>(*i_dirJob) : nullptr)
 {
     _initProgressContents();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rip/job/AbCopyRunRequest.h"
+#include "rip/job/AbIntakeRequest.h"
 #include "rip/job/AbNativeRequest.h"
 #include "rip/job/IfPageCountReceiver.h"
 
@@ -65,7 +66,7 @@ protected:
 
 // The input analysis of a new job: fills the spool document taken at construction. It shows
 // no row.
-class ReqPsAnalyze final : public AbNativeRequest
+class ReqPsAnalyze final : public AbIntakeRequest
 {
 public:
     ReqPsAnalyze(int printerNo, const std::shared_ptr<AbJobStructure>& structure,
@@ -74,17 +75,12 @@ public:
 
     int execute() override;
     MethodKind getMethodKind() const override { return MethodKind::PsAnalyze; }
-    std::shared_ptr<JobDir> getJobDir() const { return i_dirJob; }
-
-private:
-    const std::shared_ptr<JobDir> i_dirJob;
-    const std::shared_ptr<XmlSpool> i_infSpool;
 };
 
 // The raster-preview inspection of a new job: the library hands the previews to the job's
 // raster-preview file object. Told the page count at its start (setPages), it makes that object
 // afresh, so it takes the page count the spool document has then. One row with a page counter.
-class ReqInspectBmf final : public AbNativeRequest, public IfPageCountReceiver
+class ReqInspectBmf final : public AbIntakeRequest, public IfPageCountReceiver
 {
 public:
     static constexpr int IDX_BMF = 0;
@@ -98,7 +94,6 @@ public:
 
     int execute() override;
     MethodKind getMethodKind() const override { return MethodKind::InspectBmf; }
-    std::shared_ptr<JobDir> getJobDir() const { return i_dirJob; }
     void setPages(int pages) override;
     int getPages() const { return i_nPages; }
     // The raster-preview file object the library writes through.
@@ -112,8 +107,6 @@ protected:
     void _initProgressContents() override;
 
 private:
-    const std::shared_ptr<JobDir> i_dirJob;
-    const std::shared_ptr<XmlSpool> i_infSpool;
     std::unique_ptr<BmfIo> i_ioBmf;
     int i_nPages = 0;
     Rows i_rows;
