@@ -1,6 +1,8 @@
 #pragma once
 
+#include "rip/job/AbCopyRunRequest.h"
 #include "rip/job/AbNativeRequest.h"
+#include "rip/job/ReqLayoutCall.h"
 
 #include <memory>
 
@@ -8,19 +10,17 @@ namespace rip {
 
 class AbPropOutPort;
 class CommandCut;
-class CutInfo;
 class LayoutDir;
 class LocationPages;
 
+extern template class AbCopyRunRequest<AbNativeRequest, CommandCut>;
+
 // The base of the cut requests, the twin of the print requests: one copy of a layout's cut data
-// sent through one CommandCut binding, a print step of its printer. Copy 1 builds the run's
-// one row; later cuts take it by key and tell it their cut number.
-class AbCutJobRequest : public AbNativeRequest
+// sent through one CommandCut binding, a print step of its printer, with the rows of a run of
+// copies (AbCopyRunRequest).
+class AbCutJobRequest : public AbCopyRunRequest<AbNativeRequest, CommandCut>
 {
 public:
-    int execute() override;
-    void notifyPercentChanged(int percent) override;
-
     std::shared_ptr<LayoutDir> getLayoutDir() const { return i_dirLay; }
     std::shared_ptr<AbPropOutPort> getPortProperty() const { return i_propPort; }
     int getCutNumber() const { return i_curCut; }
@@ -29,41 +29,35 @@ public:
 
 protected:
     AbCutJobRequest(int printerNo, const std::shared_ptr<AbJobStructure>& structure,
-                    std::shared_ptr<AbMethodRequest> previous, std::shared_ptr<CommandCut> binding,
+                    std::shared_ptr<AbMethodRequest> previous, std::shared_ptr<AbRipNativeParent> binding,
                     std::shared_ptr<LayoutDir> layout, std::shared_ptr<AbPropOutPort> port, int cut, int cuts);
 
-    bool _setStart() override;
-    void _initProgressContents() override;
-    virtual int _callLibrary(CommandCut& cut) = 0;
+    int _getCopy() const override { return i_curCut; }
+    int _getCopies() const override { return i_nCuts; }
 
     const std::shared_ptr<LayoutDir> i_dirLay;
     const std::shared_ptr<AbPropOutPort> i_propPort;
     const int i_curCut;
     const int i_nCuts;
-    Rows i_rows;
 };
 
-class ReqColorPagesCut final : public AbCutJobRequest
-{
-public:
-    static constexpr const char* PROGRESS_KEY = "ColorPagesCut{0}";
+// The cut call table: a row tells one cut request from another (LayoutCall); a cut row is never
+// drawn apart from the request before it.
+template <class Location>
+using CutCall = LayoutCall<CommandCut, Location>;
 
-    ReqColorPagesCut(int printerNo, const std::shared_ptr<AbJobStructure>& structure,
-                     std::shared_ptr<AbMethodRequest> previous, std::shared_ptr<CommandCut> binding,
-                     std::shared_ptr<LayoutDir> layout, std::shared_ptr<LocationPages> pages,
-                     std::shared_ptr<CutInfo> cut, std::shared_ptr<AbPropOutPort> port, int cutNo, int cuts);
+// A cut request of one row of the call table.
+template <class Location, const CutCall<Location>& Call>
+using ReqCut = ReqLayoutCall<AbCutJobRequest, CommandCut, Location, Call>;
 
-    MethodKind getMethodKind() const override { return MethodKind::ColorPagesCut; }
-    std::shared_ptr<LocationPages> getLocation() const { return i_lctnPages; }
-    std::shared_ptr<CutInfo> getCutInfo() const { return i_infCut; }
+// The call table's rows.
+namespace cutcalls {
+extern const CutCall<LocationPages> ColorPagesCut;
+} // namespace cutcalls
 
-protected:
-    QString _getProgressKey() const override;
-    int _callLibrary(CommandCut& cut) override;
+// The cut of the pages of a colour layout.
+using ReqColorPagesCut = ReqCut<LocationPages, cutcalls::ColorPagesCut>;
 
-private:
-    const std::shared_ptr<LocationPages> i_lctnPages;
-    const std::shared_ptr<CutInfo> i_infCut;
-};
+extern template class ReqLayoutCall<AbCutJobRequest, CommandCut, LocationPages, cutcalls::ColorPagesCut>;
 
 } // namespace rip

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rip/job/AbJobChanneler.h"
+#include "rip/job/ChannelMpNormal.h"
 
 #include <QList>
 #include <QMap>
@@ -15,9 +16,7 @@ class OrderedSemaphore;
 
 namespace rip {
 
-class ChannelMpPreRip;
 class ChannelMpPrint;
-class ChannelMpRip;
 class ChannelMpRipPrint;
 
 // The channeler of the Kiv engine (one per process). Engine steps of a printer run on that

@@ -145,14 +145,46 @@ struct RipDocs
 
 } // namespace
 
+// --- the course of the pre-RIP and the page RIPs
+
+template <class Base>
+bool AbKivReadRequest<Base>::_setStart()
+{
+    if (!Base::_setStart())
+        return false;
+    startFirst(i_rows);
+    return true;
+}
+
+template <class Base>
+void AbKivReadRequest<Base>::_setFinish(int result)
+{
+    completeRead(i_rows);
+    Base::_setFinish(result);
+}
+
+template <class Base>
+int AbKivReadRequest<Base>::execute()
+{
+    return RequestRun::run([this] { return _setStart(); }, [this] { return _callEngine(); },
+                           [this](int result) { _setFinish(result); });
+}
+
+template <class Base>
+void AbKivReadRequest<Base>::notifyReadPercentChanged(int percent)
+{
+    showRead(i_rows, percent, _isPreRead());
+}
+
+template class AbKivReadRequest<AbIntakeRequest>;
+template class AbKivReadRequest<AbRipJobRequest>;
+
 // --- ReqKivPreRip
 
 ReqKivPreRip::ReqKivPreRip(int printerNo, const std::shared_ptr<AbJobStructure>& structure,
                            std::shared_ptr<AbMethodRequest> previous, std::shared_ptr<KivRip> binding,
                            std::shared_ptr<JobDir> job)
-    : AbNativeRequest(printerNo, structure, std::move(previous), std::move(binding))
-    , i_dirJob(std::move(job))
-    , i_infSpool(i_dirJob ? i_dirJob->_getSpoolInfo() : nullptr)
+    : AbKivReadRequest(printerNo, structure, std::move(previous), std::move(binding), std::move(job))
 {
     _initProgressContents();
 }
@@ -168,41 +200,17 @@ void ReqKivPreRip::_initProgressContents()
     i_rows = i_ctntPrgrs_a;
 }
 
-bool ReqKivPreRip::_setStart()
+int ReqKivPreRip::_callEngine()
 {
-    if (!AbNativeRequest::_setStart())
-        return false;
-    startFirst(i_rows);
-    return true;
-}
-
-void ReqKivPreRip::_setFinish(int result)
-{
-    completeRead(i_rows);
-    AbNativeRequest::_setFinish(result);
-}
-
-int ReqKivPreRip::execute()
-{
-    return RequestRun::run([this] { return _setStart(); },
-                           [this] {
-                               const std::shared_ptr<KivRip> rip = RequestRun::binding<KivRip>(*this);
-                               const std::shared_ptr<XmlEnv> env = _getAppEnvClone();
-                               return rip->preRip(need(env, "environment document"),
-                                                  need(i_infSpool, "spool document"));
-                           },
-                           [this](int result) { _setFinish(result); });
+    const std::shared_ptr<KivRip> rip = RequestRun::binding<KivRip>(*this);
+    const std::shared_ptr<XmlEnv> env = _getAppEnvClone();
+    return rip->preRip(need(env, "environment document"), need(i_infSpool, "spool document"));
 }
 
 void ReqKivPreRip::_changeJobStatus(int status)
 {
     if (i_dirJob)
         AbJobStructure::writeJobStatus(*i_dirJob, status);
-}
-
-void ReqKivPreRip::notifyReadPercentChanged(int percent)
-{
-    showRead(i_rows, percent, true);
 }
 
 void ReqKivPreRip::notifyPercentChanged(int percent)
@@ -219,39 +227,14 @@ void ReqKivPreRip::notifyPageChanged(int page)
     }
 }
 
-// --- the course of the page RIPs
+// --- the page RIPs
 
 AbKivPageRipRequest::AbKivPageRipRequest(int printerNo, const std::shared_ptr<AbJobStructure>& structure,
                                          std::shared_ptr<AbMethodRequest> previous, std::shared_ptr<KivRip> binding,
                                          std::shared_ptr<LayoutDir> layout, std::shared_ptr<JobDir> job)
-    : AbRipJobRequest(printerNo, structure, std::move(previous), std::move(binding), std::move(layout), job,
-                      job ? job->getRipInfo() : nullptr)
+    : AbKivReadRequest(printerNo, structure, std::move(previous), std::move(binding), std::move(layout), job,
+                       job ? job->getRipInfo() : nullptr)
 {
-}
-
-bool AbKivPageRipRequest::_setStart()
-{
-    if (!AbRipJobRequest::_setStart())
-        return false;
-    startFirst(i_rows);
-    return true;
-}
-
-void AbKivPageRipRequest::_setFinish(int result)
-{
-    completeRead(i_rows);
-    AbRipJobRequest::_setFinish(result);
-}
-
-int AbKivPageRipRequest::execute()
-{
-    return RequestRun::run([this] { return _setStart(); }, [this] { return _callEngine(); },
-                           [this](int result) { _setFinish(result); });
-}
-
-void AbKivPageRipRequest::notifyReadPercentChanged(int percent)
-{
-    showRead(i_rows, percent, false);
 }
 
 void AbKivPageRipRequest::notifyPageChanged(int page)
@@ -440,13 +423,13 @@ int ReqKivWhiteGenerateRipPrint::_callEngine()
 
 // --- the separation RIPs
 
-namespace separationrips {
+namespace kivrips {
 
 //                                kind                    progress key    engine operation   page total
 const SeparationRipKind AppRip{MethodKind::KivAppRip, "KivAppRIP{0}", &KivRip::appRip, true};
 const SeparationRipKind RipRip{MethodKind::KivRipRip, "KivRipRIP{0}", &KivRip::ripRip, false};
 
-} // namespace separationrips
+} // namespace kivrips
 
 template <const SeparationRipKind& Kind>
 ReqKivSeparationRip<Kind>::ReqKivSeparationRip(int printerNo, const std::shared_ptr<AbJobStructure>& structure,
@@ -499,8 +482,8 @@ void ReqKivSeparationRip<Kind>::notifyPageChanged(int page)
         r->notifyPage(page);
 }
 
-template class ReqKivSeparationRip<separationrips::AppRip>;
-template class ReqKivSeparationRip<separationrips::RipRip>;
+template class ReqKivSeparationRip<kivrips::AppRip>;
+template class ReqKivSeparationRip<kivrips::RipRip>;
 
 // --- tiles
 
@@ -527,68 +510,32 @@ void showTilePercent(int& phase, const AbMethodRequest::Rows& rows, int p)
 
 } // namespace
 
-ReqKivTileRip::ReqKivTileRip(int printerNo, const std::shared_ptr<AbJobStructure>& structure,
+namespace kivrips {
+
+//                            kind                        progress key             into the RIP document  to the printer
+const TileRipKind TileRip{MethodKind::KivTileRip, "KivTileRIP{0}-{1}", &KivRip::tileRip, nullptr};
+const TileRipKind TileRipPrint{MethodKind::KivTileRipPrint, "KivTileRIPnPrn{0}-{1}", nullptr, &KivRip::tileRipPrint};
+
+} // namespace kivrips
+
+template <const TileRipKind& Kind>
+ReqKivTile<Kind>::ReqKivTile(int printerNo, const std::shared_ptr<AbJobStructure>& structure,
                              std::shared_ptr<AbMethodRequest> previous, std::shared_ptr<KivRip> binding,
                              std::shared_ptr<LayoutDir> layout, std::shared_ptr<JobDir> job,
                              std::shared_ptr<LocationTiles> tiles, std::shared_ptr<CutInfo> cut, const QPoint& tile,
                              const QList<QPoint>& ripTiles)
-    : AbTileJobRequest(printerNo, structure, std::move(previous), std::move(binding), std::move(layout), job,
-                       job ? job->getTileInfo(tile.x(), tile.y()) : nullptr, tile, ripTiles)
-    , i_lctnTiles(std::move(tiles))
-    , i_infCut(std::move(cut))
+    : ReqKivTile(printerNo, structure, std::move(previous), std::move(binding), std::move(layout), std::move(job),
+                 std::move(tiles), std::move(cut), nullptr, 1, 1, tile, ripTiles)
 {
-    _initProgressContents();
-    i_rows = i_ctntPrgrs_a;
 }
 
-QString ReqKivTileRip::_getProgressKey() const
-{
-    return RequestRun::tileKey(PROGRESS_KEY, i_ptTile);
-}
-
-void ReqKivTileRip::_initProgressContents()
-{
-    i_ctntPrgrs_a = {ProgressRows::read(), ProgressRows::render(Counter::None)};
-}
-
-bool ReqKivTileRip::_setStart()
-{
-    if (!AbTileJobRequest::_setStart())
-        return false;
-    startFirst(i_rows);
-    return true;
-}
-
-int ReqKivTileRip::execute()
-{
-    return RequestRun::run([this] { return _setStart(); },
-                           [this] {
-                               const std::shared_ptr<KivRip> rip = RequestRun::binding<KivRip>(*this);
-                               RipDocs d(*rip, _getAppEnvClone(), need(i_dirJob, "job"), need(i_dirLay, "layout"),
-                                         i_infRip, true);
-                               return rip->tileRip(*d.env, *d.spool, *d.rip, *d.layout, *d.print, *d.edit,
-                                                   need(i_lctnTiles, "tile location"),
-                                                   need(i_infCut, "cut information"), i_ptTile.x(), i_ptTile.y());
-                           },
-                           [this](int result) { _setFinish(result); });
-}
-
-void ReqKivTileRip::notifyReadPercentChanged(int percent)
-{
-    showTileRead(i_rows, percent);
-}
-
-void ReqKivTileRip::notifyPercentChanged(int percent)
-{
-    showTilePercent(i_idxPhase, i_rows, percent);
-}
-
-ReqKivTileRipPrint::ReqKivTileRipPrint(int printerNo, const std::shared_ptr<AbJobStructure>& structure,
-                                       std::shared_ptr<AbMethodRequest> previous, std::shared_ptr<KivRip> binding,
-                                       std::shared_ptr<LayoutDir> layout, std::shared_ptr<JobDir> job,
-                                       std::shared_ptr<LocationTiles> tiles, std::shared_ptr<CutInfo> cut,
-                                       std::shared_ptr<AbPropOutPort> port, int copy, int copies,
-                                       const QPoint& tile, const QList<QPoint>& tilesOfRun)
+template <const TileRipKind& Kind>
+ReqKivTile<Kind>::ReqKivTile(int printerNo, const std::shared_ptr<AbJobStructure>& structure,
+                             std::shared_ptr<AbMethodRequest> previous, std::shared_ptr<KivRip> binding,
+                             std::shared_ptr<LayoutDir> layout, std::shared_ptr<JobDir> job,
+                             std::shared_ptr<LocationTiles> tiles, std::shared_ptr<CutInfo> cut,
+                             std::shared_ptr<AbPropOutPort> port, int copy, int copies, const QPoint& tile,
+                             const QList<QPoint>& tilesOfRun)
     : AbTileJobRequest(printerNo, structure, std::move(previous), std::move(binding), std::move(layout), job,
                        job ? job->getTileInfo(tile.x(), tile.y()) : nullptr, tile, tilesOfRun)
     , i_lctnTiles(std::move(tiles))
@@ -597,18 +544,24 @@ ReqKivTileRipPrint::ReqKivTileRipPrint(int printerNo, const std::shared_ptr<AbJo
     , i_curPrint(copy)
     , i_nPrints(copies)
 {
-    i_bReqPrint = true;
+    i_bReqPrint = Kind.ripPrint != nullptr;
     _initProgressContents();
     i_rows = i_ctntPrgrs_a;
 }
 
-QString ReqKivTileRipPrint::_getProgressKey() const
+template <const TileRipKind& Kind>
+QString ReqKivTile<Kind>::_getProgressKey() const
 {
-    return RequestRun::tileKey(PROGRESS_KEY, i_ptTile);
+    return RequestRun::tileKey(Kind.progressKey, i_ptTile);
 }
 
-void ReqKivTileRipPrint::_initProgressContents()
+template <const TileRipKind& Kind>
+void ReqKivTile<Kind>::_initProgressContents()
 {
+    if (!Kind.ripPrint) {
+        i_ctntPrgrs_a = {ProgressRows::read(), ProgressRows::render(Counter::None)};
+        return;
+    }
     if (i_curPrint > 1)
         return;
     const Counter counter = i_nPrints > 1 ? Counter::Times : Counter::None;
@@ -617,38 +570,54 @@ void ReqKivTileRipPrint::_initProgressContents()
         r->setTotalTimes(i_nPrints);
 }
 
-bool ReqKivTileRipPrint::_setStart()
+template <const TileRipKind& Kind>
+bool ReqKivTile<Kind>::_setStart()
 {
     if (!AbTileJobRequest::_setStart())
         return false;
-    RequestRun::startCopy(*this, i_rows, i_curPrint);
+    if (Kind.ripPrint)
+        RequestRun::startCopy(*this, i_rows, i_curPrint);
+    else
+        startFirst(i_rows);
     return true;
 }
 
-int ReqKivTileRipPrint::execute()
+template <const TileRipKind& Kind>
+int ReqKivTile<Kind>::execute()
 {
     return RequestRun::run([this] { return _setStart(); },
                            [this] {
                                const std::shared_ptr<KivRip> rip = RequestRun::binding<KivRip>(*this);
+                               const bool prints = Kind.ripPrint != nullptr;
                                RipDocs d(*rip, _getAppEnvClone(), need(i_dirJob, "job"), need(i_dirLay, "layout"),
-                                         nullptr, false);
-                               return rip->tileRipPrint(*d.env, *d.spool, *d.layout, *d.print, *d.edit,
-                                                        need(i_lctnTiles, "tile location"),
-                                                        need(i_infCut, "cut information"),
-                                                        need(i_propPort, "port settings"), i_ptTile.x(),
-                                                        i_ptTile.y());
+                                         prints ? nullptr : i_infRip, !prints);
+                               if (prints)
+                                   return ((*rip).*Kind.ripPrint)(*d.env, *d.spool, *d.layout, *d.print, *d.edit,
+                                                                  need(i_lctnTiles, "tile location"),
+                                                                  need(i_infCut, "cut information"),
+                                                                  need(i_propPort, "port settings"), i_ptTile.x(),
+                                                                  i_ptTile.y());
+                               return ((*rip).*Kind.rip)(*d.env, *d.spool, *d.rip, *d.layout, *d.print, *d.edit,
+                                                         need(i_lctnTiles, "tile location"),
+                                                         need(i_infCut, "cut information"), i_ptTile.x(),
+                                                         i_ptTile.y());
                            },
                            [this](int result) { _setFinish(result); });
 }
 
-void ReqKivTileRipPrint::notifyReadPercentChanged(int percent)
+template <const TileRipKind& Kind>
+void ReqKivTile<Kind>::notifyReadPercentChanged(int percent)
 {
     showTileRead(i_rows, percent);
 }
 
-void ReqKivTileRipPrint::notifyPercentChanged(int percent)
+template <const TileRipKind& Kind>
+void ReqKivTile<Kind>::notifyPercentChanged(int percent)
 {
     showTilePercent(i_idxPhase, i_rows, percent);
 }
+
+template class ReqKivTile<kivrips::TileRip>;
+template class ReqKivTile<kivrips::TileRipPrint>;
 
 } // namespace rip

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rip/job/AbNativeRequest.h"
+#include "rip/job/AbIntakeRequest.h"
 #include "rip/job/AbRipJobRequest.h"
 #include "rip/job/AbTileJobRequest.h"
 
@@ -40,8 +40,34 @@ class XmlSpool;
 //    the running status (12 pre-RIP, 31 rendering, 35 RIP and print); then it is shown;
 //  - cut-data percent: the same with the cut-data row and status 39.
 
+// The course the pre-RIP and the RIPs of a job's pages share: the read row starts with the
+// step and is complete at its end, and the read percent is shown as above; the engine call is
+// the class's. Base is the request's base class.
+template <class Base>
+class AbKivReadRequest : public Base
+{
+public:
+    int execute() override;
+    void notifyReadPercentChanged(int percent) override;
+
+protected:
+    using Base::Base;
+
+    bool _setStart() override;
+    void _setFinish(int result) override;
+    virtual int _callEngine() = 0;
+    // The pre-read takes 100 only near the row's value; a page RIP's read also on the last page.
+    virtual bool _isPreRead() const { return false; }
+
+    int i_idxPhase = 0;
+    AbMethodRequest::Rows i_rows;
+};
+
+extern template class AbKivReadRequest<AbIntakeRequest>;
+extern template class AbKivReadRequest<AbRipJobRequest>;
+
 // The pre-RIP of a newly spooled job: rows pre-read and pre-RIP.
-class ReqKivPreRip final : public AbNativeRequest
+class ReqKivPreRip final : public AbKivReadRequest<AbIntakeRequest>
 {
 public:
     static constexpr int IDX_READ = 0;
@@ -53,50 +79,31 @@ public:
                  std::shared_ptr<AbMethodRequest> previous, std::shared_ptr<KivRip> binding,
                  std::shared_ptr<JobDir> job);
 
-    int execute() override;
     MethodKind getMethodKind() const override { return MethodKind::KivPreRip; }
-    std::shared_ptr<JobDir> getJobDir() const { return i_dirJob; }
 
     void notifyPageChanged(int page) override;
     void notifyPercentChanged(int percent) override;
-    void notifyReadPercentChanged(int percent) override;
 
 protected:
     QString _getProgressKey() const override;
     void _initProgressContents() override;
-    bool _setStart() override;
-    void _setFinish(int result) override;
+    int _callEngine() override;
+    bool _isPreRead() const override { return true; }
 
 private:
     void _changeJobStatus(int status);
-
-    const std::shared_ptr<JobDir> i_dirJob;
-    const std::shared_ptr<XmlSpool> i_infSpool;
-    Rows i_rows;
-    int i_idxPhase = IDX_READ;
 };
 
-// The course the RIPs of a job's pages share: the read row starts with the step and is
-// complete at its end, the read percent is shown as above, a page change goes to the row of
-// the phase; the engine call is the class's.
-class AbKivPageRipRequest : public AbRipJobRequest
+// The RIPs of a job's pages: a page change goes to the row of the phase.
+class AbKivPageRipRequest : public AbKivReadRequest<AbRipJobRequest>
 {
 public:
-    int execute() override;
     void notifyPageChanged(int page) override;
-    void notifyReadPercentChanged(int percent) override;
 
 protected:
     AbKivPageRipRequest(int printerNo, const std::shared_ptr<AbJobStructure>& structure,
                         std::shared_ptr<AbMethodRequest> previous, std::shared_ptr<KivRip> binding,
                         std::shared_ptr<LayoutDir> layout, std::shared_ptr<JobDir> job);
-
-    bool _setStart() override;
-    void _setFinish(int result) override;
-    virtual int _callEngine() = 0;
-
-    int i_idxPhase = 0;
-    Rows i_rows;
 };
 
 // The RIP of a colour job's pages (or its panel): rows read and render, and by the cut mode
@@ -249,72 +256,50 @@ private:
     const std::shared_ptr<LocationPages> i_lctnPages;
 };
 
-namespace separationrips {
-extern const SeparationRipKind AppRip;
-extern const SeparationRipKind RipRip;
-} // namespace separationrips
+// What tells the tile RIP from the tile RIP and print: its kind, the pattern of its progress
+// key ("{0}" the tile's column, "{1}" its row) and its engine operation, which rips the tile
+// into the tile's own RIP document or prints it while it rasterises (the other is null). The
+// rows are in KivRipRequests.cpp.
+struct TileRipKind
+{
+    using Rip = int (KivRip::*)(const XmlEnv&, const XmlSpool&, XmlRip&, XmlLayout&, XmlPrint&, const XmlEdit&,
+                                LocationTiles&, CutInfo&, int x, int y);
+    using RipPrint = int (KivRip::*)(const XmlEnv&, const XmlSpool&, XmlLayout&, XmlPrint&, const XmlEdit&,
+                                     LocationTiles&, CutInfo&, AbPropOutPort&, int x, int y);
 
-// The RIP of an application-separation job: the render row counts against the job's page total.
-using ReqKivAppRip = ReqKivSeparationRip<separationrips::AppRip>;
-// The RIP of a RIP-separation job: a page counter without total.
-using ReqKivRipRip = ReqKivSeparationRip<separationrips::RipRip>;
+    MethodKind kind;
+    const char* progressKey;
+    Rip rip;
+    RipPrint ripPrint;
+};
 
-extern template class ReqKivSeparationRip<separationrips::AppRip>;
-extern template class ReqKivSeparationRip<separationrips::RipRip>;
-
-// The RIP of one tile into the tile's own RIP document: rows read and render without
-// counters; every read percent is shown and the render row starts when reading reaches 100.
-class ReqKivTileRip final : public AbTileJobRequest
+// One tile of a row of the table: rows read and render (or RIP and print); every read percent
+// is shown and the second row starts when reading reaches 100; the read row keeps its last
+// value at the end. The RIP and print is a print request for one copy of a run: copy 1 builds
+// the rows (copy counters when there is more than one copy) and later copies report to them.
+template <const TileRipKind& Kind>
+class ReqKivTile final : public AbTileJobRequest
 {
 public:
     static constexpr int IDX_READ = 0;
     static constexpr int IDX_RENDER = 1;
-    static constexpr int MAX_PROGRESS = 2;
-    static constexpr const char* PROGRESS_KEY = "KivTileRIP{0}-{1}";
-
-    ReqKivTileRip(int printerNo, const std::shared_ptr<AbJobStructure>& structure,
-                  std::shared_ptr<AbMethodRequest> previous, std::shared_ptr<KivRip> binding,
-                  std::shared_ptr<LayoutDir> layout, std::shared_ptr<JobDir> job, std::shared_ptr<LocationTiles> tiles,
-                  std::shared_ptr<CutInfo> cut, const QPoint& tile, const QList<QPoint>& ripTiles);
-
-    int execute() override;
-    MethodKind getMethodKind() const override { return MethodKind::KivTileRip; }
-    std::shared_ptr<LocationTiles> getLocation() const { return i_lctnTiles; }
-
-    void notifyPercentChanged(int percent) override;
-    void notifyReadPercentChanged(int percent) override;
-
-protected:
-    QString _getProgressKey() const override;
-    void _initProgressContents() override;
-    bool _setStart() override;
-
-private:
-    const std::shared_ptr<LocationTiles> i_lctnTiles;
-    const std::shared_ptr<CutInfo> i_infCut;
-    int i_idxPhase = IDX_READ;
-    Rows i_rows;
-};
-
-// RIP and print of one copy of one tile in one pass. Copy 1 builds the rows (copy counters
-// when there is more than one copy) and later copies report to them. A print request.
-class ReqKivTileRipPrint final : public AbTileJobRequest
-{
-public:
-    static constexpr int IDX_READ = 0;
     static constexpr int IDX_RIPnPRN = 1;
     static constexpr int MAX_PROGRESS = 2;
-    static constexpr const char* PROGRESS_KEY = "KivTileRIPnPrn{0}-{1}";
 
-    ReqKivTileRipPrint(int printerNo, const std::shared_ptr<AbJobStructure>& structure,
-                       std::shared_ptr<AbMethodRequest> previous, std::shared_ptr<KivRip> binding,
-                       std::shared_ptr<LayoutDir> layout, std::shared_ptr<JobDir> job,
-                       std::shared_ptr<LocationTiles> tiles, std::shared_ptr<CutInfo> cut,
-                       std::shared_ptr<AbPropOutPort> port, int copy, int copies, const QPoint& tile,
-                       const QList<QPoint>& tilesOfRun);
+    // The RIP of the tile.
+    ReqKivTile(int printerNo, const std::shared_ptr<AbJobStructure>& structure,
+               std::shared_ptr<AbMethodRequest> previous, std::shared_ptr<KivRip> binding,
+               std::shared_ptr<LayoutDir> layout, std::shared_ptr<JobDir> job, std::shared_ptr<LocationTiles> tiles,
+               std::shared_ptr<CutInfo> cut, const QPoint& tile, const QList<QPoint>& ripTiles);
+    // The RIP and print of one copy of the tile.
+    ReqKivTile(int printerNo, const std::shared_ptr<AbJobStructure>& structure,
+               std::shared_ptr<AbMethodRequest> previous, std::shared_ptr<KivRip> binding,
+               std::shared_ptr<LayoutDir> layout, std::shared_ptr<JobDir> job, std::shared_ptr<LocationTiles> tiles,
+               std::shared_ptr<CutInfo> cut, std::shared_ptr<AbPropOutPort> port, int copy, int copies,
+               const QPoint& tile, const QList<QPoint>& tilesOfRun);
 
     int execute() override;
-    MethodKind getMethodKind() const override { return MethodKind::KivTileRipPrint; }
+    MethodKind getMethodKind() const override { return Kind.kind; }
     bool isLastPrint() const { return i_curPrint == i_nPrints; }
     int getPrintNumber() const { return i_curPrint; }
     int getPrintCount() const { return i_nPrints; }
@@ -338,5 +323,27 @@ private:
     int i_idxPhase = IDX_READ;
     Rows i_rows;
 };
+
+// The rows of the two tables.
+namespace kivrips {
+extern const SeparationRipKind AppRip;
+extern const SeparationRipKind RipRip;
+extern const TileRipKind TileRip;
+extern const TileRipKind TileRipPrint;
+} // namespace kivrips
+
+// The RIP of an application-separation job: the render row counts against the job's page total.
+using ReqKivAppRip = ReqKivSeparationRip<kivrips::AppRip>;
+// The RIP of a RIP-separation job: a page counter without total.
+using ReqKivRipRip = ReqKivSeparationRip<kivrips::RipRip>;
+// The RIP of one tile into the tile's own RIP document: rows without counters.
+using ReqKivTileRip = ReqKivTile<kivrips::TileRip>;
+// RIP and print of one copy of one tile in one pass.
+using ReqKivTileRipPrint = ReqKivTile<kivrips::TileRipPrint>;
+
+extern template class ReqKivSeparationRip<kivrips::AppRip>;
+extern template class ReqKivSeparationRip<kivrips::RipRip>;
+extern template class ReqKivTile<kivrips::TileRip>;
+extern template class ReqKivTile<kivrips::TileRipPrint>;
 
 } // namespace rip

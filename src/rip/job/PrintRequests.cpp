@@ -16,141 +16,43 @@
 
 namespace rip {
 
-namespace {
-
 using RequestRun::need;
-
-// The documents of a print, fetched in order after the start.
-struct PrintDocs
-{
-    std::shared_ptr<XmlEnv> env;
-    std::shared_ptr<XmlLayout> layout;
-    std::shared_ptr<XmlPrint> print;
-
-    PrintDocs(std::shared_ptr<XmlEnv> e, LayoutDir& lay)
-        : env(std::move(e))
-    {
-        need(env, "environment document");
-        layout = lay._getLayoutParam();
-        need(layout, "layout document");
-        print = lay.getPrintParam();
-        need(print, "print document");
-    }
-};
-
-} // namespace
 
 // --- the common course
 
+template class AbCopyRunRequest<AbPrintJobRequest, CommandPrint>;
+
 std::shared_ptr<IfProgressRow> AbPrintRequestRows::_newRow() const
 {
-    return ProgressRows::cmdPrn(_isSeparate());
-}
-
-void AbPrintRequestRows::_initProgressContents()
-{
-    if (i_curPrint > 1)
-        return;
-    const std::shared_ptr<IfProgressRow> r = _newRow();
-    r->setTotalTimes(i_nPrints);
-    i_ctntPrgrs_a = {r};
-    i_rows = i_ctntPrgrs_a;
-}
-
-bool AbPrintRequestRows::_setStart()
-{
-    if (!AbPrintJobRequest::_setStart())
-        return false;
-    RequestRun::startCopy(*this, i_rows, i_curPrint);
-    return true;
-}
-
-int AbPrintRequestRows::execute()
-{
-    return RequestRun::run([this] { return _setStart(); },
-                           [this] { return _callLibrary(*RequestRun::binding<CommandPrint>(*this)); },
-                           [this](int result) { _setFinish(result); });
-}
-
-void AbPrintRequestRows::notifyPercentChanged(int percent)
-{
-    if (IfProgressRow* r = RequestRun::row(i_rows, 0))
-        r->notifyPercent(percent);
+    return ProgressRows::cmdPrn(false);
 }
 
 // --- the call table
 
 namespace printcalls {
 
-//                                        kind                          progress key          layer row apart  location missing  with cut information              without
-const PrintCall<LocationPages> ColorPagesPrint{MethodKind::ColorPagesPrint, "ColorPagesPrn{0}", false, false, "location", &CommandPrint::colorPagesPrint, nullptr};
-const PrintCall<LocationPages> PageLayerPrint{MethodKind::PageLayerPrint, "ColorPagesPrn{0}", true, false, "location", &CommandPrint::pageLayerPrint, nullptr};
-const PrintCall<LocationPages> AppPagesPrint{MethodKind::AppPagesPrint, "AppPagesPrn{0}", false, false, "location", nullptr, &CommandPrint::appPagesPrint};
-const PrintCall<LocationPages> RipPagesPrint{MethodKind::RipPagesPrint, "RipPagesPrn{0}", false, false, "location", nullptr, &CommandPrint::ripPagesPrint};
-const PrintCall<LocationPanel> PanelPrint{MethodKind::PanelPrint, "PanelPrn{0}", false, false, "location", nullptr, &CommandPrint::panelPrint};
-const PrintCall<LocationJobs> AnywherePrint{MethodKind::AnywherePrint, "AnywherePrn{0}", false, true, "location", &CommandPrint::anywherePrint, nullptr};
-const PrintCall<LocationJobs> JobLayerPrint{MethodKind::JobLayerPrint, "AnywherePrn{0}", true, true, "location", &CommandPrint::jobLayerPrint, nullptr};
-const PrintCall<LocationTiles> TileAnywherePrint{MethodKind::TileAnywherePrint, "TileAnywherePrn{0}", false, true, "tile location", &CommandPrint::tileAnywherePrint, nullptr};
+using K = ProgressRows;
+
+//                                        kind                          progress key          row              apart  location missing  with cut information              without
+const PrintCall<LocationPages> ColorPagesPrint{MethodKind::ColorPagesPrint, "ColorPagesPrn{0}", K::KEY_CMD_PRN, false, "location", &CommandPrint::colorPagesPrint, nullptr};
+const PrintCall<LocationPages> PageLayerPrint{MethodKind::PageLayerPrint, "ColorPagesPrn{0}", K::KEY_LAYER_PRN, false, "location", &CommandPrint::pageLayerPrint, nullptr};
+const PrintCall<LocationPages> AppPagesPrint{MethodKind::AppPagesPrint, "AppPagesPrn{0}", K::KEY_CMD_PRN, false, "location", nullptr, &CommandPrint::appPagesPrint};
+const PrintCall<LocationPages> RipPagesPrint{MethodKind::RipPagesPrint, "RipPagesPrn{0}", K::KEY_CMD_PRN, false, "location", nullptr, &CommandPrint::ripPagesPrint};
+const PrintCall<LocationPanel> PanelPrint{MethodKind::PanelPrint, "PanelPrn{0}", K::KEY_CMD_PRN, false, "location", nullptr, &CommandPrint::panelPrint};
+const PrintCall<LocationJobs> AnywherePrint{MethodKind::AnywherePrint, "AnywherePrn{0}", K::KEY_CMD_PRN, true, "location", &CommandPrint::anywherePrint, nullptr};
+const PrintCall<LocationJobs> JobLayerPrint{MethodKind::JobLayerPrint, "AnywherePrn{0}", K::KEY_LAYER_PRN, true, "location", &CommandPrint::jobLayerPrint, nullptr};
+const PrintCall<LocationTiles> TileAnywherePrint{MethodKind::TileAnywherePrint, "TileAnywherePrn{0}", K::KEY_CMD_PRN, true, "tile location", &CommandPrint::tileAnywherePrint, nullptr};
 
 } // namespace printcalls
 
-// --- a request of a row
-
-template <class Location, const PrintCall<Location>& Call>
-ReqPrint<Location, Call>::ReqPrint(int printerNo, const std::shared_ptr<AbJobStructure>& structure,
-                                   std::shared_ptr<AbMethodRequest> previous, std::shared_ptr<CommandPrint> binding,
-                                   std::shared_ptr<LayoutDir> layout, std::shared_ptr<Location> location,
-                                   std::shared_ptr<CutInfo> cut, std::shared_ptr<AbPropOutPort> port, int copy, int copies)
-    : AbPrintRequestRows(printerNo, structure, previous, std::move(binding), std::move(layout), std::move(port), copy,
-                         copies)
-    , i_location(std::move(location))
-    , i_infCut(std::move(cut))
-    , i_bHadPrevious(previous != nullptr)
-{
-    _initProgressContents();
-}
-
-template <class Location, const PrintCall<Location>& Call>
-ReqPrint<Location, Call>::ReqPrint(int printerNo, const std::shared_ptr<AbJobStructure>& structure,
-                                   std::shared_ptr<AbMethodRequest> previous, std::shared_ptr<CommandPrint> binding,
-                                   std::shared_ptr<LayoutDir> layout, std::shared_ptr<Location> location,
-                                   std::shared_ptr<AbPropOutPort> port, int copy, int copies)
-    : ReqPrint(printerNo, structure, std::move(previous), std::move(binding), std::move(layout), std::move(location),
-               nullptr, std::move(port), copy, copies)
-{
-}
-
-template <class Location, const PrintCall<Location>& Call>
-QString ReqPrint<Location, Call>::_getProgressKey() const
-{
-    return RequestRun::folderKey(Call.progressKey, i_dirLay);
-}
-
-template <class Location, const PrintCall<Location>& Call>
-std::shared_ptr<IfProgressRow> ReqPrint<Location, Call>::_newRow() const
-{
-    return Call.layerRow ? ProgressRows::layerPrn(_isSeparate()) : ProgressRows::cmdPrn(_isSeparate());
-}
-
-template <class Location, const PrintCall<Location>& Call>
-int ReqPrint<Location, Call>::_callLibrary(CommandPrint& print)
-{
-    PrintDocs d(_getAppEnvClone(), need(i_dirLay, "layout"));
-    if (Call.withCut)
-        return (print.*Call.withCut)(*d.env, *d.layout, *d.print, need(i_location, Call.location),
-                                     need(i_infCut, "cut information"), need(i_propPort, "port settings"));
-    return (print.*Call.withoutCut)(*d.env, *d.layout, *d.print, need(i_location, Call.location),
-                                    need(i_propPort, "port settings"));
-}
-
-template class ReqPrint<LocationPages, printcalls::ColorPagesPrint>;
-template class ReqPrint<LocationPages, printcalls::PageLayerPrint>;
-template class ReqPrint<LocationPages, printcalls::AppPagesPrint>;
-template class ReqPrint<LocationPages, printcalls::RipPagesPrint>;
-template class ReqPrint<LocationPanel, printcalls::PanelPrint>;
-template class ReqPrint<LocationJobs, printcalls::AnywherePrint>;
-template class ReqPrint<LocationJobs, printcalls::JobLayerPrint>;
-template class ReqPrint<LocationTiles, printcalls::TileAnywherePrint>;
+template class ReqLayoutCall<AbPrintRequestRows, CommandPrint, LocationPages, printcalls::ColorPagesPrint>;
+template class ReqLayoutCall<AbPrintRequestRows, CommandPrint, LocationPages, printcalls::PageLayerPrint>;
+template class ReqLayoutCall<AbPrintRequestRows, CommandPrint, LocationPages, printcalls::AppPagesPrint>;
+template class ReqLayoutCall<AbPrintRequestRows, CommandPrint, LocationPages, printcalls::RipPagesPrint>;
+template class ReqLayoutCall<AbPrintRequestRows, CommandPrint, LocationPanel, printcalls::PanelPrint>;
+template class ReqLayoutCall<AbPrintRequestRows, CommandPrint, LocationJobs, printcalls::AnywherePrint>;
+template class ReqLayoutCall<AbPrintRequestRows, CommandPrint, LocationJobs, printcalls::JobLayerPrint>;
+template class ReqLayoutCall<AbPrintRequestRows, CommandPrint, LocationTiles, printcalls::TileAnywherePrint>;
 
 // --- tiles
 
@@ -186,7 +88,7 @@ QString ReqTilePrint::_getProgressKey() const
 
 int ReqTilePrint::_callLibrary(CommandPrint& print)
 {
-    PrintDocs d(_getAppEnvClone(), need(i_dirLay, "layout"));
+    RequestRun::LayoutDocs d(_getAppEnvClone(), need(i_dirLay, "layout"));
     return print.tilePrint(*d.env, *d.layout, *d.print, need(i_lctnTiles, "tile location"),
                            need(i_infCut, "cut information"), need(i_propPort, "port settings"), i_ptTile.x(),
                            i_ptTile.y());

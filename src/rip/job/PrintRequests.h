@@ -1,7 +1,9 @@
 #pragma once
 
+#include "rip/job/AbCopyRunRequest.h"
 #include "rip/job/AbPrintJobRequest.h"
 #include "rip/job/IfTileRequest.h"
+#include "rip/job/ReqLayoutCall.h"
 
 #include <QList>
 #include <QPoint>
@@ -12,88 +14,34 @@ namespace rip {
 
 class CommandPrint;
 class CutInfo;
-class XmlEnv;
-class XmlLayout;
-class XmlPrint;
 class LocationJobs;
 class LocationPages;
 class LocationPanel;
 class LocationTiles;
 
-// The print requests: one copy of a layout's RIP data sent through one CommandPrint binding.
-// Copy 1 builds the run's one row (a copy counter told the number of copies); later copies
-// find it under the same progress key and tell it their copy number. Only the main percent is
-// shown. A library status is returned unchanged.
-class AbPrintRequestRows : public AbPrintJobRequest
-{
-public:
-    int execute() override;
-    void notifyPercentChanged(int percent) override;
+extern template class AbCopyRunRequest<AbPrintJobRequest, CommandPrint>;
 
+// The print requests: one copy of a layout's RIP data sent through one CommandPrint binding,
+// with the rows of a run of copies (AbCopyRunRequest). A library status is returned unchanged.
+class AbPrintRequestRows : public AbCopyRunRequest<AbPrintJobRequest, CommandPrint>
+{
 protected:
-    using AbPrintJobRequest::AbPrintJobRequest;
+    using AbCopyRunRequest::AbCopyRunRequest;
 
-    bool _setStart() override;
-    // Copy 1's row of the class (the layer prints make their own).
-    virtual std::shared_ptr<IfProgressRow> _newRow() const;
-    void _initProgressContents() override;
-    // The library call of the class with the documents fetched in order.
-    virtual int _callLibrary(CommandPrint& print) = 0;
-    // The row of copy 1 is drawn apart from the request before it.
-    virtual bool _isSeparate() const { return false; }
-
-    Rows i_rows;
+    int _getCopy() const override { return i_curPrint; }
+    int _getCopies() const override { return i_nPrints; }
+    // Copy 1's row: a print row, never drawn apart (a request of the call table makes the row
+    // that its table row names).
+    std::shared_ptr<IfProgressRow> _newRow() const override;
 };
 
-// What tells one print request from another: its kind, the pattern of its progress key, its
-// row, what its location is called when it is missing and its call of the print library, with
-// the cut information or without (the other is null). The rows are in PrintRequests.cpp.
+// The print call table: a row tells one print request from another (LayoutCall).
 template <class Location>
-struct PrintCall
-{
-    using WithCut = int (CommandPrint::*)(const XmlEnv&, XmlLayout&, XmlPrint&, Location&, CutInfo&, AbPropOutPort&);
-    using WithoutCut = int (CommandPrint::*)(const XmlEnv&, XmlLayout&, XmlPrint&, Location&, AbPropOutPort&);
-
-    MethodKind kind;
-    const char* progressKey;
-    // The row of a layer print (else the row of a print).
-    bool layerRow;
-    // The row is drawn apart when an earlier request comes before it.
-    bool apart;
-    const char* location;
-    WithCut withCut;
-    WithoutCut withoutCut;
-};
+using PrintCall = LayoutCall<CommandPrint, Location>;
 
 // A print request of one row of the call table.
 template <class Location, const PrintCall<Location>& Call>
-class ReqPrint final : public AbPrintRequestRows
-{
-public:
-    ReqPrint(int printerNo, const std::shared_ptr<AbJobStructure>& structure, std::shared_ptr<AbMethodRequest> previous,
-             std::shared_ptr<CommandPrint> binding, std::shared_ptr<LayoutDir> layout, std::shared_ptr<Location> location,
-             std::shared_ptr<CutInfo> cut, std::shared_ptr<AbPropOutPort> port, int copy, int copies);
-    // A call without cut information.
-    ReqPrint(int printerNo, const std::shared_ptr<AbJobStructure>& structure, std::shared_ptr<AbMethodRequest> previous,
-             std::shared_ptr<CommandPrint> binding, std::shared_ptr<LayoutDir> layout, std::shared_ptr<Location> location,
-             std::shared_ptr<AbPropOutPort> port, int copy, int copies);
-
-    MethodKind getMethodKind() const override { return Call.kind; }
-    std::shared_ptr<Location> getLocation() const { return i_location; }
-    std::shared_ptr<CutInfo> getCutInfo() const { return i_infCut; }
-    std::shared_ptr<AbPropOutPort> getPortProperty() const { return i_propPort; }
-
-protected:
-    QString _getProgressKey() const override;
-    std::shared_ptr<IfProgressRow> _newRow() const override;
-    int _callLibrary(CommandPrint& print) override;
-    bool _isSeparate() const override { return Call.apart && i_bHadPrevious; }
-
-private:
-    const std::shared_ptr<Location> i_location;
-    const std::shared_ptr<CutInfo> i_infCut;
-    const bool i_bHadPrevious;
-};
+using ReqPrint = ReqLayoutCall<AbPrintRequestRows, CommandPrint, Location, Call>;
 
 // The call table's rows.
 namespace printcalls {
@@ -120,14 +68,14 @@ using ReqJobLayerPrint = ReqPrint<LocationJobs, printcalls::JobLayerPrint>;
 // The tiles placed anywhere, printed as one set; drawn apart after an earlier request.
 using ReqTileAnywherePrint = ReqPrint<LocationTiles, printcalls::TileAnywherePrint>;
 
-extern template class ReqPrint<LocationPages, printcalls::ColorPagesPrint>;
-extern template class ReqPrint<LocationPages, printcalls::PageLayerPrint>;
-extern template class ReqPrint<LocationPages, printcalls::AppPagesPrint>;
-extern template class ReqPrint<LocationPages, printcalls::RipPagesPrint>;
-extern template class ReqPrint<LocationPanel, printcalls::PanelPrint>;
-extern template class ReqPrint<LocationJobs, printcalls::AnywherePrint>;
-extern template class ReqPrint<LocationJobs, printcalls::JobLayerPrint>;
-extern template class ReqPrint<LocationTiles, printcalls::TileAnywherePrint>;
+extern template class ReqLayoutCall<AbPrintRequestRows, CommandPrint, LocationPages, printcalls::ColorPagesPrint>;
+extern template class ReqLayoutCall<AbPrintRequestRows, CommandPrint, LocationPages, printcalls::PageLayerPrint>;
+extern template class ReqLayoutCall<AbPrintRequestRows, CommandPrint, LocationPages, printcalls::AppPagesPrint>;
+extern template class ReqLayoutCall<AbPrintRequestRows, CommandPrint, LocationPages, printcalls::RipPagesPrint>;
+extern template class ReqLayoutCall<AbPrintRequestRows, CommandPrint, LocationPanel, printcalls::PanelPrint>;
+extern template class ReqLayoutCall<AbPrintRequestRows, CommandPrint, LocationJobs, printcalls::AnywherePrint>;
+extern template class ReqLayoutCall<AbPrintRequestRows, CommandPrint, LocationJobs, printcalls::JobLayerPrint>;
+extern template class ReqLayoutCall<AbPrintRequestRows, CommandPrint, LocationTiles, printcalls::TileAnywherePrint>;
 
 // The base of the tile prints: the tile location and the cut information.
 class AbTilePrintJobRequest : public AbPrintRequestRows

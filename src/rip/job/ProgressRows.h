@@ -38,9 +38,10 @@ public:
     static Row ripAndPrint(Counter counter) { return make(KEY_RIP_N_PRINT, counter, false); }
     // Printing and cutting: one row for all copies (a copy counter).
     static Row cmdPrn(bool separate) { return make(KEY_CMD_PRN, Counter::Times, separate); }
-    static Row layerPrn(bool separate) { return make(KEY_LAYER_PRN, Counter::Times, separate); }
-    static Row cmdCut(bool separate) { return make(KEY_CMD_CUT, Counter::Times, separate); }
     static Row print() { return make(KEY_PRINT, Counter::Times, false); }
+    // The row of a run of copies under the step label of the key (the print, layer print or
+    // cut label).
+    static Row copies(const char* key, bool separate) { return make(key, Counter::Times, separate); }
 
 private:
     static Row make(const char* key, Counter counter, bool separate)

@@ -13,6 +13,11 @@
 
 namespace rip {
 
+class LayoutDir;
+class XmlEnv;
+class XmlLayout;
+class XmlPrint;
+
 // The course every engine, print and cut request runs: the start (nothing happens when it is
 // refused), one library call, and the finish, which runs whether the call returned or threw.
 // An exception goes to the program-wide handler and the request ends with -1.
@@ -76,6 +81,17 @@ inline IfProgressRow* row(const AbMethodRequest::Rows& rows, int i)
 // copy 1: a later copy takes them from the structure by its progress key, every row is told the
 // copy number, and copy 1 starts the first row.
 void startCopy(const AbMethodRequest& request, AbMethodRequest::Rows& rows, int copy);
+
+// The documents of a print or cut, fetched in this order after the start: the copy of the
+// printer's environment, then the layout's layout and print documents.
+struct LayoutDocs
+{
+    std::shared_ptr<XmlEnv> env;
+    std::shared_ptr<XmlLayout> layout;
+    std::shared_ptr<XmlPrint> print;
+
+    LayoutDocs(std::shared_ptr<XmlEnv> env, LayoutDir& layout);
+};
 
 } // namespace RequestRun
 

@@ -44,11 +44,13 @@ AbVxlJobRequest::AbVxlJobRequest(int printerNo, const std::shared_ptr<AbJobStruc
     i_bReqPrint = true;
 }
 
+template class AbCopyRunRequest<AbVxlJobRequest, CommandPrint>;
+
 ReqVxlPrint::ReqVxlPrint(int printerNo, const std::shared_ptr<AbJobStructure>& structure,
                          std::shared_ptr<AbMethodRequest> previous, std::shared_ptr<CommandPrint> binding,
                          std::shared_ptr<JobDir> job, std::shared_ptr<AbPropOutPort> port, int copy, int copies)
-    : AbVxlJobRequest(printerNo, structure, std::move(previous), std::move(binding), std::move(job), std::move(port),
-                      copy, copies)
+    : AbCopyRunRequest(printerNo, structure, std::move(previous), std::move(binding), std::move(job), std::move(port),
+                       copy, copies)
 {
     _initProgressContents();
 }
@@ -58,41 +60,16 @@ QString ReqVxlPrint::_getProgressKey() const
     return RequestRun::folderKey(PROGRESS_KEY, i_dirJob);
 }
 
-void ReqVxlPrint::_initProgressContents()
+std::shared_ptr<IfProgressRow> ReqVxlPrint::_newRow() const
 {
-    if (i_curPrint > 1)
-        return;
-    const auto r = ProgressRows::print();
-    r->setTotalTimes(i_nPrints);
-    i_ctntPrgrs_a = {r};
-    i_rows = i_ctntPrgrs_a;
+    return ProgressRows::print();
 }
 
-bool ReqVxlPrint::_setStart()
+int ReqVxlPrint::_callLibrary(CommandPrint& print)
 {
-    if (!AbVxlJobRequest::_setStart())
-        return false;
-    RequestRun::startCopy(*this, i_rows, i_curPrint);
-    return true;
-}
-
-int ReqVxlPrint::execute()
-{
-    return RequestRun::run([this] { return _setStart(); },
-                           [this] {
-                               const std::shared_ptr<CommandPrint> print = RequestRun::binding<CommandPrint>(*this);
-                               const std::shared_ptr<XmlEnv> env = _getAppEnvClone();
-                               return print->vxlPrint(need(env, "environment document"),
-                                                      need(i_infVxl, "printer-data document"),
-                                                      need(i_propPort, "port settings"));
-                           },
-                           [this](int result) { _setFinish(result); });
-}
-
-void ReqVxlPrint::notifyPercentChanged(int percent)
-{
-    if (IfProgressRow* r = RequestRun::row(i_rows, 0))
-        r->notifyPercent(percent);
+    const std::shared_ptr<XmlEnv> env = _getAppEnvClone();
+    return print.vxlPrint(need(env, "environment document"), need(i_infVxl, "printer-data document"),
+                          need(i_propPort, "port settings"));
 }
 
 // --- the input analysis
@@ -100,9 +77,7 @@ void ReqVxlPrint::notifyPercentChanged(int percent)
 ReqPsAnalyze::ReqPsAnalyze(int printerNo, const std::shared_ptr<AbJobStructure>& structure,
                            std::shared_ptr<AbMethodRequest> previous, std::shared_ptr<PsAnalyze> binding,
                            std::shared_ptr<JobDir> job)
-    : AbNativeRequest(printerNo, structure, std::move(previous), std::move(binding))
-    , i_dirJob(std::move(job))
-    , i_infSpool(i_dirJob ? i_dirJob->_getSpoolInfo() : nullptr)
+    : AbIntakeRequest(printerNo, structure, std::move(previous), std::move(binding), std::move(job))
 {
 }
 
@@ -123,9 +98,7 @@ int ReqPsAnalyze::execute()
 ReqInspectBmf::ReqInspectBmf(int printerNo, const std::shared_ptr<AbJobStructure>& structure,
                              std::shared_ptr<AbMethodRequest> previous, std::shared_ptr<BmfAccess> binding,
                              std::shared_ptr<JobDir> job)
-    : AbNativeRequest(printerNo, structure, std::move(previous), std::move(binding))
-    , i_dirJob(std::move(job))
-    , i_infSpool(i_dirJob ? i_dirJob->_getSpoolInfo() : nullptr)
+    : AbIntakeRequest(printerNo, structure, std::move(previous), std::move(binding), std::move(job))
     , i_ioBmf(i_dirJob ? std::make_unique<BmfIo>(*i_dirJob) : nullptr)
 {
     _initProgressContents();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rip/job/AbCopyRunRequest.h"
+#include "rip/job/AbIntakeRequest.h"
 #include "rip/job/AbNativeRequest.h"
 #include "rip/job/IfPageCountReceiver.h"
 
@@ -40,8 +42,10 @@ protected:
     const int i_nPrints;
 };
 
-// Copy 1 builds the run's print row; later copies take it by key.
-class ReqVxlPrint final : public AbVxlJobRequest
+extern template class AbCopyRunRequest<AbVxlJobRequest, CommandPrint>;
+
+// The printer-data print of one copy, with the rows of a run of copies (AbCopyRunRequest).
+class ReqVxlPrint final : public AbCopyRunRequest<AbVxlJobRequest, CommandPrint>
 {
 public:
     static constexpr const char* PROGRESS_KEY = "VxlPrn{0}";
@@ -50,22 +54,19 @@ public:
                 std::shared_ptr<AbMethodRequest> previous, std::shared_ptr<CommandPrint> binding,
                 std::shared_ptr<JobDir> job, std::shared_ptr<AbPropOutPort> port, int copy, int copies);
 
-    int execute() override;
     MethodKind getMethodKind() const override { return MethodKind::VxlPrint; }
-    void notifyPercentChanged(int percent) override;
 
 protected:
     QString _getProgressKey() const override;
-    void _initProgressContents() override;
-    bool _setStart() override;
-
-private:
-    Rows i_rows;
+    int _getCopy() const override { return i_curPrint; }
+    int _getCopies() const override { return i_nPrints; }
+    std::shared_ptr<IfProgressRow> _newRow() const override;
+    int _callLibrary(CommandPrint& print) override;
 };
 
 // The input analysis of a new job: fills the spool document taken at construction. It shows
 // no row.
-class ReqPsAnalyze final : public AbNativeRequest
+class ReqPsAnalyze final : public AbIntakeRequest
 {
 public:
     ReqPsAnalyze(int printerNo, const std::shared_ptr<AbJobStructure>& structure,
@@ -74,17 +75,12 @@ public:
 
     int execute() override;
     MethodKind getMethodKind() const override { return MethodKind::PsAnalyze; }
-    std::shared_ptr<JobDir> getJobDir() const { return i_dirJob; }
-
-private:
-    const std::shared_ptr<JobDir> i_dirJob;
-    const std::shared_ptr<XmlSpool> i_infSpool;
 };
 
 // The raster-preview inspection of a new job: the library hands the previews to the job's
 // raster-preview file object. Told the page count at its start (setPages), it makes that object
 // afresh, so it takes the page count the spool document has then. One row with a page counter.
-class ReqInspectBmf final : public AbNativeRequest, public IfPageCountReceiver
+class ReqInspectBmf final : public AbIntakeRequest, public IfPageCountReceiver
 {
 public:
     static constexpr int IDX_BMF = 0;
@@ -98,7 +94,6 @@ public:
 
     int execute() override;
     MethodKind getMethodKind() const override { return MethodKind::InspectBmf; }
-    std::shared_ptr<JobDir> getJobDir() const { return i_dirJob; }
     void setPages(int pages) override;
     int getPages() const { return i_nPages; }
     // The raster-preview file object the library writes through.
@@ -112,8 +107,6 @@ protected:
     void _initProgressContents() override;
 
 private:
-    const std::shared_ptr<JobDir> i_dirJob;
-    const std::shared_ptr<XmlSpool> i_infSpool;
     std::unique_ptr<BmfIo> i_ioBmf;
     int i_nPages = 0;
     Rows i_rows;

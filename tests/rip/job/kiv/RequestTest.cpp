@@ -282,6 +282,113 @@ TEST_F(RequestTest, LaterTileCopiesReuseTheRowsOfTheFirst)
     EXPECT_EQ(times, (QList<int>{1, 1, 30, 2, 2, 80}));
 }
 
+// The RIP of a tile shows every read percent, also one below the last, starts its render row
+// when reading reaches 100, and leaves the read row as it was at the end; it prints nothing.
+TEST_F(RequestTest, TileRipShowsEveryReadAndKeepsTheLastAtItsEnd)
+{
+    const Layout l = oneJob();
+    const Job j = job(QStringLiteral("J1"));
+    const auto tiles = l->createLocationTiles();
+    const QPoint tile(1, 2);
+    const auto req = std::make_shared<rip::ReqKivTileRip>(PRINTER, i_strc, nullptr, kivRip(), l, j, tiles,
+                                                          std::make_shared<rip::CutInfo>(j, tiles, 0), tile,
+                                                          QList<QPoint>{tile});
+    EXPECT_FALSE(req->isPrintRequest());
+    EXPECT_EQ(req->getProgressKey(), "KivTileRIP1-2");
+    i_strc->file(req);
+    const Rows rows = req->getProgressContents();
+    ASSERT_EQ(labels(rows), (QStringList{"s330", "s331"}));
+    for (const Row& r : rows)
+        EXPECT_EQ(model(r).getCounter(), rip::ProgressRowModel::Counter::None);
+    QList<int> seen;
+    i_kiv.run = [&](Cb& cb) {
+        cb.notifyRipPercent(60, 0, 0);
+        cb.notifyRipPercent(40, 0, 0);
+        seen << rows[0]->getCurrentPercent() << model(rows[1]).isRunning();
+        cb.notifyRipPercent(100, 0, 0);
+        seen << model(rows[1]).isRunning();
+        cb.notifyRipPercent(30, 50, 0);
+        seen << rows[1]->getCurrentPercent();
+        return 0;
+    };
+    EXPECT_EQ(req->execute(), 0);
+    EXPECT_EQ(seen, (QList<int>{40, 0, 1, 50}));
+    EXPECT_EQ(rows[0]->getCurrentPercent(), 30);
+}
+
+// The prints, the cuts and the printer-data print of a run of two copies: copy 1 builds the one
+// row, told that there are two copies, and copy 2 reports to it. Only a print placed anywhere
+// draws its row apart, and only when copy 1 comes after an earlier request.
+TEST_F(RequestTest, CopiesOfARunShareTheRowOfTheFirst)
+{
+    const Layout l = oneJob();
+    const Job j = job(QStringLiteral("J1"));
+    auto vxl = std::make_shared<rip::XmlVxl>();
+    vxl->setDefaults();
+    j->setVxlInfo(vxl);
+    const auto pages = l->createLocationPages();
+    const auto jobs = l->createLocationJobs();
+    const auto cut = std::make_shared<rip::CutInfo>(j, pages, 0);
+    using Strc = std::shared_ptr<RowStructure>;
+    using Request = std::shared_ptr<rip::AbMethodRequest>;
+    using Make = std::function<Request(const Strc&, int copy, const Request& previous)>;
+    const auto print = [&] {
+        return std::make_shared<rip::CommandPrint>(l->getDir(), l->getWrkDir(), nullptr, models.printer);
+    };
+    const Make pagesPrint = [&](const Strc& s, int copy, const Request& prev) -> Request {
+        return std::make_shared<rip::ReqColorPagesPrint>(PRINTER, s, prev, print(), l, pages, cut, i_port, copy, 2);
+    };
+    const Make anywherePrint = [&](const Strc& s, int copy, const Request& prev) -> Request {
+        return std::make_shared<rip::ReqAnywherePrint>(PRINTER, s, prev, print(), l, jobs, cut, i_port, copy, 2);
+    };
+    const Make pagesCut = [&](const Strc& s, int copy, const Request& prev) -> Request {
+        auto binding = std::make_shared<rip::CommandCut>(l->getDir(), l->getWrkDir(), nullptr, models.printer);
+        return std::make_shared<rip::ReqColorPagesCut>(PRINTER, s, prev, binding, l, pages, cut, i_port, copy, 2);
+    };
+    const Make vxlPrint = [&](const Strc& s, int copy, const Request& prev) -> Request {
+        auto binding = std::make_shared<rip::CommandPrint>(j->getDir(), j->getWrkDir(), nullptr, models.printer);
+        return std::make_shared<rip::ReqVxlPrint>(PRINTER, s, prev, binding, j, i_port, copy, 2);
+    };
+    struct Case
+    {
+        const char* name;
+        Make make;
+        bool afterEarlier;
+        const char* key;
+        const char* label;
+        bool separate;
+    };
+    const Case cases[] = {
+        {"pages print", pagesPrint, true, "ColorPagesPrn", "s333", false},
+        {"anywhere print after a RIP", anywherePrint, true, "AnywherePrn", "s333", true},
+        {"anywhere print alone", anywherePrint, false, "AnywherePrn", "s333", false},
+        {"pages cut after a print", pagesCut, true, "ColorPagesCut", "s340", false},
+        {"printer-data print", vxlPrint, false, "VxlPrn", "s334", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto strc = std::make_shared<RowStructure>();
+        const Request earlier = c.afterEarlier ? pagesPrint(strc, 1, nullptr) : nullptr;
+        const Request copy1 = c.make(strc, 1, earlier);
+        const Request copy2 = c.make(strc, 2, copy1);
+        EXPECT_TRUE(copy1->isPrintRequest());
+        EXPECT_TRUE(copy2->getProgressContents().isEmpty());
+        EXPECT_TRUE(copy1->getProgressKey().startsWith(QLatin1String(c.key)));
+        EXPECT_EQ(copy2->getProgressKey(), copy1->getProgressKey());
+        strc->file(copy1);
+        strc->file(copy2);
+        const Rows rows = strc->getProgressContents(copy1->getProgressKey());
+        ASSERT_EQ(labels(rows), (QStringList{c.label}));
+        EXPECT_EQ(rows[0]->isSeparate(), c.separate);
+        EXPECT_EQ(model(rows[0]).getTimes(), 2);
+        // Whatever the library answers (here it finds no data), copy 2 tells copy 1's row its
+        // number at its start.
+        answer({QStringLiteral("copy2.out")});
+        copy2->execute();
+        EXPECT_EQ(model(rows[0]).getCurrentTimes(), 2);
+    }
+}
+
 // An engine call that throws ends the request with -1 through the handler; a failure the
 // engine answers ends it with -1 without the handler. Either way the structure learns the end.
 TEST_F(RequestTest, FailuresEndTheRequest)
