@@ -98,7 +98,10 @@ TEST_F(AudioPlayerTest, StopThenStartLeavesOnlyTheNewLoopPlaying)
     EXPECT_TRUE(player.isPlaying());
     player.stop();
     EXPECT_TRUE(waitFor([] { return AudioPlayer::getActiveThreadCount() == 0; }));
-    // After the loop a one-shot sound plays again.
+    // After the loop a one-shot sound plays again. Without an audio output it may be over
+    // before the next line, so what shows is that it started and then ends.
+    const qint64 started = AudioPlayer::getStartedCount();
     player.play(wav);
-    EXPECT_TRUE(player.isPlaying());
+    EXPECT_EQ(AudioPlayer::getStartedCount(), started + 1);
+    EXPECT_TRUE(waitFor([&] { return !player.isPlaying() && AudioPlayer::getActiveThreadCount() == 0; }));
 }
