@@ -6,6 +6,7 @@
 #include "rip/adjust/AdjustControlers.h"
 #include "rip/adjust/DocumentStores.h"
 #include "rip/dir/DocumentFolders.h"
+#include "rip/model/DocumentDevices.h"
 #include "rip/condition/AbEditableConditionControler.h"
 #include "rip/condition/ConditionClasses.h"
 #include "rip/condition/ConditionTabClasses.h"
@@ -121,10 +122,12 @@ void TovraClasses::registerClasses()
 
 void TovraClasses::installBindings()
 {
-    // The job documents ask the profile database and the adjustment-set stores through the
-    // stores' answers (installed by the program's main already; again for runs without it).
+    // The job documents ask the profile database, the adjustment-set stores, the folders and the
+    // printers' devices through the stores' answers (installed by the program's main already;
+    // again for runs without it).
     rip::DocumentStores::install();
     rip::DocumentFolders::install();
+    rip::DocumentDevices::install();
     // A printer document binds its printer's model set, status controller and, for a flatbed
     // model, the print-area store, all through the program-wide registries.
     rip::AbPrnDependXmlProperty::setPrinterBinder([](int printerNo) {

@@ -27,17 +27,6 @@ QStringList texts(const QList<includegraph::Violation>& violations)
     return l;
 }
 
-// TEMPORARY: the files of lower layers that still include a layer above them, one list per tie
-// still to be cut, with the back-link in src/CMakeLists.txt that keeps them linking. A list goes,
-// with its back-link, when its last file no longer reaches upward; a file that no longer does
-// fails the test until it is taken off its list.
-// documents -> stores, road (back-link: rip_documents -> rip_road)
-const QStringList UPWARD_OF_DOCUMENTS = {
-    "src/rip/properties/CutInfo.cpp",
-    "src/rip/properties/XmlEditLabel.cpp",
-    "src/rip/properties/XmlPrint.cpp",
-};
-
 struct File
 {
     const char* path;
@@ -52,14 +41,6 @@ bool writeTree(const QString& src, const File (&files)[N])
     });
 }
 
-QSet<QString> allowedUpward()
-{
-    QSet<QString> all;
-    for (const QStringList* list : {&UPWARD_OF_DOCUMENTS})
-        all.unite(QSet<QString>(list->begin(), list->end()));
-    return all;
-}
-
 } // namespace
 
 TEST(IncludeGraphTest, SourceTreeKeepsTheLibraryGraphOneWay)
@@ -68,7 +49,7 @@ TEST(IncludeGraphTest, SourceTreeKeepsTheLibraryGraphOneWay)
     ASSERT_TRUE(widgets.contains(QStringLiteral("QWidget"))) << "the Qt widgets headers were not found";
     ASSERT_FALSE(widgets.contains(QStringLiteral("QAction")));   // a QtGui class
     ASSERT_TRUE(QFileInfo::exists(sourceTree() + QStringLiteral("/rip/layers.txt")));
-    const QStringList found = texts(includegraph::check(sourceTree(), widgets, allowedUpward()));
+    const QStringList found = texts(includegraph::check(sourceTree(), widgets));
     EXPECT_TRUE(found.isEmpty()) << qPrintable(found.join(QLatin1Char('\n')));
 }
 

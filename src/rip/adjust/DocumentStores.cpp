@@ -8,6 +8,7 @@
 #include "rip/properties/XmlClassRegistry.h"
 #include "rip/properties/XmlEnv.h"
 #include "rip/properties/XmlFiles.h"
+#include "rip/properties/PropVersion.h"
 #include "rip/properties/XmlPrint.h"
 #include "rip/properties/XmlStores.h"
 
@@ -92,6 +93,9 @@ public:
         }
         return QString();
     }
+
+    QString getProductFullName() const override { return PropVersion::getInstance().getProductFullName(); }
+    QString getAppVersionString() const override { return PropVersion::getInstance().getAppVersionString(); }
 
 private:
     static const AbInputProfileControler& _profiles(Profile profile)

@@ -287,6 +287,12 @@ std::shared_ptr<SpecialInksetItem> DeviceProfile::getSpecialInksetItem(const std
     return nullptr;
 }
 
+QList<std::shared_ptr<cmn::NameItem>> DeviceProfile::getSpecialInksetInks(const std::optional<qint32>& code) const
+{
+    const std::shared_ptr<SpecialInksetItem> set = getSpecialInksetItem(code);
+    return set ? set->getInks() : QList<std::shared_ptr<cmn::NameItem>>();
+}
+
 bool DeviceProfile::equals(const DeviceProfile* other) const
 {
     if (other == this)

@@ -6,6 +6,7 @@
 #include "rip/db/CalibrationItem.h"
 #include "rip/db/InkItem.h"
 #include "rip/db/SpecialInksetItem.h"
+#include "rip/properties/XmlDeviceRecords.h"
 
 #include <QList>
 
@@ -26,13 +27,13 @@ class XmlEnv;
 //
 // Built once per code from the database by the device-profile controller of the printer's
 // model, or empty and filled by the decoder of the controller's cache; read-only afterwards
-// and shared without locks.
+// and shared without locks. The documents read it as their IfXmlDeviceProfile.
 //
 // Invariants: the three pass lists have the same length; the gray-balance inks are the four
 // items of colours 1 to 4; a recommended-value holder is present exactly when its "Is..."
 // column is true; the dot sizes are present only when the model offers dot sizes
 // ("O_DotSize") and the database answered; the adjustable inks only for format version 3 on.
-class DeviceProfile final : public AbProfileRecord {
+class DeviceProfile final : public AbProfileRecord, public IfXmlDeviceProfile {
 public:
     using InkItems = QList<std::shared_ptr<InkItem>>;
     using NameItems = QList<std::shared_ptr<cmn::NameItem>>;
@@ -86,21 +87,26 @@ public:
     void setSpecialInksets(const SpecialInksets& sets) { i_itmSpclInkset_a = sets; }
     const Calibrations& getCalibrations() const { return i_itmCalibration_a; }
     void setCalibrations(const Calibrations& calibrations) { i_itmCalibration_a = calibrations; }
-    const Holder& getFeedCorrection() const { return i_vlFeedCorrection; }
+    const Holder& getFeedCorrection() const override { return i_vlFeedCorrection; }
     void setFeedCorrection(const Holder& v) { i_vlFeedCorrection = v; }
-    const Holder& getPreHeaterTemp() const { return i_vlPreHeaterTemp; }
+    const Holder& getPreHeaterTemp() const override { return i_vlPreHeaterTemp; }
     void setPreHeaterTemp(const Holder& v) { i_vlPreHeaterTemp = v; }
-    const Holder& getPrintHeaterTemp() const { return i_vlPrintHeaterTemp; }
+    const Holder& getPrintHeaterTemp() const override { return i_vlPrintHeaterTemp; }
     void setPrintHeaterTemp(const Holder& v) { i_vlPrintHeaterTemp = v; }
-    const Holder& getAfterHeaterTemp() const { return i_vlAfterHeaterTemp; }
+    const Holder& getAfterHeaterTemp() const override { return i_vlAfterHeaterTemp; }
     void setAfterHeaterTemp(const Holder& v) { i_vlAfterHeaterTemp = v; }
-    const Holder& getMediaFeedSpeed() const { return i_vlMediaFeedSpeed; }
+    const Holder& getMediaFeedSpeed() const override { return i_vlMediaFeedSpeed; }
     void setMediaFeedSpeed(const Holder& v) { i_vlMediaFeedSpeed = v; }
     // Three holders, small to large.
-    const Holders& getDotSize() const { return i_vlDotSize_a; }
+    const Holders& getDotSize() const override { return i_vlDotSize_a; }
     void setDotSize(const Holders& sizes) { i_vlDotSize_a = sizes; }
 
-    // --- column shortcuts (typed column access: AbProfileRecord)
+    // --- typed column access (AbProfileRecord), for the documents too
+    bool getBoolean(const QString& column) const override { return AbProfileRecord::getBoolean(column); }
+    qint32 getInteger(const QString& column) const override { return AbProfileRecord::getInteger(column); }
+    QString getString(const QString& column) const override { return AbProfileRecord::getString(column); }
+
+    // --- column shortcuts
     QString getName() const override;
     QString getMediaName() const;
     qint32 getMajorVersion() const;
@@ -122,10 +128,10 @@ public:
 
     // --- display texts (numbers in the locale's format, with digit grouping)
     // "{0} {1}" of "InkTypeName" and "ColorsetName".
-    QString getInksetName() const;
+    QString getInksetName() const override;
     // "OutputName" unless absent or empty; else "{0} x {1} {2}" of the two resolutions and
     // "DotTypeName" ("720 x 1,440 VD").
-    QString getResolutionName() const;
+    QString getResolutionName() const override;
     // "v{0}.{1}" of the major and minor version.
     QString getVersionName() const;
     // The profile's remaining print conditions joined by ", ": the default pass, the default
@@ -138,7 +144,8 @@ public:
     // The calibration of the latest creation date, the first of equal dates; none without any.
     std::optional<CalibrationItem> getNewestCalibration() const;
     // The first special ink set of that code; null when there is none.
-    std::shared_ptr<SpecialInksetItem> getSpecialInksetItem(const std::optional<qint32>& code) const;
+    std::shared_ptr<SpecialInksetItem> getSpecialInksetItem(const std::optional<qint32>& code) const override;
+    QList<std::shared_ptr<cmn::NameItem>> getSpecialInksetInks(const std::optional<qint32>& code) const override;
 
     // True for the same object; false for none; otherwise equal code, row, passes, profile inks,
     // gray-balance inks and the feed-correction and heater values (holders by their values).

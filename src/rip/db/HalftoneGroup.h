@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rip/properties/XmlDeviceRecords.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -14,7 +16,7 @@ class XmlEnv;
 // The halftones of one halftone group of a device profile ("HalfToneGroupCode"): parallel
 // lists of codes and names in the database's order, the order in which the print-mode lists
 // show them.
-class HalftoneGroup final {
+class HalftoneGroup final : public IfXmlHalftoneGroup {
 public:
     // Loads the group with the printer's environment copy. A database failure shows
     // "EJ0_PRF000_NATIVE", requests the abnormal end and throws ProfileLoadException.
@@ -32,7 +34,7 @@ public:
     // The code at that position; -1 outside the group.
     qint32 getHalftoneCode(int index) const;
     // The name of the first position holding that code; a null text when the group lacks it.
-    QString getHalftoneName(int code) const;
+    QString getHalftoneName(int code) const override;
 
 private:
     std::optional<qint32> i_cdGroup;

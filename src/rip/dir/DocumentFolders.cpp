@@ -11,6 +11,7 @@
 #include "rip/model/AbModelControler.h"
 #include "rip/properties/AbPropModel.h"
 #include "rip/properties/AbXmlArea.h"
+#include "rip/properties/PropSpotInput.h"
 #include "rip/properties/XmlEdit.h"
 #include "rip/properties/XmlFolders.h"
 #include "rip/properties/XmlLayout.h"
@@ -57,7 +58,20 @@ public:
         return inks;
     }
 
+    int getPrinterNo(LayoutDir& layout) const override { return layout.getPrinterNo(); }
+
     QString getDir(const JobDir& job) const override { return job.getDir(); }
+    int getPrinterNo(const JobDir& job) const override { return job.getPrinterNo(); }
+    QString getInputFileName(JobDir& job) const override { return job.getInputFileName(); }
+    QStringList getSpotNames(JobDir& job) const override
+    {
+        const std::shared_ptr<PropSpotInput> spots = job.getSpotInfo();
+        QStringList names;
+        const qint32 count = spots ? qint32(spots->getSpotCount()) : 0;
+        for (qint32 index = 1; index <= count; ++index) names.append(spots->getSpot(index));
+        return names;
+    }
+    bool saveEditParam(JobDir& job) const override { return job.saveEditParam(); }
     std::shared_ptr<XmlRip> getRipInfo(JobDir& job) const override { return job.getRipInfo(); }
     std::shared_ptr<XmlEdit> getEditParam(JobDir& job) const override { return job.getEditParam(); }
     std::shared_ptr<XmlRip> getTileInfo(JobDir& job, int x, int y) const override { return job.getTileInfo(x, y); }

@@ -21,6 +21,7 @@
 #include "rip/instance/MainWindow.h"
 #include "rip/io/FileOperation.h"
 #include "rip/job/JobControler.h"
+#include "rip/model/DocumentDevices.h"
 #include "rip/printer/AbPrnStatControler.h"
 #include "rip/printer/PrnStatControlers.h"
 #include "rip/properties/AbPropLog.h"
@@ -209,10 +210,11 @@ void LayerServices::install()
     cmn::Installed<IfInstallation>::install(std::make_shared<Installation>());
     cmn::Installed<IfApplicationRun>::install(std::make_shared<ApplicationRun>());
     cmn::Installed<IfXmlFactory>::install(std::make_shared<XmlFactory>());
-    // The documents find the stores and their folders, and save through the file operations with
-    // their retries.
+    // The documents find the stores, their folders and the printers' devices, and save through
+    // the file operations with their retries.
     DocumentStores::install();
     DocumentFolders::install();
+    DocumentDevices::install();
     PrnStatIo::setPrintingQuery(&isPrinting);
     HotFolderObserver::setJobSpool([](qint32 printerNo, const QString& path, qint32 method, const QString& condition,
                                       bool forceCopy) {

@@ -6,7 +6,8 @@ namespace rip {
 // base's installation settings and files (IfInstallation: the environment document, the text
 // property files, the file operations), the running application (IfApplicationRun: the end,
 // the executing jobs, the memory statistics), the XML documents by name (IfXmlFactory), the
-// native bindings as followers of the message target (MainWindow); and what the stores reach of
+// native bindings as followers of the message target (MainWindow); what the documents reach of
+// the stores (DocumentStores, DocumentFolders, DocumentDevices); and what the stores reach of
 // the road: whether a printer prints (PrnStatIo), the spooling of a hot folder's file
 // (HotFolderObserver). The program and the test
 // main call it at start-up, after FoundationServices::install(); each service is looked up when

@@ -7,8 +7,6 @@
 
 namespace rip {
 
-class AbPropModel;
-
 // Base of the documents that belong to one printer (edit, print and print-area documents).
 // setPrinter binds the printer's model set, status controller and, for flatbed models, its
 // print-area controller. The binding comes from printer management through one installed
@@ -18,7 +16,7 @@ public:
     // What a printer number binds to; the pointers refer to process-wide objects that outlive
     // the documents (null where not bound).
     struct Binding {
-        AbPropModel* model = nullptr;
+        const IfXmlModel* model = nullptr;   // the printer's model set
         IfXmlPrinterStat* stat = nullptr;     // the printer's status controller
         IfXmlAreaStore* area = nullptr;       // the print-area store, only for flatbed models
     };
@@ -40,7 +38,7 @@ protected:
     AbPrnDependXmlProperty(const AbPrnDependXmlProperty& other) = default;
 
     int i_nmPrn = 0;                              // 0 while unbound
-    AbPropModel* i_propModel = nullptr;
+    const IfXmlModel* i_propModel = nullptr;
     IfXmlPrinterStat* i_ctlrStat = nullptr;
     IfXmlAreaStore* i_ctlrArea = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "rip/model/ModelItem.h"
 #include "rip/properties/AbTextProperty.h"
+#include "rip/properties/XmlBoundPrinter.h"
 
 #include <QList>
 #include <QString>
@@ -22,8 +23,9 @@ namespace rip {
 // written. One set per model for the life of the program, shared by all printers of the model;
 // afterwards only read.
 //
-// A key that a model does not set is absent and reads as false or 0.
-class AbPropModel : public AbTextProperty {
+// A key that a model does not set is absent and reads as false or 0. The documents read it as
+// their IfXmlModel.
+class AbPropModel : public AbTextProperty, public IfXmlModel {
 public:
     static constexpr const char* MY_VERSION = "2.01";
     static constexpr const char* HEADER = "Model setting({0})";
@@ -52,7 +54,7 @@ public:
     static constexpr const char* F_AUTO_POWER_OFF = "F_AutoPowerOff";
     static constexpr const char* F_DUPLEX_PRINT = "F_DuplexPrint";
     static constexpr const char* F_DUPLEX_PRINT_VERSO_PROFILE = "F_DuplexPrintVersoProfile";
-    static constexpr const char* F_CUTTING = "F_Cutting";
+    static constexpr const char* F_CUTTING = IfXmlModel::F_CUTTING;
     static constexpr const char* F_END_OPERATION = "F_End_Operation";
     static constexpr const char* F_WAVEFORM = "F_Waveform";
     static constexpr const char* P_1284 = "P_1284";
@@ -83,29 +85,29 @@ public:
     static constexpr const char* O_USE_HEADUNIT = "O_UseHeadunit";
     static constexpr const char* O_HEATER_STAND_BY = "O_HeaterStandBy";
     static constexpr const char* O_HEATER_OFF = "O_HeaterOff";
-    static constexpr const char* O_UV_IRRADIATION = "O_UvIrradiation";
+    static constexpr const char* O_UV_IRRADIATION = IfXmlModel::O_UV_IRRADIATION;
     static constexpr const char* O_HIGH_SPEED_IMAGE_PROCRSSING_ = "O_HighSpeedImageProcrssing_";
     static constexpr const char* O_HIGH_SPEED_IMAGE_PROCRSSING_00 = "O_HighSpeedImageProcrssing_00";
     static constexpr const char* O_HIGH_SPEED_IMAGE_PROCRSSING_01 = "O_HighSpeedImageProcrssing_01";
     static constexpr const char* O_HIGH_SPEED_IMAGE_PROCRSSING_02 = "O_HighSpeedImageProcrssing_02";
     static constexpr const char* O_HIGH_SPEED_IMAGE_PROCRSSING_03 = "O_HighSpeedImageProcrssing_03";
-    static constexpr const char* O_DOT_SIZE = "O_DotSize";
+    static constexpr const char* O_DOT_SIZE = IfXmlModel::O_DOT_SIZE;
     static constexpr const char* O_DEF_DOT_SIZE = "O_DEF_DotSize";
-    static constexpr const char* MIN_DOT_SIZE = "MIN_DotSize";
+    static constexpr const char* MIN_DOT_SIZE = IfXmlModel::MIN_DOT_SIZE;
     static constexpr const char* MAX_DOT_SIZE = "MAX_DotSize";
-    static constexpr const char* O_HEAD_HEIGHT = "O_Head_Height";
-    static constexpr const char* MIN_HEAD_HEIGHT = "MIN_HeadHeight";
+    static constexpr const char* O_HEAD_HEIGHT = IfXmlModel::O_HEAD_HEIGHT;
+    static constexpr const char* MIN_HEAD_HEIGHT = IfXmlModel::MIN_HEAD_HEIGHT;
     static constexpr const char* MAX_HEAD_HEIGHT = "MAX_HeadHeight";
     static constexpr const char* O_DISTANCE_CORRECTION = "O_DistanceCorrection";
     static constexpr const char* O_SELECT_MASK_PATTERN = "O_SelectMaskPattern";
     static constexpr const char* O_SEQ_COLOR_PRINT = "O_SeqColorPrint";
     static constexpr const char* O_UV_ILLUMINATION_VALUE = "O_UvIlluminationValue";
     static constexpr const char* MAX_SCAN_PAUSE_TIME = "MAX_ScanPauseTime";
-    static constexpr const char* D_FEED_CORRECTION = "D_FeedCorrection";
-    static constexpr const char* D_PRE_HEATER_TEMP = "D_PreHeaterTemp";
-    static constexpr const char* D_PRINT_HEATER_TEMP = "D_PrintHeaterTemp";
-    static constexpr const char* D_AFTER_HEATER_TEMP = "D_AfterHeaterTemp";
-    static constexpr const char* D_MEDIA_FEED_SPEED = "D_MediaFeedSpeed";
+    static constexpr const char* D_FEED_CORRECTION = IfXmlModel::D_FEED_CORRECTION;
+    static constexpr const char* D_PRE_HEATER_TEMP = IfXmlModel::D_PRE_HEATER_TEMP;
+    static constexpr const char* D_PRINT_HEATER_TEMP = IfXmlModel::D_PRINT_HEATER_TEMP;
+    static constexpr const char* D_AFTER_HEATER_TEMP = IfXmlModel::D_AFTER_HEATER_TEMP;
+    static constexpr const char* D_MEDIA_FEED_SPEED = IfXmlModel::D_MEDIA_FEED_SPEED;
     static constexpr const char* MIN_FEED_CORRECTION = "MIN_FeedCorrection";
     static constexpr const char* MAX_FEED_CORRECTION = "MAX_FeedCorrection";
     static constexpr const char* MIN_PRE_HEATER_TEMP = "MIN_PreHeaterTemp";
@@ -137,6 +139,11 @@ public:
 
     ~AbPropModel() override;
 
+    // The keys' typed reads, for both the set's readers and the documents.
+    bool getBoolean(const QString& key) const override { return AbTextProperty::getBoolean(key); }
+    double getDouble(const QString& key) const override { return AbTextProperty::getDouble(key); }
+    qint32 getInteger(const QString& key) const override { return AbTextProperty::getInteger(key); }
+
     // The set is never written: a file in the Env folder is only read (also when it is of an
     // older version). A save does nothing and succeeds.
     bool _saveProperty(const QString& path) override;
@@ -151,7 +158,7 @@ public:
     virtual QString getDefaultRgbProfileName() const;
     // "O_DEF_DotSize" split at ","; empty when absent, empty or malformed (a malformed element
     // is reported to the program-wide handler).
-    virtual QList<qint32> getDotSizeDefault() const;
+    QList<qint32> getDotSizeDefault() const override;
     // "F_DuplexPrintVersoProfile" as rows of five; elements beyond the last whole row are
     // ignored; empty when absent, empty or malformed.
     virtual QList<QList<qint32>> getDuplexPrintVersoProfile() const;
@@ -160,13 +167,13 @@ public:
     virtual int getHeaterStatusCount() const;
     // "O_HighSpeedImageProcrssing_" + inner code; false when absent.
     virtual bool getHighSpeedImageProcrssing(const QString& innerCode) const;
-    virtual QString getModelCode() const;
-    virtual QString getModelSubCode() const;
+    QString getModelCode() const override;
+    QString getModelSubCode() const override;
     virtual QStringList getUvIlluminationString() const;
-    virtual QList<qint32> getUvIlluminationValue() const;
+    QList<qint32> getUvIlluminationValue() const override;
     // True when the application runs on the Kiv engine core (colour replacement, special
     // colour sets, UV irradiation, clear ink and smooth gradation need it).
-    virtual bool isColorReplaceable() const;
+    bool isColorReplaceable() const override;
     // Any of "D_FeedCorrection" and the three heater keys ("D_MediaFeedSpeed" does not count).
     virtual bool isDeviceAdjustable() const;
     virtual bool isFlat() const;

@@ -1,24 +1,14 @@
 #include "rip/properties/CutInfo.h"
 
-#include "rip/adjust/CutControler.h"
-#include "rip/adjust/AdjustControlers.h"
-#include "rip/dir/AbDirControler.h"
-#include "rip/dir/JobDir.h"
-#include "rip/dir/LayoutDir.h"
 #include "rip/exception/SimpleExceptionHandler.h"
-#include "rip/instance/ClassUtil.h"
-#include "rip/instance/Controlers.h"
-#include "rip/model/AbModelControler.h"
-#include "rip/model/PrinterEnv.h"
-#include "rip/properties/AbPropModel.h"
 #include "rip/properties/LocationJobs.h"
 #include "rip/properties/LocationPages.h"
 #include "rip/properties/LocationTiles.h"
-#include "rip/properties/PropCut.h"
-#include "rip/properties/PropCutObject.h"
-#include "rip/properties/PropPlotter.h"
-#include "rip/properties/PropSpotInput.h"
+#include "rip/properties/XmlBoundPrinter.h"
+#include "rip/properties/XmlDeviceRecords.h"
+#include "rip/properties/XmlDevices.h"
 #include "rip/properties/XmlEdit.h"
+#include "rip/properties/XmlFolders.h"
 #include "rip/properties/XmlLayout.h"
 
 #include <QMutexLocker>
@@ -54,15 +44,14 @@ CutInfo::CutInfo(std::shared_ptr<LayoutDir> layout, std::shared_ptr<JobDir> job,
                  qint32 mode)
     : i_dirLay(std::move(layout)), i_dirJob(std::move(job)), i_lctnJob(std::move(location)), i_iCutMode(mode)
 {
-    const int printerNo = i_dirJob ? i_dirJob->getPrinterNo() : i_dirLay ? i_dirLay->getPrinterNo() : 0;
-    if (const AbModelControler* models = Controlers::getModelControler()) {
-        const std::shared_ptr<AbPropModel> model = models->getModelProperty(printerNo);
-        const std::shared_ptr<PrinterEnv> printer = models->getPrinter(printerNo);
-        if (model && printer && model->getBoolean(QString::fromLatin1(AbPropModel::F_CUTTING)))
-            i_propPlotter = printer->getPropPlotter();
-    }
+    const std::shared_ptr<const IfXmlFolders> folders = IfXmlFolders::get();
+    const int printerNo = i_dirJob ? folders->getPrinterNo(*i_dirJob) : i_dirLay ? folders->getPrinterNo(*i_dirLay) : 0;
+    const std::shared_ptr<const IfXmlDevices> devices = IfXmlDevices::get();
+    const std::shared_ptr<const IfXmlModel> model = devices->getModelProperty(printerNo);
+    if (model && model->getBoolean(QString::fromLatin1(IfXmlModel::F_CUTTING)))
+        i_propPlotter = devices->getPropPlotter(printerNo);
     if (!i_dirJob || !i_propPlotter) return;
-    for (const QString& name : PropCutObject::getInstance().getCutColorName()) i_sCutSpotName_a.append(name);
+    i_sCutSpotName_a = devices->getCutColorName();
     i_sJobCutSpotName_a = _getJobCutSpotName(printerNo);
 }
 
@@ -71,17 +60,14 @@ CutInfo::~CutInfo() = default;
 QStringList CutInfo::_getJobCutSpotName(int printerNo) const
 {
     try {
-        const std::shared_ptr<XmlEdit> edit = i_dirJob->getEditParam();
-        CutControler* store = CutControlers::getInstance().getControler(printerNo);
-        const std::shared_ptr<PropCut> cutSet = edit && store ? store->getProperty(edit->getCutFile()) : nullptr;
+        const std::shared_ptr<const IfXmlFolders> folders = IfXmlFolders::get();
+        const std::shared_ptr<XmlEdit> edit = folders->getEditParam(*i_dirJob);
+        const std::shared_ptr<const IfXmlCutSet> cutSet =
+            edit ? IfXmlDevices::get()->getCutSet(printerNo, edit->getCutFile()) : nullptr;
         if (!cutSet) return {};
-        const std::shared_ptr<PropSpotInput> spots = i_dirJob->getSpotInfo();
         std::set<QString> names;
-        const qint32 count = spots ? qint32(spots->getSpotCount()) : 0;
-        for (qint32 index = 1; index <= count; ++index) {
-            const QString name = spots->getSpot(index);
+        for (const QString& name : folders->getSpotNames(*i_dirJob))
             if (!name.isEmpty() && i_sCutSpotName_a.contains(name) && cutSet->isCutName(name)) names.insert(name);
-        }
         return QStringList(names.begin(), names.end());
     } catch (...) {
         SimpleExceptionHandler::getInstance().handleCurrentException();
@@ -91,19 +77,20 @@ QStringList CutInfo::_getJobCutSpotName(int printerNo) const
 
 std::shared_ptr<XmlEdit> CutInfo::_getEdit(qint32 i) const
 {
-    if (i_dirJob) return i_dirJob->getEditParam();
+    const std::shared_ptr<const IfXmlFolders> folders = IfXmlFolders::get();
+    if (i_dirJob) return folders->getEditParam(*i_dirJob);
     if (!i_dirLay) return nullptr;
-    const std::shared_ptr<XmlLayout> layout = i_dirLay->getLayoutParam();
-    AbDirControler* controler = ClassUtil::getDirControlerInstance(i_dirLay->getMethod());
-    if (!layout || !controler || i < 0 || i >= layout->queryJobCounts()) return nullptr;
+    const std::shared_ptr<XmlLayout> layout = folders->getLayoutParam(*i_dirLay);
+    if (!layout || i < 0 || i >= layout->queryJobCounts()) return nullptr;
     QString name;
     try {
         name = layout->getJobDir(i);
     } catch (const std::out_of_range&) {
         return nullptr;   // the layout lost the job meanwhile
     }
-    const std::shared_ptr<JobDir> job = controler->getJobDir(name);
-    return job ? job->getEditParam() : nullptr;
+    // The job folder in the store of the layout's method.
+    const std::shared_ptr<JobDir> job = folders->getJobDir(*i_dirLay, name);
+    return job ? folders->getEditParam(*job) : nullptr;
 }
 
 template <class R, class F>

@@ -10,9 +10,9 @@
 namespace rip {
 
 class AbLocation;
+class IfXmlPlotter;
 class JobDir;
 class LayoutDir;
-class PropPlotter;
 class XmlEdit;
 
 // What the cut engine (and the RIP and print engines in a step that cuts) are told of a job or
@@ -123,7 +123,7 @@ private:
     std::shared_ptr<JobDir> i_dirJob;
     std::shared_ptr<AbLocation> i_lctnJob;
     qint32 i_iCutMode;
-    std::shared_ptr<PropPlotter> i_propPlotter;
+    std::shared_ptr<const IfXmlPlotter> i_propPlotter;
     QStringList i_sCutSpotName_a;
     QStringList i_sJobCutSpotName_a;
     mutable QRecursiveMutex i_lock;

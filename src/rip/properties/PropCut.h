@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rip/properties/AbTextProperty.h"
+#include "rip/properties/XmlDeviceRecords.h"
 
 #include <QMap>
 
@@ -24,7 +25,7 @@ class AbAdjustControler;
 // them from index 0. An entry without exactly six fields is ignored when read and dropped at the
 // next write; a malformed number in a six-field entry makes the read throw std::invalid_argument.
 // Changes stay in memory until the owner saves the set.
-class PropCut final : public AbTextProperty {
+class PropCut final : public AbTextProperty, public IfXmlCutSet {
 public:
     static constexpr const char* HEADER = "Cut setting";
     static constexpr const char* MY_VERSION = "2.00";
@@ -58,7 +59,7 @@ public:
     void setCutMode(qint32 mode);
     qint32 getEntryCount() const;
     // True when the colour has an entry whose cut choice is not 0.
-    bool isCutName(const QString& colorName) const;
+    bool isCutName(const QString& colorName) const override;
     // Puts (or replaces) the colour's entry and rewrites all entries.
     void setColorNameCut(const QString& colorName, const Entry& entry);
     // Drops the colour's entry and rewrites all entries.

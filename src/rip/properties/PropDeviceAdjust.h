@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rip/properties/AbTextProperty.h"
+#include "rip/properties/XmlDeviceRecords.h"
 
 namespace rip {
 
@@ -20,34 +21,35 @@ class AbAdjustControler;
 //
 // A new set holds every key; keys missing from a loaded file stay missing (they read as 0 or
 // false), except those the 1.02 upgrade adds. The owner saves the set.
-class PropDeviceAdjust final : public AbTextProperty {
+class PropDeviceAdjust final : public AbTextProperty, public IfXmlDeviceAdjust {
 public:
     static constexpr const char* HEADER = "Device adjust setting";
     static constexpr const char* MY_VERSION = "2.00";
     static constexpr const char* VERSION_1_02 = "1.02";
 
-    static constexpr qint32 TYPE_OPNL = 0;
-    static constexpr qint32 TYPE_PROF = 1;
-    static constexpr qint32 TYPE_USER = 2;
+    static constexpr qint32 TYPE_OPNL = IfXmlDeviceAdjust::TYPE_OPNL;
+    static constexpr qint32 TYPE_PROF = IfXmlDeviceAdjust::TYPE_PROF;
+    static constexpr qint32 TYPE_USER = IfXmlDeviceAdjust::TYPE_USER;
     static constexpr qint32 HEATER_OFF = 0;
     static constexpr int HEATER_COUNT = 3;
 
     static constexpr const char* REMOVABLE = "Removable";
-    static constexpr const char* FEED_ADJUST_WHICH_USE = "FeedAdjust[WhichUse]";
-    static constexpr const char* FEED_ADJUST_VALUE = "FeedAdjust[Value]";
+    static constexpr const char* FEED_ADJUST_WHICH_USE = IfXmlDeviceAdjust::FEED_ADJUST_WHICH_USE;
+    static constexpr const char* FEED_ADJUST_VALUE = IfXmlDeviceAdjust::FEED_ADJUST_VALUE;
     static constexpr const char* HEATER_WHICH_USE = "Heater{0,number}[WhichUse]";
     static constexpr const char* HEATER_VALUE = "Heater{0,number}[Value]";
-    static constexpr const char* MEDIA_FEED_SPEED_WHICH_USE = "MediaFeedSpeed[WhichUse]";
-    static constexpr const char* MEDIA_FEED_SPEED_VALUE = "MediaFeedSpeed[Value]";
+    static constexpr const char* MEDIA_FEED_SPEED_WHICH_USE = IfXmlDeviceAdjust::MEDIA_FEED_SPEED_WHICH_USE;
+    static constexpr const char* MEDIA_FEED_SPEED_VALUE = IfXmlDeviceAdjust::MEDIA_FEED_SPEED_VALUE;
 
     // Loads the set's file (restoring it from its backup, upgrading it), or sets up a new set
     // in memory whose sources are all source; a failed existence test leaves the set empty.
     PropDeviceAdjust(AbAdjustControler& store, const QString& name, qint32 source, bool removable);
     ~PropDeviceAdjust() override;
 
-    qint32 getHeaterMethod(int heater) const;
+    qint32 getInteger(const QString& key) const override { return AbTextProperty::getInteger(key); }
+    qint32 getHeaterMethod(int heater) const override;
     void setHeaterMethod(int heater, qint32 source);
-    qint32 getHeaterValue(int heater) const;
+    qint32 getHeaterValue(int heater) const override;
     void setHeaterValue(int heater, qint32 value);
 
     static QString _getHeaterWhichUseKey(int heater);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rip/properties/AbTextProperty.h"
+#include "rip/properties/XmlDeviceRecords.h"
 
 namespace rip {
 
@@ -10,7 +11,7 @@ class AbPropPlotterModel;
 // speed, pressure and offset, initialised from the plotter model set. "Plotter.properties" in
 // the printer's settings folder; without a folder it lives in memory. A stored file is loaded
 // as it is (absent keys stay absent); a new one is written with the defaults.
-class PropPlotter final : public AbTextProperty {
+class PropPlotter final : public AbTextProperty, public IfXmlPlotter {
 public:
     static constexpr const char* MY_VERSION = "2.00";
     static constexpr const char* HEADER = "Plotter setting";
@@ -29,11 +30,11 @@ public:
 
     AbPropPlotterModel* getPropPlotterModel() const { return i_propPlotterModel; }
 
-    QString queryZGLCommand() const;
-    double queryStepSize() const;
-    qint32 queryDefaultSpeed() const;
-    qint32 queryDefaultPress() const;
-    double queryDefaultOffset() const;
+    QString queryZGLCommand() const override;
+    double queryStepSize() const override;
+    qint32 queryDefaultSpeed() const override;
+    qint32 queryDefaultPress() const override;
+    double queryDefaultOffset() const override;
 
     // Points the settings at "Plotter.properties" in that folder; neither loads nor saves.
     void setDir(const QString& folder);

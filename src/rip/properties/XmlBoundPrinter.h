@@ -1,10 +1,43 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <optional>
 
 namespace rip {
+
+// What the documents read of a printer's model properties (the model set of the stores is one):
+// its keys, the dot sizes it starts a print document with, its model code and UV illumination
+// levels, and whether it runs on the engine core that replaces colours. A key the model does not
+// set reads as false or 0.
+class IfXmlModel
+{
+public:
+    // The keys the documents read.
+    static constexpr const char* F_CUTTING = "F_Cutting";
+    static constexpr const char* O_UV_IRRADIATION = "O_UvIrradiation";
+    static constexpr const char* O_DOT_SIZE = "O_DotSize";
+    static constexpr const char* MIN_DOT_SIZE = "MIN_DotSize";
+    static constexpr const char* O_HEAD_HEIGHT = "O_Head_Height";
+    static constexpr const char* MIN_HEAD_HEIGHT = "MIN_HeadHeight";
+    static constexpr const char* D_FEED_CORRECTION = "D_FeedCorrection";
+    static constexpr const char* D_PRE_HEATER_TEMP = "D_PreHeaterTemp";
+    static constexpr const char* D_PRINT_HEATER_TEMP = "D_PrintHeaterTemp";
+    static constexpr const char* D_AFTER_HEATER_TEMP = "D_AfterHeaterTemp";
+    static constexpr const char* D_MEDIA_FEED_SPEED = "D_MediaFeedSpeed";
+
+    virtual ~IfXmlModel() = default;
+
+    virtual bool getBoolean(const QString& key) const = 0;
+    virtual double getDouble(const QString& key) const = 0;
+    virtual qint32 getInteger(const QString& key) const = 0;
+    virtual QList<qint32> getDotSizeDefault() const = 0;
+    virtual QString getModelCode() const = 0;
+    virtual QString getModelSubCode() const = 0;
+    virtual QList<qint32> getUvIlluminationValue() const = 0;
+    virtual bool isColorReplaceable() const = 0;
+};
 
 // What a printer document reads of its bound printer's status controller (the status controller
 // of the printer layer is one): the media the printer's setup names and the live status reports,

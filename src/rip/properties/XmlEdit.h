@@ -19,8 +19,8 @@
 
 namespace rip {
 
-class AbPropModel;
-class DeviceProfile;
+class IfXmlDeviceProfile;
+class IfXmlModel;
 class JobDir;
 class PrinterEnv;
 class XmlPrint;
@@ -741,9 +741,9 @@ private:
     // preserved colours.
     static QString _colorMatchingObjectLine(const char* caption, qint32 matching, qint32 intent, qint32 saveColor);
     // The device profile of the print document's code for the job's printer; throws when none.
-    static std::shared_ptr<DeviceProfile> _labelProfile(const XmlPrint& print, JobDir& dir);
+    static std::shared_ptr<const IfXmlDeviceProfile> _labelProfile(const XmlPrint& print, JobDir& dir);
     // The printer's model set; throws when it has none.
-    static const AbPropModel& _labelModel(const PrinterEnv& printer);
+    static std::shared_ptr<const IfXmlModel> _labelModel(const PrinterEnv& printer);
 
     // Upgrade steps; _upTo_1_07 answers false when an input-profile name cannot be derived,
     // which ends the upgrade.

@@ -8,20 +8,13 @@
 #include "cmn/lang/INTEGER.h"
 #include "cmn/time/TimeCalc.h"
 #include "cmn/util/MessageFormat.h"
-#include "rip/adjust/DeviceAdjustControler.h"
-#include "rip/adjust/AdjustControlers.h"
-#include "rip/db/AbDeviceProfileControler.h"
-#include "rip/db/DeviceProfile.h"
-#include "rip/db/HalftoneGroup.h"
-#include "rip/dir/JobDir.h"
-#include "rip/instance/ClassUtil.h"
-#include "rip/literal/MethodLiteral.h"
 #include "rip/localize/LiteralLocalizer.h"
-#include "rip/model/PrinterEnv.h"
-#include "rip/properties/AbPropModel.h"
-#include "rip/properties/PropDeviceAdjust.h"
-#include "rip/properties/PropVersion.h"
+#include "rip/properties/XmlBoundPrinter.h"
+#include "rip/properties/XmlDeviceRecords.h"
+#include "rip/properties/XmlDevices.h"
+#include "rip/properties/XmlFolders.h"
 #include "rip/properties/XmlPrint.h"
+#include "rip/properties/XmlStores.h"
 
 #include <QMutexLocker>
 
@@ -183,7 +176,8 @@ void XmlEdit::createLabelPrintInfo(const XmlPrint& print, JobDir& dir, const Pri
         i_PrintLabelStringLine = qint32(set.size());
         i_PrintLabelString_a = std::make_shared<StringArray>(set);
     }
-    dir.saveEditParam();
+    // Its result is not examined: the lines stay in the document either way.
+    IfXmlFolders::get()->saveEditParam(dir);
 }
 
 void XmlEdit::_createLabel(LabelLines& set, const QString& line)
@@ -191,28 +185,28 @@ void XmlEdit::_createLabel(LabelLines& set, const QString& line)
     if (!set.contains(line)) set.append(line);
 }
 
-std::shared_ptr<DeviceProfile> XmlEdit::_labelProfile(const XmlPrint& print, JobDir& dir)
+std::shared_ptr<const IfXmlDeviceProfile> XmlEdit::_labelProfile(const XmlPrint& print, JobDir& dir)
 {
-    const int printerNo = dir.getPrinterNo();
+    const int printerNo = IfXmlFolders::get()->getPrinterNo(dir);
     const std::optional<qint32> code = print.getDeviceProfileCode();
-    AbDeviceProfileControler* profiles = ClassUtil::getDeviceProfileControlerInstance(printerNo, code);
-    std::shared_ptr<DeviceProfile> profile = profiles ? profiles->getProfileInfo(code) : nullptr;
+    std::shared_ptr<const IfXmlDeviceProfile> profile = IfXmlDevices::get()->getProfileInfo(printerNo, code);
     if (!profile) fail(NO_PROFILE, codeText(code), printerNo);
     return profile;
 }
 
-const AbPropModel& XmlEdit::_labelModel(const PrinterEnv& printer)
+std::shared_ptr<const IfXmlModel> XmlEdit::_labelModel(const PrinterEnv& printer)
 {
-    const std::shared_ptr<AbPropModel> model = printer.getPropModel();
-    if (!model) fail(NO_MODEL, printer.getPrinterName(), QVariant());
-    return *model;
+    const std::shared_ptr<const IfXmlDevices> devices = IfXmlDevices::get();
+    std::shared_ptr<const IfXmlModel> model = devices->getPropModel(printer);
+    if (!model) fail(NO_MODEL, devices->getPrinterName(printer), QVariant());
+    return model;
 }
 
 void XmlEdit::_createBasicLabel(const XmlPrint& print, const PrinterEnv& printer, LabelLines& set) const
 {
-    const PropVersion& version = PropVersion::getInstance();
-    _createLabel(set, part(PTN_CAPTION, L(K_PRINTER), printer.getPrinterName()));
-    _createLabel(set, part(PTN_JOINED, version.getProductFullName(), version.getAppVersionString()));
+    const std::shared_ptr<const IfXmlStores> stores = IfXmlStores::get();
+    _createLabel(set, part(PTN_CAPTION, L(K_PRINTER), IfXmlDevices::get()->getPrinterName(printer)));
+    _createLabel(set, part(PTN_JOINED, stores->getProductFullName(), stores->getAppVersionString()));
     _createLabel(set, part(PTN_CAPTION, L(K_DEVICE_PROFILE), print.getDeviceProfileName()));
 }
 
@@ -223,7 +217,7 @@ void XmlEdit::_createPrintDateLabel(LabelLines& set) const
 
 void XmlEdit::_createFileNameLabel(JobDir& dir, LabelLines& set) const
 {
-    _createLabel(set, part(PTN_CAPTION_, L(K_INPUT_FILE), dir.getInputFileName()));
+    _createLabel(set, part(PTN_CAPTION_, L(K_INPUT_FILE), IfXmlFolders::get()->getInputFileName(dir)));
 }
 
 void XmlEdit::_createImageEditParmLabel(LabelLines& set) const
@@ -238,13 +232,12 @@ void XmlEdit::_createImageEditParmLabel(LabelLines& set) const
 
 void XmlEdit::_createPrintModeLabel1(const XmlPrint& print, JobDir& dir, const PrinterEnv&, LabelLines& set) const
 {
-    const std::shared_ptr<DeviceProfile> profile = _labelProfile(print, dir);
-    const int printerNo = dir.getPrinterNo();
+    const std::shared_ptr<const IfXmlDeviceProfile> profile = _labelProfile(print, dir);
+    const int printerNo = IfXmlFolders::get()->getPrinterNo(dir);
     const qint32 groupCode = profile->getInteger(QString::fromLatin1(HALFTONE_GROUP_CODE));
-    // The colour-method profile controller of the printer, whose halftone groups the method's
-    // profiles share (the class factory's method-0 controller, from the colour-method registry).
-    AbDeviceProfileControler* colorProfiles = ClassUtil::getDeviceProfileControlerInstance(printerNo, MethodLiteral::IDX_COLOR);
-    const std::shared_ptr<HalftoneGroup> group = colorProfiles ? colorProfiles->getHalftoneGroup(groupCode) : nullptr;
+    // The halftone groups the method's profiles share are those of the printer's colour-method
+    // profile controller.
+    const std::shared_ptr<const IfXmlHalftoneGroup> group = IfXmlDevices::get()->getHalftoneGroup(printerNo, groupCode);
     if (!group) fail(NO_HALFTONE, groupCode, printerNo);
 
     QString line = part(PTN_CAPTION_, L(K_INKSET), profile->getInksetName());
@@ -260,10 +253,10 @@ void XmlEdit::_createPrintModeLabel1(const XmlPrint& print, JobDir& dir, const P
 void XmlEdit::_createPrintModeLabel2(const XmlPrint& print, JobDir& dir, const PrinterEnv& printer,
                                      LabelLines& set) const
 {
-    const AbPropModel& model = _labelModel(printer);
+    const std::shared_ptr<const IfXmlModel> model = _labelModel(printer);
     QString line;
 
-    if (model.getBoolean(QString::fromLatin1(AbPropModel::O_DOT_SIZE))) {
+    if (model->getBoolean(QString::fromLatin1(IfXmlModel::O_DOT_SIZE))) {
         const XmlPrint::IntArray d = print.getDotSizeValue();
         // Without the three sizes in effect there is nothing to print for them.
         if (d && d->size() >= DOT_SIZE_COUNT) {
@@ -274,7 +267,7 @@ void XmlEdit::_createPrintModeLabel2(const XmlPrint& print, JobDir& dir, const P
         }
     }
 
-    if (model.isColorReplaceable() && model.getBoolean(QString::fromLatin1(AbPropModel::O_UV_IRRADIATION))) {
+    if (model->isColorReplaceable() && model->getBoolean(QString::fromLatin1(IfXmlModel::O_UV_IRRADIATION))) {
         const qint32 colorMode = print.queryColorUvIrradiation();
         if (colorMode == XmlPrint::NOT_SET)
             line += part(PTN_TWO_CAPTIONS_, L(K_COLOR_INK), L(K_UV), L(K_NOT_SET));
@@ -301,58 +294,59 @@ void XmlEdit::_createPrintModeLabel2(const XmlPrint& print, JobDir& dir, const P
 void XmlEdit::_createDeviceAdjustParmLabel(const XmlPrint& print, JobDir& dir, const PrinterEnv& printer,
                                            LabelLines& set) const
 {
-    const AbPropModel& model = _labelModel(printer);
+    const std::shared_ptr<const IfXmlModel> model = _labelModel(printer);
+    using Adjust = IfXmlDeviceAdjust;
+    using Profile = IfXmlDeviceProfile;
     struct Row {
         const char* modelKey;
         const char* caption;
-        std::function<qint32(const PropDeviceAdjust&)> source;
-        std::function<qint32(const PropDeviceAdjust&)> own;
-        std::function<const DeviceProfile::Holder&(const DeviceProfile&)> recommended;
+        std::function<qint32(const Adjust&)> source;
+        std::function<qint32(const Adjust&)> own;
+        std::function<const Profile::Holder&(const Profile&)> recommended;
     };
     const auto key = [](const char* k) { return QString::fromLatin1(k); };
     const Row rows[] = {
-        {AbPropModel::D_FEED_CORRECTION, "p402",
-         [&](const PropDeviceAdjust& a) { return a.getInteger(key(PropDeviceAdjust::FEED_ADJUST_WHICH_USE)); },
-         [&](const PropDeviceAdjust& a) { return a.getInteger(key(PropDeviceAdjust::FEED_ADJUST_VALUE)); },
-         [](const DeviceProfile& p) -> const DeviceProfile::Holder& { return p.getFeedCorrection(); }},
-        {AbPropModel::D_PRE_HEATER_TEMP, "p403", [](const PropDeviceAdjust& a) { return a.getHeaterMethod(1); },
-         [](const PropDeviceAdjust& a) { return a.getHeaterValue(1); },
-         [](const DeviceProfile& p) -> const DeviceProfile::Holder& { return p.getPreHeaterTemp(); }},
-        {AbPropModel::D_PRINT_HEATER_TEMP, "p404", [](const PropDeviceAdjust& a) { return a.getHeaterMethod(2); },
-         [](const PropDeviceAdjust& a) { return a.getHeaterValue(2); },
-         [](const DeviceProfile& p) -> const DeviceProfile::Holder& { return p.getPrintHeaterTemp(); }},
-        {AbPropModel::D_AFTER_HEATER_TEMP, "p405", [](const PropDeviceAdjust& a) { return a.getHeaterMethod(3); },
-         [](const PropDeviceAdjust& a) { return a.getHeaterValue(3); },
-         [](const DeviceProfile& p) -> const DeviceProfile::Holder& { return p.getAfterHeaterTemp(); }},
-        {AbPropModel::D_MEDIA_FEED_SPEED, "p408",
-         [&](const PropDeviceAdjust& a) { return a.getInteger(key(PropDeviceAdjust::MEDIA_FEED_SPEED_WHICH_USE)); },
-         [&](const PropDeviceAdjust& a) { return a.getInteger(key(PropDeviceAdjust::MEDIA_FEED_SPEED_VALUE)); },
-         [](const DeviceProfile& p) -> const DeviceProfile::Holder& { return p.getMediaFeedSpeed(); }},
+        {IfXmlModel::D_FEED_CORRECTION, "p402",
+         [&](const Adjust& a) { return a.getInteger(key(Adjust::FEED_ADJUST_WHICH_USE)); },
+         [&](const Adjust& a) { return a.getInteger(key(Adjust::FEED_ADJUST_VALUE)); },
+         [](const Profile& p) -> const Profile::Holder& { return p.getFeedCorrection(); }},
+        {IfXmlModel::D_PRE_HEATER_TEMP, "p403", [](const Adjust& a) { return a.getHeaterMethod(1); },
+         [](const Adjust& a) { return a.getHeaterValue(1); },
+         [](const Profile& p) -> const Profile::Holder& { return p.getPreHeaterTemp(); }},
+        {IfXmlModel::D_PRINT_HEATER_TEMP, "p404", [](const Adjust& a) { return a.getHeaterMethod(2); },
+         [](const Adjust& a) { return a.getHeaterValue(2); },
+         [](const Profile& p) -> const Profile::Holder& { return p.getPrintHeaterTemp(); }},
+        {IfXmlModel::D_AFTER_HEATER_TEMP, "p405", [](const Adjust& a) { return a.getHeaterMethod(3); },
+         [](const Adjust& a) { return a.getHeaterValue(3); },
+         [](const Profile& p) -> const Profile::Holder& { return p.getAfterHeaterTemp(); }},
+        {IfXmlModel::D_MEDIA_FEED_SPEED, "p408",
+         [&](const Adjust& a) { return a.getInteger(key(Adjust::MEDIA_FEED_SPEED_WHICH_USE)); },
+         [&](const Adjust& a) { return a.getInteger(key(Adjust::MEDIA_FEED_SPEED_VALUE)); },
+         [](const Profile& p) -> const Profile::Holder& { return p.getMediaFeedSpeed(); }},
     };
 
     // The set and the profile are looked up only when a part needs them.
-    std::shared_ptr<PropDeviceAdjust> adjust;
-    std::shared_ptr<DeviceProfile> profile;
+    std::shared_ptr<const Adjust> adjust;
+    std::shared_ptr<const Profile> profile;
     QString line;
     for (const Row& row : rows) {
-        if (!model.getBoolean(key(row.modelKey))) continue;
+        if (!model->getBoolean(key(row.modelKey))) continue;
         if (!adjust) {
-            const int printerNo = dir.getPrinterNo();
+            const int printerNo = IfXmlFolders::get()->getPrinterNo(dir);
             const QString name = print.getDeviceAdjustSet();
-            DeviceAdjustControler* store = DeviceAdjustControlers::getInstance().getControler(printerNo);
-            // Only a set whose file exists: the store would make a new one for any other name.
-            adjust = store && store->isExistProperty(name) ? store->getProperty(name) : nullptr;
+            // Only a set whose file exists.
+            adjust = IfXmlDevices::get()->getDeviceAdjust(printerNo, name);
             if (!adjust) fail(NO_ADJUST_SET, name, printerNo);
         }
         const qint32 source = row.source(*adjust);
         QVariant value = 0;
-        if (source == PropDeviceAdjust::TYPE_OPNL) {
+        if (source == Adjust::TYPE_OPNL) {
             value = L(K_NOT_SET);
-        } else if (source == PropDeviceAdjust::TYPE_USER) {
+        } else if (source == Adjust::TYPE_USER) {
             value = row.own(*adjust);
-        } else if (source == PropDeviceAdjust::TYPE_PROF) {
+        } else if (source == Adjust::TYPE_PROF) {
             if (!profile) profile = _labelProfile(print, dir);
-            const DeviceProfile::Holder& recommended = row.recommended(*profile);
+            const Profile::Holder& recommended = row.recommended(*profile);
             value = recommended ? recommended->intValue() : 0;
         }
         line += part(PTN_CAPTION_, L(row.caption), value);

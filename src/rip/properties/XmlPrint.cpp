@@ -4,15 +4,12 @@
 #include "cmn/logging/Logger.h"
 #include "cmn/math/SizeCalc.h"
 #include "cmn/util/MessageFormat.h"
-#include "rip/adjust/AdjustControlers.h"
-#include "rip/db/AbDeviceProfileControler.h"
-#include "rip/db/DeviceProfile.h"
-#include "rip/db/SpecialInksetItem.h"
 #include "rip/exception/SimpleExceptionHandler.h"
-#include "rip/instance/ClassUtil.h"
 #include "rip/literal/InkLiteral.h"
 #include "rip/logging/ProgramLoggers.h"
-#include "rip/properties/AbPropModel.h"
+#include "rip/properties/XmlBoundPrinter.h"
+#include "rip/properties/XmlDeviceRecords.h"
+#include "rip/properties/XmlDevices.h"
 #include "rip/properties/XmlPropertyCompare.h"
 
 #include <QStringList>
@@ -275,9 +272,7 @@ void XmlPrint::applyCutAfterPrint(XmlPrint& target) const
 bool XmlPrint::convertProfileCode()
 {
     if (i_sDevProf.isNull()) return false;
-    AbDeviceProfileControler* ctlr = ClassUtil::getDeviceProfileControlerInstance(i_nmPrn, i_sDevProf);
-    if (!ctlr) return false;
-    const std::optional<qint32> code = ctlr->getProfileCode(i_sDevProf);
+    const std::optional<qint32> code = IfXmlDevices::get()->getProfileCode(i_nmPrn, i_sDevProf);
     if (!code || code == i_cdDevProf) return false;
     i_cdDevProf = code;
     return true;
@@ -311,7 +306,7 @@ bool XmlPrint::shouldRemoveRippedFile(const XmlPrint& other) const
 XmlPrint::IntArray XmlPrint::getDotSizeValue() const
 {
     if (_valueOrDefault(DOT_SIZE_MODE, false).toInt() != DOT_SIZE_MODE_PROFILE) return getDotSize();
-    const std::shared_ptr<DeviceProfile> profile = _getProfileByName();
+    const std::shared_ptr<const IfXmlDeviceProfile> profile = _getProfileByName();
     if (!profile || !profile->getDotSize() || profile->getDotSize()->size() < 3) return nullptr;
     auto sizes = std::make_shared<QList<qint32>>();
     for (qsizetype i = 0; i < 3; ++i) {
@@ -325,7 +320,7 @@ XmlPrint::IntArray XmlPrint::getDotSizeValue() const
 std::shared_ptr<SpecialInksetItem> XmlPrint::getSpecialInksetItem() const
 {
     try {
-        const std::shared_ptr<DeviceProfile> profile = _getProfileByName();
+        const std::shared_ptr<const IfXmlDeviceProfile> profile = _getProfileByName();
         if (!profile) return nullptr;
         return profile->getSpecialInksetItem(_valueOrDefault(SPECIAL_COLORSET, false).toInt());
     } catch (...) {
@@ -336,8 +331,15 @@ std::shared_ptr<SpecialInksetItem> XmlPrint::getSpecialInksetItem() const
 
 QList<std::shared_ptr<cmn::NameItem>> XmlPrint::getSpecialInksetColorCodes() const
 {
-    const std::shared_ptr<SpecialInksetItem> set = getSpecialInksetItem();
-    return set ? set->getInks() : QList<std::shared_ptr<cmn::NameItem>>();
+    // The inks of the set getSpecialInksetItem() answers.
+    try {
+        const std::shared_ptr<const IfXmlDeviceProfile> profile = _getProfileByName();
+        if (!profile) return {};
+        return profile->getSpecialInksetInks(_valueOrDefault(SPECIAL_COLORSET, false).toInt());
+    } catch (...) {
+        SimpleExceptionHandler::getInstance().handleCurrentException();
+        return {};
+    }
 }
 
 // ---------------------------------------------------------------- lookups
@@ -345,28 +347,24 @@ QList<std::shared_ptr<cmn::NameItem>> XmlPrint::getSpecialInksetColorCodes() con
 bool XmlPrint::isExistCalibration(qint32 method) const
 {
     if (_valueOrDefault(CALIBRATION_MODE, false).toInt() != IDX_CALIBRATION_USE) return true;
-    AbDeviceProfileControler* ctlr = ClassUtil::getDeviceProfileControlerInstance(getPrinterNo(), method);
-    return ctlr && ctlr->isCalibrationExist(getDeviceProfileName(), getCalibrationCode());
+    return IfXmlDevices::get()->isCalibrationExist(getPrinterNo(), method, getDeviceProfileName(), getCalibrationCode());
 }
 
 bool XmlPrint::isExistDeviceAdjustFile() const
 {
     const QString name = _getSafeDeviceAdjustSet();
     if (name.isNull()) return false;
-    DeviceAdjustControler* store = DeviceAdjustControlers::getInstance().getControler(getPrinterNo());
-    return store && store->isExistProperty(name);
+    return IfXmlDevices::get()->isExistDeviceAdjust(getPrinterNo(), name);
 }
 
 bool XmlPrint::isExistProfile(qint32 method) const
 {
-    AbDeviceProfileControler* ctlr = ClassUtil::getDeviceProfileControlerInstance(getPrinterNo(), method);
-    return ctlr && ctlr->isProfileExist(getDeviceProfileName());
+    return IfXmlDevices::get()->isProfileExist(getPrinterNo(), method, getDeviceProfileName());
 }
 
 bool XmlPrint::isInstalledProfile(qint32 method) const
 {
-    AbDeviceProfileControler* ctlr = ClassUtil::getDeviceProfileControlerInstance(getPrinterNo(), method);
-    return ctlr && ctlr->isProfileInstalled(getDeviceProfileName());
+    return IfXmlDevices::get()->isProfileInstalled(getPrinterNo(), method, getDeviceProfileName());
 }
 
 void XmlPrint::setDeviceProfile(const std::optional<qint32>& code, const QString& name)
@@ -444,7 +442,7 @@ V XmlPrint::_askProfileByCode(F ask, V failed) const
 {
     QMutexLocker lock(&getLock());
     try {
-        const std::shared_ptr<DeviceProfile> profile = _getProfileByCode();
+        const std::shared_ptr<const IfXmlDeviceProfile> profile = _getProfileByCode();
         if (!profile) fail(LOG_NO_PROFILE, {text(i_cdDevProf), i_nmPrn});
         return ask(*profile);
     } catch (...) {
@@ -455,17 +453,17 @@ V XmlPrint::_askProfileByCode(F ask, V failed) const
 
 bool XmlPrint::queryBooleanDeviceProfileAttribute(const QString& key) const
 {
-    return _askProfileByCode([&](const DeviceProfile& p) { return p.getBoolean(key); }, false);
+    return _askProfileByCode([&](const IfXmlDeviceProfile& p) { return p.getBoolean(key); }, false);
 }
 
 qint32 XmlPrint::queryIntegerDeviceProfileAttribute(const QString& key) const
 {
-    return _askProfileByCode([&](const DeviceProfile& p) { return p.getInteger(key); }, qint32(0));
+    return _askProfileByCode([&](const IfXmlDeviceProfile& p) { return p.getInteger(key); }, qint32(0));
 }
 
 QString XmlPrint::queryStringDeviceProfileAttribute(const QString& key) const
 {
-    return _askProfileByCode([&](const DeviceProfile& p) { return p.getString(key); }, QString());
+    return _askProfileByCode([&](const IfXmlDeviceProfile& p) { return p.getString(key); }, QString());
 }
 
 qint32 XmlPrint::queryPass() const { return _queryInt(PASS); }
@@ -495,7 +493,7 @@ qint32 XmlPrint::querySelectMaskPattern() const { return _queryFlag(SELECT_MASK_
 qint32 XmlPrint::queryMaskFeed()
 {
     return _askProfileByCode(
-        [&](const DeviceProfile& profile) {
+        [&](const IfXmlDeviceProfile& profile) {
             // Inside an engine callback a division by a missing pass count must not end the
             // program.
             if (!i_vlPass || *i_vlPass <= 0) fail(LOG_NO_PASS, {text(i_vlPass)});
@@ -515,7 +513,7 @@ qint32 XmlPrint::queryDensity2Layer() const { return _queryInt(DENSITY_2_LAYER);
 qint32 XmlPrint::queryInktype() const
 {
     return _askProfileByCode(
-        [&](const DeviceProfile& profile) {
+        [&](const IfXmlDeviceProfile& profile) {
             const qint32 inkType = profile.getInteger(L(ATTR_INK_TYPE_CODE));
             const qint32 colorset = profile.getInteger(L(ATTR_COLORSET_CODE));
             if (!i_ctlrStat) fail(LOG_NO_STATUS, {i_nmPrn});
@@ -595,25 +593,21 @@ std::optional<QList<qint32>> XmlPrint::queryClearUvIllumination() const
 
 // ---------------------------------------------------------------- helpers
 
-std::shared_ptr<DeviceProfile> XmlPrint::_getProfileByCode() const
+std::shared_ptr<const IfXmlDeviceProfile> XmlPrint::_getProfileByCode() const
 {
-    const std::optional<qint32> code = getDeviceProfileCode();
-    AbDeviceProfileControler* ctlr = ClassUtil::getDeviceProfileControlerInstance(getPrinterNo(), code);
-    return ctlr ? ctlr->getProfileInfo(code) : nullptr;
+    return IfXmlDevices::get()->getProfileInfo(getPrinterNo(), getDeviceProfileCode());
 }
 
-std::shared_ptr<DeviceProfile> XmlPrint::_getProfileByName() const
+std::shared_ptr<const IfXmlDeviceProfile> XmlPrint::_getProfileByName() const
 {
     const QString name = getDeviceProfileName();
     if (name.isNull()) return nullptr;
-    AbDeviceProfileControler* ctlr = ClassUtil::getDeviceProfileControlerInstance(getPrinterNo(), name);
-    return ctlr ? ctlr->getProfileInfo(name) : nullptr;
+    return IfXmlDevices::get()->getProfileInfo(getPrinterNo(), name);
 }
 
 qint32 XmlPrint::_getSpecialInkCount() const
 {
-    const std::shared_ptr<SpecialInksetItem> set = getSpecialInksetItem();
-    return set ? qint32(set->getInks().size()) : 0;
+    return qint32(getSpecialInksetColorCodes().size());
 }
 
 QString XmlPrint::_getSafeDeviceAdjustSet() const
@@ -634,8 +628,7 @@ QString XmlPrint::_getSafeDeviceAdjustSet() const
 
 QString XmlPrint::_defaultDeviceAdjustSet() const
 {
-    DeviceAdjustControler* store = DeviceAdjustControlers::getInstance().getControler(i_nmPrn);
-    return store ? store->getDefaultPropertyName() : QString();
+    return IfXmlDevices::get()->getDefaultDeviceAdjustName(i_nmPrn);
 }
 
 XmlPrint::BoolArray XmlPrint::_defaultOverPrintColor() const
@@ -663,9 +656,9 @@ XmlPrint::IntArray XmlPrint::_defaultClearUvIllumination() const
 
 XmlPrint::IntArray XmlPrint::_defaultDotSize() const
 {
-    if (!i_propModel || !i_propModel->getBoolean(L(AbPropModel::O_DOT_SIZE))) return nullptr;
+    if (!i_propModel || !i_propModel->getBoolean(L(IfXmlModel::O_DOT_SIZE))) return nullptr;
     const QList<qint32> list = i_propModel->getDotSizeDefault();
-    const qint32 minimum = i_propModel->getInteger(L(AbPropModel::MIN_DOT_SIZE));
+    const qint32 minimum = i_propModel->getInteger(L(IfXmlModel::MIN_DOT_SIZE));
     auto sizes = std::make_shared<QList<qint32>>();
     for (qsizetype i = 0; i < 3; ++i) sizes->append(list.size() > i ? list.at(i) : minimum);
     return sizes;
@@ -673,8 +666,8 @@ XmlPrint::IntArray XmlPrint::_defaultDotSize() const
 
 std::optional<double> XmlPrint::_defaultHeadHeight() const
 {
-    if (!i_propModel || !i_propModel->getBoolean(L(AbPropModel::O_HEAD_HEIGHT))) return std::nullopt;
-    return i_propModel->getDouble(L(AbPropModel::MIN_HEAD_HEIGHT));
+    if (!i_propModel || !i_propModel->getBoolean(L(IfXmlModel::O_HEAD_HEIGHT))) return std::nullopt;
+    return i_propModel->getDouble(L(IfXmlModel::MIN_HEAD_HEIGHT));
 }
 
 void XmlPrint::_setDefaults()
@@ -707,8 +700,7 @@ void XmlPrint::_versionChange(const QString& oldVersion, const QString& newVersi
 bool XmlPrint::_upTo_1_04()
 {
     if (i_sDevProf.isNull()) {
-        AbDeviceProfileControler* ctlr = ClassUtil::getDeviceProfileControlerInstance(i_nmPrn, i_cdDevProf);
-        const QString name = ctlr ? ctlr->getProfileName(i_cdDevProf) : QString();
+        const QString name = IfXmlDevices::get()->getProfileName(i_nmPrn, i_cdDevProf);
         if (!name.isEmpty()) i_sDevProf = name;
     }
     return !i_sDevProf.isEmpty();
@@ -736,7 +728,7 @@ void XmlPrint::_upTo_1_15()
 {
     if (!i_propModel) return;
     if (i_propModel->getModelCode() + i_propModel->getModelSubCode() != L(UV_SNAP_MODEL)) return;
-    if (!i_propModel->isColorReplaceable() || !i_propModel->getBoolean(L(AbPropModel::O_UV_IRRADIATION))) return;
+    if (!i_propModel->isColorReplaceable() || !i_propModel->getBoolean(L(IfXmlModel::O_UV_IRRADIATION))) return;
     const QList<qint32> list = i_propModel->getUvIlluminationValue();
     if (list.isEmpty()) return;
 

@@ -14,7 +14,7 @@
 
 namespace rip {
 
-class DeviceProfile;
+class IfXmlDeviceProfile;
 class SpecialInksetItem;
 
 // The print parameter document "PrintParam.xml" of a layout folder or a print condition: the
@@ -434,8 +434,8 @@ private:
     template <class V, class F>
     V _askProfileByCode(F ask, V failed) const;
     // The device profile named by the code / by the name; null when none.
-    std::shared_ptr<DeviceProfile> _getProfileByCode() const;
-    std::shared_ptr<DeviceProfile> _getProfileByName() const;
+    std::shared_ptr<const IfXmlDeviceProfile> _getProfileByCode() const;
+    std::shared_ptr<const IfXmlDeviceProfile> _getProfileByName() const;
     // The ink count of the chosen special ink set (0 without one).
     qint32 _getSpecialInkCount() const;
     // The adjustment-set name when it can be a file name; null otherwise (refusal logged).

@@ -11,8 +11,8 @@ namespace rip {
 
 class XmlPrint;
 
-// What the job documents ask of the stores that lie above them: the input-profile database and
-// the adjustment-set stores of a printer. The documents know these only through this interface;
+// What the job documents ask of the stores that lie above them: the input-profile database, the
+// adjustment-set stores of a printer and the program's version settings. The documents know these only through this interface;
 // the program (and the test main) installs the stores' answers at start-up
 // (DocumentStores::install()). This base class is the answer of a run without stores, used until
 // one is installed and after install(nullptr): no profile and no set exists, no code or name is
@@ -48,6 +48,11 @@ public:
     {
         return QString();
     }
+
+    // --- the program's own settings
+    // The product's full name and the application's version text, as a job label prints them.
+    virtual QString getProductFullName() const { return QString(); }
+    virtual QString getAppVersionString() const { return QString(); }
 
     // The installed one, or the answer of a run without stores (never null).
     static std::shared_ptr<const IfXmlStores> get() { return XmlInstalled<IfXmlStores>::get(); }

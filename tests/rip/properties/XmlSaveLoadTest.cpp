@@ -568,7 +568,7 @@ TEST_F(XmlSaveLoadTest, LoadBindsThePrinterConvertsAndSavesAgain)
     AbPrnDependXmlProperty::setPrinterBinder([&bound](int n) {
         bound.append(n);
         AbPrnDependXmlProperty::Binding b;
-        b.model = reinterpret_cast<AbPropModel*>(&fakeModel);
+        b.model = reinterpret_cast<const rip::IfXmlModel*>(&fakeModel);
         return b;
     });
     const QString p = path(QStringLiteral("bound.xml"));
@@ -582,7 +582,7 @@ TEST_F(XmlSaveLoadTest, LoadBindsThePrinterConvertsAndSavesAgain)
     auto loaded = std::dynamic_pointer_cast<XmlBound>(AccessXml::loadProperty(p, 3));
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->getPrinterNo(), 3);
-    EXPECT_EQ(loaded->model(), reinterpret_cast<AbPropModel*>(&fakeModel));
+    EXPECT_EQ(loaded->model(), reinterpret_cast<const rip::IfXmlModel*>(&fakeModel));
     EXPECT_EQ(loaded->i_nProfileCode, 6);
     EXPECT_NE(readFile(p), before);   // converted, so saved again
     EXPECT_EQ(readFile(p), readFile(bak(p)));

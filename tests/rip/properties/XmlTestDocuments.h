@@ -222,7 +222,7 @@ public:
         i_nProfileCode = qint32(i_sProfileName.size());
         return true;
     }
-    AbPropModel* model() const { return i_propModel; }
+    const IfXmlModel* model() const { return i_propModel; }
 
     std::optional<qint32> i_nProfileCode;
     QString i_sProfileName;

@@ -4,6 +4,7 @@
 
 #include "EditTestSupport.h"
 
+#include "rip/properties/XmlDevices.h"
 #include "rip/properties/XmlFiles.h"
 #include "rip/properties/XmlPrint.h"
 
@@ -63,4 +64,26 @@ TEST_F(DocumentsAloneTest, EditAndPrintDocumentsWithoutStoresAnswerFromWhatTheyH
     EXPECT_TRUE(edit->isInstalledRgbProfile());
     EXPECT_TRUE(edit->convertProfileCode());
     EXPECT_EQ(edit->getRgbProfileCode(), 3);
+}
+
+TEST_F(DocumentsAloneTest, PrintDocumentWithoutDevicesKnowsNoProfileOrSet)
+{
+    struct Restore {
+        std::shared_ptr<const rip::IfXmlDevices> devices = rip::IfXmlDevices::install(nullptr);
+        ~Restore() { rip::IfXmlDevices::install(devices); }
+    } restore;
+    rip::XmlPrint print;
+    print.setDeviceProfile(12, QStringLiteral("Glossy"));
+    print.setDefaults();
+    EXPECT_TRUE(print.getDeviceAdjustSet().isNull()) << "no store names a default set";
+
+    print.setDeviceAdjustSet(QStringLiteral("Fine"));
+    EXPECT_EQ(print.queryDeviceAdjustFile(), QStringLiteral("Fine.properties"));
+    EXPECT_FALSE(print.isExistDeviceAdjustFile());
+    EXPECT_FALSE(print.isExistProfile(0));
+    EXPECT_FALSE(print.isInstalledProfile(0));
+    EXPECT_FALSE(print.convertProfileCode());
+    EXPECT_EQ(print.getDeviceProfileCode(), 12);
+    EXPECT_FALSE(print.getSpecialInksetItem());
+    EXPECT_TRUE(print.getSpecialInksetColorCodes().isEmpty());
 }

@@ -1,23 +1,25 @@
 #pragma once
 
-// A print document's surroundings for the tests: printer 1 of a model whose keys a test fills,
-// its printer status, its colour and separation profile controllers and its device-adjustment
-// store, all in memory, and a fresh folder.
+// A print document's surroundings for the tests, all stand-ins of the documents' own interfaces:
+// printer 1 of a model whose keys a test fills, its printer status, its device profiles (of the
+// colour and the separation methods) and its device-adjustment sets, and a fresh folder. Nothing
+// of the stores is set up: no source of the class factory, no store registry, no model
+// controller. The profiles are records as the profile database gives them.
 
-#include "rip/adjust/AdjustStoreScope.h"
-#include "rip/db/AbDeviceProfileControler.h"
-#include "rip/db/DeviceProfile.h"
 #include "rip/db/DbRecords.h"
-#include "rip/instance/ClassUtil.h"
+#include "rip/db/DeviceProfile.h"
 #include "rip/logging/LogCapture.h"
-#include "rip/printer/AbPrnStatControler.h"
-#include "rip/properties/AbPropModel.h"
 #include "rip/properties/AccessXml.h"
 #include "rip/properties/JobDocumentClasses.h"
+#include "rip/properties/XmlBoundPrinter.h"
+#include "rip/properties/XmlDevices.h"
 #include "rip/properties/XmlPrint.h"
 
 #include <QFile>
+#include <QMap>
+#include <QSet>
 #include <QTemporaryDir>
+#include <QVariant>
 
 #include <gtest/gtest.h>
 
@@ -30,20 +32,42 @@ inline constexpr int PRINTER = 1;
 inline constexpr qint32 GLOSSY = 12;   // the profile every test printer has
 inline constexpr qint32 WHITE_SET = 7; // its special ink set of three inks
 
-class TestModel final : public rip::AbPropModel {
+class TestModel final : public rip::IfXmlModel {
 public:
-    TestModel() : rip::AbPropModel(rip::ModelItem(QStringLiteral("0102"), QStringLiteral("01"), QStringLiteral("Test"))) {}
-    void setModel(const QString& code, const QString& subCode)
+    void set(const QString& key, const QVariant& value) { keys.insert(key, value); }
+    void clear()
     {
-        i_itmModel = rip::ModelItem(code, subCode, QStringLiteral("Test"));
+        keys.clear();
+        dotSizes.clear();
+        uvLevels.clear();
     }
+    void setModel(const QString& modelCode, const QString& modelSubCode)
+    {
+        code = modelCode;
+        subCode = modelSubCode;
+    }
+
+    bool getBoolean(const QString& key) const override { return keys.value(key).toBool(); }
+    double getDouble(const QString& key) const override { return keys.value(key).toDouble(); }
+    qint32 getInteger(const QString& key) const override { return keys.value(key).toInt(); }
+    QList<qint32> getDotSizeDefault() const override { return dotSizes; }
+    QString getModelCode() const override { return code; }
+    QString getModelSubCode() const override { return subCode; }
+    QList<qint32> getUvIlluminationValue() const override { return uvLevels; }
     bool isColorReplaceable() const override { return replaceable; }
 
+    QMap<QString, QVariant> keys;
+    QList<qint32> dotSizes;   // "O_DEF_DotSize"
+    QList<qint32> uvLevels;   // "O_UvIlluminationValue"
+    QString code = QStringLiteral("0102");
+    QString subCode = QStringLiteral("01");
     bool replaceable = true;
 };
 
-class TestStat final : public rip::AbPrnStatControler {
+class TestStat final : public rip::IfXmlPrinterStat {
 public:
+    std::optional<MediaSetup> getMediaSetup() const override { return std::nullopt; }
+    std::optional<MediaStatus> getMediaStatus() const override { return std::nullopt; }
     qint32 getValidInktype(qint32 inkset) override { return inktype[inkset]; }
     qint32 getValidColorset(qint32 inkset) override { return colorset[inkset]; }
 
@@ -51,9 +75,82 @@ public:
     qint32 colorset[2] = {0, 0};
 };
 
-class TestProfiles final : public rip::AbDeviceProfileControler {
+// The device profiles and device-adjustment sets of printer 1; any other printer has none. A
+// profile is looked up by code or name (ignoring case) in the colour method's profiles first,
+// then in the separation methods'; by method, in that method's.
+class TestDevices final : public rip::IfXmlDevices {
 public:
-    TestProfiles() = default;
+    using Profiles = QMap<qint32, std::shared_ptr<rip::DeviceProfile>>;
+
+    std::shared_ptr<const rip::IfXmlDeviceProfile> getProfileInfo(int printerNo,
+                                                                  const std::optional<qint32>& code) const override
+    {
+        return _find(printerNo, [&](const rip::DeviceProfile& p) { return p.getCode() == code; });
+    }
+    std::shared_ptr<const rip::IfXmlDeviceProfile> getProfileInfo(int printerNo, const QString& name) const override
+    {
+        return _byName(printerNo, -1, name);
+    }
+    std::optional<qint32> getProfileCode(int printerNo, const QString& name) const override
+    {
+        const std::shared_ptr<rip::DeviceProfile> p = _byName(printerNo, -1, name);
+        return p ? p->getCode() : std::nullopt;
+    }
+    QString getProfileName(int printerNo, const std::optional<qint32>& code) const override
+    {
+        const std::shared_ptr<rip::DeviceProfile> p =
+            _find(printerNo, [&](const rip::DeviceProfile& r) { return r.getCode() == code; });
+        return p ? p->getName() : QString();
+    }
+    bool isProfileExist(int printerNo, qint32 method, const QString& name) const override
+    {
+        return _byName(printerNo, method, name) != nullptr;
+    }
+    bool isProfileInstalled(int printerNo, qint32 method, const QString& name) const override
+    {
+        return _byName(printerNo, method, name) != nullptr;
+    }
+    bool isCalibrationExist(int printerNo, qint32 method, const QString& name,
+                            const std::optional<qint32>& calibrationCode) const override
+    {
+        const std::shared_ptr<rip::DeviceProfile> p = _byName(printerNo, method, name);
+        return p && p->getCalibration(calibrationCode).has_value();
+    }
+
+    bool isExistDeviceAdjust(int printerNo, const QString& name) const override
+    {
+        askedAdjustSets.append(name);
+        return printerNo == PRINTER && adjustSets.contains(name);
+    }
+    QString getDefaultDeviceAdjustName(int printerNo) const override
+    {
+        return printerNo == PRINTER ? defaultAdjustSet : QString();
+    }
+
+    Profiles colorProfiles;
+    Profiles separationProfiles;
+    QSet<QString> adjustSets;
+    QString defaultAdjustSet = QStringLiteral("Standard set");
+    mutable QStringList askedAdjustSets;
+
+private:
+    template <class F>
+    std::shared_ptr<rip::DeviceProfile> _find(int printerNo, F matches, qint32 method = -1) const
+    {
+        if (printerNo != PRINTER) return nullptr;
+        for (const Profiles* profiles : {&colorProfiles, &separationProfiles}) {
+            if (method >= 0 && (method == 0) != (profiles == &colorProfiles)) continue;
+            for (const std::shared_ptr<rip::DeviceProfile>& p : *profiles)
+                if (p && matches(*p)) return p;
+        }
+        return nullptr;
+    }
+    std::shared_ptr<rip::DeviceProfile> _byName(int printerNo, qint32 method, const QString& name) const
+    {
+        return _find(
+            printerNo, [&](const rip::DeviceProfile& p) { return p.getName().compare(name, Qt::CaseInsensitive) == 0; },
+            method);
+    }
 };
 
 // A profile record as the profile database gives it.
@@ -102,8 +199,9 @@ protected:
         glossy = makeProfile(GLOSSY, QStringLiteral("Glossy"), 1200, QList<qint32>{4, 6, 8});
         glossy->setSpecialInksets({makeInkset(WHITE_SET, {15, 136, 137}), makeInkset(3, {15})});
         glossy->setCalibrations({rip::CalibrationItem(5, 0, QDateTime(), QString())});
-        colorProfiles.setDeviceProfiles({{GLOSSY, glossy}});
-        colorProfiles.setProfileFolder(i_dir.path());
+        devices = std::make_shared<TestDevices>();
+        devices->colorProfiles = {{GLOSSY, glossy}};
+        i_devices = rip::IfXmlDevices::install(devices);
 
         rip::AbPrnDependXmlProperty::setPrinterBinder([this](int printerNo) {
             rip::AbPrnDependXmlProperty::Binding b;
@@ -113,21 +211,12 @@ protected:
             }
             return b;
         });
-        rip::ClassUtil::setDeviceProfileControlerSources(
-            [this](qint32) -> rip::AbDeviceProfileControler* { return &colorProfiles; },
-            [this](qint32) -> rip::AbDeviceProfileControler* { return &separationProfiles; },
-            [](rip::AbDeviceProfileControler* c, std::optional<qint32> code) { return !c->getProfileName(code).isEmpty(); },
-            [](rip::AbDeviceProfileControler* c, const QString& name) { return c->isProfileInstalled(name); });
-        // The device-adjustment store of printer 1 (model 010201) under the test folder.
-        i_stores = std::make_unique<adjusttest::AdjustStoreScope>(i_dir.path());
-        i_stores->printers().addPrinter(PRINTER, QStringLiteral("010201"));
     }
 
     void TearDown() override
     {
         rip::AbPrnDependXmlProperty::setPrinterBinder({});
-        rip::ClassUtil::setDeviceProfileControlerSources({}, {}, {}, {});
-        i_stores.reset();
+        rip::IfXmlDevices::install(i_devices);
     }
 
     // A document of printer 1 with its defaults.
@@ -141,8 +230,6 @@ protected:
     }
 
     QString path(const QString& name) const { return i_dir.filePath(name); }
-    // A file of the device-adjustment store of printer 1.
-    QString deviceSet(const QString& name) const { return i_dir.filePath(QStringLiteral("Adjust/Device/010201/") + name); }
 
     // Whether a warning of the application log holds the text.
     static bool logged(const QString& part)
@@ -154,11 +241,10 @@ protected:
 
     TestModel model;
     TestStat stat;
-    TestProfiles colorProfiles;
-    TestProfiles separationProfiles;
+    std::shared_ptr<TestDevices> devices;
     std::shared_ptr<rip::DeviceProfile> glossy;
     QTemporaryDir i_dir;
-    std::unique_ptr<adjusttest::AdjustStoreScope> i_stores;
+    std::shared_ptr<const rip::IfXmlDevices> i_devices;
 };
 
 } // namespace printtest

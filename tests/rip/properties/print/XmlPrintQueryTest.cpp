@@ -17,7 +17,7 @@ using XmlPrintQueryTest = PrintTest;
 TEST_F(XmlPrintQueryTest, MaskFeedFromTheProfilesFeedResolutionAndThePasses)
 {
     auto draft = makeProfile(30, QStringLiteral("Draft"), 720);
-    colorProfiles.setDeviceProfiles({{GLOSSY, glossy}, {30, draft}});
+    devices->colorProfiles = {{GLOSSY, glossy}, {30, draft}};
     struct Case { std::optional<qint32> code; std::optional<qint32> pass; qint32 answer; bool stored; };
     const Case cases[] = {
         {GLOSSY, 8, 318, true},          // (1200 / 150) x 318 / 8
@@ -76,7 +76,7 @@ TEST_F(XmlPrintQueryTest, DotSizesInEffect)
     auto none = makeProfile(32, QStringLiteral("None"), 720);
     auto empty = makeProfile(33, QStringLiteral("Empty"), 720);
     empty->setDotSize(QList<cmn::INTEGER>{cmn::INTEGER(1), cmn::INTEGER(), cmn::INTEGER(3)});
-    colorProfiles.setDeviceProfiles({{GLOSSY, glossy}, {31, two}, {32, none}, {33, empty}});
+    devices->colorProfiles = {{GLOSSY, glossy}, {31, two}, {32, none}, {33, empty}};
 
     struct Case { qint32 mode; QString profile; std::optional<QList<qint32>> answer; };
     const Case cases[] = {
@@ -165,7 +165,7 @@ TEST_F(XmlPrintQueryTest, TheChosenSpecialInkSet)
 {
     auto zero = makeProfile(34, QStringLiteral("WithSetZero"), 720);
     zero->setSpecialInksets({makeInkset(0, {136})});
-    colorProfiles.setDeviceProfiles({{GLOSSY, glossy}, {34, zero}});
+    devices->colorProfiles = {{GLOSSY, glossy}, {34, zero}};
 
     struct Case { QString profile; qint32 set; QList<qint32> codes; };
     const Case cases[] = {
@@ -190,14 +190,12 @@ TEST_F(XmlPrintQueryTest, TheChosenSpecialInkSet)
 
 TEST_F(XmlPrintQueryTest, DeviceAdjustmentSetNamesNeverLeaveTheStoreFolder)
 {
-    ASSERT_TRUE(testsupport::writeFile(deviceSet(QStringLiteral("Fine.properties")), "a=1\n"));
-    ASSERT_TRUE(testsupport::writeFile(deviceSet(QStringLiteral("Lost.properties.bak")), "a=1\n"));
-    ASSERT_TRUE(testsupport::writeFile(deviceSet(QStringLiteral("x.properties")), "a=1\n"));
+    devices->adjustSets = {QStringLiteral("Fine"), QStringLiteral("Lost")};
     struct Case { QString name; QString file; bool exists; };
     const Case cases[] = {
         {QStringLiteral("Fine"), QStringLiteral("Fine.properties"), true},
         {QStringLiteral("Missing"), QStringLiteral("Missing.properties"), false},
-        {QStringLiteral("Lost"), QStringLiteral("Lost.properties"), true},   // put back from its copy
+        {QStringLiteral("Lost"), QStringLiteral("Lost.properties"), true},
         {QStringLiteral("../x"), QString(), false},
         {QStringLiteral("sub/x"), QString(), false},
         {QStringLiteral("sub\\x"), QString(), false},
@@ -208,13 +206,15 @@ TEST_F(XmlPrintQueryTest, DeviceAdjustmentSetNamesNeverLeaveTheStoreFolder)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name.toStdString());
+        devices->askedAdjustSets.clear();
         auto p = newPrint();
         p->setDeviceAdjustSet(c.name);
         EXPECT_EQ(p->queryDeviceAdjustFile(), c.file);
         EXPECT_EQ(p->queryDeviceAdjustFile().isNull(), c.file.isNull());
         EXPECT_EQ(p->isExistDeviceAdjustFile(), c.exists);
+        // A name that cannot be a file name never reaches the store.
+        EXPECT_EQ(devices->askedAdjustSets, c.file.isNull() ? QStringList() : QStringList{c.name});
     }
-    EXPECT_TRUE(QFile::exists(deviceSet(QStringLiteral("Lost.properties"))));
 
     // Without a store for the printer no set exists.
     XmlPrint unbound;
@@ -238,13 +238,16 @@ TEST_F(XmlPrintQueryTest, DeviceAdjustmentSetNamesNeverLeaveTheStoreFolder)
 
 TEST_F(XmlPrintQueryTest, ProfileAndCalibrationLookupsByMethod)
 {
-    ASSERT_TRUE(testsupport::writeFile(path(QStringLiteral("Glossy")), "icc"));
     auto p = newPrint();
     EXPECT_TRUE(p->isExistProfile(0));
     EXPECT_TRUE(p->isInstalledProfile(0));
-    EXPECT_FALSE(p->isExistProfile(1));      // the separation controller knows no profile
+    EXPECT_FALSE(p->isExistProfile(1));      // the separation methods know no profile
     EXPECT_FALSE(p->isInstalledProfile(2));
     EXPECT_FALSE(newPrint(QStringLiteral("Unknown"))->isInstalledProfile(0));
+    XmlPrint unbound;
+    unbound.setPrinter(2);
+    unbound.setDeviceProfileName(QStringLiteral("Glossy"));
+    EXPECT_FALSE(unbound.isExistProfile(0)) << "another printer's profiles";
 
     struct Case { qint32 mode; qint32 code; qint32 method; bool exists; };
     const Case cases[] = {

@@ -1,7 +1,5 @@
 #include "PrintTestSupport.h"
 
-#include "rip/literal/LiteralText.h"
-
 #include "rip/properties/XmlValue.h"
 #include "support/TestSupport.h"
 
@@ -202,16 +200,16 @@ TEST_F(XmlPrintTest, DefaultsThatDependOnTheModelTheStoreAndTheInkSet)
     const QString on = QStringLiteral("true");
     const Case cases[] = {
         {"dot sizes from the model's list, then its minimum",
-         [&](auto& m, auto&) { m.set(QStringLiteral("O_DotSize"), on); m.set(QStringLiteral("O_DEF_DotSize"), QStringLiteral("2,4")); m.set(QStringLiteral("MIN_DotSize"), 1); },
+         [&](auto& m, auto&) { m.set(QStringLiteral("O_DotSize"), on); m.dotSizes = {2, 4}; m.set(QStringLiteral("MIN_DotSize"), 1); },
          [](const XmlPrint& p) { ASSERT_TRUE(p.getDotSize()); EXPECT_EQ(*p.getDotSize(), QList<qint32>({2, 4, 1})); }},
         {"dot sizes without a list",
          [&](auto& m, auto&) { m.set(QStringLiteral("O_DotSize"), on); m.set(QStringLiteral("MIN_DotSize"), 3); },
          [](const XmlPrint& p) { ASSERT_TRUE(p.getDotSize()); EXPECT_EQ(*p.getDotSize(), QList<qint32>({3, 3, 3})); }},
-        {"dot sizes with an empty list",
-         [&](auto& m, auto&) { m.set(QStringLiteral("O_DotSize"), on); m.set(QStringLiteral("O_DEF_DotSize"), QString("")); m.set(QStringLiteral("MIN_DotSize"), 3); },
-         [](const XmlPrint& p) { ASSERT_TRUE(p.getDotSize()); EXPECT_EQ(*p.getDotSize(), QList<qint32>({3, 3, 3})); }},
+        {"a short list of dot sizes filled up with the minimum",
+         [&](auto& m, auto&) { m.set(QStringLiteral("O_DotSize"), on); m.dotSizes = {5}; m.set(QStringLiteral("MIN_DotSize"), 3); },
+         [](const XmlPrint& p) { ASSERT_TRUE(p.getDotSize()); EXPECT_EQ(*p.getDotSize(), QList<qint32>({5, 3, 3})); }},
         {"no dot sizes on a model without them",
-         [&](auto& m, auto&) { m.set(QStringLiteral("O_DEF_DotSize"), QStringLiteral("2,4")); },
+         [&](auto& m, auto&) { m.dotSizes = {2, 4}; },
          [](const XmlPrint& p) { EXPECT_FALSE(p.getDotSize()); EXPECT_FALSE(p.queryDotSize()); }},
         {"head height from the model's minimum",
          [&](auto& m, auto&) { m.set(QStringLiteral("O_Head_Height"), on); m.set(QStringLiteral("MIN_HeadHeight"), 1.5); },
@@ -245,7 +243,7 @@ TEST_F(XmlPrintTest, DefaultsThatDependOnTheModelTheStoreAndTheInkSet)
          [](const XmlPrint& p) { EXPECT_FALSE(p.getClearUvIllumination()); }},
         {"the printer's default device adjustment set",
          [](auto&, auto&) {},
-         [](const XmlPrint& p) { EXPECT_EQ(p.getDeviceAdjustSet(), rip::LiteralText::get("v016")); }},
+         [this](const XmlPrint& p) { EXPECT_EQ(p.getDeviceAdjustSet(), devices->defaultAdjustSet); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -377,7 +375,7 @@ TEST_F(XmlPrintTest, NamesCompareIgnoringCaseAndCodesDecideOnlyWithoutAName)
     auto stored = newPrint();
     auto edited = std::dynamic_pointer_cast<XmlPrint>(stored->clone());
     edited->setDeviceProfileName(QStringLiteral("GLOSSY"));
-    edited->setDeviceAdjustSet(rip::LiteralText::get("v016").toUpper());
+    edited->setDeviceAdjustSet(devices->defaultAdjustSet.toUpper());
     EXPECT_TRUE(edited->equals(stored.get()));
     EXPECT_FALSE(edited->shouldRemoveRippedFile(*stored));
 
@@ -536,6 +534,6 @@ TEST_F(XmlPrintTest, DocumentsAreCreatedByTheirClassName)
     auto p = std::dynamic_pointer_cast<XmlPrint>(rip::AccessXml::newProperty(QStringLiteral("XmlPrint"), PRINTER));
     ASSERT_TRUE(p);
     EXPECT_EQ(p->getPrinterNo(), PRINTER);
-    EXPECT_EQ(p->getDeviceAdjustSet(), rip::LiteralText::get("v016"));
+    EXPECT_EQ(p->getDeviceAdjustSet(), devices->defaultAdjustSet);
     EXPECT_EQ(p->get_VERSION(), "2.03");
 }

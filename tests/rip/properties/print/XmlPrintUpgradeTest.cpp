@@ -1,7 +1,5 @@
 #include "PrintTestSupport.h"
 
-#include "rip/literal/LiteralText.h"
-
 #include "support/TestSupport.h"
 
 using namespace printtest;
@@ -52,7 +50,7 @@ protected:
     {
         model.setModel(QStringLiteral("0601"), QStringLiteral("01"));
         model.set(QStringLiteral("O_UvIrradiation"), true);
-        model.set(QStringLiteral("O_UvIlluminationValue"), QStringLiteral("20,40,60,80,100"));
+        model.uvLevels = {20, 40, 60, 80, 100};
     }
 
     // A document of printer 1 with the profile's name, upgraded from the version.
@@ -131,7 +129,7 @@ TEST_F(XmlPrintUpgradeTest, EachStoredVersionRunsItsSteps)
         if (c.upgraded) {
             ASSERT_TRUE(p->getOverPrintColor());
             EXPECT_EQ(*p->getOverPrintColor(), QList<bool>({true, true, true}));
-            EXPECT_EQ(p->getDeviceAdjustSet(), rip::LiteralText::get("v016"));
+            EXPECT_EQ(p->getDeviceAdjustSet(), devices->defaultAdjustSet);
         } else {
             EXPECT_FALSE(p->getOverPrintColor());
         }
@@ -155,7 +153,7 @@ TEST_F(XmlPrintUpgradeTest, AStoppedUpgradeIsRetriedWhenTheProfileBecomesKnown)
     EXPECT_EQ(first->get_VERSION(), "1.03");
 
     auto matte = makeProfile(44, QStringLiteral("Matte"), 720);
-    colorProfiles.setDeviceProfiles({{GLOSSY, glossy}, {44, matte}});
+    devices->colorProfiles = {{GLOSSY, glossy}, {44, matte}};
     auto second = std::dynamic_pointer_cast<XmlPrint>(rip::AccessXml::loadProperty(file, PRINTER));
     ASSERT_TRUE(second);
     EXPECT_EQ(second->get_VERSION(), "2.03");
@@ -198,8 +196,8 @@ TEST_F(XmlPrintUpgradeTest, OnlyTheUvModelWithItsSettingsSnaps)
         {"another sub code", [](TestModel& m) { m.setModel(QStringLiteral("0601"), QStringLiteral("02")); }},
         {"no UV irradiation", [](TestModel& m) { m.set(QStringLiteral("O_UvIrradiation"), false); }},
         {"colours not replaceable", [](TestModel& m) { m.replaceable = false; }},
-        {"no list of values", [](TestModel& m) { m.remove(QStringLiteral("O_UvIlluminationValue")); }},
-        {"a list that is not one", [](TestModel& m) { m.set(QStringLiteral("O_UvIlluminationValue"), QStringLiteral("20,forty")); }},
+        // The model answers no list also for one it cannot read.
+        {"no list of values", [](TestModel& m) { m.uvLevels.clear(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
