@@ -762,9 +762,10 @@ TEST_F(XmlEditTest, GroupCopies)
     EXPECT_EQ(*t->getPrintLabelString(), XmlEdit::StringArray{""});
 }
 
-TEST_F(XmlEditTest, HeldObjectsAreSharedByCopiesAndOwnedByAClone)
+TEST_F(XmlEditTest, EveryPropertyIsCopiedAndClonedAsDocumented)
 {
-    // Over the whole property list: the records and arrays a document holds by reference.
+    // Over the whole property list: the records and arrays a document holds by reference, and
+    // the job's own geometry that a printer change leaves with the job.
     static const QSet<QString> byReference = {
         "scale", "scaleRatio", "tileScanPositions", "tileFeedPositions", "tilePrintTile", "tileWorkSize",
         "tileRotates", "specialInkEmphasisMaxDensity", "specialColorCompositionDensity", "cutSearchPosition",
@@ -775,21 +776,33 @@ TEST_F(XmlEditTest, HeldObjectsAreSharedByCopiesAndOwnedByAClone)
     auto source = everything();
     auto copied = newEdit();
     source->copy(copied.get());
-    auto changed = newEdit();
-    source->copyForPrinterChange(changed.get());
+    auto job = newEdit();
+    const auto before = std::dynamic_pointer_cast<XmlEdit>(job->clone());
+    source->copyForPrinterChange(job.get());
     auto cloned = std::dynamic_pointer_cast<XmlEdit>(source->clone());
-    ASSERT_TRUE(cloned);
+    ASSERT_TRUE(before && cloned);
 
     for (const Accessor& a : accessors()) {
+        const XmlValue value = table().get(*source, a.name);
         const void* mine = a.heldObject(*source);
         EXPECT_EQ(mine != nullptr, byReference.contains(a.name)) << a.name;
-        if (!mine) continue;
+        // copy: the value itself.
+        EXPECT_TRUE(table().get(*copied, a.name).equals(value)) << a.name << ": copy";
         EXPECT_EQ(a.heldObject(*copied), mine) << a.name << ": copy shares";
-        EXPECT_EQ(a.heldObject(*changed) == mine, !jobsOwn.contains(a.name)) << a.name << ": printer change";
-        // The label lines are rebuilt before every RIP; a clone shares them.
-        EXPECT_EQ(a.heldObject(*cloned) == mine, QLatin1String(a.name) == QLatin1String("printLabelString"))
-            << a.name << ": clone";
-        EXPECT_TRUE(table().get(*cloned, a.name).equals(table().get(*source, a.name))) << a.name;
+        // copyForPrinterChange: the value itself, or the job's own.
+        const bool own = jobsOwn.contains(a.name);
+        EXPECT_TRUE(table().get(*job, a.name).equals(own ? table().get(*before, a.name) : value))
+            << a.name << ": printer change";
+        if (mine) {
+            EXPECT_EQ(a.heldObject(*job) == mine, !own) << a.name << ": printer change shares";
+        }
+        // clone: an equal value in objects of its own; the label lines are rebuilt before every
+        // RIP, and a clone shares them.
+        EXPECT_TRUE(table().get(*cloned, a.name).equals(value)) << a.name << ": clone";
+        if (mine) {
+            EXPECT_EQ(a.heldObject(*cloned) == mine, QLatin1String(a.name) == QLatin1String("printLabelString"))
+                << a.name << ": clone shares";
+        }
     }
 }
 
