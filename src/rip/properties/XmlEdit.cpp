@@ -184,7 +184,7 @@ const XmlTable<XmlEdit>& XmlEdit::xmlTable()
         using cmn::DimDouble;
         using cmn::RectDouble;
 
-#define XMLEDIT_ENTER(Type, Name, member, key, flags, ...) b.add(key, &XmlEdit::member, flags __VA_OPT__(, ) __VA_ARGS__);
+#define XMLEDIT_ENTER(Type, Name, member, key, query, flags, ...) b.add(key, &XmlEdit::member, flags __VA_OPT__(, ) __VA_ARGS__);
         XMLEDIT_FIELDS(XMLEDIT_ENTER)
 #undef XMLEDIT_ENTER
         b.partner("rgbProfileName", "rgbProfileCode");
@@ -196,9 +196,19 @@ const XmlTable<XmlEdit>& XmlEdit::xmlTable()
 
 // ------------------------------------------------------------------ accessors
 
-#define XMLEDIT_DEFINE_ACCESSORS(Type, Name, member, ...)                                   \
+#define XMLEDIT_DEFINE_ACCESSORS(Type, Name, member, key, query, ...)                        \
     auto XmlEdit::get##Name() const -> Type { QMutexLocker l(&getLock()); return member; } \
-    void XmlEdit::set##Name(const Type& v) { QMutexLocker l(&getLock()); member = v; }
+    void XmlEdit::set##Name(const Type& v) { QMutexLocker l(&getLock()); member = v; }     \
+    XMLEDIT_DEFINE_QUERY_##query(Type, Name, member)
+#define XMLEDIT_DEFINE_QUERY_INT(Type, Name, member) qint32 XmlEdit::query##Name() const { return _int(member); }
+#define XMLEDIT_DEFINE_QUERY_FLAG(Type, Name, member) qint32 XmlEdit::query##Name() const { return _flag(member); }
+#define XMLEDIT_DEFINE_QUERY_DBL(Type, Name, member) double XmlEdit::query##Name() const { return _dbl(member); }
+#define XMLEDIT_DEFINE_QUERY_DOTS(Type, Name, member) \
+    qint32 XmlEdit::query##Name(qint32 dpi) const { return _dot(member, dpi); }
+#define XMLEDIT_DEFINE_QUERY_ARRAY(Type, Name, member) \
+    QList<qint32> XmlEdit::query##Name() const { return _plain(member); }
+#define XMLEDIT_DEFINE_QUERY_HELD(Type, Name, member) auto XmlEdit::query##Name() const -> Type { return _held(member); }
+#define XMLEDIT_DEFINE_QUERY_NONE(Type, Name, member)
 
 XMLEDIT_FIELDS(XMLEDIT_DEFINE_ACCESSORS)
 
@@ -585,10 +595,6 @@ void XmlEdit::setOrgImageTrimLeft(double mm) { _setOrgImageTrim(LEFT, mm); }
 void XmlEdit::setOrgImageTrimBottom(double mm) { _setOrgImageTrim(BOTTOM, mm); }
 void XmlEdit::setOrgImageTrimRight(double mm) { _setOrgImageTrim(RIGHT, mm); }
 
-qint32 XmlEdit::queryRotate() const { return _int(i_nRotate); }
-qint32 XmlEdit::queryMirror() const { return _flag(i_bMirror); }
-qint32 XmlEdit::queryReverse() const { return _flag(i_bReverse); }
-qint32 XmlEdit::queryScaling() const { return _flag(i_bScaling); }
 qint32 XmlEdit::queryScaleScan(qint32 dpi) const { return cmn::SizeCalc::dot(_dim(i_dmScale).getWidth(), double(dpi)); }
 qint32 XmlEdit::queryScaleFeed(qint32 dpi) const { return cmn::SizeCalc::dot(_dim(i_dmScale).getHeight(), double(dpi)); }
 double XmlEdit::queryScaleScanRatio() const { return _dim(i_dmScaleRatio).getWidth(); }
@@ -607,9 +613,6 @@ qint32 XmlEdit::queryTriming() const
     return _anyNonZero({&i_dTrimTop, &i_dTrimLeft, &i_dTrimBottom, &i_dTrimRight});
 }
 
-qint32 XmlEdit::queryTrimRight(qint32 dpi) const { return _dot(i_dTrimRight, dpi); }
-qint32 XmlEdit::queryTrimBottom(qint32 dpi) const { return _dot(i_dTrimBottom, dpi); }
-
 qint32 XmlEdit::queryTrimLeft(qint32 dpi) const
 {
     QMutexLocker lock(&getLock());
@@ -627,11 +630,6 @@ qint32 XmlEdit::queryEdgeExtending() const
     return _anyNonZero({&i_dEdgeTop, &i_dEdgeLeft, &i_dEdgeBottom, &i_dEdgeRight});
 }
 
-qint32 XmlEdit::queryEdgeTop(qint32 dpi) const { return _dot(i_dEdgeTop, dpi); }
-qint32 XmlEdit::queryEdgeLeft(qint32 dpi) const { return _dot(i_dEdgeLeft, dpi); }
-qint32 XmlEdit::queryEdgeBottom(qint32 dpi) const { return _dot(i_dEdgeBottom, dpi); }
-qint32 XmlEdit::queryEdgeRight(qint32 dpi) const { return _dot(i_dEdgeRight, dpi); }
-
 // ------------------------------------------------------------------ copies, pages, panels, marks
 
 void XmlEdit::_initPaneling()
@@ -645,31 +643,7 @@ void XmlEdit::initPaneling()
 }
 
 qint32 XmlEdit::queryDuplicate() const { return _int(i_nDuplicateCount); }
-qint32 XmlEdit::queryDuplicateScanCount() const { return _int(i_nDuplicateScanCount); }
-qint32 XmlEdit::queryDuplicateNest() const { return _flag(i_bDuplicateNest); }
-qint32 XmlEdit::queryDuplicateIntervalWay() const { return _int(i_nDuplicateIntervalWay); }
-qint32 XmlEdit::queryDuplicateMarginScan(qint32 dpi) const { return _dot(i_dDuplicateMarginScan, dpi); }
-qint32 XmlEdit::queryDuplicateMarginFeed(qint32 dpi) const { return _dot(i_dDuplicateMarginFeed, dpi); }
-qint32 XmlEdit::queryDuplicatePitchScan(qint32 dpi) const { return _dot(i_dDuplicatePitchScan, dpi); }
-qint32 XmlEdit::queryDuplicatePitchFeed(qint32 dpi) const { return _dot(i_dDuplicatePitchFeed, dpi); }
-qint32 XmlEdit::queryPageNest() const { return _flag(i_bPageNest); }
-qint32 XmlEdit::queryPageScanCount() const { return _int(i_nPageScanCount); }
-qint32 XmlEdit::queryPageMarginScan(qint32 dpi) const { return _dot(i_dPageMarginScan, dpi); }
-qint32 XmlEdit::queryPageMarginFeed(qint32 dpi) const { return _dot(i_dPageMarginFeed, dpi); }
 qint32 XmlEdit::queryPaneling() const { return _int(i_nPanelType); }
-qint32 XmlEdit::queryPanelSizeWay() const { return _int(i_nPanelSizeWay); }
-qint32 XmlEdit::queryPanelScanSize(qint32 dpi) const { return _dot(i_dPanelScanSize, dpi); }
-qint32 XmlEdit::queryPanelFeedSize(qint32 dpi) const { return _dot(i_dPanelFeedSize, dpi); }
-qint32 XmlEdit::queryPanelScanCounts() const { return _int(i_nPanelScanCounts); }
-qint32 XmlEdit::queryPanelFeedCounts() const { return _int(i_nPanelFeedCounts); }
-qint32 XmlEdit::queryPanelOffsetChild() const { return _int(i_nPanelOffsetChild); }
-qint32 XmlEdit::queryPanelOffsetMother() const { return _int(i_nPanelOffsetMother); }
-qint32 XmlEdit::querySealCounts() const { return _int(i_nSealCounts); }
-qint32 XmlEdit::querySealScanCounts() const { return _int(i_nSealScanCounts); }
-qint32 XmlEdit::querySealMarginScan(qint32 dpi) const { return _dot(i_dSealMarginScan, dpi); }
-qint32 XmlEdit::querySealMarginFeed(qint32 dpi) const { return _dot(i_dSealMarginFeed, dpi); }
-qint32 XmlEdit::querySealReferenceLine() const { return _flag(i_bSealReferenceLine); }
-qint32 XmlEdit::queryRegisterMarkShape() const { return _int(i_nRegisterMarkShape); }
 qint32 XmlEdit::queryRegisterMarkSizeScan(qint32 dpi) const { return _dot(i_dRegisterMarkSize, dpi); }
 qint32 XmlEdit::queryRegisterMarkSizeFeed(qint32 dpi) const { return _dot(i_dRegisterMarkSize, dpi); }
 qint32 XmlEdit::queryRegisterMarkLineWidthScan(qint32 dpi) const { return _dot(i_dRegisterMarkLineWidth, dpi); }
@@ -861,10 +835,6 @@ cmn::RectDouble XmlEdit::getRotatedTileImageRect(const QPoint& tile) const
     return getRotatedTileImageRect(tile.x() - 1, tile.y() - 1);
 }
 
-qint32 XmlEdit::queryTiling() const { return _flag(i_bTiling); }
-qint32 XmlEdit::queryTileScanDivision() const { return _int(i_nTileScanDivision); }
-qint32 XmlEdit::queryTileFeedDivision() const { return _int(i_nTileFeedDivision); }
-
 qint32 XmlEdit::queryTileScanPosition(qint32 column, qint32 row, qint32 dpi) const
 {
     QMutexLocker lock(&getLock());
@@ -950,10 +920,6 @@ qint32 XmlEdit::queryTileEdgeTop(qint32 row, qint32 dpi) const
     QMutexLocker lock(&getLock());
     return row == _int(i_nTileFeedDivision) - 1 ? _dot(i_dTileEdgeTop, dpi) : 0;
 }
-
-qint32 XmlEdit::queryTilePrintNumber() const { return _flag(i_bTilePrintNumber); }
-qint32 XmlEdit::queryTilePrintOverlapLine() const { return _flag(i_bTilePrintOverlapLine); }
-qint32 XmlEdit::queryTileFreeLocation() const { return _flag(i_bTileFreeLocation); }
 
 // ------------------------------------------------------------------ colour matching and sets
 
@@ -1042,8 +1008,6 @@ bool XmlEdit::isExistSpecialColorAdjustFile(const XmlPrint& print) const
     });
 }
 
-qint32 XmlEdit::queryColorMaching() const { return _flag(i_bColorMaching); }
-
 qint32 XmlEdit::queryIllustIntent() const
 {
     QMutexLocker lock(&getLock());
@@ -1068,12 +1032,6 @@ QString XmlEdit::queryCmykProfile() const
     return _bool(i_bCmykMatching) ? i_sCmykProfileName : QString();
 }
 
-qint32 XmlEdit::queryIllustSaveColor() const { return _int(i_nIllustSaveColor); }
-qint32 XmlEdit::queryImageSaveColor() const { return _int(i_nImageSaveColor); }
-qint32 XmlEdit::queryIllustSaveSecondaryColor() const { return _flag(i_bIllustSaveSecondaryColor); }
-qint32 XmlEdit::queryImageSaveSecondaryColor() const { return _flag(i_bImageSaveSecondaryColor); }
-qint32 XmlEdit::queryRenderingMode() const { return _int(i_nRenderingMode); }
-
 QString XmlEdit::queryColorAdjustFilePath(const QString& deviceProfileName) const
 {
     return _setPath(i_sColorAdjustFile, deviceProfileName, IfXmlStores::Set::COLOR_ADJUST, 0);
@@ -1095,21 +1053,6 @@ QString XmlEdit::querySpecialColorAdjustFilePath(qint32 specialColorsetCode) con
     return _setPath(i_sSpecialColorAdjustFile, QString(), IfXmlStores::Set::SPECIAL_COLOR_ADJUST, specialColorsetCode);
 }
 
-// ------------------------------------------------------------------ special-colour composition
-
-qint32 XmlEdit::queryAutoWhiteComposition() const { return _int(i_nAutoWhiteComposition); }
-qint32 XmlEdit::queryAutoWhiteCompositionOrder() const { return _int(i_nAutoWhiteCompositionOrder); }
-qint32 XmlEdit::queryAutoDischargeComposition() const { return _int(i_nAutoDischargeComposition); }
-qint32 XmlEdit::querySpecialInkEmphasis() const { return _flag(i_bSpecialInkEmphasis); }
-QList<qint32> XmlEdit::querySpecialInkEmphasisMaxDensity() const { return _plain(i_nSpecialInkEmphasisMaxDensity_a); }
-qint32 XmlEdit::querySpecialInkEmphasisCmykPoint() const { return _int(i_nSpecialInkEmphasisCmykPoint); }
-qint32 XmlEdit::querySpecialInkEmphasisRgbPoint() const { return _int(i_nSpecialInkEmphasisRgbPoint); }
-qint32 XmlEdit::querySpecialColorComposition() const { return _flag(i_bSpecialColorComposition); }
-qint32 XmlEdit::querySpecialColorCompositionArea() const { return _int(i_nSpecialColorCompositionArea); }
-qint32 XmlEdit::queryClearComposition() const { return _flag(i_bClearComposition); }
-qint32 XmlEdit::queryClearCompositionArea() const { return _int(i_nClearCompositionArea); }
-QList<qint32> XmlEdit::querySpecialColorCompositionDensity() const { return _plain(i_nSpecialColorCompositionDensity_a); }
-
 // ------------------------------------------------------------------ cut
 
 bool XmlEdit::isExistCutFile() const
@@ -1119,35 +1062,10 @@ bool XmlEdit::isExistCutFile() const
     });
 }
 
-qint32 XmlEdit::queryPrintCutline() const { return _flag(i_bPrintCutline); }
-
 QString XmlEdit::queryCutFilePath() const
 {
     return _setPath(i_sCutFile, QString(), IfXmlStores::Set::CUT, 0);
 }
-
-qint32 XmlEdit::queryCutDetectMark() const { return _int(i_nCutDetectMark); }
-qint32 XmlEdit::queryCutRepeatScanCounts() const { return _int(i_nCutRepeatScanCounts); }
-qint32 XmlEdit::queryCutRepeatFeedCounts() const { return _int(i_nCutRepeatFeedCounts); }
-qint32 XmlEdit::queryCutRepeatCounts() const { return _int(i_nCutRepeatCounts); }
-QList<qint32> XmlEdit::queryCutSearchPosition() const { return _plain(i_nCutSearchPosition_a); }
-qint32 XmlEdit::queryCutAutoCut() const { return _flag(i_bCutAutoCut); }
-double XmlEdit::queryCutMaxCutLen() const { return _dbl(i_dCutMaxCutLen); }
-qint32 XmlEdit::queryCutDetailCut() const { return _flag(i_bCutDetailCut); }
-qint32 XmlEdit::queryCutHeadWithdrawal() const { return _flag(i_bCutHeadWithdrawal); }
-qint32 XmlEdit::queryCutHeadWithdrawalScan() const { return _int(i_nCutHeadWithdrawalScan); }
-qint32 XmlEdit::queryCutHeadWithdrawalFeed() const { return _int(i_nCutHeadWithdrawalFeed); }
-double XmlEdit::queryCutHeadWithdrawalScanOffset() const { return _dbl(i_dCutHeadWithdrawalScanOffset); }
-double XmlEdit::queryCutHeadWithdrawalFeedOffset() const { return _dbl(i_dCutHeadWithdrawalFeedOffset); }
-qint32 XmlEdit::queryCutOrgRenewal() const { return _flag(i_bCutOrgRenewal); }
-qint32 XmlEdit::queryCutOuterFrameCut() const { return _flag(i_bCutOuterFrameCut); }
-QString XmlEdit::queryCutOuterFrameCutTool() const { return _held(i_sCutOuterFrameCutTool); }
-qint32 XmlEdit::queryCutOuterFrameCutSpeed() const { return _int(i_nCutOuterFrameCutSpeed); }
-qint32 XmlEdit::queryCutOuterFrameCutPress() const { return _int(i_nCutOuterFrameCutPress); }
-double XmlEdit::queryCutOuterFrameCutOffset() const { return _dbl(i_dCutOuterFrameCutOffset); }
-qint32 XmlEdit::queryCutSort() const { return _flag(i_bCutSort); }
-qint32 XmlEdit::queryCutSheetFeed() const { return _flag(i_bCutSheetFeed); }
-qint32 XmlEdit::queryCutApproximationType() const { return _int(i_nCutApproximationType); }
 
 // ------------------------------------------------------------------ job label
 

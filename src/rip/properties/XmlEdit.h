@@ -36,8 +36,8 @@ class XmlPrint;
 // the held objects themselves: a record or array taken from the document and changed in place
 // changes the document. copy() and copyForPrinterChange() share these objects with the target;
 // clone() gives the clone its own copies (the label lines excepted). The stored properties, their
-// members and their getX/setX accessors come from the field list in XmlEditFields.h, one row a
-// property.
+// members, their getX/setX accessors and their plain queryX callbacks come from the field list in
+// XmlEditFields.h, one row a property.
 //
 // Directions: scan runs across the media (x, width), feed along it (y, height). Trims, edges and
 // tile rectangles are measured in the output image (after mirror, rotation and scaling), x from
@@ -192,27 +192,18 @@ public:
     void setOrgImageTrimBottom(double mm);
     void setOrgImageTrimRight(double mm);
 
-    qint32 queryRotate() const;
-    qint32 queryMirror() const;
-    qint32 queryReverse() const;
-    qint32 queryScaling() const;
     qint32 queryScaleScan(qint32 dpi) const;
     qint32 queryScaleFeed(qint32 dpi) const;
     double queryScaleScanRatio() const;
     double queryScaleFeedRatio() const;
     // 1 when a trim is not 0.0 (-0.0 counts as 0.0, NaN as not 0.0).
     qint32 queryTriming() const;
-    // The kept rectangle from the bottom-right corner: right and bottom trim lines from their own
-    // sides; the left trim line from the right side, the top trim line from the bottom side.
-    qint32 queryTrimRight(qint32 dpi) const;
-    qint32 queryTrimBottom(qint32 dpi) const;
+    // The kept rectangle from the bottom-right corner: the right and bottom trim lines from their
+    // own sides (queryTrimRight, queryTrimBottom); the left trim line from the right side, the top
+    // trim line from the bottom side.
     qint32 queryTrimLeft(qint32 dpi) const;
     qint32 queryTrimTop(qint32 dpi) const;
     qint32 queryEdgeExtending() const;
-    qint32 queryEdgeTop(qint32 dpi) const;
-    qint32 queryEdgeLeft(qint32 dpi) const;
-    qint32 queryEdgeBottom(qint32 dpi) const;
-    qint32 queryEdgeRight(qint32 dpi) const;
 
     // --- register marks, copies, pages, panels and seals
     XMLEDIT_LAYOUT_FIELDS(XMLEDIT_DECLARE_ACCESSORS)
@@ -221,32 +212,8 @@ public:
     void initPaneling();
 
     qint32 queryDuplicate() const;
-    qint32 queryDuplicateScanCount() const;
-    qint32 queryDuplicateNest() const;
-    qint32 queryDuplicateIntervalWay() const;
-    qint32 queryDuplicateMarginScan(qint32 dpi) const;
-    qint32 queryDuplicateMarginFeed(qint32 dpi) const;
-    qint32 queryDuplicatePitchScan(qint32 dpi) const;
-    qint32 queryDuplicatePitchFeed(qint32 dpi) const;
-    qint32 queryPageNest() const;
-    qint32 queryPageScanCount() const;
-    qint32 queryPageMarginScan(qint32 dpi) const;
-    qint32 queryPageMarginFeed(qint32 dpi) const;
     // The paneling pattern code (4 for a seal sheet), not a switch.
     qint32 queryPaneling() const;
-    qint32 queryPanelSizeWay() const;
-    qint32 queryPanelScanSize(qint32 dpi) const;
-    qint32 queryPanelFeedSize(qint32 dpi) const;
-    qint32 queryPanelScanCounts() const;
-    qint32 queryPanelFeedCounts() const;
-    qint32 queryPanelOffsetChild() const;
-    qint32 queryPanelOffsetMother() const;
-    qint32 querySealCounts() const;
-    qint32 querySealScanCounts() const;
-    qint32 querySealMarginScan(qint32 dpi) const;
-    qint32 querySealMarginFeed(qint32 dpi) const;
-    qint32 querySealReferenceLine() const;
-    qint32 queryRegisterMarkShape() const;
     qint32 queryRegisterMarkSizeScan(qint32 dpi) const;
     qint32 queryRegisterMarkSizeFeed(qint32 dpi) const;
     qint32 queryRegisterMarkLineWidthScan(qint32 dpi) const;
@@ -296,9 +263,6 @@ public:
     cmn::RectDouble getRotatedTileImageRect(qint32 column, qint32 row) const;
     cmn::RectDouble getRotatedTileImageRect(const QPoint& tile) const;
 
-    qint32 queryTiling() const;
-    qint32 queryTileScanDivision() const;
-    qint32 queryTileFeedDivision() const;
     qint32 queryTileScanPosition(qint32 column, qint32 row, qint32 dpi) const;
     // getRotatedTileImageRect in dots, measured as the tile rectangle's queries measure.
     qint32 queryTileImageScanPosition(qint32 column, qint32 row, qint32 dpi) const;
@@ -326,9 +290,6 @@ public:
     // The bottom edge for row 0 and the top edge for the top row; 0 for every other row.
     qint32 queryTileEdgeBottom(qint32 row, qint32 dpi) const;
     qint32 queryTileEdgeTop(qint32 row, qint32 dpi) const;
-    qint32 queryTilePrintNumber() const;
-    qint32 queryTilePrintOverlapLine() const;
-    qint32 queryTileFreeLocation() const;
 
     // --- colour matching and adjustment sets
     XMLEDIT_COLOR_FIELDS(XMLEDIT_DECLARE_ACCESSORS)
@@ -350,18 +311,12 @@ public:
     // Also true when the print document has no special colour set.
     bool isExistSpecialColorAdjustFile(const XmlPrint& print) const;
 
-    qint32 queryColorMaching() const;
     // The intent when the object kind is matched by profile, otherwise 5 (gray balance).
     qint32 queryIllustIntent() const;
     qint32 queryImageIntent() const;
     // The profile name while its kind is matched, otherwise null.
     QString queryRgbProfile() const;
     QString queryCmykProfile() const;
-    qint32 queryIllustSaveColor() const;
-    qint32 queryImageSaveColor() const;
-    qint32 queryIllustSaveSecondaryColor() const;
-    qint32 queryImageSaveSecondaryColor() const;
-    qint32 queryRenderingMode() const;
     // Full paths of the sets' files (formed whether or not they exist); null for no set (an
     // empty name, special colour set code 0) and for a name that cannot be a file name.
     QString queryColorAdjustFilePath(const QString& deviceProfileName) const;
@@ -372,20 +327,6 @@ public:
     // --- special-colour composition
     XMLEDIT_SPECIAL_FIELDS(XMLEDIT_DECLARE_ACCESSORS)
 
-    qint32 queryAutoWhiteComposition() const;
-    qint32 queryAutoWhiteCompositionOrder() const;
-    qint32 queryAutoDischargeComposition() const;
-    qint32 querySpecialInkEmphasis() const;
-    // New plain arrays of the densities (empty while absent; an absent entry answers 0).
-    QList<qint32> querySpecialInkEmphasisMaxDensity() const;
-    qint32 querySpecialInkEmphasisCmykPoint() const;
-    qint32 querySpecialInkEmphasisRgbPoint() const;
-    qint32 querySpecialColorComposition() const;
-    qint32 querySpecialColorCompositionArea() const;
-    qint32 queryClearComposition() const;
-    qint32 queryClearCompositionArea() const;
-    QList<qint32> querySpecialColorCompositionDensity() const;
-
     // --- cut
     XMLEDIT_CUT_FIELDS(XMLEDIT_DECLARE_ACCESSORS)
 
@@ -393,32 +334,8 @@ public:
     // file name.
     bool isExistCutFile() const;
 
-    qint32 queryPrintCutline() const;
     // Full path of the cut-line set; null for an empty name or one that cannot be a file name.
     QString queryCutFilePath() const;
-    qint32 queryCutDetectMark() const;
-    qint32 queryCutRepeatScanCounts() const;
-    qint32 queryCutRepeatFeedCounts() const;
-    qint32 queryCutRepeatCounts() const;
-    // A new plain array of the two search positions.
-    QList<qint32> queryCutSearchPosition() const;
-    qint32 queryCutAutoCut() const;
-    double queryCutMaxCutLen() const;
-    qint32 queryCutDetailCut() const;
-    qint32 queryCutHeadWithdrawal() const;
-    qint32 queryCutHeadWithdrawalScan() const;
-    qint32 queryCutHeadWithdrawalFeed() const;
-    double queryCutHeadWithdrawalScanOffset() const;
-    double queryCutHeadWithdrawalFeedOffset() const;
-    qint32 queryCutOrgRenewal() const;
-    qint32 queryCutOuterFrameCut() const;
-    QString queryCutOuterFrameCutTool() const;
-    qint32 queryCutOuterFrameCutSpeed() const;
-    qint32 queryCutOuterFrameCutPress() const;
-    double queryCutOuterFrameCutOffset() const;
-    qint32 queryCutSort() const;
-    qint32 queryCutSheetFeed() const;
-    qint32 queryCutApproximationType() const;
 
     // --- job label
     XMLEDIT_LABEL_FIELDS(XMLEDIT_DECLARE_ACCESSORS)
