@@ -105,6 +105,15 @@ private:
     const XmlEdit& i_proto;
 };
 
+// The member itself, of the type that a query reads: a row whose query does not fit its type
+// does not compile (a converted copy would answer without the member's name for the log).
+template <class Expected, class M>
+const M& kept(const M& member)
+{
+    static_assert(std::is_same_v<Expected, M>, "the row's query does not fit its type");
+    return member;
+}
+
 // Equality of two stored values: doubles by their bits, the size and rectangle records by their
 // own equality (by number), lists element by element, texts exactly or ignoring case.
 bool sameValue(const XmlValue& a, const XmlValue& b, bool ignoreCase)
@@ -200,13 +209,16 @@ const XmlTable<XmlEdit>& XmlEdit::xmlTable()
     auto XmlEdit::get##Name() const -> Type { QMutexLocker l(&getLock()); return member; } \
     void XmlEdit::set##Name(const Type& v) { QMutexLocker l(&getLock()); member = v; }     \
     XMLEDIT_DEFINE_QUERY_##query(Type, Name, member)
-#define XMLEDIT_DEFINE_QUERY_INT(Type, Name, member) qint32 XmlEdit::query##Name() const { return _int(member); }
-#define XMLEDIT_DEFINE_QUERY_FLAG(Type, Name, member) qint32 XmlEdit::query##Name() const { return _flag(member); }
-#define XMLEDIT_DEFINE_QUERY_DBL(Type, Name, member) double XmlEdit::query##Name() const { return _dbl(member); }
+#define XMLEDIT_DEFINE_QUERY_INT(Type, Name, member) \
+    qint32 XmlEdit::query##Name() const { return _int(kept<OptInt>(member)); }
+#define XMLEDIT_DEFINE_QUERY_FLAG(Type, Name, member) \
+    qint32 XmlEdit::query##Name() const { return _flag(kept<OptBool>(member)); }
+#define XMLEDIT_DEFINE_QUERY_DBL(Type, Name, member) \
+    double XmlEdit::query##Name() const { return _dbl(kept<OptDouble>(member)); }
 #define XMLEDIT_DEFINE_QUERY_DOTS(Type, Name, member) \
-    qint32 XmlEdit::query##Name(qint32 dpi) const { return _dot(member, dpi); }
+    qint32 XmlEdit::query##Name(qint32 dpi) const { return _dot(kept<OptDouble>(member), dpi); }
 #define XMLEDIT_DEFINE_QUERY_ARRAY(Type, Name, member) \
-    QList<qint32> XmlEdit::query##Name() const { return _plain(member); }
+    QList<qint32> XmlEdit::query##Name() const { return _plain(kept<IntArrayRef>(member)); }
 #define XMLEDIT_DEFINE_QUERY_HELD(Type, Name, member) auto XmlEdit::query##Name() const -> Type { return _held(member); }
 #define XMLEDIT_DEFINE_QUERY_NONE(Type, Name, member)
 
