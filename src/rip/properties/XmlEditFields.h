@@ -1,11 +1,11 @@
 #pragma once
 
-// The stored properties of the edit document (XmlEdit, "EditParam.xml"), one row a property, in
-// the order the document stores them. XmlEdit.h declares each row's member and its getX/setX
-// accessors from these lists; XmlEdit.cpp defines the accessors and enters every row in the
-// property table, from which the XML reader and writer, the defaults, copy(), clone(),
-// copyForPrinterChange(), equals(), the staleness checks, the group copies and the group resets
-// all take their properties.
+// The stored properties of the edit document (XmlEdit, "EditParam.xml"), one row a property.
+// XmlEdit.h declares each row's member and its accessors (getX, setX and the plain queryX) from
+// these lists; XmlEdit.cpp defines the accessors and enters every row in the property table,
+// from which the XML reader and writer, the defaults, copy(), clone(), copyForPrinterChange(),
+// equals(), the staleness checks, the group copies and the group resets all take their
+// properties.
 //
 // The columns of a row X(Type, Name, member, key, query, flags, default):
 //   Type     the type the accessors take and hand out (one of XmlEdit's Opt.../...Ref types or
@@ -25,8 +25,8 @@
 //            defaults are evaluated in XmlEdit::xmlTable(), where `empty` is the empty, non-null
 //            text.
 //
-// The order of the rows is the order of the elements in the stored file: a new property goes
-// where it is to be stored, and a row never moves.
+// The rows stand in document order, the order in which equals() and the staleness checks walk
+// the properties (the stored file lists them by name, whatever the order of the rows).
 
 namespace rip::xmleditfield {
 
