@@ -21,27 +21,10 @@
 
 namespace rip {
 
-namespace {
+// The flags of the field list's rows.
+using namespace xmleditfield;
 
-// What the document does with a property besides storing it.
-enum : unsigned {
-    RIP = 1u << 0,              // a change makes the RIP data stale
-    TILE = 1u << 1,             // a change makes the tile files stale
-    RIP_ON_OFF = 1u << 2,       // the RIP data go stale only when the pattern is switched on or off
-    TILE_ON_TO_OFF = 1u << 3,   // the tile files go stale only when switched from on to off
-    PROFILE = 1u << 4,          // an input-profile name: compared by name, or by code without one
-    IGNORE_CASE = 1u << 5,      // compared without regard to case
-    NOT_COMPARED = 1u << 6,     // left out of equality
-    OWN = 1u << 7,              // the job's own geometry, kept by copyForPrinterChange
-    A_BASICS = 1u << 8,         // written by applyBasics
-    A_COLOR = 1u << 9,          // written by applyColorMatching
-    A_SPECIAL = 1u << 10,       // written by applySpecialColorAdjust
-    A_CUT = 1u << 11,           // written by applyCut
-    A_LABEL = 1u << 12,         // written by applyLabelPrint
-    PANELING = 1u << 13,        // reset by initPaneling
-    TILING = 1u << 14,          // reset by initTiling
-};
-constexpr unsigned BOTH = RIP | TILE;
+namespace {
 
 struct EditProperty {
     QString name;
@@ -68,29 +51,37 @@ const EditMeta& editMeta()
     return editMetaStore();
 }
 
+// A record or array held by reference (each document gets a default object of its own).
+template <class V> constexpr bool isHeld = false;
+template <class V> constexpr bool isHeld<std::shared_ptr<V>> = true;
+
+template <class V>
+std::function<std::shared_ptr<V>()> make(V v)
+{
+    return [v]() { return std::make_shared<V>(v); };
+}
+
 // Registers each property with the table and its flags with the walk.
 class EditTableBuilder {
 public:
     EditTableBuilder(XmlTable<XmlEdit>& t, const XmlEdit& prototype) : i_t(t), i_proto(prototype) {}
 
+    // A row of the field list: its default (none, or one value) as the property's type takes it.
     template <class V, class... D>
     void add(const char* name, V XmlEdit::*m, unsigned flags, D... defaultValue)
     {
-        i_t.field(_enter(name, m, flags), m, defaultValue...);
-    }
-    // A property held by reference: each document gets a default object of its own.
-    template <class V>
-    void addRef(const char* name, V XmlEdit::*m, unsigned flags, std::function<V()> makeDefault = {})
-    {
+        static_assert(sizeof...(D) <= 1, "one default at the most");
         const QString n = _enter(name, m, flags);
-        if (makeDefault) i_t.fieldWithDefault(n, m, std::move(makeDefault));
-        else i_t.field(n, m);
-    }
-    // A name that is joined to a folder as a file or folder name.
-    template <class... D>
-    void addName(const char* name, QString XmlEdit::*m, unsigned flags, D... defaultValue)
-    {
-        i_t.nameField(_enter(name, m, flags), m, defaultValue...);
+        if constexpr (isHeld<V>) {
+            if constexpr (sizeof...(D) == 0) i_t.field(n, m);
+            else i_t.fieldWithDefault(n, m, make(defaultValue...));
+        } else if constexpr (std::is_same_v<V, QString>) {
+            if (flags & FILE_NAME) i_t.nameField(n, m, defaultValue...);
+            else i_t.field(n, m, defaultValue...);
+        } else {
+            i_t.field(n, m, defaultValue...);
+        }
+        if (flags & CLONE_SHARES) i_t.sharedOnClone(n);
     }
     void partner(const char* property, const char* partnerProperty)
     {
@@ -114,10 +105,13 @@ private:
     const XmlEdit& i_proto;
 };
 
-template <class V>
-std::function<std::shared_ptr<V>()> make(V v)
+// The member itself, of the type that a query reads: a row whose query does not fit its type
+// does not compile (a converted copy would answer without the member's name for the log).
+template <class Expected, class M>
+const M& kept(const M& member)
 {
-    return [v]() { return std::make_shared<V>(v); };
+    static_assert(std::is_same_v<Expected, M>, "the row's query does not fit its type");
+    return member;
 }
 
 // Equality of two stored values: doubles by their bits, the size and rectangle records by their
@@ -199,160 +193,11 @@ const XmlTable<XmlEdit>& XmlEdit::xmlTable()
         using cmn::DimDouble;
         using cmn::RectDouble;
 
-        // Rotation, mirror, reverse and scale; trims and edges.
-        b.add("rotate", &XmlEdit::i_nRotate, BOTH | OWN | A_BASICS, qint32(IDX_ROTATE_0));
-        b.add("mirror", &XmlEdit::i_bMirror, BOTH | OWN | A_BASICS, false);
-        b.add("reverse", &XmlEdit::i_bReverse, RIP | OWN | A_BASICS, false);
-        b.add("scaling", &XmlEdit::i_bScaling, BOTH | OWN | A_BASICS, false);
-        b.add("scaleFixedRatio", &XmlEdit::i_bScaleFixedRatio, BOTH | OWN | A_BASICS, true);
-        b.addRef("scale", &XmlEdit::i_dmScale, BOTH | OWN, make(DimDouble(0.0, 0.0)));
-        b.addRef("scaleRatio", &XmlEdit::i_dmScaleRatio, BOTH | OWN | A_BASICS, make(DimDouble(100.0, 100.0)));
-        b.add("trimTop", &XmlEdit::i_dTrimTop, RIP | OWN, 0.0);
-        b.add("trimLeft", &XmlEdit::i_dTrimLeft, RIP | OWN, 0.0);
-        b.add("trimBottom", &XmlEdit::i_dTrimBottom, RIP | OWN, 0.0);
-        b.add("trimRight", &XmlEdit::i_dTrimRight, RIP | OWN, 0.0);
-        b.add("edgeTop", &XmlEdit::i_dEdgeTop, RIP | OWN, 0.0);
-        b.add("edgeLeft", &XmlEdit::i_dEdgeLeft, RIP | OWN, 0.0);
-        b.add("edgeBottom", &XmlEdit::i_dEdgeBottom, RIP | OWN, 0.0);
-        b.add("edgeRight", &XmlEdit::i_dEdgeRight, RIP | OWN, 0.0);
-        // Register marks, copies, pages, panels and seals.
-        b.add("registerMarkShape", &XmlEdit::i_nRegisterMarkShape, RIP, qint32(IDX_REG_MARK_SHAPE_OFF));
-        b.add("registerMarkSize", &XmlEdit::i_dRegisterMarkSize, RIP, 4.0);
-        b.add("registerMarkLineWidth", &XmlEdit::i_dRegisterMarkLineWidth, RIP, 0.3);
-        b.add("duplicateCount", &XmlEdit::i_nDuplicateCount, 0u, qint32(1));
-        b.add("duplicateScanCount", &XmlEdit::i_nDuplicateScanCount, 0u, qint32(1));
-        b.add("duplicateNest", &XmlEdit::i_bDuplicateNest, 0u, false);
-        b.add("duplicateIntervalWay", &XmlEdit::i_nDuplicateIntervalWay, 0u, qint32(IDX_DUP_WAY_MARGIN));
-        b.add("duplicateMarginScan", &XmlEdit::i_dDuplicateMarginScan, 0u, 0.0);
-        b.add("duplicateMarginFeed", &XmlEdit::i_dDuplicateMarginFeed, 0u, 0.0);
-        b.add("duplicatePitchScan", &XmlEdit::i_dDuplicatePitchScan, 0u, 0.0);
-        b.add("duplicatePitchFeed", &XmlEdit::i_dDuplicatePitchFeed, 0u, 0.0);
-        b.add("pageNest", &XmlEdit::i_bPageNest, 0u, false);
-        b.add("pageScanCount", &XmlEdit::i_nPageScanCount, 0u, qint32(1));
-        b.add("pageMarginScan", &XmlEdit::i_dPageMarginScan, 0u, 0.0);
-        b.add("pageMarginFeed", &XmlEdit::i_dPageMarginFeed, 0u, 0.0);
-        b.add("panelType", &XmlEdit::i_nPanelType, RIP_ON_OFF | PANELING, qint32(IDX_PANEL_OFF));
-        b.add("panelOffsetChild", &XmlEdit::i_nPanelOffsetChild, PANELING, qint32(1));
-        b.add("panelOffsetMother", &XmlEdit::i_nPanelOffsetMother, PANELING, qint32(2));
-        b.add("panelSizeWay", &XmlEdit::i_nPanelSizeWay, PANELING, qint32(IDX_PANEL_WAY_SIZE));
-        b.add("panelScanSize", &XmlEdit::i_dPanelScanSize, PANELING, 0.0);
-        b.add("panelFeedSize", &XmlEdit::i_dPanelFeedSize, PANELING, 0.0);
-        b.add("panelScanCounts", &XmlEdit::i_nPanelScanCounts, PANELING, qint32(1));
-        b.add("panelFeedCounts", &XmlEdit::i_nPanelFeedCounts, PANELING, qint32(1));
-        b.add("sealCounts", &XmlEdit::i_nSealCounts, PANELING, qint32(1));
-        b.add("sealScanCounts", &XmlEdit::i_nSealScanCounts, PANELING, qint32(1));
-        b.add("sealMarginScan", &XmlEdit::i_dSealMarginScan, PANELING, 0.0);
-        b.add("sealMarginFeed", &XmlEdit::i_dSealMarginFeed, PANELING, 0.0);
-        b.add("sealReferenceLine", &XmlEdit::i_bSealReferenceLine, PANELING, false);
-        // Tiling.
-        b.add("tiling", &XmlEdit::i_bTiling, TILE_ON_TO_OFF | TILING, false);
-        b.add("tileScanDivision", &XmlEdit::i_nTileScanDivision, TILE | TILING, qint32(0));
-        b.add("tileFeedDivision", &XmlEdit::i_nTileFeedDivision, TILE | TILING, qint32(0));
-        b.addRef("tileScanPositions", &XmlEdit::i_dTileScanPositions_a, TILE | TILING, make(DoubleArray(MAX_TILE_DIV)));
-        b.addRef("tileFeedPositions", &XmlEdit::i_dTileFeedPositions_a, TILE | TILING, make(DoubleArray(MAX_TILE_DIV)));
-        b.add("tilePrintOrder", &XmlEdit::i_nTilePrintOrder, TILING, qint32(IDX_TILE_PRINT_RB_LT));
-        b.addRef("tilePrintTile", &XmlEdit::i_ptTilePrintTile_v, TILING);
-        b.addRef("tileWorkSize", &XmlEdit::i_rcTileWorkSize, TILE | TILING, make(RectDouble(0.0, 0.0, 0.0, 0.0)));
-        b.add("tileScanInterval", &XmlEdit::i_dTileScanInterval, TILING, 0.0);
-        b.add("tileFeedInterval", &XmlEdit::i_dTileFeedInterval, TILING, 0.0);
-        b.add("tilePrintNumber", &XmlEdit::i_bTilePrintNumber, TILE | TILING, false);
-        b.add("tilePrintOverlapLine", &XmlEdit::i_bTilePrintOverlapLine, TILE | TILING, false);
-        b.add("tileOverlap", &XmlEdit::i_dTileOverlap, TILE | TILING, 0.0);
-        b.add("tileOverlapTop", &XmlEdit::i_bTileOverlapTop, TILE | TILING, false);
-        b.add("tileOverlapLeft", &XmlEdit::i_bTileOverlapLeft, TILE | TILING, false);
-        b.add("tileOverlapBottom", &XmlEdit::i_bTileOverlapBottom, TILE | TILING, false);
-        b.add("tileOverlapRight", &XmlEdit::i_bTileOverlapRight, TILE | TILING, false);
-        b.add("tileCornerFeedOut", &XmlEdit::i_dTileCornerFeedOut, TILE | TILING, 0.0);
-        b.add("tileCornerScanOut", &XmlEdit::i_dTileCornerScanOut, TILE | TILING, 0.0);
-        b.add("tileCornerFeedIn", &XmlEdit::i_dTileCornerFeedIn, TILE | TILING, 0.0);
-        b.add("tileCornerScanIn", &XmlEdit::i_dTileCornerScanIn, TILE | TILING, 0.0);
-        b.add("tileEdgeTop", &XmlEdit::i_dTileEdgeTop, TILE | TILING, 0.0);
-        b.add("tileEdgeLeft", &XmlEdit::i_dTileEdgeLeft, TILE | TILING, 0.0);
-        b.add("tileEdgeBottom", &XmlEdit::i_dTileEdgeBottom, TILE | TILING, 0.0);
-        b.add("tileEdgeRight", &XmlEdit::i_dTileEdgeRight, TILE | TILING, 0.0);
-        b.add("tileFreeLocation", &XmlEdit::i_bTileFreeLocation, TILING, false);
-        b.addRef("tileRotates", &XmlEdit::i_nTileRotates_a, TILE | TILING);
-        b.add("tileReverseEvenColumn", &XmlEdit::i_bTileReverseEvenColumn, TILE | TILING, false);
-        // Colour matching and the adjustment sets.
-        b.add("renderingMode", &XmlEdit::i_nRenderingMode, BOTH | A_COLOR, qint32(IDX_RENDERING_8BIT));
-        b.add("colorMaching", &XmlEdit::i_bColorMaching, BOTH | A_COLOR, true);
-        b.add("illustMatching", &XmlEdit::i_nIllustMatching, BOTH | A_COLOR, qint32(IDX_MCH_ICM));
-        b.add("imageMatching", &XmlEdit::i_nImageMatching, BOTH | A_COLOR, qint32(IDX_MCH_ICM));
-        b.add("illustIntent", &XmlEdit::i_nIllustIntent, BOTH | A_COLOR, qint32(IDX_INTNT_SATURATION));
-        b.add("imageIntent", &XmlEdit::i_nImageIntent, BOTH | A_COLOR, qint32(IDX_INTNT_PERCEPTUAL));
-        b.add("rgbMatching", &XmlEdit::i_bRgbMatching, BOTH | A_COLOR, true);
-        b.add("cmykMatching", &XmlEdit::i_bCmykMatching, BOTH | A_COLOR, true);
-        b.add("rgbProfileCode", &XmlEdit::i_nRgbProfileCode, NOT_COMPARED);
-        b.add("cmykProfileCode", &XmlEdit::i_nCmykProfileCode, NOT_COMPARED);
-        b.addName("rgbProfileName", &XmlEdit::i_sRgbProfileName, BOTH | PROFILE | IGNORE_CASE);
-        b.addName("cmykProfileName", &XmlEdit::i_sCmykProfileName, BOTH | PROFILE | IGNORE_CASE);
+#define XMLEDIT_ENTER(Type, Name, member, key, query, flags, ...) b.add(key, &XmlEdit::member, flags __VA_OPT__(, ) __VA_ARGS__);
+        XMLEDIT_FIELDS(XMLEDIT_ENTER)
+#undef XMLEDIT_ENTER
         b.partner("rgbProfileName", "rgbProfileCode");
         b.partner("cmykProfileName", "cmykProfileCode");
-        b.add("illustSaveColor", &XmlEdit::i_nIllustSaveColor, BOTH | A_COLOR, qint32(SAVE_OFF));
-        b.add("imageSaveColor", &XmlEdit::i_nImageSaveColor, BOTH | A_COLOR, qint32(SAVE_OFF));
-        b.add("illustSaveSecondaryColor", &XmlEdit::i_bIllustSaveSecondaryColor, BOTH | A_COLOR, false);
-        b.add("imageSaveSecondaryColor", &XmlEdit::i_bImageSaveSecondaryColor, BOTH | A_COLOR, false);
-        b.addName("colorAdjustFile", &XmlEdit::i_sColorAdjustFile, BOTH | IGNORE_CASE, empty);
-        b.addName("separationAdjustFile", &XmlEdit::i_sSeparationAdjustFile, BOTH | IGNORE_CASE, empty);
-        b.addName("colorReplaceFile", &XmlEdit::i_sColorReplaceFile, BOTH | IGNORE_CASE, empty);
-        b.addName("specialColorAdjustFile", &XmlEdit::i_sSpecialColorAdjustFile, BOTH | IGNORE_CASE, empty);
-        // Special-colour composition.
-        b.add("autoWhiteComposition", &XmlEdit::i_nAutoWhiteComposition, RIP, qint32(IDX_AUTO_WHITE_OFF));
-        b.add("autoWhiteCompositionOrder", &XmlEdit::i_nAutoWhiteCompositionOrder, RIP, qint32(IDX_COMPOSITE_WHITE_COLOR));
-        b.add("autoDischargeComposition", &XmlEdit::i_nAutoDischargeComposition, RIP, qint32(IDX_AUTO_DISCHARGE_OFF));
-        b.add("specialInkEmphasis", &XmlEdit::i_bSpecialInkEmphasis, RIP | A_SPECIAL, false);
-        b.addRef("specialInkEmphasisMaxDensity", &XmlEdit::i_nSpecialInkEmphasisMaxDensity_a, RIP | A_SPECIAL);
-        b.add("specialInkEmphasisCmykPoint", &XmlEdit::i_nSpecialInkEmphasisCmykPoint, RIP | A_SPECIAL, qint32(0));
-        b.add("specialInkEmphasisRgbPoint", &XmlEdit::i_nSpecialInkEmphasisRgbPoint, RIP | A_SPECIAL, qint32(255));
-        b.add("specialColorComposition", &XmlEdit::i_bSpecialColorComposition, RIP | A_SPECIAL, false);
-        b.add("specialColorCompositionArea", &XmlEdit::i_nSpecialColorCompositionArea, RIP | A_SPECIAL, qint32(IDX_AUTO_SPECIAL_WHOLE));
-        b.add("clearComposition", &XmlEdit::i_bClearComposition, RIP | A_SPECIAL, false);
-        b.add("clearCompositionArea", &XmlEdit::i_nClearCompositionArea, RIP | A_SPECIAL, qint32(IDX_AUTO_CLEAR_WHOLE));
-        b.addRef("specialColorCompositionDensity", &XmlEdit::i_nSpecialColorCompositionDensity_a, RIP | A_SPECIAL);
-        // Cut.
-        b.add("printCutline", &XmlEdit::i_bPrintCutline, BOTH | OWN | A_BASICS, false);
-        b.addName("cutFile", &XmlEdit::i_sCutFile, A_CUT, empty);
-        b.add("cutDetectMark", &XmlEdit::i_nCutDetectMark, A_CUT, CutLiteral::DETECT_MARK_OFF);
-        b.add("cutRepeatScanCounts", &XmlEdit::i_nCutRepeatScanCounts, A_CUT, qint32(1));
-        b.add("cutRepeatFeedCounts", &XmlEdit::i_nCutRepeatFeedCounts, A_CUT, qint32(1));
-        b.add("cutRepeatCounts", &XmlEdit::i_nCutRepeatCounts, A_CUT, qint32(1));
-        b.addRef("cutSearchPosition", &XmlEdit::i_nCutSearchPosition_a, A_CUT,
-                 make(IntArray{CutLiteral::SEARCH_POSITION_1, CutLiteral::SEARCH_POSITION_1}));
-        b.add("cutAutoCut", &XmlEdit::i_bCutAutoCut, A_CUT, false);
-        b.add("cutMaxCutLen", &XmlEdit::i_dCutMaxCutLen, A_CUT, 0.0);
-        b.add("cutDetailCut", &XmlEdit::i_bCutDetailCut, A_CUT, false);
-        b.add("cutHeadWithdrawal", &XmlEdit::i_bCutHeadWithdrawal, A_CUT, false);
-        b.add("cutHeadWithdrawalScan", &XmlEdit::i_nCutHeadWithdrawalScan, A_CUT, CutLiteral::HEAD_WITHDRAWAL_ORG);
-        b.add("cutHeadWithdrawalFeed", &XmlEdit::i_nCutHeadWithdrawalFeed, A_CUT, CutLiteral::HEAD_WITHDRAWAL_LEN);
-        b.add("cutHeadWithdrawalScanOffset", &XmlEdit::i_dCutHeadWithdrawalScanOffset, A_CUT, 0.0);
-        b.add("cutHeadWithdrawalFeedOffset", &XmlEdit::i_dCutHeadWithdrawalFeedOffset, A_CUT, 0.0);
-        b.add("cutOrgRenewal", &XmlEdit::i_bCutOrgRenewal, A_CUT, false);
-        b.add("cutOuterFrameCut", &XmlEdit::i_bCutOuterFrameCut, A_CUT, false);
-        b.add("cutOuterFrameCutTool", &XmlEdit::i_sCutOuterFrameCutTool, A_CUT, QString::fromLatin1(CutLiteral::TOOL_CMD_CUT1));
-        b.add("cutOuterFrameCutSpeed", &XmlEdit::i_nCutOuterFrameCutSpeed, A_CUT, qint32(30));
-        b.add("cutOuterFrameCutPress", &XmlEdit::i_nCutOuterFrameCutPress, A_CUT, qint32(100));
-        b.add("cutOuterFrameCutOffset", &XmlEdit::i_dCutOuterFrameCutOffset, A_CUT, 0.3);
-        b.add("cutSort", &XmlEdit::i_bCutSort, A_CUT, false);
-        b.add("cutSheetFeed", &XmlEdit::i_bCutSheetFeed, A_CUT, false);
-        b.add("cutApproximationType", &XmlEdit::i_nCutApproximationType, A_CUT, CutLiteral::APPROXIMATION_TYPE_LINE);
-        // Job label.
-        b.add("labelPrint", &XmlEdit::i_LabelPrint, BOTH | A_LABEL, false);
-        b.add("labelSize", &XmlEdit::i_LabelSize, BOTH | A_LABEL, IDX_SMALL);
-        b.add("printDate", &XmlEdit::i_PrintDate, BOTH | A_LABEL, false);
-        b.add("printFileName", &XmlEdit::i_PrintFileName, BOTH | A_LABEL, false);
-        b.add("imageEditParm", &XmlEdit::i_ImageEditParm, BOTH | A_LABEL, false);
-        b.add("printMode", &XmlEdit::i_PrintMode, BOTH | A_LABEL, false);
-        b.add("deviceAdjustParm", &XmlEdit::i_DeviceAdjustParm, BOTH | A_LABEL, false);
-        b.add("colorMatchingParm", &XmlEdit::i_ColorMachingParm, BOTH | A_LABEL, false);
-        b.add("colorAdjustName", &XmlEdit::i_ColorAdjustName, BOTH | A_LABEL, false);
-        b.add("colorReplaceName", &XmlEdit::i_ColorReplaceName, BOTH | A_LABEL, false);
-        b.add("specialColorName", &XmlEdit::i_SpecialColorName, BOTH | A_LABEL, false);
-        b.add("remark", &XmlEdit::i_Remark, BOTH | A_LABEL, false);
-        b.add("recital", &XmlEdit::i_Recital, BOTH | A_LABEL, empty);
-        b.add("printLabelStringLine", &XmlEdit::i_PrintLabelStringLine, 0u, qint32(0));
-        b.addRef("printLabelString", &XmlEdit::i_PrintLabelString_a, 0u, make(StringArray{empty}));
-        // The label lines are rebuilt before every RIP; a clone shares them.
-        t.sharedOnClone(QStringLiteral("printLabelString"));
         return t;
     }();
     return t;
@@ -360,154 +205,26 @@ const XmlTable<XmlEdit>& XmlEdit::xmlTable()
 
 // ------------------------------------------------------------------ accessors
 
-#define XMLEDIT_ACCESSORS(Type, Name, member)                                            \
+#define XMLEDIT_DEFINE_ACCESSORS(Type, Name, member, key, query, ...)                        \
     auto XmlEdit::get##Name() const -> Type { QMutexLocker l(&getLock()); return member; } \
-    void XmlEdit::set##Name(const Type& v) { QMutexLocker l(&getLock()); member = v; }
+    void XmlEdit::set##Name(const Type& v) { QMutexLocker l(&getLock()); member = v; }     \
+    XMLEDIT_DEFINE_QUERY_##query(Type, Name, member)
+#define XMLEDIT_DEFINE_QUERY_INT(Type, Name, member) \
+    qint32 XmlEdit::query##Name() const { return _int(kept<OptInt>(member)); }
+#define XMLEDIT_DEFINE_QUERY_FLAG(Type, Name, member) \
+    qint32 XmlEdit::query##Name() const { return _flag(kept<OptBool>(member)); }
+#define XMLEDIT_DEFINE_QUERY_DBL(Type, Name, member) \
+    double XmlEdit::query##Name() const { return _dbl(kept<OptDouble>(member)); }
+#define XMLEDIT_DEFINE_QUERY_DOTS(Type, Name, member) \
+    qint32 XmlEdit::query##Name(qint32 dpi) const { return _dot(kept<OptDouble>(member), dpi); }
+#define XMLEDIT_DEFINE_QUERY_ARRAY(Type, Name, member) \
+    QList<qint32> XmlEdit::query##Name() const { return _plain(kept<IntArrayRef>(member)); }
+#define XMLEDIT_DEFINE_QUERY_HELD(Type, Name, member) auto XmlEdit::query##Name() const -> Type { return _held(member); }
+#define XMLEDIT_DEFINE_QUERY_NONE(Type, Name, member)
 
-XMLEDIT_ACCESSORS(OptInt, Rotate, i_nRotate)
-XMLEDIT_ACCESSORS(OptBool, Mirror, i_bMirror)
-XMLEDIT_ACCESSORS(OptBool, Reverse, i_bReverse)
-XMLEDIT_ACCESSORS(OptBool, Scaling, i_bScaling)
-XMLEDIT_ACCESSORS(OptBool, ScaleFixedRatio, i_bScaleFixedRatio)
-XMLEDIT_ACCESSORS(DimRef, Scale, i_dmScale)
-XMLEDIT_ACCESSORS(DimRef, ScaleRatio, i_dmScaleRatio)
-XMLEDIT_ACCESSORS(OptDouble, TrimTop, i_dTrimTop)
-XMLEDIT_ACCESSORS(OptDouble, TrimLeft, i_dTrimLeft)
-XMLEDIT_ACCESSORS(OptDouble, TrimBottom, i_dTrimBottom)
-XMLEDIT_ACCESSORS(OptDouble, TrimRight, i_dTrimRight)
-XMLEDIT_ACCESSORS(OptDouble, EdgeTop, i_dEdgeTop)
-XMLEDIT_ACCESSORS(OptDouble, EdgeLeft, i_dEdgeLeft)
-XMLEDIT_ACCESSORS(OptDouble, EdgeBottom, i_dEdgeBottom)
-XMLEDIT_ACCESSORS(OptDouble, EdgeRight, i_dEdgeRight)
-XMLEDIT_ACCESSORS(OptInt, RegisterMarkShape, i_nRegisterMarkShape)
-XMLEDIT_ACCESSORS(OptDouble, RegisterMarkSize, i_dRegisterMarkSize)
-XMLEDIT_ACCESSORS(OptDouble, RegisterMarkLineWidth, i_dRegisterMarkLineWidth)
-XMLEDIT_ACCESSORS(OptInt, DuplicateCount, i_nDuplicateCount)
-XMLEDIT_ACCESSORS(OptInt, DuplicateScanCount, i_nDuplicateScanCount)
-XMLEDIT_ACCESSORS(OptBool, DuplicateNest, i_bDuplicateNest)
-XMLEDIT_ACCESSORS(OptInt, DuplicateIntervalWay, i_nDuplicateIntervalWay)
-XMLEDIT_ACCESSORS(OptDouble, DuplicateMarginScan, i_dDuplicateMarginScan)
-XMLEDIT_ACCESSORS(OptDouble, DuplicateMarginFeed, i_dDuplicateMarginFeed)
-XMLEDIT_ACCESSORS(OptDouble, DuplicatePitchScan, i_dDuplicatePitchScan)
-XMLEDIT_ACCESSORS(OptDouble, DuplicatePitchFeed, i_dDuplicatePitchFeed)
-XMLEDIT_ACCESSORS(OptBool, PageNest, i_bPageNest)
-XMLEDIT_ACCESSORS(OptInt, PageScanCount, i_nPageScanCount)
-XMLEDIT_ACCESSORS(OptDouble, PageMarginScan, i_dPageMarginScan)
-XMLEDIT_ACCESSORS(OptDouble, PageMarginFeed, i_dPageMarginFeed)
-XMLEDIT_ACCESSORS(OptInt, PanelType, i_nPanelType)
-XMLEDIT_ACCESSORS(OptInt, PanelOffsetChild, i_nPanelOffsetChild)
-XMLEDIT_ACCESSORS(OptInt, PanelOffsetMother, i_nPanelOffsetMother)
-XMLEDIT_ACCESSORS(OptInt, PanelSizeWay, i_nPanelSizeWay)
-XMLEDIT_ACCESSORS(OptDouble, PanelScanSize, i_dPanelScanSize)
-XMLEDIT_ACCESSORS(OptDouble, PanelFeedSize, i_dPanelFeedSize)
-XMLEDIT_ACCESSORS(OptInt, PanelScanCounts, i_nPanelScanCounts)
-XMLEDIT_ACCESSORS(OptInt, PanelFeedCounts, i_nPanelFeedCounts)
-XMLEDIT_ACCESSORS(OptInt, SealCounts, i_nSealCounts)
-XMLEDIT_ACCESSORS(OptInt, SealScanCounts, i_nSealScanCounts)
-XMLEDIT_ACCESSORS(OptDouble, SealMarginScan, i_dSealMarginScan)
-XMLEDIT_ACCESSORS(OptDouble, SealMarginFeed, i_dSealMarginFeed)
-XMLEDIT_ACCESSORS(OptBool, SealReferenceLine, i_bSealReferenceLine)
-XMLEDIT_ACCESSORS(OptBool, Tiling, i_bTiling)
-XMLEDIT_ACCESSORS(OptInt, TileScanDivision, i_nTileScanDivision)
-XMLEDIT_ACCESSORS(OptInt, TileFeedDivision, i_nTileFeedDivision)
-XMLEDIT_ACCESSORS(DoubleArrayRef, TileScanPositions, i_dTileScanPositions_a)
-XMLEDIT_ACCESSORS(DoubleArrayRef, TileFeedPositions, i_dTileFeedPositions_a)
-XMLEDIT_ACCESSORS(OptInt, TilePrintOrder, i_nTilePrintOrder)
-XMLEDIT_ACCESSORS(TileListRef, TilePrintTile, i_ptTilePrintTile_v)
-XMLEDIT_ACCESSORS(RectRef, TileWorkSize, i_rcTileWorkSize)
-XMLEDIT_ACCESSORS(OptDouble, TileScanInterval, i_dTileScanInterval)
-XMLEDIT_ACCESSORS(OptDouble, TileFeedInterval, i_dTileFeedInterval)
-XMLEDIT_ACCESSORS(OptBool, TilePrintNumber, i_bTilePrintNumber)
-XMLEDIT_ACCESSORS(OptBool, TilePrintOverlapLine, i_bTilePrintOverlapLine)
-XMLEDIT_ACCESSORS(OptDouble, TileOverlap, i_dTileOverlap)
-XMLEDIT_ACCESSORS(OptBool, TileOverlapTop, i_bTileOverlapTop)
-XMLEDIT_ACCESSORS(OptBool, TileOverlapLeft, i_bTileOverlapLeft)
-XMLEDIT_ACCESSORS(OptBool, TileOverlapBottom, i_bTileOverlapBottom)
-XMLEDIT_ACCESSORS(OptBool, TileOverlapRight, i_bTileOverlapRight)
-XMLEDIT_ACCESSORS(OptDouble, TileCornerFeedOut, i_dTileCornerFeedOut)
-XMLEDIT_ACCESSORS(OptDouble, TileCornerScanOut, i_dTileCornerScanOut)
-XMLEDIT_ACCESSORS(OptDouble, TileCornerFeedIn, i_dTileCornerFeedIn)
-XMLEDIT_ACCESSORS(OptDouble, TileCornerScanIn, i_dTileCornerScanIn)
-XMLEDIT_ACCESSORS(OptDouble, TileEdgeTop, i_dTileEdgeTop)
-XMLEDIT_ACCESSORS(OptDouble, TileEdgeLeft, i_dTileEdgeLeft)
-XMLEDIT_ACCESSORS(OptDouble, TileEdgeBottom, i_dTileEdgeBottom)
-XMLEDIT_ACCESSORS(OptDouble, TileEdgeRight, i_dTileEdgeRight)
-XMLEDIT_ACCESSORS(OptBool, TileFreeLocation, i_bTileFreeLocation)
-XMLEDIT_ACCESSORS(TileRotateTableRef, TileRotates, i_nTileRotates_a)
-XMLEDIT_ACCESSORS(OptBool, TileReverseEvenColumn, i_bTileReverseEvenColumn)
-XMLEDIT_ACCESSORS(OptInt, RenderingMode, i_nRenderingMode)
-XMLEDIT_ACCESSORS(OptBool, ColorMaching, i_bColorMaching)
-XMLEDIT_ACCESSORS(OptInt, IllustMatching, i_nIllustMatching)
-XMLEDIT_ACCESSORS(OptInt, ImageMatching, i_nImageMatching)
-XMLEDIT_ACCESSORS(OptInt, IllustIntent, i_nIllustIntent)
-XMLEDIT_ACCESSORS(OptInt, ImageIntent, i_nImageIntent)
-XMLEDIT_ACCESSORS(OptBool, RgbMatching, i_bRgbMatching)
-XMLEDIT_ACCESSORS(OptBool, CmykMatching, i_bCmykMatching)
-XMLEDIT_ACCESSORS(OptInt, RgbProfileCode, i_nRgbProfileCode)
-XMLEDIT_ACCESSORS(OptInt, CmykProfileCode, i_nCmykProfileCode)
-XMLEDIT_ACCESSORS(QString, RgbProfileName, i_sRgbProfileName)
-XMLEDIT_ACCESSORS(QString, CmykProfileName, i_sCmykProfileName)
-XMLEDIT_ACCESSORS(OptInt, IllustSaveColor, i_nIllustSaveColor)
-XMLEDIT_ACCESSORS(OptInt, ImageSaveColor, i_nImageSaveColor)
-XMLEDIT_ACCESSORS(OptBool, IllustSaveSecondaryColor, i_bIllustSaveSecondaryColor)
-XMLEDIT_ACCESSORS(OptBool, ImageSaveSecondaryColor, i_bImageSaveSecondaryColor)
-XMLEDIT_ACCESSORS(QString, ColorAdjustFile, i_sColorAdjustFile)
-XMLEDIT_ACCESSORS(QString, SeparationAdjustFile, i_sSeparationAdjustFile)
-XMLEDIT_ACCESSORS(QString, ColorReplaceFile, i_sColorReplaceFile)
-XMLEDIT_ACCESSORS(QString, SpecialColorAdjustFile, i_sSpecialColorAdjustFile)
-XMLEDIT_ACCESSORS(OptInt, AutoWhiteComposition, i_nAutoWhiteComposition)
-XMLEDIT_ACCESSORS(OptInt, AutoWhiteCompositionOrder, i_nAutoWhiteCompositionOrder)
-XMLEDIT_ACCESSORS(OptInt, AutoDischargeComposition, i_nAutoDischargeComposition)
-XMLEDIT_ACCESSORS(OptBool, SpecialInkEmphasis, i_bSpecialInkEmphasis)
-XMLEDIT_ACCESSORS(IntArrayRef, SpecialInkEmphasisMaxDensity, i_nSpecialInkEmphasisMaxDensity_a)
-XMLEDIT_ACCESSORS(OptInt, SpecialInkEmphasisCmykPoint, i_nSpecialInkEmphasisCmykPoint)
-XMLEDIT_ACCESSORS(OptInt, SpecialInkEmphasisRgbPoint, i_nSpecialInkEmphasisRgbPoint)
-XMLEDIT_ACCESSORS(OptBool, SpecialColorComposition, i_bSpecialColorComposition)
-XMLEDIT_ACCESSORS(OptInt, SpecialColorCompositionArea, i_nSpecialColorCompositionArea)
-XMLEDIT_ACCESSORS(OptBool, ClearComposition, i_bClearComposition)
-XMLEDIT_ACCESSORS(OptInt, ClearCompositionArea, i_nClearCompositionArea)
-XMLEDIT_ACCESSORS(IntArrayRef, SpecialColorCompositionDensity, i_nSpecialColorCompositionDensity_a)
-XMLEDIT_ACCESSORS(OptBool, PrintCutline, i_bPrintCutline)
-XMLEDIT_ACCESSORS(QString, CutFile, i_sCutFile)
-XMLEDIT_ACCESSORS(OptInt, CutDetectMark, i_nCutDetectMark)
-XMLEDIT_ACCESSORS(OptInt, CutRepeatScanCounts, i_nCutRepeatScanCounts)
-XMLEDIT_ACCESSORS(OptInt, CutRepeatFeedCounts, i_nCutRepeatFeedCounts)
-XMLEDIT_ACCESSORS(OptInt, CutRepeatCounts, i_nCutRepeatCounts)
-XMLEDIT_ACCESSORS(IntArrayRef, CutSearchPosition, i_nCutSearchPosition_a)
-XMLEDIT_ACCESSORS(OptBool, CutAutoCut, i_bCutAutoCut)
-XMLEDIT_ACCESSORS(OptDouble, CutMaxCutLen, i_dCutMaxCutLen)
-XMLEDIT_ACCESSORS(OptBool, CutDetailCut, i_bCutDetailCut)
-XMLEDIT_ACCESSORS(OptBool, CutHeadWithdrawal, i_bCutHeadWithdrawal)
-XMLEDIT_ACCESSORS(OptInt, CutHeadWithdrawalScan, i_nCutHeadWithdrawalScan)
-XMLEDIT_ACCESSORS(OptInt, CutHeadWithdrawalFeed, i_nCutHeadWithdrawalFeed)
-XMLEDIT_ACCESSORS(OptDouble, CutHeadWithdrawalScanOffset, i_dCutHeadWithdrawalScanOffset)
-XMLEDIT_ACCESSORS(OptDouble, CutHeadWithdrawalFeedOffset, i_dCutHeadWithdrawalFeedOffset)
-XMLEDIT_ACCESSORS(OptBool, CutOrgRenewal, i_bCutOrgRenewal)
-XMLEDIT_ACCESSORS(OptBool, CutOuterFrameCut, i_bCutOuterFrameCut)
-XMLEDIT_ACCESSORS(QString, CutOuterFrameCutTool, i_sCutOuterFrameCutTool)
-XMLEDIT_ACCESSORS(OptInt, CutOuterFrameCutSpeed, i_nCutOuterFrameCutSpeed)
-XMLEDIT_ACCESSORS(OptInt, CutOuterFrameCutPress, i_nCutOuterFrameCutPress)
-XMLEDIT_ACCESSORS(OptDouble, CutOuterFrameCutOffset, i_dCutOuterFrameCutOffset)
-XMLEDIT_ACCESSORS(OptBool, CutSort, i_bCutSort)
-XMLEDIT_ACCESSORS(OptBool, CutSheetFeed, i_bCutSheetFeed)
-XMLEDIT_ACCESSORS(OptInt, CutApproximationType, i_nCutApproximationType)
-XMLEDIT_ACCESSORS(OptBool, LabelPrint, i_LabelPrint)
-XMLEDIT_ACCESSORS(OptDouble, LabelSize, i_LabelSize)
-XMLEDIT_ACCESSORS(OptBool, PrintDate, i_PrintDate)
-XMLEDIT_ACCESSORS(OptBool, PrintFileName, i_PrintFileName)
-XMLEDIT_ACCESSORS(OptBool, ImageEditParm, i_ImageEditParm)
-XMLEDIT_ACCESSORS(OptBool, PrintMode, i_PrintMode)
-XMLEDIT_ACCESSORS(OptBool, DeviceAdjustParm, i_DeviceAdjustParm)
-XMLEDIT_ACCESSORS(OptBool, ColorMatchingParm, i_ColorMachingParm)
-XMLEDIT_ACCESSORS(OptBool, ColorAdjustName, i_ColorAdjustName)
-XMLEDIT_ACCESSORS(OptBool, ColorReplaceName, i_ColorReplaceName)
-XMLEDIT_ACCESSORS(OptBool, SpecialColorName, i_SpecialColorName)
-XMLEDIT_ACCESSORS(OptBool, Remark, i_Remark)
-XMLEDIT_ACCESSORS(QString, Recital, i_Recital)
-XMLEDIT_ACCESSORS(OptInt, PrintLabelStringLine, i_PrintLabelStringLine)
-XMLEDIT_ACCESSORS(StringArrayRef, PrintLabelString, i_PrintLabelString_a)
+XMLEDIT_FIELDS(XMLEDIT_DEFINE_ACCESSORS)
 
-#undef XMLEDIT_ACCESSORS
+#undef XMLEDIT_DEFINE_ACCESSORS
 
 void XmlEdit::setRgbProfile(const OptInt& code, const QString& name)
 {
@@ -890,10 +607,6 @@ void XmlEdit::setOrgImageTrimLeft(double mm) { _setOrgImageTrim(LEFT, mm); }
 void XmlEdit::setOrgImageTrimBottom(double mm) { _setOrgImageTrim(BOTTOM, mm); }
 void XmlEdit::setOrgImageTrimRight(double mm) { _setOrgImageTrim(RIGHT, mm); }
 
-qint32 XmlEdit::queryRotate() const { return _int(i_nRotate); }
-qint32 XmlEdit::queryMirror() const { return _flag(i_bMirror); }
-qint32 XmlEdit::queryReverse() const { return _flag(i_bReverse); }
-qint32 XmlEdit::queryScaling() const { return _flag(i_bScaling); }
 qint32 XmlEdit::queryScaleScan(qint32 dpi) const { return cmn::SizeCalc::dot(_dim(i_dmScale).getWidth(), double(dpi)); }
 qint32 XmlEdit::queryScaleFeed(qint32 dpi) const { return cmn::SizeCalc::dot(_dim(i_dmScale).getHeight(), double(dpi)); }
 double XmlEdit::queryScaleScanRatio() const { return _dim(i_dmScaleRatio).getWidth(); }
@@ -912,9 +625,6 @@ qint32 XmlEdit::queryTriming() const
     return _anyNonZero({&i_dTrimTop, &i_dTrimLeft, &i_dTrimBottom, &i_dTrimRight});
 }
 
-qint32 XmlEdit::queryTrimRight(qint32 dpi) const { return _dot(i_dTrimRight, dpi); }
-qint32 XmlEdit::queryTrimBottom(qint32 dpi) const { return _dot(i_dTrimBottom, dpi); }
-
 qint32 XmlEdit::queryTrimLeft(qint32 dpi) const
 {
     QMutexLocker lock(&getLock());
@@ -932,11 +642,6 @@ qint32 XmlEdit::queryEdgeExtending() const
     return _anyNonZero({&i_dEdgeTop, &i_dEdgeLeft, &i_dEdgeBottom, &i_dEdgeRight});
 }
 
-qint32 XmlEdit::queryEdgeTop(qint32 dpi) const { return _dot(i_dEdgeTop, dpi); }
-qint32 XmlEdit::queryEdgeLeft(qint32 dpi) const { return _dot(i_dEdgeLeft, dpi); }
-qint32 XmlEdit::queryEdgeBottom(qint32 dpi) const { return _dot(i_dEdgeBottom, dpi); }
-qint32 XmlEdit::queryEdgeRight(qint32 dpi) const { return _dot(i_dEdgeRight, dpi); }
-
 // ------------------------------------------------------------------ copies, pages, panels, marks
 
 void XmlEdit::_initPaneling()
@@ -950,31 +655,7 @@ void XmlEdit::initPaneling()
 }
 
 qint32 XmlEdit::queryDuplicate() const { return _int(i_nDuplicateCount); }
-qint32 XmlEdit::queryDuplicateScanCount() const { return _int(i_nDuplicateScanCount); }
-qint32 XmlEdit::queryDuplicateNest() const { return _flag(i_bDuplicateNest); }
-qint32 XmlEdit::queryDuplicateIntervalWay() const { return _int(i_nDuplicateIntervalWay); }
-qint32 XmlEdit::queryDuplicateMarginScan(qint32 dpi) const { return _dot(i_dDuplicateMarginScan, dpi); }
-qint32 XmlEdit::queryDuplicateMarginFeed(qint32 dpi) const { return _dot(i_dDuplicateMarginFeed, dpi); }
-qint32 XmlEdit::queryDuplicatePitchScan(qint32 dpi) const { return _dot(i_dDuplicatePitchScan, dpi); }
-qint32 XmlEdit::queryDuplicatePitchFeed(qint32 dpi) const { return _dot(i_dDuplicatePitchFeed, dpi); }
-qint32 XmlEdit::queryPageNest() const { return _flag(i_bPageNest); }
-qint32 XmlEdit::queryPageScanCount() const { return _int(i_nPageScanCount); }
-qint32 XmlEdit::queryPageMarginScan(qint32 dpi) const { return _dot(i_dPageMarginScan, dpi); }
-qint32 XmlEdit::queryPageMarginFeed(qint32 dpi) const { return _dot(i_dPageMarginFeed, dpi); }
 qint32 XmlEdit::queryPaneling() const { return _int(i_nPanelType); }
-qint32 XmlEdit::queryPanelSizeWay() const { return _int(i_nPanelSizeWay); }
-qint32 XmlEdit::queryPanelScanSize(qint32 dpi) const { return _dot(i_dPanelScanSize, dpi); }
-qint32 XmlEdit::queryPanelFeedSize(qint32 dpi) const { return _dot(i_dPanelFeedSize, dpi); }
-qint32 XmlEdit::queryPanelScanCounts() const { return _int(i_nPanelScanCounts); }
-qint32 XmlEdit::queryPanelFeedCounts() const { return _int(i_nPanelFeedCounts); }
-qint32 XmlEdit::queryPanelOffsetChild() const { return _int(i_nPanelOffsetChild); }
-qint32 XmlEdit::queryPanelOffsetMother() const { return _int(i_nPanelOffsetMother); }
-qint32 XmlEdit::querySealCounts() const { return _int(i_nSealCounts); }
-qint32 XmlEdit::querySealScanCounts() const { return _int(i_nSealScanCounts); }
-qint32 XmlEdit::querySealMarginScan(qint32 dpi) const { return _dot(i_dSealMarginScan, dpi); }
-qint32 XmlEdit::querySealMarginFeed(qint32 dpi) const { return _dot(i_dSealMarginFeed, dpi); }
-qint32 XmlEdit::querySealReferenceLine() const { return _flag(i_bSealReferenceLine); }
-qint32 XmlEdit::queryRegisterMarkShape() const { return _int(i_nRegisterMarkShape); }
 qint32 XmlEdit::queryRegisterMarkSizeScan(qint32 dpi) const { return _dot(i_dRegisterMarkSize, dpi); }
 qint32 XmlEdit::queryRegisterMarkSizeFeed(qint32 dpi) const { return _dot(i_dRegisterMarkSize, dpi); }
 qint32 XmlEdit::queryRegisterMarkLineWidthScan(qint32 dpi) const { return _dot(i_dRegisterMarkLineWidth, dpi); }
@@ -1166,10 +847,6 @@ cmn::RectDouble XmlEdit::getRotatedTileImageRect(const QPoint& tile) const
     return getRotatedTileImageRect(tile.x() - 1, tile.y() - 1);
 }
 
-qint32 XmlEdit::queryTiling() const { return _flag(i_bTiling); }
-qint32 XmlEdit::queryTileScanDivision() const { return _int(i_nTileScanDivision); }
-qint32 XmlEdit::queryTileFeedDivision() const { return _int(i_nTileFeedDivision); }
-
 qint32 XmlEdit::queryTileScanPosition(qint32 column, qint32 row, qint32 dpi) const
 {
     QMutexLocker lock(&getLock());
@@ -1255,10 +932,6 @@ qint32 XmlEdit::queryTileEdgeTop(qint32 row, qint32 dpi) const
     QMutexLocker lock(&getLock());
     return row == _int(i_nTileFeedDivision) - 1 ? _dot(i_dTileEdgeTop, dpi) : 0;
 }
-
-qint32 XmlEdit::queryTilePrintNumber() const { return _flag(i_bTilePrintNumber); }
-qint32 XmlEdit::queryTilePrintOverlapLine() const { return _flag(i_bTilePrintOverlapLine); }
-qint32 XmlEdit::queryTileFreeLocation() const { return _flag(i_bTileFreeLocation); }
 
 // ------------------------------------------------------------------ colour matching and sets
 
@@ -1347,8 +1020,6 @@ bool XmlEdit::isExistSpecialColorAdjustFile(const XmlPrint& print) const
     });
 }
 
-qint32 XmlEdit::queryColorMaching() const { return _flag(i_bColorMaching); }
-
 qint32 XmlEdit::queryIllustIntent() const
 {
     QMutexLocker lock(&getLock());
@@ -1373,12 +1044,6 @@ QString XmlEdit::queryCmykProfile() const
     return _bool(i_bCmykMatching) ? i_sCmykProfileName : QString();
 }
 
-qint32 XmlEdit::queryIllustSaveColor() const { return _int(i_nIllustSaveColor); }
-qint32 XmlEdit::queryImageSaveColor() const { return _int(i_nImageSaveColor); }
-qint32 XmlEdit::queryIllustSaveSecondaryColor() const { return _flag(i_bIllustSaveSecondaryColor); }
-qint32 XmlEdit::queryImageSaveSecondaryColor() const { return _flag(i_bImageSaveSecondaryColor); }
-qint32 XmlEdit::queryRenderingMode() const { return _int(i_nRenderingMode); }
-
 QString XmlEdit::queryColorAdjustFilePath(const QString& deviceProfileName) const
 {
     return _setPath(i_sColorAdjustFile, deviceProfileName, IfXmlStores::Set::COLOR_ADJUST, 0);
@@ -1400,21 +1065,6 @@ QString XmlEdit::querySpecialColorAdjustFilePath(qint32 specialColorsetCode) con
     return _setPath(i_sSpecialColorAdjustFile, QString(), IfXmlStores::Set::SPECIAL_COLOR_ADJUST, specialColorsetCode);
 }
 
-// ------------------------------------------------------------------ special-colour composition
-
-qint32 XmlEdit::queryAutoWhiteComposition() const { return _int(i_nAutoWhiteComposition); }
-qint32 XmlEdit::queryAutoWhiteCompositionOrder() const { return _int(i_nAutoWhiteCompositionOrder); }
-qint32 XmlEdit::queryAutoDischargeComposition() const { return _int(i_nAutoDischargeComposition); }
-qint32 XmlEdit::querySpecialInkEmphasis() const { return _flag(i_bSpecialInkEmphasis); }
-QList<qint32> XmlEdit::querySpecialInkEmphasisMaxDensity() const { return _plain(i_nSpecialInkEmphasisMaxDensity_a); }
-qint32 XmlEdit::querySpecialInkEmphasisCmykPoint() const { return _int(i_nSpecialInkEmphasisCmykPoint); }
-qint32 XmlEdit::querySpecialInkEmphasisRgbPoint() const { return _int(i_nSpecialInkEmphasisRgbPoint); }
-qint32 XmlEdit::querySpecialColorComposition() const { return _flag(i_bSpecialColorComposition); }
-qint32 XmlEdit::querySpecialColorCompositionArea() const { return _int(i_nSpecialColorCompositionArea); }
-qint32 XmlEdit::queryClearComposition() const { return _flag(i_bClearComposition); }
-qint32 XmlEdit::queryClearCompositionArea() const { return _int(i_nClearCompositionArea); }
-QList<qint32> XmlEdit::querySpecialColorCompositionDensity() const { return _plain(i_nSpecialColorCompositionDensity_a); }
-
 // ------------------------------------------------------------------ cut
 
 bool XmlEdit::isExistCutFile() const
@@ -1424,35 +1074,10 @@ bool XmlEdit::isExistCutFile() const
     });
 }
 
-qint32 XmlEdit::queryPrintCutline() const { return _flag(i_bPrintCutline); }
-
 QString XmlEdit::queryCutFilePath() const
 {
     return _setPath(i_sCutFile, QString(), IfXmlStores::Set::CUT, 0);
 }
-
-qint32 XmlEdit::queryCutDetectMark() const { return _int(i_nCutDetectMark); }
-qint32 XmlEdit::queryCutRepeatScanCounts() const { return _int(i_nCutRepeatScanCounts); }
-qint32 XmlEdit::queryCutRepeatFeedCounts() const { return _int(i_nCutRepeatFeedCounts); }
-qint32 XmlEdit::queryCutRepeatCounts() const { return _int(i_nCutRepeatCounts); }
-QList<qint32> XmlEdit::queryCutSearchPosition() const { return _plain(i_nCutSearchPosition_a); }
-qint32 XmlEdit::queryCutAutoCut() const { return _flag(i_bCutAutoCut); }
-double XmlEdit::queryCutMaxCutLen() const { return _dbl(i_dCutMaxCutLen); }
-qint32 XmlEdit::queryCutDetailCut() const { return _flag(i_bCutDetailCut); }
-qint32 XmlEdit::queryCutHeadWithdrawal() const { return _flag(i_bCutHeadWithdrawal); }
-qint32 XmlEdit::queryCutHeadWithdrawalScan() const { return _int(i_nCutHeadWithdrawalScan); }
-qint32 XmlEdit::queryCutHeadWithdrawalFeed() const { return _int(i_nCutHeadWithdrawalFeed); }
-double XmlEdit::queryCutHeadWithdrawalScanOffset() const { return _dbl(i_dCutHeadWithdrawalScanOffset); }
-double XmlEdit::queryCutHeadWithdrawalFeedOffset() const { return _dbl(i_dCutHeadWithdrawalFeedOffset); }
-qint32 XmlEdit::queryCutOrgRenewal() const { return _flag(i_bCutOrgRenewal); }
-qint32 XmlEdit::queryCutOuterFrameCut() const { return _flag(i_bCutOuterFrameCut); }
-QString XmlEdit::queryCutOuterFrameCutTool() const { return _held(i_sCutOuterFrameCutTool); }
-qint32 XmlEdit::queryCutOuterFrameCutSpeed() const { return _int(i_nCutOuterFrameCutSpeed); }
-qint32 XmlEdit::queryCutOuterFrameCutPress() const { return _int(i_nCutOuterFrameCutPress); }
-double XmlEdit::queryCutOuterFrameCutOffset() const { return _dbl(i_dCutOuterFrameCutOffset); }
-qint32 XmlEdit::queryCutSort() const { return _flag(i_bCutSort); }
-qint32 XmlEdit::queryCutSheetFeed() const { return _flag(i_bCutSheetFeed); }
-qint32 XmlEdit::queryCutApproximationType() const { return _int(i_nCutApproximationType); }
 
 // ------------------------------------------------------------------ job label
 

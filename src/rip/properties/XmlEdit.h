@@ -4,6 +4,7 @@
 #include "cmn/math/RectDouble.h"
 #include "rip/properties/AbPrnDependXmlProperty.h"
 #include "rip/properties/IfProfileCodeConverter.h"
+#include "rip/properties/XmlEditFields.h"
 #include "rip/properties/XmlStores.h"
 
 #include <QList>
@@ -34,7 +35,9 @@ class XmlPrint;
 // Every property may be absent (a fresh document holds none); the accessors hand out and keep
 // the held objects themselves: a record or array taken from the document and changed in place
 // changes the document. copy() and copyForPrinterChange() share these objects with the target;
-// clone() gives the clone its own copies (the label lines excepted).
+// clone() gives the clone its own copies (the label lines excepted). The stored properties, their
+// members, their getX/setX accessors and their plain queryX callbacks come from the field list in
+// XmlEditFields.h, one row a property.
 //
 // Directions: scan runs across the media (x, width), feed along it (y, height). Trims, edges and
 // tile rectangles are measured in the output image (after mirror, rotation and scaling), x from
@@ -159,36 +162,7 @@ public:
     void applyLabelPrint(XmlEdit& target) const;
 
     // --- rotation, mirror, reverse, scale, trims and edges
-    OptInt getRotate() const;
-    OptBool getMirror() const;
-    OptBool getReverse() const;
-    OptBool getScaling() const;
-    OptBool getScaleFixedRatio() const;
-    DimRef getScale() const;
-    DimRef getScaleRatio() const;
-    OptDouble getTrimTop() const;
-    OptDouble getTrimLeft() const;
-    OptDouble getTrimBottom() const;
-    OptDouble getTrimRight() const;
-    OptDouble getEdgeTop() const;
-    OptDouble getEdgeLeft() const;
-    OptDouble getEdgeBottom() const;
-    OptDouble getEdgeRight() const;
-    void setRotate(const OptInt& v);
-    void setMirror(const OptBool& v);
-    void setReverse(const OptBool& v);
-    void setScaling(const OptBool& v);
-    void setScaleFixedRatio(const OptBool& v);
-    void setScale(const DimRef& v);
-    void setScaleRatio(const DimRef& v);
-    void setTrimTop(const OptDouble& v);
-    void setTrimLeft(const OptDouble& v);
-    void setTrimBottom(const OptDouble& v);
-    void setTrimRight(const OptDouble& v);
-    void setEdgeTop(const OptDouble& v);
-    void setEdgeLeft(const OptDouble& v);
-    void setEdgeBottom(const OptDouble& v);
-    void setEdgeRight(const OptDouble& v);
+    XMLEDIT_GEOMETRY_FIELDS(XMLEDIT_DECLARE_ACCESSORS)
 
     // Trimmed size: scale minus the two trims of the direction; extended: plus the two edges.
     double calcTrimedScanMm() const;
@@ -218,178 +192,35 @@ public:
     void setOrgImageTrimBottom(double mm);
     void setOrgImageTrimRight(double mm);
 
-    qint32 queryRotate() const;
-    qint32 queryMirror() const;
-    qint32 queryReverse() const;
-    qint32 queryScaling() const;
     qint32 queryScaleScan(qint32 dpi) const;
     qint32 queryScaleFeed(qint32 dpi) const;
     double queryScaleScanRatio() const;
     double queryScaleFeedRatio() const;
     // 1 when a trim is not 0.0 (-0.0 counts as 0.0, NaN as not 0.0).
     qint32 queryTriming() const;
-    // The kept rectangle from the bottom-right corner: right and bottom trim lines from their own
-    // sides; the left trim line from the right side, the top trim line from the bottom side.
-    qint32 queryTrimRight(qint32 dpi) const;
-    qint32 queryTrimBottom(qint32 dpi) const;
+    // The kept rectangle from the bottom-right corner: the right and bottom trim lines from their
+    // own sides (queryTrimRight, queryTrimBottom); the left trim line from the right side, the top
+    // trim line from the bottom side.
     qint32 queryTrimLeft(qint32 dpi) const;
     qint32 queryTrimTop(qint32 dpi) const;
     qint32 queryEdgeExtending() const;
-    qint32 queryEdgeTop(qint32 dpi) const;
-    qint32 queryEdgeLeft(qint32 dpi) const;
-    qint32 queryEdgeBottom(qint32 dpi) const;
-    qint32 queryEdgeRight(qint32 dpi) const;
 
     // --- register marks, copies, pages, panels and seals
-    OptInt getRegisterMarkShape() const;
-    OptDouble getRegisterMarkSize() const;
-    OptDouble getRegisterMarkLineWidth() const;
-    OptInt getDuplicateCount() const;
-    OptInt getDuplicateScanCount() const;
-    OptBool getDuplicateNest() const;
-    OptInt getDuplicateIntervalWay() const;
-    OptDouble getDuplicateMarginScan() const;
-    OptDouble getDuplicateMarginFeed() const;
-    OptDouble getDuplicatePitchScan() const;
-    OptDouble getDuplicatePitchFeed() const;
-    OptBool getPageNest() const;
-    OptInt getPageScanCount() const;
-    OptDouble getPageMarginScan() const;
-    OptDouble getPageMarginFeed() const;
-    OptInt getPanelType() const;
-    OptInt getPanelOffsetChild() const;
-    OptInt getPanelOffsetMother() const;
-    OptInt getPanelSizeWay() const;
-    OptDouble getPanelScanSize() const;
-    OptDouble getPanelFeedSize() const;
-    OptInt getPanelScanCounts() const;
-    OptInt getPanelFeedCounts() const;
-    OptInt getSealCounts() const;
-    OptInt getSealScanCounts() const;
-    OptDouble getSealMarginScan() const;
-    OptDouble getSealMarginFeed() const;
-    OptBool getSealReferenceLine() const;
-    void setRegisterMarkShape(const OptInt& v);
-    void setRegisterMarkSize(const OptDouble& v);
-    void setRegisterMarkLineWidth(const OptDouble& v);
-    void setDuplicateCount(const OptInt& v);
-    void setDuplicateScanCount(const OptInt& v);
-    void setDuplicateNest(const OptBool& v);
-    void setDuplicateIntervalWay(const OptInt& v);
-    void setDuplicateMarginScan(const OptDouble& v);
-    void setDuplicateMarginFeed(const OptDouble& v);
-    void setDuplicatePitchScan(const OptDouble& v);
-    void setDuplicatePitchFeed(const OptDouble& v);
-    void setPageNest(const OptBool& v);
-    void setPageScanCount(const OptInt& v);
-    void setPageMarginScan(const OptDouble& v);
-    void setPageMarginFeed(const OptDouble& v);
-    void setPanelType(const OptInt& v);
-    void setPanelOffsetChild(const OptInt& v);
-    void setPanelOffsetMother(const OptInt& v);
-    void setPanelSizeWay(const OptInt& v);
-    void setPanelScanSize(const OptDouble& v);
-    void setPanelFeedSize(const OptDouble& v);
-    void setPanelScanCounts(const OptInt& v);
-    void setPanelFeedCounts(const OptInt& v);
-    void setSealCounts(const OptInt& v);
-    void setSealScanCounts(const OptInt& v);
-    void setSealMarginScan(const OptDouble& v);
-    void setSealMarginFeed(const OptDouble& v);
-    void setSealReferenceLine(const OptBool& v);
+    XMLEDIT_LAYOUT_FIELDS(XMLEDIT_DECLARE_ACCESSORS)
 
     // Every paneling and seal property back to its default (paneling off).
     void initPaneling();
 
     qint32 queryDuplicate() const;
-    qint32 queryDuplicateScanCount() const;
-    qint32 queryDuplicateNest() const;
-    qint32 queryDuplicateIntervalWay() const;
-    qint32 queryDuplicateMarginScan(qint32 dpi) const;
-    qint32 queryDuplicateMarginFeed(qint32 dpi) const;
-    qint32 queryDuplicatePitchScan(qint32 dpi) const;
-    qint32 queryDuplicatePitchFeed(qint32 dpi) const;
-    qint32 queryPageNest() const;
-    qint32 queryPageScanCount() const;
-    qint32 queryPageMarginScan(qint32 dpi) const;
-    qint32 queryPageMarginFeed(qint32 dpi) const;
     // The paneling pattern code (4 for a seal sheet), not a switch.
     qint32 queryPaneling() const;
-    qint32 queryPanelSizeWay() const;
-    qint32 queryPanelScanSize(qint32 dpi) const;
-    qint32 queryPanelFeedSize(qint32 dpi) const;
-    qint32 queryPanelScanCounts() const;
-    qint32 queryPanelFeedCounts() const;
-    qint32 queryPanelOffsetChild() const;
-    qint32 queryPanelOffsetMother() const;
-    qint32 querySealCounts() const;
-    qint32 querySealScanCounts() const;
-    qint32 querySealMarginScan(qint32 dpi) const;
-    qint32 querySealMarginFeed(qint32 dpi) const;
-    qint32 querySealReferenceLine() const;
-    qint32 queryRegisterMarkShape() const;
     qint32 queryRegisterMarkSizeScan(qint32 dpi) const;
     qint32 queryRegisterMarkSizeFeed(qint32 dpi) const;
     qint32 queryRegisterMarkLineWidthScan(qint32 dpi) const;
     qint32 queryRegisterMarkLineWidthFeed(qint32 dpi) const;
 
     // --- tiling
-    OptBool getTiling() const;
-    OptInt getTileScanDivision() const;
-    OptInt getTileFeedDivision() const;
-    DoubleArrayRef getTileScanPositions() const;
-    DoubleArrayRef getTileFeedPositions() const;
-    OptInt getTilePrintOrder() const;
-    TileListRef getTilePrintTile() const;
-    RectRef getTileWorkSize() const;
-    OptDouble getTileScanInterval() const;
-    OptDouble getTileFeedInterval() const;
-    OptBool getTilePrintNumber() const;
-    OptBool getTilePrintOverlapLine() const;
-    OptDouble getTileOverlap() const;
-    OptBool getTileOverlapTop() const;
-    OptBool getTileOverlapLeft() const;
-    OptBool getTileOverlapBottom() const;
-    OptBool getTileOverlapRight() const;
-    OptDouble getTileCornerFeedOut() const;
-    OptDouble getTileCornerScanOut() const;
-    OptDouble getTileCornerFeedIn() const;
-    OptDouble getTileCornerScanIn() const;
-    OptDouble getTileEdgeTop() const;
-    OptDouble getTileEdgeLeft() const;
-    OptDouble getTileEdgeBottom() const;
-    OptDouble getTileEdgeRight() const;
-    OptBool getTileFreeLocation() const;
-    TileRotateTableRef getTileRotates() const;
-    OptBool getTileReverseEvenColumn() const;
-    void setTiling(const OptBool& v);
-    void setTileScanDivision(const OptInt& v);
-    void setTileFeedDivision(const OptInt& v);
-    void setTileScanPositions(const DoubleArrayRef& v);
-    void setTileFeedPositions(const DoubleArrayRef& v);
-    void setTilePrintOrder(const OptInt& v);
-    void setTilePrintTile(const TileListRef& v);
-    void setTileWorkSize(const RectRef& v);
-    void setTileScanInterval(const OptDouble& v);
-    void setTileFeedInterval(const OptDouble& v);
-    void setTilePrintNumber(const OptBool& v);
-    void setTilePrintOverlapLine(const OptBool& v);
-    void setTileOverlap(const OptDouble& v);
-    void setTileOverlapTop(const OptBool& v);
-    void setTileOverlapLeft(const OptBool& v);
-    void setTileOverlapBottom(const OptBool& v);
-    void setTileOverlapRight(const OptBool& v);
-    void setTileCornerFeedOut(const OptDouble& v);
-    void setTileCornerScanOut(const OptDouble& v);
-    void setTileCornerFeedIn(const OptDouble& v);
-    void setTileCornerScanIn(const OptDouble& v);
-    void setTileEdgeTop(const OptDouble& v);
-    void setTileEdgeLeft(const OptDouble& v);
-    void setTileEdgeBottom(const OptDouble& v);
-    void setTileEdgeRight(const OptDouble& v);
-    void setTileFreeLocation(const OptBool& v);
-    void setTileRotates(const TileRotateTableRef& v);
-    void setTileReverseEvenColumn(const OptBool& v);
+    XMLEDIT_TILING_FIELDS(XMLEDIT_DECLARE_ACCESSORS)
 
     // Every tiling property back to its default; the print list and the rotation table absent.
     void initTiling();
@@ -432,9 +263,6 @@ public:
     cmn::RectDouble getRotatedTileImageRect(qint32 column, qint32 row) const;
     cmn::RectDouble getRotatedTileImageRect(const QPoint& tile) const;
 
-    qint32 queryTiling() const;
-    qint32 queryTileScanDivision() const;
-    qint32 queryTileFeedDivision() const;
     qint32 queryTileScanPosition(qint32 column, qint32 row, qint32 dpi) const;
     // getRotatedTileImageRect in dots, measured as the tile rectangle's queries measure.
     qint32 queryTileImageScanPosition(qint32 column, qint32 row, qint32 dpi) const;
@@ -462,51 +290,9 @@ public:
     // The bottom edge for row 0 and the top edge for the top row; 0 for every other row.
     qint32 queryTileEdgeBottom(qint32 row, qint32 dpi) const;
     qint32 queryTileEdgeTop(qint32 row, qint32 dpi) const;
-    qint32 queryTilePrintNumber() const;
-    qint32 queryTilePrintOverlapLine() const;
-    qint32 queryTileFreeLocation() const;
 
     // --- colour matching and adjustment sets
-    OptInt getRenderingMode() const;
-    OptBool getColorMaching() const;
-    OptInt getIllustMatching() const;
-    OptInt getImageMatching() const;
-    OptInt getIllustIntent() const;
-    OptInt getImageIntent() const;
-    OptBool getRgbMatching() const;
-    OptBool getCmykMatching() const;
-    OptInt getRgbProfileCode() const;
-    OptInt getCmykProfileCode() const;
-    QString getRgbProfileName() const;
-    QString getCmykProfileName() const;
-    OptInt getIllustSaveColor() const;
-    OptInt getImageSaveColor() const;
-    OptBool getIllustSaveSecondaryColor() const;
-    OptBool getImageSaveSecondaryColor() const;
-    QString getColorAdjustFile() const;
-    QString getSeparationAdjustFile() const;
-    QString getColorReplaceFile() const;
-    QString getSpecialColorAdjustFile() const;
-    void setRenderingMode(const OptInt& v);
-    void setColorMaching(const OptBool& v);
-    void setIllustMatching(const OptInt& v);
-    void setImageMatching(const OptInt& v);
-    void setIllustIntent(const OptInt& v);
-    void setImageIntent(const OptInt& v);
-    void setRgbMatching(const OptBool& v);
-    void setCmykMatching(const OptBool& v);
-    void setRgbProfileCode(const OptInt& v);
-    void setCmykProfileCode(const OptInt& v);
-    void setRgbProfileName(const QString& v);
-    void setCmykProfileName(const QString& v);
-    void setIllustSaveColor(const OptInt& v);
-    void setImageSaveColor(const OptInt& v);
-    void setIllustSaveSecondaryColor(const OptBool& v);
-    void setImageSaveSecondaryColor(const OptBool& v);
-    void setColorAdjustFile(const QString& v);
-    void setSeparationAdjustFile(const QString& v);
-    void setColorReplaceFile(const QString& v);
-    void setSpecialColorAdjustFile(const QString& v);
+    XMLEDIT_COLOR_FIELDS(XMLEDIT_DECLARE_ACCESSORS)
     // Code and name of an input profile together.
     void setRgbProfile(const OptInt& code, const QString& name);
     void setCmykProfile(const OptInt& code, const QString& name);
@@ -525,18 +311,12 @@ public:
     // Also true when the print document has no special colour set.
     bool isExistSpecialColorAdjustFile(const XmlPrint& print) const;
 
-    qint32 queryColorMaching() const;
     // The intent when the object kind is matched by profile, otherwise 5 (gray balance).
     qint32 queryIllustIntent() const;
     qint32 queryImageIntent() const;
     // The profile name while its kind is matched, otherwise null.
     QString queryRgbProfile() const;
     QString queryCmykProfile() const;
-    qint32 queryIllustSaveColor() const;
-    qint32 queryImageSaveColor() const;
-    qint32 queryIllustSaveSecondaryColor() const;
-    qint32 queryImageSaveSecondaryColor() const;
-    qint32 queryRenderingMode() const;
     // Full paths of the sets' files (formed whether or not they exist); null for no set (an
     // empty name, special colour set code 0) and for a name that cannot be a file name.
     QString queryColorAdjustFilePath(const QString& deviceProfileName) const;
@@ -545,157 +325,20 @@ public:
     QString querySpecialColorAdjustFilePath(qint32 specialColorsetCode) const;
 
     // --- special-colour composition
-    OptInt getAutoWhiteComposition() const;
-    OptInt getAutoWhiteCompositionOrder() const;
-    OptInt getAutoDischargeComposition() const;
-    OptBool getSpecialInkEmphasis() const;
-    IntArrayRef getSpecialInkEmphasisMaxDensity() const;
-    OptInt getSpecialInkEmphasisCmykPoint() const;
-    OptInt getSpecialInkEmphasisRgbPoint() const;
-    OptBool getSpecialColorComposition() const;
-    OptInt getSpecialColorCompositionArea() const;
-    OptBool getClearComposition() const;
-    OptInt getClearCompositionArea() const;
-    IntArrayRef getSpecialColorCompositionDensity() const;
-    void setAutoWhiteComposition(const OptInt& v);
-    void setAutoWhiteCompositionOrder(const OptInt& v);
-    void setAutoDischargeComposition(const OptInt& v);
-    void setSpecialInkEmphasis(const OptBool& v);
-    void setSpecialInkEmphasisMaxDensity(const IntArrayRef& v);
-    void setSpecialInkEmphasisCmykPoint(const OptInt& v);
-    void setSpecialInkEmphasisRgbPoint(const OptInt& v);
-    void setSpecialColorComposition(const OptBool& v);
-    void setSpecialColorCompositionArea(const OptInt& v);
-    void setClearComposition(const OptBool& v);
-    void setClearCompositionArea(const OptInt& v);
-    void setSpecialColorCompositionDensity(const IntArrayRef& v);
-
-    qint32 queryAutoWhiteComposition() const;
-    qint32 queryAutoWhiteCompositionOrder() const;
-    qint32 queryAutoDischargeComposition() const;
-    qint32 querySpecialInkEmphasis() const;
-    // New plain arrays of the densities (empty while absent; an absent entry answers 0).
-    QList<qint32> querySpecialInkEmphasisMaxDensity() const;
-    qint32 querySpecialInkEmphasisCmykPoint() const;
-    qint32 querySpecialInkEmphasisRgbPoint() const;
-    qint32 querySpecialColorComposition() const;
-    qint32 querySpecialColorCompositionArea() const;
-    qint32 queryClearComposition() const;
-    qint32 queryClearCompositionArea() const;
-    QList<qint32> querySpecialColorCompositionDensity() const;
+    XMLEDIT_SPECIAL_FIELDS(XMLEDIT_DECLARE_ACCESSORS)
 
     // --- cut
-    OptBool getPrintCutline() const;
-    QString getCutFile() const;
-    OptInt getCutDetectMark() const;
-    OptInt getCutRepeatScanCounts() const;
-    OptInt getCutRepeatFeedCounts() const;
-    OptInt getCutRepeatCounts() const;
-    IntArrayRef getCutSearchPosition() const;
-    OptBool getCutAutoCut() const;
-    OptDouble getCutMaxCutLen() const;
-    OptBool getCutDetailCut() const;
-    OptBool getCutHeadWithdrawal() const;
-    OptInt getCutHeadWithdrawalScan() const;
-    OptInt getCutHeadWithdrawalFeed() const;
-    OptDouble getCutHeadWithdrawalScanOffset() const;
-    OptDouble getCutHeadWithdrawalFeedOffset() const;
-    OptBool getCutOrgRenewal() const;
-    OptBool getCutOuterFrameCut() const;
-    QString getCutOuterFrameCutTool() const;
-    OptInt getCutOuterFrameCutSpeed() const;
-    OptInt getCutOuterFrameCutPress() const;
-    OptDouble getCutOuterFrameCutOffset() const;
-    OptBool getCutSort() const;
-    OptBool getCutSheetFeed() const;
-    OptInt getCutApproximationType() const;
-    void setPrintCutline(const OptBool& v);
-    void setCutFile(const QString& v);
-    void setCutDetectMark(const OptInt& v);
-    void setCutRepeatScanCounts(const OptInt& v);
-    void setCutRepeatFeedCounts(const OptInt& v);
-    void setCutRepeatCounts(const OptInt& v);
-    void setCutSearchPosition(const IntArrayRef& v);
-    void setCutAutoCut(const OptBool& v);
-    void setCutMaxCutLen(const OptDouble& v);
-    void setCutDetailCut(const OptBool& v);
-    void setCutHeadWithdrawal(const OptBool& v);
-    void setCutHeadWithdrawalScan(const OptInt& v);
-    void setCutHeadWithdrawalFeed(const OptInt& v);
-    void setCutHeadWithdrawalScanOffset(const OptDouble& v);
-    void setCutHeadWithdrawalFeedOffset(const OptDouble& v);
-    void setCutOrgRenewal(const OptBool& v);
-    void setCutOuterFrameCut(const OptBool& v);
-    void setCutOuterFrameCutTool(const QString& v);
-    void setCutOuterFrameCutSpeed(const OptInt& v);
-    void setCutOuterFrameCutPress(const OptInt& v);
-    void setCutOuterFrameCutOffset(const OptDouble& v);
-    void setCutSort(const OptBool& v);
-    void setCutSheetFeed(const OptBool& v);
-    void setCutApproximationType(const OptInt& v);
+    XMLEDIT_CUT_FIELDS(XMLEDIT_DECLARE_ACCESSORS)
 
     // The cut-line set can be found; true for an empty name, false for a name that cannot be a
     // file name.
     bool isExistCutFile() const;
 
-    qint32 queryPrintCutline() const;
     // Full path of the cut-line set; null for an empty name or one that cannot be a file name.
     QString queryCutFilePath() const;
-    qint32 queryCutDetectMark() const;
-    qint32 queryCutRepeatScanCounts() const;
-    qint32 queryCutRepeatFeedCounts() const;
-    qint32 queryCutRepeatCounts() const;
-    // A new plain array of the two search positions.
-    QList<qint32> queryCutSearchPosition() const;
-    qint32 queryCutAutoCut() const;
-    double queryCutMaxCutLen() const;
-    qint32 queryCutDetailCut() const;
-    qint32 queryCutHeadWithdrawal() const;
-    qint32 queryCutHeadWithdrawalScan() const;
-    qint32 queryCutHeadWithdrawalFeed() const;
-    double queryCutHeadWithdrawalScanOffset() const;
-    double queryCutHeadWithdrawalFeedOffset() const;
-    qint32 queryCutOrgRenewal() const;
-    qint32 queryCutOuterFrameCut() const;
-    QString queryCutOuterFrameCutTool() const;
-    qint32 queryCutOuterFrameCutSpeed() const;
-    qint32 queryCutOuterFrameCutPress() const;
-    double queryCutOuterFrameCutOffset() const;
-    qint32 queryCutSort() const;
-    qint32 queryCutSheetFeed() const;
-    qint32 queryCutApproximationType() const;
 
     // --- job label
-    OptBool getLabelPrint() const;
-    OptDouble getLabelSize() const;
-    OptBool getPrintDate() const;
-    OptBool getPrintFileName() const;
-    OptBool getImageEditParm() const;
-    OptBool getPrintMode() const;
-    OptBool getDeviceAdjustParm() const;
-    OptBool getColorMatchingParm() const;
-    OptBool getColorAdjustName() const;
-    OptBool getColorReplaceName() const;
-    OptBool getSpecialColorName() const;
-    OptBool getRemark() const;
-    QString getRecital() const;
-    OptInt getPrintLabelStringLine() const;
-    StringArrayRef getPrintLabelString() const;
-    void setLabelPrint(const OptBool& v);
-    void setLabelSize(const OptDouble& v);
-    void setPrintDate(const OptBool& v);
-    void setPrintFileName(const OptBool& v);
-    void setImageEditParm(const OptBool& v);
-    void setPrintMode(const OptBool& v);
-    void setDeviceAdjustParm(const OptBool& v);
-    void setColorMatchingParm(const OptBool& v);
-    void setColorAdjustName(const OptBool& v);
-    void setColorReplaceName(const OptBool& v);
-    void setSpecialColorName(const OptBool& v);
-    void setRemark(const OptBool& v);
-    void setRecital(const QString& v);
-    void setPrintLabelStringLine(const OptInt& v);
-    void setPrintLabelString(const StringArrayRef& v);
+    XMLEDIT_LABEL_FIELDS(XMLEDIT_DECLARE_ACCESSORS)
 
     // Builds the label lines from this document's label settings, the layout's print document,
     // the job folder and the job's printer, stores them and their count and has dir save the
@@ -795,156 +438,8 @@ private:
     double _turnedCorner(qint32 rotation, const OptDouble& own, const OptDouble& other) const;
 
     mutable QSet<QString> i_sAbsentLogged;   // properties whose absence was logged
-
-    // Rotation, mirror, reverse and scale; trims and edges.
-    OptInt i_nRotate;
-    OptBool i_bMirror;
-    OptBool i_bReverse;
-    OptBool i_bScaling;
-    OptBool i_bScaleFixedRatio;
-    DimRef i_dmScale;
-    DimRef i_dmScaleRatio;
-    OptDouble i_dTrimTop;
-    OptDouble i_dTrimLeft;
-    OptDouble i_dTrimBottom;
-    OptDouble i_dTrimRight;
-    OptDouble i_dEdgeTop;
-    OptDouble i_dEdgeLeft;
-    OptDouble i_dEdgeBottom;
-    OptDouble i_dEdgeRight;
-    // Register marks, copies, pages, panels and seals.
-    OptInt i_nRegisterMarkShape;
-    OptDouble i_dRegisterMarkSize;
-    OptDouble i_dRegisterMarkLineWidth;
-    OptInt i_nDuplicateCount;
-    OptInt i_nDuplicateScanCount;
-    OptBool i_bDuplicateNest;
-    OptInt i_nDuplicateIntervalWay;
-    OptDouble i_dDuplicateMarginScan;
-    OptDouble i_dDuplicateMarginFeed;
-    OptDouble i_dDuplicatePitchScan;
-    OptDouble i_dDuplicatePitchFeed;
-    OptBool i_bPageNest;
-    OptInt i_nPageScanCount;
-    OptDouble i_dPageMarginScan;
-    OptDouble i_dPageMarginFeed;
-    OptInt i_nPanelType;
-    OptInt i_nPanelOffsetChild;
-    OptInt i_nPanelOffsetMother;
-    OptInt i_nPanelSizeWay;
-    OptDouble i_dPanelScanSize;
-    OptDouble i_dPanelFeedSize;
-    OptInt i_nPanelScanCounts;
-    OptInt i_nPanelFeedCounts;
-    OptInt i_nSealCounts;
-    OptInt i_nSealScanCounts;
-    OptDouble i_dSealMarginScan;
-    OptDouble i_dSealMarginFeed;
-    OptBool i_bSealReferenceLine;
-    // Tiling.
-    OptBool i_bTiling;
-    OptInt i_nTileScanDivision;
-    OptInt i_nTileFeedDivision;
-    DoubleArrayRef i_dTileScanPositions_a;
-    DoubleArrayRef i_dTileFeedPositions_a;
-    OptInt i_nTilePrintOrder;
-    TileListRef i_ptTilePrintTile_v;
-    RectRef i_rcTileWorkSize;
-    OptDouble i_dTileScanInterval;
-    OptDouble i_dTileFeedInterval;
-    OptBool i_bTilePrintNumber;
-    OptBool i_bTilePrintOverlapLine;
-    OptDouble i_dTileOverlap;
-    OptBool i_bTileOverlapTop;
-    OptBool i_bTileOverlapLeft;
-    OptBool i_bTileOverlapBottom;
-    OptBool i_bTileOverlapRight;
-    OptDouble i_dTileCornerFeedOut;
-    OptDouble i_dTileCornerScanOut;
-    OptDouble i_dTileCornerFeedIn;
-    OptDouble i_dTileCornerScanIn;
-    OptDouble i_dTileEdgeTop;
-    OptDouble i_dTileEdgeLeft;
-    OptDouble i_dTileEdgeBottom;
-    OptDouble i_dTileEdgeRight;
-    OptBool i_bTileFreeLocation;
-    TileRotateTableRef i_nTileRotates_a;
-    OptBool i_bTileReverseEvenColumn;
-    // Colour matching and adjustment sets.
-    OptInt i_nRenderingMode;
-    OptBool i_bColorMaching;
-    OptInt i_nIllustMatching;
-    OptInt i_nImageMatching;
-    OptInt i_nIllustIntent;
-    OptInt i_nImageIntent;
-    OptBool i_bRgbMatching;
-    OptBool i_bCmykMatching;
-    OptInt i_nRgbProfileCode;
-    OptInt i_nCmykProfileCode;
-    QString i_sRgbProfileName;
-    QString i_sCmykProfileName;
-    OptInt i_nIllustSaveColor;
-    OptInt i_nImageSaveColor;
-    OptBool i_bIllustSaveSecondaryColor;
-    OptBool i_bImageSaveSecondaryColor;
-    QString i_sColorAdjustFile;
-    QString i_sSeparationAdjustFile;
-    QString i_sColorReplaceFile;
-    QString i_sSpecialColorAdjustFile;
-    // Special-colour composition.
-    OptInt i_nAutoWhiteComposition;
-    OptInt i_nAutoWhiteCompositionOrder;
-    OptInt i_nAutoDischargeComposition;
-    OptBool i_bSpecialInkEmphasis;
-    IntArrayRef i_nSpecialInkEmphasisMaxDensity_a;
-    OptInt i_nSpecialInkEmphasisCmykPoint;
-    OptInt i_nSpecialInkEmphasisRgbPoint;
-    OptBool i_bSpecialColorComposition;
-    OptInt i_nSpecialColorCompositionArea;
-    OptBool i_bClearComposition;
-    OptInt i_nClearCompositionArea;
-    IntArrayRef i_nSpecialColorCompositionDensity_a;
-    // Cut.
-    OptBool i_bPrintCutline;
-    QString i_sCutFile;
-    OptInt i_nCutDetectMark;
-    OptInt i_nCutRepeatScanCounts;
-    OptInt i_nCutRepeatFeedCounts;
-    OptInt i_nCutRepeatCounts;
-    IntArrayRef i_nCutSearchPosition_a;
-    OptBool i_bCutAutoCut;
-    OptDouble i_dCutMaxCutLen;
-    OptBool i_bCutDetailCut;
-    OptBool i_bCutHeadWithdrawal;
-    OptInt i_nCutHeadWithdrawalScan;
-    OptInt i_nCutHeadWithdrawalFeed;
-    OptDouble i_dCutHeadWithdrawalScanOffset;
-    OptDouble i_dCutHeadWithdrawalFeedOffset;
-    OptBool i_bCutOrgRenewal;
-    OptBool i_bCutOuterFrameCut;
-    QString i_sCutOuterFrameCutTool;
-    OptInt i_nCutOuterFrameCutSpeed;
-    OptInt i_nCutOuterFrameCutPress;
-    OptDouble i_dCutOuterFrameCutOffset;
-    OptBool i_bCutSort;
-    OptBool i_bCutSheetFeed;
-    OptInt i_nCutApproximationType;
-    // Job label.
-    OptBool i_LabelPrint;
-    OptDouble i_LabelSize;
-    OptBool i_PrintDate;
-    OptBool i_PrintFileName;
-    OptBool i_ImageEditParm;
-    OptBool i_PrintMode;
-    OptBool i_DeviceAdjustParm;
-    OptBool i_ColorMachingParm;
-    OptBool i_ColorAdjustName;
-    OptBool i_ColorReplaceName;
-    OptBool i_SpecialColorName;
-    OptBool i_Remark;
-    QString i_Recital;
-    OptInt i_PrintLabelStringLine;
-    StringArrayRef i_PrintLabelString_a;
+    // The stored properties (XmlEditFields.h).
+    XMLEDIT_FIELDS(XMLEDIT_DECLARE_MEMBER)
 };
 
 } // namespace rip

@@ -5,6 +5,8 @@
 #include "rip/properties/XmlPrint.h"
 #include "rip/properties/XmlRecords.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSet>
 
 #include <cmath>
@@ -25,16 +27,23 @@ template <class V> bool present(const std::optional<V>& v) { return v.has_value(
 bool present(const QString& v) { return !v.isNull(); }
 template <class V> bool present(const std::shared_ptr<V>& v) { return bool(v); }
 
+// The object a property holds by reference (null for a plain value).
+template <class V> const void* held(const std::optional<V>&) { return nullptr; }
+const void* held(const QString&) { return nullptr; }
+template <class V> const void* held(const std::shared_ptr<V>& v) { return v.get(); }
+
 // Every stored property with its accessors and a value to set: the stored names are those of
 // the file format and are written here as they stand in stored files.
 struct Accessor {
     const char* name;
     std::function<void(XmlEdit&)> set;
     std::function<bool(const XmlEdit&)> isPresent;
+    std::function<const void*(const XmlEdit&)> heldObject;
 };
 
-#define P(stored, Name, value) \
-    Accessor{stored, [](XmlEdit& e) { e.set##Name(value); }, [](const XmlEdit& e) { return present(e.get##Name()); }}
+#define P(stored, Name, value)                                                                    \
+    Accessor{stored, [](XmlEdit& e) { e.set##Name(value); }, [](const XmlEdit& e) { return present(e.get##Name()); }, \
+             [](const XmlEdit& e) { return held(e.get##Name()); }}
 
 const QList<Accessor>& accessors()
 {
@@ -751,4 +760,114 @@ TEST_F(XmlEditTest, GroupCopies)
     EXPECT_EQ(t->getRecital(), source->getRecital());
     EXPECT_EQ(t->getPrintLabelStringLine(), 0);
     EXPECT_EQ(*t->getPrintLabelString(), XmlEdit::StringArray{""});
+}
+
+TEST_F(XmlEditTest, EveryPropertyIsCopiedAndClonedAsDocumented)
+{
+    // Over the whole property list: the records and arrays a document holds by reference, and
+    // the job's own geometry that a printer change leaves with the job.
+    static const QSet<QString> byReference = {
+        "scale", "scaleRatio", "tileScanPositions", "tileFeedPositions", "tilePrintTile", "tileWorkSize",
+        "tileRotates", "specialInkEmphasisMaxDensity", "specialColorCompositionDensity", "cutSearchPosition",
+        "printLabelString"};
+    static const QSet<QString> jobsOwn = {"rotate", "mirror", "scaling", "scaleFixedRatio", "scale", "scaleRatio",
+                                          "reverse", "trimTop", "trimLeft", "trimBottom", "trimRight", "edgeTop",
+                                          "edgeLeft", "edgeBottom", "edgeRight", "printCutline"};
+    auto source = everything();
+    auto copied = newEdit();
+    source->copy(copied.get());
+    auto job = newEdit();
+    const auto before = std::dynamic_pointer_cast<XmlEdit>(job->clone());
+    source->copyForPrinterChange(job.get());
+    auto cloned = std::dynamic_pointer_cast<XmlEdit>(source->clone());
+    ASSERT_TRUE(before && cloned);
+
+    for (const Accessor& a : accessors()) {
+        const XmlValue value = table().get(*source, a.name);
+        const void* mine = a.heldObject(*source);
+        EXPECT_EQ(mine != nullptr, byReference.contains(a.name)) << a.name;
+        // copy: the value itself.
+        EXPECT_TRUE(table().get(*copied, a.name).equals(value)) << a.name << ": copy";
+        EXPECT_EQ(a.heldObject(*copied), mine) << a.name << ": copy shares";
+        // copyForPrinterChange: the value itself, or the job's own.
+        const bool own = jobsOwn.contains(a.name);
+        EXPECT_TRUE(table().get(*job, a.name).equals(own ? table().get(*before, a.name) : value))
+            << a.name << ": printer change";
+        if (mine) {
+            EXPECT_EQ(a.heldObject(*job) == mine, !own) << a.name << ": printer change shares";
+        }
+        // clone: an equal value in objects of its own; the label lines are rebuilt before every
+        // RIP, and a clone shares them.
+        EXPECT_TRUE(table().get(*cloned, a.name).equals(value)) << a.name << ": clone";
+        if (mine) {
+            EXPECT_EQ(a.heldObject(*cloned) == mine, QLatin1String(a.name) == QLatin1String("printLabelString"))
+                << a.name << ": clone shares";
+        }
+    }
+}
+
+// Stored files byte for byte against the files in golden/: a document with every property set,
+// a new one with its defaults, one that holds only a few properties (the rest absent), one that
+// took a printer change; a copy and a clone of the full one write the full one's file.
+//
+// A deliberate change of the format is taken over by running the test once with
+// TOVRA_WRITE_GOLDEN=1, which writes the files it made into golden/, and reviewing the diff.
+TEST_F(XmlEditTest, StoredFilesStayByteForByte)
+{
+    const auto full = [] {
+        auto e = everything();
+        e->setTrimTop(std::numeric_limits<double>::denorm_min());
+        e->setEdgeTop(-std::numeric_limits<double>::max());
+        return e;
+    };
+    const auto sparse = [] {
+        auto e = std::make_shared<XmlEdit>();
+        e->set_VERSION(XmlEdit::MY_VERSION);
+        e->setRotate(90);
+        e->setScale(shared(DimDouble(210.0, 297.0)));
+        e->setTileRotates(shared(XmlEdit::TileRotateTable{{std::nullopt, 90}}));
+        e->setCutFile(QString(""));
+        e->setRecital(QString(""));
+        e->setPrintLabelString(shared(XmlEdit::StringArray{}));
+        return e;
+    };
+    const auto printerChange = [full] {
+        auto job = newEdit();
+        job->setRotate(180);
+        job->setScale(shared(DimDouble(10.0, 20.0)));
+        job->setTrimLeft(7.0);
+        job->setPrintCutline(false);
+        full()->copyForPrinterChange(job.get());
+        return job;
+    };
+    struct Case {
+        const char* golden;
+        std::function<std::shared_ptr<XmlEdit>()> make;
+    };
+    const Case cases[] = {
+        {"EditParam-full.xml", full},
+        {"EditParam-new.xml", [] { return newEdit(); }},
+        {"EditParam-sparse.xml", sparse},
+        {"EditParam-printerChange.xml", printerChange},
+        {"EditParam-full.xml", [full] { auto t = newEdit(); full()->copy(t.get()); return t; }},
+        {"EditParam-full.xml", [full] { return std::dynamic_pointer_cast<XmlEdit>(full()->clone()); }},
+    };
+    const QString golden = testsupport::sourceDir() + QStringLiteral("/tests/rip/properties/documents/golden/");
+    QSet<QString> written;
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::shared_ptr<XmlEdit> e = c.make();
+        ASSERT_TRUE(e) << c.golden;
+        const QString p = path(QStringLiteral("%1/EditParam.xml").arg(++n));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(p).path()));
+        ASSERT_TRUE(e->saveProperty(p)) << c.golden;
+        const QByteArray made = testsupport::readFile(p);
+        ASSERT_FALSE(made.isEmpty()) << c.golden;
+        // Written once a name: the copy and the clone are compared with the full document's file.
+        if (qEnvironmentVariableIsSet("TOVRA_WRITE_GOLDEN") && !written.contains(c.golden)) {
+            ASSERT_TRUE(testsupport::writeFile(golden + c.golden, made));
+            written.insert(c.golden);
+        }
+        EXPECT_EQ(QString::fromUtf8(made), QString::fromUtf8(testsupport::readFile(golden + c.golden))) << c.golden;
+    }
 }
