@@ -247,8 +247,9 @@ public:
         std::unique_lock<std::mutex> l(i_lock);
         i_cond.wait(l, [this] { return !i_free.empty() || i_error; });
         rethrow();
-        Band* b = i_free.front();
-        i_free.pop_front();
+        // The band written last, still in the cache (as the interpreter's read-ahead pieces).
+        Band* b = i_free.back();
+        i_free.pop_back();
         return *b;
     }
     // Queues the band for writing; one that is not ready waits there until turned() says so.
