@@ -188,24 +188,16 @@ TEST_F(EngineAnalyzeTest, AnEngineWithoutItsImageLibraryRefusesImagesClearly)
         const KivTicket t = ticket(platform::kivop::ANALYZE, writeInput(QLatin1String(c.name), c.bytes));
         const QString path = i_dir.filePath(QStringLiteral("alone-%1.txt").arg(QLatin1String(c.name)));
         ASSERT_TRUE(t.save(path));
-        QList<platform::KivLine> lines;
+        EngineResult r;
         platform::KivEngineRun engine;
-        const int status = engine.run(program, path, [&](const platform::KivLine& l) {
-            lines.append(l);
+        r.status = engine.run(program, path, [&](const platform::KivLine& l) {
+            r.lines.append(l);
             return false;
         });
-        EXPECT_EQ(status, c.status) << c.name;
-        QString error;
-        int number = 0;
-        for (const platform::KivLine& l : lines) {
-            if (l.kind == QLatin1String(platform::kivline::ERROR)) {
-                number = l.field(0).toInt();
-                error = l.textFrom(1);
-            }
-        }
-        EXPECT_EQ(number, c.error) << c.name << " " << error.toStdString();
+        EXPECT_EQ(r.status, c.status) << c.name << "\n" << r.dump().toStdString();
+        EXPECT_EQ(r.errorNumber(), c.error) << c.name << "\n" << r.dump().toStdString();
         if (c.error) {
-            EXPECT_TRUE(error.contains(QLatin1String(platform::engine::KIV_IMAGE_LIBRARY))) << error.toStdString();
+            EXPECT_TRUE(r.errorText().contains(QLatin1String(platform::engine::KIV_IMAGE_LIBRARY))) << r.errorText().toStdString();
         }
     }
 }
