@@ -93,9 +93,24 @@ QString refusedAccess(const QString& line)
 }
 
 // The interpreter writes a raster on its standard output through the C library's buffer of a
-// few kilobytes: two writes a row, and as many wake-ups of the engine's reader. Run through
-// coreutils' stdbuf it writes pieces of the pipe's size, so the reader that waits on the pipe
-// wakes once a piece. Without stdbuf the interpreter runs as it is.
+// few kilobytes: two writes a row, and as many wake-ups of the engine's reader. With coreutils'
+// output buffer library preloaded (what its stdbuf program does) it writes pieces of the pipe's
+// size, so the reader that waits on the pipe wakes once a piece. The library is preloaded
+// straight into the interpreter where it is found, which saves starting stdbuf before it; else
+// the interpreter runs through stdbuf, and without either as it is.
+const QString& outputBufferLibrary()
+{
+    static const QString library = [] {
+        for (const char* dir : {"/usr/libexec/coreutils", "/usr/lib/coreutils", "/usr/local/libexec/coreutils"}) {
+            const QFileInfo f(QDir(QLatin1String(dir)).filePath(QStringLiteral("libstdbuf.so")));
+            if (f.isFile() && f.isReadable())
+                return f.absoluteFilePath();
+        }
+        return QString();
+    }();
+    return library;
+}
+
 const QString& outputBufferProgram()
 {
     static const QString program = QStandardPaths::findExecutable(QStringLiteral("stdbuf"));
@@ -198,11 +213,17 @@ void Ghostscript::start(ChildProcess& child, const QStringList& args) const
     child.setKeepRule([](const QString& l) { return !refusedAccess(l).isNull(); });
     QString program = i_cfg.gsProgram();
     QStringList argv = args;
-    if (args.contains(QLatin1String("-sOutputFile=-")) && !outputBufferProgram().isEmpty()) {
-        argv = QStringList{QStringLiteral("-o%1").arg(ChildProcess::OUTPUT_PIPE_BYTES), program} + args;
-        program = outputBufferProgram();
+    QStringList env = environment();
+    if (args.contains(QLatin1String("-sOutputFile=-"))) {
+        if (!outputBufferLibrary().isEmpty()) {
+            env << QStringLiteral("LD_PRELOAD=") + outputBufferLibrary()
+                << QStringLiteral("_STDBUF_O=%1").arg(ChildProcess::OUTPUT_PIPE_BYTES);
+        } else if (!outputBufferProgram().isEmpty()) {
+            argv = QStringList{QStringLiteral("-o%1").arg(ChildProcess::OUTPUT_PIPE_BYTES), program} + args;
+            program = outputBufferProgram();
+        }
     }
-    if (!child.start(program, argv, environment(), tempDir(), lim, &error))
+    if (!child.start(program, argv, env, tempDir(), lim, &error))
         throw EngineError(ERR_PROGRAM, QStringLiteral("The PostScript interpreter cannot start: %1").arg(error), -3);
 }
 

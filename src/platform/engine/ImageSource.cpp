@@ -182,4 +182,35 @@ void ImageSource::read(int count, quint8* out)
     i_nRow += count;
 }
 
+namespace {
+
+class QtImageReaders final : public ImageReaders
+{
+public:
+    ImageInfo probe(const QString& path) const override { return ImageSource::probe(path); }
+    std::unique_ptr<RowSource> open(const QString& path, int page, QSize outSize, qint64 maxPixels, ColorEngine& color) const override
+    {
+        return std::make_unique<ImageSource>(path, page, outSize, maxPixels, color);
+    }
+    PreviewImage readScaled(const QString& path, int page, QSize outSize, qint64 maxPixels) const override
+    {
+        const QImage img = ImageSource::readScaled(path, page, outSize, maxPixels);
+        PreviewImage out;
+        out.width = img.width();
+        out.height = img.height();
+        out.gray = img.format() == QImage::Format_Grayscale8;
+        out.stride = img.bytesPerLine();
+        out.bytes = QByteArray(reinterpret_cast<const char*>(img.constBits()), img.sizeInBytes());
+        return out;
+    }
+};
+
+} // namespace
+
 } // namespace platform::engine
+
+const platform::engine::ImageReaders* kivImageReaders()
+{
+    static const platform::engine::QtImageReaders readers;
+    return &readers;
+}

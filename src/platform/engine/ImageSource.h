@@ -2,25 +2,16 @@
 
 // TIFF, BMP and JPEG input through Qt's image readers: the image is read once at its own
 // size (refused beforehand when it is larger than the limits allow), turned into CMYK and
-// resampled to the output size band by band.
+// resampled to the output size band by band. Part of the image library the engine loads at
+// its first image (ImageReaders.h).
 
+#include "platform/engine/ImageReaders.h"
 #include "platform/engine/RowSource.h"
 
 #include <QImage>
 #include <QSize>
 
 namespace platform::engine {
-
-class ColorEngine;
-
-struct ImageInfo
-{
-    QSize pixels;
-    double dpiX = 72;
-    double dpiY = 72;
-    int pages = 1;
-    enum Space { Gray, Rgb, Cmyk } space = Rgb;
-};
 
 class ImageSource final : public RowSource
 {

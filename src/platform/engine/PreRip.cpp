@@ -6,7 +6,7 @@
 #include "platform/engine/EnginePipe.h"
 #include "platform/engine/EngineTicket.h"
 #include "platform/engine/Ghostscript.h"
-#include "platform/engine/ImageSource.h"
+#include "platform/engine/ImageReaders.h"
 #include "platform/engine/Operations.h"
 #include "platform/include/KivEngine.h"
 
@@ -187,15 +187,15 @@ QSize previewFromImage(const JobContext& job, const PageSurvey& s, int page, dou
 {
     const int w = std::max(1, int(std::lround(s.widthPt.at(page - 1) / 72.0 * dpi)));
     const int h = std::max(1, int(std::lround(s.heightPt.at(page - 1) / 72.0 * dpi)));
-    const QImage img = ImageSource::readScaled(job.input, page, QSize(w, h), job.limits.maxPagePixels);
-    const bool gray = img.format() == QImage::Format_Grayscale8;
+    const PreviewImage img = ImageReaders::get().readScaled(job.input, page, QSize(w, h), job.limits.maxPagePixels);
+    const bool gray = img.gray;
     PreviewFile out(path, w, h);
     for (int y = 0; y < h; ++y) {
         if (y % PREVIEW_BAND == 0) {
             EnginePipe::checkStop();
             progressRows(page, y, h);
         }
-        const uchar* src = img.constScanLine(y);
+        const quint8* src = img.row(y);
         quint8* px = out.row();
         for (int x = 0; x < w; ++x, px += PIXEL_BYTES) {
             px[1] = 0;

@@ -5,7 +5,7 @@
 #include "platform/engine/EnginePipe.h"
 #include "platform/engine/EngineTicket.h"
 #include "platform/engine/Ghostscript.h"
-#include "platform/engine/ImageSource.h"
+#include "platform/engine/ImageReaders.h"
 #include "platform/engine/Operations.h"
 #include "platform/engine/PageGeometry.h"
 #include "platform/engine/PagePipeline.h"
@@ -247,8 +247,9 @@ public:
         std::unique_lock<std::mutex> l(i_lock);
         i_cond.wait(l, [this] { return !i_free.empty() || i_error; });
         rethrow();
-        Band* b = i_free.front();
-        i_free.pop_front();
+        // The band written last, still in the cache (as the interpreter's read-ahead pieces).
+        Band* b = i_free.back();
+        i_free.pop_back();
         return *b;
     }
     // Queues the band for writing; one that is not ready waits there until turned() says so.
@@ -619,7 +620,7 @@ private:
     std::unique_ptr<RowSource> openSource(int page, const Plan& plan)
     {
         if (isImageFormat(i_survey.format))
-            return std::make_unique<ImageSource>(i_job.input, page, QSize(plan.sw, plan.sh), i_job.limits.maxPagePixels, i_color);
+            return ImageReaders::get().open(i_job.input, page, QSize(plan.sw, plan.sh), i_job.limits.maxPagePixels, i_color);
         const bool device = !i_bSourceMode;
         const auto args = [&](int first, int last) {
             QStringList a = i_gs.baseArgs(i_set.threads);

@@ -192,9 +192,12 @@ void PamStream::run()
             rows.rows = n;
             {
                 std::lock_guard<std::mutex> l(i_lock);
+                // The piece given back last: while the engine keeps up, the same few pieces go
+                // round and stay in the processor's cache, which the interpreter shares; the
+                // others are only taken when the engine falls behind.
                 if (!i_free.empty()) {
-                    rows.data = std::move(i_free.front());
-                    i_free.pop_front();
+                    rows.data = std::move(i_free.back());
+                    i_free.pop_back();
                 }
             }
             rows.data.resize(rowBytes * n);

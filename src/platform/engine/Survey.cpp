@@ -1,6 +1,6 @@
 #include "platform/engine/EnginePipe.h"
 #include "platform/engine/Ghostscript.h"
-#include "platform/engine/ImageSource.h"
+#include "platform/engine/ImageReaders.h"
 #include "platform/engine/Operations.h"
 #include "platform/engine/EngineTicket.h"
 
@@ -62,7 +62,7 @@ PageSurvey surveyInput(const JobContext& job, Ghostscript& gs, double checkDpiX,
         break;
     }
     if (isImageFormat(s.format)) {
-        const ImageInfo info = ImageSource::probe(job.input);
+        const ImageInfo info = ImageReaders::get().probe(job.input);
         s.imageDpiX = info.dpiX;
         s.imageDpiY = info.dpiY;
         s.imageSpace = info.space == ImageInfo::Gray ? 0 : 1;

@@ -2,11 +2,16 @@
 
 #include "EngineTestSupport.h"
 
+#include "support/TestSupport.h"
+
 #include "platform/engine/EnginePipe.h"
+#include "platform/engine/ImageReaders.h"
 #include "platform/engine/InputFile.h"
 #include "platform/include/ImageResolution.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -159,6 +164,44 @@ TEST_F(EngineAnalyzeTest, FilesThatGoToTheDeviceAsTheyAre)
 // The resolution each kind of picture file states, as it states it: in dpi or dots per cm
 // (JPEG, TIFF) or in whole pixels per metre (PNG, BMP), which stand for the whole dpi they are
 // the rounding of.
+// The image readers are a library the engine loads from its own folder at the first image: an
+// engine installed without it still reads PostScript, and refuses an image as a program
+// missing (13), naming the library, instead of failing some other way.
+TEST_F(EngineAnalyzeTest, AnEngineWithoutItsImageLibraryRefusesImagesClearly)
+{
+    const QString alone = i_dir.filePath(QStringLiteral("alone"));
+    ASSERT_TRUE(QDir().mkpath(alone));
+    const QString program = alone + QLatin1Char('/') + QLatin1String(platform::KIV_ENGINE_PROGRAM);
+    ASSERT_TRUE(QFile::copy(testsupport::binDir() + QLatin1Char('/') + QLatin1String(platform::KIV_ENGINE_PROGRAM), program));
+    ASSERT_TRUE(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        int status;
+        int error;
+    };
+    const QList<Case> cases = {
+        {"page.ps", postScript(144, 72, {QStringLiteral("0 setgray 0 0 10 10 rectfill")}), 0, 0},
+        {"photo.bmp", imageBytes("BMP", {30, 60}, 72), -1, platform::engine::ERR_PROGRAM},
+    };
+    for (const Case& c : cases) {
+        const KivTicket t = ticket(platform::kivop::ANALYZE, writeInput(QLatin1String(c.name), c.bytes));
+        const QString path = i_dir.filePath(QStringLiteral("alone-%1.txt").arg(QLatin1String(c.name)));
+        ASSERT_TRUE(t.save(path));
+        EngineResult r;
+        platform::KivEngineRun engine;
+        r.status = engine.run(program, path, [&](const platform::KivLine& l) {
+            r.lines.append(l);
+            return false;
+        });
+        EXPECT_EQ(r.status, c.status) << c.name << "\n" << r.dump().toStdString();
+        EXPECT_EQ(r.errorNumber(), c.error) << c.name << "\n" << r.dump().toStdString();
+        if (c.error) {
+            EXPECT_TRUE(r.errorText().contains(QLatin1String(platform::engine::KIV_IMAGE_LIBRARY))) << r.errorText().toStdString();
+        }
+    }
+}
+
 TEST(ImageResolutionTest, AsTheFileStatesIt)
 {
     QTemporaryDir dir;

@@ -384,3 +384,68 @@ TEST_F(EngineSafetyTest, BadTicketsAreRefusedBeforeAnyWork)
 }
 
 } // namespace
+
+// The interpreter sees only the environment the engine gives it, whatever the engine's own
+// holds; a raster on standard output adds coreutils' output buffer, preloaded into the
+// interpreter, which the engine then starts itself (no stdbuf program between them).
+TEST_F(EngineSafetyTest, TheInterpreterRunsWithItsOwnEnvironmentOnly)
+{
+    const QString seen = i_dir.filePath(QStringLiteral("seen.txt"));
+    const QString fake = i_dir.filePath(QStringLiteral("fake-gs"));
+    ASSERT_TRUE(testsupport::writeFile(fake, "#!/bin/sh\n{ echo RUN; echo \"ARGS=$*\"; echo \"PARENT=$(cat /proc/$PPID/comm)\"; env; } >> \"" +
+                                                 QFile::encodeName(seen) + "\"\nexit 1\n"));
+    ASSERT_TRUE(QFile::setPermissions(fake, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QString conf = i_dir.filePath(QStringLiteral("kivrip.conf"));
+    ASSERT_TRUE(testsupport::writeFile(conf, "GsProgram=" + QFile::encodeName(fake) + "\n"));
+    const QByteArray oldConf = qgetenv("TOVRA_KIV_CONFIG");
+    qputenv("TOVRA_KIV_CONFIG", QFile::encodeName(conf));
+    qputenv("TOVRA_TEST_ENGINE_OWN", "1");
+    const QString input = writeInput(QStringLiteral("page.ps"), postScript(200, 100, {QStringLiteral("0 0 1 0 setcmykcolor 0 0 50 50 rectfill")}));
+    KivTicket analyze = ticket(platform::kivop::ANALYZE, input);
+    KivTicket rip = ripTicket(input, 72);
+    rip.set(QStringLiteral("Input.PageSize.1"), QStringLiteral("200x100"));
+    for (const KivTicket& t : {analyze, rip}) {
+        const EngineResult r = run(t);
+        EXPECT_EQ(r.status, -1) << r.dump().toStdString(); // the fake interpreter fails
+    }
+    if (oldConf.isNull())
+        qunsetenv("TOVRA_KIV_CONFIG");
+    else
+        qputenv("TOVRA_KIV_CONFIG", oldConf);
+    qunsetenv("TOVRA_TEST_ENGINE_OWN");
+
+    QFile f(seen);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    // One block a start of the interpreter: its arguments, its parent's program, its environment.
+    QList<QMap<QByteArray, QByteArray>> starts;
+    for (const QByteArray& line : f.readAll().split('\n')) {
+        if (line == "RUN") {
+            starts.append(QMap<QByteArray, QByteArray>());
+            continue;
+        }
+        const qsizetype eq = line.indexOf('=');
+        if (!starts.isEmpty() && eq > 0)
+            starts.last().insert(line.left(eq), line.mid(eq + 1));
+    }
+    ASSERT_GE(starts.size(), 2);
+    const QString library = QStringLiteral("/usr/libexec/coreutils/libstdbuf.so");
+    int rasters = 0;
+    for (const auto& env : starts) {
+        const bool raster = env.value("ARGS").contains("-sOutputFile=- ");
+        rasters += raster;
+        EXPECT_FALSE(env.contains("TOVRA_TEST_ENGINE_OWN")) << env.value("ARGS").constData();
+        EXPECT_FALSE(env.contains("TOVRA_KIV_CONFIG")) << env.value("ARGS").constData();
+        EXPECT_EQ(env.value("LC_ALL"), "C");
+        EXPECT_TRUE(env.value("TMPDIR").startsWith(QFile::encodeName(workDir()))) << env.value("TMPDIR").constData();
+        EXPECT_EQ(env.value("PATH"), "/usr/bin:/bin");
+        if (raster && QFileInfo(library).isFile()) {
+            EXPECT_EQ(env.value("LD_PRELOAD"), QFile::encodeName(library));
+            EXPECT_EQ(env.value("_STDBUF_O"), "1048576");
+            EXPECT_EQ(env.value("PARENT"), "kivrip");
+        } else if (!raster) {
+            EXPECT_FALSE(env.contains("LD_PRELOAD")) << env.value("ARGS").constData();
+            EXPECT_FALSE(env.contains("_STDBUF_O")) << env.value("ARGS").constData();
+        }
+    }
+    EXPECT_EQ(rasters, 1) << "the RIP with the page size starts the raster at once";
+}
