@@ -53,10 +53,12 @@ public:
     virtual int getVersionInfo(IfNativeCallback& cb, const QString& path, int version[4]) = 0;
     virtual QString getWindowsDir(IfNativeCallback& cb) = 0;
     virtual int isSharing(IfNativeCallback& cb, const QString& shareName, bool& shared) = 0;
-    // True when a process holds the file open.
+    // True when a process holds the file open (this one included): asked of the kernel for the
+    // file itself (a lease), else from a look through every process's open files.
     virtual bool isUsing(IfNativeCallback& cb, const QString& path) = 0;
-    // The names of the files directly in the folder that some process of this machine holds
-    // open, from one look through every process's open files.
+    // The names of the plain files directly in the folder that some process of this machine
+    // holds open, each asked for as isUsing does (one look through the processes' open files
+    // serves those that need it).
     virtual int listUsing(IfNativeCallback& cb, const QString& folder, QStringList& names) = 0;
     // The folder lies on a file system whose changes made by other machines the kernel does
     // not report (NFS, SMB/CIFS, FUSE and the like): writers there are not seen as processes.
@@ -75,5 +77,9 @@ protected:
 
 inline constexpr const char* ZVKFILEIO3_FACTORY = "ZvkFileIo3_create";
 using ZvkFileIo3Factory = ZvkFileIo3* (*)();
+// Tests of the look through every process's open files, where the kernel grants no lease:
+// not 0 makes every look for files held open take that path, 0 restores the leases.
+inline constexpr const char* ZVKFILEIO3_LOOK_BY_PROCESSES = "ZvkFileIo3_lookByProcessesOnly";
+using ZvkFileIo3LookByProcesses = void (*)(int only);
 
 } // namespace platform
