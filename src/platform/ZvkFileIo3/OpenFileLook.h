@@ -9,7 +9,11 @@
 // whose /proc this process may not read. Where the kernel grants no lease (the file belongs
 // to another user and the process lacks CAP_LEASE, a file system without leases, leases
 // turned off), the answer comes from a look through the open descriptors of every process
-// (/proc/<pid>/fd), as it always did.
+// (/proc/<pid>/fd), as it always did. Both count any descriptor of the file, this process's
+// as well; the lease also counts a mapping whose descriptor was closed, and not a descriptor
+// that only names the file (O_PATH), which opens nothing. A process that holds a lease of its
+// own on the file (a file server) is asked to give it up by the look's open, as by any reader;
+// the look does not wait for it (the file counts as held).
 //
 // The look opens the file, and its close is a change a folder watch would report. So the
 // watches of the library tell this class about themselves: the closes of our own looks in a

@@ -45,7 +45,8 @@ public:
     // comparing listings of the folder. The first change not yet reported opens a window of
     // 200 ms whose changes one update() reports at its end; a file closed after writing or
     // moved into the folder is reported at once (when the kernel has been quiet for 2 ms, so
-    // a burst of files gives one update).
+    // a burst of files gives one update). The closes of the library's own looks for files
+    // held open (isUsing, listUsing) are no change.
     virtual int folderWatching(IfNativeCallback& cb, const QString& folder, IfZvkWatchObserver& observer) = 0;
     virtual qint64 getDiskFreeSpace(IfNativeCallback& cb, const QString& path) = 0;
     virtual qint64 getDiskSpace(IfNativeCallback& cb, const QString& path) = 0;
