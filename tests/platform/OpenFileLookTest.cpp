@@ -57,14 +57,9 @@ QStringList ownDescriptorsIn(const QString& folder)
     return found;
 }
 
-bool eventually(const std::function<bool()>& cond, int ms = 5000)
+bool eventually(const std::function<bool()>& cond)
 {
-    for (int i = 0; i < ms / 10; ++i) {
-        if (cond())
-            return true;
-        QThread::msleep(10);
-    }
-    return cond();
+    return testsupport::eventually(cond, 5000, 10);
 }
 
 class OpenFileLookTest : public ::testing::Test

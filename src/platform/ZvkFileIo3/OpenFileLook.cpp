@@ -248,6 +248,16 @@ OpenFileLook::Use OpenFileLook::_look(int dirfd, const FolderKey* watched, const
     return use;
 }
 
+bool OpenFileLook::_isWatched(int dirfd, FolderKey& key)
+{
+    struct ::stat st {};
+    if (::fstat(dirfd, &st) != 0)
+        return false;
+    key = FolderKey{st.st_dev, st.st_ino};
+    std::lock_guard<std::mutex> l(i_lock);
+    return i_watched.count(key) != 0;
+}
+
 bool OpenFileLook::isUsing(const QString& path)
 {
     const QByteArray target = QFile::encodeName(QFileInfo(path).canonicalFilePath());
@@ -261,14 +271,9 @@ bool OpenFileLook::isUsing(const QString& path)
     const int dirfd = ::open(folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (dirfd < 0)
         return isOpenByProcesses(target);
-    struct ::stat st {};
     FolderKey key;
-    bool watched = false;
-    if (::fstat(dirfd, &st) == 0) {
-        key = FolderKey{st.st_dev, st.st_ino};
-        std::lock_guard<std::mutex> l(i_lock);
-        watched = i_watched.count(key) != 0;
-    }
+    const bool watched = _isWatched(dirfd, key);
+    struct ::stat st {};
     const Use use = _look(dirfd, watched ? &key : nullptr, name, st);
     ::close(dirfd);
     if (use == Use::Free || use == Use::Held)
@@ -300,14 +305,9 @@ bool OpenFileLook::listUsing(const QString& folder, QStringList& names)
         return true;
     }
     const int dirfd = ::dirfd(d);
-    struct ::stat st {};
     FolderKey key;
-    bool watched = false;
-    if (::fstat(dirfd, &st) == 0) {
-        key = FolderKey{st.st_dev, st.st_ino};
-        std::lock_guard<std::mutex> l(i_lock);
-        watched = i_watched.count(key) != 0;
-    }
+    const bool watched = _isWatched(dirfd, key);
+    struct ::stat st {};
     std::set<QByteArray> listed;
     std::set<QByteArray> unknown;
     while (const struct dirent* e = ::readdir(d)) {

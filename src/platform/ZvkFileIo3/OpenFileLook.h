@@ -100,6 +100,8 @@ private:
     // The look at one entry of the open folder dirfd; watched: the folder is watched. st gets
     // what the entry is.
     Use _look(int dirfd, const FolderKey* watched, const QByteArray& name, struct ::stat& st);
+    // Whether a watch has the open folder dirfd, which key names.
+    bool _isWatched(int dirfd, FolderKey& key);
     // Whether a lease can be asked for on the file (owner or CAP_LEASE; the lease's signal is
     // harmless to the process).
     bool _leasePossible(const struct ::stat& st) const;
