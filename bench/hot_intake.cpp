@@ -16,8 +16,11 @@
 #include "HotInstallation.h"
 #include "Pairs.h"
 
+#include "cmn/dll/NativeLibraryLoader.h"
 #include "platform/include/KivEngine.h"
+#include "platform/include/ZvkFileIo3.h"
 #include "rip/condition/AbConditionControler.h"
+#include "rip/dll/NativeFileIo.h"
 #include "rip/db/AbDeviceProfileControler.h"
 #include "rip/db/DbRecords.h"
 #include "rip/db/DeviceProfile.h"
@@ -337,7 +340,44 @@ void BM_HotIntakeVsCp(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * count);
 }
 
+// The look for files held open in a folder of ten files (one of them held open by this
+// process), as a pass makes it: each file asked for by a lease, against the look through every
+// process's open files that the library makes where no lease is granted.
+void BM_HeldFileLookVsProcesses(benchmark::State& state)
+{
+    const auto processesOnly = reinterpret_cast<platform::ZvkFileIo3LookByProcesses>(
+        cmn::NativeLibraryLoader::resolve(QStringLiteral("ZvkFileIo3"), platform::ZVKFILEIO3_LOOK_BY_PROCESSES, nullptr));
+    if (!processesOnly) {
+        state.SkipWithError("no look through the processes to be had");
+        return;
+    }
+    QTemporaryDir folder;
+    for (int i = 0; i < 10; ++i) {
+        QFile f(folder.filePath(QStringLiteral("file%1.ps").arg(i)));
+        f.open(QIODevice::WriteOnly);
+        f.write(poster(4 << 10, i));
+    }
+    QFile held(folder.filePath(QStringLiteral("file3.ps")));
+    held.open(QIODevice::ReadOnly);
+    rip::NativeFileIo& io = rip::NativeFileIo::getInstance();
+    const auto look = [&](bool byProcesses) {
+        processesOnly(byProcesses ? 1 : 0);
+        QStringList names;
+        QElapsedTimer t;
+        t.start();
+        const int status = io.listUsing(nullptr, folder.path(), names);
+        const double s = t.nsecsElapsed() / 1e9;
+        return status == 0 && names == QStringList{QStringLiteral("file3.ps")} ? s : -1.0;
+    };
+    const PairResult p = runPairs(state, [&] { return look(false); }, [&] { return look(true); });
+    processesOnly(0);
+    reportPairs(state, p, "lease", "processes",
+                QStringLiteral("look for files held open in a folder of 10 files, by lease against the processes' descriptors"));
+}
+
 } // namespace
+
+BENCHMARK(BM_HeldFileLookVsProcesses)->Iterations(101)->Unit(benchmark::kMicrosecond);
 
 // Every file goes through the engine twice (about a second a file here), so the runs are few.
 BENCHMARK(BM_HotIntakeVsCp)->Args({10, 4 << 10})->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);

@@ -2,6 +2,8 @@
 // folders are watched with inotify (with listing comparisons where the kernel cannot report
 // changes), shares live in a small table file.
 
+#include "OpenFileLook.h"
+
 #include "platform/include/PlatformData.h"
 #include "platform/include/ZvkFileIo3.h"
 
@@ -12,23 +14,17 @@
 #include <QJsonObject>
 #include <QMutex>
 #include <QRegularExpression>
-#include <QSet>
 #include <QStringList>
 
 #include <QElapsedTimer>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
-#include <mutex>
 #include <system_error>
-#include <thread>
-#include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -60,8 +56,6 @@ constexpr qint64 COALESCE_MS = 200;
 // A file was closed after writing or moved in: reported as soon as the kernel has been quiet
 // this long, so a burst of such files gives one update.
 constexpr qint64 QUIET_MS = 2;
-// Threads that look through the open files of the processes together.
-constexpr size_t SCAN_THREADS = 4;
 constexpr int DEFAULT_RESCAN_MS = 2000;
 
 void reportErrno(IfNativeCallback& cb, int number, int err, const QString& text, int line)
@@ -294,6 +288,11 @@ public:
             fd = -1;
         }
         const bool rescan = fd < 0 || rescanAlways || isNetworkFileSystem(path);
+        // The looks for files held open tell a kernel watch which closes are their own.
+        platform::fileio::OpenFileLook& look = platform::fileio::OpenFileLook::instance();
+        const platform::fileio::FolderKey key{st.st_dev, st.st_ino};
+        if (fd >= 0)
+            look.watchBegins(key);
         Listing listing = rescan ? list(path) : Listing();
         QElapsedTimer sinceScan;
         sinceScan.start();
@@ -324,6 +323,7 @@ public:
             if (fd >= 0) {
                 struct pollfd p { fd, POLLIN, 0 };
                 if (::poll(&p, 1, static_cast<int>(timeout)) > 0) {
+                    const quint64 reading = look.readingBegins(key);
                     while (true) {
                         const ssize_t n = ::read(fd, buf, sizeof buf);
                         if (n <= 0)
@@ -337,11 +337,18 @@ public:
                                 // rescan): nothing in it changed, and counting it would make
                                 // every pass ask for the next one.
                                 ;
-                            else
+                            else if ((ev->mask & IN_CLOSE_NOWRITE) && look.isOwnClose(key, ev->name))
+                                // A look of ours for files held open: nothing changed either.
+                                ;
+                            else {
+                                if (ev->len != 0 && (ev->mask & (IN_DELETE | IN_MOVED_FROM)))
+                                    look.nameGone(key, ev->name);
                                 changed((ev->mask & (IN_CLOSE_WRITE | IN_MOVED_TO)) != 0);
+                            }
                             off += static_cast<ssize_t>(sizeof(struct inotify_event) + ev->len);
                         }
                     }
+                    look.readingEnds(key, reading);
                 }
             } else if (timeout > 0) {
                 ::usleep(static_cast<useconds_t>(timeout * 1000));
@@ -365,8 +372,10 @@ public:
                 observer.update();
             }
         }
-        if (fd >= 0)
+        if (fd >= 0) {
             ::close(fd);
+            look.watchEnds(key);
+        }
         observer.notifyStop(!gone);
         return gone ? platform::ZVK_FAILED : platform::ZVK_SUCCESS;
     }
@@ -423,43 +432,17 @@ public:
         return QDir::toNativeSeparators(QDir::cleanPath(i_sWindowsDir));
     }
 
-    // Looks through the open files of every process (/proc/<pid>/fd) for the file.
     bool isUsing(IfNativeCallback&, const QString& path) override
     {
-        const QByteArray target = QFile::encodeName(QFileInfo(path).canonicalFilePath());
-        if (target.isEmpty())
-            return false;
-        bool found = false;
-        forEachOpenFile([&](const char* link, size_t n) {
-            found = n == static_cast<size_t>(target.size()) && std::memcmp(link, target.constData(), n) == 0;
-            return !found;
-        });
-        return found;
+        return platform::fileio::OpenFileLook::instance().isUsing(path);
     }
 
-    // One look through the open files of every process for the files directly in the folder.
     int listUsing(IfNativeCallback& cb, const QString& folder, QStringList& names) override
     {
-        names.clear();
-        const QString canonical = QFileInfo(folder).canonicalFilePath();
-        if (canonical.isEmpty()) {
+        if (!platform::fileio::OpenFileLook::instance().listUsing(folder, names)) {
             reportErrno(cb, ERR_WATCH, ENOENT, folder, __LINE__);
             return platform::ZVK_FAILED;
         }
-        const QByteArray prefix = QFile::encodeName(canonical) + '/';
-        const auto size = static_cast<size_t>(prefix.size());
-        QSet<QByteArray> seen;
-        forEachOpenFile([&](const char* link, size_t n) {
-            if (n > size && std::memcmp(link, prefix.constData(), size) == 0
-                && std::memchr(link + size, '/', n - size) == nullptr) {
-                const QByteArray name(link + size, static_cast<qsizetype>(n - size));
-                if (!seen.contains(name)) {
-                    seen.insert(name);
-                    names.append(QFile::decodeName(name));
-                }
-            }
-            return true;
-        });
         return platform::ZVK_SUCCESS;
     }
 
@@ -476,78 +459,6 @@ public:
     }
 
 private:
-    // Calls visit with the target of every open file descriptor of every process that can be
-    // read, until visit answers false. Listing the descriptors of a process costs the kernel far
-    // more than the comparison: on a busy machine a look through a few hundred processes takes
-    // milliseconds, and a hot folder waits for it. So the processes are shared out among a few
-    // threads; visit is called under a lock, one call at a time.
-    template <typename Visit>
-    static void forEachOpenFile(Visit&& visit)
-    {
-        std::vector<int> pids;
-        if (DIR* procs = ::opendir("/proc")) {
-            while (const struct dirent* p = ::readdir(procs)) {
-                if (p->d_name[0] >= '0' && p->d_name[0] <= '9')
-                    pids.push_back(std::atoi(p->d_name));
-            }
-            ::closedir(procs);
-        }
-        std::mutex visitLock;
-        std::atomic<bool> go{true};
-        std::atomic<size_t> next{0};
-        const auto scan = [&] {
-            char fdPath[64];
-            char link[PATH_MAX + 1];
-            // Processes are taken a few at a time, so a thread that meets large ones does not
-            // hold up the end.
-            constexpr size_t CHUNK = 8;
-            while (go.load(std::memory_order_relaxed)) {
-                const size_t first = next.fetch_add(CHUNK);
-                if (first >= pids.size())
-                    return;
-                const size_t last = std::min(pids.size(), first + CHUNK);
-                for (size_t i = first; i < last && go.load(std::memory_order_relaxed); ++i) {
-                    // Most entries are the kernel's own threads, which hold no files and have
-                    // no program: one look at the program spares the listing of their
-                    // descriptors. Only its absence counts (a refused look is no answer).
-                    std::snprintf(fdPath, sizeof fdPath, "/proc/%d/exe", pids[i]);
-                    if (::readlink(fdPath, link, PATH_MAX) < 0 && errno == ENOENT)
-                        continue;
-                    std::snprintf(fdPath, sizeof fdPath, "/proc/%d/fd", pids[i]);
-                    DIR* fds = ::opendir(fdPath);
-                    if (fds == nullptr)
-                        continue;
-                    while (const struct dirent* f = ::readdir(fds)) {
-                        if (f->d_name[0] == '.')
-                            continue;
-                        const ssize_t n = ::readlinkat(::dirfd(fds), f->d_name, link, PATH_MAX);
-                        if (n <= 0)
-                            continue;
-                        std::lock_guard<std::mutex> l(visitLock);
-                        if (!go.load(std::memory_order_relaxed))
-                            break;
-                        if (!visit(static_cast<const char*>(link), static_cast<size_t>(n)))
-                            go = false;
-                    }
-                    ::closedir(fds);
-                }
-            }
-        };
-        const size_t helpers = std::min<size_t>(SCAN_THREADS - 1, pids.size() / 64);
-        std::vector<std::thread> threads;
-        threads.reserve(helpers);
-        for (size_t i = 0; i < helpers; ++i) {
-            try {
-                threads.emplace_back(scan);
-            } catch (const std::system_error&) {
-                break; // no thread to be had: the calling thread does the rest
-            }
-        }
-        scan();
-        for (std::thread& t : threads)
-            t.join();
-    }
-
     // Name, size and modification time of every entry.
     using Listing = std::map<QByteArray, std::pair<qint64, qint64>>;
 
@@ -613,4 +524,10 @@ extern "C" Q_DECL_EXPORT platform::ZvkFileIo3* ZvkFileIo3_create()
 {
     static FileIo instance;
     return &instance;
+}
+
+// ZVKFILEIO3_LOOK_BY_PROCESSES
+extern "C" Q_DECL_EXPORT void ZvkFileIo3_lookByProcessesOnly(int only)
+{
+    platform::fileio::OpenFileLook::instance().setProcessesOnly(only != 0);
 }

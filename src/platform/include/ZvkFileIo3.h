@@ -45,7 +45,8 @@ public:
     // comparing listings of the folder. The first change not yet reported opens a window of
     // 200 ms whose changes one update() reports at its end; a file closed after writing or
     // moved into the folder is reported at once (when the kernel has been quiet for 2 ms, so
-    // a burst of files gives one update).
+    // a burst of files gives one update). The closes of the library's own looks for files
+    // held open (isUsing, listUsing) are no change.
     virtual int folderWatching(IfNativeCallback& cb, const QString& folder, IfZvkWatchObserver& observer) = 0;
     virtual qint64 getDiskFreeSpace(IfNativeCallback& cb, const QString& path) = 0;
     virtual qint64 getDiskSpace(IfNativeCallback& cb, const QString& path) = 0;
@@ -53,10 +54,12 @@ public:
     virtual int getVersionInfo(IfNativeCallback& cb, const QString& path, int version[4]) = 0;
     virtual QString getWindowsDir(IfNativeCallback& cb) = 0;
     virtual int isSharing(IfNativeCallback& cb, const QString& shareName, bool& shared) = 0;
-    // True when a process holds the file open.
+    // True when a process holds the file open (this one included): asked of the kernel for the
+    // file itself (a lease), else from a look through every process's open files.
     virtual bool isUsing(IfNativeCallback& cb, const QString& path) = 0;
-    // The names of the files directly in the folder that some process of this machine holds
-    // open, from one look through every process's open files.
+    // The names of the plain files directly in the folder that some process of this machine
+    // holds open, each asked for as isUsing does (one look through the processes' open files
+    // serves those that need it).
     virtual int listUsing(IfNativeCallback& cb, const QString& folder, QStringList& names) = 0;
     // The folder lies on a file system whose changes made by other machines the kernel does
     // not report (NFS, SMB/CIFS, FUSE and the like): writers there are not seen as processes.
@@ -75,5 +78,9 @@ protected:
 
 inline constexpr const char* ZVKFILEIO3_FACTORY = "ZvkFileIo3_create";
 using ZvkFileIo3Factory = ZvkFileIo3* (*)();
+// Tests of the look through every process's open files, where the kernel grants no lease:
+// not 0 makes every look for files held open take that path, 0 restores the leases.
+inline constexpr const char* ZVKFILEIO3_LOOK_BY_PROCESSES = "ZvkFileIo3_lookByProcessesOnly";
+using ZvkFileIo3LookByProcesses = void (*)(int only);
 
 } // namespace platform

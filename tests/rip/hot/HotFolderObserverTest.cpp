@@ -1,6 +1,7 @@
 #include "HotTestSupport.h"
 
 #include "rip/dll/NativeFileIo.h"
+#include "support/FileHolder.h"
 
 #include <QDeadlineTimer>
 #include <QSemaphore>
@@ -96,6 +97,25 @@ TEST_F(HotFolderObserverTest, FilesAlreadyThereAreTakenWhenTheWatchBegins)
     ctlr().stopAllFolder();
     EXPECT_EQ(ctlr().getObserver(n), nullptr);
     EXPECT_EQ(shown(MsgKind::QuietInfo).filter("Stopped watching the hot folder of Posters").size(), 1);
+}
+
+TEST_F(HotFolderObserverTest, AFileAnotherProgramHoldsOpenIsTakenWhenThatProgramLetsGo)
+{
+    addHot();
+    ASSERT_TRUE(eventually([&] { return !shown(MsgKind::QuietInfo).filter("Watching").isEmpty(); }, 5000));
+    const QString outside = i_dir.filePath(QStringLiteral("writing.ps"));
+    ASSERT_TRUE(testsupport::writeFile(outside, "%!PS\nshowpage\n"));
+    testsupport::FileHolder holder(outside, testsupport::FileHolder::Mode::Writing);
+    ASSERT_TRUE(holder.isHolding());
+    ASSERT_TRUE(QFile::rename(outside, hotDir() + "/writing.ps"));
+    holder.movedTo(hotDir() + "/writing.ps");
+    // Looked at, held, left; and nothing in the folder changes after that but the holder's end.
+    QThread::msleep(FAST_DELAY + 800);
+    EXPECT_TRUE(i_rec->calls().isEmpty());
+    EXPECT_TRUE(inHot("writing.ps"));
+    holder.end();
+    EXPECT_TRUE(i_rec->waitFor(1, 5000)) << "the end of the holder brought no pass";
+    EXPECT_EQ(i_rec->names(), QStringList{"writing.ps"});
 }
 
 TEST_F(HotFolderObserverTest, ListingsTakeOverWhereTheKernelReportsNothing)
