@@ -88,6 +88,7 @@ bool ChildProcess::start(const QString& program, const QStringList& args, const 
         return false;
     }
     const int devNull = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    const int outTo = i_fdOutTo >= 0 ? i_fdOutTo : out[1];
     const pid_t parent = ::getpid();
     const pid_t pid = ::fork();
     if (pid < 0) {
@@ -121,7 +122,7 @@ bool ChildProcess::start(const QString& program, const QStringList& args, const 
         ::sigprocmask(SIG_SETMASK, &none, nullptr);
         if (devNull >= 0)
             ::dup2(devNull, STDIN_FILENO);
-        ::dup2(out[1], STDOUT_FILENO);
+        ::dup2(outTo, STDOUT_FILENO);
         ::dup2(err[1], STDERR_FILENO);
         if (!dir.isEmpty() && ::chdir(dir.constData()) != 0)
             ::_exit(126);

@@ -41,6 +41,9 @@ public:
     bool start(const QString& program, const QStringList& args, const QStringList& env,
                const QString& workDir, const ChildLimits& limits, QString* error);
 
+    // Gives the child this descriptor as its standard output instead of the pipe (before
+    // start; the caller keeps it open). read() then finds the end of the output at once.
+    void setOutputFd(int fd) { i_fdOutTo = fd; }
     // Reads up to size bytes of the child's output, waiting on the pipe at most timeoutMs.
     // Answers the bytes read (what the pipe held), 0 when nothing came in time, -1 at the end
     // of the output.
@@ -78,6 +81,7 @@ private:
     bool reap(bool block);
 
     pid_t i_pid = -1;
+    int i_fdOutTo = -1;
     int i_fdOut = -1;
     int i_fdErr = -1;
     bool i_bReaped = false;

@@ -6,6 +6,7 @@
 #include "platform/engine/EngineTicket.h"
 #include "platform/engine/Ghostscript.h"
 #include "platform/engine/ImageReaders.h"
+#include "platform/engine/InPlaceRaster.h"
 #include "platform/engine/Operations.h"
 #include "platform/engine/PageGeometry.h"
 #include "platform/engine/PagePipeline.h"
@@ -520,6 +521,8 @@ public:
         if (double(sw) * sh * leastPlates > double(i_job.limits.maxRasterBytes))
             throw EngineError(ERR_LIMIT, QStringLiteral("Page %1 needs more than %2 bytes of raster, more than the engine's limit of %3")
                                              .arg(page).arg(double(sw) * sh * leastPlates, 0, 'g', 3).arg(i_job.limits.maxRasterBytes));
+        if (inPlace(page, plan, inkUsed))
+            return;
         std::unique_ptr<RowSource> source = openSource(page, plan);
         const bool image = isImageFormat(i_survey.format);
         const bool rgbImage = image && i_survey.imageSpace == 1;
@@ -617,19 +620,87 @@ private:
         return p;
     }
 
+    // The interpreter's arguments for pages first to last of that plan, before its device.
+    QStringList renderArgs(const Plan& plan, int first, int last) const
+    {
+        QStringList a = i_gs.baseArgs(i_set.threads);
+        a << QStringLiteral("-r%1x%2").arg(plan.rx, 0, 'f', 6).arg(plan.ry, 0, 'f', 6)
+          << QStringLiteral("-g%1x%2").arg(plan.sw).arg(plan.sh) << QStringLiteral("-dFIXEDMEDIA")
+          << QStringLiteral("-dFirstPage=%1").arg(first) << QStringLiteral("-dLastPage=%1").arg(last);
+        a << i_color.interpreterArgs(i_bSourceMode);
+        return a;
+    }
+
+    // A page whose rows only pass into the four process plates of a single file, with nothing
+    // turned, mirrored or cut, rendered by an interpreter run of its own: the interpreter writes
+    // straight into the file and the rows are split into plates where they lie. False when the
+    // page is not one of those; it then goes the usual way, through the pipe.
+    bool inPlace(int page, const Plan& plan, QMap<int, qint64>& inkUsed)
+    {
+        const Geometry& g = i_set.geo;
+        if (isImageFormat(i_survey.format) || plan.spots || !i_set.tiles.isEmpty() || i_set.sep != Separation::None ||
+            g.rotate != 0 || g.mirror || g.trimLeft != 0 || g.trimTop != 0 || g.trimRight != 0 || g.trimBottom != 0 ||
+            !g.region.isEmpty())
+            return false;
+        // Pages rendered alike one after the other share one interpreter run, which reads the
+        // file once.
+        if (i_stream && i_nStreamNext == page && i_streamPlan == plan)
+            return false;
+        const qsizetype at = i_pages.indexOf(page);
+        if (at + 1 < i_pages.size() && i_pages.at(at + 1) == page + 1 && planOf(page + 1) == plan)
+            return false;
+        const int w = plan.sw;
+        const int h = plan.sh;
+        PagePipeline pipe(i_set.plates, i_color, i_adj, processPlates(), !i_bSourceMode, false, true);
+        if (!pipe.passesThrough())
+            return false;
+        QList<std::shared_ptr<Output>> outs = makeOutputs(page, pipe, w, h);
+        if (outs.size() != 1 || outs.first()->from != Output::Print || outs.first()->plates != QList<int>{0, 1, 2, 3})
+            return false;
+        Output& o = *outs.first();
+        if (double(rasterBytes(o, w, h)) > double(i_job.limits.maxRasterBytes))
+            throw EngineError(ERR_LIMIT, QStringLiteral("Page %1 needs %2 bytes of raster, more than the engine's limit of %3")
+                                             .arg(page).arg(rasterBytes(o, w, h)).arg(i_job.limits.maxRasterBytes));
+        checkRoom(outs, w, h, qint64(w) * h);
+        endStream();
+        const RasterHeader header = headerOf(QSize(w, h), i_set.placeX, i_set.placeY, o.header);
+        QString error;
+        if (!o.writer.open(o.path, header, &error))
+            throw writeFailure(o, error);
+        o.writer.close(&error); // the header alone so far: the rows come from the interpreter
+        QStringList args = renderArgs(plan, page, page);
+        args << QStringLiteral("-sDEVICE=pamcmyk32") << QStringLiteral("-sOutputFile=-") << Ghostscript::inputArgs(i_job.input, i_survey.format);
+        PagePipeline::Scratch counted;
+        counted.sum.assign(4, 0);
+        int last = -1;
+        try {
+            renderInPlace(i_gs, args, o.path, header.headerBytes(), w, h, counted.sum.data(), [&](int rows) {
+                if (last < 0)
+                    EnginePipe::phase(KIV_PHASE_OUTPUT);
+                const int percent = int(qint64(rows) * 100 / h);
+                if (percent != last) {
+                    last = percent;
+                    EnginePipe::progress(KIV_PHASE_OUTPUT, 100, percent, 0, page);
+                }
+                EnginePipe::checkStop();
+            });
+        } catch (...) {
+            o.writer.discard();
+            throw;
+        }
+        pipe.addInk(counted);
+        i_sWritten_l.append(o.path);
+        EnginePipe::result(o.kind, {QString::number(o.number), QString::number(o.writer.size())});
+        report(page, pipe, w, h, inkUsed);
+        return true;
+    }
+
     std::unique_ptr<RowSource> openSource(int page, const Plan& plan)
     {
         if (isImageFormat(i_survey.format))
             return ImageReaders::get().open(i_job.input, page, QSize(plan.sw, plan.sh), i_job.limits.maxPagePixels, i_color);
         const bool device = !i_bSourceMode;
-        const auto args = [&](int first, int last) {
-            QStringList a = i_gs.baseArgs(i_set.threads);
-            a << QStringLiteral("-r%1x%2").arg(plan.rx, 0, 'f', 6).arg(plan.ry, 0, 'f', 6)
-              << QStringLiteral("-g%1x%2").arg(plan.sw).arg(plan.sh) << QStringLiteral("-dFIXEDMEDIA")
-              << QStringLiteral("-dFirstPage=%1").arg(first) << QStringLiteral("-dLastPage=%1").arg(last);
-            a << i_color.interpreterArgs(i_bSourceMode);
-            return a;
-        };
+        const auto args = [&](int first, int last) { return renderArgs(plan, first, last); };
         if (!plan.spots) {
             // Following pages rendered alike come from the same run of the interpreter, which
             // reads the file once.

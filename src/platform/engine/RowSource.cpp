@@ -11,8 +11,6 @@
 
 namespace platform::engine {
 
-namespace {
-
 QList<SourcePlate> processPlates()
 {
     QList<SourcePlate> out;
@@ -24,6 +22,8 @@ QList<SourcePlate> processPlates()
     }
     return out;
 }
+
+namespace {
 
 QString decodeName(const QByteArray& bytes)
 {

@@ -47,6 +47,9 @@ struct SourcePlate
     SpotColor spot;    // Spot: name and the process colour that stands for it
 };
 
+// The four process plates of a CMYK source, cyan to black.
+QList<SourcePlate> processPlates();
+
 class RowSource
 {
 public:

@@ -2,8 +2,10 @@
 
 #include "EngineTestSupport.h"
 
+#include "platform/engine/EnginePipe.h"
 #include "support/TestSupport.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
 
@@ -438,3 +440,70 @@ TEST_F(EngineRipTest, ProgressReportsPagesAndEndsAtHundred)
 }
 
 } // namespace
+
+// A page whose rows only pass into the four process plates of its one file is rendered into
+// that file and split there; with a second file the same page goes through the pipe. Both give
+// the same bytes, plates and ink, for pages whose rows the interpreter writes in many pieces.
+TEST_F(EngineRipTest, APageSplitWhereItWasRenderedIsThePageThroughThePipe)
+{
+    const QString shade = QStringLiteral("<< /ShadingType 2 /ColorSpace /DeviceCMYK /Coords [0 0 %1 %2] /Extend [true true] "
+                                         "/Function << /FunctionType 2 /Domain [0 1] /C0 [0.1 0 0.3 0] /C1 [0 0.6 0.1 0.2] /N 1 >> >> shfill");
+    struct Case {
+        const char* name;
+        int w, h, dpi;
+        QString body;
+    };
+    const QList<Case> cases = {
+        {"a shaded page of 8 MB", 595, 842, 150, shade.arg(595).arg(842) + QLatin1Char(' ') + PATCH},
+        {"a patch, a few rows", 144, 72, 72, PATCH},
+        {"a page of one column", 1, 600, 72, QStringLiteral("0 0 0 1 setcmykcolor 0 0 1 300 rectfill")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString in = writeInput(QStringLiteral("page.ps"), postScript(c.w, c.h, {c.body}));
+        const QString bin = jobFile(QStringLiteral("Rip_001.bin"));
+        QByteArray through;
+        QStringList results[2];
+        for (const bool pipe : {true, false}) {
+            KivTicket t = ripTicket(in, c.dpi);
+            t.set(QStringLiteral("Input.PageSize.1"), QStringLiteral("%1x%2").arg(c.w).arg(c.h));
+            if (pipe)
+                t.set(QStringLiteral("Output.1.Cmyk"), jobFile(QStringLiteral("Rip_001.cmyk")));
+            const EngineResult r = run(t);
+            ASSERT_EQ(r.status, 0) << r.dump().toStdString();
+            for (const auto& l : r.lines) {
+                if (l.kind == QLatin1String(platform::kivline::RESULT) && !l.field(0).startsWith(QLatin1String("Cmyk")))
+                    results[pipe].append(l.textFrom(0));
+            }
+            const QByteArray bytes = testsupport::readFile(bin);
+            EXPECT_EQ(bytes.size(), 56 + 4 * 64 + qint64(rasterHeader(bin).width) * rasterHeader(bin).height * 4);
+            if (pipe)
+                through = bytes;
+            else
+                EXPECT_TRUE(bytes == through) << "the raster differs from the one through the pipe";
+        }
+        EXPECT_EQ(results[0], results[1]);
+    }
+}
+
+// A page that fails or is stopped while the interpreter renders it into its file leaves no
+// file.
+TEST_F(EngineRipTest, APageRenderedIntoItsFileLeavesNoFileWhenItFailsOrIsStopped)
+{
+    const QString bin = jobFile(QStringLiteral("Rip_001.bin"));
+    const QString failing = writeInput(QStringLiteral("fail.ps"), postScript(595, 842, {PATCH + QStringLiteral(" nosuchoperator")}));
+    KivTicket t = ripTicket(failing, 150);
+    t.set(QStringLiteral("Input.PageSize.1"), QStringLiteral("595x842"));
+    EngineResult r = run(t);
+    EXPECT_EQ(r.errorNumber(), platform::engine::ERR_RENDER) << r.dump().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(bin));
+
+    const QString endless = writeInput(QStringLiteral("loop.ps"), "%!PS\n%%Pages: 1\n%%Page: 1 1\n{ } loop\n");
+    t = ripTicket(endless, 150);
+    t.set(QStringLiteral("Input.PageSize.1"), QStringLiteral("595x842"));
+    QElapsedTimer started;
+    started.start();
+    r = run(t, {}, [&]() { return started.elapsed() > 800; });
+    EXPECT_EQ(r.status, -2) << r.dump().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(bin));
+}

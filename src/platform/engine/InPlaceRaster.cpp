@@ -1,0 +1,197 @@
+#include "platform/engine/InPlaceRaster.h"
+
+#include "platform/engine/ChildProcess.h"
+#include "platform/engine/EnginePipe.h"
+#include "platform/engine/Ghostscript.h"
+#include "platform/engine/PixelKernels.h"
+#include "platform/engine/RowSource.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/inotify.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform::engine {
+
+namespace {
+
+// The interpreter's page header: its length, or 0 while it is incomplete; throws when the
+// output is not a CMYK page of that size.
+qint64 pageHeader(const QByteArray& bytes, int width, int height)
+{
+    const qsizetype end = bytes.indexOf("ENDHDR\n");
+    if (end < 0) {
+        if (bytes.size() >= 512)
+            throw EngineError(ERR_RENDER, QStringLiteral("The interpreter's output is not a raster"));
+        return 0;
+    }
+    int w = 0, h = 0, depth = 0, maxval = 0;
+    QByteArray tuple;
+    for (const QByteArray& line : bytes.left(end).split('\n')) {
+        const QList<QByteArray> f = line.split(' ');
+        if (f.size() < 2)
+            continue;
+        if (f.at(0) == "WIDTH")
+            w = f.at(1).toInt();
+        else if (f.at(0) == "HEIGHT")
+            h = f.at(1).toInt();
+        else if (f.at(0) == "DEPTH")
+            depth = f.at(1).toInt();
+        else if (f.at(0) == "MAXVAL")
+            maxval = f.at(1).toInt();
+        else if (f.at(0) == "TUPLTYPE")
+            tuple = f.at(1);
+    }
+    if (!bytes.startsWith("P7\n") || depth != 4 || maxval != 255 || tuple != "CMYK")
+        throw EngineError(ERR_RENDER, QStringLiteral("The interpreter's output is not a CMYK raster"));
+    if (w != width || h != height)
+        throw EngineError(ERR_RENDER, QStringLiteral("The interpreter rendered %1 x %2 pixels, not %3 x %4")
+                                          .arg(w).arg(h).arg(width).arg(height));
+    return end + 7;
+}
+
+// What the rendering holds open; released however it ends.
+struct Held
+{
+    int fd = -1;
+    int watch = -1;
+    quint8* map = nullptr;
+    size_t mapBytes = 0;
+    ~Held()
+    {
+        if (map != nullptr)
+            ::munmap(map, mapBytes);
+        if (watch >= 0)
+            ::close(watch);
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+[[noreturn]] void fileFailure(const QString& path)
+{
+    const QString why = QString::fromLocal8Bit(std::strerror(errno));
+    if (errno == ENOSPC)
+        throw EngineError(ERR_DISK, QStringLiteral("No room for %1").arg(path), -3);
+    throw EngineError(ERR_OUTPUT, QStringLiteral("%1 cannot be written: %2").arg(path, why));
+}
+
+} // namespace
+
+QByteArray leastPamHeader(int width, int height)
+{
+    return QStringLiteral("P7\nWIDTH %1\nHEIGHT %2\nDEPTH 4\nMAXVAL 255\nTUPLTYPE CMYK\nENDHDR\n").arg(width).arg(height).toLatin1();
+}
+
+void renderInPlace(const Ghostscript& gs, const QStringList& args, const QString& path, qint64 headerBytes, int width,
+                   int height, qint64* sums, const std::function<void(int)>& progress)
+{
+    const QByteArray name = QFile::encodeName(path);
+    Held held;
+    held.fd = ::open(name.constData(), O_RDWR | O_CLOEXEC);
+    if (held.fd < 0)
+        fileFailure(path);
+    QByteArray head(int(headerBytes), '\0');
+    if (::pread(held.fd, head.data(), size_t(headerBytes), 0) != headerBytes)
+        fileFailure(path);
+    // The interpreter's output starts so that its rows, after the shortest header it gives,
+    // lie where the file's rows go. A longer header puts them a few bytes further; each row is
+    // then moved back by as much as it is split, which only touches bytes already read.
+    const qint64 least = leastPamHeader(width, height).size();
+    const qint64 start = headerBytes - least;
+    if (start < 0 || ::lseek(held.fd, start, SEEK_SET) != start)
+        fileFailure(path);
+    held.watch = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+    if (held.watch >= 0 && ::inotify_add_watch(held.watch, name.constData(), IN_MODIFY) < 0) {
+        ::close(held.watch);
+        held.watch = -1;
+    }
+
+    ChildProcess child;
+    child.setErrorLineHandler([](const QString& l) { EnginePipe::log("FINE", QStringLiteral("gs: ") + l); });
+    child.setOutputFd(held.fd);
+    gs.start(child, args);
+
+    const qint64 rowBytes = qint64(width) * 4;
+    const int step = bandRows(rowBytes, 256);
+    std::vector<quint8> row(static_cast<size_t>(rowBytes));
+    qint64 rows = 0;    // where the interpreter's rows start; 0 until its header is read
+    int done = 0;
+    bool ended = false;
+    while (done < height) {
+        struct stat st {};
+        if (::fstat(held.fd, &st) != 0)
+            fileFailure(path);
+        const qint64 size = st.st_size;
+        if (rows == 0 && size > start) {
+            QByteArray bytes(int(std::min<qint64>(size - start, 512)), '\0');
+            if (::pread(held.fd, bytes.data(), size_t(bytes.size()), start) != bytes.size())
+                fileFailure(path);
+            const qint64 hdr = pageHeader(bytes, width, height);
+            if (hdr > 0) {
+                rows = start + hdr;
+                held.mapBytes = size_t(rows + rowBytes * height);
+                void* m = ::mmap(nullptr, held.mapBytes, PROT_READ | PROT_WRITE, MAP_SHARED, held.fd, 0);
+                if (m == MAP_FAILED) {
+                    held.mapBytes = 0;
+                    fileFailure(path);
+                }
+                held.map = static_cast<quint8*>(m);
+            }
+        }
+        const int ready = rows == 0 ? 0 : int(std::clamp<qint64>((size - rows) / rowBytes, 0, height));
+        if (ready > done) {
+            // Split where the rows lie: the pages are the interpreter's, already in memory.
+            while (done < ready) {
+                const int n = std::min(step, ready - done);
+                for (int r = done; r < done + n; ++r) {
+                    quint8* src = held.map + rows + qint64(r) * rowBytes;
+                    quint8* out = row.data();
+                    deinterleaveCmykCounting(src, width, out, out + width, out + 2 * width, out + 3 * width, sums);
+                    memcpy(held.map + headerBytes + qint64(r) * rowBytes, out, size_t(rowBytes));
+                }
+                done += n;
+                progress(done);
+            }
+            continue;
+        }
+        if (ended) {
+            // The interpreter's own failure says more than a short page.
+            gs.finish(child, QStringLiteral("Rendering"));
+            throw EngineError(ERR_RENDER, QStringLiteral("The interpreter's page ended after %1 of %2 rows").arg(done).arg(height));
+        }
+        if (held.watch >= 0) {
+            struct pollfd p {held.watch, POLLIN, 0};
+            if (::poll(&p, 1, 20) > 0) {
+                char events[4096];
+                while (::read(held.watch, events, sizeof events) > 0) {
+                }
+            }
+        } else {
+            ::usleep(1000);
+        }
+        gs.tick(child);
+        ended = child.wait(0);
+    }
+    gs.finish(child, QStringLiteral("Rendering"));
+    ::munmap(held.map, held.mapBytes);
+    held.map = nullptr;
+    if (::pwrite(held.fd, head.constData(), size_t(headerBytes), 0) != headerBytes ||
+        ::ftruncate(held.fd, headerBytes + rowBytes * height) != 0)
+        fileFailure(path);
+    const int fd = held.fd;
+    held.fd = -1;
+    if (::close(fd) != 0)
+        fileFailure(path);
+}
+
+} // namespace platform::engine

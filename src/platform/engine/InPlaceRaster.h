@@ -1,0 +1,27 @@
+#pragma once
+// A page whose rows only pass into the four process plates, rendered straight into its raster
+// file: the interpreter writes its output into the file with its rows where the file's rows go,
+// and the engine splits each row into its plates where it lies, behind the interpreter. The
+// page's bytes pass through no pipe and no second copy of them is made.
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace platform::engine {
+
+class Ghostscript;
+
+// The shortest header the interpreter gives a CMYK page of that size (it may add comments).
+QByteArray leastPamHeader(int width, int height);
+
+// Renders one page with the interpreter's arguments (its output on standard output) into path,
+// which already holds the raster's header of headerBytes; the rows of width x height follow the
+// header, plate-planar. Adds each plate's values to sums (four entries). progress is told the
+// rows done so far. Throws EngineError (or EngineCancel) and leaves the file as it is then: the
+// caller removes it.
+void renderInPlace(const Ghostscript& gs, const QStringList& args, const QString& path, qint64 headerBytes, int width,
+                   int height, qint64* sums, const std::function<void(int)>& progress);
+
+} // namespace platform::engine
