@@ -24,6 +24,10 @@ namespace platform::engine {
 
 namespace {
 
+// The part of the file mapped at a time, and the size of a memory page.
+constexpr qint64 MAP_BYTES = qint64(8) << 20;
+constexpr qint64 PAGE_BYTES = 4096;
+
 // The interpreter's page header: its length, or 0 while it is incomplete; throws when the
 // output is not a CMYK page of that size.
 qint64 pageHeader(const QByteArray& bytes, int width, int height)
@@ -137,31 +141,36 @@ void renderInPlace(const Ghostscript& gs, const QStringList& args, const QString
             if (::pread(held.fd, bytes.data(), size_t(bytes.size()), start) != bytes.size())
                 fileFailure(path);
             const qint64 hdr = pageHeader(bytes, width, height);
-            if (hdr > 0) {
+            if (hdr > 0)
                 rows = start + hdr;
-                held.mapBytes = size_t(rows + rowBytes * height);
-                void* m = ::mmap(nullptr, held.mapBytes, PROT_READ | PROT_WRITE, MAP_SHARED, held.fd, 0);
-                if (m == MAP_FAILED) {
-                    held.mapBytes = 0;
-                    fileFailure(path);
-                }
-                held.map = static_cast<quint8*>(m);
-            }
         }
         const int ready = rows == 0 ? 0 : int(std::clamp<qint64>((size - rows) / rowBytes, 0, height));
         if (ready > done) {
-            // Split where the rows lie: the pages are the interpreter's, already in memory.
-            while (done < ready) {
-                const int n = std::min(step, ready - done);
+            // Split where the rows lie, through a map of the part just written: its pages are
+            // the interpreter's, already in memory. Each part is unmapped once split, so the end
+            // of the page has only its last part to unmap.
+            const int count = std::min(ready - done, std::max(1, int(MAP_BYTES / rowBytes)));
+            const qint64 from = (headerBytes + done * rowBytes) & ~qint64(PAGE_BYTES - 1);
+            held.mapBytes = size_t(rows + (done + count) * rowBytes - from);
+            void* m = ::mmap(nullptr, held.mapBytes, PROT_READ | PROT_WRITE, MAP_SHARED, held.fd, from);
+            if (m == MAP_FAILED) {
+                held.mapBytes = 0;
+                fileFailure(path);
+            }
+            held.map = static_cast<quint8*>(m);
+            for (const int end = done + count; done < end;) {
+                const int n = std::min(step, end - done);
                 for (int r = done; r < done + n; ++r) {
-                    quint8* src = held.map + rows + qint64(r) * rowBytes;
+                    const quint8* src = held.map + (rows + qint64(r) * rowBytes - from);
                     quint8* out = row.data();
                     deinterleaveCmykCounting(src, width, out, out + width, out + 2 * width, out + 3 * width, sums);
-                    memcpy(held.map + headerBytes + qint64(r) * rowBytes, out, size_t(rowBytes));
+                    memcpy(held.map + (headerBytes + qint64(r) * rowBytes - from), out, size_t(rowBytes));
                 }
                 done += n;
                 progress(done);
             }
+            ::munmap(held.map, held.mapBytes);
+            held.map = nullptr;
             continue;
         }
         if (ended) {
@@ -183,8 +192,6 @@ void renderInPlace(const Ghostscript& gs, const QStringList& args, const QString
         ended = child.wait(0);
     }
     gs.finish(child, QStringLiteral("Rendering"));
-    ::munmap(held.map, held.mapBytes);
-    held.map = nullptr;
     if (::pwrite(held.fd, head.constData(), size_t(headerBytes), 0) != headerBytes ||
         ::ftruncate(held.fd, headerBytes + rowBytes * height) != 0)
         fileFailure(path);
