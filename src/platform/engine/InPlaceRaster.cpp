@@ -38,28 +38,12 @@ qint64 pageHeader(const QByteArray& bytes, int width, int height)
             throw EngineError(ERR_RENDER, QStringLiteral("The interpreter's output is not a raster"));
         return 0;
     }
-    int w = 0, h = 0, depth = 0, maxval = 0;
-    QByteArray tuple;
-    for (const QByteArray& line : bytes.left(end).split('\n')) {
-        const QList<QByteArray> f = line.split(' ');
-        if (f.size() < 2)
-            continue;
-        if (f.at(0) == "WIDTH")
-            w = f.at(1).toInt();
-        else if (f.at(0) == "HEIGHT")
-            h = f.at(1).toInt();
-        else if (f.at(0) == "DEPTH")
-            depth = f.at(1).toInt();
-        else if (f.at(0) == "MAXVAL")
-            maxval = f.at(1).toInt();
-        else if (f.at(0) == "TUPLTYPE")
-            tuple = f.at(1);
-    }
-    if (!bytes.startsWith("P7\n") || depth != 4 || maxval != 255 || tuple != "CMYK")
+    const PamHeader pam = PamHeader::parse(bytes.left(end));
+    if (!bytes.startsWith("P7\n") || pam.depth != 4 || pam.maxval != 255 || pam.tuple != "CMYK")
         throw EngineError(ERR_RENDER, QStringLiteral("The interpreter's output is not a CMYK raster"));
-    if (w != width || h != height)
+    if (pam.width != width || pam.height != height)
         throw EngineError(ERR_RENDER, QStringLiteral("The interpreter rendered %1 x %2 pixels, not %3 x %4")
-                                          .arg(w).arg(h).arg(width).arg(height));
+                                          .arg(pam.width).arg(pam.height).arg(width).arg(height));
     return end + 7;
 }
 

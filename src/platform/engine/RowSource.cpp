@@ -94,6 +94,27 @@ void PamStream::push(Item&& item)
     i_cond.notify_all();
 }
 
+PamHeader PamHeader::parse(const QByteArray& header)
+{
+    PamHeader h;
+    for (const QByteArray& line : header.split('\n')) {
+        const QList<QByteArray> f = line.split(' ');
+        if (f.size() < 2)
+            continue;
+        if (f.at(0) == "WIDTH")
+            h.width = f.at(1).toInt();
+        else if (f.at(0) == "HEIGHT")
+            h.height = f.at(1).toInt();
+        else if (f.at(0) == "DEPTH")
+            h.depth = f.at(1).toInt();
+        else if (f.at(0) == "MAXVAL")
+            h.maxval = f.at(1).toInt();
+        else if (f.at(0) == "TUPLTYPE")
+            h.tuple = f.at(1);
+    }
+    return h;
+}
+
 bool PamStream::readHeader(Item* page)
 {
     QByteArray header;
@@ -118,27 +139,12 @@ bool PamStream::readHeader(Item* page)
             return true;
         }
     }
-    QByteArray tuple;
-    int maxval = 0;
-    int depth = 0;
-    for (const QByteArray& line : header.split('\n')) {
-        const QList<QByteArray> w = line.split(' ');
-        if (w.size() < 2)
-            continue;
-        if (w.at(0) == "WIDTH")
-            page->width = w.at(1).toInt();
-        else if (w.at(0) == "HEIGHT")
-            page->height = w.at(1).toInt();
-        else if (w.at(0) == "DEPTH")
-            depth = w.at(1).toInt();
-        else if (w.at(0) == "MAXVAL")
-            maxval = w.at(1).toInt();
-        else if (w.at(0) == "TUPLTYPE")
-            tuple = w.at(1);
-    }
+    const PamHeader pam = PamHeader::parse(header);
+    page->width = pam.width;
+    page->height = pam.height;
     page->kind = Item::Page;
-    page->tags = tuple == "RGB_TAG";
-    if (!header.startsWith("P7\n") || page->width <= 0 || page->height <= 0 || depth != 4 || maxval != 255) {
+    page->tags = pam.tuple == "RGB_TAG";
+    if (!header.startsWith("P7\n") || page->width <= 0 || page->height <= 0 || pam.depth != 4 || pam.maxval != 255) {
         page->kind = Item::Failure;
         page->error = ERR_RENDER;
         page->text = QStringLiteral("The interpreter's output is not a CMYK raster");

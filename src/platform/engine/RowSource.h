@@ -68,6 +68,17 @@ public:
     virtual void finish() {}
 };
 
+// The fields of a PAM page header (up to its ENDHDR line).
+struct PamHeader
+{
+    int width = 0;
+    int height = 0;
+    int depth = 0;
+    int maxval = 0;
+    QByteArray tuple;
+    static PamHeader parse(const QByteArray& header);
+};
+
 // The interpreter's raster output: one PAM image a page (CMYK, or RGB with object tags),
 // read ahead on a thread of its own, a few pieces of rows at most, and turned plate-planar
 // there, so the interpreter renders on while the engine works on the rows before.
