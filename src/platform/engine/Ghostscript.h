@@ -67,13 +67,14 @@ public:
     // The engine's failure for a child that ended badly (null when it ended well).
     static int failureNumber(const ChildProcess& child, QString* text);
 
+    // What the interpreter may write now: the step's bound, never more than the free space of
+    // the work folder's disk less the reserve.
+    qint64 writeBound() const;
+
 private:
     static constexpr qint64 WRITE_CHECK_MS = 100;
 
     QStringList environment() const;
-    // What the interpreter may write now: the step's bound, never more than the free space of
-    // the work folder's disk less the reserve.
-    qint64 writeBound() const;
     // Bytes in the interpreter's temporary folder (its only writable place).
     qint64 writtenBytes() const;
     // Fails the step (and ends the child) when the interpreter wrote more than its bound; now:

@@ -658,6 +658,10 @@ private:
         if (outs.size() != 1 || outs.first()->from != Output::Print || outs.first()->plates != QList<int>{0, 1, 2, 3})
             return false;
         Output& o = *outs.first();
+        // The interpreter's files are bounded by what it may write; the raster then counts as
+        // one of them, with room for the longest header it may give.
+        if (i_gs.writeBound() < rasterBytes(o, w, h) + 1024)
+            return false;
         if (double(rasterBytes(o, w, h)) > double(i_job.limits.maxRasterBytes))
             throw EngineError(ERR_LIMIT, QStringLiteral("Page %1 needs %2 bytes of raster, more than the engine's limit of %3")
                                              .arg(page).arg(rasterBytes(o, w, h)).arg(i_job.limits.maxRasterBytes));

@@ -486,6 +486,21 @@ TEST_F(EngineRipTest, APageSplitWhereItWasRenderedIsThePageThroughThePipe)
     }
 }
 
+// The interpreter may write less than a page's raster (the step's bound, the reserve of the
+// disk): the page then comes through the pipe, as before, and is written whole.
+TEST_F(EngineRipTest, APageBeyondWhatTheInterpreterMayWriteStillComesWhole)
+{
+    const QString in = writeInput(QStringLiteral("page.ps"), postScript(595, 842, {PATCH}));
+    KivTicket t = ripTicket(in, 150);
+    t.set(QStringLiteral("Input.PageSize.1"), QStringLiteral("595x842"));
+    t.set(QStringLiteral("Limits.WriteMb"), QStringLiteral("1"));
+    const EngineResult r = run(t);
+    ASSERT_EQ(r.status, 0) << r.dump().toStdString();
+    const QString bin = jobFile(QStringLiteral("Rip_001.bin"));
+    EXPECT_EQ(QFileInfo(bin).size(), 56 + 4 * 64 + qint64(1240) * 1754 * 4);
+    EXPECT_NEAR(sample(bin, QStringLiteral("Black"), 170, 1754 - 100), 102, 1);
+}
+
 // A page that fails or is stopped while the interpreter renders it into its file leaves no
 // file.
 TEST_F(EngineRipTest, APageRenderedIntoItsFileLeavesNoFileWhenItFailsOrIsStopped)
