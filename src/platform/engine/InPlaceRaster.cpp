@@ -3,6 +3,7 @@
 #include "platform/engine/ChildProcess.h"
 #include "platform/engine/EnginePipe.h"
 #include "platform/engine/Ghostscript.h"
+#include "platform/engine/MappedFile.h"
 #include "platform/engine/PixelKernels.h"
 #include "platform/engine/RowSource.h"
 
@@ -144,12 +145,17 @@ void renderInPlace(const Ghostscript& gs, const QStringList& args, const QString
             held.map = static_cast<quint8*>(m);
             for (const int end = done + count; done < end;) {
                 const int n = std::min(step, end - done);
-                for (int r = done; r < done + n; ++r) {
-                    const quint8* src = held.map + (rows + qint64(r) * rowBytes - from);
-                    quint8* out = row.data();
-                    deinterleaveCmykCounting(src, width, out, out + width, out + 2 * width, out + 3 * width, sums);
-                    memcpy(held.map + (headerBytes + qint64(r) * rowBytes - from), out, size_t(rowBytes));
-                }
+                // A page the file system fails while it is mapped fails the page, not the engine.
+                const bool split = guardMapped([&] {
+                    for (int r = done; r < done + n; ++r) {
+                        const quint8* src = held.map + (rows + qint64(r) * rowBytes - from);
+                        quint8* out = row.data();
+                        deinterleaveCmykCounting(src, width, out, out + width, out + 2 * width, out + 3 * width, sums);
+                        memcpy(held.map + (headerBytes + qint64(r) * rowBytes - from), out, size_t(rowBytes));
+                    }
+                });
+                if (!split)
+                    throw EngineError(ERR_OUTPUT, mappedFault(path));
                 done += n;
                 progress(done);
             }

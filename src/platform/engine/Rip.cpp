@@ -7,6 +7,7 @@
 #include "platform/engine/Ghostscript.h"
 #include "platform/engine/ImageReaders.h"
 #include "platform/engine/InPlaceRaster.h"
+#include "platform/engine/MappedFile.h"
 #include "platform/engine/Operations.h"
 #include "platform/engine/PageGeometry.h"
 #include "platform/engine/PagePipeline.h"
@@ -27,7 +28,12 @@
 #include <mutex>
 #include <thread>
 
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
 #include <sys/statvfs.h>
+#include <unistd.h>
 
 namespace platform::engine {
 
@@ -527,6 +533,7 @@ public:
         const bool image = isImageFormat(i_survey.format);
         const bool rgbImage = image && i_survey.imageSpace == 1;
         GeometrySource geo(std::move(source), i_set.geo, i_gs.tempDir());
+        geo.setTurnThreads(i_set.pipeThreads);
         PagePipeline pipe(i_set.plates, i_color, i_adj, geo.plates(), geo.deviceValues(), image, !rgbImage);
         const int w = geo.width();
         const int h = geo.height();
@@ -538,6 +545,8 @@ public:
         if (double(bytes) > double(i_job.limits.maxRasterBytes))
             throw EngineError(ERR_LIMIT, QStringLiteral("Page %1 needs %2 bytes of raster, more than the engine's limit of %3")
                                              .arg(page).arg(bytes).arg(i_job.limits.maxRasterBytes));
+        if (turnedInPlace(page, geo, pipe, outs, w, h, inkUsed))
+            return;
         checkRoom(outs, w, h, pixels);
         for (const auto& o : outs) {
             if (o->cut)
@@ -643,11 +652,13 @@ private:
             !g.region.isEmpty())
             return false;
         // Pages rendered alike one after the other share one interpreter run, which reads the
-        // file once.
+        // file once. A PDF file's page is read by itself, so there each page takes a run of its
+        // own and goes in place: a PostScript page can only be reached through the pages before.
         if (i_stream && i_nStreamNext == page && i_streamPlan == plan)
             return false;
         const qsizetype at = i_pages.indexOf(page);
-        if (at + 1 < i_pages.size() && i_pages.at(at + 1) == page + 1 && planOf(page + 1) == plan)
+        if (i_survey.format != InputFormat::PDF && at + 1 < i_pages.size() && i_pages.at(at + 1) == page + 1 &&
+            planOf(page + 1) == plan)
             return false;
         const int w = plan.sw;
         const int h = plan.sh;
@@ -658,6 +669,11 @@ private:
         if (outs.size() != 1 || outs.first()->from != Output::Print || outs.first()->plates != QList<int>{0, 1, 2, 3})
             return false;
         Output& o = *outs.first();
+        // Split where it lies only where the file's mapped pages cannot fail.
+        if (!mapsSafely(QFileInfo(o.path).absolutePath())) {
+            EnginePipe::log("CONFIG", unsafeMapping(page, o.path));
+            return false;
+        }
         // The interpreter's files are bounded by what it may write; the raster then counts as
         // one of them, with room for the longest header it may give.
         if (i_gs.writeBound() < rasterBytes(o, w, h) + 1024)
@@ -697,6 +713,68 @@ private:
         EnginePipe::result(o.kind, {QString::number(o.number), QString::number(o.writer.size())});
         report(page, pipe, w, h, inkUsed);
         return true;
+    }
+
+    // A turned page whose rows only pass into the four process plates of a single file: the
+    // page is turned straight into the file as the interpreter renders it, so nothing is left
+    // to write after its last row. False when the page is not one of those.
+    bool turnedInPlace(int page, GeometrySource& geo, PagePipeline& pipe, QList<std::shared_ptr<Output>>& outs, int w, int h,
+                       QMap<int, qint64>& inkUsed)
+    {
+        if (!i_set.geo.turns() || !pipe.passesThrough() || !i_set.tiles.isEmpty() || outs.size() != 1 || geo.plates().size() != 4)
+            return false;
+        Output& o = *outs.first();
+        if (o.from != Output::Print || o.plates != QList<int>{0, 1, 2, 3})
+            return false;
+        if (!mapsSafely(QFileInfo(o.path).absolutePath())) {
+            EnginePipe::log("CONFIG", unsafeMapping(page, o.path));
+            return false;
+        }
+        checkRoom(outs, w, h, 0);
+        const RasterHeader header = headerOf(QSize(w, h), i_set.placeX, i_set.placeY, o.header);
+        QString error;
+        if (!o.writer.open(o.path, header, &error))
+            throw writeFailure(o, error);
+        o.writer.close(&error); // the header alone so far: the rows are turned into the file
+        PagePipeline::Scratch counted;
+        counted.sum.assign(4, 0);
+        int last = -1;
+        try {
+            const int fd = ::open(QFile::encodeName(o.path).constData(), O_RDWR | O_CLOEXEC);
+            if (fd < 0)
+                throw writeFailure(o, QString::fromLocal8Bit(std::strerror(errno)));
+            try {
+                geo.turnInto(fd, o.path, header.headerBytes(), counted.sum.data(), [&](int rows) {
+                    if (last < 0)
+                        EnginePipe::phase(KIV_PHASE_OUTPUT);
+                    const int percent = int(qint64(rows) * 100 / std::max(1, geo.sourceHeight()));
+                    if (percent != last) {
+                        last = percent;
+                        EnginePipe::progress(KIV_PHASE_OUTPUT, 100, percent, 0, page);
+                    }
+                });
+            } catch (...) {
+                ::close(fd);
+                throw;
+            }
+            if (::close(fd) != 0)
+                throw writeFailure(o, QString::fromLocal8Bit(std::strerror(errno)));
+        } catch (...) {
+            o.writer.discard();
+            throw;
+        }
+        if (!i_sPsd.isEmpty())
+            QFile::remove(i_sPsd);
+        pipe.addInk(counted);
+        i_sWritten_l.append(o.path);
+        EnginePipe::result(o.kind, {QString::number(o.number), QString::number(o.writer.size())});
+        report(page, pipe, w, h, inkUsed);
+        return true;
+    }
+
+    static QString unsafeMapping(int page, const QString& path)
+    {
+        return QStringLiteral("Page %1 is written with write(): the file system of %2 does not map files safely").arg(page).arg(path);
     }
 
     std::unique_ptr<RowSource> openSource(int page, const Plan& plan)
@@ -821,7 +899,7 @@ private:
         QMap<QString, qint64> need;
         for (const auto& o : outs)
             need[QFileInfo(o->path).absolutePath()] += rasterBytes(*o, w, h);
-        if (i_set.geo.turns())
+        if (i_set.geo.turns() && pixels > 0)
             need[i_gs.tempDir()] += pixels * 4;
         for (auto it = need.cbegin(); it != need.cend(); ++it) {
             const qint64 free = freeBytes(it.key());
