@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -513,6 +514,8 @@ public:
 
     void run(int page, QMap<int, qint64>& inkUsed)
     {
+        if (i_donePages.contains(page))
+            return; // rendered with the page before, in its interpreter run
         EnginePipe::page(page);
         EnginePipe::phase(KIV_PHASE_RENDER);
         EnginePipe::progress(KIV_PHASE_RENDER, 100, 0, 0, page);
@@ -652,19 +655,17 @@ private:
             !g.region.isEmpty())
             return false;
         // Pages rendered alike one after the other share one interpreter run, which reads the
-        // file once. A PDF file's page is read by itself, so there each page takes a run of its
-        // own and goes in place: a PostScript page can only be reached through the pages before.
+        // file once.
         if (i_stream && i_nStreamNext == page && i_streamPlan == plan)
-            return false;
-        const qsizetype at = i_pages.indexOf(page);
-        if (i_survey.format != InputFormat::PDF && at + 1 < i_pages.size() && i_pages.at(at + 1) == page + 1 &&
-            planOf(page + 1) == plan)
             return false;
         const int w = plan.sw;
         const int h = plan.sh;
         PagePipeline pipe(i_set.plates, i_color, i_adj, processPlates(), !i_bSourceMode, false, true);
         if (!pipe.passesThrough())
             return false;
+        const qsizetype at = i_pages.indexOf(page);
+        if (at + 1 < i_pages.size() && i_pages.at(at + 1) == page + 1 && planOf(page + 1) == plan)
+            return splicedRun(page, plan, inkUsed);
         QList<std::shared_ptr<Output>> outs = makeOutputs(page, pipe, w, h);
         if (outs.size() != 1 || outs.first()->from != Output::Print || outs.first()->plates != QList<int>{0, 1, 2, 3})
             return false;
@@ -712,6 +713,99 @@ private:
         i_sWritten_l.append(o.path);
         EnginePipe::result(o.kind, {QString::number(o.number), QString::number(o.writer.size())});
         report(page, pipe, w, h, inkUsed);
+        return true;
+    }
+
+    // Pages rendered alike one after the other, each of whose rows only pass into the four
+    // process plates of a single file: one interpreter run renders them all, and the kernel
+    // moves each page's rows from its output into the page's file, where they are split. False
+    // when the pages are not all of those; they then go through the pipe.
+    bool splicedRun(int page, const Plan& plan, QMap<int, qint64>& inkUsed)
+    {
+        QList<int> run{page};
+        for (qsizetype i = i_pages.indexOf(page) + 1; i < i_pages.size() && i_pages.at(i) == run.last() + 1 && planOf(i_pages.at(i)) == plan; ++i)
+            run.append(i_pages.at(i));
+        const int w = plan.sw;
+        const int h = plan.sh;
+        std::vector<std::unique_ptr<PagePipeline>> pipes;
+        QList<std::shared_ptr<Output>> outs;
+        for (const int p : run) {
+            pipes.push_back(std::make_unique<PagePipeline>(i_set.plates, i_color, i_adj, processPlates(), !i_bSourceMode, false, true));
+            const QList<std::shared_ptr<Output>> mine = makeOutputs(p, *pipes.back(), w, h);
+            if (mine.size() != 1 || mine.first()->from != Output::Print || mine.first()->plates != QList<int>{0, 1, 2, 3})
+                return false;
+            if (!mapsSafely(QFileInfo(mine.first()->path).absolutePath())) {
+                EnginePipe::log("CONFIG", unsafeMapping(p, mine.first()->path));
+                return false;
+            }
+            if (double(rasterBytes(*mine.first(), w, h)) > double(i_job.limits.maxRasterBytes))
+                throw EngineError(ERR_LIMIT, QStringLiteral("Page %1 needs %2 bytes of raster, more than the engine's limit of %3")
+                                                 .arg(p).arg(rasterBytes(*mine.first(), w, h)).arg(i_job.limits.maxRasterBytes));
+            outs.append(mine.first());
+        }
+        checkRoom(outs, w, h, qint64(w) * h);
+        endStream();
+        QList<InPlacePage> pages;
+        const auto discard = [&outs] {
+            for (const auto& o : outs)
+                o->writer.discard();
+        };
+        for (const auto& o : outs) {
+            const RasterHeader header = headerOf(QSize(w, h), i_set.placeX, i_set.placeY, o->header);
+            QString error;
+            if (!o->writer.open(o->path, header, &error)) {
+                discard();
+                throw writeFailure(*o, error);
+            }
+            o->writer.close(&error); // the header alone so far: the rows come from the interpreter
+            InPlacePage ip;
+            ip.path = o->path;
+            ip.headerBytes = header.headerBytes();
+            ip.width = w;
+            ip.height = h;
+            pages.append(ip);
+        }
+        QStringList args = renderArgs(plan, run.first(), run.last());
+        args << QStringLiteral("-sDEVICE=pamcmyk32") << QStringLiteral("-sOutputFile=-") << Ghostscript::inputArgs(i_job.input, i_survey.format);
+        int last = -1;
+        // A page's results once it is whole, as the pages come.
+        const auto finished = [&](int i) {
+            PagePipeline::Scratch counted;
+            counted.sum.assign(pages.at(i).sums, pages.at(i).sums + 4);
+            pipes[size_t(i)]->addInk(counted);
+            i_sWritten_l.append(outs.at(i)->path);
+            EnginePipe::result(outs.at(i)->kind, {QString::number(outs.at(i)->number), QString::number(outs.at(i)->writer.size())});
+            report(run.at(i), *pipes[size_t(i)], w, h, inkUsed);
+        };
+        try {
+            renderSpliced(
+                i_gs, args, pages, bandRows(qint64(w) * 4, i_set.band),
+                [&](int i) {
+                    if (i == 0)
+                        return;
+                    finished(i - 1);
+                    EnginePipe::page(run.at(i));
+                    EnginePipe::phase(KIV_PHASE_RENDER);
+                    EnginePipe::progress(KIV_PHASE_RENDER, 100, 0, 0, run.at(i));
+                    last = -1;
+                },
+                [&](int i, int rows) {
+                    if (last < 0)
+                        EnginePipe::phase(KIV_PHASE_OUTPUT);
+                    const int percent = int(qint64(rows) * 100 / h);
+                    if (percent != last) {
+                        last = percent;
+                        EnginePipe::progress(KIV_PHASE_OUTPUT, 100, percent, 0, run.at(i));
+                    }
+                    EnginePipe::checkStop();
+                });
+        } catch (...) {
+            discard();
+            throw;
+        }
+        finished(int(run.size()) - 1);
+        for (const int p : run.mid(1))
+            i_donePages.insert(p);
         return true;
     }
 
@@ -1081,6 +1175,7 @@ private:
     bool i_bSourceMode;
     QList<int> i_pages;
     QStringList i_sWritten_l;
+    QSet<int> i_donePages;
     QString i_sPsd;
     std::shared_ptr<PamStream> i_stream;
     int i_nStreamNext = 0;
