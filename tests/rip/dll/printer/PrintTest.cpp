@@ -105,6 +105,58 @@ protected:
         return false;
     }
 
+    // Every kind of device port: the simulator's options of its printer and the port settings
+    // that reach it.
+    struct DevicePort
+    {
+        const char* name;
+        QStringList simulator;
+        std::function<std::unique_ptr<rip::AbPropOutPort>()> port;
+    };
+    std::vector<DevicePort> devicePorts()
+    {
+        return {
+            {"USB 2.0", {"--port", "usb2", "--usb-name", "VZ7"}, [this]() -> std::unique_ptr<rip::AbPropOutPort> { return usb2Port("VZ7"); }},
+            {"IEEE 1394",
+             {"--port", "1394", "--device-id", "00A0B0C0"},
+             [] {
+                 auto p = std::make_unique<rip::PropPort1394>();
+                 p->set(QString::fromLatin1(rip::PropPort1394::DEVICE_PORT_NO), "00A0B0C0");
+                 return p;
+             }},
+            {"IEEE 1284",
+             {"--port", "1284", "--port-no", "2"},
+             [] {
+                 auto p = std::make_unique<rip::PropPort1284>();
+                 p->set(QString::fromLatin1(rip::AbPropOutPort::PORT_NO), qint32(2));
+                 return p;
+             }},
+            {"USB-parallel",
+             {"--port", "usbpara", "--port-no", "3"},
+             [] {
+                 auto p = std::make_unique<rip::PropPortUsbPara>();
+                 p->set(QString::fromLatin1(rip::AbPropOutPort::PORT_NO), qint32(3));
+                 return p;
+             }},
+        };
+    }
+
+    // Each device kind prints the expected stream to its printer, whose store lies in storeRoot.
+    void printToEachDevicePort(const QString& storeRoot)
+    {
+        const QByteArray expected = expectedStream();
+        for (const DevicePort& c : devicePorts()) {
+            testsupport::SimulatedPrinter sim(storeRoot + QStringLiteral("/printer-") + QString::fromLatin1(c.name).remove(' '));
+            QString error;
+            ASSERT_TRUE(sim.start(c.simulator + QStringList{QStringLiteral("--keep"), QStringLiteral("all")}, &error))
+                << c.name << ": " << error.toStdString();
+            const auto port = c.port();
+            PrintRun run(path("wrk"));
+            ASSERT_EQ(print(*port, run), AbRipNativeParent::NATIVE_SUCCESS) << c.name << " " << warnings().join("|").toStdString();
+            EXPECT_EQ(testsupport::readFile(sim.state().value("lastJob").toString()), expected) << c.name;
+        }
+    }
+
     platform::ZvkCmdPrn3* i_print = nullptr;
 };
 
@@ -217,44 +269,32 @@ TEST_F(PrintTest, Usb2PortSendsTheStreamToThePrinterOfThatName)
 // Every device kind reaches its printer through the socket named after the device's path.
 TEST_F(PrintTest, EachDevicePortReachesItsPrinter)
 {
-    const QByteArray expected = expectedStream();
-    struct Case
+    printToEachDevicePort(i_dir.path());
+}
+
+// A clone at any depth: with the platform data folder 200 characters deep, the devices lie in
+// it (no device folder of the test's own) and the printers' stores too; every simulated device
+// printer still starts, and takes its print.
+TEST_F(PrintTest, DevicePrintersWorkUnderAPlatformFolderOfAnyDepth)
+{
+    QString deep = path("clone");
+    while (deep.size() < 200)
+        deep += QStringLiteral("/folder-of-a-deeply-placed-clone");
+    ASSERT_TRUE(QDir().mkpath(deep));
+    struct Restore
     {
-        const char* name;
-        QStringList simulator;
-        std::function<std::unique_ptr<rip::AbPropOutPort>()> port;
-    };
-    const Case cases[] = {
-        {"USB 2.0", {"--port", "usb2", "--usb-name", "VZ7"}, [this]() -> std::unique_ptr<rip::AbPropOutPort> { return usb2Port("VZ7"); }},
-        {"IEEE 1394",
-         {"--port", "1394", "--device-id", "00A0B0C0"},
-         [] {
-             auto p = std::make_unique<rip::PropPort1394>();
-             p->set(QString::fromLatin1(rip::PropPort1394::DEVICE_PORT_NO), "00A0B0C0");
-             return p;
-         }},
-        {"IEEE 1284",
-         {"--port", "1284", "--port-no", "2"},
-         [] {
-             auto p = std::make_unique<rip::PropPort1284>();
-             p->set(QString::fromLatin1(rip::AbPropOutPort::PORT_NO), qint32(2));
-             return p;
-         }},
-        {"USB-parallel",
-         {"--port", "usbpara", "--port-no", "3"},
-         [] {
-             auto p = std::make_unique<rip::PropPortUsbPara>();
-             p->set(QString::fromLatin1(rip::AbPropOutPort::PORT_NO), qint32(3));
-             return p;
-         }},
-    };
-    for (const Case& c : cases) {
-        auto sim = startPrinter(QString::fromLatin1(c.name).remove(' '), c.simulator);
-        const auto port = c.port();
-        PrintRun run(path("wrk"));
-        ASSERT_EQ(print(*port, run), AbRipNativeParent::NATIVE_SUCCESS) << c.name << " " << warnings().join("|").toStdString();
-        EXPECT_EQ(testsupport::readFile(sim->state().value("lastJob").toString()), expected) << c.name;
-    }
+        QByteArray platform = qgetenv("TOVRA_PLATFORM_DIR");
+        QByteArray devices = qgetenv("TOVRA_DEVICE_DIR");
+        ~Restore()
+        {
+            qputenv("TOVRA_PLATFORM_DIR", platform);
+            qputenv("TOVRA_DEVICE_DIR", devices);
+        }
+    } restore;
+    qputenv("TOVRA_PLATFORM_DIR", QFile::encodeName(deep));
+    qunsetenv("TOVRA_DEVICE_DIR");
+    ASSERT_TRUE(platform::deviceDir().startsWith(deep));
+    printToEachDevicePort(deep);
 }
 
 TEST_F(PrintTest, PrinterServerPortPrintsOverLoopbackTcp)
