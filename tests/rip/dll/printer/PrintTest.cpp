@@ -1,6 +1,7 @@
 #include "PrintRun.h"
 #include "PrinterIoFixture.h"
 
+#include "platform/include/KivEngine.h"
 #include "platform/include/PrinterData.h"
 #include "platform/include/ZvkCmdCut3.h"
 #include "platform/include/ZvkCmdPrn3.h"
@@ -18,6 +19,7 @@
 #include "rip/properties/PropPortUsb2.h"
 #include "rip/properties/PropPortUsbPara.h"
 #include "rip/properties/XmlVxl.h"
+#include "support/CutPaths.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -25,6 +27,7 @@
 #include <QTcpServer>
 #include <QThread>
 
+#include <algorithm>
 #include <thread>
 
 using platform::drverr::BUFFER_FULL;
@@ -484,6 +487,97 @@ TEST_F(PrintTest, PrinterDataFileIsSentUnchanged)
     EXPECT_EQ(command.vxlPrint(*i_env, vxl, *port), AbRipNativeParent::NATIVE_RETRY_ERROR);
     EXPECT_TRUE(warnings().last().startsWith("Hall printer : ")) << warnings().last().toStdString();
     EXPECT_EQ(sim->state().value("jobs").toInt(), 1);
+}
+
+namespace {
+
+// The paths of a cut stream, in millimetres: a pen-up move starts the next one.
+QList<QList<QPointF>> cutPaths(const QList<platform::CutMove>& moves)
+{
+    QList<QList<QPointF>> paths;
+    for (const platform::CutMove& m : moves) {
+        if (!m.down)
+            paths.append(QList<QPointF>());
+        if (!paths.isEmpty())
+            paths.last().append(QPointF(m.x, m.y) / platform::CUT_STEPS_PER_MM);
+    }
+    return paths;
+}
+
+} // namespace
+
+// Through the engine (the interpreter rendering the cut plate) and the cut library to the
+// plotter: a stroked path of the cut colour is cut once along its middle, open or closed, its
+// corners kept; a filled area of the cut colour round its outline.
+TEST_F(PrintTest, AStrokeIsCutAlongItsMiddleAndAFilledAreaRoundItsOutline)
+{
+    const QByteArray page =
+        "%!PS-Adobe-3.0\n%%BoundingBox: 0 0 200 100\n%%Pages: 1\n%%EndComments\n%%Page: 1 1\n"
+        "<< /PageSize [200 100] >> setpagedevice\n"
+        "[/Separation (CutContour) /DeviceCMYK {dup 0 mul exch dup 1 mul exch dup 0 mul exch 0 mul}] setcolorspace 1 setcolor\n"
+        "3 setlinewidth 10 10 moveto 90 10 lineto 90 50 lineto stroke\n"
+        "110 10 80 40 rectstroke\n"
+        "20 60 30 30 rectfill\n"
+        "showpage\n%%EOF\n";
+    ASSERT_TRUE(testsupport::writeFile(path("job/contour.ps"), page));
+    ASSERT_TRUE(QDir().mkpath(path("job/wrk")));
+    platform::KivTicket ticket;
+    ticket.set(QStringLiteral("Operation"), platform::kivop::RIP);
+    ticket.set(QStringLiteral("Input"), path("job/contour.ps"));
+    ticket.set(QStringLiteral("JobDir"), path("job"));
+    ticket.set(QStringLiteral("WorkDir"), path("job/wrk"));
+    ticket.set(QStringLiteral("Pages"), QStringLiteral("1"));
+    ticket.set(QStringLiteral("Resolution"), QStringLiteral("300x300"));
+    ticket.set(QStringLiteral("Cut.Mode"), QStringLiteral("2"));
+    ticket.set(QStringLiteral("Cut.1.Name"), QStringLiteral("CutContour"));
+    ticket.set(QStringLiteral("Output.1.Cut"), path("job/Cut_001.bin"));
+    ASSERT_TRUE(ticket.save(path("ticket.txt")));
+    platform::KivEngineRun engine;
+    engine.setSilenceTimeout(60);
+    QStringList said;
+    ASSERT_EQ(engine.run(testsupport::binDir() + QLatin1Char('/') + QLatin1String(platform::KIV_ENGINE_PROGRAM), path("ticket.txt"),
+                         [&said](const platform::KivLine& l) {
+                             said.append(l.kind + QLatin1Char(' ') + l.tail);
+                             return false;
+                         }),
+              platform::ZVK_SUCCESS)
+        << said.join(QLatin1Char('\n')).toStdString();
+
+    auto cut = loadLibrary<platform::ZvkCmdCut3>("ZvkCmdCut3", platform::ZVKCMDCUT3_FACTORY);
+    ASSERT_NE(cut, nullptr);
+    auto sim = startPrinter("contour", {"--port", "psvr", "--cutter"});
+    auto port = tcpPort(sim->tcpPort());
+    rip::PrintSource source(QStringLiteral("0102"), QStringLiteral("01"), 8, QStringLiteral("contour"));
+    source.addItem({path("job/Cut_001.bin"), path("job/Cut_001.bin"), 1});
+    rip::OutPortQuery query(*port);
+    PrintRun run(path("wrk"));
+    ASSERT_EQ(cut->cut(run, QStringLiteral("colorPagesCut"), source, query), AbRipNativeParent::NATIVE_SUCCESS);
+    QString title, error;
+    QList<platform::CutMove> moves;
+    ASSERT_TRUE(platform::parseCutStream(testsupport::readFile(sim->state().value("lastJob").toString()), &title, &moves, &error));
+
+    // Points from the top left of the page, in millimetres.
+    const auto mm = [](double x, double y) { return QPointF(x, 100 - y) * 25.4 / 72.0; };
+    const struct
+    {
+        const char* what;
+        QList<QPointF> corners;
+        bool closed;
+        double tolerance;
+    } expected[] = {
+        {"the stroked corner, along its middle", {mm(10, 10), mm(90, 10), mm(90, 50)}, false, 0.25},
+        {"the stroked frame, along its middle", {mm(110, 10), mm(190, 10), mm(190, 50), mm(110, 50)}, true, 0.25},
+        {"the filled square, round its edge", {mm(20, 60), mm(50, 60), mm(50, 90), mm(20, 90)}, true, 0.1},
+    };
+    const QList<QList<QPointF>> paths = cutPaths(moves);
+    const std::string shown = testsupport::pathsText(paths).toStdString();
+    EXPECT_EQ(paths.size(), 3) << shown;
+    for (const auto& e : expected) {
+        const bool found = std::any_of(paths.cbegin(), paths.cend(), [&](const QList<QPointF>& p) {
+            return testsupport::runsThrough(p, e.corners, e.closed, e.tolerance);
+        });
+        EXPECT_TRUE(found) << e.what << ": " << shown;
+    }
 }
 
 TEST_F(PrintTest, CutLinesBecomePenMovesOfTheirOutlines)
