@@ -177,6 +177,13 @@ public:
     bool readLine(QByteArray* line, int timeoutMs, LinkError* error);
     // A reply line that may already wait, without blocking longer than waitMs.
     bool pendingReply(Reply* reply, int waitMs);
+    // The peer ended the connection in order (readLine met the end of its data); a peer that
+    // drops data it has not read resets the connection instead, which readLine reports as
+    // ECONNRESET.
+    bool peerClosed() const { return i_bPeerClosed; }
+    // Bytes written that the peer has not taken yet (a local socket: not read by the peer; TCP:
+    // not acknowledged); -1 when the system cannot tell.
+    qint64 unsentBytes() const;
     void close();
 
     // Takes over an accepted connection.
@@ -188,6 +195,7 @@ public:
 private:
     int i_fd = -1;
     QByteArray i_in;
+    bool i_bPeerClosed = false;
 };
 
 } // namespace platform
