@@ -41,6 +41,12 @@ inline constexpr int NO_DEVICE = 0x109;     // the port names no device
 inline constexpr int NOT_SUPPORTED = 0x10A; // the printer has no such function
 inline constexpr int OTHER_MODEL = 0x10B;   // another model than the one registered answers
 inline constexpr int NO_STATUS = 0x10C;     // the port has no status channel
+// The printer took the whole stream and then gave no verdict (none in time, or it hung up):
+// the job may have printed, so it is not sent again.
+inline constexpr int NO_VERDICT = 0x10D;
+// The printer's verdict names another byte count than was sent: the job may have printed in
+// part, so it is not sent again.
+inline constexpr int COUNT_MISMATCH = 0x10E;
 } // namespace drverr
 
 // Error numbers of the printer libraries themselves (origin ZVK).
