@@ -456,7 +456,10 @@ TEST_F(SimulatorTest, ASilentSenderIsEndedAfterTheIdleTimeAndFreesThePrinter)
             EXPECT_EQ(meanwhile.kind, Reply::Ok) << meanwhile.text.toStdString();
             ++printed;
         }
-        ASSERT_TRUE(silent.readLine(&line, 10 * IDLE, &error)) << "the silent sender was never ended";
+        if (!silent.readLine(&line, 10 * IDLE, &error)) {
+            ADD_FAILURE() << "the silent sender was never ended";
+            continue;
+        }
         EXPECT_GE(quiet.elapsed(), IDLE - 100);
         const Reply why = Reply::parse(line);
         EXPECT_EQ(why.kind, Reply::Err);

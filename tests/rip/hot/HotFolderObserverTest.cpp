@@ -335,6 +335,22 @@ TEST_F(HotFolderObserverTest, AFileHeldOpenIsSkippedUntilAFileWasTakenThenThePas
     EXPECT_TRUE(inHot(now[2]));
 }
 
+// A held file is passed over before the wait of the pass's first file: a pass that finds only
+// held files waits for nothing, so looking at them again often costs nothing.
+TEST_F(HotFolderObserverTest, APassThatFindsOnlyHeldFilesDoesNotWait)
+{
+    HotFolderObserver::setFirstMoveDelay(3000);
+    const qint32 n = unwatched();
+    drop("held.ps");
+    QFile held(hotDir() + "/held.ps");
+    ASSERT_TRUE(held.open(QIODevice::ReadWrite));
+    QElapsedTimer t;
+    t.start();
+    observer(n)->inspectFolder();
+    EXPECT_LT(t.elapsed(), 1500);
+    EXPECT_TRUE(i_rec->calls().isEmpty());
+}
+
 TEST_F(HotFolderObserverTest, ARefusedFileIsWarnedOnceAndSkippedLater)
 {
     i_rec->refuse = QStringList{"broken.ps"};
