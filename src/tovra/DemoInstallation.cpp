@@ -40,6 +40,7 @@ int fail(const char* what)
     std::fprintf(stderr, "tovra-demo: %s\n", what);
     return 1;
 }
+
 // Where the file stand-in reads a file's version: a text file of its name and this beside it.
 const char* const VERSION_SUFFIX = ".version";
 

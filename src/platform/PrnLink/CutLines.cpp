@@ -8,6 +8,8 @@
 #include <bit>
 #include <cmath>
 #include <numeric>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -109,16 +111,24 @@ qsizetype farthest(const QList<QPointF>& p, qsizetype from, qsizetype to, double
     return at;
 }
 
+// Appends the corners after from up to to: a span whose points all lie within TOLERANCE of its
+// chord keeps only its end, any other is split at its farthest point (spans still to look at
+// wait on a stack, the next one on top, so that a long line does not run deep).
 void simplify(const QList<QPointF>& p, qsizetype from, qsizetype to, QList<QPointF>& out)
 {
-    double d = 0.0;
-    const qsizetype at = farthest(p, from, to, &d);
-    if (at >= 0 && d > TOLERANCE) {
-        simplify(p, from, at, out);
-        simplify(p, at, to, out);
-        return;
+    std::vector<std::pair<qsizetype, qsizetype>> spans{{from, to}};
+    while (!spans.empty()) {
+        const auto [a, b] = spans.back();
+        spans.pop_back();
+        double d = 0.0;
+        const qsizetype at = farthest(p, a, b, &d);
+        if (at >= 0 && d > TOLERANCE) {
+            spans.push_back({at, b});
+            spans.push_back({a, at});
+            continue;
+        }
+        out.append(p.at(b));
     }
-    out.append(p.at(to));
 }
 
 // The corners of a traced centre line: the points that stray more than TOLERANCE from a
