@@ -20,6 +20,8 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -260,6 +262,15 @@ void Link::close()
         ::close(i_fd);
     i_fd = -1;
     i_in.clear();
+    i_bPeerClosed = false;
+}
+
+qint64 Link::unsentBytes() const
+{
+    int n = 0;
+    if (i_fd < 0 || ::ioctl(i_fd, SIOCOUTQ, &n) != 0)
+        return -1;
+    return n;
 }
 
 void Link::adopt(int fd)
@@ -433,6 +444,8 @@ bool Link::readLine(QByteArray* line, int timeoutMs, LinkError* error)
         }
         if (n < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK))
             continue;
+        if (n == 0)
+            i_bPeerClosed = true;
         setError(error, drverr::DISCONNECT, n < 0 ? errno : ECONNRESET, QStringLiteral("connection closed"));
         return false;
     }

@@ -278,6 +278,9 @@ bool parseArguments(const QStringList& args, Config* c, QString* error)
             ok = ok && c->printRate > 0;
         } else if (a == QLatin1String("--keep")) {
             c->keepStreams = v != QLatin1String("none");
+        } else if (a == QLatin1String("--idle-timeout")) {
+            c->idleTimeoutMs = v.toInt(&ok);
+            ok = ok && c->idleTimeoutMs > 0;
         } else if (a == QLatin1String("--render")) {
             c->render = v != QLatin1String("no");
         } else if (a == QLatin1String("--store")) {
@@ -341,6 +344,17 @@ public:
         writable->setEnabled(false);
         connect(readable, &QSocketNotifier::activated, this, [this] { onReadable(); });
         connect(writable, &QSocketNotifier::activated, this, [this] { flush(); });
+        // A connection that never finishes its request holds a session, not the printer; it
+        // is ended all the same.
+        idle.setSingleShot(true);
+        idle.setInterval(sim->config().idleTimeoutMs);
+        connect(&idle, &QTimer::timeout, this, [this] {
+            if (phase != Request)
+                return;
+            send(Reply::error(drverr::WRITE_TIMEOUT, silenceText()));
+            close();
+        });
+        idle.start();
     }
 
     ~Session() override
@@ -368,6 +382,7 @@ public:
                 return lost();
             if (phase != Request)
                 continue; // read and dropped: the verdict is out or the connection is going
+            idle.start();
             pending.append(buf, n);
             if (takeRequest())
                 return;
@@ -399,6 +414,7 @@ public:
                 return true;
             }
             phase = Data;
+            idle.stop();
             announced = size;
             send(QByteArray(wire::READY) + '\n');
             // The socket is the reading thread's until the stream ends.
@@ -419,6 +435,11 @@ public:
             close();
         });
         return true;
+    }
+
+    QString silenceText() const
+    {
+        return QStringLiteral("nothing came for %1 ms; the connection is ended").arg(sim->config().idleTimeoutMs);
     }
 
     QString bufferText() const
@@ -609,6 +630,9 @@ public:
             qint64 want = qMin<qint64>(room, PIECE_BYTES);
             if (announced >= 0)
                 want = qMin(want, qMax<qint64>(1, announced - received));
+            // A pulled plug takes exactly its bytes: the rest stays unread.
+            if (const qint64 plug = sim->unplugAfter(); plug > 0)
+                want = qMin(want, qMax<qint64>(1, plug - received));
             qint64 got = 0;
             if (!first.isEmpty()) {
                 got = qMin<qint64>(want, first.size());
@@ -617,9 +641,21 @@ public:
             }
             // The piece is filled while the bytes keep coming, so that the stream is looked at
             // in large pieces (rows split between pieces are put together) however small the
-            // socket's parts; a pause of the sender ends it.
+            // socket's parts; a pause of the sender ends it. A sender silent for the idle time
+            // (the time spent waiting for room above does not count) loses the printer.
             bool gone = false;
+            bool silent = false;
             while (got < want) {
+                if (got == 0) {
+                    pollfd next{fd, POLLIN, 0};
+                    const int r = ::poll(&next, 1, sim->config().idleTimeoutMs);
+                    if (r < 0 && errno == EINTR)
+                        continue;
+                    if (r == 0) {
+                        silent = true;
+                        break;
+                    }
+                }
                 const ssize_t n = ::recv(fd, piece.data() + got, size_t(want - got), got == 0 ? 0 : MSG_DONTWAIT);
                 if (n > 0) {
                     got += n;
@@ -653,6 +689,8 @@ public:
             }
             if (gone)
                 return ended([this] { lost(); });
+            if (silent)
+                return ended([this] { refuse(drverr::WRITE_TIMEOUT, silenceText()); });
         }
     }
 
@@ -784,6 +822,7 @@ public:
     Phase phase = Request;
     QByteArray pending;
     QByteArray outbox;
+    QTimer idle; // the request phase's silence
     qint64 announced = -1; // the stream's size as the sender gave it; -1 not given
 
     // The thread that reads a stream, and what stops it.

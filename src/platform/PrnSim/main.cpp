@@ -5,7 +5,8 @@
 //                [--model-name TEXT] [--inks C,M,Y,K] [--inkset NAME] [--media-width MM]
 //                [--media-length MM] [--heaters N] [--cutter] [--buffer BYTES]
 //                [--print-rate BYTES_PER_S] [--whole-jobs] [--keep all|none] [--render yes|no]
-//                [--device-dir DIR] [--control PATH] [--name NAME] [--parent PID]
+//                [--idle-timeout MS] [--device-dir DIR] [--control PATH] [--name NAME]
+//                [--parent PID]
 //
 // Once it listens it writes one line "READY tcp=<port> control=<path> plot=<device path>
 // status=<device path>" to its standard output. It ends on SIGTERM, SIGINT or the control

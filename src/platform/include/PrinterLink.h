@@ -41,6 +41,12 @@ inline constexpr int NO_DEVICE = 0x109;     // the port names no device
 inline constexpr int NOT_SUPPORTED = 0x10A; // the printer has no such function
 inline constexpr int OTHER_MODEL = 0x10B;   // another model than the one registered answers
 inline constexpr int NO_STATUS = 0x10C;     // the port has no status channel
+// The printer took the whole stream and then gave no verdict (none in time, or it hung up):
+// the job may have printed, so it is not sent again.
+inline constexpr int NO_VERDICT = 0x10D;
+// The printer's verdict names another byte count than was sent: the job may have printed in
+// part, so it is not sent again.
+inline constexpr int COUNT_MISMATCH = 0x10E;
 } // namespace drverr
 
 // Error numbers of the printer libraries themselves (origin ZVK).
@@ -177,6 +183,13 @@ public:
     bool readLine(QByteArray* line, int timeoutMs, LinkError* error);
     // A reply line that may already wait, without blocking longer than waitMs.
     bool pendingReply(Reply* reply, int waitMs);
+    // The peer ended the connection in order (readLine met the end of its data); a peer that
+    // drops data it has not read resets the connection instead, which readLine reports as
+    // ECONNRESET.
+    bool peerClosed() const { return i_bPeerClosed; }
+    // Bytes written that the peer has not taken yet (a local socket: not read by the peer; TCP:
+    // not acknowledged); -1 when the system cannot tell.
+    qint64 unsentBytes() const;
     void close();
 
     // Takes over an accepted connection.
@@ -188,6 +201,7 @@ public:
 private:
     int i_fd = -1;
     QByteArray i_in;
+    bool i_bPeerClosed = false;
 };
 
 } // namespace platform

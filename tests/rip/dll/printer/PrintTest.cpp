@@ -1,5 +1,6 @@
 #include "PrintRun.h"
 #include "PrinterIoFixture.h"
+#include "support/LoopbackProxy.h"
 
 #include "platform/include/PrinterData.h"
 #include "platform/include/ZvkCmdCut3.h"
@@ -28,7 +29,9 @@
 #include <thread>
 
 using platform::drverr::BUFFER_FULL;
+using platform::drverr::COUNT_MISMATCH;
 using platform::drverr::DISCONNECT;
+using platform::drverr::NO_VERDICT;
 using rip::AbRipNativeParent;
 
 namespace {
@@ -336,9 +339,11 @@ TEST_F(PrintTest, SendFaultsEndWithAClearCodeAndLeaveTheJobAlone)
     EXPECT_EQ(testsupport::readFile(path("p1.bin")), rasterBefore);
 }
 
-// A printer that goes away at any point before its verdict fails the print with the driver's
-// reason, though the whole of a small stream may already lie in the connection's buffers; only
-// the printer's verdict makes a print printed.
+// A printer that goes away at any point before its verdict fails the print. While it has not
+// read the whole stream, though the whole of a small stream may already lie in the connection's
+// buffers, the connection is lost (and may be tried again); once it has read everything it may
+// have printed, and the print fails for good, saying so. Only the printer's verdict makes a
+// print printed.
 TEST_F(PrintTest, APrinterGoneBeforeItsVerdictFailsThePrint)
 {
     const qint64 size = expectedStream().size();
@@ -347,13 +352,19 @@ TEST_F(PrintTest, APrinterGoneBeforeItsVerdictFailsThePrint)
         const char* name;
         QByteArray fault; // empty: none
         int expected;
+        int number;         // of the warning; 0: none
+        const char* advice; // null: none
     };
     const Case cases[] = {
-        {"before the stream", "FAULT disconnect on", AbRipNativeParent::NATIVE_RETRY_ERROR},
-        {"after the first bytes", "FAULT unplug 1 on", AbRipNativeParent::NATIVE_RETRY_ERROR},
-        {"in mid-stream", "FAULT unplug " + QByteArray::number(size / 2) + " on", AbRipNativeParent::NATIVE_RETRY_ERROR},
-        {"after the whole stream", "FAULT unplug " + QByteArray::number(size) + " on", AbRipNativeParent::NATIVE_RETRY_ERROR},
-        {"after its verdict", {}, AbRipNativeParent::NATIVE_SUCCESS},
+        {"before the stream", "FAULT disconnect on", AbRipNativeParent::NATIVE_RETRY_ERROR, DISCONNECT,
+         "AJ0_PRN000_DISCONNECT"},
+        {"after the first bytes", "FAULT unplug 1 on", AbRipNativeParent::NATIVE_RETRY_ERROR, DISCONNECT,
+         "AJ0_PRN000_DISCONNECT"},
+        {"in mid-stream", "FAULT unplug " + QByteArray::number(size / 2) + " on", AbRipNativeParent::NATIVE_RETRY_ERROR,
+         DISCONNECT, "AJ0_PRN000_DISCONNECT"},
+        {"after the whole stream", "FAULT unplug " + QByteArray::number(size) + " on", AbRipNativeParent::NATIVE_FAILED,
+         NO_VERDICT, nullptr},
+        {"after its verdict", {}, AbRipNativeParent::NATIVE_SUCCESS, 0, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -375,8 +386,60 @@ TEST_F(PrintTest, APrinterGoneBeforeItsVerdictFailsThePrint)
         EXPECT_TRUE(state.value("disconnected").toBool());
         EXPECT_EQ(state.value("jobs").toInt(), 0);
         EXPECT_EQ(warnings().size(), 1) << warnings().join("|").toStdString();
-        EXPECT_TRUE(shownWith(DISCONNECT)) << warnings().join("|").toStdString();
-        EXPECT_EQ(advice(), QStringList{text("AJ0_PRN000_DISCONNECT")});
+        EXPECT_TRUE(shownWith(c.number)) << warnings().join("|").toStdString();
+        EXPECT_EQ(advice(), c.advice ? QStringList{text(c.advice)} : QStringList());
+    }
+}
+
+// A printer whose verdict on a whole stream is lost on the way, or names another count than was
+// sent, may have printed the job: the print fails at once, saying so and how much the printer
+// took, and the stream is not sent again, however many retries the environment allows.
+TEST_F(PrintTest, AStreamSentWholeIsNeverSentAgainWhenItsVerdictIsLostOrWrong)
+{
+    setRetries(3, 50);
+    const qint64 size = expectedStream().size();
+    using Verdict = testsupport::LoopbackProxy::Verdict;
+    struct Case
+    {
+        const char* name;
+        Verdict verdict;
+        QByteArray replacement;
+        int number;
+        const char* key;
+        QString says;
+    };
+    const Case cases[] = {
+        {"the verdict withheld", Verdict::Withhold, {}, NO_VERDICT, "EN0_DRV_10d",
+         QStringLiteral("the printer took all %1 bytes of the stream and gave no answer").arg(size)},
+        {"a wrong count", Verdict::Replace, "OK 5", COUNT_MISMATCH, "EN0_DRV_10e",
+         QStringLiteral("the printer answered that it took 5 of the %1 bytes sent").arg(size)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        i_warnings.clear();
+        auto sim = startPrinter(QString::fromLatin1(c.name).remove(' '), {"--port", "psvr"});
+        testsupport::LoopbackProxy proxy({{}, QStringLiteral("127.0.0.1"), sim->tcpPort()}, c.verdict, c.replacement);
+        ASSERT_TRUE(proxy.start());
+        auto port = tcpPort(proxy.port());
+        PrintRun run(path("wrk"));
+        QElapsedTimer t;
+        t.start();
+        EXPECT_EQ(print(*port, run), AbRipNativeParent::NATIVE_FAILED);
+        EXPECT_LT(t.elapsed(), 20000);
+        EXPECT_EQ(proxy.changed(), 1);
+        // The printer printed it once, and was never sent it again.
+        const QJsonObject state = sim->state();
+        EXPECT_EQ(state.value("requests").toObject().value("DATA").toInt(), 1);
+        EXPECT_EQ(state.value("jobs").toInt(), 1);
+        EXPECT_EQ(state.value("lastBytes").toDouble(), double(size));
+        EXPECT_TRUE(run.handler->lines().filter("Send attempt").isEmpty()) << run.handler->lines().join("|").toStdString();
+        ASSERT_EQ(warnings().size(), 1);
+        const QString shown = warnings().first();
+        EXPECT_TRUE(shownWith(c.number)) << shown.toStdString();
+        ASSERT_TRUE(rip::MsgLocalizer::getInstance().IsDefined(QString::fromLatin1(c.key)));
+        EXPECT_TRUE(shown.contains(text(c.key))) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(c.says)) << shown.toStdString();
+        EXPECT_TRUE(shown.contains("may have printed")) << shown.toStdString();
     }
 }
 
