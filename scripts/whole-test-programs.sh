@@ -22,8 +22,8 @@ if [ "${1:-}" = "--run" ]; then
     [ "$seed" = 0 ] || args=(--gtest_shuffle "--gtest_random_seed=$seed")
     start=$(date +%s)
     rc=0
-    # The program gets a process group of its own, so that a stopped run takes its children along.
-    timeout --kill-after=30 "${TOVRA_WHOLE_TIMEOUT:-1800}" setsid "$prog" "${args[@]}" </dev/null >"$log" 2>&1 || rc=$?
+    # timeout runs the program in a process group of its own: a stopped run takes its children along.
+    timeout --kill-after=30 "${TOVRA_WHOLE_TIMEOUT:-1800}" "$prog" "${args[@]}" </dev/null >"$log" 2>&1 || rc=$?
     took=$(($(date +%s) - start))
     if [ "$rc" = 0 ]; then
         echo "passed $name seed $seed (${took} s)" >"$logs/$name.$seed.result"
@@ -62,16 +62,16 @@ done <"$list" | sort -s -k1,1nr | cut -d' ' -f2- >"$logs/runs.txt"
 runs=$(wc -l <"$logs/runs.txt")
 echo "Running $runs whole and shuffled runs of $(wc -l <"$list") test programs, ${TOVRA_WHOLE_JOBS:-$(nproc)} at once."
 xargs -P "${TOVRA_WHOLE_JOBS:-$(nproc)}" -L 1 bash "$0" --run <"$logs/runs.txt" | grep -v '^passed ' || true
-cat "$logs"/*.result | awk '$1 == "passed" { t[$2] += substr($5, 2) } END { for (n in t) print n, t[n] }' >"$times"
+cat "$logs"/*.result 2>/dev/null | awk '$1 == "passed" { t[$2] += substr($5, 2) } END { for (n in t) print n, t[n] }' >"$times" || true
 
-passed=$(cat "$logs"/*.result | grep -c '^passed ' || true)
-failed=$(cat "$logs"/*.result | grep -c '^FAILED ' || true)
+passed=$(cat "$logs"/*.result 2>/dev/null | grep -c '^passed ' || true)
+failed=$(cat "$logs"/*.result 2>/dev/null | grep -c '^FAILED ' || true)
 missing=$((runs - passed - failed))
 if [ "$failed" != 0 ] || [ "$missing" != 0 ]; then
     echo
     echo "Runs that failed (their output is in $logs):"
     for result in "$logs"/*.result; do
-        grep -q '^FAILED ' "$result" && cat "$result"
+        if grep -q '^FAILED ' "$result" 2>/dev/null; then cat "$result"; fi
     done
     [ "$missing" = 0 ] || echo "$missing runs left no result."
 fi
