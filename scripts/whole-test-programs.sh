@@ -25,6 +25,7 @@ if [ "${1:-}" = "--run" ]; then
     # timeout runs the program in a process group of its own: a stopped run takes its children along.
     timeout --kill-after=30 "${TOVRA_WHOLE_TIMEOUT:-1800}" "$prog" "${args[@]}" </dev/null >"$log" 2>&1 || rc=$?
     took=$(($(date +%s) - start))
+    echo "$name $took" >"$logs/$name.$seed.took"
     if [ "$rc" = 0 ]; then
         echo "passed $name seed $seed (${took} s)" >"$logs/$name.$seed.result"
     else
@@ -62,7 +63,7 @@ done <"$list" | sort -s -k1,1nr | cut -d' ' -f2- >"$logs/runs.txt"
 runs=$(wc -l <"$logs/runs.txt")
 echo "Running $runs whole and shuffled runs of $(wc -l <"$list") test programs, ${TOVRA_WHOLE_JOBS:-$(nproc)} at once."
 xargs -P "${TOVRA_WHOLE_JOBS:-$(nproc)}" -L 1 bash "$0" --run <"$logs/runs.txt" | grep -v '^passed ' || true
-cat "$logs"/*.result 2>/dev/null | awk '$1 == "passed" { t[$2] += substr($5, 2) } END { for (n in t) print n, t[n] }' >"$times" || true
+cat "$logs"/*.took 2>/dev/null | awk '{ t[$1] += $2 } END { for (n in t) print n, t[n] }' >"$times" || true
 
 passed=$(cat "$logs"/*.result 2>/dev/null | grep -c '^passed ' || true)
 failed=$(cat "$logs"/*.result 2>/dev/null | grep -c '^FAILED ' || true)
