@@ -134,16 +134,6 @@ public:
         return out;
     }
 
-    // The editor's Cancel, until the window is gone.
-    static bool pressCancel(rip::AbJobEditor* editor)
-    {
-        QPointer<rip::AbJobEditor> open(editor);
-        QTest::mouseClick(editor->findChild<QPushButton*>(L(BTN_CANCEL)), Qt::LeftButton);
-        return QTest::qWaitFor([&] {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            return open.isNull();
-        }, 30000);
-    }
 
     // Job > Properties on the first job; every tab of the dialog shown, then its OK. False when
     // no dialog showed.
