@@ -422,7 +422,9 @@ void AbTextProperty::_fallBackToDefaults(const QString& path, const QString& kep
 {
     if (!keptPath.isNull())
         MsgIssue::warning(MainWindow::getMessageTarget(), MsgIssue::concat(fmt(MSG_READ, path), keptPath));
-    // The defaults are the table's only; the file that could not be read stays as it is.
+    // The defaults are the table's only; the file that could not be read stays as it is, also
+    // when a setter that saves at once fills them.
+    _noteUnread(path);
     _setDefaultsHeld();
     MsgIssue::info(MainWindow::getMessageTarget(), fmt(MSG_INIT, path));
 }
