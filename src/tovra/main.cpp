@@ -1,5 +1,6 @@
 #include "rip/adjust/DocumentStores.h"
 #include "rip/instance/FoundationServices.h"
+#include "rip/literal/VersionLiteral.h"
 #include "rip/prologue/LayerServices.h"
 #include "tovra/ZvkTovra.h"
 
@@ -9,7 +10,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tovra"));
-    QApplication::setApplicationVersion(QStringLiteral(TOVRA_VERSION));
+    QApplication::setApplicationVersion(QString::fromLatin1(rip::VersionLiteral::getVersion()));
     rip::FoundationServices::install();
     rip::LayerServices::install();
     return tovra::ZvkTovra::main(QApplication::arguments().mid(1));
