@@ -4,9 +4,7 @@
 // The registry entry goes to the registry file (TOVRA_REGISTRY_FILE); scripts/make-demo.sh lays
 // the installation out first.
 
-#include "rip/adjust/DocumentStores.h"
-#include "rip/instance/FoundationServices.h"
-#include "rip/prologue/LayerServices.h"
+#include "rip/prologue/ProgramServices.h"
 #include "tovra/DemoInstallation.h"
 
 #include <QApplication>
@@ -21,8 +19,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: tovra-demo INSTALL_DIR JOB_ROOT USB_NAME [IEEE1394_DEVICE_ID]\n");
         return 64;
     }
-    rip::FoundationServices::install();
-    rip::LayerServices::install();
+    rip::ProgramServices::install();
     return tovra::DemoInstallation::make(args.at(1), args.at(2), args.at(3),
                                          args.size() == 5 ? args.at(4) : QStringLiteral("DEMO-FB1860"));
 }

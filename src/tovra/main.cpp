@@ -1,6 +1,4 @@
-#include "rip/adjust/DocumentStores.h"
-#include "rip/instance/FoundationServices.h"
-#include "rip/prologue/LayerServices.h"
+#include "rip/prologue/ProgramServices.h"
 #include "tovra/ZvkTovra.h"
 
 #include <QApplication>
@@ -10,7 +8,6 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tovra"));
     QApplication::setApplicationVersion(QStringLiteral(TOVRA_VERSION));
-    rip::FoundationServices::install();
-    rip::LayerServices::install();
+    rip::ProgramServices::install();
     return tovra::ZvkTovra::main(QApplication::arguments().mid(1));
 }

@@ -1,6 +1,5 @@
 #include "rip/adjust/DocumentStores.h"
-#include "rip/instance/FoundationServices.h"
-#include "rip/prologue/LayerServices.h"
+#include "rip/prologue/ProgramServices.h"
 
 #include <gtest/gtest.h>
 
@@ -44,8 +43,7 @@ int main(int argc, char** argv)
             qputenv("TOVRA_PLATFORM_DIR", QFile::encodeName(tempRoot.path() + QStringLiteral("/platform")));
     }
     TestApplication app(argc, argv);
-    rip::FoundationServices::install();
-    rip::LayerServices::install();
+    rip::ProgramServices::install();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
