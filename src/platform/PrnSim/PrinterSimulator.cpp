@@ -116,8 +116,29 @@ public:
     std::function<void(int)> take;
 
 protected:
-    void incomingConnection(quintptr socket) override { take(int(socket)); }
+    void incomingConnection(quintptr socket) override
+    {
+        if (!isSameUser(int(socket))) {
+            ::close(int(socket));
+            return;
+        }
+        take(int(socket));
+    }
 };
+
+// Listens on the local socket of that name; false with the reason.
+bool listenOn(QLocalServer& server, const QString& name, QString* error)
+{
+    const int fd = listenLocal(name, error);
+    if (fd < 0)
+        return false;
+    if (!server.listen(qintptr(fd))) {
+        *error = name + QStringLiteral(" : ") + server.errorString();
+        ::close(fd);
+        return false;
+    }
+    return true;
+}
 
 // The sum of a plate's samples.
 quint64 coverage(const quint8* samples, int count)
@@ -310,7 +331,7 @@ bool parseArguments(const QStringList& args, Config* c, QString* error)
     if (c->deviceDir.isEmpty())
         c->deviceDir = deviceDir();
     if (c->controlPath.isEmpty())
-        c->controlPath = c->storeDir + QStringLiteral("/control.sock");
+        c->controlPath = controlSocketPath(c->storeDir);
     const QString pid = QString::number(QCoreApplication::applicationPid());
     if (c->serial.isEmpty())
         c->serial = QStringLiteral("SIM") + pid;
@@ -885,11 +906,8 @@ bool PrinterSimulator::start(QString* error)
     QDir().mkpath(i_cfg.storeDir);
     QDir().mkpath(i_cfg.deviceDir);
     i_control = std::make_unique<QLocalServer>();
-    QLocalServer::removeServer(i_cfg.controlPath);
-    if (!i_control->listen(i_cfg.controlPath)) {
-        *error = i_cfg.controlPath + QStringLiteral(" : ") + i_control->errorString();
+    if (!listenOn(*i_control, i_cfg.controlPath, error))
         return false;
-    }
     connect(i_control.get(), &QLocalServer::newConnection, this, &PrinterSimulator::controlConnection);
     return listenPort(error);
 }
@@ -917,12 +935,8 @@ bool PrinterSimulator::listenPort(QString* error)
     const auto open = [&](std::unique_ptr<QLocalServer>& server, const QString& devicePath) {
         auto local = std::make_unique<LocalPort>();
         local->take = [this](int socket) { addSession(socket); };
-        const QString path = deviceSocketPath(i_cfg.deviceDir, devicePath);
-        QLocalServer::removeServer(path);
-        if (!local->listen(path)) {
-            *error = path + QStringLiteral(" : ") + local->errorString();
+        if (!listenOn(*local, deviceSocketPath(i_cfg.deviceDir, devicePath), error))
             return false;
-        }
         server = std::move(local);
         return true;
     };
@@ -941,9 +955,7 @@ void PrinterSimulator::closePort()
         s->abort();
     for (auto* server : {i_plot.get(), i_stat.get()}) {
         if (server) {
-            const QString path = server->fullServerName();
             server->close();
-            QFile::remove(path);
         }
     }
     i_plot.reset();
@@ -1420,6 +1432,11 @@ void PrinterSimulator::unplug()
 void PrinterSimulator::controlConnection()
 {
     while (QLocalSocket* s = i_control->nextPendingConnection()) {
+        if (!isSameUser(int(s->socketDescriptor()))) {
+            s->abort();
+            s->deleteLater();
+            continue;
+        }
         connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
         connect(s, &QLocalSocket::readyRead, this, [this, s] {
             while (s->canReadLine()) {

@@ -70,9 +70,24 @@ int drvErrorId(int number, int errnoValue);
 // folder.
 QString deviceDir();
 
+// Local socket names: a name that starts with ABSTRACT_MARK lies in the abstract namespace (no
+// file, a length that does not depend on any folder, gone with its process); any other name is
+// the path of a socket file. Only processes of one user talk over them: each end checks the
+// user of the other (isSameUser).
+inline constexpr char ABSTRACT_MARK = '@';
+
 // The socket that stands for a device path (a USB, 1394 or parallel device name) in a device
-// folder: the path's digest, so that any name gives a short, safe file name.
+// folder: an abstract name made of the digest of the folder and the path, so that it is short
+// whatever the folder and the name, and the printers of two device folders keep apart.
 QString deviceSocketPath(const QString& dir, const QString& devicePath);
+// The control socket of a simulated printer with that store folder, named the same way.
+QString controlSocketPath(const QString& storeDir);
+
+// A listening local socket of that name, its descriptor; -1 with the reason (for a name too
+// long, the limit and the name). A socket file of an earlier run at the path is replaced.
+int listenLocal(const QString& name, QString* error);
+// Whether the other end of a connected local socket runs as this process's user.
+bool isSameUser(int fd);
 
 // The device paths a simulated printer shows on its bus.
 QString ieee1394PlotPath(const QString& deviceId);

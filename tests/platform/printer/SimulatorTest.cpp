@@ -207,6 +207,34 @@ TEST_F(SimulatorTest, DisconnectTakesThePortAwayUntilReconnected)
     EXPECT_EQ(send(wire::STATUS).kind, Reply::Ok);
 }
 
+// The device sockets have short names of their own whatever the folders; a control socket
+// file named on the command line whose path is longer than a local socket name may be is
+// refused with the limit and the path, and a socket file that fits works.
+TEST_F(SimulatorTest, SocketNamesAreShortOrRefusedWithTheLimit)
+{
+    startPrinter();
+    EXPECT_TRUE(plot().socketPath.startsWith(QLatin1Char(ABSTRACT_MARK)));
+    EXPECT_LT(plot().socketPath.size(), 40);
+    EXPECT_EQ(send(wire::STATUS).kind, Reply::Ok);
+    i_sim.stop();
+
+    QString deep = i_dir.filePath("control");
+    while (deep.size() < 120)
+        deep += QStringLiteral("/deeper");
+    SimulatedPrinter refused(i_dir.filePath("printer2"));
+    QString error;
+    EXPECT_FALSE(refused.start({"--port", "usb2", "--usb-name", "VZ2", "--control", deep + "/control.sock"}, &error));
+    EXPECT_TRUE(error.contains(deep + "/control.sock")) << error.toStdString();
+    EXPECT_TRUE(error.contains(QStringLiteral("at most 107 bytes"))) << error.toStdString();
+
+    SimulatedPrinter own(i_dir.filePath("printer3"));
+    ASSERT_TRUE(own.start({"--port", "usb2", "--usb-name", "VZ3", "--control", i_dir.filePath("c.sock")}, &error))
+        << error.toStdString();
+    EXPECT_EQ(own.state().value("jobs").toInt(), 0);
+    own.stop();
+    EXPECT_FALSE(QFileInfo::exists(i_dir.filePath("c.sock")));
+}
+
 // Without "--keep all" the printer keeps of a stream its size, its checksum and its pages,
 // not the stream; each page is drawn with its real proportions, each axis converted by its
 // own resolution.
