@@ -195,12 +195,25 @@ TEST(PrinterDataTest, DamagedStreamsAreFaultyOrIncomplete)
         const qsizetype endp = good.indexOf("ENDP", second);
         rowsMissing.remove(second, endp - second);
     }
+    // A page that ends after two of its three rows, its checksum and count right for what came.
+    QByteArray shortPage;
+    {
+        VxlWriter w([&](const char* d, qint64 n) {
+            shortPage.append(d, n);
+            return true;
+        });
+        const VxlPage p{1, 0, 0, 4, 3, {{1, QStringLiteral("Cyan")}}};
+        const std::vector<quint8> rows(size_t(p.rowBytes() * 2), 9);
+        EXPECT_TRUE(w.begin({QStringLiteral("0102"), QStringLiteral("01"), 720, 720, 8, QStringLiteral("short")}) &&
+                    w.beginPage(p) && w.band(0, 2, rows.data()) && w.endPage() && w.end());
+    }
     const Case cases[] = {
         {"cut off before its end", good.left(good.size() - 10), false},
         {"cut off inside a band", good.left(firstBand + 12), false},
         {"a data byte changed", flipped, true},
         {"without its header", noHeader, true},
         {"rows missing in a page", rowsMissing, true},
+        {"a page short of rows, its checksum right", shortPage, true},
         {"something after its end", good + "X", true},
         {"not printer data at all", QByteArray("%!PS-Adobe-3.0\n"), true},
     };
