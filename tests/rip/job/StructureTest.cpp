@@ -248,3 +248,28 @@ TEST_F(StructureTest, TileRipAndPrintIsOptimisedOnlyWhenBothDataAreKept)
     }
     EXPECT_TRUE(tableEmpty());
 }
+
+// Unless a test gives its own, the channels take their permits from the environment document,
+// each limit from its own value (a value below 1 is 1), and the threading level from the
+// document or, without one there, from the RIP core.
+TEST_F(StructureTest, TheChannelsTakeEachLimitFromItsOwnSetting)
+{
+    i_env->setJobMaxPreRipParallel(2);
+    i_env->setJobMaxRipParallel(3);
+    i_env->setJobMaxPrintParallel(0);
+    const rip::KivJobChanneler::Config config = rip::KivJobChanneler::getDefaultConfig();
+    EXPECT_EQ(config.maxPreRip, 2);
+    EXPECT_EQ(config.maxRip, 3);
+    EXPECT_EQ(config.maxPrint, 1);
+    ASSERT_TRUE(config.threading);
+    i_env->setJobThreading(0);
+    EXPECT_EQ(config.threading(), 0);
+    i_env->setJobThreading(std::nullopt);
+    rip::AppStat& stat = rip::AppStat::getInstance();
+    const QString core = stat.getCoreDesc();
+    stat.setCoreDesc(QStringLiteral("Kiv"));
+    EXPECT_EQ(config.threading(), 2);
+    stat.setCoreDesc(QStringLiteral("Other"));
+    EXPECT_EQ(config.threading(), 1);
+    stat.setCoreDesc(core);
+}
