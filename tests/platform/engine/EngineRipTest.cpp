@@ -220,6 +220,8 @@ TEST_F(EngineRipTest, TurnMirrorTrimAndScalePlaceThePatch)
         {"mirrored and turned 270", {{"Mirror", "1"}, {"Rotate", "270"}}, 72, 144, {66, 138}, {5, 5}},
         {"trimmed", {{"Trim", "10,10,20,0"}}, 114, 62, {2, 2}, {20, 2}},
         {"region of a tile", {{"Region", "0,0,20,20"}}, 20, 20, {10, 10}, {19, 19}},
+        // The region lies in the trimmed page: from page column and row 10 on here.
+        {"region of a trimmed page", {{"Trim", "10,10,20,0"}, {"Region", "0,0,20,20"}}, 20, 20, {2, 2}, {10, 2}},
         {"half scale", {{"Scale.Ratio", "50x50"}}, 72, 36, {4, 4}, {12, 4}},
         {"fixed size", {{"Scale.Size", "288x36"}}, 288, 36, {30, 4}, {40, 4}},
     };
