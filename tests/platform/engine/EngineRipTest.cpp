@@ -219,6 +219,7 @@ TEST_F(EngineRipTest, TurnMirrorTrimAndScalePlaceThePatch)
         {"mirrored and turned 90", {{"Mirror", "1"}, {"Rotate", "90"}}, 72, 144, {5, 5}, {66, 138}},
         {"mirrored and turned 270", {{"Mirror", "1"}, {"Rotate", "270"}}, 72, 144, {66, 138}, {5, 5}},
         {"trimmed", {{"Trim", "10,10,20,0"}}, 114, 62, {2, 2}, {20, 2}},
+        {"trimmed at the top only", {{"Trim", "0,10,0,0"}}, 144, 62, {5, 2}, {5, 10}},
         {"region of a tile", {{"Region", "0,0,20,20"}}, 20, 20, {10, 10}, {19, 19}},
         // The region lies in the trimmed page: from page column and row 10 on here.
         {"region of a trimmed page", {{"Trim", "10,10,20,0"}, {"Region", "0,0,20,20"}}, 20, 20, {2, 2}, {10, 2}},
