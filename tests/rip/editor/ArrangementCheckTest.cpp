@@ -784,6 +784,37 @@ TEST_F(ArrangementCheckTest, TileExtensionsForCornerMarksNumbersAndLabels)
     EXPECT_EQ(rip::JobSizeCalc::getTileSize(job, &first), cmn::DimDouble(plain.getWidth(), plain.getHeight() + 9.0));
 }
 
+// Corner marks beside an overlapping side: the overlap holds the marks' room, so that side
+// grows by nothing; across from it, a mark reaching in beyond the tile grows the far side by
+// what passes the tile.
+TEST_F(ArrangementCheckTest, TileCornerMarksBesideAndAcrossAnOverlap)
+{
+    struct Case
+    {
+        const char* name;
+        double scanOut, scanIn;
+        double left, right;
+    };
+    const Case cases[] = {
+        {"a short mark beside the 10 mm overlap", 2.0, 0.0, 0.0, 0.0},
+        {"a mark reaching 350 mm into a tile of 300", 0.0, 350.0, 0.0, 50.0},
+    };
+    const QPoint first(1, 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const rip::AbArrangementCheck::Jobs jobs = place({{0, 0, 600, 200, false, [&](rip::XmlEdit& e) {
+                                                               tiled({300, 300}, 200, {{1, 1}, {2, 1}})(e);
+                                                               e.setTileOverlap(10.0);
+                                                               e.setTileOverlapLeft(true);
+                                                               e.setTileCornerScanOut(c.scanOut);
+                                                               e.setTileCornerScanIn(c.scanIn);
+                                                           }}});
+        const rip::EditJobStructure* job = jobs.first().get();
+        EXPECT_DOUBLE_EQ(rip::JobSizeCalc::getTileExtendLeft(job, &first), c.left);
+        EXPECT_DOUBLE_EQ(rip::JobSizeCalc::getTileExtendRight(job, &first), c.right);
+    }
+}
+
 // The room for a tile's number lies where the turned tile has its number: below the tile
 // unturned, at its right turned by 90 degrees, above it by 180 and at its left by 270; along the
 // side the number runs, the tile reaches to the number's length. The turn is the tile's own
