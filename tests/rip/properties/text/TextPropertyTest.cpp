@@ -243,6 +243,28 @@ TEST_F(TextPropertyTest, DeletedFileIsRestoredFromBackupSilently)
     EXPECT_TRUE(i_presenter->entries().isEmpty());
 }
 
+// A load leaves the backup equal to the file it read: a stale backup or none is written anew.
+TEST_F(TextPropertyTest, LoadRefreshesABackupThatDiffersOrIsMissing)
+{
+    {
+        SampleProp p(i_sPath);
+        ASSERT_TRUE(p.init());
+        p.set("Kept", "yes");
+        ASSERT_TRUE(p.saveProperty());
+    }
+    for (const bool stale : {true, false}) {
+        SCOPED_TRACE(stale ? "stale backup" : "no backup");
+        if (stale)
+            ASSERT_TRUE(testsupport::writeFile(bak(), "Kept=old\n_VERSION=2.00\n"));
+        else
+            ASSERT_TRUE(QFile::remove(bak()));
+        SampleProp p(i_sPath);
+        ASSERT_TRUE(p.loadProperty());
+        EXPECT_EQ(p.getString("Kept"), "yes");
+        EXPECT_EQ(testsupport::readFile(bak()), testsupport::readFile(i_sPath));
+    }
+}
+
 TEST_F(TextPropertyTest, UnreadableFileWithBackupIsRecovered)
 {
     {
