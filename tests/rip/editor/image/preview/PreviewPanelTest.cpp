@@ -344,6 +344,37 @@ TEST_F(PreviewPanelTest, StepChooserAndDisplayOnlyPreview)
     EXPECT_EQ(refer->getPreviewPanel()->getViewerSpnPanel()->focusPolicy(), Qt::NoFocus);
 }
 
+// Roll media begins where the print begins: zoomed in all the way, the media's bottom edge is
+// level with the bottom of a job at the start of the feed, not a millimetre below it.
+TEST_F(PreviewPanelTest, RollMediaBeginsLevelWithAJobAtTheStartOfTheFeed)
+{
+    open({Shape{100.0, 0.0, 200.0, 100.0}});
+    rip::AbPreviewPanel* panel = preview->getPreviewPanel();
+    auto* in = preview->findChild<QPushButton*>(L("bt403o017"));
+    for (int presses = 0; in->isEnabled() && presses < 20; ++presses)
+        QTest::mouseClick(in, Qt::LeftButton);
+    ASSERT_GE(1.0 / mmPerDot(), 3.0);
+    auto* painter = dynamic_cast<rip::JobPainter*>(preview->getJobPainterMapper().getJobPainter(made[0]->getSubDir()));
+    ASSERT_NE(painter, nullptr);
+    viewer()->repaint();
+    const QRectF job = painter->getJobRect(viewer()).translated(QPointF(viewer()->getDrawArea().topLeft()));
+    // The far side of the job in the middle of the view, scrolled down to the start of the feed.
+    panel->getViewerSpnPanel()->getHorizontalScrollBar()->setValue(int(job.left()) - 350);
+    panel->getViewerSpnPanel()->getVerticalScrollBar()->setValue(int(job.bottom()) - 200);
+    QApplication::processEvents();
+    viewer()->repaint();
+    const QRectF shown = painter->getJobRect(viewer()).translated(
+        QPointF(viewer()->getDrawArea().topLeft() - viewer()->getScreenRect().topLeft()));
+    const QImage screen = viewer()->getScreenImage();
+    const int column = int(shown.left()) - 10;
+    ASSERT_GT(column, 0);
+    // Up from the bottom of the view: the media's black outline along its bottom edge.
+    int bottom = screen.height() - 1;
+    while (bottom >= 0 && (screen.pixel(column, bottom) & 0xFFFFFFu) != 0u)
+        --bottom;
+    EXPECT_NEAR(bottom, shown.bottom(), 1.5) << "a millimetre is " << 1.0 / mmPerDot() << " dots";
+}
+
 // The roll preview paints the media, then the seal's reference line, then the duplex band,
 // then the jobs and their outlines.
 TEST_F(PreviewPanelTest, RollPaintingOrder)
