@@ -375,6 +375,41 @@ TEST_F(PreviewPanelTest, RollMediaBeginsLevelWithAJobAtTheStartOfTheFeed)
     EXPECT_NEAR(bottom, shown.bottom(), 1.5) << "a millimetre is " << 1.0 / mmPerDot() << " dots";
 }
 
+// With two rolls loaded the far roll reaches the far edge of the print area: a job placed
+// against that edge (the media 1600 mm, its margins 20 and 30 mm, the far roll from 800 mm)
+// ends where the far roll ends.
+TEST_F(PreviewPanelTest, TheFarOfTwoRollsReachesTheFarEdgeOfThePrintArea)
+{
+    rollModel->set(L(rip::AbPropModel::A_TWIN_ROLL), true);
+    setMedia(true, 1600.0, 20.0, 30.0);
+    for (rip::AbPrnStatControler* c : {static_cast<rip::AbPrnStatControler*>(previewStat.get()),
+                                       static_cast<rip::AbPrnStatControler*>(&stat)}) {
+        auto status = std::make_shared<jobdocs::TestStatus>(*c);
+        status->notifyMediaStatus(1600, -1, 0.2f, 2, 0, 700, 800, -1);
+        if (c == previewStat.get())
+            previewStat->setStatus(status);
+        else
+            stat.setStatus(status);
+    }
+    open({Shape{1350.0, 0.0, 200.0, 100.0}});
+    ASSERT_DOUBLE_EQ(area->queryPrintArea()->getX() + area->queryPrintArea()->getWidth(), 1570.0);
+    ASSERT_FALSE(viewer()->getPainters().isEmpty());
+    ASSERT_NE(dynamic_cast<rip::PainterTwinRoll*>(viewer()->getPainters().first()), nullptr);
+    auto* painter = dynamic_cast<rip::JobPainter*>(preview->getJobPainterMapper().getJobPainter(made[0]->getSubDir()));
+    ASSERT_NE(painter, nullptr);
+    viewer()->repaint();
+    const QRectF shown = painter->getJobRect(viewer()).translated(
+        QPointF(viewer()->getDrawArea().topLeft() - viewer()->getScreenRect().topLeft()));
+    const QImage screen = viewer()->getScreenImage();
+    // Across the view above the job: the first black pixel is the far roll's outline.
+    const int row = int(shown.top()) - 5;
+    ASSERT_GT(row, 0);
+    int far = 0;
+    while (far < screen.width() && (screen.pixel(far, row) & 0xFFFFFFu) != 0u)
+        ++far;
+    EXPECT_NEAR(far, shown.left(), 1.5) << "20 mm are " << 20.0 / mmPerDot() << " dots";
+}
+
 // The roll preview paints the media, then the seal's reference line, then the duplex band,
 // then the jobs and their outlines.
 TEST_F(PreviewPanelTest, RollPaintingOrder)
