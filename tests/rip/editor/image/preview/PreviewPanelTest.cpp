@@ -89,6 +89,18 @@ protected:
         return (r.center() + QPointF(viewer()->getDrawArea().topLeft())).toPoint();
     }
 
+    // Where a single job lies in what the viewer shows on the screen (getScreenImage), after
+    // a repaint.
+    QRectF shownRectOf(int job) const
+    {
+        auto* painter = dynamic_cast<rip::JobPainter*>(preview->getJobPainterMapper().getJobPainter(made.at(job)->getSubDir()));
+        EXPECT_NE(painter, nullptr);
+        viewer()->repaint();
+        return painter ? painter->getJobRect(viewer()).translated(
+                             QPointF(viewer()->getDrawArea().topLeft() - viewer()->getScreenRect().topLeft()))
+                       : QRectF();
+    }
+
     cmn::PtDouble offsetOf(int job) const { return *made.at(job)->getPositionJob().getOffset(); }
     double mmPerDot() const { return 25.4 / viewer()->getDpi()->getWidth(); }
 
@@ -354,17 +366,12 @@ TEST_F(PreviewPanelTest, RollMediaBeginsLevelWithAJobAtTheStartOfTheFeed)
     for (int presses = 0; in->isEnabled() && presses < 20; ++presses)
         QTest::mouseClick(in, Qt::LeftButton);
     ASSERT_GE(1.0 / mmPerDot(), 3.0);
-    auto* painter = dynamic_cast<rip::JobPainter*>(preview->getJobPainterMapper().getJobPainter(made[0]->getSubDir()));
-    ASSERT_NE(painter, nullptr);
-    viewer()->repaint();
-    const QRectF job = painter->getJobRect(viewer()).translated(QPointF(viewer()->getDrawArea().topLeft()));
     // The far side of the job in the middle of the view, scrolled down to the start of the feed.
+    const QRectF job = shownRectOf(0).translated(QPointF(viewer()->getScreenRect().topLeft()));
     panel->getViewerSpnPanel()->getHorizontalScrollBar()->setValue(int(job.left()) - 350);
     panel->getViewerSpnPanel()->getVerticalScrollBar()->setValue(int(job.bottom()) - 200);
     QApplication::processEvents();
-    viewer()->repaint();
-    const QRectF shown = painter->getJobRect(viewer()).translated(
-        QPointF(viewer()->getDrawArea().topLeft() - viewer()->getScreenRect().topLeft()));
+    const QRectF shown = shownRectOf(0);
     const QImage screen = viewer()->getScreenImage();
     const int column = int(shown.left()) - 10;
     ASSERT_GT(column, 0);
@@ -395,11 +402,7 @@ TEST_F(PreviewPanelTest, TheFarOfTwoRollsReachesTheFarEdgeOfThePrintArea)
     ASSERT_DOUBLE_EQ(area->queryPrintArea()->getX() + area->queryPrintArea()->getWidth(), 1570.0);
     ASSERT_FALSE(viewer()->getPainters().isEmpty());
     ASSERT_NE(dynamic_cast<rip::PainterTwinRoll*>(viewer()->getPainters().first()), nullptr);
-    auto* painter = dynamic_cast<rip::JobPainter*>(preview->getJobPainterMapper().getJobPainter(made[0]->getSubDir()));
-    ASSERT_NE(painter, nullptr);
-    viewer()->repaint();
-    const QRectF shown = painter->getJobRect(viewer()).translated(
-        QPointF(viewer()->getDrawArea().topLeft() - viewer()->getScreenRect().topLeft()));
+    const QRectF shown = shownRectOf(0);
     const QImage screen = viewer()->getScreenImage();
     // Across the view above the job: the first black pixel is the far roll's outline.
     const int row = int(shown.top()) - 5;
