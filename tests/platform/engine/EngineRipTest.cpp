@@ -530,6 +530,54 @@ TEST_F(EngineRipTest, APageSplitWhereItWasRenderedIsThePageThroughThePipe)
     }
 }
 
+// Pages of one interpreter run whose rows only pass into their files are moved from its
+// output into their files by the kernel and split there: byte for byte, plate for plate and
+// ink for ink what the pipe gives. A page of the run that fails leaves none of the files.
+TEST_F(EngineRipTest, PagesOfOneRunMovedIntoTheirFilesAreThePagesThroughThePipe)
+{
+    const QString shade = QStringLiteral("<< /ShadingType 2 /ColorSpace /DeviceCMYK /Coords [0 0 595 842] /Extend [true true] "
+                                         "/Function << /FunctionType 2 /Domain [0 1] /C0 [0.1 0 0.3 0] /C1 [0 0.6 0.1 0.2] /N 1 >> >> shfill");
+    const QString in = writeInput(QStringLiteral("pages.ps"), postScript(595, 842, {shade, PATCH, shade + QLatin1Char(' ') + PATCH}));
+    const auto ticket = [&](const QString& input, bool pipe) {
+        KivTicket t = ripTicket(input, 150);
+        t.set(QStringLiteral("Pages"), QStringLiteral("1,2,3"));
+        for (int p = 1; p <= 3; ++p) {
+            t.set(QStringLiteral("Input.PageSize.%1").arg(p), QStringLiteral("595x842"));
+            t.set(QStringLiteral("Output.%1.Binary").arg(p), jobFile(QStringLiteral("Rip_%1.bin").arg(p)));
+            if (pipe)
+                t.set(QStringLiteral("Output.%1.Cmyk").arg(p), jobFile(QStringLiteral("Rip_%1.cmyk").arg(p)));
+        }
+        return t;
+    };
+    QList<QByteArray> rasters[2];
+    QStringList results[2];
+    for (const bool pipe : {true, false}) {
+        const EngineResult r = run(ticket(in, pipe));
+        ASSERT_EQ(r.status, 0) << r.dump().toStdString();
+        int renderings = 0;
+        for (const auto& l : r.lines) {
+            if (l.kind == QLatin1String(platform::kivline::RESULT) && !l.field(0).startsWith(QLatin1String("Cmyk")))
+                results[pipe].append(l.textFrom(0));
+            renderings += l.kind == QLatin1String("LOG") && l.tail.contains(QLatin1String("-sDEVICE=pamcmyk32")) ? 1 : 0;
+        }
+        EXPECT_EQ(renderings, 1);
+        for (int p = 1; p <= 3; ++p)
+            rasters[pipe].append(testsupport::readFile(jobFile(QStringLiteral("Rip_%1.bin").arg(p))));
+    }
+    EXPECT_EQ(rasters[0].at(0).size(), 56 + 4 * 64 + qint64(1240) * 1754 * 4);
+    for (int p = 0; p < 3; ++p)
+        EXPECT_TRUE(rasters[0].at(p) == rasters[1].at(p)) << "page " << p + 1 << " differs from the one through the pipe";
+    EXPECT_EQ(results[0], results[1]);
+
+    const QString failing = writeInput(QStringLiteral("fails.ps"), postScript(595, 842, {PATCH, PATCH + QStringLiteral(" nosuchoperator"), PATCH}));
+    for (int p = 1; p <= 3; ++p)
+        QFile::remove(jobFile(QStringLiteral("Rip_%1.bin").arg(p)));
+    const EngineResult r = run(ticket(failing, false));
+    EXPECT_EQ(r.errorNumber(), platform::engine::ERR_RENDER) << r.dump().toStdString();
+    for (int p = 1; p <= 3; ++p)
+        EXPECT_FALSE(QFileInfo::exists(jobFile(QStringLiteral("Rip_%1.bin").arg(p)))) << p;
+}
+
 // The interpreter may write less than a page's raster (the step's bound, the reserve of the
 // disk): the page then comes through the pipe, as before, and is written whole.
 TEST_F(EngineRipTest, APageBeyondWhatTheInterpreterMayWriteStillComesWhole)

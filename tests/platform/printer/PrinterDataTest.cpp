@@ -1,12 +1,14 @@
 #include "platform/include/PrinterData.h"
 
 #include "platform/include/Crc32.h"
+#include "support/CutPaths.h"
 
 #include <gtest/gtest.h>
 
 #include <QRandomGenerator>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 #include <zlib.h>
 
@@ -288,6 +290,53 @@ TEST(PrinterDataTest, ContoursFollowPixelEdgesKeepingCorners)
     };
     for (const Case& c : cases)
         EXPECT_EQ(trace(c.picture), c.paths) << c.name;
+}
+
+// A stroke (an area no wider than the line width and longer than wide) is cut once along its
+// middle, reaching its ends and keeping its corners; a wider area round its outline, as the
+// contour tracer traces it.
+TEST(PrinterDataTest, StrokesAreCutAlongTheirMiddleAndFilledAreasRoundTheirOutline)
+{
+    constexpr int SIZE = 32;
+    using Pixels = std::function<bool(int x, int y)>;
+    const auto band = [](int x0, int x1, int y0, int y1) {
+        return [=](int x, int y) { return x >= x0 && x <= x1 && y >= y0 && y <= y1; };
+    };
+    struct Case
+    {
+        const char* name;
+        Pixels set;
+        QList<QPointF> corners;
+        bool closed;
+        double tolerance;
+    };
+    const Pixels across = band(2, 29, 4, 6);
+    const Pixels down = band(27, 29, 4, 29);
+    const Case cases[] = {
+        {"a straight stroke", across, {{2, 5.5}, {30, 5.5}}, false, 1.0},
+        {"a stroked corner", [&](int x, int y) { return across(x, y) || down(x, y); }, {{2, 5.5}, {28.5, 5.5}, {28.5, 30}},
+         false, 1.0},
+        {"a stroked frame",
+         [&](int x, int y) { return band(2, 29, 2, 29)(x, y) && !band(5, 26, 5, 26)(x, y); },
+         {{3.5, 3.5}, {28.5, 3.5}, {28.5, 28.5}, {3.5, 28.5}},
+         true,
+         1.0},
+        {"a hairline across", [](int x, int y) { return x == y && x >= 2 && x < 22; }, {{2.5, 2.5}, {21.5, 21.5}}, false, 1.0},
+        {"a filled block", band(4, 19, 4, 19), {{4, 4}, {20, 4}, {20, 20}, {4, 20}}, true, 0.01},
+    };
+    for (const Case& c : cases) {
+        CutTracer tracer(SIZE, 127, 6);
+        std::vector<quint8> row(SIZE);
+        for (int y = 0; y < SIZE; ++y) {
+            for (int x = 0; x < SIZE; ++x)
+                row[size_t(x)] = c.set(x, y) ? 255 : 0;
+            tracer.addRow(row.data(), 1);
+        }
+        const QList<CutLine> paths = tracer.finish();
+        ASSERT_EQ(paths.size(), 1) << c.name << ": " << testsupport::pathsText(paths).toStdString();
+        EXPECT_TRUE(testsupport::runsThrough(paths.first(), c.corners, c.closed, c.tolerance))
+            << c.name << ": " << testsupport::pathsText(paths).toStdString();
+    }
 }
 
 TEST(PrinterDataTest, CutStreamsRoundTripAndRefuseDamage)

@@ -207,6 +207,53 @@ TEST_F(StructureTest, ChainAndOutcomeGiveTheJobsStatusMessagesAndRipData)
     }
 }
 
+// A job list that reads the job's status the moment its command leaves the table of executing
+// commands shows the status the job ends with, also when its steps take less than a millisecond
+// (a print that quick is still a print).
+TEST_F(StructureTest, TheJobsLastStatusIsStoredBeforeItsCommandLeavesTheTable)
+{
+    using rip::JobStatLiteral;
+    const int printed = JobStatLiteral::IDX_JOB_PRINTED;
+    const auto quick = [](const char* name, Chain chain, int copies, int status) {
+        Row row;
+        row.name = name;
+        row.chain = chain;
+        row.copies = copies;
+        row.status = status;
+        row.holdMs = 0;
+        return row;
+    };
+    QList<Row> rows = {
+        quick("RIP and print x2", Chain::RipPrintCut, 2, printed),
+        quick("print only x3", Chain::PrintOnly, 3, printed),
+        quick("RIP only", Chain::RipOnly, 1, JobStatLiteral::IDX_JOB_STANDBY),
+        quick("printer-data print x2", Chain::Vxl, 2, printed),
+        quick("spool", Chain::Spool, 1, JobStatLiteral::IDX_JOB_STANDBY),
+        quick("plate RIP and layer print", Chain::PlateRipPrint, 1, printed),
+        quick("tile RIP and print", Chain::TileRipPrint, 1, printed),
+    };
+    rows[4].prepare = [](rip::JobDir& job) { spooled(job); };
+    rows[5].prepare = threePlates;
+    rows[6].prepare = [](rip::JobDir& job) {
+        twoTiles(job);
+        job.getEditParam()->setTiling(true);
+    };
+    int index = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Run run = build(row, ++index);
+        start(run.structure);
+        // Looks as often as it can: the first look that finds the table empty reads the status.
+        QElapsedTimer timer;
+        timer.start();
+        while (!tableEmpty() && timer.elapsed() < 15000) {
+        }
+        ASSERT_TRUE(tableEmpty());
+        EXPECT_EQ(statusOf(run), row.status);
+        ASSERT_TRUE(waitUntil([&] { return run.structure->isEnded(); }));
+    }
+}
+
 // The progress panel of a tiled job opens each tile's steps with a heading row of the tile,
 // filed under the tile's text; further steps of the same tile get no second heading.
 TEST_F(StructureTest, EachTilesStepsAreHeadedByTheTile)

@@ -136,7 +136,9 @@ protected:
         rip::HotFolderObserver::setSettleInterval(-1);
         qunsetenv("TOVRA_DEVICE_DIR");
         rip::JobControler::getInstance().cancelAllJobs();
-        waitUntil([] { return rip::JobControler::getInstance().getExecutingJobCount() == 0; });
+        // A cancelled command leaves the table at once; its workers are joined, after the step
+        // they run, before the ports and the builder it uses go.
+        rip::KivJobChanneler::disposeInstance();
         rip::KivJobBuilder::disposeInstance();
         rip::PortControlers::disposeInstance();
         rip::ClassUtil::setConditionControlerSource(0, {});
