@@ -679,3 +679,25 @@ TEST_F(UpdaterBatchTest, RecoveryRunOnlyUndoesTheInterruptedUpdate)
     EXPECT_TRUE(again.err.contains("No interrupted update was found. Nothing has been changed.")) << again.err.toStdString();
     EXPECT_EQ(treeDifferences(original, w->snapshot()), QStringList());
 }
+
+// The undo removes only the folders the interrupted update made: killed after making the first
+// of its two new folders, it leaves the second one, made by the operator since, where it is.
+TEST_F(UpdaterBatchTest, UndoingAnUpdateKeepsTheFoldersItHadNotMade)
+{
+    const QString made = w->inst() + "/Help";
+    const QString operators = w->inst() + "/Samples";
+    const QJsonObject plan{{"op", "plan"}, {"installDir", w->inst()}, {"old", "3.15.0000"}, {"new", "3.30.0000"},
+                           {"folders", QJsonArray{made, operators}}, {"files", QJsonArray()},
+                           {"backupDirs", QJsonArray{w->inst() + "/.update-backup"}}};
+    const QJsonObject mkdir{{"op", "mkdir"}, {"i", 0}};
+    w->writeFile(w->inst() + "/.update-backup/journal", QJsonDocument(plan).toJson(QJsonDocument::Compact) + "\n"
+                                                            + QJsonDocument(mkdir).toJson(QJsonDocument::Compact) + "\n");
+    ASSERT_TRUE(QDir().mkdir(made));
+    ASSERT_TRUE(QDir().mkdir(operators));
+    const UpdateWorld::Run r = w->run({"--recover"});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("An earlier update was interrupted. Its changes have been undone.")) << r.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(made));
+    EXPECT_TRUE(QFileInfo(operators).isDir());
+    EXPECT_FALSE(QFileInfo::exists(w->inst() + "/.update-backup"));
+}

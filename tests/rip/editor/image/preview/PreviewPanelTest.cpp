@@ -89,6 +89,18 @@ protected:
         return (r.center() + QPointF(viewer()->getDrawArea().topLeft())).toPoint();
     }
 
+    // Where a single job lies in what the viewer shows on the screen (getScreenImage), after
+    // a repaint.
+    QRectF shownRectOf(int job) const
+    {
+        auto* painter = dynamic_cast<rip::JobPainter*>(preview->getJobPainterMapper().getJobPainter(made.at(job)->getSubDir()));
+        EXPECT_NE(painter, nullptr);
+        viewer()->repaint();
+        return painter ? painter->getJobRect(viewer()).translated(
+                             QPointF(viewer()->getDrawArea().topLeft() - viewer()->getScreenRect().topLeft()))
+                       : QRectF();
+    }
+
     cmn::PtDouble offsetOf(int job) const { return *made.at(job)->getPositionJob().getOffset(); }
     double mmPerDot() const { return 25.4 / viewer()->getDpi()->getWidth(); }
 
@@ -342,6 +354,63 @@ TEST_F(PreviewPanelTest, StepChooserAndDisplayOnlyPreview)
     EXPECT_EQ(refer->findChild<cmn::StoppableComboBox*>(L("mx_______")), nullptr);
     EXPECT_DOUBLE_EQ(refer->getKeyMovValue(), 0.0);
     EXPECT_EQ(refer->getPreviewPanel()->getViewerSpnPanel()->focusPolicy(), Qt::NoFocus);
+}
+
+// Roll media begins where the print begins: zoomed in all the way, the media's bottom edge is
+// level with the bottom of a job at the start of the feed, not a millimetre below it.
+TEST_F(PreviewPanelTest, RollMediaBeginsLevelWithAJobAtTheStartOfTheFeed)
+{
+    open({Shape{100.0, 0.0, 200.0, 100.0}});
+    rip::AbPreviewPanel* panel = preview->getPreviewPanel();
+    auto* in = preview->findChild<QPushButton*>(L("bt403o017"));
+    for (int presses = 0; in->isEnabled() && presses < 20; ++presses)
+        QTest::mouseClick(in, Qt::LeftButton);
+    ASSERT_GE(1.0 / mmPerDot(), 3.0);
+    // The far side of the job in the middle of the view, scrolled down to the start of the feed.
+    const QRectF job = shownRectOf(0).translated(QPointF(viewer()->getScreenRect().topLeft()));
+    panel->getViewerSpnPanel()->getHorizontalScrollBar()->setValue(int(job.left()) - 350);
+    panel->getViewerSpnPanel()->getVerticalScrollBar()->setValue(int(job.bottom()) - 200);
+    QApplication::processEvents();
+    const QRectF shown = shownRectOf(0);
+    const QImage screen = viewer()->getScreenImage();
+    const int column = int(shown.left()) - 10;
+    ASSERT_GT(column, 0);
+    // Up from the bottom of the view: the media's black outline along its bottom edge.
+    int bottom = screen.height() - 1;
+    while (bottom >= 0 && (screen.pixel(column, bottom) & 0xFFFFFFu) != 0u)
+        --bottom;
+    EXPECT_NEAR(bottom, shown.bottom(), 1.5) << "a millimetre is " << 1.0 / mmPerDot() << " dots";
+}
+
+// With two rolls loaded the far roll reaches the far edge of the print area: a job placed
+// against that edge (the media 1600 mm, its margins 20 and 30 mm, the far roll from 800 mm)
+// ends where the far roll ends.
+TEST_F(PreviewPanelTest, TheFarOfTwoRollsReachesTheFarEdgeOfThePrintArea)
+{
+    rollModel->set(L(rip::AbPropModel::A_TWIN_ROLL), true);
+    setMedia(true, 1600.0, 20.0, 30.0);
+    for (rip::AbPrnStatControler* c : {static_cast<rip::AbPrnStatControler*>(previewStat.get()),
+                                       static_cast<rip::AbPrnStatControler*>(&stat)}) {
+        auto status = std::make_shared<jobdocs::TestStatus>(*c);
+        status->notifyMediaStatus(1600, -1, 0.2f, 2, 0, 700, 800, -1);
+        if (c == previewStat.get())
+            previewStat->setStatus(status);
+        else
+            stat.setStatus(status);
+    }
+    open({Shape{1350.0, 0.0, 200.0, 100.0}});
+    ASSERT_DOUBLE_EQ(area->queryPrintArea()->getX() + area->queryPrintArea()->getWidth(), 1570.0);
+    ASSERT_FALSE(viewer()->getPainters().isEmpty());
+    ASSERT_NE(dynamic_cast<rip::PainterTwinRoll*>(viewer()->getPainters().first()), nullptr);
+    const QRectF shown = shownRectOf(0);
+    const QImage screen = viewer()->getScreenImage();
+    // Across the view above the job: the first black pixel is the far roll's outline.
+    const int row = int(shown.top()) - 5;
+    ASSERT_GT(row, 0);
+    int far = 0;
+    while (far < screen.width() && (screen.pixel(far, row) & 0xFFFFFFu) != 0u)
+        ++far;
+    EXPECT_NEAR(far, shown.left(), 1.5) << "20 mm are " << 20.0 / mmPerDot() << " dots";
 }
 
 // The roll preview paints the media, then the seal's reference line, then the duplex band,
