@@ -228,7 +228,8 @@ TEST_F(HotFolderObserverTest, OnlyTheFirstFileOfAPassWaits)
     const QList<SpoolRecorder::Call> calls = i_rec->calls();
     ASSERT_EQ(calls.size(), 3);
     EXPECT_GE(calls[0].atMsec - start, 1000);
-    EXPECT_LT(calls[2].atMsec - calls[0].atMsec, 500);
+    // Another wait would put two seconds between them; a busy machine puts far less.
+    EXPECT_LT(calls[2].atMsec - calls[0].atMsec, 1000);
     EXPECT_EQ(QDir(hotDir()).entryList(QDir::Files), QStringList());
 }
 
