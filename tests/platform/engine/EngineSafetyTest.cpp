@@ -216,7 +216,7 @@ TEST_F(EngineSafetyTest, LimitsOfTheInterpreterEndItInTime)
     };
     const QList<Case> cases = {
         {"endless loop, wall time", "%!PS\n{ } loop\n", {{"Limits.WallSeconds", "2"}}, ERR_TIME, "did not finish within 2 s"},
-        {"endless loop, processor time", "%!PS\n{ } loop\n", {{"Limits.CpuSeconds", "1"}}, ERR_TIME, "used up its processor time"},
+        {"endless loop, processor time", "%!PS\n{ } loop\n", {{"Limits.CpuSeconds", "1"}, {"Limits.WallSeconds", "30"}}, ERR_TIME, "used up its processor time"},
         {"memory", "%!PS\n/a [ 0 1 200 { pop 10000000 string } for ] def showpage\n", {{"Limits.MemoryMb", "300"}}, ERR_MEMORY, "out of memory"},
         {"pixels", postScript(144, 72, {QStringLiteral("0 setgray 0 0 9 9 rectfill")}), {{"Limits.MaxPagePixels", "1000"}}, ERR_LIMIT, nullptr},
     };
