@@ -40,7 +40,7 @@
 #include "rip/properties/XmlPrint.h"
 #include "rip/properties/XmlRip.h"
 #include "rip/properties/XmlSpool.h"
-#include "rip/prologue/LayerServices.h"
+#include "rip/prologue/ProgramServices.h"
 
 #include <benchmark/benchmark.h>
 
@@ -708,8 +708,8 @@ BENCHMARK(BM_BindingPerPage)
 
 int main(int argc, char** argv)
 {
-    // What the lower layers reach of the higher ones, as the program installs it.
-    rip::LayerServices::install();
+    // The services the program installs at start-up, as it installs them.
+    rip::ProgramServices::install();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -13,7 +13,7 @@
 #include "rip/properties/CutInfo.h"
 #include "rip/properties/LocationPages.h"
 #include "rip/properties/LocationTiles.h"
-#include "rip/prologue/LayerServices.h"
+#include "rip/prologue/ProgramServices.h"
 
 #include <benchmark/benchmark.h>
 
@@ -206,8 +206,8 @@ BENCHMARK(BM_TiledAgainstPlainRip)->Args({720, 0})->Args({720, 90})->Iterations(
 
 int main(int argc, char** argv)
 {
-    // What the lower layers reach of the higher ones, as the program installs it.
-    rip::LayerServices::install();
+    // The services the program installs at start-up, as it installs them.
+    rip::ProgramServices::install();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -1,6 +1,5 @@
 #include "rip/adjust/AdjustControlers.h"
 #include "rip/adjust/DocumentStores.h"
-#include "rip/instance/FoundationServices.h"
 #include "rip/localize/AcceleratorLocalizer.h"
 #include "rip/localize/ActionLocalizer.h"
 #include "rip/localize/LiteralLocalizer.h"
@@ -9,7 +8,7 @@
 #include "rip/localize/ProductLocalizer.h"
 #include "rip/localize/ProductTipLocalizer.h"
 #include "rip/localize/ToolTipLocalizer.h"
-#include "rip/prologue/LayerServices.h"
+#include "rip/prologue/ProgramServices.h"
 #include "rip/properties/PropConditionWindow.h"
 #include "rip/properties/PropEditorWindow.h"
 #include "rip/properties/PropGui.h"
@@ -111,8 +110,7 @@ int main(int argc, char** argv)
             qputenv("TOVRA_PLATFORM_DIR", QFile::encodeName(tempRoot.path() + QStringLiteral("/platform")));
     }
     TestApplication app(argc, argv);
-    rip::FoundationServices::install();
-    rip::LayerServices::install();
+    rip::ProgramServices::install();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ProcessStateReset);

@@ -78,6 +78,47 @@ TEST_F(EngineRipTest, CmykPatchKeepsItsValuesAtItsPlace)
     }
 }
 
+// The ink a job uses is what all its pages hold, plate by plate, whether the pages come through
+// the pipe or are rendered into their files.
+TEST_F(EngineRipTest, InkUsedIsThatOfEveryPage)
+{
+    const QString in = writeInput(QStringLiteral("two.ps"),
+                                  postScript(144, 72, {PATCH, QStringLiteral("1 0 0 0.5 setcmykcolor 0 0 100 72 rectfill")}));
+    const double mm2 = (25.4 / 72) * (25.4 / 72) / 255.0;
+    for (const bool pipe : {true, false}) {
+        SCOPED_TRACE(pipe ? "through the pipe" : "rendered into the files");
+        KivTicket t = ripTicket(in, 72);
+        t.set(QStringLiteral("Pages"), QStringLiteral("1,2"));
+        t.set(QStringLiteral("Output.2.Binary"), jobFile(QStringLiteral("Rip_002.bin")));
+        if (pipe) {
+            t.set(QStringLiteral("Output.1.Cmyk"), jobFile(QStringLiteral("Rip_001.cmyk")));
+            t.set(QStringLiteral("Output.2.Cmyk"), jobFile(QStringLiteral("Rip_002.cmyk")));
+        }
+        const EngineResult r = run(t);
+        ASSERT_EQ(r.status, 0) << r.dump().toStdString();
+        qint64 want[4] = {0, 0, 0, 0};
+        for (const char* file : {"Rip_001.bin", "Rip_002.bin"}) {
+            const QString bin = jobFile(QLatin1String(file));
+            const auto hdr = rasterHeader(bin);
+            platform::engine::RasterReader reader;
+            QString error;
+            ASSERT_TRUE(reader.open(bin, &error)) << error.toStdString();
+            std::vector<quint8> rows(size_t(hdr.rowBytes() * hdr.height));
+            ASSERT_TRUE(reader.readRows(0, hdr.height, rows.data()));
+            for (int i = 0; i < 4; ++i) {
+                qint64 sum = 0;
+                for (int y = 0; y < hdr.height; ++y)
+                    for (int x = 0; x < hdr.width; ++x)
+                        sum += rows[size_t(hdr.rowBytes() * y + qint64(i) * hdr.width + x)];
+                want[i] += std::llround(sum * mm2);
+            }
+        }
+        // Both pages hold cyan and black: neither page alone is the total.
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(r.result(QStringLiteral("InkUsed"), QString::number(i + 1)).longField(2), want[i]) << i + 1;
+    }
+}
+
 TEST_F(EngineRipTest, SpotColourGetsItsPlateOrItsProcessColour)
 {
     const QString in = writeInput(QStringLiteral("spot.ps"), postScript(144, 72, {GOLD + QLatin1Char('\n') + PATCH}));
@@ -178,7 +219,10 @@ TEST_F(EngineRipTest, TurnMirrorTrimAndScalePlaceThePatch)
         {"mirrored and turned 90", {{"Mirror", "1"}, {"Rotate", "90"}}, 72, 144, {5, 5}, {66, 138}},
         {"mirrored and turned 270", {{"Mirror", "1"}, {"Rotate", "270"}}, 72, 144, {66, 138}, {5, 5}},
         {"trimmed", {{"Trim", "10,10,20,0"}}, 114, 62, {2, 2}, {20, 2}},
+        {"trimmed at the top only", {{"Trim", "0,10,0,0"}}, 144, 62, {5, 2}, {5, 10}},
         {"region of a tile", {{"Region", "0,0,20,20"}}, 20, 20, {10, 10}, {19, 19}},
+        // The region lies in the trimmed page: from page column and row 10 on here.
+        {"region of a trimmed page", {{"Trim", "10,10,20,0"}, {"Region", "0,0,20,20"}}, 20, 20, {2, 2}, {10, 2}},
         {"half scale", {{"Scale.Ratio", "50x50"}}, 72, 36, {4, 4}, {12, 4}},
         {"fixed size", {{"Scale.Size", "288x36"}}, 288, 36, {30, 4}, {40, 4}},
     };

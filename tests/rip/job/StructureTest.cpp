@@ -105,10 +105,17 @@ TEST_F(StructureTest, ChainAndOutcomeGiveTheJobsStatusMessagesAndRipData)
         {"plate RIP and layer print keeps one page", Chain::PlateRipPrint, 1, {}, Cancel::None, "", printed,
          {"I IJ1_JOB040_RIP_START|%n", "I IJ1_JOB041_RIP_FINISH|%n", "I IJ2_JOB130_LAYER_START|%n|1",
           "I IJ2_JOB131_LAYER_FINISH|%n|1"}, true, threePlates, onePageStored},
+        {"plate RIP and layer print, the layer print fails", Chain::PlateRipPrint, 1, {{"print1", -1}}, Cancel::None, "",
+         JobStatLiteral::IDX_FAILED,
+         {"I IJ1_JOB040_RIP_START|%n", "I IJ1_JOB041_RIP_FINISH|%n", "I IJ2_JOB130_LAYER_START|%n|1",
+          "I EJ2_JOB132_LAYER_ERR|%n|1"}, true, threePlates},
         {"print with delete flag 1 removes the job", Chain::PrintOnly, 1, {}, Cancel::None, "", -1,
          {"I IJ2_JOB050_CMD_START|%n|1", "I IJ2_JOB051_CMD_FINISH|%n|1"}, false, {}, {}, 1},
         {"print with delete flags 4 and 8 keeps the job", Chain::PrintOnly, 1, {}, Cancel::None, "", printed,
          {"I IJ2_JOB050_CMD_START|%n|1", "I IJ2_JOB051_CMD_FINISH|%n|1"}, false, {}, {}, 12},
+        {"print only x2 counts its copies", Chain::PrintOnly, 2, {}, Cancel::None, "", printed,
+         {"I IJ2_JOB050_CMD_START|%n|1", "I IJ2_JOB051_CMD_FINISH|%n|1", "I IJ2_JOB050_CMD_START|%n|2",
+          "I IJ2_JOB051_CMD_FINISH|%n|2"}},
         {"failed spool with DeleteOnSpoolError", Chain::Spool, 1, {{"prerip", -1}}, Cancel::None, "", -1,
          {"I IJ1_JOB000_SPL_START|%n", "I EJ1_JOB002_SPL_ERR|%n"}, false,
          [](rip::JobDir& job) { spooled(job); }, {}, 0, true},
@@ -294,4 +301,29 @@ TEST_F(StructureTest, TileRipAndPrintIsOptimisedOnlyWhenBothDataAreKept)
         EXPECT_EQ(i_builder.called, QStringList{QString::fromLatin1(c.build)});
     }
     EXPECT_TRUE(tableEmpty());
+}
+
+// Unless a test gives its own, the channels take their permits from the environment document,
+// each limit from its own value (a value below 1 is 1), and the threading level from the
+// document or, without one there, from the RIP core.
+TEST_F(StructureTest, TheChannelsTakeEachLimitFromItsOwnSetting)
+{
+    i_env->setJobMaxPreRipParallel(2);
+    i_env->setJobMaxRipParallel(3);
+    i_env->setJobMaxPrintParallel(0);
+    const rip::KivJobChanneler::Config config = rip::KivJobChanneler::getDefaultConfig();
+    EXPECT_EQ(config.maxPreRip, 2);
+    EXPECT_EQ(config.maxRip, 3);
+    EXPECT_EQ(config.maxPrint, 1);
+    ASSERT_TRUE(config.threading);
+    i_env->setJobThreading(0);
+    EXPECT_EQ(config.threading(), 0);
+    i_env->setJobThreading(std::nullopt);
+    rip::AppStat& stat = rip::AppStat::getInstance();
+    const QString core = stat.getCoreDesc();
+    stat.setCoreDesc(QStringLiteral("Kiv"));
+    EXPECT_EQ(config.threading(), 2);
+    stat.setCoreDesc(QStringLiteral("Other"));
+    EXPECT_EQ(config.threading(), 1);
+    stat.setCoreDesc(core);
 }
