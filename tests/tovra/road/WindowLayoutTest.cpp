@@ -36,7 +36,6 @@
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDeadlineTimer>
 #include <QRadioButton>
 #include <QImage>
 #include <QListView>
