@@ -1,5 +1,6 @@
 #include "cmn/widgets/WholeWidth.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -19,7 +20,7 @@ void WholeWidth::keep(QScrollArea* pane)
     auto* keeper = new WholeWidth(pane);
     pane->installEventFilter(keeper);
     pane->widget()->installEventFilter(keeper);
-    keeper->_fit();
+    keeper->_fit(true);
 }
 
 bool WholeWidth::eventFilter(QObject* watched, QEvent* event)
@@ -30,7 +31,7 @@ bool WholeWidth::eventFilter(QObject* watched, QEvent* event)
     case QEvent::StyleChange:
     case QEvent::FontChange:
         if (watched == i_pane || watched == i_pane->widget())
-            _fit();
+            _fit(watched == i_pane->widget());
         break;
     default:
         break;
@@ -38,7 +39,7 @@ bool WholeWidth::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-void WholeWidth::_fit()
+void WholeWidth::_fit(bool columnChanged)
 {
     const QWidget* column = i_pane->widget();
     if (column == nullptr)
@@ -48,6 +49,12 @@ void WholeWidth::_fit()
         width += i_pane->verticalScrollBar()->sizeHint().width();
     if (i_pane->minimumWidth() != width)
         i_pane->setMinimumWidth(width);
+    // Rows added while the pane was hidden leave the column at its old height; the pane sizes
+    // it again (and scrolls it) once asked. Asked for a change of the column only, so that the
+    // pane's own new layout never asks again.
+    const QSize least = column->minimumSizeHint().expandedTo(column->minimumSize());
+    if (columnChanged && i_pane->widgetResizable() && (column->height() < least.height() || column->width() < least.width()))
+        QCoreApplication::postEvent(i_pane, new QEvent(QEvent::LayoutRequest));
 }
 
 } // namespace cmn

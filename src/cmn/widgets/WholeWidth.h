@@ -9,7 +9,8 @@ namespace cmn {
 // A scroll pane around a column of rows (caption, field with its value, unit) scrolls up and
 // down only: it is kept at least as wide as the widest row of its column needs, so that neither
 // a split pane's divider nor a small window can push a value behind a horizontal scroll bar.
-// The width follows the column when its rows change.
+// The width follows the column when its rows change, and a column that rows added while it was
+// hidden left smaller than they need is sized again and scrolls.
 class WholeWidth final : public QObject
 {
 public:
@@ -21,7 +22,7 @@ protected:
 
 private:
     explicit WholeWidth(QScrollArea* pane);
-    void _fit();
+    void _fit(bool columnChanged);
 
     QScrollArea* i_pane;
 };

@@ -335,11 +335,15 @@ public:
     qint64 processId() const { return i_nPid; }
     // Text of a failure to start or of an engine that died.
     QString failure() const { return i_sFailure; }
+    // Whether the engine of the last run wrote its END line: it ended by itself, also after a
+    // stop, and was not ended by force.
+    bool wroteEnd() const { return i_bEnd; }
 
     int run(const QString& program, const QString& ticketPath, const LineHandler& onLine,
             const CancelCheck& cancelled = CancelCheck())
     {
         i_sFailure.clear();
+        i_bEnd = false;
         QProcess proc;
         proc.setProgram(program);
         proc.setArguments({ticketPath});
@@ -409,6 +413,7 @@ public:
         pending += proc.readAllStandardOutput();
         drain(true);
         i_nPid = 0;
+        i_bEnd = endStatus.has_value();
         if (stopSent)
             return ZVK_CANCEL;
         if (proc.exitStatus() != QProcess::NormalExit) {
@@ -432,6 +437,7 @@ private:
 
     int i_nSilence = 0;
     qint64 i_nPid = 0;
+    bool i_bEnd = false;
     QProcessEnvironment i_env;
     bool i_bEnv = false;
     QString i_sFailure;

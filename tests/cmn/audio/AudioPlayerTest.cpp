@@ -61,12 +61,15 @@ protected:
 TEST_F(AudioPlayerTest, PlayReturnsAtOnceAndEndsQuietlyWithOrWithoutAudio)
 {
     AudioPlayer& player = AudioPlayer::getInstance();
-    const QString wav = writeWav(dir, 200);
+    // A sound long enough that a play that waited for it could not return sooner, however busy
+    // the machine.
+    constexpr int SOUND_MS = 2000;
+    const QString wav = writeWav(dir, SOUND_MS);
     for (const QString& path : {wav, dir.filePath(QStringLiteral("missing.wav")), QString()}) {
         QElapsedTimer t;
         t.start();
         player.play(path);
-        EXPECT_LT(t.elapsed(), 150) << "play must not wait for the sound";
+        EXPECT_LT(t.elapsed(), SOUND_MS) << "play must not wait for the sound";
         ASSERT_TRUE(waitFor([&] { return !player.isPlaying(); })) << path.toStdString();
     }
 }

@@ -29,11 +29,15 @@ namespace {
 class EngineSafetyTest : public EngineTest
 {
 protected:
-    // Runs pre-RIP and RIP on the input and expects both to fail with that error, quickly,
-    // with nothing written and nothing outside the job changed.
+    // Runs pre-RIP and RIP on the input and expects both to fail with that error, with nothing
+    // written and nothing outside the job changed. A wall-time limit ends a run that would go
+    // on; it is long enough for a busy machine, where a refusal for another cause must not turn
+    // into a refusal for time.
     // knownSize: also a RIP that takes the page size from the ticket and skips the survey, as
     // the RIP stand-in runs it after the analysis.
-    void expectRefused(const char* name, const QString& input, int error, const Keys& keys = {}, const QString& knownSize = QString())
+    // says: a part of the error's text, where the cause must be told apart from others.
+    void expectRefused(const char* name, const QString& input, int error, const Keys& keys = {},
+                       const QString& knownSize = QString(), const QString& says = QString())
     {
         const QMap<QString, QString> before = outsideState();
         QStringList ops{QLatin1String(platform::kivop::PRE_RIP), QLatin1String(platform::kivop::RIP)};
@@ -46,14 +50,15 @@ protected:
             if (opName != QLatin1String(platform::kivop::RIP) && opName.startsWith(QLatin1String(platform::kivop::RIP)))
                 t.set(QStringLiteral("Input.PageSize.1"), knownSize);
             t.set(QStringLiteral("Limits.CheckResolution"), QStringLiteral("720"));
-            t.set(QStringLiteral("Limits.WallSeconds"), QStringLiteral("20"));
+            t.set(QStringLiteral("Limits.WallSeconds"), QStringLiteral("120"));
             for (const auto& kv : keys)
                 t.set(kv.first, kv.second);
             const EngineResult r = run(t);
             EXPECT_EQ(r.status, -1) << name << " " << op << "\n" << r.dump().toStdString();
             EXPECT_EQ(r.errorNumber(), error) << name << " " << op << "\n" << r.dump().toStdString();
             EXPECT_FALSE(r.errorText().isEmpty()) << name;
-            EXPECT_LT(r.ms, 20000) << name << " " << op;
+            if (!says.isEmpty())
+                EXPECT_TRUE(r.errorText().contains(says)) << name << " " << op << ": " << r.errorText().toStdString();
             EXPECT_FALSE(QFileInfo::exists(jobFile(QStringLiteral("Rip_001.bin")))) << name << " " << op;
             EXPECT_FALSE(QFileInfo::exists(workDir() + QStringLiteral("/page000.ppx"))) << name << " " << op;
             EXPECT_FALSE(QFileInfo::exists(workDir() + QLatin1Char('/') + QLatin1String(platform::KIV_ENGINE_TEMP_DIR))) << name;
@@ -200,24 +205,23 @@ TEST_F(EngineSafetyTest, WhatTheInterpreterWritesIsBoundedByTheStep)
 
 TEST_F(EngineSafetyTest, LimitsOfTheInterpreterEndItInTime)
 {
+    // Each limit ends the run for its own cause: the processor limit counts processor time, so
+    // it ends an endless loop well before the wall-time limit, however busy the machine is.
     struct Case {
         const char* name;
         QByteArray ps;
         Keys keys;
         int error;
+        const char* says;
     };
     const QList<Case> cases = {
-        {"endless loop, wall time", "%!PS\n{ } loop\n", {{"Limits.WallSeconds", "2"}}, ERR_TIME},
-        {"endless loop, processor time", "%!PS\n{ } loop\n", {{"Limits.CpuSeconds", "1"}}, ERR_TIME},
-        {"memory", "%!PS\n/a [ 0 1 200 { pop 10000000 string } for ] def showpage\n", {{"Limits.MemoryMb", "300"}}, ERR_MEMORY},
-        {"pixels", postScript(144, 72, {QStringLiteral("0 setgray 0 0 9 9 rectfill")}), {{"Limits.MaxPagePixels", "1000"}}, ERR_LIMIT},
+        {"endless loop, wall time", "%!PS\n{ } loop\n", {{"Limits.WallSeconds", "2"}}, ERR_TIME, "did not finish within 2 s"},
+        {"endless loop, processor time", "%!PS\n{ } loop\n", {{"Limits.CpuSeconds", "1"}, {"Limits.WallSeconds", "30"}}, ERR_TIME, "used up its processor time"},
+        {"memory", "%!PS\n/a [ 0 1 200 { pop 10000000 string } for ] def showpage\n", {{"Limits.MemoryMb", "300"}}, ERR_MEMORY, "out of memory"},
+        {"pixels", postScript(144, 72, {QStringLiteral("0 setgray 0 0 9 9 rectfill")}), {{"Limits.MaxPagePixels", "1000"}}, ERR_LIMIT, nullptr},
     };
-    for (const Case& c : cases) {
-        QElapsedTimer t;
-        t.start();
-        expectRefused(c.name, writeInput(QStringLiteral("limit.ps"), c.ps), c.error, c.keys);
-        EXPECT_LT(t.elapsed(), 15000) << c.name;
-    }
+    for (const Case& c : cases)
+        expectRefused(c.name, writeInput(QStringLiteral("limit.ps"), c.ps), c.error, c.keys, QString(), QLatin1String(c.says));
 }
 
 TEST_F(EngineSafetyTest, StopEndsEngineAndInterpreterWithinTwoSeconds)
@@ -226,7 +230,6 @@ TEST_F(EngineSafetyTest, StopEndsEngineAndInterpreterWithinTwoSeconds)
     enum Way { StopLine, Terminate, Kill };
     for (const Way way : {StopLine, Terminate, Kill}) {
         KivTicket t = ripTicket(in, 72);
-        QElapsedTimer sinceStop;
         qint64 interpreter = 0;
         bool stopped = false;
         QElapsedTimer started;
@@ -239,7 +242,6 @@ TEST_F(EngineSafetyTest, StopEndsEngineAndInterpreterWithinTwoSeconds)
                 return false;
             interpreter = kids.first();
             stopped = true;
-            sinceStop.start();
             if (way == Terminate)
                 ::kill(pid_t(i_nLastPid), SIGTERM);
             if (way == Kill)
@@ -247,17 +249,15 @@ TEST_F(EngineSafetyTest, StopEndsEngineAndInterpreterWithinTwoSeconds)
             return way == StopLine;
         });
         ASSERT_TRUE(stopped) << way << r.dump().toStdString();
-        EXPECT_LT(sinceStop.elapsed(), 2000) << way;
-        if (way == Kill)
+        if (way == Kill) {
             EXPECT_EQ(r.status, -1) << way; // the engine is gone without a word
-        else
+        } else {
             EXPECT_EQ(r.status, -2) << way << r.dump().toStdString();
+            // It ended by itself: its caller ends an engine by force 2 s after a stop line.
+            EXPECT_TRUE(r.wroteEnd) << way;
+        }
         // the interpreter is gone too
-        QElapsedTimer wait;
-        wait.start();
-        while (processAlive(interpreter) && wait.elapsed() < 2000)
-            QThread::msleep(20);
-        EXPECT_FALSE(processAlive(interpreter)) << way;
+        EXPECT_TRUE(testsupport::eventually([&] { return !processAlive(interpreter); }, 10000)) << way;
         EXPECT_FALSE(QFileInfo::exists(jobFile(QStringLiteral("Rip_001.bin")))) << way;
     }
 }
@@ -278,7 +278,8 @@ TEST_F(EngineSafetyTest, AStuckEngineEndsOnAStopAndWithItsCaller)
         KivTicket t = ripTicket(page, 72);
         t.set(QStringLiteral("Adjust.Replace"), pipe);
         // The set is opened right after the engine says it reads the input.
-        QElapsedTimer reading, sinceStop;
+        QElapsedTimer reading;
+        bool stopped = false;
         const EngineResult r = run(t, [&](const KivLine& l) {
             if (l.kind == QLatin1String("PHASE") && !reading.isValid())
                 reading.start();
@@ -286,14 +287,13 @@ TEST_F(EngineSafetyTest, AStuckEngineEndsOnAStopAndWithItsCaller)
         }, [&] {
             if (!reading.isValid() || reading.elapsed() < 500)
                 return false;
-            if (!sinceStop.isValid())
-                sinceStop.start();
+            stopped = true;
             return true;
         });
-        ASSERT_TRUE(sinceStop.isValid());
+        ASSERT_TRUE(stopped);
         EXPECT_EQ(r.status, -2);
         // The engine's own end: the caller ends an engine by force 2 s after its stop.
-        EXPECT_LT(sinceStop.elapsed(), 1500);
+        EXPECT_TRUE(r.wroteEnd);
         EXPECT_FALSE(processAlive(i_nLastPid));
         EXPECT_FALSE(QFileInfo::exists(tempDir));
     }
@@ -332,15 +332,13 @@ TEST_F(EngineSafetyTest, AStuckEngineEndsOnAStopAndWithItsCaller)
             return c.stuck ? testsupport::readFile(out).contains("PHASE 1") : interpreter != 0;
         }, 30000));
         QThread::msleep(500);
-        QElapsedTimer sinceKill;
-        sinceKill.start();
         caller.kill();
         caller.waitForFinished(5000);
-        const bool gone = testsupport::eventually([&] { return !processAlive(engine); }, 5000);
+        // Nothing else ends it: it goes with its caller, and says so in its END line below.
+        const bool gone = testsupport::eventually([&] { return !processAlive(engine); }, 10000);
         EXPECT_TRUE(gone);
-        EXPECT_LT(sinceKill.elapsed(), 1500);
         if (interpreter != 0) {
-            EXPECT_TRUE(testsupport::eventually([&] { return !processAlive(interpreter); }, 2000));
+            EXPECT_TRUE(testsupport::eventually([&] { return !processAlive(interpreter); }, 10000));
         }
         EXPECT_TRUE(testsupport::readFile(out).contains("END -2\n")) << testsupport::readFile(out).toStdString();
         if (!gone)

@@ -127,6 +127,7 @@ EngineResult EngineTest::run(const KivTicket& t, const std::function<bool(const 
                           },
                           cancelled);
     r.ms = timer.elapsed();
+    r.wroteEnd = engine.wroteEnd();
     return r;
 }
 

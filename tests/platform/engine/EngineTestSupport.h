@@ -26,6 +26,8 @@ struct EngineResult
 {
     int status = -99;
     qint64 ms = 0;
+    // The engine wrote its END line (it was not ended by force).
+    bool wroteEnd = false;
     QList<platform::KivLine> lines;
 
     // RESULT lines of that name (and, when given, that first field).

@@ -370,8 +370,9 @@ TEST_F(SimulatorTest, AStreamOfAnySizePrintsWhileItComes)
     const Case cases[] = {
         // 2.5 GB of rows through the printer's buffer of 2 GiB, printing faster than it comes.
         {"2.5 GB", {"--print-rate", "100000000000"}, {2, 10000, 31250}, qint64(2) << 30, false},
-        // 10 MB through a buffer of 1 MB, printing at 20 MB/s.
-        {"10 MB", {"--buffer", "1000000", "--print-rate", "20000000"}, {1, 1000, 2500}, 1000000, true},
+        // 10 MB through a buffer of 1 MB, printing at 4 MB/s: a sender on a busy machine is
+        // still far faster, so the buffer stays full for most of the stream.
+        {"10 MB", {"--buffer", "1000000", "--print-rate", "4000000"}, {1, 1000, 2500}, 1000000, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -20,6 +20,7 @@
 
 #include "cmn/lang/STRING.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -104,18 +105,23 @@ TEST_F(ConditionStoreTest, DocumentsPutInPlaceWhileAnotherThreadReadsThem)
     ASSERT_TRUE(condition);
     const QString profile = condition->getEditParam()->getRgbProfileName();
     std::atomic<bool> done{false};
+    std::atomic<int> reads{0};
     auto reader = std::async(std::launch::async, [&] {
         int whole = 0;
         while (!done.load()) {
             const auto edit = condition->getEditParam();
             const auto print = condition->getPrintParam();
             whole += edit && print && edit->getRgbProfileName() == profile ? 1 : 0;
+            ++reads;
         }
         return whole;
     });
     const auto edit = condition->getEditParam();
     const auto print = condition->getPrintParam();
-    for (int i = 0; i < 2000; ++i) {
+    // Documents are put in place until the reader has read a good many of them, however late a
+    // busy machine lets it begin.
+    QDeadlineTimer deadline(60000);
+    for (int i = 0; (i < 2000 || reads.load() < 200) && !deadline.hasExpired(); ++i) {
         auto nextEdit = std::dynamic_pointer_cast<rip::XmlEdit>(edit->clone());
         auto nextPrint = std::dynamic_pointer_cast<rip::XmlPrint>(print->clone());
         ASSERT_TRUE(nextEdit && nextPrint);
@@ -123,7 +129,9 @@ TEST_F(ConditionStoreTest, DocumentsPutInPlaceWhileAnotherThreadReadsThem)
         condition->setPrintParam(nextPrint);
     }
     done = true;
-    EXPECT_GT(reader.get(), 0);
+    const int whole = reader.get();
+    EXPECT_GE(reads.load(), 200);
+    EXPECT_EQ(whole, reads.load());
 }
 
 TEST_F(ConditionStoreTest, NamesThatCannotBecomeFoldersSharesOrQueues)

@@ -228,7 +228,8 @@ TEST_F(HotFolderObserverTest, OnlyTheFirstFileOfAPassWaits)
     const QList<SpoolRecorder::Call> calls = i_rec->calls();
     ASSERT_EQ(calls.size(), 3);
     EXPECT_GE(calls[0].atMsec - start, 1000);
-    EXPECT_LT(calls[2].atMsec - calls[0].atMsec, 500);
+    // Another wait would put two seconds between them; a busy machine puts far less.
+    EXPECT_LT(calls[2].atMsec - calls[0].atMsec, 1000);
     EXPECT_EQ(QDir(hotDir()).entryList(QDir::Files), QStringList());
 }
 
@@ -306,6 +307,8 @@ TEST_F(HotFolderObserverTest, AFolderHeldBackByAnEmptyFileIsLookedAtAgainWhenItI
     EXPECT_EQ(i_rec->names(), QStringList{"ready.ps"});
 }
 
+// A watcher looks at a held file again by itself soon after its pass: the first one is stopped
+// before its file is let go, so that only the passes the test runs take files.
 TEST_F(HotFolderObserverTest, AFileHeldOpenIsSkippedUntilAFileWasTakenThenThePassEnds)
 {
     const qint32 n = unwatched();
@@ -318,9 +321,11 @@ TEST_F(HotFolderObserverTest, AFileHeldOpenIsSkippedUntilAFileWasTakenThenThePas
     {
         QFile held(hotDir() + "/" + order[0]);
         ASSERT_TRUE(held.open(QIODevice::ReadWrite));
-        observer(n)->inspectFolder();
+        const auto obs = observer(n);
+        obs->inspectFolder();
         EXPECT_EQ(i_rec->names(), (QStringList{order[1], order[2]}));
         EXPECT_TRUE(inHot(order[0]));
+        obs->setStop();
     }
     for (const QString& name : {order[1], order[2]})
         drop(name);

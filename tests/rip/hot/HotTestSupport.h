@@ -103,6 +103,13 @@ protected:
 
     void TearDown() override
     {
+        // A watcher the test made looks at its folder again by itself while a file there is
+        // held or unsettled; stopped (which waits for its running pass), it takes nothing into
+        // a later test.
+        for (const std::weak_ptr<rip::HotFolderObserver>& made : std::as_const(i_made))
+            if (const auto obs = made.lock())
+                obs->setStop();
+        i_made.clear();
         if (i_ctlr)
             i_ctlr->stopAllFolder();
         i_ctlr.reset();
@@ -162,7 +169,9 @@ protected:
     // A watcher of the folder that no watch calls back: tests run its passes themselves.
     std::shared_ptr<rip::HotFolderObserver> observer(qint32 hotNo)
     {
-        return std::make_shared<rip::HotFolderObserver>(1, hotNo);
+        auto obs = std::make_shared<rip::HotFolderObserver>(1, hotNo);
+        i_made.append(obs);
+        return obs;
     }
 
     // Sets a file's modification time to msec before now.
@@ -201,4 +210,5 @@ protected:
     std::shared_ptr<rip::IfMsgPresenter> i_oldPresenter;
     std::shared_ptr<SpoolRecorder> i_rec;
     std::unique_ptr<rip::AbHotControler> i_ctlr;
+    QList<std::weak_ptr<rip::HotFolderObserver>> i_made;
 };

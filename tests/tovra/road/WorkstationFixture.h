@@ -47,6 +47,7 @@
 #include "tovra/main/ZorvikMainWindow.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -349,11 +350,28 @@ public:
 
     // ---- the windows
 
-    // Until the window takes input again (an update or a background step keeps it disabled).
+    // Until the window takes input again (an update or a background step keeps it disabled)
+    // and what it shows keeps its place and size: a step that has ended may still have rows
+    // and sizes to give, later on a busy machine.
     static bool settle(QWidget* window)
     {
         const bool ready = QTest::qWaitFor([window] { return window->isEnabled(); }, 30000);
-        QTest::qWait(50);
+        const auto layout = [window] {
+            QList<QRect> shown;
+            for (const QWidget* w : window->findChildren<QWidget*>())
+                if (w->isVisible())
+                    shown.append(w->geometry());
+            return shown;
+        };
+        QList<QRect> before = layout();
+        const QDeadlineTimer deadline(5000);
+        do {
+            QTest::qWait(50);
+            const QList<QRect> now = layout();
+            if (now == before)
+                break;
+            before = now;
+        } while (!deadline.hasExpired());
         return ready;
     }
 

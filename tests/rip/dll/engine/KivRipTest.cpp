@@ -67,16 +67,19 @@ protected:
 
 TEST_F(KivRipTest, RipProgressPassesOnWhatChangedAndPausesInTheOutputPhase)
 {
-    i_env->setRipNotifySleep(30);
+    // A pause long enough that a call that made one could not return sooner on a busy machine.
+    constexpr int PAUSE = 500;
+    i_env->setRipNotifySleep(PAUSE);
     KivRip b(QString(), jobDir(), workDir(), i_log.logger, nullptr);
-    EXPECT_EQ(b.getNotifySleep(), 30) << "taken from the environment document when the binding is made";
+    EXPECT_EQ(b.getNotifySleep(), PAUSE) << "taken from the environment document when the binding is made";
     start(b);
     QElapsedTimer t;
     t.start();
     EXPECT_FALSE(b.notifyRipProgress(2, 100, 10, 0, 1));
-    EXPECT_LT(t.elapsed(), 30) << "no pause outside phase 4";
+    EXPECT_LT(t.elapsed(), PAUSE) << "no pause outside phase 4";
+    t.restart();
     EXPECT_FALSE(b.notifyRipProgress(4, 100, 10, 0, 1));
-    EXPECT_GE(t.elapsed(), 60) << "phase 4 pauses twice: before the percentages and after";
+    EXPECT_GE(t.elapsed(), 2 * PAUSE) << "phase 4 pauses twice: before the percentages and after";
     b.notifyRipPercent(100, 10, 100);
     EXPECT_EQ(i_observer.calls(), (QStringList{"phase 2", "page 1", "percent 10", "read 100", "cut 0", "phase 4", "read 100",
                                                "read 100", "cut 100"}))
@@ -87,7 +90,7 @@ TEST_F(KivRipTest, RipProgressPassesOnWhatChangedAndPausesInTheOutputPhase)
     alone.notifyPhaseChanged(4);
     t.restart();
     alone.notifyRipPercent(50, 50, 0);
-    EXPECT_GE(t.elapsed(), 30);
+    EXPECT_GE(t.elapsed(), PAUSE);
 }
 
 TEST_F(KivRipTest, RipProgressAnswersStopOnACancelOrAFullDisk)
