@@ -4,6 +4,7 @@
 #include "rip/notification/ScriptedMsgPresenter.h"
 #include "rip/properties/XmlCodec.h"
 #include "rip/properties/XmlExceptionHandler.h"
+#include "rip/properties/XmlAreaF.h"
 #include "rip/properties/XmlEdit.h"
 #include "rip/properties/XmlLayout.h"
 #include "rip/properties/XmlPrint.h"
@@ -55,6 +56,7 @@ const NamedDocument c_named[] = {
     {"colour adjustment set of a job", [](const QString& n) { auto e = fresh<rip::XmlEdit>(); e->setColorAdjustFile(n); return e; }},
     {"cut set of a job", [](const QString& n) { auto e = fresh<rip::XmlEdit>(); e->setCutFile(n); return e; }},
     {"device adjustment set of a layout", [](const QString& n) { auto p = fresh<rip::XmlPrint>(); p->setDeviceAdjustSet(n); return p; }},
+    {"print area", [](const QString& n) { auto a = fresh<rip::XmlAreaF>(); a->setPrintAreaName(n); return a; }},
 };
 
 class StoredNamesTest : public PresentedDocumentTest
