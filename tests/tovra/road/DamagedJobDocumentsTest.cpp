@@ -999,7 +999,8 @@ TEST_F(DamagedJobDocumentsTest, AReplacementSetWhoseRowCountLiesIsNeitherListedN
 }
 
 // A RIP whose job cannot be put together (its RIP result document and the backup cut in
-// half): the refusal sends the operator to the log, and the log holds the reason.
+// half): the refusal sends the operator to the log, and the log holds the reason in the
+// operator's words.
 TEST_F(DamagedJobDocumentsTest, ARipThatCannotStartHasItsReasonInTheLog)
 {
     const QString key = spool(QStringLiteral("victim.ps"));
@@ -1018,6 +1019,8 @@ TEST_F(DamagedJobDocumentsTest, ARipThatCannotStartHasItsReasonInTheLog)
     EXPECT_TRUE(said.contains(head("EJ1_JOB432_NOT_STARTED")) && said.contains(QStringLiteral("victim.ps"))) << said.toStdString();
     EXPECT_TRUE(logged(QStringLiteral("The job could not be started: ")));
     EXPECT_TRUE(logged(QStringLiteral("no readable RIP result")));
+    // The reason as the operator reads it, without the class of the exception that carried it.
+    EXPECT_FALSE(logged(QStringLiteral("could not be started: cmn::")) || logged(QStringLiteral("could not be started: rip::")));
     EXPECT_EQ(i_sim.state().value(QStringLiteral("jobs")).toInt(), 0);
     controlPrints();
 }
