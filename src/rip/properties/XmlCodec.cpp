@@ -108,6 +108,17 @@ QString escape(const QString& s)
     return out;
 }
 
+// A value of the file as a message shows it: its first 64 characters, each control character
+// written "\uXXXX" as the file writes it, so that nothing unseen reaches the operator.
+QString shownValue(const QString& s)
+{
+    QString out;
+    for (const QChar c : s.left(64))
+        out += c.unicode() < 0x20 || c.unicode() == 0x7F ? QStringLiteral("\\u%1").arg(uint(c.unicode()), 4, 16, QLatin1Char('0'))
+                                                         : QString(c);
+    return out;
+}
+
 bool unescape(const QString& s, QString& out)
 {
     out.clear();
@@ -380,7 +391,7 @@ private:
         const XmlClass* cls = XmlClassRegistry::findByFullName(clsName);
         if (!cls) {
             fail(XmlCodecException::Kind::ClassNotFound, QStringLiteral("unknown class \"%1\"").arg(clsName),
-                 XmlCodecException::MSG_UNKNOWN_CLASS, {clsName.left(64)});
+                 XmlCodecException::MSG_UNKNOWN_CLASS, {shownValue(clsName)});
             return {};
         }
         if (topLevel && requireDocument && !cls->isDocument()) {
@@ -436,7 +447,7 @@ private:
                      QStringLiteral("%1.%2 \"%3\" would leave its folder")
                          .arg(cls->simpleName(), name, v.toString().left(64)),
                      XmlCodecException::MSG_NAME_LEAVES_FOLDER, {property().isEmpty() ? name : property() + QLatin1Char('.') + name,
-                                                                 v.toString().left(64)});
+                                                                 shownValue(v.toString())});
                 return {};
             }
         }
@@ -458,14 +469,14 @@ private:
         };
         auto bad = [this, &tag](const QString& s) {
             fail(XmlCodecException::Kind::BadNumber, QStringLiteral("<%1> value \"%2\" does not parse").arg(tag, s.left(64)),
-                 XmlCodecException::MSG_NOT_A_NUMBER, {property(), s.left(64)});
+                 XmlCodecException::MSG_NOT_A_NUMBER, {property(), shownValue(s)});
             return false;
         };
         // A whole number written as the format writes one, but beyond its type.
         auto beyond = [this, &tag](const QString& s, auto lowest, auto highest) {
             fail(XmlCodecException::Kind::BadNumber, QStringLiteral("<%1> value \"%2\" does not fit").arg(tag, s.left(64)),
                  XmlCodecException::MSG_OUT_OF_RANGE,
-                 {property(), s.left(64), QString::number(lowest), QString::number(highest)});
+                 {property(), shownValue(s), QString::number(lowest), QString::number(highest)});
             return false;
         };
         QString s;

@@ -606,7 +606,7 @@ TEST_F(DamagedJobDocumentsTest, AnEditDocumentThatCannotBeReadIsNeitherEditedNor
         {"a set name ..", setName("<string>..</string>"), QStringLiteral("The name \"..\" of colorAdjustFile would lead out of its folder.")},
         {"a set name a/b", setName("<string>a/b</string>"), QStringLiteral("The name \"a/b\" of colorAdjustFile would lead out of its folder.")},
         {"a set name with NUL", setName("<string escaped=\"true\">a\\u0000b</string>"),
-         QStringLiteral("of colorAdjustFile would lead out of its folder.")},
+         QStringLiteral("The name \"a\\u0000b\" of colorAdjustFile would lead out of its folder.")},
         {"a document type",
          [](DamagedJobDocumentsTest& t, const QString& key) {
              rewrite(t.editPath(key), [](const QByteArray& b) {
@@ -644,9 +644,10 @@ TEST_F(DamagedJobDocumentsTest, AnEditDocumentThatCannotBeReadIsNeitherEditedNor
 
         EXPECT_EQ(edit(key), nullptr) << "an editor opened";
         const QString said = fresh();
-        EXPECT_TRUE(said.contains(QStringLiteral("The job victim.ps cannot be edited: its file %1 could not be read.").arg(file)))
+        // The editor's own words carry the reason on their next line.
+        EXPECT_TRUE(said.contains(QStringLiteral("The job victim.ps cannot be edited: its file %1 could not be read.\n").arg(file)
+                                  + row.reason))
             << said.toStdString();
-        EXPECT_TRUE(said.contains(row.reason)) << said.toStdString();
         EXPECT_FALSE(said.contains(QStringLiteral("Exception"))) << said.toStdString();
         EXPECT_EQ(statusOf(key), JobStatLiteral::getStatusName(JobStatLiteral::IDX_JOB_STANDBY)) << "left as being edited";
 
