@@ -19,8 +19,11 @@ namespace cmn {
 namespace {
 
 constexpr int TEMP_NAME_TRIES = 16;
-// The end of the name a new file has between its writing and its rename.
+// The name a new file has between its writing and its rename: "." and the name of the file it
+// replaces, ".", a random part of RANDOM_DIGITS base-36 digits (a 64-bit number, zero-padded)
+// and "~". Only a name of exactly this form is ever taken as a leftover of this program.
 constexpr const char* LEFTOVER_END = "~";
+constexpr int RANDOM_DIGITS = 13;
 // When this process began (near enough: when its static data was set up).
 const qint64 c_nStartMs = QDateTime::currentMSecsSinceEpoch();
 
@@ -113,7 +116,8 @@ bool RegularFile::write(const QString& path, const QByteArray& bytes, bool excha
     const QFileInfo info(target);
     const QByteArray stem = QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName()) + '.';
     auto nextName = [&stem] {
-        return stem + QByteArray::number(QRandomGenerator::global()->generate64(), 36) + LEFTOVER_END;
+        return stem + QByteArray::number(QRandomGenerator::global()->generate64(), 36).rightJustified(RANDOM_DIGITS, '0')
+             + LEFTOVER_END;
     };
 
     // The new content goes to a file without a name first (where the file system has them), so
@@ -177,24 +181,31 @@ bool RegularFile::write(const QString& path, const QByteArray& bytes, bool excha
 
 void RegularFile::removeLeftovers(const QString& path)
 {
-    const QFileInfo info(writeTarget(path));
+    // Only the document's own folder is looked at: a document that is a link is written beside
+    // the file it points to, in a folder that is not the document's to clean.
+    const QFileInfo info(QFileInfo(path).absoluteFilePath());
+    struct stat own {};
+    if (::lstat(QFile::encodeName(info.absoluteFilePath()).constData(), &own) == 0 && S_ISLNK(own.st_mode))
+        return;
     const QByteArray head = '.' + QFile::encodeName(info.fileName()) + '.';
     const QByteArray folder = QFile::encodeName(info.absolutePath());
     DIR* dir = ::opendir(folder.constData());
     if (dir == nullptr)
         return;
-    // Names first: only a name of the form ".<file>.<random>~" costs a look at the file.
+    const uid_t self = ::geteuid();
+    // Names first: only the exact name a replacement gives its new file costs a look at it.
     while (const dirent* entry = ::readdir(dir)) {
         const QByteArray name(entry->d_name);
-        if (!name.startsWith(head) || !name.endsWith(LEFTOVER_END))
+        if (name.size() != head.size() + RANDOM_DIGITS + 1 || !name.startsWith(head) || !name.endsWith(LEFTOVER_END))
             continue;
-        const QByteArray middle = name.mid(head.size(), name.size() - head.size() - 1);
-        const bool random = !middle.isEmpty() && middle.size() <= 13
-                         && std::all_of(middle.begin(), middle.end(), [](char c) {
-                                return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z');
-                            });
+        const QByteArray middle = name.mid(head.size(), RANDOM_DIGITS);
+        if (!std::all_of(middle.begin(), middle.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'); }))
+            continue;
+        // What a replacement makes: a plain file of this program's user with no other name,
+        // older than this process (a writer of this process may be between its two steps now).
         struct stat st {};
-        if (!random || ::fstatat(::dirfd(dir), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
+        if (::fstatat(::dirfd(dir), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)
+            || st.st_uid != self || st.st_nlink != 1)
             continue;
         const qint64 madeMs = qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
         if (madeMs < c_nStartMs)

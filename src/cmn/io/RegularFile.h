@@ -47,8 +47,11 @@ public:
     static bool replaceCopy(const QString& path, const QByteArray& bytes, QString* why = nullptr);
 
     // Removes what replacements of path that were cut short (the writer killed between naming
-    // its new file and renaming it over path) left beside it. Only files made before this
-    // process started are taken: a writer of this process may be between the two steps now.
+    // its new file and renaming it over path) left beside it: only files under the exact name a
+    // replacement gives its new file (".<name>.<13 base-36 digits>~"), each a plain file of
+    // this program's user with no other name, made before this process started (a writer of
+    // this process may be between the two steps now). Nothing is removed when path is a link:
+    // its replacements are written beside the file it points to, which is not path's folder.
     static void removeLeftovers(const QString& path);
 
 private:

@@ -32,6 +32,12 @@ bool NameCheck::isReservedName(const QString& name, QString& invalid)
     return name.contains(QChar(u'\0'));
 }
 
+bool NameCheck::isStoredName(const QString& name)
+{
+    return !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(u'\0'))
+        && name != QLatin1String(".") && name != QLatin1String("..");
+}
+
 int NameCheck::checkPathName(const QString& name, const QString& folder, QString& invalid)
 {
     const bool forbidden = collect(name, i_cErrFile_a, invalid);

@@ -24,6 +24,12 @@ public:
     // (folder + separator + name) against 260. Nothing on disk is looked at.
     static int checkPathName(const QString& name, const QString& folder, QString& invalid);
 
+    // Whether a name kept in a document or settings file stays inside the folder it is joined
+    // to and names something in it: no "/" or "\\", no NUL, and neither "." nor ".." (a name
+    // that merely holds dots, "Vivid..2", is one). The empty name passes; callers that need a
+    // name refuse it themselves. The one rule for every stored name of the program.
+    static bool isStoredName(const QString& name);
+
     // Vets name as a printer name: first its length against 216 (a longer name returns
     // ERR_MAX_OVER without looking at its characters), then the characters ! \ , (in that
     // order).

@@ -227,7 +227,9 @@ bool readCurve(const PropertyFile& file, const QString& key, int outMax, Lut& ou
         const int n = parts.at(i).trimmed().toInt(&ok);
         if (!ok)
             badFile(file.path(), QStringLiteral("the curve %1 holds %2").arg(key, parts.at(i)));
-        out[size_t(i)] = quint8(std::clamp(int(std::lround(n * 255.0 / outMax)), 0, 255));
+        if (n < 0 || n > outMax)
+            badFile(file.path(), QStringLiteral("the curve %1 holds %2, outside 0 to %3").arg(key).arg(n).arg(outMax));
+        out[size_t(i)] = quint8(std::lround(n * 255.0 / outMax));
     }
     return true;
 }

@@ -206,6 +206,12 @@ bool AbAdjustControler::checkPropertyName(const QString& name, cmn::STRING& mess
     const QString fileName = AdjustText::format(BACKUP_PATTERN, name, L(PROPERTY_EXTENSION));
     QString invalid;
     int result = cmn::NameCheck::checkPathName(fileName, i_sDirProp, invalid);
+    // "." and ".." pass as file names once the extension is added, but a document could not
+    // name the set.
+    if (result != cmn::NameCheck::ERR_INVALID_CHAR && !cmn::NameCheck::isStoredName(name)) {
+        invalid = name;
+        result = cmn::NameCheck::ERR_INVALID_CHAR;
+    }
     if (name.contains(QChar(NAME_LIST_SEPARATOR))) {
         if (result != cmn::NameCheck::ERR_INVALID_CHAR)
             invalid.clear();

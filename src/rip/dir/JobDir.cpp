@@ -1,5 +1,7 @@
 #include "rip/dir/JobDir.h"
 
+#include "cmn/util/NameCheck.h"
+
 #include <QRegularExpression>
 
 #include "rip/dir/DirDocument.h"
@@ -352,9 +354,7 @@ QString JobDir::makeStoredInputName(const QString& fileName)
         if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QChar(0))
             c = QLatin1Char('_');
     }
-    for (qsizetype at = name.indexOf(QLatin1String("..")); at >= 0; at = name.indexOf(QLatin1String(".."), at))
-        name[at + 1] = QLatin1Char('_');
-    if (name.isEmpty() || name == QLatin1String("."))
+    if (!cmn::NameCheck::isStoredName(name) || name.isEmpty())
         name = QStringLiteral("_");
     while (isOwnEntryName(name))
         name.prepend(L(INPUT_PREFIX));

@@ -41,9 +41,10 @@ public:
     static constexpr const char* INPUT_PREFIX = "Input_";
 
     // The name under which a file of that name is stored in a job folder: one the stored
-    // attributes accept when the job is loaded again (no separators, no "..", no NUL; a run of
-    // dots keeps one dot and the rest become "_") and that is none of the folder's own entries
-    // (attribute and document files, previews, RIP data, logs, the work folder).
+    // attributes accept when the job is loaded again (cmn::NameCheck::isStoredName: separators
+    // and NUL become "_", and "." or ".." is "_"; other dots stay) and that is none of the
+    // folder's own entries (attribute and document files, previews, RIP data, logs, the work
+    // folder).
     static QString makeStoredInputName(const QString& fileName);
     // The name is one the job folder itself uses for its entries.
     static bool isOwnEntryName(const QString& name);

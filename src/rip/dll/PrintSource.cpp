@@ -101,7 +101,7 @@ void PrintSource::addPages(LocationPages& loc)
     const std::shared_ptr<JobDir> job = loc.getJobDir();
     const std::shared_ptr<XmlEdit> edit = job ? job->getEditParam() : nullptr;
     if (edit)
-        i_sRefusal = EditValueCheck::copyRefusal(*edit, job->getInputFileName());
+        i_sRefusal = EditValueCheck::jobRefusal(*edit, job->getInputFileName());
     if (!i_sRefusal.isNull())
         return;
     const int copies = qMax(1, loc.queryDuplicateCount());

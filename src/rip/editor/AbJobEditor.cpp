@@ -44,6 +44,7 @@
 #include "rip/notification/MsgIssue.h"
 #include "rip/printer/AbPrnStatControler.h"
 #include "rip/properties/AbPropModel.h"
+#include "rip/properties/AccessXml.h"
 #include "rip/properties/AbXmlArea.h"
 #include "rip/properties/PositionJob.h"
 #include "rip/properties/PropEditorWindow.h"
@@ -210,8 +211,11 @@ void AbJobEditor::_refuseUnreadable(const QStringList& jobSubDirs)
         QString name = job->getInputFileName();
         if (name.isEmpty())
             name = subDir;
-        const QString text = MsgLocalizer::getInstance().getFormatString(
-            L(MSG_JOB_NOT_READ), name, job->getDir() + QLatin1Char('/') + QLatin1String(file));
+        // The job and its file, and on the next line what was wrong in the file.
+        const QString path = job->getDir() + QLatin1Char('/') + QLatin1String(file);
+        const QString why = AccessXml::getReadFailure(path);
+        const QString refused = MsgLocalizer::getInstance().getFormatString(L(MSG_JOB_NOT_READ), name, path);
+        const QString text = why.isNull() ? refused : MsgIssue::concat(refused, why);
         if (i_bFrame)
             showWarning(text);
         else

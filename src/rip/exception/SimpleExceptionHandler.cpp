@@ -37,7 +37,14 @@ bool SimpleExceptionHandler::handleCurrentExceptionWithReason(const char* patter
         return true;
     try {
         if (const std::shared_ptr<cmn::Logger> log = AppLogger::getLogger())
-            log->warning(cmn::MessageFormat::format(QString::fromLatin1(pattern), cmn::ExceptionText::getDescription(why)));
+        {
+            // The reason as the code worded it, without the name of the exception's class: the
+            // operator is sent here to read it.
+            QString reason = cmn::ExceptionText::getMessage(why);
+            if (reason.isEmpty())
+                reason = cmn::ExceptionText::getDescription(why);
+            log->warning(cmn::MessageFormat::format(QString::fromLatin1(pattern), reason));
+        }
     } catch (...) {
         // The log line is a help to the operator; the failure itself is handled.
     }

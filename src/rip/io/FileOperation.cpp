@@ -1,5 +1,7 @@
 #include "rip/io/FileOperation.h"
 
+#include "cmn/util/NameCheck.h"
+
 #include "cmn/dll/IfNativeObserver.h"
 #include "cmn/exception/AbExceptionHandler.h"
 #include "cmn/exception/ExceptionUtil.h"
@@ -65,8 +67,7 @@ QString FileOperation::child(const QString& folder, const QString& name)
 
 bool FileOperation::isPlainName(const QString& name)
 {
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
-        && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
+    return !name.isEmpty() && cmn::NameCheck::isStoredName(name);
 }
 
 QString FileOperation::canonicalPath(const QString& path)

@@ -135,7 +135,9 @@ struct RipDocs
         need(print, "print document");
         edit = job.getEditParam();
         need(edit, "edit document");
-        const QString refusal = EditValueCheck::copyRefusal(*edit, job.getInputFileName());
+        QString refusal = EditValueCheck::jobRefusal(*edit, job.getInputFileName());
+        if (refusal.isNull())
+            refusal = EditValueCheck::printLengthRefusal(*print, job.getInputFileName());
         if (!refusal.isNull()) {
             binding.refuse(refusal);
             cmn::ExceptionUtil::abnormalReturn(refusal);

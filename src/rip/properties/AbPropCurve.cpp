@@ -205,7 +205,7 @@ bool AbPropCurve::_moveUnique()
 
 std::optional<AbPropCurve::Curve> AbPropCurve::getCurve(const QString& key) const
 {
-    return CurveCodec::getCurve(*this, key, i_inElm);
+    return CurveCodec::getCurve(*this, key, i_inElm, i_outMax);
 }
 
 void AbPropCurve::setCurve(const QString& key, const std::optional<Curve>& curve)
@@ -314,7 +314,7 @@ bool AbPropCurve::_readChecked(const QString& path, QString& message, bool& save
         return false;
     if (_convertProfileCode())
         save = true;
-    const QString badCurve = CurveCodec::checkCurves(*this, i_inElm);
+    const QString badCurve = CurveCodec::checkCurves(*this, i_inElm, i_outMax);
     if (!badCurve.isNull()) {
         message += MsgLocalizer::getInstance().getFormatString(L(MSG_WRONG), path, badCurve);
         return false;

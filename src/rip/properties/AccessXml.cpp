@@ -21,6 +21,9 @@
 #include "rip/properties/XmlValue.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QMutexLocker>
 
 namespace rip {
@@ -34,15 +37,68 @@ using xmlfile::isThere;
 using xmlfile::logInfo;
 using xmlfile::withoutXmlLock;
 
-QString readMessage(const QString& path)
+// Why the last decode of each file failed, in the operator's words; a file that decodes is
+// taken out.
+QMutex c_lockWhy;
+QHash<QString, QString> c_why_m;
+
+void noteWhy(const QString& path, const QString& why)
 {
-    return MsgLocalizer::getInstance().getFormatString(L(AbXmlProperty::MSG_READ), path);
+    QMutexLocker guard(&c_lockWhy);
+    if (why.isNull())
+        c_why_m.remove(path);
+    else
+        c_why_m.insert(path, why);
 }
 
-// One decode attempt under the XML lock; the handler's record decides.
+QString reasonOf(std::exception_ptr e)
+{
+    if (!e)
+        return QString();
+    try {
+        std::rethrow_exception(e);
+    } catch (const XmlCodecException& x) {
+        return x.reason();
+    } catch (...) {
+        return QString();
+    }
+}
+
+// "The file ... could not be read.", and on the next line why, when that is known.
+QString readMessage(const QString& path)
+{
+    const QString text = MsgLocalizer::getInstance().getFormatString(L(AbXmlProperty::MSG_READ), path);
+    const QString why = AccessXml::getReadFailure(path);
+    return why.isNull() ? text : MsgIssue::concat(text, why);
+}
+
+// The operator's words for a document file that cannot be opened as one.
+XmlCodecException notOpened(const QString& path, const QString& why)
+{
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return XmlCodecException(XmlCodecException::Kind::Io, why, XmlCodecException::MSG_NOT_REGULAR, {});
+    if (info.isFile() && info.size() > AccessXml::MAX_FILE_SIZE)
+        return XmlCodecException(XmlCodecException::Kind::Io, why, XmlCodecException::MSG_TOO_LARGE,
+                                 {QString::number(AccessXml::MAX_FILE_SIZE)});
+    return XmlCodecException(XmlCodecException::Kind::Io, why, XmlCodecException::MSG_NOT_OPENED,
+                             {why.section(QStringLiteral(": "), -1)});
+}
+
+std::shared_ptr<AbXmlProperty> decodeChecked(const QString& path);
+
+// One decode attempt under the XML lock; the handler's record decides, and why it failed is
+// kept for the messages.
 std::shared_ptr<AbXmlProperty> decodeOnce(const QString& path)
 {
     QMutexLocker<QRecursiveMutex> locker(&XmlExceptionHandler::getLock());
+    std::shared_ptr<AbXmlProperty> doc = decodeChecked(path);
+    noteWhy(path, doc ? QString() : reasonOf(XmlExceptionHandler::getInstance().getException()));
+    return doc;
+}
+
+std::shared_ptr<AbXmlProperty> decodeChecked(const QString& path)
+{
     XmlExceptionHandler& handler = XmlExceptionHandler::getInstance();
     handler.clearException();
     try {
@@ -51,26 +107,28 @@ std::shared_ptr<AbXmlProperty> decodeOnce(const QString& path)
         QFile in;
         QString why;
         if (!cmn::RegularFile::openForRead(in, path, AccessXml::MAX_FILE_SIZE, &why))
-            throw XmlCodecException(XmlCodecException::Kind::Io, why);
+            throw notOpened(path, why);
         std::shared_ptr<XmlObject> o = XmlCodec::decode(in, handler, true);
         auto doc = std::dynamic_pointer_cast<AbXmlProperty>(o);
         if (handler.getException()) return nullptr;
         if (!doc) {
             handler.exceptionThrown(std::make_exception_ptr(
-                XmlCodecException(XmlCodecException::Kind::NotDocument, QStringLiteral("no document in %1").arg(path))));
+                XmlCodecException(XmlCodecException::Kind::NotDocument, QStringLiteral("no document in %1").arg(path),
+                                  XmlCodecException::MSG_NO_DOCUMENT, {})));
             return nullptr;
         }
         if (doc->isFiniteOnly()) {
             const QString at = XmlValue::nonFiniteAt(*doc);
             if (!at.isNull()) {
                 handler.exceptionThrown(std::make_exception_ptr(XmlCodecException(
-                    XmlCodecException::Kind::BadNumber, QStringLiteral("%1 is not a finite number in %2").arg(at, path))));
+                    XmlCodecException::Kind::BadNumber, QStringLiteral("%1 is not a finite number in %2").arg(at, path),
+                    XmlCodecException::MSG_NOT_FINITE, {at})));
                 return nullptr;
             }
         }
         return doc;
     } catch (...) {
-        if (!handler.handleCurrentException()) return nullptr;
+        handler.exceptionThrown(std::current_exception());
         return nullptr;
     }
 }
@@ -186,6 +244,12 @@ std::shared_ptr<AbXmlProperty> AccessXml::loadProperty(const QString& path, int 
             MsgIssue::warning(MainWindow::getMessageTarget(), readMessage(path));
         return nullptr;
     }
+}
+
+QString AccessXml::getReadFailure(const QString& path)
+{
+    QMutexLocker guard(&c_lockWhy);
+    return c_why_m.value(path);
 }
 
 std::shared_ptr<AbXmlProperty> AccessXml::newProperty(const QString& simpleClassName)

@@ -30,9 +30,14 @@ public:
     // regular file of at most MAX_FILE_SIZE bytes: anything else, a named pipe for one, fails
     // at once without waiting), recovery
     // from ".bak" or an operator prompt, printer binding, upgrade, conversion, re-save of a changed
-    // document and backup refresh. Null when nothing could be read ("EJ1_FLE000_READ" shown).
+    // document and backup refresh. Null when nothing could be read ("EJ1_FLE000_READ" shown, with
+    // the reason on the next line).
     static std::shared_ptr<AbXmlProperty> loadProperty(const QString& path, int printerNo);
     static std::shared_ptr<AbXmlProperty> loadProperty(const QString& path);
+    // Why the last read of the file failed, in the operator's words (the line that follows
+    // "EJ1_FLE000_READ" in the load's messages): what was wrong, and the property and value
+    // where the file has them. Null when its last read succeeded, or nothing tried it.
+    static QString getReadFailure(const QString& path);
 
     // A registered document class by simple name ("XmlEdit"), bound when printerNo > 0, with its
     // defaults filled; null for an unknown name or a class that is not a document.

@@ -25,7 +25,7 @@ void report(const QString& message)
 }
 
 // The curve of a text, or none with the reason.
-std::optional<CurveCodec::Curve> parseCurve(const QString& text, int entries, QString& reason)
+std::optional<CurveCodec::Curve> parseCurve(const QString& text, int entries, int outMax, QString& reason)
 {
     CurveCodec::Curve curve;
     const QStringList parts = text.split(LIST_SEPARATOR);
@@ -41,6 +41,10 @@ std::optional<CurveCodec::Curve> parseCurve(const QString& text, int entries, QS
             reason = QStringLiteral("\"%1\" is not a number").arg(part);
             return std::nullopt;
         }
+        if (v < 0 || v > outMax) {
+            reason = QStringLiteral("holds %1, outside 0 to %2").arg(v).arg(outMax);
+            return std::nullopt;
+        }
         curve << v;
     }
     return curve;
@@ -48,13 +52,14 @@ std::optional<CurveCodec::Curve> parseCurve(const QString& text, int entries, QS
 
 } // namespace
 
-std::optional<CurveCodec::Curve> CurveCodec::getCurve(const AbTextProperty& set, const QString& key, int entries)
+std::optional<CurveCodec::Curve> CurveCodec::getCurve(const AbTextProperty& set, const QString& key, int entries,
+                                                      int outMax)
 {
     const QString text = set.getProperty().getProperty(key);
     if (text.isEmpty())
         return std::nullopt;
     QString reason;
-    std::optional<Curve> curve = parseCurve(text, entries, reason);
+    std::optional<Curve> curve = parseCurve(text, entries, outMax, reason);
     if (!curve)
         report(QStringLiteral("%1: curve %2 %3").arg(set.getPath(), key, reason));
     return curve;
@@ -158,14 +163,14 @@ bool CurveCodec::isCurveKey(const QString& key)
     return key.endsWith(CURVE_WORD) || key.contains(CURVE_WORD + QStringLiteral("_"));
 }
 
-QString CurveCodec::checkCurves(const AbTextProperty& set, int entries)
+QString CurveCodec::checkCurves(const AbTextProperty& set, int entries, int outMax)
 {
     const QMap<QString, QString> table = set.getProperty().entries();
     for (auto it = table.cbegin(); it != table.cend(); ++it) {
         if (!isCurveKey(it.key()) || it.value().isEmpty())
             continue;
         QString reason;
-        if (!parseCurve(it.value(), entries, reason))
+        if (!parseCurve(it.value(), entries, outMax, reason))
             return it.key();
     }
     return QString();

@@ -19,9 +19,10 @@ class AbTextProperty;
 //   interpolation kind    0 none, 1 straight lines, 2 spline
 //
 // A missing key or the empty text is "no curve" / "no points". A curve must have exactly the
-// set's number of input entries (256): one of another length, or with a part that is not a
-// number, reads as none (reported to the program-wide handler), and such a text in a loaded
-// file makes the load fail (checkCurves). A control point without ":" is malformed data and
+// set's number of input entries (256), each within the set's output range (0 to 255 or 0 to
+// 65535): one of another length, with a part that is not a number or one outside the range,
+// reads as none (reported to the program-wide handler), and such a text in a loaded file makes
+// the set unreadable (checkCurves). A control point without ":" is malformed data and
 // throws std::invalid_argument; a point whose numbers do not parse makes the whole map none.
 class CurveCodec final {
 public:
@@ -34,7 +35,7 @@ public:
     static constexpr qint32 SUPP_LINE = 1;
     static constexpr qint32 SUPP_SPLINE = 2;
 
-    static std::optional<Curve> getCurve(const AbTextProperty& set, const QString& key, int entries);
+    static std::optional<Curve> getCurve(const AbTextProperty& set, const QString& key, int entries, int outMax);
     // A missing curve stores the empty text.
     static void setCurve(AbTextProperty& set, const QString& key, const std::optional<Curve>& curve);
     static std::optional<Controls> getControls(const AbTextProperty& set, const QString& key);
@@ -54,9 +55,9 @@ public:
 
     // Whether a key holds a curve (its word ends in "Curve": LimitCurve_0004, r_KCurve).
     static bool isCurveKey(const QString& key);
-    // The first curve key whose text is neither empty nor a curve of exactly entries numbers;
-    // a null text when every curve is sound.
-    static QString checkCurves(const AbTextProperty& set, int entries);
+    // The first curve key whose text is neither empty nor a curve of exactly entries numbers
+    // from 0 to outMax; a null text when every curve is sound.
+    static QString checkCurves(const AbTextProperty& set, int entries, int outMax);
 };
 
 } // namespace rip

@@ -21,10 +21,37 @@ public:
     static constexpr const char* MSG_COPY_COUNT = "EJ2_JOB435_COPY_COUNT";
     // "EJ2_JOB436_SCALE": {0} the job, {1} the engine's own words.
     static constexpr const char* MSG_SCALE = "EJ2_JOB436_SCALE";
+    // "EJ5_JOB437_LENGTH": {0} the job, {1} the length in the operator's words, {2} its value,
+    // {3} and {4} its limits, all in mm.
+    static constexpr const char* MSG_LENGTH = "EJ5_JOB437_LENGTH";
 
     // Copies outside LimitLiteral::MIN_JOB_COPY to MAX_JOB_COPY.
     static QString copyRefusal(qint64 copies, const QString& jobName);
     static QString copyRefusal(const XmlEdit& edit, const QString& jobName);
+
+    // A length the job gives the engines outside the limits its widget holds it to (the space
+    // and pitch of copies, the space of pages, trims, edges, register marks, panels and seals,
+    // the tiles' overlap, corners, edges and sizes, the cut lengths), as far as the job uses it:
+    // the first such length, in the order of the document.
+    static QString lengthRefusal(const XmlEdit& edit, const QString& jobName);
+    // The same for the lengths of the layout's print document (the margins before and after the
+    // print, the feed after it), named for the job.
+    static QString printLengthRefusal(const XmlPrint& print, const QString& jobName);
+
+    // "EJ1_JOB438_NOT_DIVIDED", "EJ1_JOB440_NO_PRINT_TILE": {0} the job;
+    // "EJ3_JOB439_TILE_COUNT": {0} the job, {1} and {2} the tiles across and along.
+    static constexpr const char* MSG_NOT_DIVIDED = "EJ1_JOB438_NOT_DIVIDED";
+    static constexpr const char* MSG_TILE_COUNT = "EJ3_JOB439_TILE_COUNT";
+    static constexpr const char* MSG_NO_PRINT_TILE = "EJ1_JOB440_NO_PRINT_TILE";
+
+    // A tiled job whose tiles cannot be ripped or printed: no tiles across or along, more than
+    // the editor's limit of tiles, or no tile chosen for printing. Null for a job without
+    // tiling.
+    static QString tileRefusal(const XmlEdit& edit, const QString& jobName);
+
+    // What the RIP and the print refuse of a job before the engine or the printer sees it:
+    // its copies, its lengths, then its tiles.
+    static QString jobRefusal(const XmlEdit& edit, const QString& jobName);
 
     // A scale the RIP engine refuses, with its words: the job's output size in dots at the
     // device profile's resolution (or, without a size, its scale ratio applied to page 1 of the

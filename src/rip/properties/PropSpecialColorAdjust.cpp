@@ -87,7 +87,7 @@ void PropSpecialColorAdjust::_setDefaults()
 
 bool PropSpecialColorAdjust::_checkLoadConcrete(QString& message)
 {
-    const QString bad = CurveCodec::checkCurves(*this, i_inElm);
+    const QString bad = CurveCodec::checkCurves(*this, i_inElm, i_outMax);
     if (bad.isNull())
         return true;
     message += MsgLocalizer::getInstance().getFormatString(L(AbPropCurve::MSG_WRONG), i_sMyFullPath, bad);
@@ -104,7 +104,7 @@ QString PropSpecialColorAdjust::getDir() const
 
 std::optional<PropSpecialColorAdjust::Curve> PropSpecialColorAdjust::getCurve(const QString& key) const
 {
-    return CurveCodec::getCurve(*this, key, i_inElm);
+    return CurveCodec::getCurve(*this, key, i_inElm, i_outMax);
 }
 
 void PropSpecialColorAdjust::setCurve(const QString& key, const std::optional<Curve>& curve)

@@ -108,6 +108,17 @@ QString escape(const QString& s)
     return out;
 }
 
+// A value of the file as a message shows it: its first 64 characters, each control character
+// written "\uXXXX" as the file writes it, so that nothing unseen reaches the operator.
+QString shownValue(const QString& s)
+{
+    QString out;
+    for (const QChar c : s.left(64))
+        out += c.unicode() < 0x20 || c.unicode() == 0x7F ? QStringLiteral("\\u%1").arg(uint(c.unicode()), 4, 16, QLatin1Char('0'))
+                                                         : QString(c);
+    return out;
+}
+
 bool unescape(const QString& s, QString& out)
 {
     out.clear();
@@ -263,7 +274,8 @@ public:
         while (!i_r.atEnd()) {
             const QXmlStreamReader::TokenType t = i_r.readNext();
             if (t == QXmlStreamReader::DTD) {
-                fail(XmlCodecException::Kind::Malformed, QStringLiteral("document type declarations are not allowed"));
+                fail(XmlCodecException::Kind::Malformed, QStringLiteral("document type declarations are not allowed"),
+                     XmlCodecException::MSG_DOCTYPE);
                 return {};
             }
             if (t == QXmlStreamReader::StartElement || t == QXmlStreamReader::Invalid) break;
@@ -332,11 +344,24 @@ private:
         return false;
     }
 
-    void fail(XmlCodecException::Kind kind, const QString& text)
+    // A refusal with the operator's words; without a key of its own, a damaged file is named
+    // by where the reader stands, and the other kinds by what they are.
+    void fail(XmlCodecException::Kind kind, const QString& text, const char* key = nullptr, QStringList args = {})
     {
         i_bFailed = true;
-        report(i_l, kind, text);
+        using K = XmlCodecException::Kind;
+        if (!key) {
+            if (kind == K::NotDocument) {
+                key = XmlCodecException::MSG_NO_DOCUMENT;
+            } else {
+                key = XmlCodecException::MSG_DAMAGED_AT;
+                args = {QString::number(i_r.lineNumber()), QString::number(i_r.columnNumber())};
+            }
+        }
+        i_l.exceptionThrown(std::make_exception_ptr(XmlCodecException(kind, text, key, std::move(args))));
     }
+    // The property whose value is being read, as a path of the properties it lies in.
+    QString property() const { return i_sProperty_l.join(QLatin1Char('.')); }
     void malformed(const QString& why)
     {
         const QString where = QStringLiteral(" (line %1, column %2)").arg(i_r.lineNumber()).arg(i_r.columnNumber());
@@ -365,7 +390,8 @@ private:
         const QString clsName = i_r.attributes().value(QLatin1StringView(CLASS)).toString();
         const XmlClass* cls = XmlClassRegistry::findByFullName(clsName);
         if (!cls) {
-            fail(XmlCodecException::Kind::ClassNotFound, QStringLiteral("unknown class \"%1\"").arg(clsName));
+            fail(XmlCodecException::Kind::ClassNotFound, QStringLiteral("unknown class \"%1\"").arg(clsName),
+                 XmlCodecException::MSG_UNKNOWN_CLASS, {shownValue(clsName)});
             return {};
         }
         if (topLevel && requireDocument && !cls->isDocument()) {
@@ -395,7 +421,10 @@ private:
                 return {};
             }
             XmlValue v;
-            if (!readValue(v)) return {};
+            i_sProperty_l.append(name);
+            const bool read = readValue(v);
+            i_sProperty_l.removeLast();
+            if (!read) return {};
             // exactly one value per property
             if (readNextElement()) {
                 fail(XmlCodecException::Kind::Malformed, QStringLiteral("property \"%1\" has more than one value").arg(name));
@@ -416,7 +445,9 @@ private:
             case XmlClass::SetResult::Refused:
                 fail(XmlCodecException::Kind::BadName,
                      QStringLiteral("%1.%2 \"%3\" would leave its folder")
-                         .arg(cls->simpleName(), name, v.toString().left(64)));
+                         .arg(cls->simpleName(), name, v.toString().left(64)),
+                     XmlCodecException::MSG_NAME_LEAVES_FOLDER, {property().isEmpty() ? name : property() + QLatin1Char('.') + name,
+                                                                 shownValue(v.toString())});
                 return {};
             }
         }
@@ -437,7 +468,15 @@ private:
             return true;
         };
         auto bad = [this, &tag](const QString& s) {
-            fail(XmlCodecException::Kind::BadNumber, QStringLiteral("<%1> value \"%2\" does not parse").arg(tag, s.left(64)));
+            fail(XmlCodecException::Kind::BadNumber, QStringLiteral("<%1> value \"%2\" does not parse").arg(tag, s.left(64)),
+                 XmlCodecException::MSG_NOT_A_NUMBER, {property(), shownValue(s)});
+            return false;
+        };
+        // A whole number written as the format writes one, but beyond its type.
+        auto beyond = [this, &tag](const QString& s, auto lowest, auto highest) {
+            fail(XmlCodecException::Kind::BadNumber, QStringLiteral("<%1> value \"%2\" does not fit").arg(tag, s.left(64)),
+                 XmlCodecException::MSG_OUT_OF_RANGE,
+                 {property(), shownValue(s), QString::number(lowest), QString::number(highest)});
             return false;
         };
         QString s;
@@ -453,13 +492,15 @@ private:
             if (!text(s)) return false;
             bool ok = false;
             const qint32 v = s.toInt(&ok, 10);
-            if (!ok || !isDecimal(s)) return bad(s);
+            if (!isDecimal(s)) return bad(s);
+            if (!ok) return beyond(s, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
             out = XmlValue::ofInt(v);
         } else if (tag == QLatin1StringView(XmlValue::typeName(T::Long))) {
             if (!text(s)) return false;
             bool ok = false;
             const qint64 v = s.toLongLong(&ok, 10);
-            if (!ok || !isDecimal(s)) return bad(s);
+            if (!isDecimal(s)) return bad(s);
+            if (!ok) return beyond(s, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max());
             out = XmlValue::ofLong(v);
         } else if (tag == QLatin1StringView(XmlValue::typeName(T::Float))) {
             if (!text(s)) return false;
@@ -536,6 +577,7 @@ private:
     cmn::AbExceptionHandler& i_l;
     bool i_bFailed = false;
     int i_nDepth = 0;
+    QStringList i_sProperty_l;
 };
 
 } // namespace

@@ -47,6 +47,7 @@
 // records, see XmlRecords.h). For anything else,
 // property(name, getter, setter) takes a getter and a setter of XmlValue.
 
+#include "cmn/util/NameCheck.h"
 #include "rip/properties/XmlObject.h"
 #include "rip/properties/XmlValue.h"
 
@@ -75,12 +76,11 @@ struct XmlRecordTable {
 };
 
 // True when a stored name can be joined to a folder without leaving it or naming the folder
-// itself: no "/" or "\\" (so no leading "/" either), no "..", no NUL, and not "." (the empty
-// text is allowed).
+// itself (cmn::NameCheck::isStoredName: no separator, no NUL, neither "." nor ".."; a name that
+// merely holds dots is one); the empty text is allowed.
 inline bool isSafeStoredName(const QString& s)
 {
-    return !s.contains(QLatin1Char('/')) && !s.contains(QLatin1Char('\\')) &&
-           !s.contains(QLatin1String("..")) && !s.contains(QChar(0)) && s != QLatin1String(".");
+    return cmn::NameCheck::isStoredName(s);
 }
 
 // A record kept by value inside the codec's value tree.

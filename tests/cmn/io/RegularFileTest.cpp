@@ -95,13 +95,17 @@ TEST(RegularFileTest, LeftoversOfCutShortReplacementsGoAndNothingElse)
         bool goes;
     };
     const Case cases[] = {
-        {".doc.xml.3k9z0q1~", true, true},
-        {".doc.xml.3k9z0q1~", false, false},
-        {".doc.xml.bak.3k9z0q1~", true, false},  // the backup's, not this file's
+        {".doc.xml.3k9z0q1b7m2xa~", true, true},
+        {".doc.xml.0000000000000~", true, true},
+        {".doc.xml.3k9z0q1b7m2xa~", false, false},
+        {".doc.xml.bak.3k9z0q1b7m2xa~", true, false},  // the backup's, not this file's
+        {".doc.xml.3k9z0q1~", true, false},               // a random part of another length
+        {".doc.xml.3k9z0q1b7m2xab~", true, false},
+        {".doc.xml.3K9Z0Q1B7M2XA~", true, false},
         {".doc.xml.Input~", true, false},
         {".doc.xml.~", true, false},
-        {"doc.xml.3k9z0q1~", true, false},
-        {".other.xml.3k9z0q1~", true, false},
+        {"doc.xml.3k9z0q1b7m2xa~", true, false},
+        {".other.xml.3k9z0q1b7m2xa~", true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

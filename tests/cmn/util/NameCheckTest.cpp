@@ -69,6 +69,22 @@ TEST(NameCheckTest, PrinterNames)
     }
 }
 
+// A name kept in a document stays in the folder it is joined to: only a separator, NUL and
+// the exact names "." and ".." could leave it or name the folder itself.
+TEST(NameCheckTest, StoredNames)
+{
+    const struct {
+        QString name;
+        bool stored;
+    } cases[] = {
+        {"Vivid..2", true}, {"..Vivid", true}, {"Vivid..", true}, {"...", true}, {".hidden", true}, {"", true},
+        {".", false},       {"..", false},     {"a/b", false},    {"/etc", false}, {"a\\b", false},
+        {QString("a") + QChar(u'\0') + "b", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NameCheck::isStoredName(c.name), c.stored) << c.name.toStdString();
+}
+
 TEST(NameCheckTest, AppendsToTheCallersBuffer)
 {
     QString invalid = "x";

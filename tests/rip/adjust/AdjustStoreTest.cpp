@@ -105,6 +105,10 @@ TEST_F(AdjustStoreTest, StoreCases)
         {"characters a file name cannot hold, in the order of the list", {},
          nameCheck("a/b:c", msg("EJ1_PRP002_INVALID_CHAR", "/:")), {}, {}, {}},
         {"';' could not be read back from a job", {}, nameCheck("x|y;z*", msg("EJ1_PRP002_INVALID_CHAR", "*|;")), {}, {}, {}},
+        // A job's documents name the set: only "." and ".." would leave the folder there.
+        {"the name ..", {}, nameCheck("..", msg("EJ1_PRP002_INVALID_CHAR", "..")), {}, {}, {}},
+        {"the name .", {}, nameCheck(".", msg("EJ1_PRP002_INVALID_CHAR", ".")), {}, {}, {}},
+        {"a name that holds two dots passes", {}, nameCheck("Vivid..2", QString()), {}, {}, {}},
         {"the empty name", {}, nameCheck("", msg("EJ0_PRP000_NO_NAME")), {}, {}, {}},
         {"no name", {}, nameCheck(QString(), msg("EJ0_PRP000_NO_NAME")), {}, {}, {}},
         {"the longest name", {}, nameCheck(longest, QString()), {}, {}, {}},

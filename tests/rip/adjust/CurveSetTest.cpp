@@ -10,6 +10,9 @@
 #include "rip/properties/PropColorAdjustV3.h"
 #include "rip/literal/ColorLiteral.h"
 #include "rip/literal/LiteralText.h"
+#include "rip/localize/MsgLocalizer.h"
+#include "rip/logging/FoundationEnv.h"
+#include "support/TestSupport.h"
 #include "rip/properties/PropSeparationAdjust.h"
 
 #include <stdexcept>
@@ -17,6 +20,7 @@
 using namespace rip;
 using adjusttest::AdjustFixture;
 using adjusttest::RS_V2;
+using adjusttest::RS_V3;
 
 namespace {
 
@@ -123,7 +127,8 @@ TEST_F(CurveSetTest, CurveAndControlPointTexts)
     EXPECT_THROW(set->getControls("P"), std::invalid_argument);
     EXPECT_EQ(set->getInterpolationType("Missing"), 0);
 
-    // A curve is 256 numbers or none: the engine reads 256 entries.
+    // A curve is 256 numbers within the set's range (0 to 255 for this set) or none: the engine
+    // reads 256 entries of that range.
     struct Case {
         QString text;
         bool curve;
@@ -131,7 +136,7 @@ TEST_F(CurveSetTest, CurveAndControlPointTexts)
     QStringList bad = text(ramp(256)).split(u',');
     bad[100] = "x";
     const Case cases[] = {{"1,x,3", false}, {bad.join(u','), false}, {text(ramp(255)), false},
-                          {text(ramp(257)), false}, {text(ramp(256, 257)), true}};
+                          {text(ramp(257)), false}, {text(ramp(256)), true}, {text(ramp(256, 257)), false}};
     for (const Case& c : cases) {
         set->set("C", c.text);
         EXPECT_EQ(set->getCurve("C").has_value(), c.curve) << c.text.left(20).toStdString();
@@ -202,6 +207,73 @@ TEST_F(CurveSetTest, FilesThatCannotBeLoaded)
     EXPECT_EQ(asked(), (QStringList{msg("EJ1_FLE000_READ", setFile("Folder")) + "\n" + msg("CJ0_MSC001_RETRY"),
                                     msg("EJ1_FLE000_READ", setFile("Folder")) + "\n" + msg("CJ0_MSC001_RETRY")}));
     EXPECT_FALSE(shown().contains(msg("IJ1_FLE009_INIT", setFile("Folder"))));
+}
+
+// A curve value outside the set's output range (0 to 255 below profile version 3, 0 to 65535
+// from it) makes the set unreadable, as a curve of the wrong length does: the warning names the
+// file and the curve, and the file stays as it was.
+TEST_F(CurveSetTest, ACurveValueOutsideTheSetsRangeMakesItUnreadable)
+{
+    const struct {
+        const char* what;
+        qint32 profile;
+        const QString folder;
+        int step;   // of the saved ramp the value replaces one entry of
+        qint32 value;
+        bool readable;
+    } cases[] = {
+        {"255 below version 3", 1011, RS_V2, 1, 255, true},
+        {"256 below version 3", 1011, RS_V2, 1, 256, false},
+        {"below 0", 1011, RS_V2, 1, -1, false},
+        {"65535 from version 3", 1012, RS_V3, 257, 65535, true},
+        {"65536 from version 3", 1012, RS_V3, 257, 65536, false},
+    };
+    // The texts as the operator reads them, so that the warning shows the curve it names.
+    struct Texts {
+        Texts()
+        {
+            rip::FoundationEnv::setLocalizeDir(testsupport::sourceDir() + QStringLiteral("/resources/localize/"));
+            rip::MsgLocalizer::disposeInstance();
+        }
+        ~Texts()
+        {
+            rip::FoundationEnv::setLocalizeDir(QString());
+            rip::MsgLocalizer::disposeInstance();
+        }
+    } texts;
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::shared_ptr<DeviceProfile> profile = colourProfile(c.profile);
+        ASSERT_TRUE(profile);
+        const QString name = QStringLiteral("Range%1").arg(n++);
+        const QString file = store("Color") + u'/' + c.folder + u'/' + name + ".properties";
+        std::shared_ptr<AbPropCurve> made = i_store->newProperty(name, profile);
+        ASSERT_TRUE(made);
+        QString key;
+        for (const QString& k : made->getProperty().entries().keys())
+            if (k.startsWith(QLatin1String("LimitCurve")) && key.isEmpty())
+                key = k;
+        ASSERT_FALSE(key.isEmpty());
+        QList<qint32> curve = ramp(256, c.step);
+        curve[128] = c.value;
+        made->set(key, text(curve));
+        ASSERT_TRUE(made->saveProperty());
+        const QByteArray written = read(file);
+        i_store->disposeProperty(made.get());
+        i_presenter->clear();
+
+        const std::shared_ptr<AbPropCurve> set = i_store->getProperty(profile, name);
+        ASSERT_TRUE(set);
+        EXPECT_EQ(set->isComplete(), c.readable);
+        if (c.readable) {
+            EXPECT_EQ(set->getCurve(key), curve);
+            EXPECT_TRUE(shown().isEmpty()) << shown().join('\n').toStdString();
+        } else {
+            EXPECT_EQ(shown(), QStringList{QStringLiteral("The file %1 could not be read.\nThe file %1 holds a wrong value for %2.").arg(file, key)});
+        }
+        EXPECT_EQ(read(file), written);
+    }
 }
 
 TEST_F(CurveSetTest, SavingWritesTheTableSortedWithItsHeaderAndBackup)

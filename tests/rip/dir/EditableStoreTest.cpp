@@ -484,14 +484,15 @@ TEST_F(EditableStoreTest, NamesTheIntakeMakesLoadAgainAfterARestart)
         const char* stored;
     };
     const Case cases[] = {
-        {"sale...final.ps", true, false, "sale._.final.ps"},
+        // Dots stay: without a separator a name only leaves its folder as "." or "..".
+        {"sale...final.ps", true, false, "sale...final.ps"},
         // A print queue's title "../../escape" as its back end cleans it, with the job number.
-        {"_.._escape.7", true, false, "_.__escape"},
+        {"_.._escape.7", true, false, "_.._escape"},
         {"a\\b.ps", true, false, "a_b.ps"},
         {"JobDir.properties", true, false, "Input_JobDir.properties"},
         {"Preview_001.jpeg", false, true, "Input_Preview_001.jpeg"},
-        // Read where it lies only when its name can be stored; otherwise a copy is.
-        {"two..dots.ps", false, false, "two._dots.ps"},
+        // Read where it lies, as its name can be stored.
+        {"two..dots.ps", false, false, "two..dots.ps"},
         {"plain.ps", false, false, "plain.ps"},
     };
     QMap<QString, const Case*> made;

@@ -13,6 +13,8 @@
 #include "rip/action/ActionMapper.h"
 #include "rip/adjust/ColorReplaceControler.h"
 #include "rip/adjust/AdjustControlers.h"
+#include "rip/adjust/ClColorAdjustControler.h"
+#include "cmn/lang/STRING.h"
 #include "cmn/action/ObservableAction.h"
 #include "cmn/logging/Handler.h"
 #include "cmn/logging/Logger.h"
@@ -47,7 +49,9 @@
 #include "rip/main/table/JobInfo.h"
 #include "rip/model/PrinterEnv.h"
 #include "rip/notification/GuiMsgPresenter.h"
+#include "rip/properties/AbPropCurve.h"
 #include "rip/properties/AbPropOutPort.h"
+#include "rip/properties/CurveCodec.h"
 #include "rip/properties/PropColorReplace.h"
 #include "rip/properties/XmlEdit.h"
 #include "rip/properties/XmlLayout.h"
@@ -142,12 +146,14 @@ private:
     QString i_text;
 };
 
-// A value no widget lets through, and the words it is refused with.
+// A value no widget lets through, and the words it is refused with; the change of the
+// layout's print document, where the value lies there.
 struct Absurd
 {
     const char* what;
     std::function<void(rip::XmlEdit&)> change;
     QString refusal;
+    std::function<void(rip::XmlPrint&)> print = {};
 };
 
 class DamagedJobDocumentsTest : public tovratest::InstallationTest
@@ -561,8 +567,9 @@ std::function<QByteArray(const QByteArray&)> withValue(const char* property, con
 } // namespace
 
 // Edit documents that cannot be read (both copies cut in half, a name that leaves its folder,
-// a document type, NaN and infinities): Job > Edit opens no window and names the job and the
-// file, and Job > RIP and print refuses the job as well.
+// a document type, numbers as the program never writes them, NaN and infinities): Job > Edit
+// opens no window and names the job, the file and what was wrong in it, and Job > RIP and
+// print refuses the job with the same reason.
 TEST_F(DamagedJobDocumentsTest, AnEditDocumentThatCannotBeReadIsNeitherEditedNorRipped)
 {
     // The colour adjustment set's name as the file then holds it (a text element).
@@ -575,23 +582,39 @@ TEST_F(DamagedJobDocumentsTest, AnEditDocumentThatCannotBeReadIsNeitherEditedNor
             });
         };
     };
-    const Damage rows[] = {
-        {"both copies cut in half", [](DamagedJobDocumentsTest& t, const QString& key) { rewrite(t.editPath(key), firstHalf); }},
-        {"a set name with ../", setName("<string>../../../etc</string>")},
-        {"a set name ..", setName("<string>..</string>")},
-        {"a set name a/b", setName("<string>a/b</string>")},
-        {"a set name with NUL", setName("<string escaped=\"true\">a\\u0000b</string>")},
+    const auto rotation = [](const QByteArray& value) {
+        return [value](DamagedJobDocumentsTest& t, const QString& key) { rewrite(t.editPath(key), withValue("rotate", value)); };
+    };
+    const struct
+    {
+        const char* what;
+        std::function<void(DamagedJobDocumentsTest&, const QString& key)> apply;
+        QString reason;   // what the operator reads of it
+    } rows[] = {
+        {"both copies cut in half", [](DamagedJobDocumentsTest& t, const QString& key) { rewrite(t.editPath(key), firstHalf); },
+         QStringLiteral("It is damaged or cut short at line")},
+        {"a set name with ../", setName("<string>../../../etc</string>"),
+         QStringLiteral("The name \"../../../etc\" of colorAdjustFile would lead out of its folder.")},
+        {"a set name ..", setName("<string>..</string>"), QStringLiteral("The name \"..\" of colorAdjustFile would lead out of its folder.")},
+        {"a set name a/b", setName("<string>a/b</string>"), QStringLiteral("The name \"a/b\" of colorAdjustFile would lead out of its folder.")},
+        {"a set name with NUL", setName("<string escaped=\"true\">a\\u0000b</string>"),
+         QStringLiteral("The name \"a\\u0000b\" of colorAdjustFile would lead out of its folder.")},
         {"a document type",
          [](DamagedJobDocumentsTest& t, const QString& key) {
              rewrite(t.editPath(key), [](const QByteArray& b) {
                  return b.left(b.indexOf('\n') + 1) + "<!DOCTYPE tovra-xml [<!ENTITY x \"x\">]>\n" + b.mid(b.indexOf('\n') + 1);
              });
-         }},
+         },
+         QStringLiteral("It declares a document type, which no document of this program has.")},
+        {"a rotation with blanks", rotation(" 7 "), QStringLiteral("The value \" 7 \" of rotate is not a number as this program writes one.")},
+        {"a rotation of 2^31", rotation("2147483648"),
+         QStringLiteral("The value 2147483648 of rotate is outside -2147483648 to 2147483647.")},
         {"a NaN trim",
          [](DamagedJobDocumentsTest& t, const QString& key) {
              t.setEdit(key, [](rip::XmlEdit& e) { e.setTrimTop(1.25); });
              rewrite(t.editPath(key), withValue("trimTop", "NaN"));
-         }},
+         },
+         QStringLiteral("The value of trimTop is not a finite number.")},
         {"an infinite scale",
          [](DamagedJobDocumentsTest& t, const QString& key) {
              t.setEdit(key, [](rip::XmlEdit& e) { e.getScale()->setWidth(123.25); });
@@ -599,9 +622,10 @@ TEST_F(DamagedJobDocumentsTest, AnEditDocumentThatCannotBeReadIsNeitherEditedNor
                  QByteArray out = b;
                  return out.replace("<double>123.25</double>", "<double>Infinity</double>");
              });
-         }},
+         },
+         QStringLiteral("The value of scale.width is not a finite number.")},
     };
-    for (const Damage& row : rows) {
+    for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
         const QString key = spool(QStringLiteral("victim.ps"));
         ASSERT_FALSE(key.isEmpty());
@@ -610,17 +634,19 @@ TEST_F(DamagedJobDocumentsTest, AnEditDocumentThatCannotBeReadIsNeitherEditedNor
         row.apply(*this, key);
         forget(key);
 
-        QElapsedTimer took;
-        took.start();
         EXPECT_EQ(edit(key), nullptr) << "an editor opened";
         const QString said = fresh();
-        EXPECT_TRUE(said.contains(head("EJ2_EDT070_JOB_NOT_READ"))) << said.toStdString();
-        EXPECT_TRUE(said.contains(QStringLiteral("victim.ps")) && said.contains(file)) << said.toStdString();
+        // The editor's own words carry the reason on their next line.
+        EXPECT_TRUE(said.contains(QStringLiteral("The job victim.ps cannot be edited: its file %1 could not be read.\n").arg(file)
+                                  + row.reason))
+            << said.toStdString();
+        EXPECT_FALSE(said.contains(QStringLiteral("Exception"))) << said.toStdString();
         EXPECT_EQ(statusOf(key), JobStatLiteral::getStatusName(JobStatLiteral::IDX_JOB_STANDBY)) << "left as being edited";
 
         EXPECT_FALSE(ripAndPrint(key));
         const QString refused = fresh();
-        EXPECT_TRUE(refused.contains(QStringLiteral("victim.ps")) || refused.contains(file)) << refused.toStdString();
+        EXPECT_TRUE(refused.contains(file) && refused.contains(row.reason)) << refused.toStdString();
+        EXPECT_FALSE(refused.contains(QStringLiteral("Exception"))) << refused.toStdString();
         EXPECT_EQ(i_sim.state().value(QStringLiteral("jobs")).toInt(), 0) << "the printer received the job";
         controlKept();
     }
@@ -637,6 +663,12 @@ void DamagedJobDocumentsTest::refuseAbsurd(const QList<Absurd>& rows)
         SCOPED_TRACE(row.what);
         const QString key = spool(QStringLiteral("victim.ps"));
         ASSERT_FALSE(key.isEmpty());
+        if (row.print) {
+            const std::shared_ptr<rip::LayoutDir> layout = store().getLayoutDir(job(key)->getLayoutDir());
+            ASSERT_TRUE(layout && layout->getPrintParam());
+            row.print(*layout->getPrintParam());
+            ASSERT_TRUE(layout->savePrintParam());
+        }
         setEdit(key, row.change);
         fresh();
 
@@ -676,6 +708,36 @@ TEST_F(DamagedJobDocumentsTest, AbsurdCopiesAreRefusedByTheEditorsOkAndByTheRip)
         {"2^31 - 1 copies", [](rip::XmlEdit& e) { e.setDuplicateCount(std::numeric_limits<qint32>::max()); },
          head("EJ2_JOB435_COPY_COUNT")},
         {"no copies", [](rip::XmlEdit& e) { e.setDuplicateCount(0); }, head("EJ2_JOB435_COPY_COUNT")},
+    });
+}
+
+// Lengths no widget lets through, each where the job uses it: the space or the pitch of its
+// copies, an edge, the width of a tile column; the operator reads which length, its value and
+// its limits.
+TEST_F(DamagedJobDocumentsTest, AbsurdLengthsAreRefusedByTheEditorsOkAndByTheRip)
+{
+    const auto copies = [](qint32 way, void (rip::XmlEdit::*set)(const rip::XmlEdit::OptDouble&), double mm) {
+        return [way, set, mm](rip::XmlEdit& e) {
+            e.setDuplicateCount(2);
+            e.setDuplicateIntervalWay(way);
+            (e.*set)(mm);
+        };
+    };
+    refuseAbsurd({
+        {"two copies 1e308 mm apart",
+         copies(rip::XmlEdit::IDX_DUP_WAY_PITCH, &rip::XmlEdit::setDuplicatePitchScan, 1e308),
+         QStringLiteral("The job victim.ps sets the pitch of the copies (scan) to 1E+308 mm; it must be from 0 to 51,000 mm.")},
+        {"two copies a kilometre apart",
+         copies(rip::XmlEdit::IDX_DUP_WAY_PITCH, &rip::XmlEdit::setDuplicatePitchFeed, 1e6),
+         QStringLiteral("The job victim.ps sets the pitch of the copies (feed) to 1,000,000 mm; it must be from 0 to 51,000 mm.")},
+        {"a space below nothing between two copies",
+         copies(rip::XmlEdit::IDX_DUP_WAY_MARGIN, &rip::XmlEdit::setDuplicateMarginScan, -5.0),
+         QStringLiteral("The job victim.ps sets the space between copies (scan) to -5 mm; it must be from 0 to 1,000 mm.")},
+        {"an edge of a kilometre", [](rip::XmlEdit& e) { e.setEdgeLeft(1e6); },
+         QStringLiteral("The job victim.ps sets the edge at the left to 1,000,000 mm; it must be from 0 to 100 mm.")},
+        {"a margin after the print of 1e308 mm", [](rip::XmlEdit&) {},
+         QStringLiteral("The job victim.ps sets the margin after the print to 1E+308 mm; it must be from 0 to 9,999 mm."),
+         [](rip::XmlPrint& p) { p.setAfterMargin(1e308); }},
     });
 }
 
@@ -732,15 +794,23 @@ TEST_F(DamagedJobDocumentsTest, TileDivisionsBeyondTheLimitAreHeldAtThirtyWhenTh
     rip::AbJobEditor* editor = edit(key);
     ASSERT_NE(editor, nullptr) << fresh().toStdString();
     EXPECT_LT(took.elapsed(), 15000) << "the editor took its time";
-    // The tiling tab takes up a grid without tile places afresh (no divisions): the OK
-    // refuses it.
+    // The tiling tab takes up a grid without tile places afresh (no divisions) and says what
+    // the job had; the OK refuses the grid it took up.
     const bool stored = ok(editor);
     EXPECT_FALSE(stored);
     const QString refused = fresh();
+    EXPECT_TRUE(refused.contains(QStringLiteral("The tiling of the job victim.ps (30 x 30 tiles) had no tile placed and was cleared")))
+        << refused.toStdString();
     EXPECT_TRUE(refused.contains(head("EJ0_EDT040_TILE_SCAN_SIZE_ZERO"))) << refused.toStdString();
     if (!stored)
         cancel(editor);
+    // The RIP refuses the job as it is stored, with the reason, and the log has no class
+    // name of the program's for the operator to read.
     EXPECT_FALSE(ripAndPrint(key));
+    const QString ripped = fresh();
+    EXPECT_TRUE(ripped.contains(QStringLiteral("The job victim.ps is divided into 30 x 30 tiles; a job has at most 100 tiles.")))
+        << ripped.toStdString();
+    EXPECT_FALSE(ripped.contains(QStringLiteral("Exception")) || logged(QStringLiteral("could not be started: cmn::"))) << ripped.toStdString();
     EXPECT_EQ(i_sim.state().value(QStringLiteral("jobs")).toInt(), 0);
     controlPrints();
 }
@@ -799,8 +869,8 @@ TEST_F(DamagedJobDocumentsTest, AJobWhoseLayoutCannotBeReadGoesToTheErrorFolder)
 }
 
 // A colour adjustment set the job names whose curves cannot be read (no numbers, 10,000
-// values, a number beyond any, NaN): the RIP fails with the engine's words and the printer
-// receives nothing; nothing reports the job as finished.
+// values, a number beyond any, NaN, values outside the curve's range): the RIP fails with the
+// engine's words and the printer receives nothing; nothing reports the job as finished.
 TEST_F(DamagedJobDocumentsTest, AColourSetThatCannotBeReadFailsTheRip)
 {
     QStringList many;
@@ -813,6 +883,14 @@ TEST_F(DamagedJobDocumentsTest, AColourSetThatCannotBeReadFailsTheRip)
     huge[128] = QStringLiteral("99999999999");
     QStringList nan = ramp;
     nan[7] = QStringLiteral("NaN");
+    // Outside the range of the set's curves (0 to 255 for this kind, 0 to 65535 for any).
+    QStringList full = ramp;
+    for (QString& v : full)
+        v = QStringLiteral("65536");
+    QStringList above = ramp;
+    above[255] = QStringLiteral("256");
+    QStringList below = ramp;
+    below[0] = QStringLiteral("-1");
     const struct
     {
         const char* what;
@@ -822,6 +900,9 @@ TEST_F(DamagedJobDocumentsTest, AColourSetThatCannotBeReadFailsTheRip)
         {"10,000 values", many.join(QLatin1Char(','))},
         {"99999999999", huge.join(QLatin1Char(','))},
         {"NaN", nan.join(QLatin1Char(','))},
+        {"65536 throughout", full.join(QLatin1Char(','))},
+        {"256", above.join(QLatin1Char(','))},
+        {"-1", below.join(QLatin1Char(','))},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -911,7 +992,8 @@ TEST_F(DamagedJobDocumentsTest, AReplacementSetWhoseRowCountLiesIsNeitherListedN
 }
 
 // A RIP whose job cannot be put together (its RIP result document and the backup cut in
-// half): the refusal sends the operator to the log, and the log holds the reason.
+// half): the refusal sends the operator to the log, and the log holds the reason in the
+// operator's words.
 TEST_F(DamagedJobDocumentsTest, ARipThatCannotStartHasItsReasonInTheLog)
 {
     const QString key = spool(QStringLiteral("victim.ps"));
@@ -930,6 +1012,56 @@ TEST_F(DamagedJobDocumentsTest, ARipThatCannotStartHasItsReasonInTheLog)
     EXPECT_TRUE(said.contains(head("EJ1_JOB432_NOT_STARTED")) && said.contains(QStringLiteral("victim.ps"))) << said.toStdString();
     EXPECT_TRUE(logged(QStringLiteral("The job could not be started: ")));
     EXPECT_TRUE(logged(QStringLiteral("no readable RIP result")));
+    // The reason as the operator reads it, without the class of the exception that carried it.
+    EXPECT_FALSE(logged(QStringLiteral("could not be started: cmn::")) || logged(QStringLiteral("could not be started: rip::")));
     EXPECT_EQ(i_sim.state().value(QStringLiteral("jobs")).toInt(), 0);
     controlPrints();
+}
+
+// A colour adjustment set named "Vivid..2", as the set store takes a name: the job's edit
+// document saves it (its read-back passes) and reads it back, the editor opens the job and its
+// OK stores it, and the RIP takes the set: every ink limit of the set at 0, the page reaches
+// the printer without ink, while the control job takes ink.
+TEST_F(DamagedJobDocumentsTest, ASetNameThatHoldsTwoDotsIsKeptByTheJobsDocumentsAndRipped)
+{
+    const QString key = spool(QStringLiteral("victim.ps"));
+    ASSERT_FALSE(key.isEmpty());
+    const QString name = QStringLiteral("Vivid..2");
+    const int printer = job(key)->getEditParam()->getPrinterNo();
+    const std::shared_ptr<rip::XmlPrint> print = store().getLayoutDir(job(key)->getLayoutDir())->getPrintParam();
+    rip::ClProfileControler* profiles = rip::ClProfileControlers::getInstance().getControler(printer);
+    rip::ClColorAdjustControler* sets = rip::ClColorAdjustControlers::getInstance().getControler(printer);
+    ASSERT_TRUE(print && profiles && sets);
+    cmn::STRING refusal;
+    ASSERT_TRUE(sets->checkPropertyName(name, refusal)) << refusal.getString().toStdString();
+    const std::shared_ptr<rip::AbPropCurve> set = sets->newProperty(name, profiles->getProfileInfo(print->getDeviceProfileName()));
+    ASSERT_TRUE(set);
+    int limits = 0;
+    for (const QString& curve : set->getProperty().entries().keys())
+        if (curve.startsWith(QLatin1String("LimitCurve")) && rip::CurveCodec::isCurveKey(curve)) {
+            set->setCurve(curve, rip::AbPropCurve::Curve(256, 0));
+            ++limits;
+        }
+    ASSERT_GT(limits, 0);
+    ASSERT_TRUE(set->saveProperty());
+    sets->disposeProperty(set.get());
+
+    setEdit(key, [&name](rip::XmlEdit& e) { e.setColorAdjustFile(name); });
+    ASSERT_TRUE(job(key)->getEditParam()) << fresh().toStdString();
+    EXPECT_EQ(job(key)->getEditParam()->getColorAdjustFile(), name);
+
+    rip::AbJobEditor* editor = edit(key);
+    ASSERT_NE(editor, nullptr) << fresh().toStdString();
+    EXPECT_TRUE(ok(editor)) << fresh().toStdString();
+    forget(key);
+    ASSERT_TRUE(job(key)->getEditParam()) << fresh().toStdString();
+    EXPECT_EQ(job(key)->getEditParam()->getColorAdjustFile(), name);
+
+    const QJsonValue before = i_sim.state().value(QStringLiteral("inks"));
+    EXPECT_TRUE(ripAndPrint(key)) << fresh().toStdString();
+    EXPECT_EQ(i_sim.state().value(QStringLiteral("jobs")).toInt(), 1);
+    EXPECT_EQ(i_sim.state().value(QStringLiteral("inks")), before) << "the page took ink: the set was not used";
+    controlKept();
+    EXPECT_TRUE(ripAndPrint(i_sControl)) << fresh().toStdString();
+    EXPECT_NE(i_sim.state().value(QStringLiteral("inks")), before) << "the control job took no ink";
 }

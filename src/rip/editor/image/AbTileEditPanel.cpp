@@ -33,6 +33,7 @@
 #include "rip/editor/image/preview/LayoutPreviewFactory.h"
 #include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/literal/LimitLiteral.h"
+#include "rip/localize/MsgLocalizer.h"
 #include "rip/properties/PositionJob.h"
 #include "rip/properties/PropEditorWindow.h"
 #include "rip/properties/XmlEdit.h"
@@ -429,8 +430,14 @@ void AbTileEditPanel::forceSetTarget(const std::shared_ptr<AbXmlArea>& area, con
         if (edit) {
             const bool divided = edit->getTileScanDivision().value_or(0) > 0 && edit->getTileFeedDivision().value_or(0) > 0;
             if (divided && job->getPositionJob().queryTileCounts() == 0) {
+                // Divisions without a tile placed (a damaged or foreign file): taken up afresh,
+                // and the operator told what the job had.
+                const QString across = QString::number(edit->getTileScanDivision().value_or(0));
+                const QString along = QString::number(edit->getTileFeedDivision().value_or(0));
                 edit->initTiling();
                 edit->setTiling(true);
+                reportShowAdvice(MsgLocalizer::getInstance().getFormatString(K::L(MSG_TILING_CLEARED), job->getInputFileName(),
+                                                                             across, along));
             }
             if (i_dlgtTile->crctWorkSize()) {
                 _crctIntervals();

@@ -86,6 +86,8 @@ public:
     static constexpr const char* PNL_TILE_PREVIEW = "pl_____tp";
     static constexpr const char* PNL_LAYOUT_PREVIEW = "pl_____lp";
     static constexpr const char* MSG_MEDIA_CHANGE = "AJ0_EDT034_TILE_MEDIA_CHANGE";
+    // "AJ3_EDT072_TILING_CLEARED": {0} the job, {1} and {2} the tiles across and along it had.
+    static constexpr const char* MSG_TILING_CLEARED = "AJ3_EDT072_TILING_CLEARED";
 
     // The previews are reached through these ports, so that the tab works with whichever
     // preview the model has, or none (a flatbed model has no tile layout preview).

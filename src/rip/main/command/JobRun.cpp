@@ -17,6 +17,7 @@
 #include "rip/printer/AbPrnStatControler.h"
 #include "rip/printer/PrnStatControlers.h"
 #include "rip/properties/AbPropModel.h"
+#include "rip/properties/EditValueCheck.h"
 #include "rip/properties/XmlAreaF.h"
 #include "rip/properties/XmlAreaV.h"
 #include "rip/properties/XmlEnv.h"
@@ -383,6 +384,14 @@ void JobRun::eachLayout(const QList<Row>& rows, const std::function<bool(RunJob&
 
 void JobRun::start(const char* method, const RunJob& j, bool withJob, bool withLayout)
 {
+    // A tiled job without tiles to rip or print has nothing to build: the operator is told why.
+    if (j.edit) {
+        const QString refusal = EditValueCheck::tileRefusal(*j.edit, j.job->getInputFileName());
+        if (!refusal.isNull()) {
+            MainWindow::getIfMainWindow().showWarning(refusal);
+            return;
+        }
+    }
     const bool started = JobRunStarter::start(method, withJob ? j.job : nullptr,
                                               withLayout ? j.layout : nullptr, j.copies);
     if (!started && !Epilogue::isEnding())

@@ -23,23 +23,9 @@ namespace {
 
 using rip::AbXmlProperty;
 
-class DocumentNumbersTest : public PresentedDocumentTest
+class DocumentNumbersTest : public WordedDocumentTest
 {
 protected:
-    // The messages as the program ships them, so that their fill-ins can be read.
-    void SetUp() override
-    {
-        PresentedDocumentTest::SetUp();
-        rip::FoundationEnv::setLocalizeDir(testsupport::sourceDir() + QStringLiteral("/resources/localize/"));
-        rip::MsgLocalizer::disposeInstance();
-    }
-    void TearDown() override
-    {
-        rip::MsgLocalizer::disposeInstance();
-        rip::FoundationEnv::resetOverrides();
-        PresentedDocumentTest::TearDown();
-    }
-
     // Whether a message of that key was shown (the longest part of its text between its
     // placeholders).
     bool shown(const char* key) const

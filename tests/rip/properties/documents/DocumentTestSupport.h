@@ -1,10 +1,14 @@
 #pragma once
 
+#include "rip/localize/MsgLocalizer.h"
+#include "rip/logging/FoundationEnv.h"
 #include "rip/properties/AbXmlProperty.h"
 #include "rip/properties/AccessXml.h"
 #include "rip/properties/JobDocumentClasses.h"
 #include "rip/notification/MsgIssue.h"
 #include "rip/notification/ScriptedMsgPresenter.h"
+
+#include "support/TestSupport.h"
 
 #include <QTemporaryDir>
 
@@ -48,4 +52,22 @@ protected:
 
     std::shared_ptr<rip::ScriptedMsgPresenter> i_presenter;
     std::shared_ptr<rip::IfMsgPresenter> i_old;
+};
+
+// The same with the messages as the program ships them, so that the operator's words can be
+// read.
+class WordedDocumentTest : public PresentedDocumentTest {
+protected:
+    void SetUp() override
+    {
+        PresentedDocumentTest::SetUp();
+        rip::FoundationEnv::setLocalizeDir(testsupport::sourceDir() + QStringLiteral("/resources/localize/"));
+        rip::MsgLocalizer::disposeInstance();
+    }
+    void TearDown() override
+    {
+        rip::MsgLocalizer::disposeInstance();
+        rip::FoundationEnv::resetOverrides();
+        PresentedDocumentTest::TearDown();
+    }
 };

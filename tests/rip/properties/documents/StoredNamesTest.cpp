@@ -4,7 +4,10 @@
 #include "rip/notification/ScriptedMsgPresenter.h"
 #include "rip/properties/XmlCodec.h"
 #include "rip/properties/XmlExceptionHandler.h"
+#include "rip/properties/XmlAreaF.h"
+#include "rip/properties/XmlEdit.h"
 #include "rip/properties/XmlLayout.h"
+#include "rip/properties/XmlPrint.h"
 #include "rip/properties/XmlSpool.h"
 #include "support/TestSupport.h"
 
@@ -30,6 +33,14 @@ std::shared_ptr<XmlSpool> spool()
     return s;
 }
 
+template <class D>
+std::shared_ptr<D> fresh()
+{
+    auto d = std::make_shared<D>();
+    d->setDefaults();
+    return d;
+}
+
 const NamedDocument c_named[] = {
     {"preview base name", [](const QString& n) { auto s = spool(); s->setPreviewFileBaseName(n); return s; }},
     {"thumbnail base name", [](const QString& n) { auto s = spool(); s->setThumbnailFileBaseName(n); return s; }},
@@ -42,6 +53,10 @@ const NamedDocument c_named[] = {
          l->addJob(n);
          return l;
      }},
+    {"colour adjustment set of a job", [](const QString& n) { auto e = fresh<rip::XmlEdit>(); e->setColorAdjustFile(n); return e; }},
+    {"cut set of a job", [](const QString& n) { auto e = fresh<rip::XmlEdit>(); e->setCutFile(n); return e; }},
+    {"device adjustment set of a layout", [](const QString& n) { auto p = fresh<rip::XmlPrint>(); p->setDeviceAdjustSet(n); return p; }},
+    {"print area", [](const QString& n) { auto a = fresh<rip::XmlAreaF>(); a->setPrintAreaName(n); return a; }},
 };
 
 class StoredNamesTest : public PresentedDocumentTest
@@ -91,4 +106,25 @@ TEST_F(StoredNamesTest, NameLeavingItsFolderWithoutBackupLoadsNothing)
     ASSERT_TRUE(testsupport::writeFile(p, evil));
     EXPECT_FALSE(rip::AccessXml::loadProperty(p));
     EXPECT_TRUE(shown(rip::MsgKind::Warning, AbXmlProperty::MSG_READ));
+}
+
+// A name that only holds dots without a separator ("Vivid..2", as the set stores take it) stays
+// in its folder: each document saves it (its read-back passes) and loads it as it was.
+TEST_F(StoredNamesTest, NamesThatOnlyHoldDotsAreKept)
+{
+    const char* const dotted[] = {"Vivid..2", "..Vivid", "Vivid..", "...", ".hidden"};
+    int n = 0;
+    for (const NamedDocument& d : c_named) {
+        for (const char* name : dotted) {
+            SCOPED_TRACE(testing::Message() << d.what << " " << name);
+            const QString p = path(QStringLiteral("dotted%1.xml").arg(n++));
+            const std::shared_ptr<AbXmlProperty> doc = d.make(QString::fromLatin1(name));
+            i_presenter->clear();
+            EXPECT_TRUE(doc->saveProperty(p));
+            const std::shared_ptr<AbXmlProperty> loaded = rip::AccessXml::loadProperty(p);
+            ASSERT_TRUE(loaded);
+            EXPECT_TRUE(loaded->equals(doc.get()));
+            EXPECT_TRUE(i_presenter->messages().isEmpty()) << i_presenter->messages().first().text.toStdString();
+        }
+    }
 }
