@@ -9,10 +9,8 @@
 // writes the printer simulator's options for that demo printer, one a line (run.sh starts the
 // demo's printers with them).
 
-#include "rip/adjust/DocumentStores.h"
-#include "rip/instance/FoundationServices.h"
 #include "rip/literal/VersionLiteral.h"
-#include "rip/prologue/LayerServices.h"
+#include "rip/prologue/ProgramServices.h"
 #include "tovra/DemoInstallation.h"
 
 #include <QApplication>
@@ -42,8 +40,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: tovra-demo INSTALL_DIR JOB_ROOT USB_NAME [IEEE1394_DEVICE_ID]\n");
         return 64;
     }
-    rip::FoundationServices::install();
-    rip::LayerServices::install();
+    rip::ProgramServices::install();
     return tovra::DemoInstallation::make(args.at(1), args.at(2), args.at(3),
                                          args.size() == 5 ? args.at(4) : QStringLiteral("DEMO-FB1860"));
 }

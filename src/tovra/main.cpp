@@ -1,7 +1,5 @@
-#include "rip/adjust/DocumentStores.h"
-#include "rip/instance/FoundationServices.h"
 #include "rip/literal/VersionLiteral.h"
-#include "rip/prologue/LayerServices.h"
+#include "rip/prologue/ProgramServices.h"
 #include "tovra/ZvkTovra.h"
 
 #include <QApplication>
@@ -11,7 +9,6 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tovra"));
     QApplication::setApplicationVersion(QString::fromLatin1(rip::VersionLiteral::getVersion()));
-    rip::FoundationServices::install();
-    rip::LayerServices::install();
+    rip::ProgramServices::install();
     return tovra::ZvkTovra::main(QApplication::arguments().mid(1));
 }

@@ -137,6 +137,33 @@ TEST_F(SimulatorTest, PrintsAStreamIntoAPictureUsingInkAndMedia)
     EXPECT_TRUE(i_sim.waitForState([](const QJsonObject& s) { return !s.value("printing").toBool(); }, 3000));
 }
 
+// Printing takes media by the pages' length along the feed, at the feed resolution, and ink by
+// the dots: once the roll is used up the printer has its media end, once a slot's ink is gone
+// its ink end, and it takes no more data until the fault is mended.
+TEST_F(SimulatorTest, PrintingUsesUpMediaAndInkUntilTheyRunOut)
+{
+    // 40 x 600 dots of full Cyan at 300 x 600 dpi: 25 mm of media (51 were it measured across),
+    // 0.3 cc of Cyan.
+    const QByteArray page = squarePage(40, 600, 300, 600);
+    startPrinter({"--media-length", "60", "--ink-capacity", "1", "--cc-per-mdot", "12.5"});
+    const auto cyan = [this] { return i_sim.state().value("inks").toArray().at(0).toObject(); };
+    ASSERT_EQ(send(wire::DATA, page).kind, Reply::Ok);
+    EXPECT_EQ(i_sim.state().value("mediaResidual").toDouble(), 35.0);
+    ASSERT_EQ(send(wire::DATA, page).kind, Reply::Ok);
+    ASSERT_EQ(send(wire::DATA, page).kind, Reply::Ok);
+    EXPECT_EQ(i_sim.state().value("mediaResidual").toDouble(), 0.0);
+    EXPECT_EQ(i_sim.state().value("engine").toInt(), 0x02);
+    EXPECT_EQ(send(wire::DATA, page).number, drverr::MEDIA_END);
+
+    ASSERT_EQ(i_sim.control("FAULT media off"), "OK");
+    EXPECT_FALSE(cyan().value("empty").toBool());
+    ASSERT_EQ(send(wire::DATA, page).kind, Reply::Ok);
+    EXPECT_EQ(cyan().value("cc").toDouble(), 0.0);
+    EXPECT_TRUE(cyan().value("empty").toBool());
+    EXPECT_EQ(send(wire::DATA, page).number, drverr::INK_END);
+    EXPECT_EQ(i_sim.state().value("jobs").toInt(), 4);
+}
+
 TEST_F(SimulatorTest, CutsAStreamIntoADrawing)
 {
     startPrinter();
@@ -412,6 +439,10 @@ TEST_F(SimulatorTest, AnnouncedSizeIsRefusedAtOnceWhereTheJobCannotFitAndHeldToO
         {"too large to hold, known", whole, large.size(), large, false, drverr::BUFFER_FULL},
         {"too large to hold, not known", whole, -1, large, true, drverr::BUFFER_FULL},
         {"small enough to hold", whole, small.size(), small, true, 0},
+        // A printer that holds jobs whole takes one of exactly its buffer, and not a byte more.
+        {"as large as the buffer, not known", {"--whole-jobs", "--buffer", QString::number(small.size())}, -1, small, true, 0},
+        {"a byte larger than the buffer, not known", {"--whole-jobs", "--buffer", QString::number(small.size() - 1)}, -1,
+         small, true, drverr::BUFFER_FULL},
         {"larger than the buffer, printed as it comes", streaming, large.size(), large, true, 0},
         {"longer than announced", streaming, small.size() - 10, small, true, drverr::BAD_DATA},
         {"shorter than announced", streaming, small.size() + 10, small, true, drverr::BAD_DATA},

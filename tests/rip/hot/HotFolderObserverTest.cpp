@@ -588,3 +588,52 @@ TEST_F(HotFolderObserverTest, AFolderCanNameItsOwnSettleInterval)
     observer(n)->inspectFolder();
     EXPECT_EQ(i_rec->names(), QStringList{"slow.ps"});
 }
+
+// An empty file is a copy that has not begun: it is never taken, also where files settle at once.
+TEST_F(HotFolderObserverTest, AnEmptyFileIsNeverTakenEvenWhereFilesSettleAtOnce)
+{
+    HotFolderObserver::setSettleInterval(0);
+    const qint32 n = unwatched();
+    ASSERT_TRUE(testsupport::writeFile(hotDir() + "/empty.ps", QByteArray()));
+    age(hotDir() + "/empty.ps", 120000);
+    drop("ready.ps");
+    observer(n)->inspectFolder();
+    EXPECT_EQ(i_rec->names(), QStringList{"ready.ps"});
+    EXPECT_TRUE(inHot("empty.ps"));
+}
+
+// A file that changes during the wait before the first file has to settle afresh: it is not
+// taken by that pass, only once it has stayed as it is for the settle interval.
+TEST_F(HotFolderObserverTest, AFileThatChangesDuringTheFirstFileWaitSettlesAfresh)
+{
+    HotFolderObserver::setFirstMoveDelay(1500);
+    HotFolderObserver::setSettleInterval(1000);
+    const qint32 n = unwatched();
+    drop("growing.ps", "%!PS\n");
+    std::thread writer([&] {
+        QThread::msleep(300);
+        QFile f(hotDir() + "/growing.ps");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Append));
+        f.write("showpage\n");
+    });
+    const auto obs = observer(n);
+    obs->inspectFolder();
+    writer.join();
+    EXPECT_TRUE(i_rec->calls().isEmpty()) << "taken before it had settled";
+    ASSERT_TRUE(i_rec->waitFor(1, 10000));
+    EXPECT_EQ(testsupport::readFile(i_rec->calls().first().jobPath), QByteArray("%!PS\nshowpage\n"));
+}
+
+// A folder's own settle interval of 0 takes its files at once, however long the program's is.
+TEST_F(HotFolderObserverTest, AFolderSettleIntervalOfZeroTakesFilesAtOnce)
+{
+    HotFolderObserver::setFirstMoveDelay(100);
+    HotFolderObserver::setSettleInterval(60000);
+    const qint32 n = unwatched();
+    auto prop = ctlr().getProperty(n);
+    ASSERT_TRUE(prop);
+    prop->set(QString::fromLatin1(PropHotFolder::SETTLE_TIME), QStringLiteral("0"));
+    drop("quick.ps");
+    observer(n)->inspectFolder();
+    EXPECT_EQ(i_rec->names(), QStringList{"quick.ps"});
+}
