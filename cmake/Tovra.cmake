@@ -11,42 +11,93 @@ function(tovra_add_subfolders DIR)
   endforeach()
 endfunction()
 
-# tovra_folder(TARGET [GUI gui_target GUI_FILES file ...] [LOWER lower_target LOWER_FILES pattern ...
-#              [LOWER_EXCEPT name ...]])
-# Adds the .cpp and .h files of the calling folder to TARGET (the target of the folder's layer);
-# the files named after GUI go to gui_target instead (for folders that hold both headless and
-# window classes). LOWER_FILES are name patterns without extension (Xml*, CutInfo) whose .cpp and
-# .h files go to lower_target, the layer below the folder's own; LOWER_EXCEPT names files that
-# match a pattern and stay with TARGET. Which file belongs to which layer is in
-# src/rip/layers.txt; the graph test checks that the targets here agree with it.
+# The layer map of src/rip (src/rip/layers.txt), read once: for each line "<name> <layer>" the
+# global property tovra_layer:<name> holds the layer, and tovra_split:<folder> marks a folder whose
+# files have lines of their own.
+function(_tovra_read_layers)
+  get_property(_read GLOBAL PROPERTY tovra_layers_read)
+  if(_read)
+    return()
+  endif()
+  set_property(GLOBAL PROPERTY tovra_layers_read TRUE)
+  set(_map "${PROJECT_SOURCE_DIR}/src/rip/layers.txt")
+  set_property(DIRECTORY "${PROJECT_SOURCE_DIR}" APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${_map}")
+  file(STRINGS "${_map}" _lines)
+  foreach(_line IN LISTS _lines)
+    string(REGEX REPLACE "#.*" "" _line "${_line}")
+    string(STRIP "${_line}" _line)
+    if(_line MATCHES "^([^ \t]+)[ \t]+([^ \t]+)$")
+      set(_name "${CMAKE_MATCH_1}")
+      set_property(GLOBAL PROPERTY "tovra_layer:${_name}" "${CMAKE_MATCH_2}")
+      if(NOT IS_DIRECTORY "${PROJECT_SOURCE_DIR}/src/rip/${_name}")
+        get_filename_component(_folder "${_name}" DIRECTORY)
+        set_property(GLOBAL PROPERTY "tovra_split:${_folder}" TRUE)
+      endif()
+    endif()
+  endforeach()
+endfunction()
+
+# The layer the map gives a file of src/rip (FOLDER below src/rip, NAME without extension): the
+# file's own line; else, in a folder whose files have no lines of their own, the line of the
+# folder or of the nearest folder above it; else empty.
+function(_tovra_layer_of FOLDER NAME OUT)
+  get_property(_layer GLOBAL PROPERTY "tovra_layer:${FOLDER}/${NAME}")
+  get_property(_split GLOBAL PROPERTY "tovra_split:${FOLDER}")
+  set(_folder "${FOLDER}")
+  while(NOT _layer AND NOT _split AND _folder)
+    get_property(_layer GLOBAL PROPERTY "tovra_layer:${_folder}")
+    get_filename_component(_folder "${_folder}" DIRECTORY)
+  endwhile()
+  set(${OUT} "${_layer}" PARENT_SCOPE)
+endfunction()
+
+# tovra_folder(TARGET [USES folder ...] [LOWER lower_target [LOWER_USES folder ...]]
+#              [GUI gui_target GUI_FILES file ... [GUI_USES folder ...]])
+# Adds the .cpp and .h files of the calling folder to TARGET; the files named after GUI_FILES go
+# to gui_target instead (for folders that hold both headless and window classes; a .cpp named
+# there takes its header along). Below src/rip the layer of every other file is the one
+# src/rip/layers.txt gives it, and the file goes to that layer's target, which is TARGET or, for
+# the files of a folder split over two layers, LOWER; a file the map gives no layer or another
+# layer stops the configuration.
+# USES, LOWER_USES and GUI_USES name the folders of src/rip (the folders right below it) of the
+# same layer that the folder's files, its LOWER files and its GUI files include; a folder never
+# uses one that uses it. The graph test (tests/graph) holds the includes to them.
 function(tovra_folder TARGET)
-  cmake_parse_arguments(F "" "GUI;LOWER" "GUI_FILES;LOWER_FILES;LOWER_EXCEPT" ${ARGN})
-  file(GLOB _sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
-  file(GLOB _headers CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
-  set(_gui "")
+  cmake_parse_arguments(F "" "GUI;LOWER" "GUI_FILES;USES;LOWER_USES;GUI_USES" ${ARGN})
+  if(F_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "tovra_folder(${TARGET}): unknown arguments ${F_UNPARSED_ARGUMENTS}")
+  endif()
+  file(GLOB _files CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
+  set(_gui_stems "")
   foreach(_f IN LISTS F_GUI_FILES)
-    list(APPEND _gui "${CMAKE_CURRENT_SOURCE_DIR}/${_f}")
+    get_filename_component(_stem "${_f}" NAME_WLE)
+    list(APPEND _gui_stems "${_stem}")
   endforeach()
-  if(_gui)
-    list(REMOVE_ITEM _sources ${_gui})
-    list(REMOVE_ITEM _headers ${_gui})
-    target_sources(${F_GUI} PRIVATE ${_gui})
+  file(RELATIVE_PATH _below_src "${PROJECT_SOURCE_DIR}/src" "${CMAKE_CURRENT_SOURCE_DIR}")
+  set(_layered FALSE)
+  if(_below_src MATCHES "^rip/(.+)$")
+    set(_layered TRUE)
+    set(_folder "${CMAKE_MATCH_1}")
+    _tovra_read_layers()
   endif()
-  set(_lower "")
-  foreach(_p IN LISTS F_LOWER_FILES)
-    file(GLOB _match CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${_p}.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/${_p}.h")
-    list(APPEND _lower ${_match})
+  foreach(_file IN LISTS _files)
+    get_filename_component(_stem "${_file}" NAME_WLE)
+    set(_target "${TARGET}")
+    if(_stem IN_LIST _gui_stems)
+      set(_target "${F_GUI}")
+    elseif(_layered)
+      _tovra_layer_of("${_folder}" "${_stem}" _layer)
+      if(NOT _layer)
+        message(SEND_ERROR "src/rip/${_folder}/${_stem}: no line of src/rip/layers.txt gives it a layer")
+      elseif(NOT "rip_${_layer}" STREQUAL "${TARGET}" AND NOT "rip_${_layer}" STREQUAL "${F_LOWER}")
+        message(SEND_ERROR "src/rip/${_folder}/${_stem}: src/rip/layers.txt gives it the layer ${_layer}, "
+                           "but its folder builds into ${TARGET} ${F_LOWER}")
+      else()
+        set(_target "rip_${_layer}")
+      endif()
+    endif()
+    target_sources(${_target} PRIVATE "${_file}")
   endforeach()
-  foreach(_e IN LISTS F_LOWER_EXCEPT)
-    list(REMOVE_ITEM _lower "${CMAKE_CURRENT_SOURCE_DIR}/${_e}.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/${_e}.h")
-  endforeach()
-  if(_lower)
-    list(REMOVE_DUPLICATES _lower)
-    list(REMOVE_ITEM _sources ${_lower})
-    list(REMOVE_ITEM _headers ${_lower})
-    target_sources(${F_LOWER} PRIVATE ${_lower})
-  endif()
-  target_sources(${TARGET} PRIVATE ${_sources} ${_headers})
 endfunction()
 
 # tovra_test(NAME [GUI] LIBS lib ... [LABELS label ...] [SOURCES file.cpp ... | EXCLUDE file.cpp ...])

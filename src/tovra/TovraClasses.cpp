@@ -6,7 +6,7 @@
 #include "rip/adjust/AdjustControlers.h"
 #include "rip/adjust/DocumentStores.h"
 #include "rip/dir/DocumentFolders.h"
-#include "rip/model/DocumentDevices.h"
+#include "rip/adjust/DocumentDevices.h"
 #include "rip/condition/AbEditableConditionControler.h"
 #include "rip/condition/ConditionClasses.h"
 #include "rip/condition/ConditionTabClasses.h"
@@ -20,6 +20,7 @@
 #include "rip/editor/image/preview/LayoutPreviewFactory.h"
 #include "rip/dir/DirClasses.h"
 #include "rip/dll/EngineBindings.h"
+#include "rip/scanner/ScannerControl.h"
 #include "rip/dll/NativeBindings.h"
 #include "rip/dll/PrinterBindings.h"
 #include "rip/editor/EditorClasses.h"
@@ -71,6 +72,7 @@ void TovraClasses::registerClasses()
         rip::NativeBindings::registerServiceBindings();
         rip::PrinterBindings::registerClasses();
         rip::EngineBindings::registerClasses();
+        rip::ScannerControl::registerBinding();
         rip::KivHotControler::registerClass();
         rip::JobClasses::registerClasses();
         rip::EditorClasses::registerClasses();

@@ -41,6 +41,16 @@ bool writeTree(const QString& src, const File (&files)[N])
     });
 }
 
+// The pairs of folders that still use each other, each to be cut by an interface of the lower
+// one or by making the two one folder. The list may only shrink: the check reports a pair that
+// no longer uses each other, and the test below holds its length.
+const QSet<QString> KNOWN_MUTUAL = {
+    includegraph::mutualPair(QStringLiteral("stores"), QStringLiteral("db"), QStringLiteral("properties")),
+    includegraph::mutualPair(QStringLiteral("stores"), QStringLiteral("dll"), QStringLiteral("properties")),
+    includegraph::mutualPair(QStringLiteral("stores"), QStringLiteral("model"), QStringLiteral("properties")),
+};
+constexpr qsizetype KNOWN_MUTUAL_AT_MOST = 3;
+
 } // namespace
 
 TEST(IncludeGraphTest, SourceTreeKeepsTheLibraryGraphOneWay)
@@ -49,7 +59,8 @@ TEST(IncludeGraphTest, SourceTreeKeepsTheLibraryGraphOneWay)
     ASSERT_TRUE(widgets.contains(QStringLiteral("QWidget"))) << "the Qt widgets headers were not found";
     ASSERT_FALSE(widgets.contains(QStringLiteral("QAction")));   // a QtGui class
     ASSERT_TRUE(QFileInfo::exists(sourceTree() + QStringLiteral("/rip/layers.txt")));
-    const QStringList found = texts(includegraph::check(sourceTree(), widgets));
+    EXPECT_LE(KNOWN_MUTUAL.size(), KNOWN_MUTUAL_AT_MOST) << "a pair of folders was added to the known exceptions";
+    const QStringList found = texts(includegraph::check(sourceTree(), widgets, {}, KNOWN_MUTUAL));
     EXPECT_TRUE(found.isEmpty()) << qPrintable(found.join(QLatin1Char('\n')));
 }
 
@@ -107,9 +118,9 @@ TEST(IncludeGraphTest, NamesEachWrongIncludeWithItsFile)
     EXPECT_EQ(found, expected) << qPrintable(found.join(QLatin1Char('\n')));
 }
 
-// A small layered tree: a base, documents split off a folder of the stores by file patterns, a
-// road with a window file, the windows; one wrong include or target of every kind beside right
-// ones, and the list of files let include upward for the time being.
+// A small layered tree: a base, documents split off a folder of the stores file by file, a road
+// with a window file, the windows; one wrong include, target or declaration of every kind beside
+// right ones, the list of files let include upward and the list of folders let use each other.
 TEST(IncludeGraphTest, NamesEachIncludeThatRunsUpAndEachFileOutOfItsLayer)
 {
     QTemporaryDir dir;
@@ -117,27 +128,35 @@ TEST(IncludeGraphTest, NamesEachIncludeThatRunsUpAndEachFileOutOfItsLayer)
     const QString src = dir.filePath(QStringLiteral("src"));
     const File files[] = {
         {"rip/layers.txt",
-         "# bottom to top\nb base\ns/Doc* documents\ns/DocStore stores # an exact name wins\ns stores\n"
+         "# bottom to top\nb base\nz base\ns/DocJob documents\ns/DocPage documents # a file of its own\n"
+         "s/DocStore stores\ns/Store stores\ns/Freed stores\ns/Gone stores\nu stores\nv stores\nf stores\n"
          "r road\nw windows\nwrong stores\n"},
-        {"rip/b/CMakeLists.txt", "tovra_folder(rip_base)\n"},
+        {"rip/b/CMakeLists.txt", "tovra_folder(rip_base USES z)\n"},
         {"rip/b/Text.h", "#include <QString>\n#include \"cmn/a/Good.h\"\n"},
         {"rip/b/Text.cpp", "#include \"rip/b/Text.h\"\n#include \"rip/s/Store.h\"\n"},
-        {"rip/s/CMakeLists.txt",
-         "# documents below the stores\ntovra_folder(rip_stores LOWER rip_documents LOWER_FILES\n"
-         "  Doc*   # the documents\n  LOWER_EXCEPT DocStore)\n"},
+        {"rip/z/CMakeLists.txt", "tovra_folder(rip_base)\n"},
+        {"rip/z/Zip.h", "#include <QString>\n"},
+        {"rip/s/CMakeLists.txt", "# documents below the stores\ntovra_folder(rip_stores USES u LOWER rip_documents)\n"},
         {"rip/s/DocJob.h", "#include \"rip/b/Text.h\"\n#include \"rip/s/DocPage.h\"\n"},
         {"rip/s/DocJob.cpp", "#include \"DocJob.h\"\n#include \"Store.h\"\n#include \"rip/s/DocStore.h\"\n"},
         {"rip/s/DocPage.h", "#include <QString>\n"},
+        {"rip/s/DocNew.h", "#include <QString>\n"},
         {"rip/s/DocStore.h", "#include \"rip/s/DocJob.h\"\n"},
-        {"rip/s/Store.h", "#include \"rip/s/DocJob.h\"\n#include \"rip/r/Road.h\"\n"},
+        {"rip/s/Store.h", "#include \"rip/s/DocJob.h\"\n#include \"rip/r/Road.h\"\n#include \"rip/u/Unit.h\"\n"},
         {"rip/s/Freed.h", "#include \"rip/b/Text.h\"\n"},
-        {"rip/r/CMakeLists.txt", "tovra_folder(rip_road GUI rip_windows GUI_FILES Panel.cpp)\n"},
+        {"rip/u/CMakeLists.txt", "tovra_folder(rip_stores USES s v)\n"},
+        {"rip/u/Unit.h", "#include \"rip/s/DocJob.h\"\n#include \"rip/s/Store.h\"\n#include \"rip/v/Value.h\"\n"},
+        {"rip/v/CMakeLists.txt", "tovra_folder(rip_stores USES u)\n"},
+        {"rip/v/Value.h", "#include \"rip/u/Unit.h\"\n#include \"rip/s/Store.h\"\n"},
+        {"rip/f/CMakeLists.txt", "tovra_folder(rip_windows)\n"},
+        {"rip/f/Ics.cpp", "#include <QWidget>\n#include \"rip/b/Text.h\"\n"},
+        {"rip/r/CMakeLists.txt", "tovra_folder(rip_road GUI rip_windows GUI_FILES Panel.cpp GUI_USES w)\n"},
         {"rip/r/Road.h", "#include \"rip/s/Store.h\"\n"},
         {"rip/r/Road.cpp", "#include \"rip/r/Road.h\"\n#include \"rip/r/Panel.h\"\n"},
         {"rip/r/Panel.h", "#include \"rip/w/Window.h\"\n"},
         {"rip/r/Panel.cpp", "#include \"rip/r/Panel.h\"\n"},
-        {"rip/w/CMakeLists.txt", "tovra_folder(rip_windows)\n"},
-        {"rip/w/Window.h", "#include \"rip/r/Road.h\"\n#include \"rip/s/DocJob.h\"\n"},
+        {"rip/w/CMakeLists.txt", "tovra_folder(rip_windows USES r)\n"},
+        {"rip/w/Window.h", "#include \"rip/r/Road.h\"\n#include \"rip/r/Panel.h\"\n#include \"rip/s/DocJob.h\"\n"},
         {"rip/wrong/CMakeLists.txt", "tovra_folder(rip_base)\n"},
         {"rip/wrong/Misplaced.cpp", "#include \"rip/b/Text.h\"\n"},
         {"rip/stray/CMakeLists.txt", "tovra_folder(rip_stores)\n"},
@@ -147,10 +166,17 @@ TEST(IncludeGraphTest, NamesEachIncludeThatRunsUpAndEachFileOutOfItsLayer)
     ASSERT_TRUE(writeTree(src, files));
 
     const QSet<QString> allowed = {QStringLiteral("src/rip/s/Store.h"), QStringLiteral("src/rip/s/Freed.h")};
-    const QStringList found = texts(includegraph::check(src, {QStringLiteral("QWidget")}, allowed));
+    const QSet<QString> known = {includegraph::mutualPair(QStringLiteral("stores"), QStringLiteral("u"), QStringLiteral("s")),
+                                 includegraph::mutualPair(QStringLiteral("base"), QStringLiteral("b"), QStringLiteral("z"))};
+    const QStringList found = texts(includegraph::check(src, {QStringLiteral("QWidget")}, allowed, known));
     const QStringList expected = {
+        "src/rip/b: (let use each other, but b and z (base) no longer do: take them off the list)",
+        "src/rip/b/CMakeLists.txt: (declares it uses z of the base, but includes nothing of it)",
         "src/rip/b/Text.cpp:2: #include \"rip/s/Store.h\" (a layer includes nothing of the layers above it: base -> "
         "stores)",
+        "src/rip/f/Ics.cpp: (a file builds into its layer's target: rip_stores, not rip_windows)",
+        "src/rip/layers.txt:9: (a line of the map names a folder or file of src/rip: s/Gone)",
+        "src/rip/r: (no two folders of a layer use each other: r <-> w (windows))",
         "src/rip/r/Road.cpp:2: #include \"rip/r/Panel.h\" (a core target never includes a widget header)",
         "src/rip/r/Road.cpp:2: #include \"rip/r/Panel.h\" (a layer includes nothing of the layers above it: road -> "
         "windows)",
@@ -158,8 +184,12 @@ TEST(IncludeGraphTest, NamesEachIncludeThatRunsUpAndEachFileOutOfItsLayer)
         "stores)",
         "src/rip/s/DocJob.cpp:3: #include \"rip/s/DocStore.h\" (a layer includes nothing of the layers above it: "
         "documents -> stores)",
+        "src/rip/s/DocNew.h: (every file of src/rip has its layer in rip/layers.txt)",
         "src/rip/s/Freed.h: (let include upward, but includes nothing above its layer: take it off the list)",
-        "src/rip/stray/Stray.h: (every folder of src/rip has its layer in rip/layers.txt)",
+        "src/rip/stray/Stray.h: (every file of src/rip has its layer in rip/layers.txt)",
+        "src/rip/u: (no two folders of a layer use each other: u <-> v (stores))",
+        "src/rip/v/Value.h:2: #include \"rip/s/Store.h\" (a folder includes of its own layer only the folders it "
+        "declares it uses: v -> s)",
         "src/rip/wrong/Misplaced.cpp: (a file builds into its layer's target: rip_stores, not rip_base)",
     };
     EXPECT_EQ(found, expected) << qPrintable(found.join(QLatin1Char('\n')));

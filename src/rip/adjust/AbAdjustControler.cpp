@@ -7,7 +7,7 @@
 #include "cmn/util/MessageFormat.h"
 #include "cmn/util/NameCheck.h"
 #include "rip/adjust/AdjustGroups.h"
-#include "rip/adjust/AdjustText.h"
+#include "rip/properties/AdjustText.h"
 #include "rip/db/ClProfileControlers.h"
 #include "rip/db/DeviceProfile.h"
 #include "rip/db/SpProfileControlers.h"

@@ -2,6 +2,7 @@
 
 #include "cmn/util/IgnoreCaseComparator.h"
 #include "rip/model/ModelItem.h"
+#include "rip/properties/IfAdjustStore.h"
 
 #include <QRecursiveMutex>
 #include <QString>
@@ -41,7 +42,7 @@ class XmlEnv;
 // Two-phase construction: a kind's constructor only stores the model; its static newInstance()
 // then runs init(), which copies the environment document for the model, lets the kind set its
 // folder (_initConcrete), makes the folder and lists it.
-class AbAdjustControler {
+class AbAdjustControler : public IfAdjustStore {
 public:
     using PropertyPtr = std::shared_ptr<AbTextProperty>;
     // Name to the loaded set, or null while the name is listed but not loaded.
@@ -49,8 +50,6 @@ public:
 
     static constexpr const char* PROPERTY_EXTENSION = "properties";
     static constexpr const char* BACKUP_EXTENSION = "bak";
-    static constexpr const char* FILE_PATTERN = "{0}{1}{2}.{3}";
-    static constexpr const char* GROUP_FILE_PATTERN = "{0}{1}{2}{3}{4}.{5}";
     static constexpr const char* GROUP_DIR_PATTERN = "{0}{1}{2}";
     static constexpr const char* BACKUP_PATTERN = "{0}.{1}";
     static constexpr const char* MODEL_KEY_PATTERN = "{0}{1}";
@@ -96,15 +95,15 @@ public:
     // The kind's default set name ("" where the kind has none).
     virtual QString getDefaultPropertyName() const = 0;
     // The store's copy of the environment document, switched to the store's model.
-    virtual std::shared_ptr<XmlEnv> getEnv() const;
+    std::shared_ptr<XmlEnv> getEnv() const override;
     // The store folder, without a trailing separator.
-    virtual QString getPropertyDir() const;
+    QString getPropertyDir() const override;
     // The listed names in table order (a snapshot).
     virtual QStringList getPropertyIterator() const;
     // The name of a set: the last component of its file path without the last extension.
     virtual QString getPropertyName(const AbTextProperty& property) const;
     // "{0}{1}{2}.{3}" of the folder, the separator, the name and "properties"; touches nothing.
-    virtual QString getPropertyPath(const QString& name) const;
+    QString getPropertyPath(const QString& name) const override;
     // Whether the set's file exists; a missing file whose backup exists is copied back from it,
     // and then the answer is whether that copy worked.
     virtual bool isExistProperty(const QString& name) const;
@@ -146,9 +145,9 @@ public:
     // The colour (separation) device profile of a name, or of a code: the one the profile
     // controller of the printer that made the store knows, else the first of the controllers
     // made so far; null when none knows it. The sets of an older version are bound by these.
-    std::shared_ptr<DeviceProfile> getColorProfileInfo(const QString& name) const;
-    std::shared_ptr<DeviceProfile> getColorProfileInfo(qint32 code) const;
-    std::shared_ptr<DeviceProfile> getSeparationProfileInfo(const QString& name) const;
+    std::shared_ptr<DeviceProfile> getColorProfileInfo(const QString& name) const override;
+    std::shared_ptr<DeviceProfile> getColorProfileInfo(qint32 code) const override;
+    std::shared_ptr<DeviceProfile> getSeparationProfileInfo(const QString& name) const override;
 
 protected:
     explicit AbAdjustControler(const ModelItem& model);

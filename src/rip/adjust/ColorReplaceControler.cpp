@@ -1,6 +1,6 @@
 #include "rip/adjust/ColorReplaceControler.h"
 
-#include "rip/adjust/AdjustText.h"
+#include "rip/properties/AdjustText.h"
 #include "rip/adjust/SpecialColorAdjustControler.h"
 #include "rip/db/DeviceProfile.h"
 #include "rip/db/ProfileUtil.h"

@@ -1,6 +1,6 @@
 #include "rip/adjust/SpecialColorAdjustControler.h"
 
-#include "rip/adjust/AdjustText.h"
+#include "rip/properties/AdjustText.h"
 #include "rip/db/SpecialInksetItem.h"
 #include "rip/properties/PropSpecialColorAdjust.h"
 #include "rip/properties/XmlEnv.h"

@@ -4,6 +4,7 @@
 #include "cmn/exception/ExceptionUtil.h"
 #include "cmn/lang/BOOLEAN.h"
 #include "cmn/lang/INTEGER.h"
+#include "cmn/lang/Installed.h"
 #include "cmn/lang/STRING.h"
 #include "cmn/util/MessageFormat.h"
 #include "rip/bmf/BmfUtil.h"
@@ -13,7 +14,7 @@
 #include "rip/image/ImageUtil.h"
 #include "rip/io/FileOperation.h"
 #include "rip/literal/MethodLiteral.h"
-#include "rip/properties/PropSpotInput.h"
+#include "rip/bmf/IfBmfSpots.h"
 #include "rip/properties/XmlSpool.h"
 #include "rip/dir/StoreSupport.h"
 
@@ -117,8 +118,15 @@ bool BmfIo::createSpotInfo()
 
 void BmfIo::notifySpotData(int index, const QString& name)
 {
-    if (i_propSpot)
-        i_propSpot->setSpot(index, name);
+    const std::shared_ptr<IfBmfSpots> spots = cmn::Installed<IfBmfSpots>::get();
+    if (i_propSpot && spots)
+        spots->setSpot(*i_propSpot, index, name);
+}
+
+QString BmfIo::_spotName(int index) const
+{
+    const std::shared_ptr<IfBmfSpots> spots = cmn::Installed<IfBmfSpots>::get();
+    return i_propSpot && spots ? spots->getSpot(*i_propSpot, index) : QString();
 }
 
 bool BmfIo::saveSpotInfo()
@@ -396,7 +404,7 @@ void BmfIo::getPixelInfo(int page, int x, int y, cmn::BOOLEAN& vector, cmn::INTE
     rgb.setint(BmfUtil::BmfToRgb(view, pos));
     const int spot = BmfUtil::getSpotIndex(view, pos);
     spotIndex.setint(spot);
-    spotName.setString(spot > 0 && i_propSpot ? i_propSpot->getSpot(spot) : QString());
+    spotName.setString(spot > 0 ? _spotName(spot) : QString());
 }
 
 void BmfIo::getReplaceInfo(int page, QMap<int, QString>& spotNames, QMap<int, qint32>& spotColors,
@@ -415,7 +423,7 @@ void BmfIo::getReplaceInfo(int page, QMap<int, QString>& spotNames, QMap<int, qi
                 continue;
             if (vector && spot > 0) {
                 if (!spotNames.contains(spot)) {
-                    spotNames.insert(spot, i_propSpot ? i_propSpot->getSpot(spot) : QString());
+                    spotNames.insert(spot, _spotName(spot));
                     spotColors.insert(spot, kcmy);
                 }
             } else if (vector) {

@@ -109,6 +109,8 @@ private:
     };
 
     bool _isPage(int page) const;
+    // The name the job's spot-colour file gives a spot index; empty without one.
+    QString _spotName(int index) const;
     QString _path(const QString& fileName) const;
     InPage& _openPage(int page);
     qsizetype _offset(const InPage& in, int x, int y) const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cmn/util/IgnoreCaseComparator.h"
+#include "rip/properties/IfPropertyStore.h"
 
 #include <QRecursiveMutex>
 #include <QString>
@@ -20,7 +21,7 @@ class XmlEnv;
 //
 // Two-phase construction: the kind's constructor stores what it lists by; init() makes the
 // folder when it is missing and lists it.
-class AbColorCollectionControler {
+class AbColorCollectionControler : public IfPropertyStore {
 public:
     virtual ~AbColorCollectionControler();
 
@@ -40,7 +41,7 @@ public:
     // name.
     virtual std::shared_ptr<PropColorCollection> getProperty(const QString& name);
     // The collection folder.
-    virtual QString getPropertyDir() const;
+    QString getPropertyDir() const override;
     // The listed names in name order ignoring case.
     virtual QStringList getPropertyIterator() const;
 

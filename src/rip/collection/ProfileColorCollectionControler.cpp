@@ -2,7 +2,7 @@
 
 #include "cmn/lang/BOOLEAN.h"
 #include "rip/adjust/AbAdjustControler.h"
-#include "rip/adjust/AdjustText.h"
+#include "rip/properties/AdjustText.h"
 #include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/io/FileOperation.h"
 #include "rip/properties/AbTextProperty.h"

@@ -54,23 +54,7 @@ QString AbConditionControler::_getConditionRootDir_() const
 
 bool AbConditionControler::isUsableName(const QString& name, QString& invalid)
 {
-    invalid.clear();
-    bool onlyDotsOrBlanks = true;
-    for (const QChar c : name) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F || c.category() == QChar::Other_Control) {
-            if (!invalid.contains(c))
-                invalid.append(c);
-        }
-        if (c != QLatin1Char('.') && !c.isSpace())
-            onlyDotsOrBlanks = false;
-    }
-    if (!invalid.isEmpty())
-        return false;
-    if (name.isEmpty() || onlyDotsOrBlanks || !FileOperation::isPlainName(name)) {
-        invalid = name;
-        return false;
-    }
-    return true;
+    return FileOperation::isUsableFolderName(name, invalid);
 }
 
 QString AbConditionControler::_getConditionDir(const QString& name) const

@@ -22,6 +22,7 @@ namespace rip {
 
 class AbProfileRecord;
 class DbRecords;
+class IfDbRows;
 class ProfileDbAccess;
 class XmlClass;
 class XmlEnv;
@@ -81,7 +82,7 @@ public:
     struct Questions {
         int (ProfileDbAccess::*count)(const XmlEnv&, cmn::INTEGER&);
         const char* countName;
-        int (ProfileDbAccess::*enumerate)(const XmlEnv&, DbRecords&);
+        int (ProfileDbAccess::*enumerate)(const XmlEnv&, IfDbRows&);
         const char* enumerateName;
         int (ProfileDbAccess::*getDefault)(const XmlEnv&, cmn::INTEGER&);
         const char* getDefaultName;

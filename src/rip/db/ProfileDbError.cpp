@@ -3,7 +3,7 @@
 #include "cmn/exception/ExceptionUtil.h"
 #include "cmn/util/MessageFormat.h"
 #include "cmn/lang/Installed.h"
-#include "rip/instance/IfApplicationRun.h"
+#include "rip/exception/IfApplicationRun.h"
 #include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/localize/MsgLocalizer.h"
 #include "rip/notification/MsgIssue.h"

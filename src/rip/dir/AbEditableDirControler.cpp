@@ -7,7 +7,6 @@
 #include "cmn/lang/STRING.h"
 #include "cmn/time/TimeCalc.h"
 #include "cmn/util/MessageFormat.h"
-#include "rip/condition/AbConditionControler.h"
 #include "rip/dir/DirMessages.h"
 #include "rip/dir/IfJobTabler.h"
 #include "rip/dir/JobDir.h"
@@ -28,6 +27,7 @@
 #include "rip/dir/StoreSupport.h"
 
 #include <QFileInfo>
+#include <QMutex>
 #include <QSet>
 
 namespace rip {
@@ -36,6 +36,19 @@ using store::fail;
 using store::handler;
 
 namespace {
+
+QMutex c_conditionLock;
+AbEditableDirControler::DefaultCondition c_fnDefaultCondition;
+
+std::shared_ptr<PropCondition> defaultCondition(qint32 printerNo, qint32 method)
+{
+    AbEditableDirControler::DefaultCondition source;
+    {
+        QMutexLocker lock(&c_conditionLock);
+        source = c_fnDefaultCondition;
+    }
+    return source ? source(printerNo, method) : nullptr;
+}
 
 // A copy of a condition's document for one job: the job's changes never reach the condition.
 template <class D>
@@ -888,6 +901,12 @@ bool AbEditableDirControler::isCompleteDir(const QString& key)
 
 // ----- printer change -----
 
+void AbEditableDirControler::setDefaultConditionSource(DefaultCondition source)
+{
+    QMutexLocker lock(&c_conditionLock);
+    c_fnDefaultCondition = std::move(source);
+}
+
 bool AbEditableDirControler::resetJobCondition(const QString& key)
 {
     try {
@@ -906,8 +925,7 @@ bool AbEditableDirControler::resetJobCondition(const QString& key)
                 return false;
         }
         _setJobStatus(key, JobStatLiteral::IDX_JOB_STANDBY);
-        AbConditionControler* conditions = ClassUtil::getConditionControlerInstance(printerNo, i_idxMethod);
-        const std::shared_ptr<PropCondition> condition = conditions ? conditions->getDefaultCondition() : nullptr;
+        const std::shared_ptr<PropCondition> condition = defaultCondition(printerNo, i_idxMethod);
         if (!condition)
             fail(QStringLiteral("printer %1 has no default condition").arg(printerNo));
         const std::shared_ptr<XmlEdit> edit = job->getEditParam();

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -88,6 +89,12 @@ public:
     // Prepares a job for the printer now recorded in its folder: RIP data removed, parameters
     // from that printer's default condition, state 20.
     bool resetJobCondition(const QString& key) override;
+
+    // Where the default condition of a printer's method comes from: the condition stores above
+    // the job stores, installed at start-up (StoreServices::install()); without one a printer
+    // has no default condition.
+    using DefaultCondition = std::function<std::shared_ptr<PropCondition>(qint32 printerNo, qint32 method)>;
+    static void setDefaultConditionSource(DefaultCondition source);
 
     // --- listing and checks
     bool listupDirs() override;

@@ -5,7 +5,7 @@
 #include "cmn/logging/Logger.h"
 #include "cmn/util/MessageFormat.h"
 #include "cmn/lang/Installed.h"
-#include "rip/instance/IfApplicationRun.h"
+#include "rip/exception/IfApplicationRun.h"
 #include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/dll/IfProgressObserver.h"
 #include "rip/localize/MsgLocalizer.h"

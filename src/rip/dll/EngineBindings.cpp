@@ -4,7 +4,6 @@
 #include "rip/dll/KivRip.h"
 #include "rip/dll/NativeBindings.h"
 #include "rip/dll/PsAnalyze.h"
-#include "rip/scanner/ScannerControl.h"
 
 namespace rip {
 
@@ -13,7 +12,6 @@ void EngineBindings::registerClasses()
     NativeBindings::registerBinding(QStringLiteral("PsAnalyze"), &PsAnalyze::initialize, &PsAnalyze::cleaning);
     NativeBindings::registerBinding(QStringLiteral("BmfAccess"), &BmfAccess::initialize, &BmfAccess::cleaning);
     NativeBindings::registerBinding(QStringLiteral("KivRip"), &KivRip::initialize, &KivRip::cleaning);
-    NativeBindings::registerBinding(QStringLiteral("ScannerControl"), &ScannerControl::initialize, &ScannerControl::cleaning);
 }
 
 } // namespace rip

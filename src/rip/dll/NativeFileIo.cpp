@@ -6,6 +6,7 @@
 #include "platform/include/ZvkFileIo3.h"
 #include "rip/dll/NativeLibrary.h"
 #include "rip/logging/ProgramLoggers.h"
+#include "rip/properties/XmlEnv.h"
 
 #include <QMutex>
 
@@ -176,6 +177,16 @@ int NativeFileIo::listUsing(const XmlEnv*, const QString& folder, QStringList& n
     SyncCall sync(*this);
     auto* api = _api();
     return api ? normalizeStatus(api->listUsing(*this, folder, names)) : NATIVE_FAILED;
+}
+
+bool NativeFileIo::isUsing(const QString& path)
+{
+    return isUsing(XmlEnv::getInstance(), path);
+}
+
+int NativeFileIo::listUsing(const QString& folder, QStringList& names)
+{
+    return listUsing(XmlEnv::getInstance(), folder, names);
 }
 
 bool NativeFileIo::isNetworkFolder(const QString& folder)

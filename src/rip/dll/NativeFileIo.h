@@ -55,6 +55,9 @@ public:
     bool isUsing(const XmlEnv* env, const QString& path);                               // sync
     // The names of the files directly in the folder that a process holds open.
     int listUsing(const XmlEnv* env, const QString& folder, QStringList& names);        // sync
+    // The same two with the process's environment document (XmlEnv::getInstance()).
+    bool isUsing(const QString& path);
+    int listUsing(const QString& folder, QStringList& names);
     int moveFile(const QString& src, const QString& dst, bool overwrite);               // sync
     bool isNetworkFolder(const QString& folder);
     int removeShareFolder(const XmlEnv* env, const QString& shareName);                 // sync

@@ -3,7 +3,7 @@
 #include "platform/include/ZvkPortMgr3.h"
 #include "rip/dll/NativeLibrary.h"
 #include "rip/logging/ProgramLoggers.h"
-#include "rip/port/PortRecords.h"
+#include "rip/dll/IfPortRows.h"
 
 #include <QMutex>
 
@@ -16,13 +16,13 @@ QMutex c_lock;
 class RecordSink final : public platform::IfZvkRecordSink
 {
 public:
-    explicit RecordSink(PortRecords& records) : i_rcrds(records) {}
+    explicit RecordSink(IfPortRows& records) : i_rcrds(records) {}
     void addRecord() override { i_rcrds.addRecord(); }
     void set(const QString& column, const QString& value) override { i_rcrds.set(column, value); }
     void set(const QString& column, qint32 value) override { i_rcrds.set(column, value); }
 
 private:
-    PortRecords& i_rcrds;
+    IfPortRows& i_rcrds;
 };
 
 } // namespace
@@ -91,7 +91,7 @@ int PortManage::checkUsb2PrinterNameRepetition()
     return api->checkUsb2PrinterNameRepetition(*this);
 }
 
-int PortManage::enumPorts(qint32 portCode, PortRecords& records)
+int PortManage::enumPorts(qint32 portCode, IfPortRows& records)
 {
     auto* api = _api();
     if (!api)

@@ -10,7 +10,7 @@ class ZvkPortMgr3;
 
 namespace rip {
 
-class PortRecords;
+class IfPortRows;
 
 // Binding of the port-manager library: lists the printer ports of the PC and checks them for
 // conflicts. Logs to the printer status log. Its operations run one at a time.
@@ -33,7 +33,7 @@ public:
     int checkUsb2PrinterNameRepetition();
     // Appends the ports of that kind to the list ("PortCode", "PortNo", "PrinterName",
     // "DevicePortNo", "PlotPath", "StatPath").
-    int enumPorts(qint32 portCode, PortRecords& records);
+    int enumPorts(qint32 portCode, IfPortRows& records);
 
 private:
     PortManage();

@@ -7,7 +7,7 @@
 #include "cmn/util/MessageFormat.h"
 #include "cmn/util/RecordList.h"
 #include "platform/include/ZvkPdbAccs3.h"
-#include "rip/db/DbRecords.h"
+#include "rip/dll/IfDbRows.h"
 #include "rip/dll/NativeLibrary.h"
 #include "rip/logging/ProgramLoggers.h"
 #include "rip/properties/XmlEnv.h"
@@ -45,7 +45,7 @@ private:
 class SinkAdapter final : public platform::IfZvkRecordSink
 {
 public:
-    explicit SinkAdapter(DbRecords& list) : i_fill(list) {}
+    explicit SinkAdapter(IfDbRows& list) : i_fill(list) {}
 
     void addRecord() override { i_fill.addRecord(); }
     void set(const QString& column, qint32 value) override { i_fill.set(column, value); }
@@ -62,7 +62,7 @@ public:
     QString protocolError() const { return i_fill.badKey(); }
 
 private:
-    cmn::RecordFiller<DbRecords> i_fill;
+    cmn::RecordFiller<IfDbRows> i_fill;
 };
 
 } // namespace
@@ -207,77 +207,77 @@ int ProfileDbAccess::countInstalledSeparationProfile(const XmlEnv& env, cmn::INT
     PDB_INT(countInstalledSeparationProfile(*this, e, v), count)
 }
 
-int ProfileDbAccess::enumAdjustableProfileInkV3(const XmlEnv& env, qint32 profileCode, DbRecords& list)
+int ProfileDbAccess::enumAdjustableProfileInkV3(const XmlEnv& env, qint32 profileCode, IfDbRows& list)
 {
     PDB_LIST(enumAdjustableProfileInkV3(*this, e, profileCode, sink))
 }
 
-int ProfileDbAccess::enumHalftone(const XmlEnv& env, qint32 groupCode, DbRecords& list)
+int ProfileDbAccess::enumHalftone(const XmlEnv& env, qint32 groupCode, IfDbRows& list)
 {
     PDB_LIST(enumHalftone(*this, e, groupCode, sink))
 }
 
-int ProfileDbAccess::enumInkset(const XmlEnv& env, DbRecords& list)
+int ProfileDbAccess::enumInkset(const XmlEnv& env, IfDbRows& list)
 {
     PDB_LIST(enumInkset(*this, e, sink))
 }
 
-int ProfileDbAccess::enumInksetInk(const XmlEnv& env, qint32 colorsetCode, qint32 inkTypeCode, DbRecords& list)
+int ProfileDbAccess::enumInksetInk(const XmlEnv& env, qint32 colorsetCode, qint32 inkTypeCode, IfDbRows& list)
 {
     PDB_LIST(enumInksetInk(*this, e, colorsetCode, inkTypeCode, sink))
 }
 
-int ProfileDbAccess::enumInnerPrinter(const XmlEnv& env, const QString& code, const QString& subCode, DbRecords& list)
+int ProfileDbAccess::enumInnerPrinter(const XmlEnv& env, const QString& code, const QString& subCode, IfDbRows& list)
 {
     PDB_LIST(enumInnerPrinter(*this, e, code, subCode, sink))
 }
 
-int ProfileDbAccess::enumInstalledCmykProfile(const XmlEnv& env, DbRecords& list)
+int ProfileDbAccess::enumInstalledCmykProfile(const XmlEnv& env, IfDbRows& list)
 {
     PDB_LIST(enumInstalledCmykProfile(*this, e, sink))
 }
 
-int ProfileDbAccess::enumInstalledFullColorProfileID(const XmlEnv& env, DbRecords& list)
+int ProfileDbAccess::enumInstalledFullColorProfileID(const XmlEnv& env, IfDbRows& list)
 {
     PDB_LIST(enumInstalledFullColorProfileID(*this, e, sink))
 }
 
-int ProfileDbAccess::enumInstalledRgbProfile(const XmlEnv& env, DbRecords& list)
+int ProfileDbAccess::enumInstalledRgbProfile(const XmlEnv& env, IfDbRows& list)
 {
     PDB_LIST(enumInstalledRgbProfile(*this, e, sink))
 }
 
-int ProfileDbAccess::enumInstalledSeparationProfileID(const XmlEnv& env, DbRecords& list)
+int ProfileDbAccess::enumInstalledSeparationProfileID(const XmlEnv& env, IfDbRows& list)
 {
     PDB_LIST(enumInstalledSeparationProfileID(*this, e, sink))
 }
 
-int ProfileDbAccess::enumPrinter(const XmlEnv& env, DbRecords& list)
+int ProfileDbAccess::enumPrinter(const XmlEnv& env, IfDbRows& list)
 {
     PDB_LIST(enumPrinter(*this, e, sink))
 }
 
-int ProfileDbAccess::enumProfileCalibration(const XmlEnv& env, qint32 profileCode, DbRecords& list)
+int ProfileDbAccess::enumProfileCalibration(const XmlEnv& env, qint32 profileCode, IfDbRows& list)
 {
     PDB_LIST(enumProfileCalibration(*this, e, profileCode, sink))
 }
 
-int ProfileDbAccess::enumProfileInk(const XmlEnv& env, qint32 profileCode, DbRecords& list)
+int ProfileDbAccess::enumProfileInk(const XmlEnv& env, qint32 profileCode, IfDbRows& list)
 {
     PDB_LIST(enumProfileInk(*this, e, profileCode, sink))
 }
 
-int ProfileDbAccess::enumProfilePass(const XmlEnv& env, qint32 profileCode, DbRecords& list)
+int ProfileDbAccess::enumProfilePass(const XmlEnv& env, qint32 profileCode, IfDbRows& list)
 {
     PDB_LIST(enumProfilePass(*this, e, profileCode, sink))
 }
 
-int ProfileDbAccess::enumProfileSpecialInkset(const XmlEnv& env, qint32 profileCode, DbRecords& list)
+int ProfileDbAccess::enumProfileSpecialInkset(const XmlEnv& env, qint32 profileCode, IfDbRows& list)
 {
     PDB_LIST(enumProfileSpecialInkset(*this, e, profileCode, sink))
 }
 
-int ProfileDbAccess::enumSpecialInksetInk(const XmlEnv& env, qint32 specialSetCode, DbRecords& list)
+int ProfileDbAccess::enumSpecialInksetInk(const XmlEnv& env, qint32 specialSetCode, IfDbRows& list)
 {
     PDB_LIST(enumSpecialInksetInk(*this, e, specialSetCode, sink))
 }
@@ -379,22 +379,22 @@ int ProfileDbAccess::isInputProfileInstalled(const XmlEnv& env, qint32 profileCo
     PDB_FLAG(isInputProfileInstalled(*this, e, profileCode, v), installed)
 }
 
-int ProfileDbAccess::selectDeviceProfile(const XmlEnv& env, qint32 profileCode, DbRecords& list)
+int ProfileDbAccess::selectDeviceProfile(const XmlEnv& env, qint32 profileCode, IfDbRows& list)
 {
     PDB_LIST(selectDeviceProfile(*this, e, profileCode, sink))
 }
 
-int ProfileDbAccess::selectInkSlot(const XmlEnv& env, DbRecords& list)
+int ProfileDbAccess::selectInkSlot(const XmlEnv& env, IfDbRows& list)
 {
     PDB_LIST(selectInkSlot(*this, e, sink))
 }
 
-int ProfileDbAccess::selectInkset(const XmlEnv& env, const QString& inksetName, DbRecords& list)
+int ProfileDbAccess::selectInkset(const XmlEnv& env, const QString& inksetName, IfDbRows& list)
 {
     PDB_LIST(selectInkset(*this, e, inksetName, sink))
 }
 
-int ProfileDbAccess::selectInputProfile(const XmlEnv& env, qint32 profileCode, DbRecords& list)
+int ProfileDbAccess::selectInputProfile(const XmlEnv& env, qint32 profileCode, IfDbRows& list)
 {
     PDB_LIST(selectInputProfile(*this, e, profileCode, sink))
 }

@@ -18,7 +18,7 @@ class ZvkPdbAccs3;
 
 namespace rip {
 
-class DbRecords;
+class IfDbRows;
 class XmlEnv;
 
 // Binding of the profile-database library: device profiles, input profiles, inks and ink sets,
@@ -51,21 +51,21 @@ public:
     int countInstalledFullColorProfile(const XmlEnv& env, cmn::INTEGER& count);
     int countInstalledRgbProfile(const XmlEnv& env, cmn::INTEGER& count);
     int countInstalledSeparationProfile(const XmlEnv& env, cmn::INTEGER& count);
-    int enumAdjustableProfileInkV3(const XmlEnv& env, qint32 profileCode, DbRecords& list);
-    int enumHalftone(const XmlEnv& env, qint32 groupCode, DbRecords& list);
-    int enumInkset(const XmlEnv& env, DbRecords& list);
-    int enumInksetInk(const XmlEnv& env, qint32 colorsetCode, qint32 inkTypeCode, DbRecords& list);
-    int enumInnerPrinter(const XmlEnv& env, const QString& code, const QString& subCode, DbRecords& list);
-    int enumInstalledCmykProfile(const XmlEnv& env, DbRecords& list);
-    int enumInstalledFullColorProfileID(const XmlEnv& env, DbRecords& list);
-    int enumInstalledRgbProfile(const XmlEnv& env, DbRecords& list);
-    int enumInstalledSeparationProfileID(const XmlEnv& env, DbRecords& list);
-    int enumPrinter(const XmlEnv& env, DbRecords& list);
-    int enumProfileCalibration(const XmlEnv& env, qint32 profileCode, DbRecords& list);
-    int enumProfileInk(const XmlEnv& env, qint32 profileCode, DbRecords& list);
-    int enumProfilePass(const XmlEnv& env, qint32 profileCode, DbRecords& list);
-    int enumProfileSpecialInkset(const XmlEnv& env, qint32 profileCode, DbRecords& list);
-    int enumSpecialInksetInk(const XmlEnv& env, qint32 specialSetCode, DbRecords& list);
+    int enumAdjustableProfileInkV3(const XmlEnv& env, qint32 profileCode, IfDbRows& list);
+    int enumHalftone(const XmlEnv& env, qint32 groupCode, IfDbRows& list);
+    int enumInkset(const XmlEnv& env, IfDbRows& list);
+    int enumInksetInk(const XmlEnv& env, qint32 colorsetCode, qint32 inkTypeCode, IfDbRows& list);
+    int enumInnerPrinter(const XmlEnv& env, const QString& code, const QString& subCode, IfDbRows& list);
+    int enumInstalledCmykProfile(const XmlEnv& env, IfDbRows& list);
+    int enumInstalledFullColorProfileID(const XmlEnv& env, IfDbRows& list);
+    int enumInstalledRgbProfile(const XmlEnv& env, IfDbRows& list);
+    int enumInstalledSeparationProfileID(const XmlEnv& env, IfDbRows& list);
+    int enumPrinter(const XmlEnv& env, IfDbRows& list);
+    int enumProfileCalibration(const XmlEnv& env, qint32 profileCode, IfDbRows& list);
+    int enumProfileInk(const XmlEnv& env, qint32 profileCode, IfDbRows& list);
+    int enumProfilePass(const XmlEnv& env, qint32 profileCode, IfDbRows& list);
+    int enumProfileSpecialInkset(const XmlEnv& env, qint32 profileCode, IfDbRows& list);
+    int enumSpecialInksetInk(const XmlEnv& env, qint32 specialSetCode, IfDbRows& list);
     // The defaults: the holder stays empty when the database names none.
     int getDefaultCmykProfile(const XmlEnv& env, cmn::INTEGER& code);
     int getDefaultFullColorProfile(const XmlEnv& env, cmn::INTEGER& code);
@@ -87,10 +87,10 @@ public:
     int getRecomendedPrintHeaterTemperature(const XmlEnv& env, qint32 profileCode, cmn::INTEGER& value);
     int isDeviceProfileInstalled(const XmlEnv& env, qint32 profileCode, cmn::BOOLEAN& installed);
     int isInputProfileInstalled(const XmlEnv& env, qint32 profileCode, cmn::BOOLEAN& installed);
-    int selectDeviceProfile(const XmlEnv& env, qint32 profileCode, DbRecords& list);
-    int selectInkSlot(const XmlEnv& env, DbRecords& list);
-    int selectInkset(const XmlEnv& env, const QString& inksetName, DbRecords& list);
-    int selectInputProfile(const XmlEnv& env, qint32 profileCode, DbRecords& list);
+    int selectDeviceProfile(const XmlEnv& env, qint32 profileCode, IfDbRows& list);
+    int selectInkSlot(const XmlEnv& env, IfDbRows& list);
+    int selectInkset(const XmlEnv& env, const QString& inksetName, IfDbRows& list);
+    int selectInputProfile(const XmlEnv& env, qint32 profileCode, IfDbRows& list);
 
 private:
     ProfileDbAccess();

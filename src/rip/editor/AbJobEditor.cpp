@@ -39,7 +39,7 @@
 #include "rip/localize/LiteralLocalizer.h"
 #include "rip/logging/ProgramLoggers.h"
 #include "rip/logging/FoundationEnv.h"
-#include "rip/main/ShellLayout.h"
+#include "rip/ui/ShellLayout.h"
 #include "rip/model/AbModelControler.h"
 #include "rip/notification/MsgIssue.h"
 #include "rip/printer/AbPrnStatControler.h"

@@ -13,9 +13,6 @@
 #include "rip/editor/IfEditorShell.h"
 #include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/localize/MsgLocalizer.h"
-#include "rip/main/table/AbJobTabler.h"
-#include "rip/main/table/EditableListTableModel.h"
-#include "rip/main/table/JobInfo.h"
 #include "rip/properties/AbXmlArea.h"
 #include "rip/properties/XmlAreaV.h"
 #include "rip/properties/XmlEdit.h"
@@ -154,9 +151,7 @@ void AbJobEditor::_updateParam()
     showQuietInfo(msg(MSG_UPDATING));
 
     const qint32 method = EditorControler::getInstance().getMethod();
-    const IfEditorShell* shell = IfEditorShell::get();
-    AbJobTabler* tabler = shell ? shell->getTabler() : nullptr;
-    auto* model = tabler ? dynamic_cast<EditableListTableModel*>(tabler->getListModel(method)) : nullptr;
+    IfEditorShell* shell = IfEditorShell::get();
 
     // The tabs' settings are read from their widgets: on the GUI thread, which waits for nothing
     // of this thread meanwhile.
@@ -199,8 +194,7 @@ void AbJobEditor::_updateParam()
         const std::shared_ptr<JobDir> job = i_ctlrDir->getJobDir(subDir);
         if (!job)
             continue;
-        const int row = model ? model->getJobIndex(subDir) : -1;
-        const AbJobTableModel::Row info = model ? model->getJob(row) : nullptr;
+        const int row = shell ? shell->getJobIndex(method, subDir) : -1;
         if (row >= 0)
             lastRow = row;
 
@@ -235,12 +229,14 @@ void AbJobEditor::_updateParam()
         }
         i_ctlrDir->changeJobsParent(subDir, i_sLayoutSubDir);
 
-        if (info) {
+        if (row >= 0) {
             try {
                 if (first)
-                    printCount = info->getInteger(QString::fromLatin1(JobInfo::CYCLE));
+                    printCount = shell->getJobCycle(method, row);
                 else if (printCount)
-                    onGuiThread(i_bFrame, [model, count = *printCount, row] { model->updateGroupCycle(count, {row}); });
+                    onGuiThread(i_bFrame, [shell, method, count = *printCount, row] {
+                        shell->updateGroupCycle(method, count, {row});
+                    });
             } catch (...) {
                 handle();
             }
@@ -257,9 +253,9 @@ void AbJobEditor::_updateParam()
     const bool layoutChanged = copyChanged(i_prmLayout, storedLayout) || i_bUnsavedLayout;
     if (layoutChanged)
         i_bUnsavedLayout = !_saved(layoutDir->saveLayoutParam(), inDir(layoutDir->getDir(), XmlLayout::getFileName()));
-    if ((layoutChanged || groupChanged) && tabler && model) {
+    if ((layoutChanged || groupChanged) && shell) {
         // The job list belongs to the GUI thread.
-        onGuiThread(i_bFrame, [tabler, model, lastRow] { tabler->updateListGroup(model, lastRow); });
+        onGuiThread(i_bFrame, [shell, method, lastRow] { shell->updateListGroup(method, lastRow); });
     }
 
     // A document that could not be saved keeps the window open (unless memory is exhausted):

@@ -3,7 +3,7 @@
 #include "cmn/widgets/ComponentEvent.h"
 #include "rip/editor/AbJobEditor.h"
 #include "rip/exception/SimpleExceptionHandler.h"
-#include "rip/main/ShellLayout.h"
+#include "rip/ui/ShellLayout.h"
 #include "rip/ui/ComponentFactory.h"
 
 #include <QGridLayout>

@@ -10,7 +10,7 @@
 #include "cmn/logging/Logger.h"
 #include "cmn/util/MessageFormat.h"
 #include "cmn/lang/Installed.h"
-#include "rip/instance/IfApplicationRun.h"
+#include "rip/exception/IfApplicationRun.h"
 #include "rip/localize/MsgLocalizer.h"
 #include "rip/logging/ProgramLoggers.h"
 #include "rip/logging/FoundationEnv.h"

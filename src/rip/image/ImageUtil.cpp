@@ -3,7 +3,7 @@
 #include "cmn/exception/ExceptionUtil.h"
 #include "cmn/lang/BOOLEAN.h"
 #include "rip/exception/SimpleExceptionHandler.h"
-#include "rip/instance/IfInstallation.h"
+#include "rip/logging/IfInstallation.h"
 
 #include <QFileInfo>
 #include <QImageReader>

@@ -1,5 +1,6 @@
 #include "rip/info/JobPropertyDialog.h"
 
+#include "cmn/lang/Installed.h"
 #include "cmn/widgets/WholeWidth.h"
 #include "cmn/util/MessageFormat.h"
 #include "cmn/widgets/StoppableTabbedPane.h"
@@ -23,14 +24,13 @@
 #include "rip/info/IfPropRipPanel.h"
 #include "rip/info/IfPropSpoolPanel.h"
 #include "rip/info/IfPropVxlPanel.h"
+#include "rip/info/IfJobSelection.h"
 #include "rip/info/InfoClasses.h"
 #include "rip/info/TileResultPanel.h"
 #include "rip/instance/ClassUtil.h"
 #include "rip/instance/Controlers.h"
 #include "rip/literal/MethodLiteral.h"
 #include "rip/localize/LiteralLocalizer.h"
-#include "rip/main/enabler/SelectionWalk.h"
-#include "rip/main/table/JobInfo.h"
 #include "rip/model/AbModelControler.h"
 #include "rip/properties/AbPropModel.h"
 #include "rip/properties/PropPropertyDialog.h"
@@ -102,14 +102,15 @@ JobPropertyDialog::~JobPropertyDialog() = default;
 
 bool JobPropertyDialog::_concreteInitialize(const std::any&)
 {
-    const QList<std::shared_ptr<JobInfo>> rows = SelectionWalk::getSelectedJobs();
-    if (rows.isEmpty())
+    const std::shared_ptr<IfJobSelection> selection = cmn::Installed<IfJobSelection>::get();
+    const std::optional<std::pair<qint32, QString>> job = selection ? selection->getSelectedJob() : std::nullopt;
+    if (!job)
         return false;
-    i_idxMethod = rows.first()->getMethod();
+    i_idxMethod = job->first;
     i_ctlrDir = ClassUtil::getDirControlerInstance(i_idxMethod);
     if (!i_ctlrDir)
         return false;
-    i_dirJob = i_ctlrDir->getJobDir(rows.first()->getSubDir());
+    i_dirJob = i_ctlrDir->getJobDir(job->second);
     if (!i_dirJob)
         return false;
     i_nmPrn = i_dirJob->_getPrinterNo();

@@ -5,7 +5,7 @@
 #include "cmn/lang/Installed.h"
 #include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/literal/MethodLiteral.h"
-#include "rip/instance/IfApplicationRun.h"
+#include "rip/exception/IfApplicationRun.h"
 #include "rip/instance/IfXmlFactory.h"
 #include "rip/stat/AppStat.h"
 

@@ -4,7 +4,11 @@
 #include "cmn/lang/Installed.h"
 #include "cmn/logging/IfAppLog.h"
 #include "cmn/util/IfMessageText.h"
+#include "rip/exception/IgnoreExceptionHandler.h"
+#include "rip/exception/LocalizeExceptionHandler.h"
+#include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/localize/MsgLocalizer.h"
+#include "rip/logging/IfExceptionHandlers.h"
 #include "rip/logging/ProgramLoggers.h"
 #include "rip/notification/SoundIssue.h"
 
@@ -35,6 +39,14 @@ public:
     bool isDefined(const QString& key) override { return MsgLocalizer::getInstance().IsDefined(key); }
 };
 
+class ExceptionHandlers final : public IfExceptionHandlers
+{
+public:
+    cmn::AbExceptionHandler& getSimpleHandler() override { return SimpleExceptionHandler::getInstance(); }
+    cmn::AbExceptionHandler& getIgnoreHandler() override { return IgnoreExceptionHandler::getInstance(); }
+    cmn::AbExceptionHandler& getLocalizeHandler() override { return LocalizeExceptionHandler::getInstance(); }
+};
+
 } // namespace
 
 void FoundationServices::install()
@@ -42,6 +54,7 @@ void FoundationServices::install()
     cmn::Installed<cmn::IfAppLog>::install(std::make_shared<AppLog>());
     cmn::Installed<cmn::IfNoticeSound>::install(std::make_shared<NoticeSound>());
     cmn::Installed<cmn::IfMessageText>::install(std::make_shared<MessageTexts>());
+    cmn::Installed<IfExceptionHandlers>::install(std::make_shared<ExceptionHandlers>());
 }
 
 } // namespace rip

@@ -4,7 +4,8 @@ namespace rip {
 
 // Installs what the foundation reaches of the application through interfaces of its own: the
 // application log (AppLogger), the warning sound (SoundIssue) and the message texts
-// (MsgLocalizer). ProgramServices::install() calls it first thing; each service is looked up
+// (MsgLocalizer); and the exception handlers the base's loggers, localisers and sounds report
+// to (IfExceptionHandlers). ProgramServices::install() calls it first thing; each service is looked up
 // when it is used, so nothing is created or loaded here. Calling it again changes nothing.
 class FoundationServices final
 {

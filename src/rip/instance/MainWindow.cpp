@@ -10,6 +10,7 @@
 namespace rip {
 
 AbMainWindow* MainWindow::c_winMain = nullptr;
+QWidget* MainWindow::c_widgetMain = nullptr;
 QWidget* MainWindow::c_paneGuidance = nullptr;
 std::atomic<QWidget*> MainWindow::c_paneTarget{nullptr};
 
@@ -36,14 +37,20 @@ AbMainWindow* MainWindow::getWindow()
     return c_winMain;
 }
 
+QWidget* MainWindow::getWidget()
+{
+    return c_winMain ? c_widgetMain : nullptr;
+}
+
 QWidget* MainWindow::getGuidance()
 {
     return c_winMain ? c_paneGuidance : nullptr;
 }
 
-void MainWindow::setWindow(AbMainWindow* window, QWidget* guidance)
+void MainWindow::setWindow(AbMainWindow* window, QWidget* guidance, QWidget* widget)
 {
     c_winMain = window;
+    c_widgetMain = window ? widget : nullptr;
     c_paneGuidance = guidance;
     c_paneTarget.store(window ? guidance : nullptr);
     _initMessageTarget(guidance);

@@ -21,12 +21,16 @@ public:
     MainWindow() = delete;
 
     static AbMainWindow* getWindow();
+    // The main window as a widget (the parent of the dialogs it opens), for the windows that do
+    // not see AbMainWindow; null while there is no main window or it was set without its widget.
+    static QWidget* getWidget();
     // The main window's guidance pane as given to setWindow; null while there is no main
     // window. Core code shows the main window's messages on it through MsgIssue.
     static QWidget* getGuidance();
-    // Stores the main window and makes its guidance pane (AbMainWindow::getGuidance()) the
-    // message target. The main window calls it once it is built (its second build phase).
-    static void setWindow(AbMainWindow* window, QWidget* guidance);
+    // Stores the main window (and the same object as a widget) and makes its guidance pane
+    // (AbMainWindow::getGuidance()) the message target. The main window calls it once it is
+    // built (its second build phase).
+    static void setWindow(AbMainWindow* window, QWidget* guidance, QWidget* widget = nullptr);
     // Makes a guidance pane the message target (the start-up window's, before the main window).
     static void initMessageTarget(QWidget* guidance);
     // Where messages of background work (job stores, the job pipeline, hot folders) are shown:
@@ -54,6 +58,7 @@ private:
     static void _followTarget(QWidget* target, QWidget* replaced);
 
     static AbMainWindow* c_winMain;
+    static QWidget* c_widgetMain;
     static QWidget* c_paneGuidance;
     static std::atomic<QWidget*> c_paneTarget;
 };

@@ -13,7 +13,6 @@
 #include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/localize/MsgLocalizer.h"
 #include "rip/notification/MsgIssue.h"
-#include "rip/properties/XmlEnv.h"
 #include "rip/properties/XmlFiles.h"
 #include "rip/stat/MemStatControler.h"
 
@@ -68,6 +67,27 @@ QString FileOperation::child(const QString& folder, const QString& name)
 bool FileOperation::isPlainName(const QString& name)
 {
     return !name.isEmpty() && cmn::NameCheck::isStoredName(name);
+}
+
+bool FileOperation::isUsableFolderName(const QString& name, QString& invalid)
+{
+    invalid.clear();
+    bool onlyDotsOrBlanks = true;
+    for (const QChar c : name) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F || c.category() == QChar::Other_Control) {
+            if (!invalid.contains(c))
+                invalid.append(c);
+        }
+        if (c != QLatin1Char('.') && !c.isSpace())
+            onlyDotsOrBlanks = false;
+    }
+    if (!invalid.isEmpty())
+        return false;
+    if (name.isEmpty() || onlyDotsOrBlanks || !isPlainName(name)) {
+        invalid = name;
+        return false;
+    }
+    return true;
 }
 
 QString FileOperation::canonicalPath(const QString& path)
@@ -216,13 +236,13 @@ bool FileOperation::shouldUpdate(const QString& src, const QString& dst)
 
 bool FileOperation::isMovable(const QString& path)
 {
-    return !NativeFileIo::getInstance().isUsing(XmlEnv::getInstance(), path);
+    return !NativeFileIo::getInstance().isUsing(path);
 }
 
 std::optional<QSet<QString>> FileOperation::getUnmovableNames(const QString& folder)
 {
     QStringList names;
-    if (NativeFileIo::getInstance().listUsing(XmlEnv::getInstance(), folder, names) != NativeFileIo::NATIVE_SUCCESS)
+    if (NativeFileIo::getInstance().listUsing(folder, names) != NativeFileIo::NATIVE_SUCCESS)
         return std::nullopt;
     return QSet<QString>(names.cbegin(), names.cend());
 }

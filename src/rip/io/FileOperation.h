@@ -121,6 +121,10 @@ public:
     static QString child(const QString& folder, const QString& name);
     // A name that stays inside its folder: not empty, no separator, not "." or "..", no NUL.
     static bool isPlainName(const QString& name);
+    // Whether a name may become the name of a folder, a share and a queue: a plain name with no
+    // control characters that is not made of dots and blanks only. The control characters
+    // found are collected into invalid; for any other refusal invalid is the name.
+    static bool isUsableFolderName(const QString& name, QString& invalid);
     // Whether path is folder itself or lies below it. Both are made absolute and clean, and
     // resolved through links as far as they exist, then compared case-sensitively at separator
     // boundaries: "/x/Jobs2/a" is not inside "/x/Jobs", "/x/hot/a" not inside "/x/Hot". Empty

@@ -2,7 +2,7 @@
 
 #include "cmn/logging/Logger.h"
 #include "cmn/util/MessageFormat.h"
-#include "rip/exception/LocalizeExceptionHandler.h"
+#include "rip/logging/IfExceptionHandlers.h"
 #include "rip/localize/AbVendorResourceBundle.h"
 #include "rip/localize/MissingResourceException.h"
 #include "rip/localize/PropertyResourceBundle.h"
@@ -150,7 +150,7 @@ QString AbStrLocalizer::getString(const QString& key) const
             throw MissingResourceException(i_sName, key);
         text = i_rb->getString(key);
     } catch (...) {
-        LocalizeExceptionHandler::getInstance().handleCurrentException();
+        IfExceptionHandlers::localize().handleCurrentException();
         text = getUndefinedString(key);
     }
     return _getReplacerRemovedString(_getDescShownString(key, text), 0);
@@ -164,7 +164,7 @@ QString AbStrLocalizer::_doFormat(const QString& key, const QVariantList& args) 
         const QString text = cmn::MessageFormat::format(i_rb->getString(key), args);
         return _getReplacerRemovedString(_getDescShownString(key, text), qint32(args.size()));
     } catch (...) {
-        LocalizeExceptionHandler::getInstance().handleCurrentException();
+        IfExceptionHandlers::localize().handleCurrentException();
         return getUndefinedString(key);
     }
 }

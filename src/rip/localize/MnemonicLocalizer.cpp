@@ -1,6 +1,6 @@
 #include "rip/localize/MnemonicLocalizer.h"
 
-#include "rip/exception/SimpleExceptionHandler.h"
+#include "rip/logging/IfExceptionHandlers.h"
 
 #include <stdexcept>
 #include <QRecursiveMutex>
@@ -56,7 +56,7 @@ std::optional<qint32> MnemonicLocalizer::getMnemonic(const QString& key) const
             throw std::invalid_argument(
                 QStringLiteral("For input string: \"%1\"").arg(text).toStdString());
         } catch (...) {
-            SimpleExceptionHandler::getInstance().handleCurrentException();
+            IfExceptionHandlers::simple().handleCurrentException();
         }
         return std::nullopt;
     }

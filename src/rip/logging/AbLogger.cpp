@@ -6,7 +6,7 @@
 #include "cmn/logging/Handler.h"
 #include "cmn/logging/LevelFormatter.h"
 #include "cmn/logging/Logger.h"
-#include "rip/exception/SimpleExceptionHandler.h"
+#include "rip/logging/IfExceptionHandlers.h"
 #include "rip/logging/FoundationEnv.h"
 
 #include <stdexcept>
@@ -58,7 +58,7 @@ void AbLogger::_initLogger(const std::shared_ptr<cmn::Logger>& logger, const Log
         }
         logger->setLevel(level);
     } catch (...) {
-        SimpleExceptionHandler::getInstance().handleCurrentException();
+        IfExceptionHandlers::simple().handleCurrentException();
     }
 }
 

@@ -1,7 +1,7 @@
 #include "rip/logging/AbSpotLogger.h"
 
 #include "cmn/logging/Logger.h"
-#include "rip/exception/SimpleExceptionHandler.h"
+#include "rip/logging/IfExceptionHandlers.h"
 
 namespace rip {
 
@@ -13,7 +13,7 @@ void AbSpotLogger::_init()
         i_logger = cmn::Logger::getLogger(i_sPath);
         _initLogger(i_logger, _getLogProperty(), i_sPath);
     } catch (...) {
-        SimpleExceptionHandler::getInstance().handleCurrentException();
+        IfExceptionHandlers::simple().handleCurrentException();
     }
 }
 

@@ -1,6 +1,6 @@
 #include "rip/logging/FoundationEnv.h"
 
-#include "rip/instance/IfInstallation.h"
+#include "rip/logging/IfInstallation.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -17,9 +17,10 @@
 #include "rip/literal/ColorLiteral.h"
 #include "rip/main/AbMainWindowActions.h"
 #include "rip/main/AbMainWindowMenus.h"
+#include "rip/main/EditorShell.h"
 #include "rip/main/MainGuidancePanel.h"
 #include "rip/main/MainWindowAdapter.h"
-#include "rip/main/ShellLayout.h"
+#include "rip/ui/ShellLayout.h"
 #include "rip/main/exec/AbExecJobPanel.h"
 #include "rip/main/list/AbJobListPanel.h"
 #include "rip/main/stat/CpuStatPanel.h"
@@ -83,21 +84,14 @@ private:
     QPointer<AbMainWindow> i_win;
 };
 
-// The editor reaches the main window's job tabler through this (the main window of the
-// process, as MainWindow holds it).
-class EditorShell final : public IfEditorShell
-{
-public:
-    AbJobTabler* getTabler() const override
-    {
-        AbMainWindow* window = MainWindow::getWindow();
-        return window ? window->getTabler() : nullptr;
-    }
-};
-
+// The editor reaches the job lists of the main window's job tabler through this (the main
+// window of the process, as MainWindow holds it).
 EditorShell& editorShell()
 {
-    static EditorShell c_shell;
+    static EditorShell c_shell([]() -> AbJobTabler* {
+        AbMainWindow* window = MainWindow::getWindow();
+        return window ? window->getTabler() : nullptr;
+    });
     return c_shell;
 }
 
@@ -132,7 +126,7 @@ void AbMainWindow::_buildFrame()
     _setIcon();
     _setTitle();
     setEnabled(false);
-    MainWindow::setWindow(this, getGuidance());
+    MainWindow::setWindow(this, getGuidance(), this);
     IfEditorShell::install(&editorShell());
     i_bridge = std::make_unique<MainWindowBridge>(this);
     MainWindow::setIfMainWindow(i_bridge.get());

@@ -2,6 +2,8 @@
 
 #include "cmn/action/IfActionCommand.h"
 #include "cmn/action/IfEnableChecker.h"
+#include "cmn/lang/Installed.h"
+#include "rip/info/IfJobSelection.h"
 #include "rip/main/command/CmdEnvOption.h"
 #include "rip/main/command/CmdEnvVersion.h"
 #include "rip/main/command/CmdFileExit.h"
@@ -43,6 +45,8 @@
 #include "rip/main/enabler/EnblrCloseJobEditor.h"
 #include "rip/main/enabler/EnblrNoExecutingJob.h"
 #include "rip/main/enabler/EnblrNoOutOfMemory.h"
+#include "rip/main/enabler/SelectionWalk.h"
+#include "rip/main/table/JobInfo.h"
 
 #include <QHash>
 #include <QMutex>
@@ -122,6 +126,24 @@ bool MainCommandRegistry::isRegistered(const QString& className)
     return commands().contains(className) || enablers().contains(className);
 }
 
+namespace {
+
+// The information windows' view of the selection: the first selected row of the main window's
+// active job table.
+class SelectedJob final : public IfJobSelection
+{
+public:
+    std::optional<std::pair<qint32, QString>> getSelectedJob() const override
+    {
+        const QList<std::shared_ptr<JobInfo>> rows = SelectionWalk::getSelectedJobs();
+        if (rows.isEmpty())
+            return std::nullopt;
+        return std::make_pair(qint32(rows.first()->getMethod()), rows.first()->getSubDir());
+    }
+};
+
+} // namespace
+
 void MainCommandRegistry::registerShellClasses()
 {
     static std::once_flag c_once;
@@ -174,6 +196,7 @@ void MainCommandRegistry::registerShellClasses()
         enabler<EnblrSupportPowerOff>("EnblrSupportPowerOff");
         enabler<EnblrCompositableJob>("EnblrCompositableJob");
         enabler<EnblrSimultaneouslyEdit>("EnblrSimultaneouslyEdit");
+        cmn::Installed<IfJobSelection>::install(std::make_shared<SelectedJob>());
     });
 }
 

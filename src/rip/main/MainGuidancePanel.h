@@ -1,39 +1,22 @@
 #pragma once
 
-#include "rip/ui/AbMappablePanel.h"
-
-namespace cmn {
-class GuidancePane;
-}
+#include "rip/ui/GuidancePanel.h"
 
 namespace rip {
 
 class AbMainWindow;
 
-// The guidance area of the main window: one guidance pane "sp001____" filling the panel (the
-// job editor's keeps fewer lines).
-class MainGuidancePanel : public AbMappablePanel
+// The guidance area of the main window: the guidance pane "sp001____" keeping the newest 300
+// lines.
+class MainGuidancePanel final : public GuidancePanel
 {
 public:
-    static constexpr const char* SPN_GUIDE = "sp001____";
     static constexpr int GUIDE_MAX_LINE = 300;
-    static constexpr int GUIDE_HEIGHT = 40;
 
     explicit MainGuidancePanel(AbMainWindow* root);
 
-    cmn::GuidancePane* forceGetGuidance() const { return i_spnGuide; }
-
-protected:
-    // A guidance area keeping the newest maxLine lines.
-    MainGuidancePanel(AbMainWindow* root, int maxLine);
-
-    void _createComponents() override;
-    void _layoutComponents() override;
-
 private:
     AbMainWindow* i_mdtrRoot;
-    int i_iMaxLine;
-    cmn::GuidancePane* i_spnGuide = nullptr;
 };
 
 } // namespace rip

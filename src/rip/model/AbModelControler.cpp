@@ -1,13 +1,12 @@
 #include "rip/model/AbModelControler.h"
 
 #include "cmn/exception/ExceptionUtil.h"
+#include "cmn/lang/Installed.h"
 #include "cmn/lang/STRING.h"
 #include "cmn/util/MessageFormat.h"
 #include "cmn/util/NameCheck.h"
 #include "cmn/util/ObjectUtil.h"
-#include "rip/condition/AbConditionControler.h"
-#include "rip/db/DbRecords.h"
-#include "rip/dll/ProfileDbAccess.h"
+#include "rip/model/IfModelList.h"
 #include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/io/FileOperation.h"
 #include "rip/literal/OutPortLiteral.h"
@@ -95,29 +94,21 @@ bool AbModelControler::_getAllModelInfo()
         const XmlEnv* env = XmlEnv::getInstance();
         if (env == nullptr)
             cmn::ExceptionUtil::abnormalReturn(QStringLiteral("no environment document"));
-        ProfileDbAccess& db = ProfileDbAccess::getInstance();
-        DbRecords models;
-        if (db.enumPrinter(*env, models) != ProfileDbAccess::NATIVE_SUCCESS) {
+        const std::shared_ptr<IfModelList> db = cmn::Installed<IfModelList>::get();
+        QList<IfModelList::Model> models;
+        if (!db || !db->enumModels(*env, models)) {
             MsgIssue::error(message(MSG_NATIVE));
             cmn::ExceptionUtil::abnormalReturn();
         }
         const std::optional<QStringList> targets = AppStat::getInstance().getTargetModelIterator();
-        for (int i = 0; i < models.size(); ++i) {
-            const DbRecord& row = models.getRecord(i);
-            const QString code = row.getString(L(COL_MODEL_CODE));
-            const QString subCode = row.getString(L(COL_MODEL_SUB_CODE));
-            const QString name = row.getString(L(COL_MODEL_NAME));
-            DbRecords innerRows;
-            if (db.enumInnerPrinter(*env, code, subCode, innerRows) != ProfileDbAccess::NATIVE_SUCCESS) {
+        for (const IfModelList::Model& row : std::as_const(models)) {
+            const QString& code = row.code;
+            const QString& subCode = row.subCode;
+            const QString& name = row.name;
+            QList<cmn::IndexedTextItems> inners;
+            if (!db->enumInners(*env, code, subCode, inners)) {
                 MsgIssue::error(message(MSG_NATIVE));
                 cmn::ExceptionUtil::abnormalReturn();
-            }
-            QList<cmn::IndexedTextItems> inners;
-            for (int j = 0; j < innerRows.size(); ++j) {
-                cmn::IndexedTextItems inner;
-                inner.setText(ModelItem::IDX_INNER_CODE, innerRows.getRecord(j).getString(L(COL_MODEL_INNER_CODE)));
-                inner.setText(ModelItem::IDX_INNER_NAME, innerRows.getRecord(j).getString(L(COL_MODEL_INNER_NAME)));
-                inners.append(inner);
             }
             const QString key = _getModelKey(code, subCode);
             // A target list admits the models whose key starts with one of its codes (a
@@ -435,7 +426,7 @@ bool AbModelControler::checkPrinterName(const QString& name, cmn::STRING& text) 
         }
         // The name becomes the name of condition folders, hot folders, shares and queues: no
         // control characters, no name of dots or blanks only, and nothing outside the folder.
-        if (!AbConditionControler::isUsableName(name, invalid) ||
+        if (!FileOperation::isUsableFolderName(name, invalid) ||
             (!folder.isEmpty() && !FileOperation::isInside(FileOperation::child(folder, name), folder))) {
             text.setString(message(MSG_INVALID_CHAR, invalid.isEmpty() ? name : invalid));
             return false;

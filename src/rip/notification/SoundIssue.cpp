@@ -1,8 +1,9 @@
 #include "rip/notification/SoundIssue.h"
 
 #include "cmn/audio/AudioPlayer.h"
-#include "rip/exception/IgnoreExceptionHandler.h"
-#include "rip/instance/IfInstallation.h"
+#include "cmn/lang/Installed.h"
+#include "rip/logging/IfExceptionHandlers.h"
+#include "rip/notification/IfSoundSettings.h"
 
 #include <QMutex>
 
@@ -40,15 +41,15 @@ void SoundIssue::_play(Kind kind)
     if (f)
         f(kind);
     try {
-        const std::shared_ptr<IfInstallation> inst = IfInstallation::get();
-        if (!inst || !inst->isSoundNotify())
+        const std::shared_ptr<IfSoundSettings> settings = cmn::Installed<IfSoundSettings>::get();
+        if (!settings || !settings->isSoundNotify())
             return;
-        const QString file = inst->getSoundFile(kind);
+        const QString file = settings->getSoundFile(kind);
         if (file.isEmpty())
             return;
         cmn::AudioPlayer::getInstance().play(file);
     } catch (...) {
-        IgnoreExceptionHandler::getInstance().handleCurrentException();
+        IfExceptionHandlers::ignore().handleCurrentException();
     }
 }
 
@@ -80,20 +81,22 @@ void SoundIssue::warning()
 void SoundIssue::start(const QString& file)
 {
     try {
-        if (const std::shared_ptr<IfInstallation> inst = IfInstallation::get(); inst && inst->isSoundNotify())
+        if (const std::shared_ptr<IfSoundSettings> settings = cmn::Installed<IfSoundSettings>::get();
+            settings && settings->isSoundNotify())
             cmn::AudioPlayer::getInstance().start(file);
     } catch (...) {
-        IgnoreExceptionHandler::getInstance().handleCurrentException();
+        IfExceptionHandlers::ignore().handleCurrentException();
     }
 }
 
 void SoundIssue::stop()
 {
     try {
-        if (const std::shared_ptr<IfInstallation> inst = IfInstallation::get(); inst && inst->isSoundNotify())
+        if (const std::shared_ptr<IfSoundSettings> settings = cmn::Installed<IfSoundSettings>::get();
+            settings && settings->isSoundNotify())
             cmn::AudioPlayer::getInstance().stop();
     } catch (...) {
-        IgnoreExceptionHandler::getInstance().handleCurrentException();
+        IfExceptionHandlers::ignore().handleCurrentException();
     }
 }
 

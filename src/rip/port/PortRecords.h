@@ -2,6 +2,7 @@
 
 #include "cmn/util/RecordList.h"
 #include "cmn/util/SortedProperties.h"
+#include "rip/dll/IfPortRows.h"
 
 #include <QDateTime>
 #include <QString>
@@ -32,11 +33,13 @@ public:
 
 // The printer ports found on the PC, in the order the port manager reported them: it appends
 // an empty record per port found, then fills the last one with set().
-class PortRecords : public cmn::RecordList<PortRecord> {
+class PortRecords : public cmn::RecordList<PortRecord>, public IfPortRows {
 public:
+    using cmn::RecordList<PortRecord>::addRecord;
+    void addRecord() override { cmn::RecordList<PortRecord>::addRecord(); }
     // Stores the value under the key in the last record (appending one to an empty list).
-    void set(const QString& key, const QString& value);
-    void set(const QString& key, qint32 value);
+    void set(const QString& key, const QString& value) override;
+    void set(const QString& key, qint32 value) override;
     void set(const QString& key, qint64 value);
     void set(const QString& key, float value);
     void set(const QString& key, double value);

@@ -15,13 +15,14 @@
 #include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/hot/HotFolderObserver.h"
 #include "rip/instance/ClassUtil.h"
-#include "rip/instance/IfApplicationRun.h"
-#include "rip/instance/IfInstallation.h"
+#include "rip/exception/IfApplicationRun.h"
+#include "rip/logging/IfInstallation.h"
 #include "rip/instance/IfXmlFactory.h"
 #include "rip/instance/MainWindow.h"
 #include "rip/io/FileOperation.h"
 #include "rip/job/JobControler.h"
-#include "rip/model/DocumentDevices.h"
+#include "rip/adjust/DocumentDevices.h"
+#include "rip/notification/IfSoundSettings.h"
 #include "rip/printer/AbPrnStatControler.h"
 #include "rip/printer/PrnStatControlers.h"
 #include "rip/properties/AbPropLog.h"
@@ -33,6 +34,7 @@
 #include "rip/properties/XmlEnv.h"
 #include "rip/properties/XmlExceptionHandler.h"
 #include "rip/properties/XmlObject.h"
+#include "rip/prologue/StoreServices.h"
 #include "rip/stat/MemStatControler.h"
 
 #include <QList>
@@ -99,13 +101,6 @@ public:
 
     QString getProduct() override { return PropVersion::getInstance().getProduct(); }
 
-    bool isSoundNotify() override { return PropSound::getInstance().isNotify(); }
-
-    QString getSoundFile(SoundIssue::Kind kind) override
-    {
-        return PropSound::getInstance().getString(QString::fromLatin1(soundKey(kind)));
-    }
-
     bool isExist(const QString& path, bool& exists) override
     {
         cmn::BOOLEAN found;
@@ -118,6 +113,17 @@ public:
     qint32 getMaxPrinter() override
     {
         return PropDebug::getInstance().getInteger(QString::fromLatin1(PropDebug::MAX_PRINTER));
+    }
+};
+
+class SoundSettings final : public IfSoundSettings
+{
+public:
+    bool isSoundNotify() override { return PropSound::getInstance().isNotify(); }
+
+    QString getSoundFile(SoundIssue::Kind kind) override
+    {
+        return PropSound::getInstance().getString(QString::fromLatin1(soundKey(kind)));
     }
 
 private:
@@ -208,6 +214,7 @@ void followTarget(QWidget* target, QWidget* replaced)
 void LayerServices::install()
 {
     cmn::Installed<IfInstallation>::install(std::make_shared<Installation>());
+    cmn::Installed<IfSoundSettings>::install(std::make_shared<SoundSettings>());
     cmn::Installed<IfApplicationRun>::install(std::make_shared<ApplicationRun>());
     cmn::Installed<IfXmlFactory>::install(std::make_shared<XmlFactory>());
     // The documents find the stores, their folders and the printers' devices, and save through
@@ -215,6 +222,8 @@ void LayerServices::install()
     DocumentStores::install();
     DocumentFolders::install();
     DocumentDevices::install();
+    // The folders of the stores reach the stores above them.
+    StoreServices::install();
     PrnStatIo::setPrintingQuery(&isPrinting);
     HotFolderObserver::setJobSpool([](qint32 printerNo, const QString& path, qint32 method, const QString& condition,
                                       bool forceCopy) {

@@ -2,7 +2,7 @@
 
 #include "cmn/exception/ExceptionUtil.h"
 #include "cmn/util/MessageFormat.h"
-#include "rip/adjust/AbAdjustControler.h"
+#include "rip/properties/IfAdjustStore.h"
 #include "rip/instance/ClassUtil.h"
 #include "rip/instance/Controlers.h"
 #include "rip/model/AbModelControler.h"
@@ -20,7 +20,7 @@ QString AbPropArea::getClassName(const ModelItem& item)
     return L(CLASS_PREFIX) + item.getCode() + item.getSubCode();
 }
 
-std::shared_ptr<AbPropArea> AbPropArea::newInstance(AbAdjustControler& store, const QString& name, bool removable,
+std::shared_ptr<AbPropArea> AbPropArea::newInstance(IfAdjustStore& store, const QString& name, bool removable,
                                                     const ModelItem& item)
 {
     const QString key = item.getCode() + item.getSubCode();
@@ -29,7 +29,7 @@ std::shared_ptr<AbPropArea> AbPropArea::newInstance(AbAdjustControler& store, co
     return std::make_shared<PropArea>(store, name, removable, item, key);
 }
 
-AbPropArea::AbPropArea(AbAdjustControler& store, const QString& name, const ModelItem& item, const QString& version)
+AbPropArea::AbPropArea(IfAdjustStore& store, const QString& name, const ModelItem& item, const QString& version)
     : i_ctlrAdj(&store), i_itmModel(item)
 {
     i_sHeader = L(HEADER);

@@ -7,7 +7,7 @@
 
 namespace rip {
 
-class AbAdjustControler;
+class IfAdjustStore;
 class AbPropModel;
 
 // A named print-area preset of a flatbed model: area offset and size, origin and placement
@@ -41,18 +41,18 @@ public:
     // The preset of a model by its class name, "PropArea" + code + sub code. Raises
     // ClassNotFoundException for a model without a class, and the abnormal return when the
     // model controller has no capability set for the model. The store outlives the preset.
-    static std::shared_ptr<AbPropArea> newInstance(AbAdjustControler& store, const QString& name, bool removable,
+    static std::shared_ptr<AbPropArea> newInstance(IfAdjustStore& store, const QString& name, bool removable,
                                                    const ModelItem& item);
     static QString getClassName(const ModelItem& item);
 
     ~AbPropArea() override;
 
-    AbAdjustControler* getAdjustControler() const { return i_ctlrAdj; }
+    IfAdjustStore* getAdjustControler() const { return i_ctlrAdj; }
     const ModelItem& getModelItem() const { return i_itmModel; }
     AbPropModel* getPropModel() const { return i_propModel.get(); }
 
 protected:
-    AbPropArea(AbAdjustControler& store, const QString& name, const ModelItem& item, const QString& version);
+    AbPropArea(IfAdjustStore& store, const QString& name, const ModelItem& item, const QString& version);
     AbPropArea(const AbPropArea& other) = default;
 
     using AbTextProperty::_setDefaults;
@@ -69,7 +69,7 @@ protected:
     double _getModelAreaScan() const;
     double _getModelAreaFeed() const;
 
-    AbAdjustControler* i_ctlrAdj;
+    IfAdjustStore* i_ctlrAdj;
     ModelItem i_itmModel;
     std::shared_ptr<AbPropModel> i_propModel;
     bool i_bNewRemovable = true;

@@ -1,6 +1,6 @@
 #include "rip/properties/AbPropColorAdjust.h"
 
-#include "rip/adjust/AbAdjustControler.h"
+#include "rip/properties/IfAdjustStore.h"
 #include "rip/db/DeviceProfile.h"
 #include "rip/db/ProfileUtil.h"
 #include "rip/literal/ColorLiteral.h"

@@ -2,8 +2,8 @@
 
 #include "cmn/exception/ExceptionUtil.h"
 #include "cmn/lang/BOOLEAN.h"
-#include "rip/adjust/AbAdjustControler.h"
-#include "rip/adjust/AdjustText.h"
+#include "rip/properties/IfAdjustStore.h"
+#include "rip/properties/AdjustText.h"
 #include "rip/db/DeviceProfile.h"
 #include "rip/dll/ProfileDbAccess.h"
 #include "rip/exception/SimpleExceptionHandler.h"
@@ -48,7 +48,7 @@ QString AbPropCurve::getLimitSuppKey(qint32 ink, int segment) { return AdjustTex
 
 // ------------------------------------------------------------------ construction
 
-AbPropCurve::AbPropCurve(AbAdjustControler& store, const QString& name, ProfilePtr profile, const QString& version,
+AbPropCurve::AbPropCurve(IfAdjustStore& store, const QString& name, ProfilePtr profile, const QString& version,
                          const QString& header)
     : i_ctlrAdj(&store), i_propProf(std::move(profile)), i_sAdjust(name)
 {
@@ -56,13 +56,13 @@ AbPropCurve::AbPropCurve(AbAdjustControler& store, const QString& name, ProfileP
     i_sHeader = header;
 }
 
-AbPropCurve::AbPropCurve(AbAdjustControler& store, ProfilePtr profile, const QString& name, const QString& version,
+AbPropCurve::AbPropCurve(IfAdjustStore& store, ProfilePtr profile, const QString& name, const QString& version,
                          const QString& header)
     : AbPropCurve(store, name, std::move(profile), version, header)
 {
 }
 
-AbPropCurve::AbPropCurve(AbAdjustControler& store, const QString& name, const QString& version, const QString& header)
+AbPropCurve::AbPropCurve(IfAdjustStore& store, const QString& name, const QString& version, const QString& header)
     : AbPropCurve(store, name, nullptr, version, header)
 {
 }
@@ -96,7 +96,7 @@ void AbPropCurve::_initExisting()
 void AbPropCurve::_initLegacy()
 {
     _initCoodinates();
-    i_sMyFullPath = AdjustText::format(AbAdjustControler::FILE_PATTERN, i_ctlrAdj->getPropertyDir(), L(FILE_SEPARATOR),
+    i_sMyFullPath = AdjustText::format(IfAdjustStore::FILE_PATTERN, i_ctlrAdj->getPropertyDir(), L(FILE_SEPARATOR),
                                        i_sAdjust, L(FILE_EXTENSION));
     _moveUnique();
 }

@@ -9,7 +9,7 @@
 
 namespace rip {
 
-class AbAdjustControler;
+class IfAdjustStore;
 class DeviceProfile;
 
 // Base of the adjustment sets that hold tone curves of one device profile (the colour and
@@ -114,17 +114,17 @@ public:
     // The text-file comparison, and both bound to equal device profiles (or both to none).
     bool equals(const AbTextProperty* other) const override;
 
-    AbAdjustControler* getAdjustControler() const { return i_ctlrAdj; }
+    IfAdjustStore* getAdjustControler() const { return i_ctlrAdj; }
 
 protected:
     // New set: store, name, profile; the concrete constructor then calls _initNew().
-    AbPropCurve(AbAdjustControler& store, const QString& name, ProfilePtr profile, const QString& version,
+    AbPropCurve(IfAdjustStore& store, const QString& name, ProfilePtr profile, const QString& version,
                 const QString& header);
     // Existing set: the concrete constructor then calls _initExisting().
-    AbPropCurve(AbAdjustControler& store, ProfilePtr profile, const QString& name, const QString& version,
+    AbPropCurve(IfAdjustStore& store, ProfilePtr profile, const QString& name, const QString& version,
                 const QString& header);
     // Legacy set: the concrete constructor then calls _initLegacy().
-    AbPropCurve(AbAdjustControler& store, const QString& name, const QString& version, const QString& header);
+    AbPropCurve(IfAdjustStore& store, const QString& name, const QString& version, const QString& header);
     AbPropCurve(const AbPropCurve& other);
 
     // The three construction sequences (coordinates first in each).
@@ -143,7 +143,7 @@ protected:
     // The coordinates of the concrete class.
     void _setCoordinates(int inMax, int outMax, int inElm, int outElm);
 
-    AbAdjustControler* i_ctlrAdj;
+    IfAdjustStore* i_ctlrAdj;
     ProfilePtr i_propProf;
     QString i_sAdjust;
     int i_inMax = 0;

@@ -1,6 +1,6 @@
 #include "rip/properties/IndexedRows.h"
 
-#include "rip/adjust/AdjustText.h"
+#include "rip/properties/AdjustText.h"
 #include "rip/properties/AbTextProperty.h"
 
 namespace rip {

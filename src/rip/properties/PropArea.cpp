@@ -22,7 +22,7 @@ const PrinterModels::Area* tableOf(const QString& modelKey)
 
 } // namespace
 
-PropArea::PropArea(AbAdjustControler& store, const QString& name, bool removable, const ModelItem& item,
+PropArea::PropArea(IfAdjustStore& store, const QString& name, bool removable, const ModelItem& item,
                    const QString& modelKey)
     : AbPropArea(store, name, item, QString::fromLatin1(MY_VERSION)), i_sModelKey(modelKey)
 {

@@ -12,7 +12,7 @@ public:
     static constexpr const char* MY_VERSION = "2.00";
 
     // Loads the preset, or fills a new one in memory (see AbPropArea).
-    PropArea(AbAdjustControler& store, const QString& name, bool removable, const ModelItem& item,
+    PropArea(IfAdjustStore& store, const QString& name, bool removable, const ModelItem& item,
              const QString& modelKey);
 
     static bool isModelClass(const QString& modelKey);

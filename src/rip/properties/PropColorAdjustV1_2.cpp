@@ -1,6 +1,6 @@
 #include "rip/properties/PropColorAdjustV1_2.h"
 
-#include "rip/adjust/AdjustText.h"
+#include "rip/properties/AdjustText.h"
 #include "rip/db/DeviceProfile.h"
 #include "rip/dll/ProfileDbAccess.h"
 #include "rip/properties/XmlEnv.h"
@@ -17,19 +17,19 @@ const char* const PropColorAdjustV1_2::OLD_PROFILE_KEYS[24] = {
     "LayerCount", "HalfToneGroupCode", "MajorVersion", "MinorVersion", "IsGrayBalance", "IsFeedCorrection",
     "IsPreHeaterTemp", "IsPrintHeaterTemp", "ProfileNo", "CreateDate", "InstallDate", "UserComment"};
 
-PropColorAdjustV1_2::PropColorAdjustV1_2(AbAdjustControler& store, const QString& name, ProfilePtr profile)
+PropColorAdjustV1_2::PropColorAdjustV1_2(IfAdjustStore& store, const QString& name, ProfilePtr profile)
     : AbPropColorAdjust(store, name, std::move(profile), L(MY_VERSION), L(HEADER))
 {
     _initNew();
 }
 
-PropColorAdjustV1_2::PropColorAdjustV1_2(AbAdjustControler& store, ProfilePtr profile, const QString& name)
+PropColorAdjustV1_2::PropColorAdjustV1_2(IfAdjustStore& store, ProfilePtr profile, const QString& name)
     : AbPropColorAdjust(store, std::move(profile), name, L(MY_VERSION), L(HEADER))
 {
     _initExisting();
 }
 
-PropColorAdjustV1_2::PropColorAdjustV1_2(AbAdjustControler& store, const QString& name)
+PropColorAdjustV1_2::PropColorAdjustV1_2(IfAdjustStore& store, const QString& name)
     : AbPropColorAdjust(store, name, L(MY_VERSION), L(HEADER))
 {
     _initLegacy();

@@ -23,11 +23,11 @@ public:
     static const char* const OLD_PROFILE_KEYS[24];
 
     // New set: defaults, complete, nothing read or written.
-    PropColorAdjustV1_2(AbAdjustControler& store, const QString& name, ProfilePtr profile);
+    PropColorAdjustV1_2(IfAdjustStore& store, const QString& name, ProfilePtr profile);
     // Existing set: "<store>/<profile>/<name>.properties" loaded.
-    PropColorAdjustV1_2(AbAdjustControler& store, ProfilePtr profile, const QString& name);
+    PropColorAdjustV1_2(IfAdjustStore& store, ProfilePtr profile, const QString& name);
     // Legacy set: "<store>/<name>.properties" moved into its profile's folder.
-    PropColorAdjustV1_2(AbAdjustControler& store, const QString& name);
+    PropColorAdjustV1_2(IfAdjustStore& store, const QString& name);
 
     static QString getGrayCurvKey(qint32 ink);
     static QString getGrayCtrlKey(qint32 ink);

@@ -1,6 +1,6 @@
 #include "rip/properties/PropColorAdjustV3.h"
 
-#include "rip/adjust/AdjustText.h"
+#include "rip/properties/AdjustText.h"
 #include "rip/db/DeviceProfile.h"
 #include "rip/dll/ProfileDbAccess.h"
 #include "rip/properties/XmlEnv.h"
@@ -11,13 +11,13 @@ namespace {
 QString L(const char* s) { return QString::fromLatin1(s); }
 } // namespace
 
-PropColorAdjustV3::PropColorAdjustV3(AbAdjustControler& store, const QString& name, ProfilePtr profile)
+PropColorAdjustV3::PropColorAdjustV3(IfAdjustStore& store, const QString& name, ProfilePtr profile)
     : AbPropColorAdjust(store, name, std::move(profile), L(MY_VERSION), L(HEADER))
 {
     _initNew();
 }
 
-PropColorAdjustV3::PropColorAdjustV3(AbAdjustControler& store, ProfilePtr profile, const QString& name)
+PropColorAdjustV3::PropColorAdjustV3(IfAdjustStore& store, ProfilePtr profile, const QString& name)
     : AbPropColorAdjust(store, std::move(profile), name, L(MY_VERSION), L(HEADER))
 {
     _initExisting();

@@ -18,8 +18,8 @@ public:
     // Device profiles from this major version on get this class.
     static constexpr qint32 PROFILE_MAJOR_VERSION = 3;
 
-    PropColorAdjustV3(AbAdjustControler& store, const QString& name, ProfilePtr profile);
-    PropColorAdjustV3(AbAdjustControler& store, ProfilePtr profile, const QString& name);
+    PropColorAdjustV3(IfAdjustStore& store, const QString& name, ProfilePtr profile);
+    PropColorAdjustV3(IfAdjustStore& store, ProfilePtr profile, const QString& name);
 
     static QString getLinearCurvKey(qint32 ink);
     static QString getLinearCtrlKey(qint32 ink);

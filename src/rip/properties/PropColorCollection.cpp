@@ -1,9 +1,8 @@
 #include "rip/properties/PropColorCollection.h"
 
-#include "rip/adjust/AbAdjustControler.h"
-#include "rip/adjust/AdjustText.h"
+#include "rip/properties/IfPropertyStore.h"
+#include "rip/properties/AdjustText.h"
 #include "rip/bmf/BmfUtil.h"
-#include "rip/collection/AbColorCollectionControler.h"
 #include "rip/properties/IndexedRows.h"
 
 
@@ -60,12 +59,12 @@ void put(PropColorCollection::Colors<C>& colors, const QString& name, const C& c
 
 } // namespace
 
-PropColorCollection::PropColorCollection(AbColorCollectionControler& controler, const QString& name)
+PropColorCollection::PropColorCollection(IfPropertyStore& controler, const QString& name)
     : i_ctlrLib(&controler), i_sLibName(name)
 {
     i_sHeader = L(HEADER);
     i_sPropVersion = L(MY_VERSION);
-    i_sMyFullPath = AdjustText::format(AbAdjustControler::FILE_PATTERN, controler.getPropertyDir(),
+    i_sMyFullPath = AdjustText::format(IfPropertyStore::FILE_PATTERN, controler.getPropertyDir(),
                                        QString::fromLatin1(FILE_SEPARATOR), name, L(FILE_EXTENSION));
     _initFilled();
 }

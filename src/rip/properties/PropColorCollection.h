@@ -10,7 +10,7 @@
 
 namespace rip {
 
-class AbColorCollectionControler;
+class IfPropertyStore;
 
 // A colour collection: a named list of spot colours with CMYK or Lab values, offered by the
 // colour-replacement tab as replacement sources. One file "<collection folder>/<name>.properties"
@@ -41,7 +41,7 @@ public:
     using Colors = QList<std::pair<QString, C>>;
 
     // Loads the collection's file when it exists, then fills the missing keys in memory.
-    PropColorCollection(AbColorCollectionControler& controler, const QString& name);
+    PropColorCollection(IfPropertyStore& controler, const QString& name);
     ~PropColorCollection() override;
 
     QString getCollectionName() const;
@@ -51,7 +51,7 @@ public:
     Colors<cmn::Lab> getLabColors() const;
 
     QString getName() const { return i_sLibName; }
-    AbColorCollectionControler* getColorCollectionControler() const { return i_ctlrLib; }
+    IfPropertyStore* getColorCollectionControler() const { return i_ctlrLib; }
 
     std::unique_ptr<AbTextProperty> clone() const override;
 
@@ -61,7 +61,7 @@ protected:
 private:
     PropColorCollection(const PropColorCollection&) = default;
 
-    AbColorCollectionControler* i_ctlrLib;
+    IfPropertyStore* i_ctlrLib;
     QString i_sLibName;
 };
 

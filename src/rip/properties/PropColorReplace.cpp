@@ -1,7 +1,7 @@
 #include "rip/properties/PropColorReplace.h"
 
-#include "rip/adjust/AbAdjustControler.h"
-#include "rip/adjust/AdjustText.h"
+#include "rip/properties/IfAdjustStore.h"
+#include "rip/properties/AdjustText.h"
 #include "rip/bmf/BmfUtil.h"
 #include "rip/db/DeviceProfile.h"
 #include "rip/db/ProfileUtil.h"
@@ -242,13 +242,13 @@ std::optional<V> lookUp(const QMap<K, V>& map, const K& key)
 
 // ------------------------------------------------------------------ construction
 
-PropColorReplace::PropColorReplace(AbAdjustControler& store, const QString& name, bool)
+PropColorReplace::PropColorReplace(IfAdjustStore& store, const QString& name, bool)
     : i_ctlrAdj(&store), i_sReplace(name)
 {
     i_sPropVersion = L(MY_VERSION);
 }
 
-PropColorReplace::PropColorReplace(AbAdjustControler& store, const QString& name,
+PropColorReplace::PropColorReplace(IfAdjustStore& store, const QString& name,
                                    const std::shared_ptr<DeviceProfile>& profile, const SpecialInksetItem* inkset)
     : PropColorReplace(store, name, true)
 {
@@ -263,7 +263,7 @@ PropColorReplace::PropColorReplace(AbAdjustControler& store, const QString& name
     i_sMyFullPath = _getUniquePath();
 }
 
-PropColorReplace::PropColorReplace(AbAdjustControler& store, const QString& profileName,
+PropColorReplace::PropColorReplace(IfAdjustStore& store, const QString& profileName,
                                    const SpecialInksetItem* inkset, const QString& name)
     : PropColorReplace(store, name, true)
 {
@@ -273,9 +273,9 @@ PropColorReplace::PropColorReplace(AbAdjustControler& store, const QString& prof
     _loadProperty();
 }
 
-PropColorReplace::PropColorReplace(AbAdjustControler& store, const QString& name) : PropColorReplace(store, name, true)
+PropColorReplace::PropColorReplace(IfAdjustStore& store, const QString& name) : PropColorReplace(store, name, true)
 {
-    i_sMyFullPath = AdjustText::format(AbAdjustControler::FILE_PATTERN, store.getPropertyDir(), L(FILE_SEPARATOR), name,
+    i_sMyFullPath = AdjustText::format(IfAdjustStore::FILE_PATTERN, store.getPropertyDir(), L(FILE_SEPARATOR), name,
                                        L(FILE_EXTENSION));
     i_sHeader = L(HEADER);
     _moveUnique();

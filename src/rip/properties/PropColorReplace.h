@@ -10,7 +10,7 @@
 
 namespace rip {
 
-class AbAdjustControler;
+class IfAdjustStore;
 class DeviceProfile;
 class SpecialInksetItem;
 
@@ -91,13 +91,13 @@ public:
 
     // New set for a profile and inkset (none allowed): the special and replaceable inks and the
     // defaults; nothing read or written.
-    PropColorReplace(AbAdjustControler& store, const QString& name, const std::shared_ptr<DeviceProfile>& profile,
+    PropColorReplace(IfAdjustStore& store, const QString& name, const std::shared_ptr<DeviceProfile>& profile,
                      const SpecialInksetItem* inkset);
     // Existing set: its file loaded (the object is there whatever the outcome).
-    PropColorReplace(AbAdjustControler& store, const QString& profileName, const SpecialInksetItem* inkset,
+    PropColorReplace(IfAdjustStore& store, const QString& profileName, const SpecialInksetItem* inkset,
                      const QString& name);
     // Legacy set: "<store>/<name>.properties" moved into its group folder.
-    PropColorReplace(AbAdjustControler& store, const QString& name);
+    PropColorReplace(IfAdjustStore& store, const QString& name);
     ~PropColorReplace() override;
 
     // --- the six tables. Put answers false (and changes nothing) when the destination has the
@@ -157,7 +157,7 @@ public:
     // own device profile ("ProfileName") with those ink codes; 0 when there is none.
     void _setSpecialInkset();
 
-    AbAdjustControler* getAdjustControler() const { return i_ctlrAdj; }
+    IfAdjustStore* getAdjustControler() const { return i_ctlrAdj; }
 
     std::unique_ptr<AbTextProperty> clone() const override;
 
@@ -170,7 +170,7 @@ protected:
     void _versionChange(const QString& storedVersion, const QString& currentVersion) override;
 
 private:
-    PropColorReplace(AbAdjustControler& store, const QString& name, bool);
+    PropColorReplace(IfAdjustStore& store, const QString& name, bool);
     PropColorReplace(const PropColorReplace&) = default;
 
     QString _getUniquePath() const;
@@ -178,7 +178,7 @@ private:
     void _setMultiColorInk(const DeviceProfile& profile);
     int _inkCount() const;
 
-    AbAdjustControler* i_ctlrAdj;
+    IfAdjustStore* i_ctlrAdj;
     QString i_sReplace;
 };
 

@@ -1,6 +1,6 @@
 #include "rip/properties/PropCut.h"
 
-#include "rip/adjust/AbAdjustControler.h"
+#include "rip/properties/IfAdjustStore.h"
 #include "rip/properties/IndexedRows.h"
 
 #include <stdexcept>
@@ -31,7 +31,7 @@ double toDouble(const QString& field, const QString& row)
 
 } // namespace
 
-PropCut::PropCut(const AbAdjustControler& store, const QString& name) : i_ctlrAdj(&store), i_sCut(name)
+PropCut::PropCut(const IfAdjustStore& store, const QString& name) : i_ctlrAdj(&store), i_sCut(name)
 {
     i_sHeader = L(HEADER);
     i_sPropVersion = L(MY_VERSION);

@@ -9,7 +9,7 @@
 
 namespace rip {
 
-class AbAdjustControler;
+class IfAdjustStore;
 
 // A cut set: one file of the cut store of a printer model ("<store>/<name>.properties") that
 // says which spot colours of a job are cut and how. The outside engines read the file by the
@@ -49,7 +49,7 @@ public:
 
     // Loads the set's file (restoring it from its backup), or fills the defaults in memory when
     // there is none; a failed existence test leaves the set empty.
-    PropCut(const AbAdjustControler& store, const QString& name);
+    PropCut(const IfAdjustStore& store, const QString& name);
     ~PropCut() override;
 
     // The entry of a colour, read from the keys at each call.
@@ -68,7 +68,7 @@ public:
     // All entries, read from the keys.
     Entries getColorNameCuts() const;
 
-    const AbAdjustControler* getAdjustControler() const { return i_ctlrAdj; }
+    const IfAdjustStore* getAdjustControler() const { return i_ctlrAdj; }
     QString getName() const { return i_sCut; }
 
     std::unique_ptr<AbTextProperty> clone() const override;
@@ -81,7 +81,7 @@ private:
 
     void _setColorNameCuts(const Entries& entries);
 
-    const AbAdjustControler* i_ctlrAdj;
+    const IfAdjustStore* i_ctlrAdj;
     QString i_sCut;
 };
 

@@ -1,7 +1,7 @@
 #include "rip/properties/PropDeviceAdjust.h"
 
-#include "rip/adjust/AbAdjustControler.h"
-#include "rip/adjust/AdjustText.h"
+#include "rip/properties/IfAdjustStore.h"
+#include "rip/properties/AdjustText.h"
 
 namespace rip {
 
@@ -9,7 +9,7 @@ namespace {
 QString L(const char* s) { return QString::fromLatin1(s); }
 } // namespace
 
-PropDeviceAdjust::PropDeviceAdjust(AbAdjustControler& store, const QString& name, qint32 source, bool removable)
+PropDeviceAdjust::PropDeviceAdjust(IfAdjustStore& store, const QString& name, qint32 source, bool removable)
     : i_ctlrAdj(&store), i_nNewSource(source), i_bNewRemovable(removable)
 {
     i_sHeader = L(HEADER);

@@ -5,7 +5,7 @@
 
 namespace rip {
 
-class AbAdjustControler;
+class IfAdjustStore;
 
 // A device adjustment set: one file of the device store of a printer model
 // ("<store>/<name>.properties"). For the feed correction, the three heaters (1 pre-heater, 2
@@ -43,7 +43,7 @@ public:
 
     // Loads the set's file (restoring it from its backup, upgrading it), or sets up a new set
     // in memory whose sources are all source; a failed existence test leaves the set empty.
-    PropDeviceAdjust(AbAdjustControler& store, const QString& name, qint32 source, bool removable);
+    PropDeviceAdjust(IfAdjustStore& store, const QString& name, qint32 source, bool removable);
     ~PropDeviceAdjust() override;
 
     qint32 getInteger(const QString& key) const override { return AbTextProperty::getInteger(key); }
@@ -55,7 +55,7 @@ public:
     static QString _getHeaterWhichUseKey(int heater);
     static QString _getHeaterValueKey(int heater);
 
-    AbAdjustControler* getAdjustControler() const { return i_ctlrAdj; }
+    IfAdjustStore* getAdjustControler() const { return i_ctlrAdj; }
 
     std::unique_ptr<AbTextProperty> clone() const override;
 
@@ -75,7 +75,7 @@ private:
     // them from the device profile, every other set from the panel.
     void _upTo_1_02();
 
-    AbAdjustControler* i_ctlrAdj;
+    IfAdjustStore* i_ctlrAdj;
     qint32 i_nNewSource;
     bool i_bNewRemovable;
 };

@@ -1,7 +1,8 @@
 #include "rip/properties/PropHotFolder.h"
 
 #include "cmn/util/MessageFormat.h"
-#include "rip/stat/SysStat.h"
+#include "cmn/lang/Installed.h"
+#include "rip/properties/IfSettingsStores.h"
 #include "rip/properties/XmlEnv.h"
 
 namespace rip {
@@ -10,6 +11,12 @@ namespace {
 QString L(const char* s) { return QString::fromLatin1(s); }
 constexpr qint32 METHOD_COLOR = 0;
 constexpr qint32 METHOD_VXL = 3;
+
+QString hostName()
+{
+    const std::shared_ptr<IfSettingsStores> stores = cmn::Installed<IfSettingsStores>::get();
+    return stores ? stores->getHostName() : QString();
+}
 } // namespace
 
 QString PropHotFolder::getFileName(qint32 hotNo)
@@ -99,7 +106,7 @@ QString PropHotFolder::queryPpdFileName() const
 QString PropHotFolder::queryMaclanSpoolerName() const
 {
     const QString name =
-        cmn::MessageFormat::format(L(MACLAN_SPOOLER_PATTERN), queryPrinterName(), SysStat::getInstance().getHostName());
+        cmn::MessageFormat::format(L(MACLAN_SPOOLER_PATTERN), queryPrinterName(), hostName());
     return name.left(MAX_MACLAN_SPOOLER_NAME);
 }
 

@@ -1,7 +1,8 @@
 #include "rip/properties/PropPortFile.h"
 
 #include "cmn/util/MessageFormat.h"
-#include "rip/hot/AbHotControler.h"
+#include "cmn/lang/Installed.h"
+#include "rip/properties/IfSettingsStores.h"
 #include "rip/instance/ClassUtil.h"
 #include "rip/literal/OutPortLiteral.h"
 #include "rip/localize/MsgLocalizer.h"
@@ -39,8 +40,8 @@ QString PropPortFile::_resolveVxlFileDir(QString& refusal) const
 {
     if (!getBoolean(L(HOT_OUT)))
         return getString(L(DIRECTORY));
-    AbHotControler* hot = ClassUtil::getHotControlerInstance();
-    const std::shared_ptr<PropHotFolder> folder = hot ? hot->getProperty(PropHotFolder::PORT_VXL) : nullptr;
+    const std::shared_ptr<IfSettingsStores> stores = cmn::Installed<IfSettingsStores>::get();
+    const std::shared_ptr<PropHotFolder> folder = stores ? stores->getHotFolder(PropHotFolder::PORT_VXL) : nullptr;
     if (!folder) {
         refusal = MsgLocalizer::getInstance().getString(L(MSG_HOT_NONE));
         return QString();

@@ -1,7 +1,8 @@
 #include "rip/properties/PropPortUsb2.h"
 
 #include "rip/literal/OutPortLiteral.h"
-#include "rip/port/PortControlers.h"
+#include "cmn/lang/Installed.h"
+#include "rip/properties/IfSettingsStores.h"
 
 #include <QMutexLocker>
 
@@ -44,11 +45,11 @@ QString PropPortUsb2::_devicePath(QString& cached, bool plot)
 {
     QMutexLocker lock(&i_lockPath);
     if (cached.isEmpty()) {
-        PortControlers& ports = PortControlers::getInstance();
-        if (!ports.refreshPorts())
+        const std::shared_ptr<IfSettingsStores> stores = cmn::Installed<IfSettingsStores>::get();
+        const std::optional<QString> path = stores ? stores->getUsb2DevicePath(queryPrinterName(), plot) : std::nullopt;
+        if (!path)
             return QString(QLatin1String(""));
-        const QString name = queryPrinterName();
-        cached = plot ? ports.getUsb2PlotPath(name) : ports.getUsb2StatusPath(name);
+        cached = *path;
     }
     return cached;
 }

@@ -2,7 +2,7 @@
 
 #include "rip/db/DeviceProfile.h"
 #include "rip/db/ProfileUtil.h"
-#include "rip/adjust/AbAdjustControler.h"
+#include "rip/properties/IfAdjustStore.h"
 #include "rip/localize/MsgLocalizer.h"
 
 namespace rip {
@@ -11,19 +11,19 @@ namespace {
 QString L(const char* s) { return QString::fromLatin1(s); }
 } // namespace
 
-PropSeparationAdjust::PropSeparationAdjust(AbAdjustControler& store, const QString& name, ProfilePtr profile)
+PropSeparationAdjust::PropSeparationAdjust(IfAdjustStore& store, const QString& name, ProfilePtr profile)
     : AbPropCurve(store, name, std::move(profile), L(MY_VERSION), L(HEADER))
 {
     _initNew();
 }
 
-PropSeparationAdjust::PropSeparationAdjust(AbAdjustControler& store, ProfilePtr profile, const QString& name)
+PropSeparationAdjust::PropSeparationAdjust(IfAdjustStore& store, ProfilePtr profile, const QString& name)
     : AbPropCurve(store, std::move(profile), name, L(MY_VERSION), L(HEADER))
 {
     _initExisting();
 }
 
-PropSeparationAdjust::PropSeparationAdjust(AbAdjustControler& store, const QString& name)
+PropSeparationAdjust::PropSeparationAdjust(IfAdjustStore& store, const QString& name)
     : AbPropCurve(store, name, L(MY_VERSION), L(HEADER))
 {
     _initLegacy();

@@ -12,9 +12,9 @@ public:
     static constexpr const char* MY_VERSION = "2.00";
     static constexpr qint32 INK = 4;
 
-    PropSeparationAdjust(AbAdjustControler& store, const QString& name, ProfilePtr profile);
-    PropSeparationAdjust(AbAdjustControler& store, ProfilePtr profile, const QString& name);
-    PropSeparationAdjust(AbAdjustControler& store, const QString& name);
+    PropSeparationAdjust(IfAdjustStore& store, const QString& name, ProfilePtr profile);
+    PropSeparationAdjust(IfAdjustStore& store, ProfilePtr profile, const QString& name);
+    PropSeparationAdjust(IfAdjustStore& store, const QString& name);
 
     // Binds the separation profile named by "ProfileName" (a file without it fails).
     bool _getProfileProperty(QString& message) override;

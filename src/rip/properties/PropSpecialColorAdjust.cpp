@@ -1,7 +1,7 @@
 #include "rip/properties/PropSpecialColorAdjust.h"
 
-#include "rip/adjust/AbAdjustControler.h"
-#include "rip/adjust/AdjustText.h"
+#include "rip/properties/IfAdjustStore.h"
+#include "rip/properties/AdjustText.h"
 #include "rip/db/SpecialInksetItem.h"
 #include "rip/localize/MsgLocalizer.h"
 #include "rip/properties/AbPropCurve.h"
@@ -13,14 +13,14 @@ QString L(const char* s) { return QString::fromLatin1(s); }
 qint32 codeOf(const SpecialInksetItem* inkset) { return inkset ? inkset->getCode().value_or(0) : 0; }
 } // namespace
 
-PropSpecialColorAdjust::PropSpecialColorAdjust(AbAdjustControler& store, const QString& name)
+PropSpecialColorAdjust::PropSpecialColorAdjust(IfAdjustStore& store, const QString& name)
     : i_ctlrAdj(&store), i_sAdjust(name)
 {
     i_sPropVersion = L(MY_VERSION);
     i_sHeader = L(HEADER);
 }
 
-PropSpecialColorAdjust::PropSpecialColorAdjust(AbAdjustControler& store, const QString& name,
+PropSpecialColorAdjust::PropSpecialColorAdjust(IfAdjustStore& store, const QString& name,
                                                const SpecialInksetItem* inkset, bool)
     : PropSpecialColorAdjust(store, name)
 {
@@ -30,7 +30,7 @@ PropSpecialColorAdjust::PropSpecialColorAdjust(AbAdjustControler& store, const Q
     i_sMyFullPath = _getPath(codeOf(inkset));
 }
 
-PropSpecialColorAdjust::PropSpecialColorAdjust(AbAdjustControler& store, const QString& name,
+PropSpecialColorAdjust::PropSpecialColorAdjust(IfAdjustStore& store, const QString& name,
                                                const SpecialInksetItem* inkset)
     : PropSpecialColorAdjust(store, name)
 {
@@ -47,7 +47,7 @@ std::unique_ptr<AbTextProperty> PropSpecialColorAdjust::clone() const
 
 QString PropSpecialColorAdjust::_getPath(qint32 inksetCode) const
 {
-    return AdjustText::format(AbAdjustControler::GROUP_FILE_PATTERN, i_ctlrAdj->getPropertyDir(), L(FILE_SEPARATOR),
+    return AdjustText::format(IfAdjustStore::GROUP_FILE_PATTERN, i_ctlrAdj->getPropertyDir(), L(FILE_SEPARATOR),
                               AdjustText::code(inksetCode), L(FILE_SEPARATOR), i_sAdjust, L(FILE_EXTENSION));
 }
 

@@ -5,7 +5,7 @@
 
 namespace rip {
 
-class AbAdjustControler;
+class IfAdjustStore;
 class SpecialInksetItem;
 
 // A special-colour adjustment set: one ink-limit curve per special ink of a special inkset,
@@ -37,9 +37,9 @@ public:
 
     // New set for the inkset (none allowed): ink keys and default curves, nothing read or
     // written; the flag only selects this form.
-    PropSpecialColorAdjust(AbAdjustControler& store, const QString& name, const SpecialInksetItem* inkset, bool isNew);
+    PropSpecialColorAdjust(IfAdjustStore& store, const QString& name, const SpecialInksetItem* inkset, bool isNew);
     // Existing set: its file loaded (the object is there whatever the outcome).
-    PropSpecialColorAdjust(AbAdjustControler& store, const QString& name, const SpecialInksetItem* inkset);
+    PropSpecialColorAdjust(IfAdjustStore& store, const QString& name, const SpecialInksetItem* inkset);
     ~PropSpecialColorAdjust() override;
 
     static QString getLimitCurvKey(qint32 ink);
@@ -65,7 +65,7 @@ public:
     virtual void setCurve(const QString& key, const std::optional<Curve>& curve);
     virtual void setInterpolationType(const QString& key, qint32 kind);
 
-    AbAdjustControler* getAdjustControler() const { return i_ctlrAdj; }
+    IfAdjustStore* getAdjustControler() const { return i_ctlrAdj; }
 
     std::unique_ptr<AbTextProperty> clone() const override;
 
@@ -75,13 +75,13 @@ protected:
     bool _checkLoadConcrete(QString& message) override;
 
 private:
-    PropSpecialColorAdjust(AbAdjustControler& store, const QString& name);
+    PropSpecialColorAdjust(IfAdjustStore& store, const QString& name);
     PropSpecialColorAdjust(const PropSpecialColorAdjust&) = default;
 
     void _setSpInks(const SpecialInksetItem* inkset);
     QString _getPath(qint32 inksetCode) const;
 
-    AbAdjustControler* i_ctlrAdj;
+    IfAdjustStore* i_ctlrAdj;
     int i_inMax = 255;
     int i_outMax = 65535;
     int i_inElm = 256;

@@ -4,7 +4,7 @@
 #include "cmn/logging/Logger.h"
 #include "cmn/util/MessageFormat.h"
 #include "rip/exception/SimpleExceptionHandler.h"
-#include "rip/instance/IfInstallation.h"
+#include "rip/logging/IfInstallation.h"
 #include "rip/resource/ResourceLiteral.h"
 #include "rip/localize/MsgLocalizer.h"
 #include "rip/logging/ProgramLoggers.h"

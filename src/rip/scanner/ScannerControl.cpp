@@ -10,6 +10,7 @@
 #include "cmn/util/MessageFormat.h"
 #include "cmn/util/RecordList.h"
 #include "platform/include/ZvkScnCtrl3.h"
+#include "rip/dll/NativeBindings.h"
 #include "rip/dll/NativeLibrary.h"
 #include "rip/properties/XmlEnv.h"
 #include "rip/scanner/ScannerImage.h"
@@ -107,6 +108,11 @@ platform::ZvkScnCtrl3* ScannerControl::getLibrary()
 void ScannerControl::setLibraryForTest(platform::ZvkScnCtrl3* api)
 {
     library().replace(api);
+}
+
+void ScannerControl::registerBinding()
+{
+    NativeBindings::registerBinding(QStringLiteral("ScannerControl"), &ScannerControl::initialize, &ScannerControl::cleaning);
 }
 
 void ScannerControl::initialize()

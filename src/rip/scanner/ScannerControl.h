@@ -41,6 +41,9 @@ public:
 
     static void initialize();
     static void cleaning();
+    // Registers the set-up and release of the library with the native bindings, after the
+    // bindings of a job's data (EngineBindings::registerClasses()).
+    static void registerBinding();
 
     // The library the bindings call: the loaded one, or one a test put in its place (null gives
     // the loaded one back). Not owned.

@@ -2,7 +2,6 @@
 
 #include "rip/instance/MainWindow.h"
 #include "rip/localize/LiteralLocalizer.h"
-#include "rip/main/AbMainWindow.h"
 #include "rip/properties/PropAppValue.h"
 #include "rip/spool/AbConditionAccessory.h"
 #include "rip/spool/SpoolFileFilter.h"
@@ -66,7 +65,7 @@ void AbSpoolFileSelector::setSelectedFiles(const QStringList& paths)
 
 void AbSpoolFileSelector::show()
 {
-    show(MainWindow::getWindow());
+    show(MainWindow::getWidget());
 }
 
 void AbSpoolFileSelector::show(QWidget* parent)

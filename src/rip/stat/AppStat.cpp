@@ -1,6 +1,6 @@
 #include "rip/stat/AppStat.h"
 
-#include "rip/instance/IfInstallation.h"
+#include "rip/logging/IfInstallation.h"
 
 #include <memory>
 

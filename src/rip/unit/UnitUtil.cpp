@@ -7,7 +7,7 @@
 #include "cmn/util/MessageFormat.h"
 #include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/localize/LiteralLocalizer.h"
-#include "rip/instance/IfInstallation.h"
+#include "rip/logging/IfInstallation.h"
 
 #include <QLocale>
 

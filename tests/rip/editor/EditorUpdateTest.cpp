@@ -4,6 +4,7 @@
 #include "rip/properties/AbXmlArea.h"
 #include "rip/editor/EditJobStructure.h"
 #include "rip/editor/IfEditorShell.h"
+#include "rip/main/EditorShell.h"
 #include "rip/main/table/AbJobTabler.h"
 #include "rip/main/table/EditableListTableModel.h"
 #include "rip/main/table/JobInfo.h"
@@ -203,12 +204,7 @@ protected:
     std::shared_ptr<rip::IfMsgPresenter> oldPresenter;
     ListTabler list;
     // The main window's side the editor reaches: the test's job list.
-    struct ListShell final : rip::IfEditorShell
-    {
-        explicit ListShell(ListTabler& l) : tabler(l) {}
-        rip::AbJobTabler* getTabler() const override { return &tabler; }
-        ListTabler& tabler;
-    } shell{list};
+    rip::EditorShell shell{[this]() -> rip::AbJobTabler* { return &list; }};
     std::vector<std::unique_ptr<UpdateEditor>> updateEditors;
 };
 

@@ -4,8 +4,8 @@
 
 #include "cmn/lang/Installed.h"
 #include "rip/instance/ClassUtil.h"
-#include "rip/instance/IfApplicationRun.h"
-#include "rip/instance/IfInstallation.h"
+#include "rip/exception/IfApplicationRun.h"
+#include "rip/logging/IfInstallation.h"
 #include "rip/instance/IfXmlFactory.h"
 #include "rip/logging/FoundationEnv.h"
 #include "rip/prologue/LayerServices.h"

@@ -18,6 +18,7 @@
 #include "rip/instance/IfMainWindow.h"
 #include "rip/instance/MainWindow.h"
 #include "rip/literal/JobStatLiteral.h"
+#include "rip/main/MainCommandRegistry.h"
 #include "rip/main/command/JobRunCommands.h"
 #include "rip/main/command/JobRunStarter.h"
 #include "rip/main/enabler/SelectionWalk.h"
@@ -160,6 +161,8 @@ public:
         rip::EditorControler::disposeInstance();
         rip::MainWindow::setIfMainWindow(&window);
         rip::SelectionWalk::setTablerSource([this] { return tabler.get(); });
+        // As at start-up: the information windows find the selection through the shell.
+        rip::MainCommandRegistry::registerShellClasses();
     }
 
     void TearDown() override

@@ -2,7 +2,7 @@
 
 #include "rip/localize/LiteralLocalizer.h"
 #include "rip/localize/MsgLocalizer.h"
-#include "rip/main/ShellLayout.h"
+#include "rip/ui/ShellLayout.h"
 #include "rip/properties/XmlEnv.h"
 #include "rip/ui/FileChooserFactory.h"
 

@@ -2,7 +2,7 @@
 
 #include "cmn/widgets/IfStoppableListener.h"
 #include "cmn/widgets/NumberSpinner.h"
-#include "rip/main/ShellLayout.h"
+#include "rip/ui/ShellLayout.h"
 #include "rip/ui/ComponentFactory.h"
 
 #include <QGridLayout>

@@ -11,7 +11,6 @@
 #include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/instance/Controlers.h"
 #include "rip/localize/LiteralLocalizer.h"
-#include "rip/main/AbMainWindowMenus.h"
 #include "rip/model/AbModelControler.h"
 #include "rip/properties/AbPropModel.h"
 #include "rip/properties/PropCutObject.h"
@@ -70,9 +69,9 @@ void OptionDialog::_createContents()
                     << new DispOptionPanel(this, L(PNL_DISP), i_tabProp)
                     << new HotOptionPanel(this, L(PNL_HOT), i_tabProp)
                     << new DiskOptionPanel(this, L(PNL_DISK), i_tabProp);
-        if (_isSupportedProperty(AbMainWindowMenus::F_AUTO_POWER_OFF))
+        if (_isSupportedProperty(AbPropModel::F_AUTO_POWER_OFF))
             i_pnlPage_l << new PrinterOptionPanel(this, L(PNL_PRN), i_tabProp);
-        if (_isSupportedProperty(AbMainWindowMenus::F_CUTTING)) {
+        if (_isSupportedProperty(AbPropModel::F_CUTTING)) {
             i_pnlCut = new CutOptionPanel(this, L(PNL_CUT), i_tabProp);
             i_pnlPage_l << i_pnlCut;
         }
@@ -118,7 +117,7 @@ void OptionDialog::_processOk()
         i_propEnv->copy(env);
         env->saveProperty();
     }
-    if (i_pnlCut != nullptr && _isSupportedProperty(AbMainWindowMenus::F_CUTTING)) {
+    if (i_pnlCut != nullptr && _isSupportedProperty(AbPropModel::F_CUTTING)) {
         PropCutObject& cut = PropCutObject::getInstance();
         cut.setCutColorName(i_pnlCut->getCutColorNames());
         cut.saveProperty();

@@ -1,6 +1,6 @@
 #include "rip/env/version/VersionInfoPanel.h"
 
-#include "rip/main/ShellLayout.h"
+#include "rip/ui/ShellLayout.h"
 #include "rip/properties/PropVersion.h"
 #include "rip/ui/ComponentFactory.h"
 

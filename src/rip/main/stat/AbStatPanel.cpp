@@ -2,7 +2,7 @@
 
 #include "cmn/util/MessageFormat.h"
 #include "cmn/util/GuiThread.h"
-#include "rip/main/ShellLayout.h"
+#include "rip/ui/ShellLayout.h"
 #include "rip/unit/UnitUtil.h"
 #include "rip/ui/ComponentFactory.h"
 

@@ -74,6 +74,7 @@ TEST(EngineBindingsTest, SetUpAndReleasedInTheOrderOfTheNativeBindings)
     rip::ScannerControl::setLibraryForTest(&scanner);
     rip::NativeBindings::clear();
     rip::EngineBindings::registerClasses();
+    rip::ScannerControl::registerBinding();
     c_calls.clear();
     rip::NativeBindings::dllInit(false, false);
     rip::NativeBindings::dllFinalize(false, false);

@@ -1,4 +1,4 @@
-#include "rip/model/DocumentDevices.h"
+#include "rip/adjust/DocumentDevices.h"
 
 #include "rip/adjust/AdjustControlers.h"
 #include "rip/db/AbDeviceProfileControler.h"

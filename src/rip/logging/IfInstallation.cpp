@@ -1,4 +1,4 @@
-#include "rip/instance/IfInstallation.h"
+#include "rip/logging/IfInstallation.h"
 
 #include "cmn/lang/Installed.h"
 

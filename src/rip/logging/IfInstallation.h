@@ -1,7 +1,6 @@
 #pragma once
 
 #include "rip/logging/LogSettings.h"
-#include "rip/notification/SoundIssue.h"
 
 #include <QString>
 
@@ -11,11 +10,11 @@
 namespace rip {
 
 // What the base reaches of the installation's settings and files, which the stores hold: the
-// environment document, the text property files (versions, logs, sounds, debug settings) and
-// the file operations. The stores' answers are installed at start-up as
-// cmn::Installed<IfInstallation> (LayerServices::install()). Until then, and in a run that
+// environment document, the text property files (versions, logs, debug settings) and the file
+// operations; the sound settings are the messages' own (IfSoundSettings). The stores' answers
+// are installed at start-up as cmn::Installed<IfInstallation> (LayerServices::install()). Until then, and in a run that
 // installs none, the base answers as before the environment document exists: no folders, unit
-// or log settings from it, no product, no sounds, files looked up directly, one printer.
+// or log settings from it, no product, files looked up directly, one printer.
 class IfInstallation
 {
 public:
@@ -38,10 +37,6 @@ public:
     // the environment document is not loaded) and product.
     virtual QString getProductName() = 0;
     virtual QString getProduct() = 0;
-    // The sound settings: whether sounds are on, and the file of a kind (empty: none). Either
-    // may throw when the settings cannot be read.
-    virtual bool isSoundNotify() = 0;
-    virtual QString getSoundFile(SoundIssue::Kind kind) = 0;
     // Whether a file exists, looked up by the file operations; false when the lookup failed
     // (and was reported).
     virtual bool isExist(const QString& path, bool& exists) = 0;

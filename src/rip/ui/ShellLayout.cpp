@@ -1,4 +1,4 @@
-#include "rip/main/ShellLayout.h"
+#include "rip/ui/ShellLayout.h"
 
 #include <QEvent>
 #include <QFrame>

@@ -6,7 +6,7 @@
 #include "rip/db/AbDeviceProfileControler.h"
 #include "rip/instance/ClassUtil.h"
 #include "rip/literal/LiteralText.h"
-#include "rip/model/DocumentDevices.h"
+#include "rip/adjust/DocumentDevices.h"
 #include "rip/properties/XmlDeviceRecords.h"
 #include "rip/properties/XmlDevices.h"
 #include "rip/properties/print/PrintTestSupport.h"
