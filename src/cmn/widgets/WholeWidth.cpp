@@ -6,17 +6,28 @@
 
 namespace cmn {
 
-WholeWidth::WholeWidth(QScrollArea* pane)
+WholeWidth::WholeWidth(QScrollArea* pane, bool height)
     : QObject(pane)
     , i_pane(pane)
+    , i_bHeight(height)
 {
 }
 
 void WholeWidth::keep(QScrollArea* pane)
 {
+    _keep(pane, false);
+}
+
+void WholeWidth::keepWhole(QScrollArea* pane)
+{
+    _keep(pane, true);
+}
+
+void WholeWidth::_keep(QScrollArea* pane, bool height)
+{
     if (pane == nullptr || pane->widget() == nullptr)
         return;
-    auto* keeper = new WholeWidth(pane);
+    auto* keeper = new WholeWidth(pane, height);
     pane->installEventFilter(keeper);
     pane->widget()->installEventFilter(keeper);
     keeper->_fit();
@@ -43,11 +54,15 @@ void WholeWidth::_fit()
     const QWidget* column = i_pane->widget();
     if (column == nullptr)
         return;
-    int width = column->minimumSizeHint().expandedTo(column->minimumSize()).width() + 2 * i_pane->frameWidth();
-    if (i_pane->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+    const QSize least = column->minimumSizeHint().expandedTo(column->minimumSize());
+    int width = least.width() + 2 * i_pane->frameWidth();
+    if (!i_bHeight && i_pane->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
         width += i_pane->verticalScrollBar()->sizeHint().width();
     if (i_pane->minimumWidth() != width)
         i_pane->setMinimumWidth(width);
+    const int height = least.height() + 2 * i_pane->frameWidth();
+    if (i_bHeight && i_pane->minimumHeight() != height)
+        i_pane->setMinimumHeight(height);
 }
 
 } // namespace cmn

@@ -62,6 +62,10 @@ using tovratest::L;
 class WindowLayoutTest : public roadtest::WorkstationRoadTest
 {
 public:
+    // The columns longer than their window can show at its default size, which scroll: the
+    // layout tab's edit column and the tiling tab's setup column.
+    inline static const QStringList SCROLLING_PANES{QStringLiteral("sp____edt"), QStringLiteral("sp____set")};
+
     void SetUp() override
     {
         WorkstationRoadTest::SetUp();
@@ -155,7 +159,7 @@ public:
     // The faults of the window as it shows now, each noted once with where it was seen.
     void audit(QWidget* window, const QString& where)
     {
-        for (const QString& fault : testsupport::layoutFaults(window))
+        for (const QString& fault : testsupport::layoutFaults(window, SCROLLING_PANES))
             if (!i_faults.contains(fault))
                 i_faults.insert(fault, where);
     }
@@ -740,7 +744,9 @@ TEST_F(WindowLayoutTest, TheSpecialColourAndVersion2CurvePagesShowWhole)
 }
 
 // A PDF with the spot colours CutContour (a cut colour, named so on the option dialog's cut
-// page) and Gold: the cut tab lists CutContour; its pages show whole.
+// page) and Gold: the cut tab lists CutContour; its pages show whole, the cut-line box does not
+// widen the left pane when a line is selected, and a cut set registered under a shop's name
+// shows that whole name.
 TEST_F(WindowLayoutTest, TheCutTabShowsTheCutLinesOfASpotColourWhole)
 {
     onOptionPage(rip::OptionDialog::PNL_CUT, [](QWidget* page) {
@@ -761,9 +767,24 @@ TEST_F(WindowLayoutTest, TheCutTabShowsTheCutLinesOfASpotColourWhole)
     auto* lines = at(cut, QStringLiteral("pl___p700"))->findChild<QTableView*>();
     ASSERT_NE(lines, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([lines] { return lines->model()->rowCount() > 0; }, 20000));
+    auto* preview = at<QSplitter>(cut, QStringLiteral("pl___p700/pp______p"));
+    ASSERT_NE(preview, nullptr);
+    const int left = preview->sizes().value(0);
     QTest::mouseClick(lines->viewport(), Qt::LeftButton, {}, lines->visualRect(lines->model()->index(0, 0)).center());
     settle(editor);
+    EXPECT_EQ(preview->sizes().value(0), left) << "the left pane kept its width";
     look(editor, QStringLiteral("cut-tab-lines.png"));
+
+    // A new cut set typed into the box and registered.
+    auto* sets = at<QComboBox>(cut, QStringLiteral("pl___p700/mx750____"));
+    ASSERT_NE(sets, nullptr);
+    QTest::mouseClick(sets->lineEdit(), Qt::LeftButton);
+    sets->lineEdit()->selectAll();
+    QTest::keyClicks(sets->lineEdit(), QStringLiteral("OP5cut"));
+    click(editor, at<QAbstractButton>(cut, QStringLiteral("pl___p700/bt510o006")));
+    EXPECT_EQ(sets->currentText(), QStringLiteral("OP5cut"));
+    sets->lineEdit()->setCursorPosition(sets->lineEdit()->text().size());
+    audit(editor, QStringLiteral("cut set OP5cut"));
     front(editor, at(cut, QStringLiteral("pl___p701")));
     look(editor, QStringLiteral("cut-tab-setup.png"));
     EXPECT_TRUE(i_faults.isEmpty()) << faults().toStdString();
