@@ -11,6 +11,7 @@
 #include "tovra/road/WorkstationFixture.h"
 
 #include "cmn/widgets/NumberSpinner.h"
+#include "cmn/widgets/WheelOnFocus.h"
 #include "rip/condition/AbConditionWindow.h"
 #include "rip/condition/AbEditableConditionControler.h"
 #include "rip/condition/ConditionListPanel.h"
@@ -812,7 +813,10 @@ TEST_F(WindowLayoutTest, TheColourTabOfAJobOfTwoPagesShowsItsPagesWhole)
 }
 
 // The wheel over the layout tab's edit column: over a spinner and a combo box without the focus
-// it scrolls the column and changes nothing; with the focus it changes the value.
+// it scrolls the column and changes nothing. Then the operator clicks into Copies and scrolls
+// the column with the wheel from above it: the field comes under the pointer and the column
+// scrolls on, the copies stay as they were; once the wheel has rested, the wheel over the
+// focused field steps it.
 TEST_F(WindowLayoutTest, TheWheelScrollsTheEditColumnOverValuesWithoutTheFocus)
 {
     rip::AbJobEditor* editor = openEditor({writeInputs().first()});
@@ -822,8 +826,10 @@ TEST_F(WindowLayoutTest, TheWheelScrollsTheEditColumnOverValuesWithoutTheFocus)
     ASSERT_NE(column, nullptr);
     auto* move = dynamic_cast<cmn::NumberSpinner*>(at<QAbstractSpinBox>(layoutTab, QStringLiteral("pl___e040/sn______s")));
     auto* rotation = layoutTab->findChild<QWidget*>(QStringLiteral("pl___e020"))->findChild<QComboBox*>();
+    auto* copies = dynamic_cast<cmn::NumberSpinner*>(at<QAbstractSpinBox>(layoutTab, QStringLiteral("pl___e050/sn____cnt")));
     ASSERT_NE(move, nullptr);
     ASSERT_NE(rotation, nullptr);
+    ASSERT_NE(copies, nullptr);
     at(editor, QStringLiteral("bt302o001"))->setFocus();
     QScrollBar* bar = column->verticalScrollBar();
     for (QWidget* value : std::initializer_list<QWidget*>{move, rotation}) {
@@ -837,16 +843,42 @@ TEST_F(WindowLayoutTest, TheWheelScrollsTheEditColumnOverValuesWithoutTheFocus)
         EXPECT_EQ(move->getTextField()->text(), before);
         EXPECT_EQ(rotation->currentIndex(), index);
     }
+
     bar->setValue(0);
     QCoreApplication::processEvents();
     editor->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
-    QTest::mouseClick(move->getTextField(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([move] { return move->hasFocus(); }, 5000));
-    const double at0 = move->getNumber().toDouble();
-    testsupport::turnWheel(move, 2);
-    EXPECT_GT(move->getNumber().toDouble(), at0);
-    EXPECT_EQ(bar->value(), 0);
+    ASSERT_TRUE(copies->isEnabled());
+    QTest::mouseClick(copies->getTextField(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([copies] { return copies->hasFocus(); }, 5000));
+    const QString count = copies->getTextField()->text();
+    // The pointer where the field comes after three notches down.
+    QWidget* view = column->viewport();
+    const int notch = bar->singleStep() * QApplication::wheelScrollLines();
+    const QPoint field = copies->mapTo(view, QPoint(copies->width() / 2, copies->height() / 2));
+    const QPoint pointer(field.x(), field.y() - 3 * notch);
+    ASSERT_GE(pointer.y(), 0) << "the field lies low enough in the column";
+    const auto under = [&] {
+        QWidget* at = view->childAt(pointer);
+        return at != nullptr && (at == copies || copies->isAncestorOf(at));
+    };
+    int over = 0;
+    for (int i = 0; i < 6; ++i) {
+        over += under() ? 1 : 0;
+        const int before = bar->value();
+        testsupport::turnWheel(view, -1, pointer);
+        EXPECT_GT(bar->value(), before) << "notch " << i << " scrolls the column";
+        EXPECT_EQ(copies->getTextField()->text(), count) << "notch " << i;
+    }
+    EXPECT_GT(over, 0) << "the field came under the pointer";
+
+    QTest::qWait(cmn::WheelOnFocus::REST_MSEC + 100);
+    column->ensureWidgetVisible(copies);
+    QCoreApplication::processEvents();
+    const int top = bar->value();
+    testsupport::turnWheel(copies, 1);
+    EXPECT_NE(copies->getTextField()->text(), count) << "the wheel stepped the copies";
+    EXPECT_EQ(bar->value(), top);
     EXPECT_TRUE(cancel(editor));
 }
 
