@@ -54,6 +54,15 @@ QSize leastOf(const QWidget* window)
     return window->minimumSize().expandedTo(window->layout() != nullptr ? window->minimumSizeHint() : QSize(0, 0));
 }
 
+// The placer a window was given, if any.
+ScreenPlace* placeOf(const QWidget* window)
+{
+    for (QObject* child : window->children())
+        if (auto* place = dynamic_cast<ScreenPlace*>(child))
+            return place;
+    return nullptr;
+}
+
 } // namespace
 
 ScreenPlace::ScreenPlace(QWidget* window, Body body) : QObject(window), i_wndTarget(window), i_fnBody(std::move(body))
@@ -63,7 +72,7 @@ ScreenPlace::ScreenPlace(QWidget* window, Body body) : QObject(window), i_wndTar
 
 void ScreenPlace::keep(QWidget* window, Body body)
 {
-    if (window == nullptr || window->findChild<ScreenPlace*>(QString(), Qt::FindDirectChildrenOnly) != nullptr)
+    if (window == nullptr || placeOf(window) != nullptr)
         return;
     new ScreenPlace(window, std::move(body));
 }
@@ -144,7 +153,7 @@ void ScreenPlace::fit(QWidget* window)
     const QSize least = leastOf(window);
     if (least.width() > room.width() || least.height() > room.height()) {
         // Contents larger than the screen: the body scrolls, the rest stays in view.
-        ScreenPlace* place = window->findChild<ScreenPlace*>(QString(), Qt::FindDirectChildrenOnly);
+        ScreenPlace* place = placeOf(window);
         if (place != nullptr && place->_scrollBody()) {
             auto* scroll = static_cast<BodyScroll*>(place->i_scrBody.data());
             const QSize others = window->size() - scroll->size();
