@@ -11,6 +11,16 @@ src="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:-$src/build}" && pwd)"
 out="$src/docs/screens"
 mkdir -p "$out"
+# The installation of each test shows under the path of an operator's installation, not under a
+# temporary folder: the tests make that path a link to their own folder while they run.
+if [[ -z "${TOVRA_TEST_PICTURE_ROOT:-}" ]]; then
+  if [[ -w /opt ]]; then TOVRA_TEST_PICTURE_ROOT=/opt/Zorvik; else TOVRA_TEST_PICTURE_ROOT="$HOME/Zorvik"; fi
+fi
+if [[ -e "$TOVRA_TEST_PICTURE_ROOT" && ! -L "$TOVRA_TEST_PICTURE_ROOT" ]]; then
+  echo "$TOVRA_TEST_PICTURE_ROOT is there already: name another path in TOVRA_TEST_PICTURE_ROOT" >&2
+  exit 1
+fi
+export TOVRA_TEST_PICTURE_ROOT
 
 # Each test in a process of its own, as ctest runs them.
 tests="$("$build/bin/tovra_road_tests" --gtest_list_tests --gtest_filter='WindowLayoutTest.*:Models/*LayoutTest.*' 2>/dev/null |

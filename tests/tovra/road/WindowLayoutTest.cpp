@@ -376,13 +376,20 @@ TEST_F(WindowLayoutTest, TheRollEditorShowsEveryPageWholeAtItsDefaultSize)
     rip::AbJobEditor* editor = openEditor();
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->size(), QSize(900, 750));
+    // The three jobs laid out side by side, as the operator has them with the placement's
+    // rearrange button; the column back at its top.
+    QWidget* layoutTab = at(editor, QStringLiteral("pl___t200"));
+    ASSERT_NE(layoutTab, nullptr);
+    QAbstractButton* rearrange = at<QAbstractButton>(layoutTab, QStringLiteral("pl___e210/bt404o009"));
+    ASSERT_NE(rearrange, nullptr);
+    scrollTo(rearrange);
+    click(editor, rearrange);
+    scrollTo(at(layoutTab, QStringLiteral("pl____bas")));
     look(editor, QStringLiteral("job-editor.png"));
     visitTabs(editor, editor, QStringLiteral("editor"), [&](const QString& page) { audit(editor, page); });
 
-    // The layout tab: two of the three jobs selected, then the first alone, scaled, and its
-    // groups one by one.
-    QWidget* layoutTab = at(editor, QStringLiteral("pl___t200"));
-    ASSERT_NE(layoutTab, nullptr);
+    // The layout tab: two of the three jobs selected, the photo alone, then the poster alone,
+    // scaled, and its groups one by one.
     front(editor, layoutTab);
     // The dividers where a first start puts them: the job list and the edit column 500 pixels
     // wide, the job list 100 of them.
@@ -401,8 +408,11 @@ TEST_F(WindowLayoutTest, TheRollEditorShowsEveryPageWholeAtItsDefaultSize)
     if (selected() != 2)
         pick(0, Qt::ControlModifier);
     EXPECT_EQ(selected(), 2);
+    audit(editor, QStringLiteral("layout tab, two jobs selected"));
+    pick(1, Qt::NoModifier);
+    EXPECT_EQ(selected(), 1);
     look(editor, QStringLiteral("layout-tab.png"));
-    pick(1, Qt::ControlModifier);
+    pick(0, Qt::NoModifier);
     EXPECT_EQ(selected(), 1);
     click(editor, at<QAbstractButton>(layoutTab, QStringLiteral("pl___u110/cb___v008")));
     look(editor, QStringLiteral("layout-basic.png"));
