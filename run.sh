@@ -14,17 +14,18 @@ export TOVRA_PLATFORM_DIR="$demo/platform"
 export TOVRA_REGISTRY_FILE="$TOVRA_PLATFORM_DIR/registry.json"
 usb_name="${TOVRA_DEMO_USB_NAME:-DEMO-RT1620C}"
 
-# The simulated printer: a roll-fed model with a cutter on a USB 2.0 port.
+# The simulated printer: a roll-fed model with a cutter on a USB 2.0 port, its model, ink set and
+# inks as the demo installation registered them.
+mapfile -t roll_options < <(build/bin/tovra-demo --simulator roll)
+mapfile -t flat_options < <(build/bin/tovra-demo --simulator flat)
 ready="$(mktemp)"
-build/bin/tovra-prnsim --store "$demo/printer" --port usb2 --usb-name "$usb_name" --model 0133 --sub 02 \
-  --model-name RT-1620C --cutter --heaters 3 --name demo >"$ready" &
+build/bin/tovra-prnsim --store "$demo/printer" "${roll_options[@]}" --usb-name "$usb_name" --name demo >"$ready" &
 sim=$!
 # The simulated flatbed printer, on an IEEE 1394 port.
 fw_id="${TOVRA_DEMO_1394_ID:-DEMO-FB1860}"
 fw_ready="$(mktemp)"
 mkdir -p "$demo/printer-flat"
-build/bin/tovra-prnsim --store "$demo/printer-flat" --port 1394 --device-id "$fw_id" --model 0302 --sub 01 \
-  --model-name FB-1860 --name demo-flat >"$fw_ready" &
+build/bin/tovra-prnsim --store "$demo/printer-flat" "${flat_options[@]}" --device-id "$fw_id" --name demo-flat >"$fw_ready" &
 fw_sim=$!
 trap 'kill "$sim" "$fw_sim" 2>/dev/null || true; wait "$sim" "$fw_sim" 2>/dev/null || true; rm -f "$ready" "$fw_ready"' EXIT
 for _ in $(seq 100); do

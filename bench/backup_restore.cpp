@@ -9,7 +9,7 @@
 #include "cmn/lang/LONG.h"
 #include "rip/exception/IgnoreExceptionHandler.h"
 #include "rip/io/ZipUtil.h"
-#include "rip/prologue/LayerServices.h"
+#include "rip/prologue/ProgramServices.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -127,8 +127,8 @@ void print(const char* name, const Times& t)
 
 int main(int argc, char** argv)
 {
-    // What the lower layers reach of the higher ones, as the program installs it.
-    rip::LayerServices::install();
+    // The services the program installs at start-up, as it installs them.
+    rip::ProgramServices::install();
     QCoreApplication app(argc, argv);
     const qint64 large = argc > 1 ? QByteArray(argv[1]).toLongLong() : 500;
     const int small = argc > 2 ? QByteArray(argv[2]).toInt() : 2000;

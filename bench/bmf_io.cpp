@@ -7,7 +7,7 @@
 #include "rip/bmf/BmfIo.h"
 #include "rip/dir/JobDir.h"
 #include "rip/properties/XmlSpool.h"
-#include "rip/prologue/LayerServices.h"
+#include "rip/prologue/ProgramServices.h"
 
 #include <benchmark/benchmark.h>
 
@@ -113,8 +113,8 @@ BENCHMARK(BM_ReadPageAndSurveyColours)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    // What the lower layers reach of the higher ones, as the program installs it.
-    rip::LayerServices::install();
+    // The services the program installs at start-up, as it installs them.
+    rip::ProgramServices::install();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -1,6 +1,7 @@
 // The RIP engine program on an A2 page: against the same interpreter command run alone (the
 // overhead of the engine: the pipe, the pixel pipeline and the banded output), with a
-// colour-replacement set against without it,
+// colour-replacement set against without it, turned by a quarter against unturned and against
+// the interpreter rendering the page turned,
 // the time per page at 360, 720 and 1440 dpi with one and with all rendering threads, and the
 // engine's peak memory on a page of the widest media. The same through the whole binding path:
 // the RIP binding reads a layout's real documents and its page location, its library writes the
@@ -39,7 +40,7 @@
 #include "rip/properties/XmlPrint.h"
 #include "rip/properties/XmlRip.h"
 #include "rip/properties/XmlSpool.h"
-#include "rip/prologue/LayerServices.h"
+#include "rip/prologue/ProgramServices.h"
 
 #include <benchmark/benchmark.h>
 
@@ -292,6 +293,54 @@ void BM_ReplaceAgainstPlain(benchmark::State& state)
     const PairResult p = runPairs(state, [&] { return runEngine(job, 720, 720, 0, sizes, nullptr, replacing); },
                                   [&] { return runEngine(job, 720, 720, 0, sizes, nullptr, matching); });
     reportPairs(state, p, "replacing", "plain", label);
+}
+
+// The interpreter's command turned by a quarter as the engine's Rotate=90 turns the page (its
+// top to its left side): the device's width and height and resolutions swapped, and the page
+// drawn turned, so that the interpreter renders the turned page itself.
+QStringList turnedArgs(QStringList args, double pageHeightPt)
+{
+    for (QString& a : args) {
+        if (a.startsWith(QLatin1String("-g"))) {
+            const QStringList wh = a.mid(2).split(QLatin1Char('x'));
+            a = QStringLiteral("-g%1x%2").arg(wh.value(1), wh.value(0));
+        } else if (a.startsWith(QLatin1String("-r"))) {
+            const QStringList xy = a.mid(2).split(QLatin1Char('x'));
+            a = QStringLiteral("-r%1x%2").arg(xy.value(1), xy.value(0));
+        }
+    }
+    const qsizetype input = args.lastIndexOf(QStringLiteral("-f"));
+    args.insert(input, QStringLiteral("-c"));
+    args.insert(input + 1, QStringLiteral("<< /Install { %1 0 translate 90 rotate } >> setpagedevice").arg(pageHeightPt));
+    return args;
+}
+
+// The A2 page turned by a quarter (Rotate=90), as an operator turns a job to fit it on the roll:
+// against the same page unturned (0), and against the interpreter rendering the page turned
+// into a file (1).
+void BM_TurnedRip(benchmark::State& state)
+{
+    Job job;
+    const QStringList sizes = {QStringLiteral("1191x1684")};
+    const Keys turned = {{QStringLiteral("Rotate"), QStringLiteral("90")}};
+    QStringList args;
+    if (runEngine(job, 720, 720, 0, sizes, &args, turned) < 0 || args.isEmpty()) {
+        state.SkipWithError("the engine failed");
+        return;
+    }
+    const auto turnedRip = [&] { return runEngine(job, 720, 720, 0, sizes, nullptr, turned); };
+    if (state.range(0) == 0) {
+        const QString label = QStringLiteral("RIP of the A2 page at 720 dpi turned 90 against unturned");
+        state.SetLabel(label.toStdString());
+        const PairResult p = runPairs(state, turnedRip, [&] { return runEngine(job, 720, 720, 0, sizes, nullptr); });
+        reportPairs(state, p, "turned", "unturned", label);
+        return;
+    }
+    const QStringList gsTurned = turnedArgs(args, 1684);
+    const QString label = QStringLiteral("RIP of the A2 page at 720 dpi turned 90 against gs rendering it turned");
+    state.SetLabel(label.toStdString());
+    compareWithAlone(state, "turned", label, [&] { return runAlone(job.work, gsTurned); },
+                     [&] { return runAlone(job.work, gsTurned, true); }, turnedRip);
 }
 
 void BM_EnginePerPage(benchmark::State& state)
@@ -642,6 +691,7 @@ void BM_BindingPerPage(benchmark::State& state)
 BENCHMARK(BM_WidePageMemory)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_EngineAgainstGsAlone)->Arg(0)->Arg(1)->Iterations(11)->Unit(benchmark::kSecond);
 BENCHMARK(BM_ReplaceAgainstPlain)->Iterations(9)->Unit(benchmark::kSecond);
+BENCHMARK(BM_TurnedRip)->Arg(0)->Arg(1)->Iterations(11)->Unit(benchmark::kSecond);
 BENCHMARK(BM_EnginePerPage)
     ->Args({360, 1})->Args({360, 0})
     ->Args({720, 1})->Args({720, 0})
@@ -658,8 +708,8 @@ BENCHMARK(BM_BindingPerPage)
 
 int main(int argc, char** argv)
 {
-    // What the lower layers reach of the higher ones, as the program installs it.
-    rip::LayerServices::install();
+    // The services the program installs at start-up, as it installs them.
+    rip::ProgramServices::install();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

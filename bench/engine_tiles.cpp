@@ -2,9 +2,10 @@
 // 2 x 2 into tiles with an overlap of 10 mm on every side where two tiles meet, ripped as Job >
 // RIP rips it (the tile RIP of each tile in turn through the RIP binding, its real documents and
 // its tile location), against the colour RIP of the page untiled through the same binding.
-// Time and bytes written to the disk (the process's write_bytes, its children's included)
-// are measured per run; the tiled RIP's goal is at most 1.2 times the time and 1.1 times the
-// bytes of the plain one. Writes about 1.7 GB a pair at 720 dpi into the temporary folder.
+// Time and the bytes of the raster files written are measured per run (the files' sizes, so
+// that the figure is the same on a disk and on tmpfs, where the kernel counts no written
+// bytes); the tiled RIP's goal is at most 1.2 times the time and 1.1 times the bytes of the
+// plain one. Writes about 1.7 GB a pair at 720 dpi into the temporary folder.
 
 #include "Pairs.h"
 #include "RipInstallation.h"
@@ -12,11 +13,13 @@
 #include "rip/properties/CutInfo.h"
 #include "rip/properties/LocationPages.h"
 #include "rip/properties/LocationTiles.h"
-#include "rip/prologue/LayerServices.h"
+#include "rip/prologue/ProgramServices.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QStringList>
 
 #include <algorithm>
 #include <cstdio>
@@ -44,17 +47,13 @@ QByteArray posterPage()
            "showpage\n%%EOF\n";
 }
 
-// Bytes this process and its ended children have written to the disk so far.
-qint64 writtenBytes()
+// Bytes of the files that are there.
+qint64 fileBytes(const QStringList& files)
 {
-    QFile io(QStringLiteral("/proc/self/io"));
-    if (!io.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : io.readAll().split('\n')) {
-        if (line.startsWith("write_bytes:"))
-            return line.mid(12).trimmed().toLongLong();
-    }
-    return 0;
+    qint64 n = 0;
+    for (const QString& f : files)
+        n += QFileInfo(f).size();
+    return n;
 }
 
 // The A2 job, tiled or not.
@@ -110,10 +109,11 @@ public:
         rip::LayoutDir& layout = i_inst.layout();
         auto pages = layout.createLocationPages();
         rip::CutInfo cut(i_inst.job(), pages, 0);
-        const Run run = timed([&] {
+        Run run = timed([&] {
             return i_inst.binding()->colorRip(i_inst.env(), i_inst.spool(), *i_inst.job()->getRipInfo(), *layout.getLayoutParam(),
                                               *layout.getPrintParam(), i_inst.edit(), *pages, cut) == 0;
         });
+        run.bytes = fileBytes({pages->queryPageBinaryFilePath(1)});
         QFile::remove(pages->queryPageBinaryFilePath(1));
         return run;
     }
@@ -126,7 +126,7 @@ public:
         auto tiles = layout.createLocationTiles();
         rip::CutInfo cut(i_inst.job(), tiles, 0);
         const QList<QPoint> list = *i_inst.edit().getTilePrintTile();
-        const Run run = timed([&] {
+        Run run = timed([&] {
             for (const QPoint& t : list) {
                 if (i_inst.binding()->tileRip(i_inst.env(), i_inst.spool(), *i_inst.job()->getTileInfo(t.x(), t.y()),
                                               *layout.getLayoutParam(), *layout.getPrintParam(), i_inst.edit(), *tiles, cut, t.x(),
@@ -135,20 +135,22 @@ public:
             }
             return true;
         });
+        QStringList files;
         for (const QPoint& t : list)
-            QFile::remove(tiles->queryTileBinaryFilePath(t.x(), t.y()));
+            files.append(tiles->queryTileBinaryFilePath(t.x(), t.y()));
+        run.bytes = fileBytes(files);
+        for (const QString& f : files)
+            QFile::remove(f);
         return run;
     }
 
 private:
     static Run timed(const std::function<bool()>& work)
     {
-        const qint64 before = writtenBytes();
         QElapsedTimer t;
         t.start();
         Run run;
         run.seconds = work() ? t.elapsed() / 1000.0 : -1;
-        run.bytes = writtenBytes() - before;
         return run;
     }
 
@@ -204,8 +206,8 @@ BENCHMARK(BM_TiledAgainstPlainRip)->Args({720, 0})->Args({720, 90})->Iterations(
 
 int main(int argc, char** argv)
 {
-    // What the lower layers reach of the higher ones, as the program installs it.
-    rip::LayerServices::install();
+    // The services the program installs at start-up, as it installs them.
+    rip::ProgramServices::install();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

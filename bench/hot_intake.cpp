@@ -41,7 +41,7 @@
 #include "rip/properties/PropCondition.h"
 #include "rip/properties/XmlPrint.h"
 #include "rip/properties/XmlSpool.h"
-#include "rip/prologue/LayerServices.h"
+#include "rip/prologue/ProgramServices.h"
 
 #include <benchmark/benchmark.h>
 
@@ -385,8 +385,8 @@ BENCHMARK(BM_HotIntakeVsCp)->Args({100, 4 << 10})->UseManualTime()->Iterations(3
 
 int main(int argc, char** argv)
 {
-    // What the lower layers reach of the higher ones, as the program installs it.
-    rip::LayerServices::install();
+    // The services the program installs at start-up, as it installs them.
+    rip::ProgramServices::install();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

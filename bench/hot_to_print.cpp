@@ -15,7 +15,7 @@
 #include "rip/job/AbNativeRequest.h"
 #include "rip/job/JobControler.h"
 #include "rip/job/KivJobChanneler.h"
-#include "rip/prologue/LayerServices.h"
+#include "rip/prologue/ProgramServices.h"
 
 #include <benchmark/benchmark.h>
 
@@ -188,8 +188,8 @@ BENCHMARK(BM_HotFileToPrinted)
 
 int main(int argc, char** argv)
 {
-    // What the lower layers reach of the higher ones, as the program installs it.
-    rip::LayerServices::install();
+    // The services the program installs at start-up, as it installs them.
+    rip::ProgramServices::install();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

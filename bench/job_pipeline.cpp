@@ -11,7 +11,7 @@
 #include "rip/job/AbNativeRequest.h"
 #include "rip/job/JobControler.h"
 #include "rip/job/KivJobChanneler.h"
-#include "rip/prologue/LayerServices.h"
+#include "rip/prologue/ProgramServices.h"
 
 #include <benchmark/benchmark.h>
 
@@ -119,8 +119,8 @@ BENCHMARK(BM_PrintOnly)
 
 int main(int argc, char** argv)
 {
-    // What the lower layers reach of the higher ones, as the program installs it.
-    rip::LayerServices::install();
+    // The services the program installs at start-up, as it installs them.
+    rip::ProgramServices::install();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

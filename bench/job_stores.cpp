@@ -29,7 +29,7 @@
 #include "rip/properties/XmlVxl.h"
 
 #include "cmn/time/TimeCalc.h"
-#include "rip/prologue/LayerServices.h"
+#include "rip/prologue/ProgramServices.h"
 
 #include <benchmark/benchmark.h>
 
@@ -265,8 +265,8 @@ BENCHMARK(BM_ListAllMethods)->Arg(10000)->Iterations(3)->Unit(benchmark::kMillis
 
 int main(int argc, char** argv)
 {
-    // What the lower layers reach of the higher ones, as the program installs it.
-    rip::LayerServices::install();
+    // The services the program installs at start-up, as it installs them.
+    rip::ProgramServices::install();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

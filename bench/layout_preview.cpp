@@ -24,7 +24,7 @@
 #include "rip/properties/XmlSpool.h"
 #include "rip/viewer/ScaleViewerSpnPanel.h"
 #include "rip/viewer/StrategicViewer.h"
-#include "rip/prologue/LayerServices.h"
+#include "rip/prologue/ProgramServices.h"
 
 #include <QScrollBar>
 
@@ -391,8 +391,8 @@ BENCHMARK(BM_ZoomedAgainstBareDrawImage)->Unit(benchmark::kMillisecond)->UseReal
 
 int main(int argc, char** argv)
 {
-    // What the lower layers reach of the higher ones, as the program installs it.
-    rip::LayerServices::install();
+    // The services the program installs at start-up, as it installs them.
+    rip::ProgramServices::install();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -21,7 +21,7 @@
 #include "rip/stat/AppStat.h"
 #include "tovra/TovraClasses.h"
 #include "tovra/model/ModelControler.h"
-#include "rip/prologue/LayerServices.h"
+#include "rip/prologue/ProgramServices.h"
 
 #include <benchmark/benchmark.h>
 
@@ -290,8 +290,8 @@ BENCHMARK(BM_ChangeCheckWithEventFanOut)->Arg(0)->Arg(8)->Arg(64)->Unit(benchmar
 
 int main(int argc, char** argv)
 {
-    // What the lower layers reach of the higher ones, as the program installs it.
-    rip::LayerServices::install();
+    // The services the program installs at start-up, as it installs them.
+    rip::ProgramServices::install();
     QCoreApplication app(argc, argv);
     Installation installation;
     if (!installation.make()) {

@@ -16,7 +16,7 @@
 #include "rip/properties/PropPortPsvr.h"
 
 #include "Pairs.h"
-#include "rip/prologue/LayerServices.h"
+#include "rip/prologue/ProgramServices.h"
 
 #include <benchmark/benchmark.h>
 
@@ -231,8 +231,8 @@ BENCHMARK(BM_LoopbackTcpAgainstRawSocket)->Iterations(6)->Unit(benchmark::kSecon
 
 int main(int argc, char** argv)
 {
-    // What the lower layers reach of the higher ones, as the program installs it.
-    rip::LayerServices::install();
+    // The services the program installs at start-up, as it installs them.
+    rip::ProgramServices::install();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

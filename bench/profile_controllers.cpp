@@ -5,6 +5,7 @@
 #include "rip/db/ClProfileControlers.h"
 #include "rip/dll/ProfileDbAccess.h"
 #include "rip/instance/Controlers.h"
+#include "rip/literal/PrinterModels.h"
 #include "rip/logging/FoundationEnv.h"
 #include "rip/model/AbModelControler.h"
 #include "rip/model/PrinterEnv.h"
@@ -12,7 +13,7 @@
 #include "rip/properties/AccessXml.h"
 #include "rip/properties/XmlClassRegistry.h"
 #include "rip/properties/XmlEnv.h"
-#include "rip/prologue/LayerServices.h"
+#include "rip/prologue/ProgramServices.h"
 
 #include <benchmark/benchmark.h>
 
@@ -27,11 +28,6 @@
 
 namespace {
 
-const char* const MODELS[] = {"010201", "010301", "010302", "010401", "010501", "010502", "012201", "013301",
-                              "013302", "013303", "020201", "020202", "020203", "020301", "020501", "050101",
-                              "050201", "070101", "030201", "030202", "030203", "030204", "040201", "040202",
-                              "040203", "060101", "060102", "060103", "060104", "060105", "060106", "060201"};
-
 class BenchModelSet final : public rip::AbPropModel {
 public:
     BenchModelSet(const QString& code, const QString& sub) : AbPropModel(rip::ModelItem(code, sub, code + sub)) {}
@@ -42,8 +38,8 @@ public:
     BenchModels()
     {
         int printerNo = 0;
-        for (const char* m : MODELS) {
-            const QString model = QString::fromLatin1(m);
+        for (const rip::PrinterModels::Row& row : rip::PrinterModels::getRows()) {
+            const QString model = row.getKey();
             auto set = std::make_shared<BenchModelSet>(model.left(4), model.mid(4));
             set->set(QString::fromLatin1(rip::AbPropModel::O_DOT_SIZE),
                      model == QLatin1String("020501") || model == QLatin1String("060105"));
@@ -83,7 +79,7 @@ struct Installation {
     {
         rip::ClProfileControlers::disposeInstance();
         int profiles = 0;
-        for (int printerNo = 1; printerNo <= int(std::size(MODELS)); ++printerNo)
+        for (int printerNo = 1; printerNo <= int(rip::PrinterModels::getRows().size()); ++printerNo)
             profiles += rip::ClProfileControlers::getInstance().getControler(printerNo)->getInstallCount();
         return profiles;
     }
@@ -115,8 +111,8 @@ BENCHMARK(BM_ControllersWarm)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    // What the lower layers reach of the higher ones, as the program installs it.
-    rip::LayerServices::install();
+    // The services the program installs at start-up, as it installs them.
+    rip::ProgramServices::install();
     QCoreApplication app(argc, argv);
     Installation installation;
     if (!installation.env) {

@@ -5,8 +5,7 @@
 // turns (Pairs.h), a batch of each per pair, and give the ratio of their times.
 
 #include "rip/adjust/DocumentStores.h"
-#include "rip/instance/FoundationServices.h"
-#include "rip/prologue/LayerServices.h"
+#include "rip/prologue/ProgramServices.h"
 #include "rip/logging/FoundationEnv.h"
 #include "rip/properties/AccessXml.h"
 #include "rip/properties/XmlClassRegistry.h"
@@ -157,8 +156,7 @@ BENCHMARK(BM_Decode)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    rip::FoundationServices::install();
-    rip::LayerServices::install();
+    rip::ProgramServices::install();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

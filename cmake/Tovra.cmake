@@ -85,4 +85,9 @@ function(tovra_test NAME)
   else()
     gtest_discover_tests(${NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
   endif()
+  # The programs that scripts/whole-test-programs.sh also runs whole and shuffled (the long
+  # ones take too long for that).
+  if(NOT "long" IN_LIST T_LABELS)
+    set_property(GLOBAL APPEND PROPERTY TOVRA_WHOLE_TEST_PROGRAMS "$<TARGET_FILE:${NAME}>")
+  endif()
 endfunction()

@@ -3,7 +3,8 @@
 #   scripts/make-demo.sh BUILD_DIR DEMO_DIR
 # DEMO_DIR/install is the installation (InstallDir), DEMO_DIR/jobs its job root,
 # DEMO_DIR/platform the stand-ins' data folder (registry, service table, ports, devices) and
-# DEMO_DIR/printer the store of the simulated printer. An existing demo installation is kept.
+# DEMO_DIR/printer the store of the simulated printer. An existing demo installation is kept; one
+# of another version is brought up to this build's (its printers and jobs stay).
 set -euo pipefail
 src="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "$1" && pwd)"
@@ -18,7 +19,9 @@ usb_name="${TOVRA_DEMO_USB_NAME:-DEMO-RT1620C}"
 # The device the simulated flatbed printer is on the IEEE 1394 bus.
 fw_id="${TOVRA_DEMO_1394_ID:-DEMO-FB1860}"
 
-if [[ -f "$install/Printer/Printer_01.properties" && -f "$install/Printer/Printer_02.properties" ]]; then
+version="$("$build/bin/tovra-demo" --version)"
+if [[ -f "$install/Printer/Printer_01.properties" && -f "$install/Printer/Printer_02.properties" && -n "$version" ]] &&
+   grep -qx "Version=$version" "$install/Bin/Version.properties" 2>/dev/null; then
   exit 0
 fi
 

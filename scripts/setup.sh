@@ -19,6 +19,7 @@ PACKAGES=(
   qt6-image-formats-plugins                     # TIFF input of the RIP engine (Qt's TIFF reader)
   cups-daemon cups-client                       # the print system of the hot-folder printer queues (tests run a private daemon)
   libxxhash-dev                                 # the printer simulator's stream checksum (XXH3), which keeps up with loopback
+  bindfs                                        # a FUSE mount for the engine's tests of job folders whose mapped pages can fail
 )
 
 missing=()

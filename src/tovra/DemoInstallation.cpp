@@ -3,6 +3,7 @@
 #include "cmn/exception/StderrExceptionHandler.h"
 #include "platform/include/RegistryStore.h"
 #include "rip/literal/RegistryLiteral.h"
+#include "rip/literal/VersionLiteral.h"
 #include "rip/dll/NativeBindings.h"
 #include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/hot/AbHotControler.h"
@@ -16,6 +17,7 @@
 #include "rip/properties/AbPropOutPort.h"
 #include "rip/properties/PropCutObject.h"
 #include "rip/properties/PropPort1394.h"
+#include "rip/properties/PropVersion.h"
 #include "rip/properties/XmlEnv.h"
 #include "rip/stat/AppStat.h"
 #include "tovra/TovraClasses.h"
@@ -38,6 +40,16 @@ int fail(const char* what)
     std::fprintf(stderr, "tovra-demo: %s\n", what);
     return 1;
 }
+
+// Where the file stand-in reads a file's version: a text file of its name and this beside it.
+const char* const VERSION_SUFFIX = ".version";
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush();
+}
+
 // The IEEE 1394 port's driver as the stand-in system folders hold one: the file and its version
 // beside it. Start-up checks that version as soon as a 1394 port answers.
 bool installFirewireDriver(const QString& drivers)
@@ -45,16 +57,40 @@ bool installFirewireDriver(const QString& drivers)
     if (drivers.isEmpty() || !QDir().mkpath(drivers))
         return false;
     const QString file = QDir(drivers).filePath(QStringLiteral("FWPort.sys"));
-    const auto write = [](const QString& path, const QByteArray& bytes) {
-        if (QFileInfo::exists(path))
-            return true;
-        QFile f(path);
-        return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush();
-    };
-    return write(file, QByteArray()) && write(file + QStringLiteral(".version"), QByteArrayLiteral("2.10.0.0\n"));
+    const auto write = [](const QString& path, const QByteArray& bytes) { return QFileInfo::exists(path) || writeFile(path, bytes); };
+    return write(file, QByteArray()) && write(file + L(VERSION_SUFFIX), QByteArrayLiteral("2.10.0.0\n"));
 }
 
 } // namespace
+
+QStringList DemoInstallation::simulatorOptions(bool flatbed)
+{
+    if (flatbed)
+        return {QStringLiteral("--port"), QStringLiteral("1394"), QStringLiteral("--model"), L(FLAT_MODEL_CODE),
+                QStringLiteral("--sub"), L(FLAT_MODEL_SUB_CODE), QStringLiteral("--model-name"), QStringLiteral("FB-1860"),
+                QStringLiteral("--inkset"), L(FLAT_INKSET)};
+    // The inks of the ink set, in the order of its colour table.
+    return {QStringLiteral("--port"), QStringLiteral("usb2"), QStringLiteral("--model"), L(MODEL_CODE),
+            QStringLiteral("--sub"), L(MODEL_SUB_CODE), QStringLiteral("--model-name"), QStringLiteral("RT-1620C"),
+            QStringLiteral("--inkset"), L(INKSET), QStringLiteral("--inks"),
+            QStringLiteral("Cyan,Magenta,Yellow,Black,Light Cyan,Light Magenta"), QStringLiteral("--cutter"),
+            QStringLiteral("--heaters"), QStringLiteral("3")};
+}
+
+bool DemoInstallation::recordVersion()
+{
+    // The programs and libraries of the program folder are this build's: each carries its
+    // version beside it, where the file stand-in reads a file's version.
+    if (const rip::XmlEnv* env = rip::XmlEnv::getInstance()) {
+        const QByteArray version = QByteArray(rip::VersionLiteral::getVersion()) + '\n';
+        for (const QFileInfo& f : QDir(env->queryBinDir()).entryInfoList(QDir::Files))
+            if (rip::PropVersion::isComponentFile(f) && !writeFile(f.absoluteFilePath() + L(VERSION_SUFFIX), version))
+                return false;
+    }
+    rip::PropVersion& versions = rip::PropVersion::getInstance();
+    versions.set(L(rip::PropVersion::INSTALLED_VERSION), L(rip::VersionLiteral::getVersion()));
+    return versions.saveProperty();
+}
 
 bool DemoInstallation::shipCutObjects()
 {
@@ -68,6 +104,27 @@ bool DemoInstallation::shipCutObjects()
     return cutObjects.saveProperty();
 }
 
+bool DemoInstallation::addPrinter(ModelControler& models, bool flatbed, const QString& device)
+{
+    const QString code = L(flatbed ? FLAT_MODEL_CODE : MODEL_CODE);
+    const QString subCode = L(flatbed ? FLAT_MODEL_SUB_CODE : MODEL_SUB_CODE);
+    const qint32 portCode = flatbed ? rip::OutPortLiteral::PORT_1394 : rip::OutPortLiteral::PORT_USB2;
+    const QString model = models.getModelName(code, subCode, QString(QLatin1String("")));
+    if (model.isNull())
+        return false;
+    auto printer = std::make_shared<rip::PrinterEnv>(code, subCode, L(INNER_CODE), model, model);
+    printer->setPrinterName(L(flatbed ? FLAT_PRINTER_NAME : PRINTER_NAME));
+    printer->setPortCode(portCode);
+    printer->createDefaultPortProperties();
+    if (portCode == rip::OutPortLiteral::PORT_1394) {
+        if (const std::shared_ptr<rip::PropPort1394> fw = printer->getProp1394())
+            fw->set(L(rip::PropPort1394::DEVICE_PORT_NO), device);
+    } else if (const std::shared_ptr<rip::AbPropOutPort> port = printer->getPortProperty(portCode)) {
+        port->set(L(rip::AbPropOutPort::PRINTER_NAME), device);
+    }
+    return models.addPrinter(printer) >= 0;
+}
+
 int DemoInstallation::make(const QString& installDir, const QString& jobRoot, const QString& usbName,
                            const QString& flatDeviceId)
 {
@@ -78,7 +135,7 @@ int DemoInstallation::make(const QString& installDir, const QString& jobRoot, co
         const int hive = rip::RegistryLiteral::HKEY_LOCAL_MACHINE;
         if (registry.setSz(hive, key, L(rip::RegistryLiteral::RENT_ROOT_DIR), QDir::cleanPath(QDir(installDir).absolutePath()))
                 != platform::RegistryStore::Change::Done
-            || registry.setSz(hive, key, QStringLiteral("Version"), QStringLiteral(TOVRA_VERSION))
+            || registry.setSz(hive, key, QStringLiteral("Version"), L(rip::VersionLiteral::getVersion()))
                    != platform::RegistryStore::Change::Done)
             return fail("the registry entry cannot be written");
         rip::MsgIssue::setPresenter(std::make_shared<rip::HeadlessMsgPresenter>());
@@ -97,6 +154,8 @@ int DemoInstallation::make(const QString& installDir, const QString& jobRoot, co
         }
         if (!shipCutObjects())
             return fail("the cut-object list cannot be saved");
+        if (!recordVersion())
+            return fail("the version file cannot be saved");
         rip::Prologue::dllInit();
         rip::Prologue::serviceInit(nullptr);
         ModelControler& models = ModelControler::getInstance();
@@ -110,27 +169,9 @@ int DemoInstallation::make(const QString& installDir, const QString& jobRoot, co
                 roll = roll || (p->getCode() == L(MODEL_CODE) && p->getSubCode() == L(MODEL_SUB_CODE));
                 flat = flat || (p->getCode() == L(FLAT_MODEL_CODE) && p->getSubCode() == L(FLAT_MODEL_SUB_CODE));
             }
-        const auto add = [&](const char* code, const char* subCode, const char* name, qint32 portCode,
-                             const QString& device) -> bool {
-            const QString model = models.getModelName(L(code), L(subCode), QString(QLatin1String("")));
-            if (model.isNull())
-                return false;
-            auto printer = std::make_shared<rip::PrinterEnv>(L(code), L(subCode), L(INNER_CODE), model, model);
-            printer->setPrinterName(L(name));
-            printer->setPortCode(portCode);
-            printer->createDefaultPortProperties();
-            if (portCode == rip::OutPortLiteral::PORT_1394) {
-                if (const std::shared_ptr<rip::PropPort1394> fw = printer->getProp1394())
-                    fw->set(L(rip::PropPort1394::DEVICE_PORT_NO), device);
-            } else if (const std::shared_ptr<rip::AbPropOutPort> port = printer->getPortProperty(portCode)) {
-                port->set(L(rip::AbPropOutPort::PRINTER_NAME), device);
-            }
-            return models.addPrinter(printer) >= 0;
-        };
-        if (!roll && !add(MODEL_CODE, MODEL_SUB_CODE, PRINTER_NAME, rip::OutPortLiteral::PORT_USB2, usbName))
+        if (!roll && !addPrinter(models, false, usbName))
             return fail("the demo printer could not be registered");
-        if (!flat && !add(FLAT_MODEL_CODE, FLAT_MODEL_SUB_CODE, FLAT_PRINTER_NAME, rip::OutPortLiteral::PORT_1394,
-                          flatDeviceId))
+        if (!flat && !addPrinter(models, true, flatDeviceId))
             return fail("the demo flatbed printer could not be registered");
         if (!installFirewireDriver(env->getDriversDirectory()))
             return fail("the IEEE 1394 port driver cannot be installed");

@@ -22,7 +22,9 @@ class UnattendedPrint final
 public:
     UnattendedPrint() = delete;
 
-    static constexpr int TIME_LIMIT_MSEC = 20000;
+    // Only for a job that never ends: on a busy machine a spool, RIP and print take several
+    // times what they take alone.
+    static constexpr int TIME_LIMIT_MSEC = 75000;
     static constexpr int POLL_MSEC = 100;
     // The line written at the end, before the file name.
     static constexpr const char* REPORT_PREFIX = "tovra: job ";

@@ -1,6 +1,5 @@
-#include "rip/adjust/DocumentStores.h"
-#include "rip/instance/FoundationServices.h"
-#include "rip/prologue/LayerServices.h"
+#include "rip/literal/VersionLiteral.h"
+#include "rip/prologue/ProgramServices.h"
 #include "tovra/ZvkTovra.h"
 
 #include <QApplication>
@@ -9,8 +8,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tovra"));
-    QApplication::setApplicationVersion(QStringLiteral(TOVRA_VERSION));
-    rip::FoundationServices::install();
-    rip::LayerServices::install();
+    QApplication::setApplicationVersion(QString::fromLatin1(rip::VersionLiteral::getVersion()));
+    rip::ProgramServices::install();
     return tovra::ZvkTovra::main(QApplication::arguments().mid(1));
 }

@@ -693,7 +693,7 @@ bool ModuleInstaller::checkPlan()
             return refuse(msg(UpdateMessages::NOT_WRITABLE).arg(dir));
     }
     for (auto it = needed.constBegin(); it != needed.constEnd(); ++it) {
-        const qint64 free = QStorageInfo(neededAt.value(it.key())).bytesAvailable();
+        const qint64 free = i_options.freeSpace >= 0 ? i_options.freeSpace : QStorageInfo(neededAt.value(it.key())).bytesAvailable();
         if (free >= 0 && free < it.value())
             return refuse(msg(UpdateMessages::NO_SPACE).arg(neededAt.value(it.key())).arg(it.value()).arg(free));
     }

@@ -44,6 +44,7 @@ static QList<QCommandLineOption> options()
         opt("crash-after-swaps", "For tests: the process kills itself after that many files were replaced.", "count"),
         opt("crash-after-commit", "For tests: the process kills itself after the new version was written."),
         opt("pause-after-staging", "For tests: after the new files are written, creates this file and waits until it is removed.", "file"),
+        opt("free-space", "For tests: the free space the room check sees on every file system.", "bytes"),
     };
 }
 
@@ -74,6 +75,14 @@ bool UpdaterOptions::parse(const QStringList& arguments, UpdaterOptions& o, QStr
         o.crashAfterSwaps = parser.value(QStringLiteral("crash-after-swaps")).toInt(&ok);
         if (!ok || o.crashAfterSwaps < 1) {
             *error = QStringLiteral("--crash-after-swaps needs a count of at least 1.");
+            return false;
+        }
+    }
+    if (parser.isSet(QStringLiteral("free-space"))) {
+        bool ok = false;
+        o.freeSpace = parser.value(QStringLiteral("free-space")).toLongLong(&ok);
+        if (!ok || o.freeSpace < 0) {
+            *error = QStringLiteral("--free-space needs a count of bytes.");
             return false;
         }
     }

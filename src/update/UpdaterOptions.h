@@ -20,6 +20,7 @@ struct UpdaterOptions
     int crashAfterSwaps = -1;
     bool crashAfterCommit = false;
     QString pauseFile;
+    qint64 freeSpace = -1;     // >= 0: the free bytes the room check sees on every file system
 
     // The defaults for the folders not given.
     void fillDefaults();

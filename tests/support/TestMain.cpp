@@ -1,6 +1,25 @@
+#include "rip/adjust/AdjustControlers.h"
 #include "rip/adjust/DocumentStores.h"
-#include "rip/instance/FoundationServices.h"
-#include "rip/prologue/LayerServices.h"
+#include "rip/localize/AcceleratorLocalizer.h"
+#include "rip/localize/ActionLocalizer.h"
+#include "rip/localize/LiteralLocalizer.h"
+#include "rip/localize/MnemonicLocalizer.h"
+#include "rip/localize/MsgLocalizer.h"
+#include "rip/localize/ProductLocalizer.h"
+#include "rip/localize/ProductTipLocalizer.h"
+#include "rip/localize/ToolTipLocalizer.h"
+#include "rip/prologue/ProgramServices.h"
+#include "rip/properties/PropConditionWindow.h"
+#include "rip/properties/PropEditorWindow.h"
+#include "rip/properties/PropGui.h"
+#include "rip/properties/PropMainWindow.h"
+#include "rip/properties/PropOptionDialog.h"
+#include "rip/properties/PropPlotterDialog.h"
+#include "rip/properties/PropPortDialog.h"
+#include "rip/properties/PropPrnManageWindow.h"
+#include "rip/properties/PropPrnStatWindow.h"
+#include "rip/properties/PropPropertyDialog.h"
+#include "rip/properties/PropSound.h"
 
 #include <gtest/gtest.h>
 
@@ -15,11 +34,58 @@
 
 #ifdef TOVRA_TEST_GUI
 #include <QApplication>
+#include <QtTest/qtestmouse.h>
 using TestApplication = QApplication;
 #else
 #include <QCoreApplication>
 using TestApplication = QCoreApplication;
 #endif
+
+namespace {
+
+// What one test leaves in the process goes when it ends, so that no test sees another's: the
+// texts, the adjustment-set stores, the stored window and dialog states and the look and sound
+// settings are made again, from the next test's installation, when it first asks for them.
+class ProcessStateReset final : public ::testing::EmptyTestEventListener
+{
+public:
+    void OnTestEnd(const ::testing::TestInfo&) override
+    {
+        rip::AcceleratorLocalizer::disposeInstance();
+        rip::ActionLocalizer::disposeInstance();
+        rip::LiteralLocalizer::disposeInstance();
+        rip::MnemonicLocalizer::disposeInstance();
+        rip::MsgLocalizer::disposeInstance();
+        rip::ProductLocalizer::disposeInstance();
+        rip::ProductTipLocalizer::disposeInstance();
+        rip::ToolTipLocalizer::disposeInstance();
+        rip::ClColorAdjustControlers::disposeInstance();
+        rip::SpColorAdjustControlers::disposeInstance();
+        rip::ColorReplaceControlers::disposeInstance();
+        rip::SpecialColorAdjustControlers::disposeInstance();
+        rip::CutControlers::disposeInstance();
+        rip::DeviceAdjustControlers::disposeInstance();
+        rip::PrintAreaControlers::disposeInstance();
+        rip::PropConditionWindow::disposeInstance();
+        rip::PropEditorWindow::disposeInstance();
+        rip::PropGui::disposeInstance();
+        rip::PropMainWindow::disposeInstance();
+        rip::PropOptionDialog::disposeInstance();
+        rip::PropPlotterDialog::disposeInstance();
+        rip::PropPortDialog::disposeInstance();
+        rip::PropPrnManageWindow::disposeInstance();
+        rip::PropPrnStatWindow::disposeInstance();
+        rip::PropPropertyDialog::disposeInstance();
+        rip::PropSound::disposeInstance();
+#ifdef TOVRA_TEST_GUI
+        // A double click of the test tool leaves its button held: the next test's first click
+        // would come with that button down.
+        QTestPrivate::qtestMouseButtons = Qt::NoButton;
+#endif
+    }
+};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -61,10 +127,10 @@ int main(int argc, char** argv)
         }
     }
     TestApplication app(argc, argv);
-    rip::FoundationServices::install();
-    rip::LayerServices::install();
+    rip::ProgramServices::install();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ProcessStateReset);
     const int result = RUN_ALL_TESTS();
     return result;
 }

@@ -1,6 +1,9 @@
 #include "support/TestSupport.h"
 
 #include <QDeadlineTimer>
+#include <QDirIterator>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QThread>
 
 #include <QCoreApplication>
@@ -11,6 +14,8 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
+
+#include <cstdio>
 
 namespace testsupport {
 
@@ -107,6 +112,37 @@ bool processAlive(qint64 pid)
 
 namespace testsupport {
 
+QString picturePath(const QString& fileName)
+{
+    QTemporaryDir own(QDir::tempPath() + QStringLiteral("/pictures-XXXXXX"));
+    if (!own.isValid())
+        return QString();
+    own.setAutoRemove(false);
+    const QString path = QDir(own.path()).filePath(fileName);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    return path;
+}
+
+void keepPictures(const QString& picture)
+{
+    const QString own = QFileInfo(picture).absolutePath();
+    const QDir kept(QDir(binDir()).absoluteFilePath(QStringLiteral("../Testing")));
+    QDirIterator it(own, QDir::Files);
+    while (it.hasNext()) {
+        const QString from = it.next();
+        const QString to = kept.filePath(QFileInfo(from).fileName());
+        QDir().mkpath(kept.path());
+        // Written beside its place and renamed over it, so that a run that reads the picture
+        // never sees half of it.
+        QTemporaryFile copy(to + QStringLiteral(".XXXXXX"));
+        if (copy.open() && copy.write(readFile(from)) >= 0 && copy.flush()) {
+            copy.close();
+            copy.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+            (void)::rename(QFile::encodeName(copy.fileName()).constData(), QFile::encodeName(to).constData());
+        }
+    }
+}
+
 QString pictureUnderXvfb(const QString& testName, const QString& fileName, QString* error)
 {
     const QString xvfbRun = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
@@ -114,9 +150,11 @@ QString pictureUnderXvfb(const QString& testName, const QString& fileName, QStri
         *error = QStringLiteral("xvfb-run is missing: run scripts/setup.sh");
         return QString();
     }
-    const QString shot = QDir(binDir()).absoluteFilePath(QStringLiteral("../Testing/") + fileName);
-    QFile::remove(shot);
-    QDir().mkpath(QFileInfo(shot).absolutePath());
+    const QString shot = picturePath(fileName);
+    if (shot.isEmpty()) {
+        *error = QStringLiteral("no folder for the pictures in ") + QDir::tempPath();
+        return QString();
+    }
     QProcess child;
     child.setProcessChannelMode(QProcess::MergedChannels);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -144,6 +182,7 @@ QString pictureUnderXvfb(const QString& testName, const QString& fileName, QStri
         *error = QString::fromLocal8Bit(child.readAll());
         return QString();
     }
+    keepPictures(shot);
     return shot;
 }
 

@@ -101,10 +101,20 @@ private:
 
 namespace testsupport {
 
+// Where a child program saves a picture of that name for a test: a new folder of this run, in
+// the process's temporary folder, so that runs side by side never take or remove each other's
+// pictures (the program may save more pictures beside it). Empty when no folder could be made.
+QString picturePath(const QString& fileName);
+// Puts copies of the picture and those beside it in the build's test folder for a person to
+// look at, each replacing its namesake in one step.
+void keepPictures(const QString& picture);
+
 // Runs one (disabled) test of the running test program again in a child under a display
 // server of its own (xvfb-run), which saves a window's picture at the path it finds in
-// TOVRA_TEST_SCREENSHOT. The picture is kept in the build's test folder under that file name;
-// its path, or an empty text with the reason in *error.
+// TOVRA_TEST_SCREENSHOT. The child's pictures lie in a folder of this run, beside the one named
+// (runs side by side never see each other's); copies are kept in the build's test folder under
+// their file names for a person to look at. The path of the run's own picture, or an empty text
+// with the reason in *error.
 QString pictureUnderXvfb(const QString& testName, const QString& fileName, QString* error);
 
 } // namespace testsupport

@@ -361,6 +361,15 @@ TEST_F(UpdaterBatchTest, RefusesBeforeAnyChange)
              t.ini.set("Dir.1", "MCompress", "no");
              t.ini.set("Dir.1", "Module.0", "tovra"); },
          "ERROR : Two sections of Module.list install different files at one destination.\n Path : "},
+        // Of one size, so that only their bytes tell them apart.
+        {"two folders install different files of one size at one destination", [](UpdaterBatchTest& t) {
+             QByteArray other = NEW_TOVRA;
+             other.replace("3.30", "9.99");
+             t.w->writeFile(t.w->updater() + "/Module/env/tovra", other);
+             t.ini.set("Dir.1", "InstName", "Bin");
+             t.ini.set("Dir.1", "MCompress", "no");
+             t.ini.set("Dir.1", "Module.0", "tovra"); },
+         "ERROR : Two sections of Module.list install different files at one destination.\n Path : "},
         {"a folder where a module goes", [](UpdaterBatchTest& t) {
              t.w->writeFile(t.w->updater() + "/Module/bin/b", "a file");
              t.ini.set("Dir.0", "InstName", "a");
@@ -396,6 +405,40 @@ TEST_F(UpdaterBatchTest, OneModuleFromTwoSectionsIsInstalledOnce)
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_EQ(testsupport::readFile(w->inst() + "/Bin/tovra"), NEW_TOVRA);
     EXPECT_EQ(registryValue(w->registry(), "Version"), "3.30.0000");
+}
+
+// A module new to the installation gets the mode it was shipped with: a new program can be
+// started, a file for one user stays his.
+TEST_F(UpdaterBatchTest, ANewModuleKeepsTheModeItWasShippedWith)
+{
+    const std::pair<QString, quint32> modules[] = {{"newtool", 0755}, {"private.key", 0600}};
+    ini.set("Dir.0", "MCount", "4");
+    int k = 2;
+    for (const auto& [name, mode] : modules) {
+        w->writeFile(w->updater() + "/Module/bin/" + name, "#!/bin/sh\n", mode);
+        ini.set("Dir.0", QStringLiteral("Module.%1").arg(k++), name);
+    }
+    w->writeSettings(ini);
+    const UpdateWorld::Run r = w->run();
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    for (const auto& [name, mode] : modules) {
+        struct stat st;
+        ASSERT_EQ(::stat(QFile::encodeName(w->inst() + "/Bin/" + name).constData(), &st), 0) << name.toStdString();
+        EXPECT_EQ(st.st_mode & 07777, mode) << name.toStdString();
+    }
+}
+
+// Files that would not fit refuse the update before anything is changed; room enough lets it on.
+TEST_F(UpdaterBatchTest, TooLittleRoomRefusesBeforeAnyChange)
+{
+    const Tree before = w->snapshot();
+    const UpdateWorld::Run refused = w->run({"--free-space", "1000"});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.contains("ERROR : Not enough free disk space.")) << refused.err.toStdString();
+    EXPECT_EQ(treeDifferences(before, w->snapshot()), QStringList());
+
+    const UpdateWorld::Run done = w->run({"--free-space", "1000000"});
+    EXPECT_EQ(done.exitCode, 0) << done.err.toStdString();
 }
 
 TEST_F(UpdaterBatchTest, TwoMissingModulesGiveOneSummaryAfterTheirMessages)

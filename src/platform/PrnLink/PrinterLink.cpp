@@ -14,13 +14,17 @@
 #include <arpa/inet.h>
 #include <cerrno>
 #include <csignal>
+#include <cstddef>
 #include <cstring>
 #include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -44,6 +48,37 @@ void setError(LinkError* error, int number, int sysErrno, const QString& text)
     error->number = number;
     error->sysErrno = sysErrno;
     error->text = text;
+}
+
+// The address of a local socket name; false when it does not fit. An abstract name starts
+// with a NUL byte and has no end mark; a path ends with one.
+bool localAddress(const QString& name, sockaddr_un* addr, socklen_t* len)
+{
+    *addr = sockaddr_un{};
+    addr->sun_family = AF_UNIX;
+    const bool abstract = name.startsWith(QLatin1Char(ABSTRACT_MARK));
+    const QByteArray bytes = abstract ? name.mid(1).toUtf8() : QFile::encodeName(name);
+    if (bytes.isEmpty() || bytes.size() + 1 > qsizetype(sizeof addr->sun_path))
+        return false;
+    std::memcpy(addr->sun_path + (abstract ? 1 : 0), bytes.constData(), size_t(bytes.size()));
+    *len = socklen_t(offsetof(sockaddr_un, sun_path) + size_t(bytes.size()) + 1);
+    return true;
+}
+
+QString nameTooLong(const QString& name)
+{
+    return QStringLiteral("%1 : a local socket name may have at most %2 bytes, this one has %3")
+        .arg(name)
+        .arg(sizeof(sockaddr_un::sun_path) - 1)
+        .arg(QFile::encodeName(name).size());
+}
+
+// "@tovra/" with the kind and the first 20 hex digits of the SHA-1 of the parts.
+QString abstractName(char kind, const QStringList& parts)
+{
+    const QByteArray digest =
+        QCryptographicHash::hash(parts.join(QLatin1Char('\n')).toUtf8(), QCryptographicHash::Sha1).toHex().left(20);
+    return QLatin1Char(ABSTRACT_MARK) + QStringLiteral("tovra/") + QLatin1Char(kind) + QString::fromLatin1(digest);
 }
 
 bool processAlive(qint64 pid)
@@ -108,8 +143,47 @@ QString deviceDir()
 
 QString deviceSocketPath(const QString& dir, const QString& devicePath)
 {
-    const QByteArray digest = QCryptographicHash::hash(devicePath.toUtf8(), QCryptographicHash::Sha1).toHex().left(20);
-    return dir + QStringLiteral("/d") + QString::fromLatin1(digest) + QStringLiteral(".sock");
+    return abstractName('d', {QDir::cleanPath(QDir(dir).absolutePath()), devicePath});
+}
+
+QString controlSocketPath(const QString& storeDir)
+{
+    return abstractName('c', {QDir::cleanPath(QDir(storeDir).absolutePath())});
+}
+
+int listenLocal(const QString& name, QString* error)
+{
+    sockaddr_un addr{};
+    socklen_t len = 0;
+    if (!localAddress(name, &addr, &len)) {
+        *error = nameTooLong(name);
+        return -1;
+    }
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) {
+        *error = name + QStringLiteral(" : ") + QString::fromLocal8Bit(std::strerror(errno));
+        return -1;
+    }
+    if (!name.startsWith(QLatin1Char(ABSTRACT_MARK))) {
+        // What an earlier run that ended without tidying up left there; nothing else is removed.
+        struct stat st {};
+        if (::lstat(addr.sun_path, &st) == 0 && S_ISSOCK(st.st_mode))
+            ::unlink(addr.sun_path);
+    }
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&addr), len) != 0 || ::listen(fd, SOMAXCONN) != 0) {
+        const int e = errno;
+        ::close(fd);
+        *error = name + QStringLiteral(" : ") + QString::fromLocal8Bit(std::strerror(e));
+        return -1;
+    }
+    return fd;
+}
+
+bool isSameUser(int fd)
+{
+    ucred peer{};
+    socklen_t len = sizeof peer;
+    return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &len) == 0 && len == sizeof peer && peer.uid == ::geteuid();
 }
 
 QString ieee1394PlotPath(const QString& deviceId)
@@ -260,6 +334,15 @@ void Link::close()
         ::close(i_fd);
     i_fd = -1;
     i_in.clear();
+    i_bPeerClosed = false;
+}
+
+qint64 Link::unsentBytes() const
+{
+    int n = 0;
+    if (i_fd < 0 || ::ioctl(i_fd, SIOCOUTQ, &n) != 0)
+        return -1;
+    return n;
 }
 
 void Link::adopt(int fd)
@@ -318,14 +401,17 @@ bool Link::open(const Endpoint& to, int timeoutMs, int soBufSize, LinkError* err
     int failure = 0;
     if (to.isLocal()) {
         sockaddr_un addr{};
-        addr.sun_family = AF_UNIX;
-        const QByteArray path = QFile::encodeName(to.socketPath);
-        if (path.size() >= static_cast<qsizetype>(sizeof addr.sun_path)) {
-            setError(error, drverr::NO_DEVICE, ENAMETOOLONG, where);
+        socklen_t len = 0;
+        if (!localAddress(to.socketPath, &addr, &len)) {
+            setError(error, drverr::NO_DEVICE, ENAMETOOLONG, nameTooLong(to.socketPath));
             return false;
         }
-        std::memcpy(addr.sun_path, path.constData(), static_cast<size_t>(path.size()));
-        failure = tryConnect(AF_UNIX, reinterpret_cast<const sockaddr*>(&addr), sizeof addr);
+        failure = tryConnect(AF_UNIX, reinterpret_cast<const sockaddr*>(&addr), len);
+        if (failure == 0 && !isSameUser(i_fd)) {
+            close();
+            setError(error, drverr::NO_DEVICE, EACCES, where + QStringLiteral(" : the socket belongs to another user"));
+            return false;
+        }
     } else {
         addrinfo hints{};
         hints.ai_family = AF_UNSPEC;
@@ -433,6 +519,8 @@ bool Link::readLine(QByteArray* line, int timeoutMs, LinkError* error)
         }
         if (n < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK))
             continue;
+        if (n == 0)
+            i_bPeerClosed = true;
         setError(error, drverr::DISCONNECT, n < 0 ? errno : ECONNRESET, QStringLiteral("connection closed"));
         return false;
     }

@@ -18,6 +18,8 @@ constexpr int WAIT_SLICE_MS = 50;
 constexpr qint64 WRITE_OUT_STEP = 32 << 20;
 // How long a printer that broke a stream off may take to say why.
 constexpr int REASON_WAIT_MS = 500;
+// How often the wait for a printer's verdict looks whether it is stopped or still taking data.
+constexpr int VERDICT_SLICE_MS = 200;
 
 void setError(LinkError* error, int number, const QString& text)
 {
@@ -149,9 +151,12 @@ int PortChannel::sendData(const Producer& produce, const std::function<bool()>& 
     bool cancelled = false;
     LinkError writeError;
     const int timeout = writeTimeout();
+    qint64 sent = 0;
     const bool produced = produce([&](const char* data, qint64 size) {
-        if (link.writeAll(data, size, timeout, stop, &writeError))
+        if (link.writeAll(data, size, timeout, stop, &writeError)) {
+            sent += size;
             return true;
+        }
         cancelled = !writeError.isSet();
         return false;
     });
@@ -168,11 +173,78 @@ int PortChannel::sendData(const Producer& produce, const std::function<bool()>& 
     }
     if (!produced)
         return ZVK_FAILED; // the producer has reported its own failure
-    if (!link.readLine(&line, DEFAULT_REPLY_TIMEOUT_MS, error))
+    return awaitVerdict(link, sent, stop, error);
+}
+
+int PortChannel::awaitVerdict(Link& link, qint64 sent, const std::function<bool()>& stop, LinkError* error)
+{
+    // The printer has the whole stream and may print it as it comes: from here on only its own
+    // word, or a connection it broke off before it had read everything, says that it did not
+    // print, so that the stream may be sent again. The wait ends when the printer neither
+    // answers nor takes any more of the stream for the reply time.
+    QByteArray line;
+    QElapsedTimer idle;
+    idle.start();
+    qint64 unsent = link.unsentBytes();
+    for (;;) {
+        LinkError lost;
+        if (link.readLine(&line, VERDICT_SLICE_MS, &lost))
+            break;
+        if (stop && stop())
+            return ZVK_CANCEL;
+        const qint64 now = link.unsentBytes();
+        if (lost.number == drverr::WRITE_TIMEOUT) {
+            if (now >= 0 && now < unsent) {
+                unsent = now;
+                idle.restart();
+            }
+            if (idle.elapsed() < DEFAULT_REPLY_TIMEOUT_MS)
+                continue;
+            if (now > 0) {
+                // The printer stopped taking the stream before its end: it never had it whole.
+                setError(error, drverr::WRITE_TIMEOUT,
+                         QStringLiteral("the printer took %1 of the %2 bytes and then nothing more for %3 ms")
+                             .arg(sent - now)
+                             .arg(sent)
+                             .arg(DEFAULT_REPLY_TIMEOUT_MS));
+                return ZVK_FAILED;
+            }
+            setError(error, drverr::NO_VERDICT,
+                     QStringLiteral("the printer took all %1 bytes of the stream and gave no answer within %2 ms; "
+                                    "the job may have printed")
+                         .arg(sent)
+                         .arg(DEFAULT_REPLY_TIMEOUT_MS));
+            return ZVK_FAILED;
+        }
+        if (lost.number == drverr::DISCONNECT && link.peerClosed() && now <= 0) {
+            setError(error, drverr::NO_VERDICT,
+                     QStringLiteral("the printer took all %1 bytes of the stream and closed the connection without "
+                                    "an answer; the job may have printed")
+                         .arg(sent));
+            return ZVK_FAILED;
+        }
+        // Reset: the printer dropped what it had not read yet.
+        if (error)
+            *error = lost;
         return ZVK_FAILED;
+    }
     const Reply verdict = Reply::parse(line);
-    if (verdict.kind == Reply::Ok)
-        return ZVK_SUCCESS;
+    if (verdict.kind == Reply::Ok) {
+        bool isNumber = false;
+        const qint64 taken = verdict.body.trimmed().toLongLong(&isNumber);
+        if (isNumber && taken == sent)
+            return ZVK_SUCCESS;
+        setError(error, drverr::COUNT_MISMATCH,
+                 isNumber ? QStringLiteral("the printer answered that it took %1 of the %2 bytes sent; the job may "
+                                           "have printed in part")
+                                .arg(taken)
+                                .arg(sent)
+                          : QStringLiteral("the printer's answer \"%1\" names no byte count for the %2 bytes sent; "
+                                           "the job may have printed in part")
+                                .arg(QString::fromLatin1(line.left(80)).trimmed())
+                                .arg(sent));
+        return ZVK_FAILED;
+    }
     if (verdict.kind == Reply::Err)
         setError(error, verdict.number, verdict.text);
     else

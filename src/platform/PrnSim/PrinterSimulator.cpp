@@ -116,8 +116,29 @@ public:
     std::function<void(int)> take;
 
 protected:
-    void incomingConnection(quintptr socket) override { take(int(socket)); }
+    void incomingConnection(quintptr socket) override
+    {
+        if (!isSameUser(int(socket))) {
+            ::close(int(socket));
+            return;
+        }
+        take(int(socket));
+    }
 };
+
+// Listens on the local socket of that name; false with the reason.
+bool listenOn(QLocalServer& server, const QString& name, QString* error)
+{
+    const int fd = listenLocal(name, error);
+    if (fd < 0)
+        return false;
+    if (!server.listen(qintptr(fd))) {
+        *error = name + QStringLiteral(" : ") + server.errorString();
+        ::close(fd);
+        return false;
+    }
+    return true;
+}
 
 // The sum of a plate's samples.
 quint64 coverage(const quint8* samples, int count)
@@ -278,6 +299,9 @@ bool parseArguments(const QStringList& args, Config* c, QString* error)
             ok = ok && c->printRate > 0;
         } else if (a == QLatin1String("--keep")) {
             c->keepStreams = v != QLatin1String("none");
+        } else if (a == QLatin1String("--idle-timeout")) {
+            c->idleTimeoutMs = v.toInt(&ok);
+            ok = ok && c->idleTimeoutMs > 0;
         } else if (a == QLatin1String("--render")) {
             c->render = v != QLatin1String("no");
         } else if (a == QLatin1String("--store")) {
@@ -307,7 +331,7 @@ bool parseArguments(const QStringList& args, Config* c, QString* error)
     if (c->deviceDir.isEmpty())
         c->deviceDir = deviceDir();
     if (c->controlPath.isEmpty())
-        c->controlPath = c->storeDir + QStringLiteral("/control.sock");
+        c->controlPath = controlSocketPath(c->storeDir);
     const QString pid = QString::number(QCoreApplication::applicationPid());
     if (c->serial.isEmpty())
         c->serial = QStringLiteral("SIM") + pid;
@@ -341,6 +365,17 @@ public:
         writable->setEnabled(false);
         connect(readable, &QSocketNotifier::activated, this, [this] { onReadable(); });
         connect(writable, &QSocketNotifier::activated, this, [this] { flush(); });
+        // A connection that never finishes its request holds a session, not the printer; it
+        // is ended all the same.
+        idle.setSingleShot(true);
+        idle.setInterval(sim->config().idleTimeoutMs);
+        connect(&idle, &QTimer::timeout, this, [this] {
+            if (phase != Request)
+                return;
+            send(Reply::error(drverr::WRITE_TIMEOUT, silenceText()));
+            close();
+        });
+        idle.start();
     }
 
     ~Session() override
@@ -368,6 +403,7 @@ public:
                 return lost();
             if (phase != Request)
                 continue; // read and dropped: the verdict is out or the connection is going
+            idle.start();
             pending.append(buf, n);
             if (takeRequest())
                 return;
@@ -399,6 +435,7 @@ public:
                 return true;
             }
             phase = Data;
+            idle.stop();
             announced = size;
             send(QByteArray(wire::READY) + '\n');
             // The socket is the reading thread's until the stream ends.
@@ -419,6 +456,11 @@ public:
             close();
         });
         return true;
+    }
+
+    QString silenceText() const
+    {
+        return QStringLiteral("nothing came for %1 ms; the connection is ended").arg(sim->config().idleTimeoutMs);
     }
 
     QString bufferText() const
@@ -609,6 +651,9 @@ public:
             qint64 want = qMin<qint64>(room, PIECE_BYTES);
             if (announced >= 0)
                 want = qMin(want, qMax<qint64>(1, announced - received));
+            // A pulled plug takes exactly its bytes: the rest stays unread.
+            if (const qint64 plug = sim->unplugAfter(); plug > 0)
+                want = qMin(want, qMax<qint64>(1, plug - received));
             qint64 got = 0;
             if (!first.isEmpty()) {
                 got = qMin<qint64>(want, first.size());
@@ -617,9 +662,21 @@ public:
             }
             // The piece is filled while the bytes keep coming, so that the stream is looked at
             // in large pieces (rows split between pieces are put together) however small the
-            // socket's parts; a pause of the sender ends it.
+            // socket's parts; a pause of the sender ends it. A sender silent for the idle time
+            // (the time spent waiting for room above does not count) loses the printer.
             bool gone = false;
+            bool silent = false;
             while (got < want) {
+                if (got == 0) {
+                    pollfd next{fd, POLLIN, 0};
+                    const int r = ::poll(&next, 1, sim->config().idleTimeoutMs);
+                    if (r < 0 && errno == EINTR)
+                        continue;
+                    if (r == 0) {
+                        silent = true;
+                        break;
+                    }
+                }
                 const ssize_t n = ::recv(fd, piece.data() + got, size_t(want - got), got == 0 ? 0 : MSG_DONTWAIT);
                 if (n > 0) {
                     got += n;
@@ -653,6 +710,8 @@ public:
             }
             if (gone)
                 return ended([this] { lost(); });
+            if (silent)
+                return ended([this] { refuse(drverr::WRITE_TIMEOUT, silenceText()); });
         }
     }
 
@@ -784,6 +843,7 @@ public:
     Phase phase = Request;
     QByteArray pending;
     QByteArray outbox;
+    QTimer idle; // the request phase's silence
     qint64 announced = -1; // the stream's size as the sender gave it; -1 not given
 
     // The thread that reads a stream, and what stops it.
@@ -846,11 +906,8 @@ bool PrinterSimulator::start(QString* error)
     QDir().mkpath(i_cfg.storeDir);
     QDir().mkpath(i_cfg.deviceDir);
     i_control = std::make_unique<QLocalServer>();
-    QLocalServer::removeServer(i_cfg.controlPath);
-    if (!i_control->listen(i_cfg.controlPath)) {
-        *error = i_cfg.controlPath + QStringLiteral(" : ") + i_control->errorString();
+    if (!listenOn(*i_control, i_cfg.controlPath, error))
         return false;
-    }
     connect(i_control.get(), &QLocalServer::newConnection, this, &PrinterSimulator::controlConnection);
     return listenPort(error);
 }
@@ -878,12 +935,8 @@ bool PrinterSimulator::listenPort(QString* error)
     const auto open = [&](std::unique_ptr<QLocalServer>& server, const QString& devicePath) {
         auto local = std::make_unique<LocalPort>();
         local->take = [this](int socket) { addSession(socket); };
-        const QString path = deviceSocketPath(i_cfg.deviceDir, devicePath);
-        QLocalServer::removeServer(path);
-        if (!local->listen(path)) {
-            *error = path + QStringLiteral(" : ") + local->errorString();
+        if (!listenOn(*local, deviceSocketPath(i_cfg.deviceDir, devicePath), error))
             return false;
-        }
         server = std::move(local);
         return true;
     };
@@ -902,9 +955,7 @@ void PrinterSimulator::closePort()
         s->abort();
     for (auto* server : {i_plot.get(), i_stat.get()}) {
         if (server) {
-            const QString path = server->fullServerName();
             server->close();
-            QFile::remove(path);
         }
     }
     i_plot.reset();
@@ -1381,6 +1432,11 @@ void PrinterSimulator::unplug()
 void PrinterSimulator::controlConnection()
 {
     while (QLocalSocket* s = i_control->nextPendingConnection()) {
+        if (!isSameUser(int(s->socketDescriptor()))) {
+            s->abort();
+            s->deleteLater();
+            continue;
+        }
         connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
         connect(s, &QLocalSocket::readyRead, this, [this, s] {
             while (s->canReadLine()) {

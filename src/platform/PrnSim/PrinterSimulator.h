@@ -54,6 +54,9 @@ struct Config
     // rendered pages are kept always.
     bool keepStreams = false;
     bool render = true;
+    // A connection that sends nothing for this long (ms) is ended: one that sends no request,
+    // or that stops in the middle of its stream, which frees the printer for other senders.
+    int idleTimeoutMs = 60000;
     QString storeDir;
     QString deviceDir;
     QString controlPath;
@@ -117,6 +120,9 @@ public:
         const qint64 after = i_nUnplugAfter;
         return after > 0 && received >= after;
     }
+    // How many bytes of a stream the "unplug" fault lets in (0: no such fault); the stream is
+    // read no further than that.
+    qint64 unplugAfter() const { return i_nUnplugAfter; }
     // The printer drops off its port, in the middle of what it receives, as a pulled cable does.
     void unplug();
     const Config& config() const { return i_cfg; }

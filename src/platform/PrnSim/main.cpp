@@ -5,9 +5,10 @@
 //                [--model-name TEXT] [--inks C,M,Y,K] [--inkset NAME] [--media-width MM]
 //                [--media-length MM] [--heaters N] [--cutter] [--buffer BYTES]
 //                [--print-rate BYTES_PER_S] [--whole-jobs] [--keep all|none] [--render yes|no]
-//                [--device-dir DIR] [--control PATH] [--name NAME] [--parent PID]
+//                [--idle-timeout MS] [--device-dir DIR] [--control SOCKET] [--name NAME]
+//                [--parent PID]
 //
-// Once it listens it writes one line "READY tcp=<port> control=<path> plot=<device path>
+// Once it listens it writes one line "READY tcp=<port> control=<socket> plot=<device path>
 // status=<device path>" to its standard output. It ends on SIGTERM, SIGINT or the control
 // request "QUIT", removing its sockets and its ad; with --parent, also once the process PID that
 // started it has ended, however it ended. docs/printer-data.md describes the rest.

@@ -1,6 +1,6 @@
 // Cut-command stand-in: the cut lines of each raster (its cut file, or its plates that are cut
-// lines) are traced into outlines, which the plotter cuts as pen-down moves joined by pen-up
-// moves.
+// lines) are traced into paths, which the plotter cuts as pen-down moves joined by pen-up moves:
+// a stroke once along its middle, a filled area along its outline.
 
 #include "platform/include/RasterFile.h"
 #include "platform/include/PrinterData.h"
@@ -18,10 +18,12 @@ constexpr int PHASE_SEND = 1;
 // A sample above this is on a cut line.
 constexpr int CUT_THRESHOLD = 127;
 constexpr int TRACE_ROWS = 64;
+// The widest stroke that is cut as a line (along its middle); a wider area is cut round.
+constexpr double MAX_LINE_WIDTH_MM = 3.0;
 
-qint32 toSteps(qint64 dots, int dpi)
+qint32 toSteps(double dots, int dpi)
 {
-    return static_cast<qint32>(std::llround(double(dots) * 25.4 * CUT_STEPS_PER_MM / dpi));
+    return static_cast<qint32>(std::llround(dots * 25.4 * CUT_STEPS_PER_MM / dpi));
 }
 
 class Cutter final : public ZvkCmdCut3
@@ -53,7 +55,9 @@ public:
             }
             if (plates.isEmpty() || info.width <= 0 || info.height <= 0)
                 continue;
-            ContourTracer tracer(info.width, CUT_THRESHOLD);
+            const int lineWidth = int(MAX_LINE_WIDTH_MM * qMin(info.scanDpi, info.feedDpi) / 25.4);
+            CutTracer tracer(info.width, CUT_THRESHOLD, lineWidth);
+            tracer.reserve(info.height);
             std::vector<quint8> rows(static_cast<size_t>(info.rowBytes() * TRACE_ROWS));
             std::vector<quint8> merged(static_cast<size_t>(info.width));
             for (int y = 0; y < info.height; y += TRACE_ROWS) {
@@ -78,10 +82,10 @@ public:
             const ZvkPlace place = source.queryItemPlace(i, info.scanDpi, info.feedDpi);
             const qint64 ox = place.absolute ? place.x : qint64(place.x) + info.originX;
             const qint64 oy = place.absolute ? place.y : qint64(place.y) + info.originY;
-            for (const CutPath& path : tracer.finish()) {
+            for (const CutLine& path : tracer.finish()) {
                 for (qsizetype k = 0; k < path.size(); ++k) {
-                    stream += cutStreamMove({k > 0, toSteps(ox + path.at(k).first, info.scanDpi),
-                                             toSteps(oy + path.at(k).second, info.feedDpi)});
+                    stream += cutStreamMove({k > 0, toSteps(double(ox) + path.at(k).x(), info.scanDpi),
+                                             toSteps(double(oy) + path.at(k).y(), info.feedDpi)});
                     ++moves;
                 }
             }

@@ -4,6 +4,7 @@
 
 #include "OpenFileLook.h"
 
+#include "platform/include/FileSystemKind.h"
 #include "platform/include/PlatformData.h"
 #include "platform/include/ZvkFileIo3.h"
 
@@ -488,21 +489,7 @@ private:
         struct statfs fs {};
         if (::statfs(folder.constData(), &fs) != 0)
             return false;
-        switch (static_cast<unsigned long>(fs.f_type)) {
-        case 0x6969UL:      // NFS
-        case 0x517BUL:      // SMB
-        case 0xFF534D42UL:  // CIFS
-        case 0xFE534D42UL:  // SMB2
-        case 0x65735546UL:  // FUSE (sshfs and the like)
-        case 0x01021997UL:  // 9P
-        case 0x00C36400UL:  // Ceph
-        case 0x5346414FUL:  // AFS
-        case 0x73757245UL:  // Coda
-        case 0x564CUL:      // NCP
-            return true;
-        default:
-            return false;
-        }
+        return platform::isRemoteFileSystem(static_cast<unsigned long>(fs.f_type));
     }
 
     static void reportKept(IfNativeCallback& cb, const QString& kept)

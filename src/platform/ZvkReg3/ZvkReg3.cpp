@@ -1,10 +1,13 @@
 // Registry stand-in: the key tree kept in the registry file (platform/include/RegistryStore.h),
-// which the updater shares.
+// which the updater shares. The machine's key of the running system's version answers from the
+// running system where the file has no value of its own.
 
 #include "platform/include/RegistryStore.h"
 #include "platform/include/ZvkReg3.h"
 
 #include <QMutex>
+#include <QRegularExpression>
+#include <QSysInfo>
 
 #include <type_traits>
 
@@ -17,6 +20,27 @@ using platform::StoreState;
 constexpr int ERR_STORE = 0x101;     // the store file cannot be written
 constexpr int ERR_DAMAGED = 0x102;   // the store file cannot be read (text: the file)
 constexpr int ERR_KEPT = 0x103;      // a damaged store was kept aside (text: where) and a new one begun
+
+constexpr int HKEY_LOCAL_MACHINE = static_cast<int>(0x80000002u);
+constexpr const char* SYSTEM_VERSION_KEY = R"(Software\Microsoft\Windows NT\CurrentVersion)";
+
+// The value of the running system's version key: its product name, its version (the major and
+// minor version of the kernel) and what follows that version; a null text for any other value.
+QString systemValue(int hive, const QString& key, const QString& name)
+{
+    if (hive != HKEY_LOCAL_MACHINE
+        || RegistryStore::splitKey(key).join(QLatin1Char('\\')).compare(QLatin1String(SYSTEM_VERSION_KEY), Qt::CaseInsensitive) != 0)
+        return QString();
+    const QString kernel = QSysInfo::kernelVersion();
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^(\\d+\\.\\d+)(.*)$")).match(kernel);
+    if (name.compare(QLatin1String("ProductName"), Qt::CaseInsensitive) == 0)
+        return QSysInfo::prettyProductName();
+    if (name.compare(QLatin1String("CurrentVersion"), Qt::CaseInsensitive) == 0)
+        return m.hasMatch() ? m.captured(1) : QString();
+    if (name.compare(QLatin1String("SubVersionNumber"), Qt::CaseInsensitive) == 0 && m.hasMatch() && !m.captured(2).isEmpty())
+        return m.captured(2);
+    return QString();
+}
 
 class Registry final : public platform::ZvkReg3
 {
@@ -59,12 +83,14 @@ public:
 
     QString getSzEntry(IfNativeCallback& cb, int hive, const QString& key, const QString& name) override
     {
-        return read(cb, [&](StoreState* state) { return i_store.getSz(hive, key, name, state); });
+        const QString stored = read(cb, [&](StoreState* state) { return i_store.getSz(hive, key, name, state); });
+        return stored.isNull() ? systemValue(hive, key, name) : stored;
     }
 
     bool isExistEntry(IfNativeCallback& cb, int hive, const QString& key, const QString& name) override
     {
-        return read(cb, [&](StoreState* state) { return !i_store.value(hive, key, name, state).isEmpty(); });
+        return read(cb, [&](StoreState* state) { return !i_store.value(hive, key, name, state).isEmpty(); })
+            || !systemValue(hive, key, name).isNull();
     }
 
     bool isExistKey(IfNativeCallback& cb, int hive, const QString& key) override

@@ -203,23 +203,48 @@ void ChildProcess::endErrors()
     closeFd(i_fdErr);
 }
 
+bool ChildProcess::outputReady(int timeoutMs)
+{
+    struct pollfd p[2] = {{i_fdOut, POLLIN, 0}, {i_fdErr, POLLIN, 0}};
+    const int count = i_fdErr >= 0 ? 2 : 1;
+    if (::poll(p, count, timeoutMs) <= 0)
+        return false;
+    if (count == 2 && (p[1].revents & (POLLIN | POLLHUP)))
+        readErrors();
+    return (p[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0;
+}
+
 qint64 ChildProcess::read(char* data, qint64 size, int timeoutMs)
 {
     if (i_bOutEnd || i_fdOut < 0)
         return -1;
-    struct pollfd p[2] = {{i_fdOut, POLLIN, 0}, {i_fdErr, POLLIN, 0}};
-    const int count = i_fdErr >= 0 ? 2 : 1;
-    if (::poll(p, count, timeoutMs) <= 0)
-        return 0;
-    if (count == 2 && (p[1].revents & (POLLIN | POLLHUP)))
-        readErrors();
-    if (!(p[0].revents & (POLLIN | POLLHUP | POLLERR)))
+    if (!outputReady(timeoutMs))
         return 0;
     const ssize_t n = ::read(i_fdOut, data, static_cast<size_t>(size));
     if (n > 0)
         return n;
     if (n < 0 && (errno == EINTR || errno == EAGAIN))
         return 0;
+    i_bOutEnd = true;
+    return -1;
+}
+
+qint64 ChildProcess::splice(int fd, qint64* offset, qint64 size, int timeoutMs)
+{
+    if (i_bOutEnd || i_fdOut < 0)
+        return -1;
+    if (!outputReady(timeoutMs))
+        return 0;
+    loff_t at = *offset;
+    const ssize_t n = ::splice(i_fdOut, nullptr, fd, &at, static_cast<size_t>(size), SPLICE_F_MOVE | SPLICE_F_NONBLOCK);
+    if (n > 0) {
+        *offset = at;
+        return n;
+    }
+    if (n < 0 && (errno == EINTR || errno == EAGAIN))
+        return 0;
+    if (n < 0)
+        return -2; // the file refused them
     i_bOutEnd = true;
     return -1;
 }

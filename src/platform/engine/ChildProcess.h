@@ -48,6 +48,10 @@ public:
     // Answers the bytes read (what the pipe held), 0 when nothing came in time, -1 at the end
     // of the output.
     qint64 read(char* data, qint64 size, int timeoutMs);
+    // The same, the bytes moved by the kernel straight into the file fd at *offset (which
+    // moves on by as much), never through the engine's memory; -2 when the file refuses them
+    // (errno says why).
+    qint64 splice(int fd, qint64* offset, qint64 size, int timeoutMs);
 
     // Waits for the end; false when the child still runs after timeoutMs.
     bool wait(int timeoutMs);
@@ -78,6 +82,8 @@ private:
     void takeErrors(const char* data, qint64 n);
     void endErrors();
     void readErrors();
+    // Waits for output at most timeoutMs, reading the error lines meanwhile.
+    bool outputReady(int timeoutMs);
     bool reap(bool block);
 
     pid_t i_pid = -1;

@@ -3,12 +3,17 @@
 #include "platform/engine/ChildProcess.h"
 #include "platform/engine/EnginePipe.h"
 #include "platform/engine/Ghostscript.h"
+#include "platform/engine/MappedFile.h"
 #include "platform/engine/PixelKernels.h"
 #include "platform/engine/RowSource.h"
 
 #include <QFile>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <cerrno>
 #include <cstring>
 #include <vector>
@@ -144,12 +149,17 @@ void renderInPlace(const Ghostscript& gs, const QStringList& args, const QString
             held.map = static_cast<quint8*>(m);
             for (const int end = done + count; done < end;) {
                 const int n = std::min(step, end - done);
-                for (int r = done; r < done + n; ++r) {
-                    const quint8* src = held.map + (rows + qint64(r) * rowBytes - from);
-                    quint8* out = row.data();
-                    deinterleaveCmykCounting(src, width, out, out + width, out + 2 * width, out + 3 * width, sums);
-                    memcpy(held.map + (headerBytes + qint64(r) * rowBytes - from), out, size_t(rowBytes));
-                }
+                // A page the file system fails while it is mapped fails the page, not the engine.
+                const bool split = guardMapped([&] {
+                    for (int r = done; r < done + n; ++r) {
+                        const quint8* src = held.map + (rows + qint64(r) * rowBytes - from);
+                        quint8* out = row.data();
+                        deinterleaveCmykCounting(src, width, out, out + width, out + 2 * width, out + 3 * width, sums);
+                        memcpy(held.map + (headerBytes + qint64(r) * rowBytes - from), out, size_t(rowBytes));
+                    }
+                });
+                if (!split)
+                    throw EngineError(ERR_OUTPUT, mappedFault(path));
                 done += n;
                 progress(done);
             }
@@ -183,6 +193,192 @@ void renderInPlace(const Ghostscript& gs, const QStringList& args, const QString
     held.fd = -1;
     if (::close(fd) != 0)
         fileFailure(path);
+}
+
+namespace {
+
+// Splits rows first to last (exclusive) of a raster file into their plates where they lie,
+// through a map of their part of the file, adding each plate's values to sums.
+void splitWhereTheyLie(int fd, const QString& path, qint64 headerBytes, int width, int first, int last, qint64* sums,
+                       std::vector<quint8>& row)
+{
+    const qint64 rowBytes = qint64(width) * 4;
+    const qint64 from = (headerBytes + first * rowBytes) & ~qint64(PAGE_BYTES - 1);
+    const size_t bytes = size_t(headerBytes + last * rowBytes - from);
+    void* m = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED, fd, from);
+    if (m == MAP_FAILED)
+        fileFailure(path);
+    quint8* map = static_cast<quint8*>(m);
+    row.resize(size_t(rowBytes));
+    const bool split = guardMapped([&] {
+        for (int r = first; r < last; ++r) {
+            quint8* at = map + (headerBytes + qint64(r) * rowBytes - from);
+            quint8* out = row.data();
+            deinterleaveCmykCounting(at, width, out, out + width, out + 2 * width, out + 3 * width, sums);
+            memcpy(at, out, size_t(rowBytes));
+        }
+    });
+    ::munmap(m, bytes);
+    if (!split)
+        throw EngineError(ERR_OUTPUT, mappedFault(path));
+}
+
+} // namespace
+
+void renderSpliced(const Ghostscript& gs, const QStringList& args, QList<InPlacePage>& pages, int band,
+                   const std::function<void(int)>& begin, const std::function<void(int, int)>& progress)
+{
+    band = std::max(band, 1);
+    struct Files
+    {
+        std::vector<int> fd;
+        ~Files()
+        {
+            for (const int f : fd)
+                if (f >= 0)
+                    ::close(f);
+        }
+    } files;
+    for (const InPlacePage& p : pages) {
+        files.fd.push_back(::open(QFile::encodeName(p.path).constData(), O_RDWR | O_CLOEXEC));
+        if (files.fd.back() < 0)
+            fileFailure(p.path);
+    }
+    ChildProcess child;
+    child.setErrorLineHandler([](const QString& l) { EnginePipe::log("FINE", QStringLiteral("gs: ") + l); });
+    gs.start(child, args);
+
+    // The pipe's side, on a thread of its own: each page's header is read, its rows are moved
+    // into its file. What it has moved, and how it ended, under the lock.
+    std::mutex lock;
+    std::condition_variable moved;
+    int page = 0;           // the page being moved
+    qint64 bytes = 0;       // of its rows moved so far
+    bool stop = false;
+    bool done = false;
+    int error = 0;
+    QString why;
+    std::thread mover([&] {
+        const auto failed = [&](int code, const QString& text) {
+            std::lock_guard<std::mutex> l(lock);
+            error = code;
+            why = text;
+            moved.notify_all();
+        };
+        for (int i = 0; i < pages.size(); ++i) {
+            const InPlacePage& p = pages.at(i);
+            QByteArray header;
+            qint64 length = 0;
+            while (length == 0) {
+                char ch = 0;
+                const qint64 n = child.read(&ch, 1, 100);
+                if (n < 0)
+                    return failed(ERR_RENDER, QStringLiteral("The interpreter's output ended before page %1 of its run").arg(i + 1));
+                {
+                    std::lock_guard<std::mutex> l(lock);
+                    if (stop)
+                        return;
+                }
+                if (n == 0)
+                    continue;
+                header += ch;
+                try {
+                    length = pageHeader(header, p.width, p.height);
+                } catch (const EngineError& e) {
+                    return failed(e.number(), e.text());
+                }
+            }
+            const qint64 rows = qint64(p.width) * 4 * p.height;
+            qint64 at = p.headerBytes;
+            while (at < p.headerBytes + rows) {
+                const qint64 n = child.splice(files.fd[size_t(i)], &at, p.headerBytes + rows - at, 100);
+                if (n == -2) {
+                    const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+                    return failed(errno == ENOSPC ? ERR_DISK : ERR_OUTPUT, QStringLiteral("%1 cannot be written: %2").arg(p.path, reason));
+                }
+                if (n < 0)
+                    return failed(ERR_RENDER, QStringLiteral("The interpreter's page ended after %1 of %2 rows")
+                                                  .arg((at - p.headerBytes) / (qint64(p.width) * 4)).arg(p.height));
+                std::lock_guard<std::mutex> l(lock);
+                if (stop)
+                    return;
+                if (n > 0) {
+                    page = i;
+                    bytes = at - p.headerBytes;
+                    moved.notify_all();
+                }
+            }
+        }
+        std::lock_guard<std::mutex> l(lock);
+        done = true;
+        moved.notify_all();
+    });
+    struct Joined
+    {
+        std::thread& t;
+        std::mutex& lock;
+        bool& stop;
+        ChildProcess& child;
+        ~Joined()
+        {
+            {
+                std::lock_guard<std::mutex> l(lock);
+                stop = true;
+            }
+            if (t.joinable()) {
+                if (child.running())
+                    child.kill(); // the mover sees the end of the output
+                t.join();
+            }
+        }
+    } joined{mover, lock, stop, child};
+
+    std::vector<quint8> row;
+    for (int i = 0; i < pages.size(); ++i) {
+        InPlacePage& p = pages[i];
+        begin(i);
+        const qint64 rowBytes = qint64(p.width) * 4;
+        const int step = std::max(1, int(MAP_BYTES / rowBytes));
+        int split = 0;
+        while (split < p.height) {
+            int ready = 0;
+            {
+                std::unique_lock<std::mutex> l(lock);
+                moved.wait_for(l, std::chrono::milliseconds(100), [&] {
+                    return error != 0 || page > i || (page == i && bytes / rowBytes - split >= std::min(step, p.height - split)) ||
+                           done;
+                });
+                if (error != 0) {
+                    const int code = error;
+                    const QString text = why;
+                    l.unlock();
+                    // The interpreter's own failure says more than a page that ended.
+                    if (code == ERR_RENDER)
+                        gs.finish(child, QStringLiteral("Rendering"));
+                    throw EngineError(code, text, code == ERR_DISK ? -3 : -1);
+                }
+                ready = page > i || done ? p.height : (page == i ? int(bytes / rowBytes) : 0);
+            }
+            gs.tick(child);
+            if (ready <= split)
+                continue;
+            const int last = std::min(ready, split + step);
+            splitWhereTheyLie(files.fd[size_t(i)], p.path, p.headerBytes, p.width, split, last, p.sums, row);
+            // Progress a band at a time, as the other roads report it.
+            while (split < last) {
+                split = std::min(last, split + band);
+                progress(i, split);
+            }
+        }
+    }
+    mover.join();
+    gs.finish(child, QStringLiteral("Rendering"));
+    for (size_t i = 0; i < files.fd.size(); ++i) {
+        const int fd = files.fd[i];
+        files.fd[i] = -1;
+        if (::close(fd) != 0)
+            fileFailure(pages.at(int(i)).path);
+    }
 }
 
 } // namespace platform::engine

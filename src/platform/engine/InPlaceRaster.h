@@ -4,6 +4,7 @@
 // and the engine splits each row into its plates where it lies, behind the interpreter. The
 // page's bytes pass through no pipe and no second copy of them is made.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -23,5 +24,25 @@ QByteArray leastPamHeader(int width, int height);
 // caller removes it.
 void renderInPlace(const Ghostscript& gs, const QStringList& args, const QString& path, qint64 headerBytes, int width,
                    int height, qint64* sums, const std::function<void(int)>& progress);
+
+// One page of an interpreter run that renders several, and its raster file (which holds its
+// header already).
+struct InPlacePage
+{
+    QString path;
+    qint64 headerBytes = 0;
+    int width = 0;
+    int height = 0;
+    qint64 sums[4] = {0, 0, 0, 0}; // each plate's values
+};
+
+// Renders the pages of one interpreter run (its output on standard output: one CMYK page after
+// the other) each into its file: the kernel moves each page's rows from the pipe into its file
+// where they go (splice), and the engine splits them into plates where they lie, behind it.
+// begin(i) is called before page i's rows, progress(i, rows) as they are split, every band
+// rows. Throws EngineError (or EngineCancel) and leaves the files as they are then: the caller
+// removes them.
+void renderSpliced(const Ghostscript& gs, const QStringList& args, QList<InPlacePage>& pages, int band,
+                   const std::function<void(int)>& begin, const std::function<void(int, int)>& progress);
 
 } // namespace platform::engine

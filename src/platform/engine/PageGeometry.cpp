@@ -1,18 +1,28 @@
 #include "platform/engine/PageGeometry.h"
 
 #include "platform/engine/EnginePipe.h"
+#include "platform/engine/MappedFile.h"
+#include "platform/engine/PixelKernels.h"
 
 #include <QDir>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace platform::engine {
 
 namespace {
 
 constexpr int SPOOL_BAND = 256;
+// The source rows turned at a time (two such blocks are in flight).
+constexpr qint64 TURN_BLOCK_BYTES = qint64(16) << 20;
 
 } // namespace
 
@@ -44,12 +54,19 @@ GeometrySource::GeometrySource(std::unique_ptr<RowSource> source, const Geometry
 
 GeometrySource::~GeometrySource()
 {
-    if (i_pMap)
-        i_fileSpool.unmap(i_pMap);
+    unmap();
     if (i_fileSpool.isOpen()) {
         i_fileSpool.close();
         i_fileSpool.remove();
     }
+}
+
+void GeometrySource::unmap()
+{
+    if (i_pMap != nullptr)
+        ::munmap(i_pMap, i_nMapBytes);
+    i_pMap = nullptr;
+    i_nMapBytes = 0;
 }
 
 void GeometrySource::read(int count, quint8* out)
@@ -111,81 +128,284 @@ void GeometrySource::readStreamed(int count, quint8* out)
 
 void GeometrySource::spool()
 {
-    const int planes = i_src->plates().size();
-    const qint64 rowBytes = qint64(i_nSrcW) * planes;
-    QTemporaryFile tmp(QDir(i_sSpoolDir).filePath(QStringLiteral("spool_XXXXXX.raw")));
+    // The work folder, or where its file system cannot map files safely the temporary folder.
+    QString dir = i_sSpoolDir;
+    if (!mapsSafely(dir))
+        dir = QDir::tempPath();
+    if (!mapsSafely(dir))
+        throw EngineError(ERR_OUTPUT, QStringLiteral("No folder to turn the page in: the file system of %1 does not map files safely")
+                                          .arg(i_sSpoolDir));
+    QTemporaryFile tmp(QDir(dir).filePath(QStringLiteral("spool_XXXXXX.raw")));
     tmp.setAutoRemove(false);
     if (!tmp.open())
-        throw EngineError(ERR_OUTPUT, QStringLiteral("No spool file in %1: %2").arg(i_sSpoolDir, tmp.errorString()));
+        throw EngineError(ERR_OUTPUT, QStringLiteral("No spool file in %1: %2").arg(dir, tmp.errorString()));
     const QString name = tmp.fileName();
     tmp.close();
     i_fileSpool.setFileName(name);
     if (!i_fileSpool.open(QIODevice::ReadWrite | QIODevice::Truncate))
         throw EngineError(ERR_OUTPUT, QStringLiteral("No spool file %1: %2").arg(name, i_fileSpool.errorString()));
-    std::vector<quint8> band;
-    while (i_nSrcRow < i_nSrcH) {
-        EnginePipe::checkStop();
-        const int n = qMin(bandRows(rowBytes, SPOOL_BAND), i_nSrcH - i_nSrcRow);
-        band.resize(size_t(rowBytes * n));
-        i_src->read(n, band.data());
-        if (i_fileSpool.write(reinterpret_cast<const char*>(band.data()), qint64(band.size())) != qint64(band.size()))
-            throw EngineError(ERR_DISK, QStringLiteral("No room to turn the page in %1").arg(i_sSpoolDir), -3);
-        i_nSrcRow += n;
-    }
-    i_src->finish();
-    i_fileSpool.flush();
-    i_pMap = i_fileSpool.map(0, rowBytes * i_nSrcH);
-    if (!i_pMap)
-        throw EngineError(ERR_OUTPUT, QStringLiteral("The spooled page cannot be read back: %1").arg(i_fileSpool.errorString()));
+    turnAll(i_fileSpool.handle(), name, 0, nullptr, {});
 }
 
-void GeometrySource::readTurned(int count, quint8* out)
+void GeometrySource::turnInto(int fd, const QString& path, qint64 offset, qint64* sums, const std::function<void(int)>& progress)
 {
-    if (!i_pMap)
-        spool();
-    const int planes = i_src->plates().size();
+    turnAll(fd, path, offset, sums, progress);
+    unmap();
+}
+
+void GeometrySource::turnAll(int fd, const QString& path, qint64 offset, qint64* sums, const std::function<void(int)>& progress)
+{
+    const int planes = int(i_src->plates().size());
     const qint64 srcRow = qint64(i_nSrcW) * planes;
-    const int w = i_rctKeep.width();
-    const int left = i_rctKeep.left();
-    const int ty0 = i_rctKeep.top() + i_nOutRow;
+    const qint64 bytes = offset + qint64(i_rctKeep.width()) * i_rctKeep.height() * planes;
+    const auto failed = [&path](const char* what) {
+        const int error = errno;
+        if (error == ENOSPC || error == EFBIG)
+            return EngineError(ERR_DISK, QStringLiteral("No room to turn the page in %1").arg(path), -3);
+        return EngineError(ERR_OUTPUT, QStringLiteral("%1 cannot be %2: %3").arg(path, QLatin1String(what),
+                                                                                 QString::fromLocal8Bit(std::strerror(error))));
+    };
+    if (::ftruncate(fd, bytes) != 0)
+        throw failed("written");
+    void* m = ::mmap(nullptr, size_t(bytes), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+    if (m == MAP_FAILED)
+        throw failed("mapped");
+    i_pMap = static_cast<quint8*>(m);
+    i_nMapBytes = size_t(bytes);
+    i_nMapRows = offset;
+    // The file's blocks are taken and its pages mapped on a thread of their own while the
+    // interpreter renders, rather than a fault at a time in the turn (the room was looked at
+    // before; a page the disk has no room for after all faults and fails the page).
+    int reserved = 0;
+    std::thread reserve([&] {
+        if (::fallocate(fd, 0, offset, bytes - offset) != 0 && errno != EOPNOTSUPP) {
+            reserved = errno;
+            return;
+        }
+#ifdef MADV_POPULATE_WRITE
+        ::madvise(m, size_t(bytes), MADV_POPULATE_WRITE);
+#endif
+    });
+    struct Joined
+    {
+        std::thread& t;
+        ~Joined()
+        {
+            if (t.joinable())
+                t.join();
+        }
+    } joinReserve{reserve};
+    // Blocks of source rows, a multiple of the squares' 16, of some megabytes: each block
+    // writes a piece of every turned row, so the larger the pieces the fewer pages each one
+    // touches. The rows of a block lie an odd number of cache lines apart: the squares read
+    // 16 bytes of each of its rows in turn, and rows a multiple of eight lines apart would all
+    // fall into the same few sets of the processor's first cache. One block is turned on the
+    // turning threads while this thread reads the next.
+    const int blockRows = int(std::clamp<qint64>(TURN_BLOCK_BYTES / std::max<qint64>(srcRow, 1), 64, 1024)) & ~15;
+    i_nBlockStride = ((srcRow + 63) / 64 | 1) * 64;
+    std::vector<quint8> blocks[2] = {std::vector<quint8>(size_t(i_nBlockStride * blockRows)),
+                                     std::vector<quint8>(size_t(i_nBlockStride * blockRows))};
+    const int parts = std::max(1, i_nTurnThreads);
+    std::vector<std::vector<quint8>> lines(size_t(parts), std::vector<quint8>(size_t(16) * blockRows));
+    std::vector<char> faulted(size_t(parts), 0);
+    std::vector<std::thread> turning;
+    const auto settle = [&] {
+        for (std::thread& t : turning)
+            t.join();
+        turning.clear();
+        for (const char f : faulted) {
+            if (!f)
+                continue;
+            // A page the disk had no room for is the full disk's failure.
+            if (reserve.joinable())
+                reserve.join();
+            if (reserved == ENOSPC || reserved == EFBIG) {
+                errno = reserved;
+                throw failed("written");
+            }
+            throw EngineError(ERR_OUTPUT, mappedFault(path));
+        }
+    };
+    struct Settled
+    {
+        std::vector<std::thread>& t;
+        ~Settled()
+        {
+            for (std::thread& x : t)
+                if (x.joinable())
+                    x.join();
+        }
+    } settled{turning};
+    int cur = 0;
+    while (i_nSrcRow < i_nSrcH) {
+        EnginePipe::checkStop();
+        const int n = std::min(blockRows, i_nSrcH - i_nSrcRow);
+        quint8* block = blocks[cur].data();
+        for (int r = 0; r < n; ++r)
+            i_src->read(1, block + r * i_nBlockStride);
+        const int sy0 = i_nSrcRow;
+        if (sums)
+            sumKept(block, sy0, n, sums);
+        settle(); // the block before
+        for (int k = 0; k < parts; ++k) {
+            turning.emplace_back([this, block, sy0, n, k, parts, &lines, &faulted] {
+                quint8* out = i_pMap + i_nMapRows;
+                quint8* scratch = lines[size_t(k)].data();
+                faulted[size_t(k)] = !guardMapped([&] { turnBlock(block, sy0, n, out, k, parts, scratch); });
+            });
+        }
+        i_nSrcRow += n;
+        cur = 1 - cur;
+        if (progress)
+            progress(i_nSrcRow);
+    }
+    settle();
+    i_src->finish();
+    i_bTurned = true;
+}
+
+// The kept part's values of a block of source rows, a plate at a time.
+void GeometrySource::sumKept(const quint8* block, int sy0, int n, qint64* sums) const
+{
+    const int planes = int(i_src->plates().size());
     const int W = i_nSrcW;
     const int H = i_nSrcH;
-    const bool mir = i_geo.mirror;
-    // Source column of a turned pixel, before the mirror is undone.
-    const auto srcCol = [&](int sx) { return mir ? W - 1 - sx : sx; };
+    const QRect& k = i_rctKeep;
+    // The kept rows and columns of the page as rendered.
+    int rowLo = 0, colLo = 0, rows = 0, cols = 0;
     if (i_geo.rotate == 180) {
-        for (int r = 0; r < count; ++r) {
-            const int sy = H - 1 - (ty0 + r);
+        rowLo = H - k.top() - k.height();
+        rows = k.height();
+        colLo = i_geo.mirror ? k.left() : W - k.left() - k.width();
+        cols = k.width();
+    } else {
+        const bool ninety = i_geo.rotate == 90;
+        rowLo = ninety ? k.left() : H - k.left() - k.width();
+        rows = k.width();
+        const int uLo = ninety ? W - k.top() - k.height() : k.top();
+        colLo = i_geo.mirror ? W - uLo - k.height() : uLo;
+        cols = k.height();
+    }
+    const int first = std::max(sy0, rowLo);
+    const int last = std::min(sy0 + n, rowLo + rows);
+    for (int sy = first; sy < last; ++sy) {
+        for (int p = 0; p < planes; ++p)
+            sums[p] += sumBytes(block + qint64(sy - sy0) * i_nBlockStride + qint64(p) * W + colLo, cols);
+    }
+}
+
+// Source (sx, sy), sx the column of the page as rendered, lies at turned (tx, ty): with u the
+// column after the mirror (W - 1 - sx mirrored, else sx), a turn of 90 puts it at (sy, W-1-u),
+// 270 at (H-1-sy, u), 180 at (W-1-u, H-1-sy). Only the kept part is written, at (tx, ty) less
+// its top left corner. Part k of parts does its share: a turned row of the block is written by
+// one part only.
+void GeometrySource::turnBlock(const quint8* block, int sy0, int n, quint8* out, int k, int parts, quint8* lines) const
+{
+    const int planes = int(i_src->plates().size());
+    const int W = i_nSrcW;
+    const int H = i_nSrcH;
+    const int L = i_rctKeep.left();
+    const int T = i_rctKeep.top();
+    const int w = i_rctKeep.width();
+    const int h = i_rctKeep.height();
+    const bool mir = i_geo.mirror;
+    const qint64 outRow = qint64(w) * planes;
+    const auto srcRow = [&](int sy, int p) { return block + qint64(sy - sy0) * i_nBlockStride + qint64(p) * W; };
+    if (i_geo.rotate == 180) {
+        // One source row a turned row, its columns the other way round unless mirrored.
+        const int lo = std::max(sy0, H - T - h);
+        const int hi = std::min(sy0 + n, H - T); // exclusive
+        const int first = lo + int(qint64(hi - lo) * k / parts);
+        const int last = lo + int(qint64(hi - lo) * (k + 1) / parts);
+        const int c0 = mir ? L : W - L - w; // the kept source columns
+        for (int sy = first; sy < last; ++sy) {
+            const qint64 oy = (H - 1 - sy) - T;
             for (int p = 0; p < planes; ++p) {
-                const quint8* src = i_pMap + sy * srcRow + qint64(p) * W;
-                quint8* dst = out + (qint64(r) * planes + p) * w;
-                for (int x = 0; x < w; ++x)
-                    dst[x] = src[srcCol(W - 1 - (left + x))];
+                const quint8* src = srcRow(sy, p) + c0;
+                quint8* dst = out + oy * outRow + qint64(p) * w;
+                if (mir) {
+                    memcpy(dst, src, size_t(w));
+                } else {
+                    for (int x = 0; x < w; ++x)
+                        dst[x] = src[w - 1 - x];
+                }
             }
         }
         return;
     }
-    // 90 (the top becomes the left side): turned (tx, ty) is source (W-1-ty, tx); 270: source
-    // (ty, H-1-tx). Walk the source rows once and fill the band's columns from each.
-    for (int xo = 0; xo < w; ++xo) {
-        const int tx = left + xo;
-        const int sy = i_geo.rotate == 90 ? tx : H - 1 - tx;
-        const quint8* srow = i_pMap + sy * srcRow;
-        for (int p = 0; p < planes; ++p) {
-            const quint8* src = srow + qint64(p) * W;
-            for (int r = 0; r < count; ++r) {
-                const int ty = ty0 + r;
-                const int sx = i_geo.rotate == 90 ? W - 1 - ty : ty;
-                out[(qint64(r) * planes + p) * w + xo] = src[srcCol(sx)];
+    const bool ninety = i_geo.rotate == 90;
+    // The source rows that reach the kept columns, and the source columns that reach its rows.
+    const int syLo = ninety ? L : H - L - w;
+    const int first = std::max(sy0, syLo);
+    const int last = std::min(sy0 + n, syLo + w); // exclusive
+    if (first >= last)
+        return;
+    const int uLo = ninety ? W - T - h : T;
+    const int cLo = mir ? W - uLo - h : uLo;
+    // This part's columns: whole squares' widths, the columns left over with the last part.
+    const int groups = h / 16;
+    const int cFrom = cLo + 16 * int(qint64(groups) * k / parts);
+    const int cTo = k + 1 == parts ? cLo + h : cLo + 16 * int(qint64(groups) * (k + 1) / parts); // exclusive
+    // Where a source column's turned row and a source row's turned column fall in the part.
+    const auto oyOf = [&](int c) { const int u = mir ? W - 1 - c : c; return (ninety ? W - 1 - u : u) - T; };
+    const auto oxOf = [&](int sy) { return (ninety ? sy : H - 1 - sy) - L; };
+    for (int p = 0; p < planes; ++p) {
+        int sy = first;
+        // Squares of 16 source rows by 16 source columns: each column of the square is a piece
+        // of 16 bytes of one turned row. At 270 the rows are taken from the bottom up, so that
+        // the piece runs left to right. The squares of 16 columns down the whole block make a
+        // piece of every one of their 16 turned rows, which goes out in one copy: a turned
+        // row's memory (a page apart from the next row's) is visited once a block, and the
+        // larger the block, the fewer visits and misses of the processor's page table cache.
+        const int count = (last - sy) & ~15;
+        if (count > 0) {
+            const qint64 ox = ninety ? oxOf(sy) : oxOf(sy + count - 1);
+            int c = cFrom;
+            for (; c + 16 <= cTo; c += 16) {
+                for (int q = 0; q < count; q += 16) {
+                    const quint8* at[16];
+                    for (int j = 0; j < 16; ++j)
+                        at[j] = srcRow(ninety ? sy + q + j : sy + count - 1 - q - j, p) + c;
+                    quint8* into[16];
+                    for (int i = 0; i < 16; ++i)
+                        into[i] = lines + qint64(i) * count + q;
+                    transpose16(at, into);
+                }
+                for (int i = 0; i < 16; ++i)
+                    memcpy(out + oyOf(c + i) * outRow + qint64(p) * w + ox, lines + qint64(i) * count, size_t(count));
             }
+            for (; c < cTo; ++c) {
+                quint8* dst = out + oyOf(c) * outRow + qint64(p) * w + ox;
+                for (int j = 0; j < count; ++j)
+                    dst[j] = srcRow(ninety ? sy + j : sy + count - 1 - j, p)[c];
+            }
+            sy += count;
+        }
+        // The rows left over, a byte at a time.
+        for (; sy < last; ++sy) {
+            const quint8* src = srcRow(sy, p);
+            const qint64 ox = oxOf(sy);
+            for (int c = cFrom; c < cTo; ++c)
+                out[oyOf(c) * outRow + qint64(p) * w + ox] = src[c];
         }
     }
+}
+
+void GeometrySource::readTurned(int count, quint8* out)
+{
+    if (!i_bTurned)
+        spool();
+    // The turned rows lie in their order: the band is a copy.
+    const qint64 rowBytes = qint64(i_rctKeep.width()) * i_src->plates().size();
+    const auto copy = [&] { memcpy(out, i_pMap + i_nMapRows + qint64(i_nOutRow) * rowBytes, size_t(rowBytes * count)); };
+    if (!guardMapped(copy))
+        throw EngineError(ERR_OUTPUT, mappedFault(i_fileSpool.fileName()));
 }
 
 void GeometrySource::finish()
 {
     if (i_geo.turns()) {
-        if (!i_pMap)
+        if (!i_bTurned)
             spool();
         return;
     }

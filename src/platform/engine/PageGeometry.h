@@ -1,14 +1,19 @@
 #pragma once
 
 // Mirror, rotation and cropping of a rendered page, as a row source over another. Without a
-// turn the rows stream through; a turned page is first spooled to a file in the work folder
-// and read back turned through a memory map, so no page is ever held in memory whole.
+// turn the rows stream through. A turned page is turned as it comes: each block of source rows
+// is turned in squares of 16 x 16 bytes into a mapped file, where the rows of the turned page
+// then lie in their order, so no page is ever held in memory whole and no byte is fetched
+// alone. The file is a spool file of the work folder, read back band by band, or, for a page
+// whose rows only pass into its raster, the raster file itself.
 
 #include "platform/engine/RowSource.h"
 
 #include <QFile>
 #include <QRect>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -49,11 +54,25 @@ public:
     const QRect& keep() const { return i_rctKeep; }
     // Rows of the source read so far, of its height (for progress while spooling).
     int sourceRowsRead() const { return i_nSrcRow; }
+    int sourceHeight() const { return i_nSrcH; }
+
+    // Threads that turn the blocks of a turned page (1: this one alone).
+    void setTurnThreads(int threads) { i_nTurnThreads = std::clamp(threads, 1, 16); }
+
+    // A turned page whose rows only pass: the whole page turned into the open file fd (path
+    // for messages) from offset on, the kept part's rows plate-planar as a raster holds them,
+    // adding each plate's values to sums. progress is told the source rows read. The file must
+    // lie where files map safely. Throws EngineError; the caller removes the file.
+    void turnInto(int fd, const QString& path, qint64 offset, qint64* sums, const std::function<void(int)>& progress);
 
 private:
     void spool();
+    void turnAll(int fd, const QString& path, qint64 offset, qint64* sums, const std::function<void(int)>& progress);
+    void turnBlock(const quint8* block, int sy0, int n, quint8* out, int part, int parts, quint8* lines) const;
+    void sumKept(const quint8* block, int sy0, int n, qint64* sums) const;
     void readStreamed(int count, quint8* out);
     void readTurned(int count, quint8* out);
+    void unmap();
 
     std::unique_ptr<RowSource> i_src;
     Geometry i_geo;
@@ -64,7 +83,12 @@ private:
     int i_nSrcRow = 0;
     int i_nOutRow = 0;
     QFile i_fileSpool;
-    uchar* i_pMap = nullptr;
+    quint8* i_pMap = nullptr;    // the mapped file
+    size_t i_nMapBytes = 0;
+    qint64 i_nMapRows = 0;       // where the turned rows start in it
+    bool i_bTurned = false;
+    qint64 i_nBlockStride = 0;   // bytes from one row of a block to the next
+    int i_nTurnThreads = 1;
     std::vector<quint8> i_buf;
 };
 

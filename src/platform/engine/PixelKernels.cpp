@@ -150,6 +150,41 @@ void interleaveCmyk(const quint8* c, const quint8* m, const quint8* y, const qui
     interleaveScalar(c, m, y, k, done, w, dst);
 }
 
+void transpose16(const quint8* const rows[16], quint8* const cols[16])
+{
+#if defined(__x86_64__)
+    // Four rounds of pairing neighbours, bytes, then pairs, fours and eights: row j's byte i
+    // ends as byte j of vector rev(i), rev reversing i's four bits.
+    __m128i x[16];
+    __m128i t[16];
+    for (int i = 0; i < 16; ++i)
+        x[i] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[i]));
+    for (int i = 0; i < 8; ++i) {
+        t[i] = _mm_unpacklo_epi8(x[2 * i], x[2 * i + 1]);
+        t[i + 8] = _mm_unpackhi_epi8(x[2 * i], x[2 * i + 1]);
+    }
+    for (int i = 0; i < 8; ++i) {
+        x[i] = _mm_unpacklo_epi16(t[2 * i], t[2 * i + 1]);
+        x[i + 8] = _mm_unpackhi_epi16(t[2 * i], t[2 * i + 1]);
+    }
+    for (int i = 0; i < 8; ++i) {
+        t[i] = _mm_unpacklo_epi32(x[2 * i], x[2 * i + 1]);
+        t[i + 8] = _mm_unpackhi_epi32(x[2 * i], x[2 * i + 1]);
+    }
+    for (int i = 0; i < 8; ++i) {
+        x[i] = _mm_unpacklo_epi64(t[2 * i], t[2 * i + 1]);
+        x[i + 8] = _mm_unpackhi_epi64(t[2 * i], t[2 * i + 1]);
+    }
+    static constexpr int REV[16] = {0, 8, 4, 12, 2, 10, 6, 14, 1, 9, 5, 13, 3, 11, 7, 15};
+    for (int i = 0; i < 16; ++i)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(cols[i]), x[REV[i]]);
+#else
+    for (int i = 0; i < 16; ++i)
+        for (int j = 0; j < 16; ++j)
+            cols[i][j] = rows[j][i];
+#endif
+}
+
 qint64 sumBytes(const quint8* p, qint64 n)
 {
     qint64 s = 0;

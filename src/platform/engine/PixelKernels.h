@@ -15,6 +15,9 @@ void deinterleaveCmykCounting(const quint8* src, int w, quint8* c, quint8* m, qu
 // Four plate rows into one row of w interleaved C, M, Y, K pixels.
 void interleaveCmyk(const quint8* c, const quint8* m, const quint8* y, const quint8* k, int w, quint8* dst);
 
+// A square of 16 x 16 bytes turned over its diagonal: byte j of cols[i] is byte i of rows[j].
+void transpose16(const quint8* const rows[16], quint8* const cols[16]);
+
 // The sum of n bytes.
 qint64 sumBytes(const quint8* p, qint64 n);
 

@@ -7,6 +7,7 @@
 #include "platform/engine/Ghostscript.h"
 #include "platform/engine/ImageReaders.h"
 #include "platform/engine/InPlaceRaster.h"
+#include "platform/engine/MappedFile.h"
 #include "platform/engine/Operations.h"
 #include "platform/engine/PageGeometry.h"
 #include "platform/engine/PagePipeline.h"
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -27,7 +29,12 @@
 #include <mutex>
 #include <thread>
 
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
 #include <sys/statvfs.h>
+#include <unistd.h>
 
 namespace platform::engine {
 
@@ -507,6 +514,8 @@ public:
 
     void run(int page, QMap<int, qint64>& inkUsed)
     {
+        if (i_donePages.contains(page))
+            return; // rendered with the page before, in its interpreter run
         EnginePipe::page(page);
         EnginePipe::phase(KIV_PHASE_RENDER);
         EnginePipe::progress(KIV_PHASE_RENDER, 100, 0, 0, page);
@@ -527,6 +536,7 @@ public:
         const bool image = isImageFormat(i_survey.format);
         const bool rgbImage = image && i_survey.imageSpace == 1;
         GeometrySource geo(std::move(source), i_set.geo, i_gs.tempDir());
+        geo.setTurnThreads(i_set.pipeThreads);
         PagePipeline pipe(i_set.plates, i_color, i_adj, geo.plates(), geo.deviceValues(), image, !rgbImage);
         const int w = geo.width();
         const int h = geo.height();
@@ -538,6 +548,8 @@ public:
         if (double(bytes) > double(i_job.limits.maxRasterBytes))
             throw EngineError(ERR_LIMIT, QStringLiteral("Page %1 needs %2 bytes of raster, more than the engine's limit of %3")
                                              .arg(page).arg(bytes).arg(i_job.limits.maxRasterBytes));
+        if (turnedInPlace(page, geo, pipe, outs, w, h, inkUsed))
+            return;
         checkRoom(outs, w, h, pixels);
         for (const auto& o : outs) {
             if (o->cut)
@@ -646,18 +658,23 @@ private:
         // file once.
         if (i_stream && i_nStreamNext == page && i_streamPlan == plan)
             return false;
-        const qsizetype at = i_pages.indexOf(page);
-        if (at + 1 < i_pages.size() && i_pages.at(at + 1) == page + 1 && planOf(page + 1) == plan)
-            return false;
         const int w = plan.sw;
         const int h = plan.sh;
         PagePipeline pipe(i_set.plates, i_color, i_adj, processPlates(), !i_bSourceMode, false, true);
         if (!pipe.passesThrough())
             return false;
+        const qsizetype at = i_pages.indexOf(page);
+        if (at + 1 < i_pages.size() && i_pages.at(at + 1) == page + 1 && planOf(page + 1) == plan)
+            return splicedRun(page, plan, inkUsed);
         QList<std::shared_ptr<Output>> outs = makeOutputs(page, pipe, w, h);
         if (outs.size() != 1 || outs.first()->from != Output::Print || outs.first()->plates != QList<int>{0, 1, 2, 3})
             return false;
         Output& o = *outs.first();
+        // Split where it lies only where the file's mapped pages cannot fail.
+        if (!mapsSafely(QFileInfo(o.path).absolutePath())) {
+            EnginePipe::log("CONFIG", unsafeMapping(page, o.path));
+            return false;
+        }
         // The interpreter's files are bounded by what it may write; the raster then counts as
         // one of them, with room for the longest header it may give.
         if (i_gs.writeBound() < rasterBytes(o, w, h) + 1024)
@@ -697,6 +714,161 @@ private:
         EnginePipe::result(o.kind, {QString::number(o.number), QString::number(o.writer.size())});
         report(page, pipe, w, h, inkUsed);
         return true;
+    }
+
+    // Pages rendered alike one after the other, each of whose rows only pass into the four
+    // process plates of a single file: one interpreter run renders them all, and the kernel
+    // moves each page's rows from its output into the page's file, where they are split. False
+    // when the pages are not all of those; they then go through the pipe.
+    bool splicedRun(int page, const Plan& plan, QMap<int, qint64>& inkUsed)
+    {
+        QList<int> run{page};
+        for (qsizetype i = i_pages.indexOf(page) + 1; i < i_pages.size() && i_pages.at(i) == run.last() + 1 && planOf(i_pages.at(i)) == plan; ++i)
+            run.append(i_pages.at(i));
+        const int w = plan.sw;
+        const int h = plan.sh;
+        std::vector<std::unique_ptr<PagePipeline>> pipes;
+        QList<std::shared_ptr<Output>> outs;
+        for (const int p : run) {
+            pipes.push_back(std::make_unique<PagePipeline>(i_set.plates, i_color, i_adj, processPlates(), !i_bSourceMode, false, true));
+            const QList<std::shared_ptr<Output>> mine = makeOutputs(p, *pipes.back(), w, h);
+            if (mine.size() != 1 || mine.first()->from != Output::Print || mine.first()->plates != QList<int>{0, 1, 2, 3})
+                return false;
+            if (!mapsSafely(QFileInfo(mine.first()->path).absolutePath())) {
+                EnginePipe::log("CONFIG", unsafeMapping(p, mine.first()->path));
+                return false;
+            }
+            if (double(rasterBytes(*mine.first(), w, h)) > double(i_job.limits.maxRasterBytes))
+                throw EngineError(ERR_LIMIT, QStringLiteral("Page %1 needs %2 bytes of raster, more than the engine's limit of %3")
+                                                 .arg(p).arg(rasterBytes(*mine.first(), w, h)).arg(i_job.limits.maxRasterBytes));
+            outs.append(mine.first());
+        }
+        checkRoom(outs, w, h, qint64(w) * h);
+        endStream();
+        QList<InPlacePage> pages;
+        const auto discard = [&outs] {
+            for (const auto& o : outs)
+                o->writer.discard();
+        };
+        for (const auto& o : outs) {
+            const RasterHeader header = headerOf(QSize(w, h), i_set.placeX, i_set.placeY, o->header);
+            QString error;
+            if (!o->writer.open(o->path, header, &error)) {
+                discard();
+                throw writeFailure(*o, error);
+            }
+            o->writer.close(&error); // the header alone so far: the rows come from the interpreter
+            InPlacePage ip;
+            ip.path = o->path;
+            ip.headerBytes = header.headerBytes();
+            ip.width = w;
+            ip.height = h;
+            pages.append(ip);
+        }
+        QStringList args = renderArgs(plan, run.first(), run.last());
+        args << QStringLiteral("-sDEVICE=pamcmyk32") << QStringLiteral("-sOutputFile=-") << Ghostscript::inputArgs(i_job.input, i_survey.format);
+        int last = -1;
+        // A page's results once it is whole, as the pages come.
+        const auto finished = [&](int i) {
+            PagePipeline::Scratch counted;
+            counted.sum.assign(pages.at(i).sums, pages.at(i).sums + 4);
+            pipes[size_t(i)]->addInk(counted);
+            i_sWritten_l.append(outs.at(i)->path);
+            EnginePipe::result(outs.at(i)->kind, {QString::number(outs.at(i)->number), QString::number(outs.at(i)->writer.size())});
+            report(run.at(i), *pipes[size_t(i)], w, h, inkUsed);
+        };
+        try {
+            renderSpliced(
+                i_gs, args, pages, bandRows(qint64(w) * 4, i_set.band),
+                [&](int i) {
+                    if (i == 0)
+                        return;
+                    finished(i - 1);
+                    EnginePipe::page(run.at(i));
+                    EnginePipe::phase(KIV_PHASE_RENDER);
+                    EnginePipe::progress(KIV_PHASE_RENDER, 100, 0, 0, run.at(i));
+                    last = -1;
+                },
+                [&](int i, int rows) {
+                    if (last < 0)
+                        EnginePipe::phase(KIV_PHASE_OUTPUT);
+                    const int percent = int(qint64(rows) * 100 / h);
+                    if (percent != last) {
+                        last = percent;
+                        EnginePipe::progress(KIV_PHASE_OUTPUT, 100, percent, 0, run.at(i));
+                    }
+                    EnginePipe::checkStop();
+                });
+        } catch (...) {
+            discard();
+            throw;
+        }
+        finished(int(run.size()) - 1);
+        for (const int p : run.mid(1))
+            i_donePages.insert(p);
+        return true;
+    }
+
+    // A turned page whose rows only pass into the four process plates of a single file: the
+    // page is turned straight into the file as the interpreter renders it, so nothing is left
+    // to write after its last row. False when the page is not one of those.
+    bool turnedInPlace(int page, GeometrySource& geo, PagePipeline& pipe, QList<std::shared_ptr<Output>>& outs, int w, int h,
+                       QMap<int, qint64>& inkUsed)
+    {
+        if (!i_set.geo.turns() || !pipe.passesThrough() || !i_set.tiles.isEmpty() || outs.size() != 1 || geo.plates().size() != 4)
+            return false;
+        Output& o = *outs.first();
+        if (o.from != Output::Print || o.plates != QList<int>{0, 1, 2, 3})
+            return false;
+        if (!mapsSafely(QFileInfo(o.path).absolutePath())) {
+            EnginePipe::log("CONFIG", unsafeMapping(page, o.path));
+            return false;
+        }
+        checkRoom(outs, w, h, 0);
+        const RasterHeader header = headerOf(QSize(w, h), i_set.placeX, i_set.placeY, o.header);
+        QString error;
+        if (!o.writer.open(o.path, header, &error))
+            throw writeFailure(o, error);
+        o.writer.close(&error); // the header alone so far: the rows are turned into the file
+        PagePipeline::Scratch counted;
+        counted.sum.assign(4, 0);
+        int last = -1;
+        try {
+            const int fd = ::open(QFile::encodeName(o.path).constData(), O_RDWR | O_CLOEXEC);
+            if (fd < 0)
+                throw writeFailure(o, QString::fromLocal8Bit(std::strerror(errno)));
+            try {
+                geo.turnInto(fd, o.path, header.headerBytes(), counted.sum.data(), [&](int rows) {
+                    if (last < 0)
+                        EnginePipe::phase(KIV_PHASE_OUTPUT);
+                    const int percent = int(qint64(rows) * 100 / std::max(1, geo.sourceHeight()));
+                    if (percent != last) {
+                        last = percent;
+                        EnginePipe::progress(KIV_PHASE_OUTPUT, 100, percent, 0, page);
+                    }
+                });
+            } catch (...) {
+                ::close(fd);
+                throw;
+            }
+            if (::close(fd) != 0)
+                throw writeFailure(o, QString::fromLocal8Bit(std::strerror(errno)));
+        } catch (...) {
+            o.writer.discard();
+            throw;
+        }
+        if (!i_sPsd.isEmpty())
+            QFile::remove(i_sPsd);
+        pipe.addInk(counted);
+        i_sWritten_l.append(o.path);
+        EnginePipe::result(o.kind, {QString::number(o.number), QString::number(o.writer.size())});
+        report(page, pipe, w, h, inkUsed);
+        return true;
+    }
+
+    static QString unsafeMapping(int page, const QString& path)
+    {
+        return QStringLiteral("Page %1 is written with write(): the file system of %2 does not map files safely").arg(page).arg(path);
     }
 
     std::unique_ptr<RowSource> openSource(int page, const Plan& plan)
@@ -821,7 +993,7 @@ private:
         QMap<QString, qint64> need;
         for (const auto& o : outs)
             need[QFileInfo(o->path).absolutePath()] += rasterBytes(*o, w, h);
-        if (i_set.geo.turns())
+        if (i_set.geo.turns() && pixels > 0)
             need[i_gs.tempDir()] += pixels * 4;
         for (auto it = need.cbegin(); it != need.cend(); ++it) {
             const qint64 free = freeBytes(it.key());
@@ -1003,6 +1175,7 @@ private:
     bool i_bSourceMode;
     QList<int> i_pages;
     QStringList i_sWritten_l;
+    QSet<int> i_donePages;
     QString i_sPsd;
     std::shared_ptr<PamStream> i_stream;
     int i_nStreamNext = 0;

@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QMap>
+#include <QPointF>
 #include <QString>
 #include <QtGlobal>
 
@@ -220,6 +221,53 @@ private:
     std::vector<quint8> i_prev;
     std::vector<quint8> i_cur;
     std::vector<quint8> i_edges; // per corner: the directions of the edges leaving it
+};
+
+// A cut path in dots of the image: closed when its last point equals its first.
+using CutLine = QList<QPointF>;
+
+// What the knife follows on a cut plate, in dots of the image: the areas whose samples are above
+// the threshold. An area no wider than maxLineWidth dots anywhere and at least three times as
+// long as it is wide is a stroke: it is cut once, along its middle (from end to end, reaching
+// out to the stroke's ends, or round a ring), its corners kept. Any other area is a filled one,
+// cut along its outline as ContourTracer traces it. Rows come one at a time; what is kept is one
+// byte per pixel and the runs of the rows.
+class CutTracer
+{
+public:
+    CutTracer(int width, int threshold, int maxLineWidth);
+    // Room for that many rows at once, when they are known beforehand.
+    void reserve(int rows);
+    // One row from the top: width samples, step bytes apart.
+    void addRow(const quint8* samples, int step);
+    // The outlines of the filled areas, then the middles of the strokes.
+    QList<CutLine> finish();
+
+private:
+    // The middle pixels from a fork or an end to the next one (both in pixels), or round a ring.
+    struct Branch
+    {
+        QList<qint64> pixels;
+        bool closed = false;
+        bool forkAtFront = false;
+        bool forkAtBack = false;
+    };
+
+    // The distance of every set pixel from the nearest unset one, in halves of a pixel.
+    void distances();
+    // Takes away every pixel of the list that joins nothing and ends nothing, until none is
+    // left.
+    void thinOut(const std::vector<qint64>& pixels);
+    int neighbours(qint64 p) const;
+    qint64 neighbour(qint64 p, int k) const;
+    qint64 nextOnBranch(qint64 p, qint64 prev) const;
+    QList<Branch> traceBranches(const std::vector<qint64>& middle) const;
+
+    int i_nWidth;
+    int i_nThreshold;
+    int i_nMaxLine;
+    int i_nRows = 0;
+    std::vector<quint8> i_img;
 };
 
 QByteArray cutStreamBegin(const QString& title);

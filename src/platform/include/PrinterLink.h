@@ -41,6 +41,12 @@ inline constexpr int NO_DEVICE = 0x109;     // the port names no device
 inline constexpr int NOT_SUPPORTED = 0x10A; // the printer has no such function
 inline constexpr int OTHER_MODEL = 0x10B;   // another model than the one registered answers
 inline constexpr int NO_STATUS = 0x10C;     // the port has no status channel
+// The printer took the whole stream and then gave no verdict (none in time, or it hung up):
+// the job may have printed, so it is not sent again.
+inline constexpr int NO_VERDICT = 0x10D;
+// The printer's verdict names another byte count than was sent: the job may have printed in
+// part, so it is not sent again.
+inline constexpr int COUNT_MISMATCH = 0x10E;
 } // namespace drverr
 
 // Error numbers of the printer libraries themselves (origin ZVK).
@@ -64,9 +70,24 @@ int drvErrorId(int number, int errnoValue);
 // folder.
 QString deviceDir();
 
+// Local socket names: a name that starts with ABSTRACT_MARK lies in the abstract namespace (no
+// file, a length that does not depend on any folder, gone with its process); any other name is
+// the path of a socket file. Only processes of one user talk over them: each end checks the
+// user of the other (isSameUser).
+inline constexpr char ABSTRACT_MARK = '@';
+
 // The socket that stands for a device path (a USB, 1394 or parallel device name) in a device
-// folder: the path's digest, so that any name gives a short, safe file name.
+// folder: an abstract name made of the digest of the folder and the path, so that it is short
+// whatever the folder and the name, and the printers of two device folders keep apart.
 QString deviceSocketPath(const QString& dir, const QString& devicePath);
+// The control socket of a simulated printer with that store folder, named the same way.
+QString controlSocketPath(const QString& storeDir);
+
+// A listening local socket of that name, its descriptor; -1 with the reason (for a name too
+// long, the limit and the name). A socket file of an earlier run at the path is replaced.
+int listenLocal(const QString& name, QString* error);
+// Whether the other end of a connected local socket runs as this process's user.
+bool isSameUser(int fd);
 
 // The device paths a simulated printer shows on its bus.
 QString ieee1394PlotPath(const QString& deviceId);
@@ -177,6 +198,13 @@ public:
     bool readLine(QByteArray* line, int timeoutMs, LinkError* error);
     // A reply line that may already wait, without blocking longer than waitMs.
     bool pendingReply(Reply* reply, int waitMs);
+    // The peer ended the connection in order (readLine met the end of its data); a peer that
+    // drops data it has not read resets the connection instead, which readLine reports as
+    // ECONNRESET.
+    bool peerClosed() const { return i_bPeerClosed; }
+    // Bytes written that the peer has not taken yet (a local socket: not read by the peer; TCP:
+    // not acknowledged); -1 when the system cannot tell.
+    qint64 unsentBytes() const;
     void close();
 
     // Takes over an accepted connection.
@@ -188,6 +216,7 @@ public:
 private:
     int i_fd = -1;
     QByteArray i_in;
+    bool i_bPeerClosed = false;
 };
 
 } // namespace platform

@@ -85,8 +85,11 @@ public:
 
     // Sends a data stream: "DATA" with the stream's size when it is known (size >= 0), the
     // printer's go-ahead, the pieces that produce() gives (it calls write as often as it likes
-    // and returns false to stop), then the printer's verdict. stop is asked between pieces; a
-    // stop gives ZVK_CANCEL.
+    // and returns false to stop), then the printer's verdict, "OK" with the number of bytes
+    // sent. stop is asked between pieces and during the wait for the verdict; a stop gives
+    // ZVK_CANCEL. Once the whole stream is out, a verdict that does not come (in time, or the
+    // printer hangs up after it has read everything) or that names another count fails with
+    // an error that is not tried again (NO_VERDICT, COUNT_MISMATCH): the job may have printed.
     using Producer = std::function<bool(const std::function<bool(const char*, qint64)>& write)>;
     int sendData(const Producer& produce, const std::function<bool()>& stop, LinkError* error, qint64 size = -1);
 
@@ -95,6 +98,8 @@ public:
 
 private:
     bool openLink(Link& link, LinkError* error);
+    // The printer's verdict on a stream of sent bytes that went out whole.
+    int awaitVerdict(Link& link, qint64 sent, const std::function<bool()>& stop, LinkError* error);
 
     IfZvkPortQuery& i_port;
     Side i_side;

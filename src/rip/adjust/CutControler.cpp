@@ -20,15 +20,23 @@ std::shared_ptr<PropCut> CutControler::getProperty(const QString& name)
 {
     if (auto loaded = std::dynamic_pointer_cast<PropCut>(_getLoadedProperty(name)))
         return loaded;
-    return newProperty(name);
+    return _makeProperty(name);
 }
 
-std::shared_ptr<PropCut> CutControler::newProperty(const QString& name)
+std::shared_ptr<PropCut> CutControler::_makeProperty(const QString& name)
 {
     if (!_isUsableName(name))
         return nullptr;
     auto set = std::make_shared<PropCut>(*this, name);
     _addProperty(name, set);
+    return set;
+}
+
+std::shared_ptr<PropCut> CutControler::newProperty(const QString& name)
+{
+    std::shared_ptr<PropCut> set = _makeProperty(name);
+    if (set)
+        set->renewUnreadable();
     return set;
 }
 

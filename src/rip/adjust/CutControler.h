@@ -16,7 +16,8 @@ public:
     // The loaded set, or the set built now (its file loaded when it exists) and registered;
     // null for a name that cannot name a set file (see _isUsableName).
     std::shared_ptr<PropCut> getProperty(const QString& name);
-    // A fresh set object (its file loaded when it exists) registered in place of a loaded one.
+    // A fresh set object (its file loaded when it exists; one that cannot be read gives a new
+    // set, whose save replaces it) registered in place of a loaded one.
     std::shared_ptr<PropCut> newProperty(const QString& name);
 
     QString getDefaultPropertyName() const override { return QString(""); }
@@ -27,6 +28,9 @@ protected:
 private:
     explicit CutControler(const ModelItem& model) : AbAdjustControler(model) {}
     friend class AbAdjustControler;
+
+    // The set of getProperty built and registered (its file loaded when it exists).
+    std::shared_ptr<PropCut> _makeProperty(const QString& name);
 };
 
 } // namespace rip

@@ -39,15 +39,23 @@ std::shared_ptr<PropDeviceAdjust> DeviceAdjustControler::getProperty(const QStri
 {
     if (auto loaded = std::dynamic_pointer_cast<PropDeviceAdjust>(_getLoadedProperty(name)))
         return loaded;
-    return newProperty(name);
+    return _makeProperty(name);
 }
 
-std::shared_ptr<PropDeviceAdjust> DeviceAdjustControler::newProperty(const QString& name)
+std::shared_ptr<PropDeviceAdjust> DeviceAdjustControler::_makeProperty(const QString& name)
 {
     if (!_isUsableName(name))
         return nullptr;
     auto set = std::make_shared<PropDeviceAdjust>(*this, name, PropDeviceAdjust::TYPE_OPNL, true);
     _addProperty(name, set);
+    return set;
+}
+
+std::shared_ptr<PropDeviceAdjust> DeviceAdjustControler::newProperty(const QString& name)
+{
+    std::shared_ptr<PropDeviceAdjust> set = _makeProperty(name);
+    if (set)
+        set->renewUnreadable();
     return set;
 }
 

@@ -25,7 +25,8 @@ public:
     // has no file) and registered; null for a name that cannot name a set file.
     std::shared_ptr<PropDeviceAdjust> getProperty(const QString& name);
     // A new removable set whose items all take the panel's values (its file loaded when it
-    // exists), registered in place of a loaded one.
+    // exists; one that cannot be read gives a new set, whose save replaces it), registered in
+    // place of a loaded one.
     std::shared_ptr<PropDeviceAdjust> newProperty(const QString& name);
     // Whether the name is exactly one of the default names.
     bool isReadonlyProperty(const QString& name) const;
@@ -39,6 +40,8 @@ private:
     explicit DeviceAdjustControler(const ModelItem& model) : AbAdjustControler(model) {}
     friend class AbAdjustControler;
 
+    // The set of getProperty built and registered (its file loaded when it exists).
+    std::shared_ptr<PropDeviceAdjust> _makeProperty(const QString& name);
     // Creates and saves a missing default set; the name becomes read-only.
     void _checkDefaultProperty(const QString& name, qint32 source);
 

@@ -77,7 +77,10 @@ std::shared_ptr<AbPropArea> PrintAreaControler::getProperty(const QString& name)
 
 std::shared_ptr<AbPropArea> PrintAreaControler::newProperty(const QString& name)
 {
-    return _newProperty(name, true);
+    std::shared_ptr<AbPropArea> set = _newProperty(name, true);
+    if (set)
+        set->renewUnreadable();
+    return set;
 }
 
 bool PrintAreaControler::isReadonlyProperty(const QString& name) const

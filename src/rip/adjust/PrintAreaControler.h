@@ -24,7 +24,8 @@ public:
     // The loaded preset, or a removable one made now and registered; null when it cannot be
     // made.
     std::shared_ptr<AbPropArea> getProperty(const QString& name);
-    // A new removable preset registered in place of a loaded one; null as above.
+    // A new removable preset registered in place of a loaded one (a file that cannot be read
+    // gives a new preset, whose save replaces it); null as above.
     std::shared_ptr<AbPropArea> newProperty(const QString& name);
     // Whether the name is exactly the default name.
     bool isReadonlyProperty(const QString& name) const;

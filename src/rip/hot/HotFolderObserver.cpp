@@ -224,6 +224,11 @@ qint64 HotFolderObserver::_settleOf(const PropHotFolder& prop, const QString& ho
     return settle;
 }
 
+qint64 HotFolderObserver::_heldRecheckOf(qint64 settle)
+{
+    return std::max<qint64>(settle / 2, TM_HELD_RECHECK_MIN);
+}
+
 bool HotFolderObserver::_isSettled(const QString& path, const FileId& id, qint64 settle)
 {
     const qint64 now = steadyMs();
@@ -472,21 +477,29 @@ void HotFolderObserver::_pass()
             continue;
         if (st.st_size <= 0)
             continue;
+        // A file held open is looked at again soon, whatever happens in the folder: its writer
+        // may reach it through a link from elsewhere, whose writes and close no watch of this
+        // folder sees.
+        if (isOpen(name)) {
+            _scheduleRecheck(_heldRecheckOf(settle));
+            if (count > 0)
+                break;
+            continue;
+        }
         if (count == 0 && !waited) {
-            // The wait comes before the look at the open files, so that one look serves the
-            // whole pass. A stop or the program's end during the wait leaves the file where
-            // it is.
+            // A stop or the program's end during the wait leaves the file where it is.
             if (!_waitFirstMove())
                 break;
             waited = true;
             if (kindOf(path, st) != EntryKind::File)
                 continue;
             id = _idOf(st);
-        }
-        if (isOpen(name)) {
-            if (count > 0)
-                break;
-            continue;
+            // Who holds what is looked up again after the wait, once for the rest of the pass.
+            open.reset();
+            if (isOpen(name)) {
+                _scheduleRecheck(_heldRecheckOf(settle));
+                continue;
+            }
         }
         // A writer that closes the file between its writes holds nothing open: the file is
         // taken once it has stopped changing.

@@ -37,9 +37,11 @@ class PropHotFolder;
 // The first pass runs on the watch's thread as soon as the watch has begun, so files already
 // in the folder are taken and none that arrives meanwhile is missed. The first file of a pass
 // waits 4000 ms before it is handed on; that wait counts toward the settle interval of the
-// files seen unchanged before it. Whether files are held open is looked up once per pass for
-// the whole folder, after that wait (which is therefore waited once the pass has a file to
-// take, whether or not that file turns out to be held open).
+// files seen unchanged before it. Whether files are held open is looked up for the whole folder
+// before that wait (a held file is passed over without it) and once more after it. A file found
+// held is looked at again within the settle interval by a pass of its own, whatever the watch
+// reports: a writer that reaches the file through a link from another folder writes and closes
+// it unseen by the watch of this one.
 //
 // When the watch ends, the files that were handed on but are still in the folder are deleted
 // (unless held open); everything that was never taken stays.
@@ -61,6 +63,9 @@ public:
     // is taken, unless the folder's settings say otherwise ("SettleTime"; 0 turns it off on
     // local file systems; network file systems always keep at least this default).
     static constexpr qint64 TM_SETTLE_DEFAULT = 2000;
+    // A file found held open is looked at again after half the settle interval, and not sooner
+    // than this (ms).
+    static constexpr qint64 TM_HELD_RECHECK_MIN = 250;
 
     static constexpr const char* MSG_START = "IJ1_HOT015_START";
     static constexpr const char* MSG_STOP = "IJ1_HOT016_STOP";
@@ -161,6 +166,8 @@ private:
     bool _isSettled(const QString& path, const FileId& id, qint64 settle);
     // The settle interval of the folder.
     static qint64 _settleOf(const PropHotFolder& prop, const QString& hotDir);
+    // When a file found held open is looked at again, for the settle interval.
+    static qint64 _heldRecheckOf(qint64 settle);
 
     const qint32 i_nmPrn;
     const qint32 i_nmPort;

@@ -10,6 +10,8 @@
 #include "rip/properties/XmlEnv.h"
 #include "rip/stat/MemStatControler.h"
 
+#include <algorithm>
+
 namespace rip {
 
 namespace {
@@ -160,8 +162,10 @@ bool AbMethodRequest::_setStart()
 void AbMethodRequest::_setFinish(int result)
 {
     {
+        // A step that ran took at least a millisecond: the documents read a time of 0 as a step
+        // that never ran (a print that quick would leave its job unprinted).
         std::lock_guard flags(i_lockFlag);
-        i_tmExec = i_dtStart.isValid() ? i_dtStart.msecsTo(QDateTime::currentDateTime()) : 0;
+        i_tmExec = i_dtStart.isValid() ? std::max<qint64>(1, i_dtStart.msecsTo(QDateTime::currentDateTime())) : 0;
     }
     if (i_bReqPrint)
         _setPrinting(false);

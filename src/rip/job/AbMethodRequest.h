@@ -71,7 +71,8 @@ public:
 
     Rows getProgressContents() const;
     QString getProgressKey() const;
-    // Execution time in milliseconds; none until the request has finished.
+    // Execution time in milliseconds (at least 1 once it has run); none until the request has
+    // finished.
     std::optional<qint64> getTime() const;
 
     // Marks the request cancelled (an engine request also tells its binding).

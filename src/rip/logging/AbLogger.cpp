@@ -62,7 +62,7 @@ void AbLogger::_initLogger(const std::shared_ptr<cmn::Logger>& logger, const Log
     }
 }
 
-std::shared_ptr<cmn::Logger> AbLogger::_getProgramLogger(ProgramLog& log)
+std::shared_ptr<cmn::Logger> AbLogger::_getProgramLogger(const char* name, const char* propClass, ProgramLog& log)
 {
     std::shared_ptr<cmn::Logger> logger;
     {
@@ -70,7 +70,7 @@ std::shared_ptr<cmn::Logger> AbLogger::_getProgramLogger(ProgramLog& log)
         if (log.logger)
             return log.logger;
         try {
-            log.logger = cmn::Logger::getLogger(QString::fromLatin1(log.name));
+            log.logger = cmn::Logger::getLogger(QString::fromLatin1(name));
             log.logger->setLevel(cmn::Level::OFF);
         } catch (...) {
             return log.logger;
@@ -80,7 +80,7 @@ std::shared_ptr<cmn::Logger> AbLogger::_getProgramLogger(ProgramLog& log)
     // Configured outside the lock: a failure reported while configuring may log to this very
     // logger (it gets the logger as far as it is configured) or to another program-wide one.
     try {
-        const QString prop = QString::fromLatin1(log.propClass);
+        const QString prop = QString::fromLatin1(propClass);
         const LogSettings settings = FoundationEnv::getLogSettings(prop);
         _initLogger(logger, settings, FoundationEnv::queryAppLogDir_() + settings.fileName);
     } catch (...) {

@@ -37,19 +37,17 @@ protected:
     static void _initLogger(const std::shared_ptr<cmn::Logger>& logger, const LogSettings& settings,
                             const QString& path);
 
-    // One program-wide logger: its facility name, its settings set and the logger once made.
+    // One program-wide logger: the logger once made.
     struct ProgramLog
     {
-        const char* name;
-        const char* propClass;
         QMutex lock;
         std::shared_ptr<cmn::Logger> logger;
     };
 
     // getLogger() of a program-wide logger: on the first call obtains the facility's logger
-    // of that name, switches it off, then configures it from its settings set and log file.
-    // A failure is swallowed; the logger is returned as far as it was configured.
-    static std::shared_ptr<cmn::Logger> _getProgramLogger(ProgramLog& log);
+    // of that name, switches it off, then configures it from its settings set (propClass) and
+    // log file. A failure is swallowed; the logger is returned as far as it was configured.
+    static std::shared_ptr<cmn::Logger> _getProgramLogger(const char* name, const char* propClass, ProgramLog& log);
 };
 
 } // namespace rip

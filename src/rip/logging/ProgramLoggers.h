@@ -6,8 +6,8 @@ namespace rip {
 
 // The program-wide logs. Each is a class with one static getLogger() that makes and configures
 // the logger on the first call; the logger's facility name and its settings set (whose
-// "FileName" names the file in the application's log folder) are the row of its kind in
-// AbProgramLogger::_getLogger.
+// "FileName" names the file in the application's log folder) are its kind's row in
+// ProgramLoggers.cpp.
 enum class ProgramLogKind { App, FileIo, Gc, PrinterDriver, PrnCmd, PrnStat, Process, ProfileDb, Service };
 
 class AbProgramLogger : public AbLogger

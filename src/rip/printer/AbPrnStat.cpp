@@ -501,6 +501,7 @@ void AbPrnStat::notifyInkStatus(qint32 slot, qint32 inkType, qint32 inkColor, qi
     ink.setIlluminant(illuminant);
     ink.setIcInfo(icInfo);
     ink.setExchange(exchanges);
+    ink.setReported();
 }
 
 void AbPrnStat::notifyInkRemain(qint32 slot, qint32 percent, float cc, qint64 shots)
@@ -512,6 +513,7 @@ void AbPrnStat::notifyInkRemain(qint32 slot, qint32 percent, float cc, qint64 sh
     ink.setRemainPercent(percent);
     ink.setRemainCc(cc);
     ink.setShot(shots);
+    ink.setReported();
 }
 
 void AbPrnStat::notifyInkset(qint32 index, const QString& name)

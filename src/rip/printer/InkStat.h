@@ -8,7 +8,8 @@
 namespace rip {
 
 // One ink slot of a printer as the printer last reported it. A new slot has every number 0
-// and no lot number; its first reset gives it the empty lot number.
+// and no lot number; its first reset gives it the empty lot number. A slot the printer has not
+// reported since the record was made or reset is not one of the printer's own (isReported).
 class InkStat final {
 public:
     InkStat() = default;
@@ -29,6 +30,7 @@ public:
     void setIlluminant(qint32 v) { i_infoIlluminant = v; }
     void setRemainCc(float v) { i_inkRemain = v; }
     void setIcInfo(qint32 v) { i_infoIC = v; }
+    void setReported() { i_bReported = true; }
 
     qint32 getPctRemain() const { return i_pctRemain; }
     qint32 getInkColor() const { return i_inkColor; }
@@ -36,6 +38,7 @@ public:
     qint32 getInkCapacity() const { return i_inkCapacity; }
     // A cartridge with a chip reports its capacity.
     bool isIcCartridge() const { return i_inkCapacity != 0; }
+    bool isReported() const { return i_bReported; }
 
     // Every number 0, the lot number empty.
     void resetStatus();
@@ -62,6 +65,7 @@ private:
     qint32 i_infoIlluminant = 0;
     float i_inkRemain = 0.0f;
     qint32 i_infoIC = 0;
+    bool i_bReported = false;
 };
 
 } // namespace rip

@@ -1,6 +1,6 @@
 #include "rip/printer/ModelStat.h"
 
-#include "rip/properties/PropModelTable.h"
+#include "rip/literal/PrinterModels.h"
 
 namespace rip {
 
@@ -11,7 +11,7 @@ ModelStat::ModelStat(AbPrnStatControler& controler, const QString& modelKey)
 
 bool ModelStat::isModelClass(const QString& modelKey)
 {
-    return PropModelTable::findModelClass(modelKey) != nullptr;
+    return PrinterModels::find(modelKey) != nullptr;
 }
 
 std::unique_ptr<AbPrnStat> ModelStat::clone() const

@@ -2,6 +2,7 @@
 
 #include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/instance/ClassUtil.h"
+#include "rip/literal/PrinterModels.h"
 #include "rip/model/PrinterEnv.h"
 #include "rip/port/PortControler.h"
 #include "rip/printer/AbPrnStatControler.h"
@@ -64,63 +65,56 @@ PageMaker heater(std::initializer_list<int> heaters)
     return maker(&AbHeaterPanel::setHeaters, heaters);
 }
 
-// The page classes of the models. A row is a page class (named by its kind's prefix and the
-// code of the model it was written for, or a base class), how it is made, and the models whose
-// page of that kind is made as it: "General" + "010302" is made as General010301. A model
-// missing from a kind's rows has no page of that kind.
-struct PageRow
-{
-    const char* prefix;
-    const char* className;
-    PageMaker make;
-    std::initializer_list<const char*> codes;
-};
-
-const QHash<QString, PageMaker>& pageMakers()
+// The page classes by name: the classes with behaviour of their own, and the base classes
+// that a model's page is made as when its rows (or heaters) are all it has of its own. Which
+// class makes which model's page is the model's row in PrinterModels: "General" + "010302" is
+// made as General010301.
+const QHash<QString, PageMaker>& pageClasses()
 {
     using Row = AbGeneralPanel::ModelRow;
-    const char* G = AbGeneralPanel::CLASS_PREFIX;
-    const char* I = AbInkPanel::CLASS_PREFIX;
-    const char* M = AbMediaPanel::CLASS_PREFIX;
-    const char* H = AbHeaterPanel::CLASS_PREFIX;
     const int PRE = AbHeaterPanel::IDX_PRE;
     const int PRN = AbHeaterPanel::IDX_PRN;
     const int AFT = AbHeaterPanel::IDX_AFT;
     const int EXT = AbHeaterPanel::IDX_EXT;
-    static const QHash<QString, PageMaker> c_makers = [&] {
-        const PageRow rows[] = {
-            {G, "General010301", general({Row::WIPING, Row::RUBBING}),
-             {"010301", "010302", "012201", "030201", "030202", "030203", "030204", "040201", "040202", "040203"}},
-            {G, "AbGeneralPanel", general({}),
-             {"013301", "013302", "013303", "050101", "050201", "060101", "060102", "060103", "060104", "060105",
-              "060106", "060201"}},
-            {G, "General010401", general({Row::HEAD_GAP}), {"010401", "020201", "020202", "020203", "070101"}},
-            {G, "General010501", general({Row::PRINTING_GAP}), {"010501", "010502"}},
-            {G, "General020301", general({Row::HEAD_GAP, Row::WIPING, Row::RUBBING}), {"020301"}},
-            {G, "General020501", general({Row::HEAD_GAP, Row::WIPING}), {"020501"}},
+    static const QHash<QString, PageMaker> c_classes{
+        {QStringLiteral("AbGeneralPanel"), general({})},
+        {QStringLiteral("General010301"), general({Row::WIPING, Row::RUBBING})},
+        {QStringLiteral("General010401"), general({Row::HEAD_GAP})},
+        {QStringLiteral("General010501"), general({Row::PRINTING_GAP})},
+        {QStringLiteral("General020301"), general({Row::HEAD_GAP, Row::WIPING, Row::RUBBING})},
+        {QStringLiteral("General020501"), general({Row::HEAD_GAP, Row::WIPING})},
+        {QStringLiteral("Ink010401"), maker<Ink010401>()},
+        {QStringLiteral("Ink010501"), maker<Ink010501>()},
+        {QStringLiteral("Ink030201"), maker<Ink030201>()},
+        {QStringLiteral("Ink040201"), maker<Ink040201>()},
+        {QStringLiteral("AbMediaPanel"), maker<AbMediaPanel>()},
+        {QStringLiteral("Media010201"), maker<Media010201>()},
+        {QStringLiteral("Media010501"), maker<Media010501>()},
+        {QStringLiteral("Heater010301"), heater({PRE, PRN})},
+        {QStringLiteral("Heater010501"), heater({PRE, PRN, AFT, EXT})},
+        {QStringLiteral("Heater040201"), heater({PRN})},
+    };
+    return c_classes;
+}
 
-            {I, "Ink040201", maker<Ink040201>(),
-             {"010301", "010302", "012201", "013301", "013303", "020301", "040201", "040202", "040203", "050101",
-              "050201", "060101", "060102", "060103", "060104", "060105", "060106", "060201"}},
-            {I, "Ink010401", maker<Ink010401>(), {"010401", "020201", "020202", "020203", "070101"}},
-            {I, "Ink010501", maker<Ink010501>(), {"010501", "010502", "013302", "020501"}},
-            {I, "Ink030201", maker<Ink030201>(), {"030201", "030202", "030203", "030204"}},
-
-            {M, "Media010201", maker<Media010201>(), {"010201"}},
-            {M, "AbMediaPanel", maker<AbMediaPanel>(),
-             {"010301", "010302", "010401", "012201", "020201", "020202", "020203", "020301", "050101", "050201",
-              "070101"}},
-            {M, "Media010501", maker<Media010501>(), {"010501", "010502", "013301", "013302", "013303", "020501"}},
-
-            {H, "Heater010301", heater({PRE, PRN}), {"010301", "010302"}},
-            {H, "Heater010501", heater({PRE, PRN, AFT, EXT}),
-             {"010501", "010502", "013301", "013302", "013303", "020501"}},
-            {H, "Heater040201", heater({PRN}), {"040201", "040202", "040203"}},
-        };
+// The page makers by the class name of a model's page ("General010302"). A page class the model
+// table names that is not one of the page classes makes no page.
+const QHash<QString, PageMaker>& pageMakers()
+{
+    static const QHash<QString, PageMaker> c_makers = [] {
         QHash<QString, PageMaker> m;
-        for (const PageRow& row : rows)
-            for (const char* code : row.codes)
-                m.insert(QString::fromLatin1(row.prefix) + QString::fromLatin1(code), row.make);
+        const auto add = [&m](const char* prefix, const QString& model, const char* pageClass) {
+            const PageMaker make = pageClass ? pageClasses().value(QString::fromLatin1(pageClass)) : PageMaker();
+            if (make)
+                m.insert(QString::fromLatin1(prefix) + model, make);
+        };
+        for (const PrinterModels::Row& row : PrinterModels::getRows()) {
+            const QString model = row.getKey();
+            add(AbGeneralPanel::CLASS_PREFIX, model, row.pages.general);
+            add(AbInkPanel::CLASS_PREFIX, model, row.pages.ink);
+            add(AbMediaPanel::CLASS_PREFIX, model, row.pages.media);
+            add(AbHeaterPanel::CLASS_PREFIX, model, row.pages.heater);
+        }
         return m;
     }();
     return c_makers;

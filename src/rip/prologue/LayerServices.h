@@ -9,9 +9,9 @@ namespace rip {
 // native bindings as followers of the message target (MainWindow); what the documents reach of
 // the stores (DocumentStores, DocumentFolders, DocumentDevices); and what the stores reach of
 // the road: whether a printer prints (PrnStatIo), the spooling of a hot folder's file
-// (HotFolderObserver). The program and the test
-// main call it at start-up, after FoundationServices::install(); each service is looked up when
-// it is used, so nothing is created or loaded here. Calling it again changes nothing.
+// (HotFolderObserver). ProgramServices::install() calls it at start-up, after
+// FoundationServices::install(); each service is looked up when it is used, so nothing is
+// created or loaded here. Calling it again changes nothing.
 class LayerServices final
 {
 public:

@@ -19,6 +19,7 @@
 #include "rip/literal/KivLiteral.h"
 #include "rip/literal/ProfileLiteral.h"
 #include "rip/literal/RegistryLiteral.h"
+#include "rip/literal/VersionLiteral.h"
 #include "rip/localize/LiteralLocalizer.h"
 #include "rip/localize/MsgLocalizer.h"
 #include "rip/localize/ToolTipLocalizer.h"
@@ -365,7 +366,7 @@ bool Prologue::getVersions(QWidget* pane)
     try {
         MsgIssue::quietInfo(pane, msg(MSG_VERSION));
         PropVersion& versions = PropVersion::getInstance();
-        const bool result = versions.setAppVersion(L(PropVersion::APP_VERSION));
+        const bool result = versions.setAppVersion(L(VersionLiteral::getAppVersion()));
         versions.setBinVersions();
         versions.setDriverVersions();
         versions.setWindowsVersions();

@@ -49,8 +49,15 @@ void AbPropArea::_setDefaults(bool removable)
     set(L(REMOVABLE), removable);
 }
 
+void AbPropArea::_setNewDefaults()
+{
+    _setDefaults();
+    _setDefaults(i_bNewRemovable);
+}
+
 void AbPropArea::_initArea(bool removable)
 {
+    i_bNewRemovable = removable;
     const std::optional<bool> exists = _checkExistence();
     if (!exists)
         return;

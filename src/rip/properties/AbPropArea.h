@@ -62,6 +62,8 @@ protected:
     // The construction sequence: a file (or its restored backup) is loaded and not filled;
     // without one both default steps fill the table in memory; a failed check leaves it empty.
     void _initArea(bool removable);
+    // Both default steps, with the construction's removable flag.
+    void _setNewDefaults() override;
 
     // The model's print-area size.
     double _getModelAreaScan() const;
@@ -70,6 +72,7 @@ protected:
     AbAdjustControler* i_ctlrAdj;
     ModelItem i_itmModel;
     std::shared_ptr<AbPropModel> i_propModel;
+    bool i_bNewRemovable = true;
 };
 
 } // namespace rip

@@ -358,10 +358,12 @@ bool AbPropCurve::_loadProperty(const QString& path)
     if (!loaded) {
         i_propThis->clear();
         _setDefaults();
+        _noteUnread(path);
         const QString read = MsgLocalizer::getInstance().getFormatString(L(MSG_READ), path);
         MsgIssue::warning(MainWindow::getMessageTarget(), message.isEmpty() ? read : MsgIssue::concat(read, message));
         return false;
     }
+    _noteRead(path, true);
     try {
         if (restored)
             MsgIssue::info(MainWindow::getMessageTarget(), MsgLocalizer::getInstance().getFormatString(L(MSG_RECOVER), path));
@@ -380,6 +382,8 @@ bool AbPropCurve::_loadProperty(const QString& path)
 
 bool AbPropCurve::_saveProperty(const QString& path)
 {
+    if (_refusesSave(path))
+        return false;
     try {
         if (path.isEmpty())
             cmn::ExceptionUtil::abnormalReturn(QStringLiteral("no path"));

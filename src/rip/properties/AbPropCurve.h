@@ -30,7 +30,7 @@ class DeviceProfile;
 //
 // Loading and saving differ from the plain text files: a file that cannot be read even after
 // it was restored from its backup makes the load fail (no defaults are put in its place on
-// disk); the file must name an installed profile and hold only curves of 256 entries; saving
+// disk, and the set is never saved over it: isUnreadable); the file must name an installed profile and hold only curves of 256 entries; saving
 // writes a sorted copy of the table, and a copy that does not read back the same only fails
 // the save (the backup keeps the previous version).
 //

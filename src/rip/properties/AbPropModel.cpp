@@ -4,6 +4,7 @@
 #include "cmn/exception/ExceptionUtil.h"
 #include "cmn/util/MessageFormat.h"
 #include "rip/instance/ClassUtil.h"
+#include "rip/literal/PrinterModels.h"
 #include "rip/properties/PropModel.h"
 #include "rip/properties/PropModelTable.h"
 #include "rip/stat/AppStat.h"
@@ -45,10 +46,10 @@ QString AbPropModel::getClassName(const ModelItem& item)
 std::shared_ptr<AbPropModel> AbPropModel::newInstance(const ModelItem& item)
 {
     const QString key = item.getCode() + item.getSubCode();
-    const PropModelTable::ModelClass* model = PropModelTable::findModelClass(key);
+    const PrinterModels::Row* model = PrinterModels::find(key);
     if (!model)
         throw ClassNotFoundException(getClassName(item));
-    if (model->vertical)
+    if (model->isVertical())
         return std::make_shared<PropModel<AbPropModelV>>(item, key);
     return std::make_shared<PropModel<AbPropModelF>>(item, key);
 }

@@ -35,6 +35,7 @@ const QString DAMAGED_STAMP_PATTERN = QStringLiteral("{0}.{1}_{2}");
 const QString DAMAGED_STAMP_FORMAT = QStringLiteral("yyyyMMdd_HHmmss_zzz");
 const QString NEWER_VERSION_LOG = QStringLiteral("{0} : stored version {1} is newer than {2}; loaded as it is, not saved");
 const QString DAMAGED_KEPT_LOG = QStringLiteral("{0} cannot be read; a copy is kept as {1}");
+const QString UNREADABLE_KEPT_LOG = QStringLiteral("{0} could not be read; it is not written over");
 
 QString fmt(const QString& key, const QVariant& a1)
 {
@@ -196,7 +197,8 @@ AbTextProperty::AbTextProperty(const AbTextProperty& other)
       i_propThis(std::make_shared<cmn::SortedProperties>(*other.i_propThis)),
       i_sHeader(other.i_sHeader),
       i_sPropVersion(other.i_sPropVersion),
-      i_sMyFullPath(other.i_sMyFullPath)
+      i_sMyFullPath(other.i_sMyFullPath),
+      i_bUnreadable(other.i_bUnreadable)
 {
 }
 
@@ -420,9 +422,45 @@ void AbTextProperty::_fallBackToDefaults(const QString& path, const QString& kep
 {
     if (!keptPath.isNull())
         MsgIssue::warning(MainWindow::getMessageTarget(), MsgIssue::concat(fmt(MSG_READ, path), keptPath));
-    if (_setDefaultsHeld())
-        _saveProperty();
+    // The defaults are the table's only; the file that could not be read stays as it is, also
+    // when a setter that saves at once fills them.
+    _noteUnread(path);
+    _setDefaultsHeld();
     MsgIssue::info(MainWindow::getMessageTarget(), fmt(MSG_INIT, path));
+}
+
+void AbTextProperty::_noteRead(const QString& path, bool read)
+{
+    if (path == i_sMyFullPath)
+        i_bUnreadable = !read;
+}
+
+void AbTextProperty::_noteUnread(const QString& path)
+{
+    // A file that is not there at all is no file to keep: a save may make it.
+    _noteRead(path, !QFileInfo::exists(path) && !QFileInfo::exists(_bakPathOf(path)));
+}
+
+bool AbTextProperty::_refusesSave(const QString& path) const
+{
+    if (!i_bUnreadable || path != i_sMyFullPath)
+        return false;
+    logApp(cmn::MessageFormat::format(UNREADABLE_KEPT_LOG, path));
+    return true;
+}
+
+void AbTextProperty::_setNewDefaults()
+{
+    _setDefaults();
+}
+
+void AbTextProperty::renewUnreadable()
+{
+    if (!i_bUnreadable)
+        return;
+    i_propThis->clear();
+    _setNewDefaults();
+    i_bUnreadable = false;
 }
 
 // --- versions
@@ -477,6 +515,7 @@ bool AbTextProperty::_loadProperty(const QString& path)
     QString buffer;
     bool restore = false;
     bool damagedKept = false;
+    bool defaulted = false;
     QString keptPath;
     try {
         cmn::BOOLEAN exists;
@@ -537,12 +576,14 @@ bool AbTextProperty::_loadProperty(const QString& path)
             }
             if (restore) {
                 _fallBackToDefaults(path, keptPath);
+                defaulted = true;
                 restore = false;
                 break;
             }
             restore = _recoverProperty(path);
             if (!restore) {
                 _fallBackToDefaults(path, keptPath);
+                defaulted = true;
                 break;
             }
         }
@@ -553,10 +594,14 @@ bool AbTextProperty::_loadProperty(const QString& path)
         if (!buffer.isEmpty())
             message = MsgIssue::concat(message, buffer);
         MsgIssue::warning(MainWindow::getMessageTarget(), message);
+        _noteUnread(path);
         return false;
     }
 
-    // step 7: success
+    // step 7: success, of a table read from the file or of the defaults in its place
+    _noteRead(path, !defaulted);
+    if (defaulted)
+        return true;
     try {
         if (restore)
             MsgIssue::info(MainWindow::getMessageTarget(), fmt(MSG_RECOVER, path));
@@ -585,6 +630,8 @@ bool AbTextProperty::loadProperty()
 
 bool AbTextProperty::_saveProperty(const QString& path)
 {
+    if (_refusesSave(path))
+        return false;
     try {
         if (path.isEmpty())
             cmn::ExceptionUtil::abnormalReturn(QStringLiteral("no path"));
@@ -669,6 +716,7 @@ void AbTextProperty::copy(cmn::Copiable* target) const
     other->i_propThis = i_propThis;
     other->i_sHeader = i_sHeader;
     other->i_sMyFullPath = i_sMyFullPath;
+    other->i_bUnreadable = i_bUnreadable;
 }
 
 std::unique_ptr<AbTextProperty> AbTextProperty::clone() const

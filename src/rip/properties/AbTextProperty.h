@@ -40,7 +40,11 @@ namespace rip {
 //    "upgraded" down nor saved over;
 //  - a file that cannot be read is first copied aside as "<file>.damaged" (or
 //    "<file>.damaged_<yyyyMMdd_HHmmss_SSS>" when that name is taken); when no usable backup
-//    brings it back, the operator is warned with that name before the defaults are used.
+//    brings it back, the operator is warned with that name before the defaults are used;
+//  - a file that cannot be read (read error, not written by this system, refused content) is
+//    never written by the object that tried to read it: the defaults stay in memory, a save
+//    of that object writes nothing (isUnreadable), and only a new set (renewUnreadable) or
+//    another object replaces the file.
 //
 // Not locked beyond the table's own lock; loading and saving run on the caller's thread and
 // may ask the operator (MsgIssue).
@@ -112,6 +116,22 @@ public:
     void set(const QString& key, const char* value) { set(key, QString::fromUtf8(value)); }
     void setDefaults();
 
+    // Whether the object's file was there but could not be read: the table holds nothing of
+    // the file, and the object is never saved over it (a save answers false and writes
+    // nothing), so that the file and its backup stay as they are for the operator to look at.
+    bool isUnreadable() const { return i_bUnreadable; }
+    // The set as an editor shows it: itself when its file was read, else none (an editor shows
+    // an unreadable set as no set to edit, and the guidance has said why).
+    template <class T>
+    static std::shared_ptr<T> readable(const std::shared_ptr<T>& set)
+    {
+        return set && !set->isUnreadable() ? set : nullptr;
+    }
+    // The operator's new set in place of a file that could not be read: the table emptied and
+    // filled with the defaults of a new set, and saving allowed again (its save replaces the
+    // file). Does nothing to an object whose file was read.
+    void renewUnreadable();
+
     // A copy of the exact class with its own table; the base throws cmn::InternalError
     // "BUG(Clone)" (a class that is cloned overrides it).
     virtual std::unique_ptr<AbTextProperty> clone() const;
@@ -168,6 +188,17 @@ protected:
     // its own table: the lookup would otherwise ask for that very object while it is loading.
     virtual QString _getProductNameForMessage() const;
 
+    // The defaults of a new set that renewUnreadable fills in (the base: _setDefaults). A class
+    // whose new sets take more than its defaults overrides it.
+    virtual void _setNewDefaults();
+    // The outcome of a load of the object's own file (other paths leave the mark alone): read,
+    // or a failed load, which marks the file unreadable when it (or its backup) is there.
+    void _noteRead(const QString& path, bool read);
+    void _noteUnread(const QString& path);
+    // True when path is the object's file and that file could not be read: the save must then
+    // write nothing. The refusal is logged.
+    bool _refusesSave(const QString& path) const;
+
     // The path of a file in a folder: "{0}{1}{2}" of the folder, the platform's separator and the
     // file name.
     static QString _filePath(const QString& folder, const QString& fileName);
@@ -212,6 +243,7 @@ protected:
 private:
     int i_nSaveHold = 0;
     bool i_bSaveHeld = false;
+    bool i_bUnreadable = false;
 
     bool _isExistPropertyAt(const QString& path, cmn::BOOLEAN& exists);
     bool _isExistBackupAt(const QString& path, cmn::BOOLEAN& exists);

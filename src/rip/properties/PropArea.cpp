@@ -1,13 +1,11 @@
 #include "rip/properties/PropArea.h"
 
-#include <QStringList>
+#include "rip/literal/PrinterModels.h"
 
 namespace rip {
 
 namespace {
 
-const char* const CORNER_MODELS = "030201 030202 030203 030204 040202 060101 060102 060103 060104 060105 060106 060201";
-const char* const CENTRED_MODELS = "040201 040203";
 // The model whose presets before 1.01 are reset.
 const char* const RESET_MODEL = "040201";
 const char* const RESET_BELOW = "1.01";
@@ -15,9 +13,11 @@ const char* const RESET_BELOW = "1.01";
 constexpr qint32 IDX_PLCY_CORNER = 0;
 constexpr qint32 IDX_PLCY_CENTER = 1;
 
-bool listed(const char* models, const QString& key)
+// The table of a flatbed model; null for any other key.
+const PrinterModels::Area* tableOf(const QString& modelKey)
 {
-    return QString::fromLatin1(models).split(QLatin1Char(' ')).contains(key);
+    const PrinterModels::Row* model = PrinterModels::find(modelKey);
+    return model ? model->area : nullptr;
 }
 
 } // namespace
@@ -31,7 +31,7 @@ PropArea::PropArea(AbAdjustControler& store, const QString& name, bool removable
 
 bool PropArea::isModelClass(const QString& modelKey)
 {
-    return listed(CORNER_MODELS, modelKey) || listed(CENTRED_MODELS, modelKey);
+    return tableOf(modelKey) != nullptr;
 }
 
 std::unique_ptr<AbTextProperty> PropArea::clone() const
@@ -41,7 +41,8 @@ std::unique_ptr<AbTextProperty> PropArea::clone() const
 
 bool PropArea::_isCentred() const
 {
-    return listed(CENTRED_MODELS, i_sModelKey);
+    const PrinterModels::Area* table = tableOf(i_sModelKey);
+    return table && table->origin == PrinterModels::Area::CENTRE;
 }
 
 void PropArea::_putDefaults(bool overwrite)

@@ -10,7 +10,7 @@ QString L(const char* s) { return QString::fromLatin1(s); }
 } // namespace
 
 PropDeviceAdjust::PropDeviceAdjust(AbAdjustControler& store, const QString& name, qint32 source, bool removable)
-    : i_ctlrAdj(&store)
+    : i_ctlrAdj(&store), i_nNewSource(source), i_bNewRemovable(removable)
 {
     i_sHeader = L(HEADER);
     i_sPropVersion = L(MY_VERSION);
@@ -27,6 +27,12 @@ PropDeviceAdjust::PropDeviceAdjust(AbAdjustControler& store, const QString& name
 }
 
 PropDeviceAdjust::~PropDeviceAdjust() = default;
+
+void PropDeviceAdjust::_setNewDefaults()
+{
+    AbTextProperty::_setDefaults();
+    _setDefaults(i_nNewSource, i_bNewRemovable);
+}
 
 std::unique_ptr<AbTextProperty> PropDeviceAdjust::clone() const
 {

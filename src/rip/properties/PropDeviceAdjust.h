@@ -65,6 +65,8 @@ protected:
     virtual void _setDefaults(qint32 source, bool removable);
     // Below 1.02: _upTo_1_02, then the base step.
     void _versionChange(const QString& storedVersion, const QString& currentVersion) override;
+    // A new set of the construction's source and removable flag.
+    void _setNewDefaults() override;
 
 private:
     PropDeviceAdjust(const PropDeviceAdjust&) = default;
@@ -74,6 +76,8 @@ private:
     void _upTo_1_02();
 
     AbAdjustControler* i_ctlrAdj;
+    qint32 i_nNewSource;
+    bool i_bNewRemovable;
 };
 
 } // namespace rip

@@ -1,5 +1,6 @@
 #include "rip/properties/PropModelTable.h"
 
+#include "rip/literal/PrinterModels.h"
 #include "rip/properties/AbPropModel.h"
 
 #include <QHash>
@@ -240,39 +241,41 @@ const Line LINES[] = {
     {AbPropModel::MAX_HEAD_HEIGHT, Kind::Int, "50: 060201; absent: *"},
 };
 
-const QList<PropModelTable::ModelClass> MODEL_CLASSES = {
-    // roll-fed
-    {"010201", true}, {"010301", true}, {"010302", true}, {"010401", true}, {"010501", true},
-    {"010502", true}, {"012201", true}, {"013301", true}, {"013302", true}, {"013303", true},
-    {"020201", true}, {"020202", true}, {"020203", true}, {"020301", true}, {"020501", true},
-    // flatbed
-    {"030201", false}, {"030202", false}, {"030203", false}, {"030204", false},
-    {"040201", false}, {"040202", false}, {"040203", false},
-    // roll-fed
-    {"050101", true}, {"050201", true},
-    // flatbed
-    {"060101", false}, {"060102", false}, {"060103", false}, {"060104", false}, {"060105", false},
-    {"060106", false}, {"060201", false},
-    // roll-fed
-    {"070101", true},
+// One group of a line: its value ("absent" made null) and the models it names, or "*".
+struct Group {
+    QString value;
+    QStringList models;
 };
+
+QList<Group> groupsOf(const Line& line)
+{
+    QList<Group> groups;
+    for (const QString& group : QString::fromLatin1(line.values).split(QStringLiteral("; "))) {
+        const qsizetype colon = group.lastIndexOf(QStringLiteral(": "));
+        if (colon < 0)
+            throw std::logic_error(std::string("model table: malformed line of ") + line.key);
+        const QString value = group.left(colon);
+        groups.append({value == QLatin1String(ABSENT) ? QString() : value,
+                       group.mid(colon + 2).split(QLatin1Char(' '), Qt::SkipEmptyParts)});
+    }
+    return groups;
+}
+
+bool isOthers(const Group& group)
+{
+    return group.models == QStringList{QString::fromLatin1(ALL_OTHERS)};
+}
 
 // The value of one line for one model: the text of the first group that names the model, else
 // of the "*" group; null when that is "absent" or there is no "*" group.
 QString valueFor(const Line& line, const QString& modelKey)
 {
     QString others;
-    for (const QString& group : QString::fromLatin1(line.values).split(QStringLiteral("; "))) {
-        const qsizetype colon = group.lastIndexOf(QStringLiteral(": "));
-        if (colon < 0)
-            throw std::logic_error(std::string("model table: malformed line of ") + line.key);
-        const QString value = group.left(colon);
-        const QStringList models = group.mid(colon + 2).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        const QString text = value == QLatin1String(ABSENT) ? QString() : value;
-        if (models == QStringList{QString::fromLatin1(ALL_OTHERS)})
-            others = text;
-        else if (models.contains(modelKey))
-            return text;
+    for (const Group& group : groupsOf(line)) {
+        if (isOthers(group))
+            others = group.value;
+        else if (group.models.contains(modelKey))
+            return group.value;
     }
     return others;
 }
@@ -280,8 +283,8 @@ QString valueFor(const Line& line, const QString& modelKey)
 QHash<QString, QList<PropModelTable::Default>> buildDefaults()
 {
     QHash<QString, QList<PropModelTable::Default>> all;
-    for (const PropModelTable::ModelClass& model : MODEL_CLASSES) {
-        const QString key = QString::fromLatin1(model.key);
+    for (const PrinterModels::Row& model : PrinterModels::getRows()) {
+        const QString key = model.getKey();
         QList<PropModelTable::Default>& defaults = all[key];
         for (const Line& line : LINES) {
             const QString value = valueFor(line, key);
@@ -294,18 +297,15 @@ QHash<QString, QList<PropModelTable::Default>> buildDefaults()
 
 } // namespace
 
-const QList<PropModelTable::ModelClass>& PropModelTable::getModelClasses()
+QStringList PropModelTable::getNamedModelKeys()
 {
-    return MODEL_CLASSES;
-}
-
-const PropModelTable::ModelClass* PropModelTable::findModelClass(const QString& modelKey)
-{
-    for (const ModelClass& model : MODEL_CLASSES) {
-        if (modelKey == QLatin1String(model.key))
-            return &model;
-    }
-    return nullptr;
+    QStringList keys;
+    for (const Line& line : LINES)
+        for (const Group& group : groupsOf(line))
+            if (!isOthers(group))
+                keys.append(group.models);
+    keys.removeDuplicates();
+    return keys;
 }
 
 QList<PropModelTable::Default> PropModelTable::getDefaults(const QString& modelKey)

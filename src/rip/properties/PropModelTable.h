@@ -2,12 +2,13 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace rip {
 
-// The compiled defaults of the printer models, one column per model class. Every key is one
-// line in the form "value: models; value: models; value: *", "*" standing for all models not
-// named before and "absent" for a key the model does not set.
+// The compiled defaults of the printer models (PrinterModels), one column per model. Every key
+// is one line in the form "value: models; value: models; value: *", "*" standing for all models
+// not named before and "absent" for a key the model does not set.
 class PropModelTable final {
 public:
     PropModelTable() = delete;
@@ -28,17 +29,10 @@ public:
         QString value;
     };
 
-    // A model class: the model key (code and sub code) and whether the model is roll-fed.
-    struct ModelClass {
-        const char* key;
-        bool vertical;
-    };
-
-    // Every model class, in model-key order.
-    static const QList<ModelClass>& getModelClasses();
-    // The class of a model key; null for a key without a class.
-    static const ModelClass* findModelClass(const QString& modelKey);
-    // The defaults of one model, in table order; empty for a key without a class.
+    // The model keys that the lines name, each once: all of them printer models
+    // (PrinterModels), else a line names a model the program does not carry.
+    static QStringList getNamedModelKeys();
+    // The defaults of one model, in table order; empty for a key of no printer model.
     static QList<Default> getDefaults(const QString& modelKey);
 };
 

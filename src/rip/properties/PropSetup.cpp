@@ -67,6 +67,14 @@ bool PropSetup::isModelClass(const QString& modelKey)
     return findDefaults(modelKey) != nullptr;
 }
 
+QStringList PropSetup::getModelKeys()
+{
+    QStringList keys;
+    for (const SetupDefaults& d : DEFAULTS)
+        keys.append(QString::fromLatin1(d.models).split(QLatin1Char(' ')));
+    return keys;
+}
+
 std::unique_ptr<AbTextProperty> PropSetup::clone() const
 {
     return std::unique_ptr<AbTextProperty>(new PropSetup(*this));

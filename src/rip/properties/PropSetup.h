@@ -2,6 +2,8 @@
 
 #include "rip/properties/AbPropPrnSetup.h"
 
+#include <QStringList>
+
 namespace rip {
 
 // The setup of one model class ("PropSetup" + model key) with its model's defaults. Built
@@ -13,6 +15,9 @@ public:
 
     // Whether a model key has a setup class.
     static bool isModelClass(const QString& modelKey);
+    // The model keys the rows of setup defaults name, in row order; a key named twice comes
+    // twice.
+    static QStringList getModelKeys();
 
     QString getModelKey() const { return i_sModelKey; }
 

@@ -193,16 +193,22 @@ void PropVersion::_setFileVersion(const QString& path, const QString& key)
     set(key, v.isNull() ? QString(QLatin1String("")) : v);
 }
 
+bool PropVersion::isComponentFile(const QFileInfo& file)
+{
+    const QString name = file.fileName();
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0) return file.isFile() && file.isExecutable();
+    const QString ext = name.mid(dot + 1).toLower();
+    return ext == QLatin1String("exe") || ext == QLatin1String("dll") || ext == QLatin1String("so");
+}
+
 void PropVersion::_setFolderVersions(const QString& dir)
 {
     if (dir.isEmpty()) return;
     const QFileInfoList files = QDir(dir).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);
     for (const QFileInfo& f : files) {
         const QString name = f.fileName().toUpper();
-        const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-        if (dot < 0) continue;
-        const QString ext = name.mid(dot + 1).toLower();
-        if (ext != QLatin1String("exe") && ext != QLatin1String("dll")) continue;
+        if (!isComponentFile(f)) continue;
         if (name == L(APP_FILE) || name == L(HIDERUN_FILE)) continue;
         _setFileVersion(f.absoluteFilePath(), name);
     }

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class QFileInfo;
+
 #include <functional>
 #include <optional>
 
@@ -22,8 +24,6 @@ public:
     static constexpr const char* MY_FILE_NAME = "Version.properties";
     static constexpr const char* MY_VERSION = "2.00";
     static constexpr const char* HEADER = "Quillon Versions";
-    // The application version of this build, recorded by the start-up with setAppVersion.
-    static constexpr const char* APP_VERSION = "1.32";
     static constexpr const char* DEFAULT_PRODUCT = "Quillon";
 
     static constexpr const char* PRODUCT = "Product";
@@ -74,6 +74,11 @@ public:
     // "WIN_VERSION" above 5.1, or 5.1 with a service pack of at least 2.
     bool isWindowsXpSp2orLater() const;
 
+    // Whether the file is one of the program's components whose version is recorded: a program
+    // or library (".exe", ".dll", and this system's own: ".so" and executable files without an
+    // extension).
+    static bool isComponentFile(const QFileInfo& file);
+
     // Start-up recording of component versions (each returns true).
     bool setBinVersions();
     bool setDriverVersions();
@@ -93,7 +98,7 @@ private:
     PropVersion();
     void _initInstance();
     void _upTo_1_05();
-    // Records every .exe and .dll file of the folder (except QN3.EXE and HIDERUN.EXE) under its
+    // Records every component file of the folder (except QN3.EXE and HIDERUN.EXE) under its
     // upper-cased name.
     void _setFolderVersions(const QString& dir);
     void _setFileVersion(const QString& path, const QString& key);

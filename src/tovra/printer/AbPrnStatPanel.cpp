@@ -7,6 +7,7 @@
 #include "rip/instance/Controlers.h"
 #include "rip/instance/MainWindow.h"
 #include "rip/literal/ColorLiteral.h"
+#include "rip/literal/PrinterModels.h"
 #include "rip/model/AbModelControler.h"
 #include "rip/model/PrinterEnv.h"
 #include "rip/notification/MsgIssue.h"
@@ -38,10 +39,12 @@ QString L(const char* s) { return QString::fromLatin1(s); }
 
 const QStringList& AbPrnStatPanel::getModelKeys()
 {
-    static const QStringList c_keys{
-        "010201", "010301", "010302", "010401", "010501", "010502", "012201", "013301", "013302", "013303", "020201",
-        "020202", "020203", "020301", "020501", "030201", "030202", "030203", "030204", "040201", "040202", "040203",
-        "050101", "050201", "060101", "060102", "060103", "060104", "060105", "060106", "060201", "070101"};
+    static const QStringList c_keys = [] {
+        QStringList keys;
+        for (const PrinterModels::Row& row : PrinterModels::getRows())
+            keys.append(row.getKey());
+        return keys;
+    }();
     return c_keys;
 }
 

@@ -42,7 +42,7 @@ public:
     static constexpr const char* PNL_HTR = "pl___t101";
     static constexpr const char* PNL_VER = "pl___c842";
 
-    // The model keys (code and sub code) that have a status panel.
+    // The model keys (code and sub code) that have a status panel: every printer model.
     static const QStringList& getModelKeys();
     // Registers the panel under the window-class name of every model key.
     static void registerClasses(const QString& package);

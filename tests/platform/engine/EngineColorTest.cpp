@@ -13,6 +13,7 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 using namespace enginetest;
@@ -480,3 +481,40 @@ TEST(AdjustSetsTest, ACountAboveTheRowsOfTheFileOrBelowZeroRefusesTheSet)
 }
 
 } // namespace
+
+// A colour adjustment set pixel by pixel: the black ratio moves the grey that cyan, magenta and
+// yellow make together into black; the mix ratio takes a colour mixed from two or three of
+// them, never one alone; "r_" values serve images and "v_" values illustrations; a set of
+// version 3 limits the ink by both its segments.
+TEST(AdjustSetsTest, ColourAdjustmentsActOnThePixelsTheyAreFor)
+{
+    QTemporaryDir dir;
+    struct Case
+    {
+        const char* name;
+        QString text;
+        bool images;
+        std::array<quint8, 4> in;   // c, m, y, k
+        std::array<quint8, 4> out;
+    };
+    const QString half = ramp(255, 0.5);
+    const QString half3 = ramp(65535, 0.5);
+    const Case cases[] = {
+        {"black ratio", "v_InkRatio=true\nv_KCurve=" + half, false, {100, 100, 100, 0}, {50, 50, 50, 50}},
+        {"mix ratio on a mixed colour", "v_InkRatio=true\nv_MixCurve=" + half, false, {100, 100, 0, 0}, {50, 50, 0, 0}},
+        {"mix ratio, one colour alone", "v_InkRatio=true\nv_MixCurve=" + half, false, {100, 0, 0, 0}, {100, 0, 0, 0}},
+        {"image values on an image", "r_InkRatio=true\nr_KCurve=" + half, true, {100, 100, 100, 0}, {50, 50, 50, 50}},
+        {"image values on an illustration", "r_InkRatio=true\nr_KCurve=" + half, false, {100, 100, 100, 0}, {100, 100, 100, 0}},
+        {"both limit segments of version 3", "#Color adjust setting (v3~)\nLimitCurve_01_0001=" + half3 + "\nLimitCurve_02_0001=" + half3,
+         false, {200, 0, 0, 0}, {50, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QStringLiteral("adjust.properties"));
+        ASSERT_TRUE(testsupport::writeFile(path, c.text.toLatin1()));
+        const ColorAdjust a = ColorAdjust::read(path, c.images);
+        std::array<quint8, 4> px = c.in;
+        a.apply(&px[0], &px[1], &px[2], &px[3]);
+        EXPECT_EQ(px, c.out);
+    }
+}

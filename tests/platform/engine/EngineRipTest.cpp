@@ -78,6 +78,47 @@ TEST_F(EngineRipTest, CmykPatchKeepsItsValuesAtItsPlace)
     }
 }
 
+// The ink a job uses is what all its pages hold, plate by plate, whether the pages come through
+// the pipe or are rendered into their files.
+TEST_F(EngineRipTest, InkUsedIsThatOfEveryPage)
+{
+    const QString in = writeInput(QStringLiteral("two.ps"),
+                                  postScript(144, 72, {PATCH, QStringLiteral("1 0 0 0.5 setcmykcolor 0 0 100 72 rectfill")}));
+    const double mm2 = (25.4 / 72) * (25.4 / 72) / 255.0;
+    for (const bool pipe : {true, false}) {
+        SCOPED_TRACE(pipe ? "through the pipe" : "rendered into the files");
+        KivTicket t = ripTicket(in, 72);
+        t.set(QStringLiteral("Pages"), QStringLiteral("1,2"));
+        t.set(QStringLiteral("Output.2.Binary"), jobFile(QStringLiteral("Rip_002.bin")));
+        if (pipe) {
+            t.set(QStringLiteral("Output.1.Cmyk"), jobFile(QStringLiteral("Rip_001.cmyk")));
+            t.set(QStringLiteral("Output.2.Cmyk"), jobFile(QStringLiteral("Rip_002.cmyk")));
+        }
+        const EngineResult r = run(t);
+        ASSERT_EQ(r.status, 0) << r.dump().toStdString();
+        qint64 want[4] = {0, 0, 0, 0};
+        for (const char* file : {"Rip_001.bin", "Rip_002.bin"}) {
+            const QString bin = jobFile(QLatin1String(file));
+            const auto hdr = rasterHeader(bin);
+            platform::engine::RasterReader reader;
+            QString error;
+            ASSERT_TRUE(reader.open(bin, &error)) << error.toStdString();
+            std::vector<quint8> rows(size_t(hdr.rowBytes() * hdr.height));
+            ASSERT_TRUE(reader.readRows(0, hdr.height, rows.data()));
+            for (int i = 0; i < 4; ++i) {
+                qint64 sum = 0;
+                for (int y = 0; y < hdr.height; ++y)
+                    for (int x = 0; x < hdr.width; ++x)
+                        sum += rows[size_t(hdr.rowBytes() * y + qint64(i) * hdr.width + x)];
+                want[i] += std::llround(sum * mm2);
+            }
+        }
+        // Both pages hold cyan and black: neither page alone is the total.
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(r.result(QStringLiteral("InkUsed"), QString::number(i + 1)).longField(2), want[i]) << i + 1;
+    }
+}
+
 TEST_F(EngineRipTest, SpotColourGetsItsPlateOrItsProcessColour)
 {
     const QString in = writeInput(QStringLiteral("spot.ps"), postScript(144, 72, {GOLD + QLatin1Char('\n') + PATCH}));
@@ -178,7 +219,10 @@ TEST_F(EngineRipTest, TurnMirrorTrimAndScalePlaceThePatch)
         {"mirrored and turned 90", {{"Mirror", "1"}, {"Rotate", "90"}}, 72, 144, {5, 5}, {66, 138}},
         {"mirrored and turned 270", {{"Mirror", "1"}, {"Rotate", "270"}}, 72, 144, {66, 138}, {5, 5}},
         {"trimmed", {{"Trim", "10,10,20,0"}}, 114, 62, {2, 2}, {20, 2}},
+        {"trimmed at the top only", {{"Trim", "0,10,0,0"}}, 144, 62, {5, 2}, {5, 10}},
         {"region of a tile", {{"Region", "0,0,20,20"}}, 20, 20, {10, 10}, {19, 19}},
+        // The region lies in the trimmed page: from page column and row 10 on here.
+        {"region of a trimmed page", {{"Trim", "10,10,20,0"}, {"Region", "0,0,20,20"}}, 20, 20, {2, 2}, {10, 2}},
         {"half scale", {{"Scale.Ratio", "50x50"}}, 72, 36, {4, 4}, {12, 4}},
         {"fixed size", {{"Scale.Size", "288x36"}}, 288, 36, {30, 4}, {40, 4}},
     };
@@ -484,6 +528,54 @@ TEST_F(EngineRipTest, APageSplitWhereItWasRenderedIsThePageThroughThePipe)
         }
         EXPECT_EQ(results[0], results[1]);
     }
+}
+
+// Pages of one interpreter run whose rows only pass into their files are moved from its
+// output into their files by the kernel and split there: byte for byte, plate for plate and
+// ink for ink what the pipe gives. A page of the run that fails leaves none of the files.
+TEST_F(EngineRipTest, PagesOfOneRunMovedIntoTheirFilesAreThePagesThroughThePipe)
+{
+    const QString shade = QStringLiteral("<< /ShadingType 2 /ColorSpace /DeviceCMYK /Coords [0 0 595 842] /Extend [true true] "
+                                         "/Function << /FunctionType 2 /Domain [0 1] /C0 [0.1 0 0.3 0] /C1 [0 0.6 0.1 0.2] /N 1 >> >> shfill");
+    const QString in = writeInput(QStringLiteral("pages.ps"), postScript(595, 842, {shade, PATCH, shade + QLatin1Char(' ') + PATCH}));
+    const auto ticket = [&](const QString& input, bool pipe) {
+        KivTicket t = ripTicket(input, 150);
+        t.set(QStringLiteral("Pages"), QStringLiteral("1,2,3"));
+        for (int p = 1; p <= 3; ++p) {
+            t.set(QStringLiteral("Input.PageSize.%1").arg(p), QStringLiteral("595x842"));
+            t.set(QStringLiteral("Output.%1.Binary").arg(p), jobFile(QStringLiteral("Rip_%1.bin").arg(p)));
+            if (pipe)
+                t.set(QStringLiteral("Output.%1.Cmyk").arg(p), jobFile(QStringLiteral("Rip_%1.cmyk").arg(p)));
+        }
+        return t;
+    };
+    QList<QByteArray> rasters[2];
+    QStringList results[2];
+    for (const bool pipe : {true, false}) {
+        const EngineResult r = run(ticket(in, pipe));
+        ASSERT_EQ(r.status, 0) << r.dump().toStdString();
+        int renderings = 0;
+        for (const auto& l : r.lines) {
+            if (l.kind == QLatin1String(platform::kivline::RESULT) && !l.field(0).startsWith(QLatin1String("Cmyk")))
+                results[pipe].append(l.textFrom(0));
+            renderings += l.kind == QLatin1String("LOG") && l.tail.contains(QLatin1String("-sDEVICE=pamcmyk32")) ? 1 : 0;
+        }
+        EXPECT_EQ(renderings, 1);
+        for (int p = 1; p <= 3; ++p)
+            rasters[pipe].append(testsupport::readFile(jobFile(QStringLiteral("Rip_%1.bin").arg(p))));
+    }
+    EXPECT_EQ(rasters[0].at(0).size(), 56 + 4 * 64 + qint64(1240) * 1754 * 4);
+    for (int p = 0; p < 3; ++p)
+        EXPECT_TRUE(rasters[0].at(p) == rasters[1].at(p)) << "page " << p + 1 << " differs from the one through the pipe";
+    EXPECT_EQ(results[0], results[1]);
+
+    const QString failing = writeInput(QStringLiteral("fails.ps"), postScript(595, 842, {PATCH, PATCH + QStringLiteral(" nosuchoperator"), PATCH}));
+    for (int p = 1; p <= 3; ++p)
+        QFile::remove(jobFile(QStringLiteral("Rip_%1.bin").arg(p)));
+    const EngineResult r = run(ticket(failing, false));
+    EXPECT_EQ(r.errorNumber(), platform::engine::ERR_RENDER) << r.dump().toStdString();
+    for (int p = 1; p <= 3; ++p)
+        EXPECT_FALSE(QFileInfo::exists(jobFile(QStringLiteral("Rip_%1.bin").arg(p)))) << p;
 }
 
 // The interpreter may write less than a page's raster (the step's bound, the reserve of the

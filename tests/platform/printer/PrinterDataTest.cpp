@@ -1,12 +1,14 @@
 #include "platform/include/PrinterData.h"
 
 #include "platform/include/Crc32.h"
+#include "support/CutPaths.h"
 
 #include <gtest/gtest.h>
 
 #include <QRandomGenerator>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 #include <zlib.h>
 
@@ -195,12 +197,25 @@ TEST(PrinterDataTest, DamagedStreamsAreFaultyOrIncomplete)
         const qsizetype endp = good.indexOf("ENDP", second);
         rowsMissing.remove(second, endp - second);
     }
+    // A page that ends after two of its three rows, its checksum and count right for what came.
+    QByteArray shortPage;
+    {
+        VxlWriter w([&](const char* d, qint64 n) {
+            shortPage.append(d, n);
+            return true;
+        });
+        const VxlPage p{1, 0, 0, 4, 3, {{1, QStringLiteral("Cyan")}}};
+        const std::vector<quint8> rows(size_t(p.rowBytes() * 2), 9);
+        EXPECT_TRUE(w.begin({QStringLiteral("0102"), QStringLiteral("01"), 720, 720, 8, QStringLiteral("short")}) &&
+                    w.beginPage(p) && w.band(0, 2, rows.data()) && w.endPage() && w.end());
+    }
     const Case cases[] = {
         {"cut off before its end", good.left(good.size() - 10), false},
         {"cut off inside a band", good.left(firstBand + 12), false},
         {"a data byte changed", flipped, true},
         {"without its header", noHeader, true},
         {"rows missing in a page", rowsMissing, true},
+        {"a page short of rows, its checksum right", shortPage, true},
         {"something after its end", good + "X", true},
         {"not printer data at all", QByteArray("%!PS-Adobe-3.0\n"), true},
     };
@@ -209,6 +224,49 @@ TEST(PrinterDataTest, DamagedStreamsAreFaultyOrIncomplete)
         reader.feed(c.stream.constData(), c.stream.size());
         EXPECT_FALSE(reader.isComplete()) << c.name;
         EXPECT_EQ(reader.isFaulty(), c.faulty) << c.name << ": " << reader.error().toStdString();
+    }
+}
+
+// A page takes up to 64 plates, and no band reaches past the page's last row: the rows of such
+// a band never reach the handler.
+TEST(PrinterDataTest, PagesAndBandsStayWithinTheirBounds)
+{
+    const auto stream = [](int plates, const QList<QPair<int, int>>& bands) {
+        QByteArray out;
+        VxlWriter w([&](const char* d, qint64 n) {
+            out.append(d, n);
+            return true;
+        });
+        VxlPage p{1, 0, 0, 2, 3, {}};
+        for (int i = 0; i < plates; ++i)
+            p.plates.append({i + 1, QStringLiteral("Ink %1").arg(i + 1)});
+        const std::vector<quint8> rows(size_t(p.rowBytes() * 4), 7);
+        EXPECT_TRUE(w.begin({QStringLiteral("0102"), QStringLiteral("01"), 720, 720, 8, QStringLiteral("bounds")}) && w.beginPage(p));
+        for (const auto& [y, count] : bands)
+            EXPECT_TRUE(w.band(y, count, rows.data()));
+        EXPECT_TRUE(w.endPage() && w.end());
+        return out;
+    };
+    struct Case
+    {
+        const char* name;
+        QByteArray stream;
+        bool complete;
+    };
+    const Case cases[] = {
+        {"64 plates", stream(64, {{0, 3}}), true},
+        {"65 plates", stream(65, {{0, 3}}), false},
+        {"a band past the last row", stream(1, {{0, 2}, {2, 2}}), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int below = 0; // the row after the last one handed on
+        VxlReader::Handler h;
+        h.band = [&](const VxlPage&, int y, int count, const quint8*) { below = qMax(below, y + count); };
+        VxlReader reader(h);
+        reader.feed(c.stream.constData(), c.stream.size());
+        EXPECT_EQ(reader.isComplete(), c.complete) << reader.error().toStdString();
+        EXPECT_LE(below, 3);
     }
 }
 
@@ -232,6 +290,53 @@ TEST(PrinterDataTest, ContoursFollowPixelEdgesKeepingCorners)
     };
     for (const Case& c : cases)
         EXPECT_EQ(trace(c.picture), c.paths) << c.name;
+}
+
+// A stroke (an area no wider than the line width and longer than wide) is cut once along its
+// middle, reaching its ends and keeping its corners; a wider area round its outline, as the
+// contour tracer traces it.
+TEST(PrinterDataTest, StrokesAreCutAlongTheirMiddleAndFilledAreasRoundTheirOutline)
+{
+    constexpr int SIZE = 32;
+    using Pixels = std::function<bool(int x, int y)>;
+    const auto band = [](int x0, int x1, int y0, int y1) {
+        return [=](int x, int y) { return x >= x0 && x <= x1 && y >= y0 && y <= y1; };
+    };
+    struct Case
+    {
+        const char* name;
+        Pixels set;
+        QList<QPointF> corners;
+        bool closed;
+        double tolerance;
+    };
+    const Pixels across = band(2, 29, 4, 6);
+    const Pixels down = band(27, 29, 4, 29);
+    const Case cases[] = {
+        {"a straight stroke", across, {{2, 5.5}, {30, 5.5}}, false, 1.0},
+        {"a stroked corner", [&](int x, int y) { return across(x, y) || down(x, y); }, {{2, 5.5}, {28.5, 5.5}, {28.5, 30}},
+         false, 1.0},
+        {"a stroked frame",
+         [&](int x, int y) { return band(2, 29, 2, 29)(x, y) && !band(5, 26, 5, 26)(x, y); },
+         {{3.5, 3.5}, {28.5, 3.5}, {28.5, 28.5}, {3.5, 28.5}},
+         true,
+         1.0},
+        {"a hairline across", [](int x, int y) { return x == y && x >= 2 && x < 22; }, {{2.5, 2.5}, {21.5, 21.5}}, false, 1.0},
+        {"a filled block", band(4, 19, 4, 19), {{4, 4}, {20, 4}, {20, 20}, {4, 20}}, true, 0.01},
+    };
+    for (const Case& c : cases) {
+        CutTracer tracer(SIZE, 127, 6);
+        std::vector<quint8> row(SIZE);
+        for (int y = 0; y < SIZE; ++y) {
+            for (int x = 0; x < SIZE; ++x)
+                row[size_t(x)] = c.set(x, y) ? 255 : 0;
+            tracer.addRow(row.data(), 1);
+        }
+        const QList<CutLine> paths = tracer.finish();
+        ASSERT_EQ(paths.size(), 1) << c.name << ": " << testsupport::pathsText(paths).toStdString();
+        EXPECT_TRUE(testsupport::runsThrough(paths.first(), c.corners, c.closed, c.tolerance))
+            << c.name << ": " << testsupport::pathsText(paths).toStdString();
+    }
 }
 
 TEST(PrinterDataTest, CutStreamsRoundTripAndRefuseDamage)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -136,6 +137,33 @@ TEST_F(SimulatorTest, PrintsAStreamIntoAPictureUsingInkAndMedia)
     EXPECT_TRUE(i_sim.waitForState([](const QJsonObject& s) { return !s.value("printing").toBool(); }, 3000));
 }
 
+// Printing takes media by the pages' length along the feed, at the feed resolution, and ink by
+// the dots: once the roll is used up the printer has its media end, once a slot's ink is gone
+// its ink end, and it takes no more data until the fault is mended.
+TEST_F(SimulatorTest, PrintingUsesUpMediaAndInkUntilTheyRunOut)
+{
+    // 40 x 600 dots of full Cyan at 300 x 600 dpi: 25 mm of media (51 were it measured across),
+    // 0.3 cc of Cyan.
+    const QByteArray page = squarePage(40, 600, 300, 600);
+    startPrinter({"--media-length", "60", "--ink-capacity", "1", "--cc-per-mdot", "12.5"});
+    const auto cyan = [this] { return i_sim.state().value("inks").toArray().at(0).toObject(); };
+    ASSERT_EQ(send(wire::DATA, page).kind, Reply::Ok);
+    EXPECT_EQ(i_sim.state().value("mediaResidual").toDouble(), 35.0);
+    ASSERT_EQ(send(wire::DATA, page).kind, Reply::Ok);
+    ASSERT_EQ(send(wire::DATA, page).kind, Reply::Ok);
+    EXPECT_EQ(i_sim.state().value("mediaResidual").toDouble(), 0.0);
+    EXPECT_EQ(i_sim.state().value("engine").toInt(), 0x02);
+    EXPECT_EQ(send(wire::DATA, page).number, drverr::MEDIA_END);
+
+    ASSERT_EQ(i_sim.control("FAULT media off"), "OK");
+    EXPECT_FALSE(cyan().value("empty").toBool());
+    ASSERT_EQ(send(wire::DATA, page).kind, Reply::Ok);
+    EXPECT_EQ(cyan().value("cc").toDouble(), 0.0);
+    EXPECT_TRUE(cyan().value("empty").toBool());
+    EXPECT_EQ(send(wire::DATA, page).number, drverr::INK_END);
+    EXPECT_EQ(i_sim.state().value("jobs").toInt(), 4);
+}
+
 TEST_F(SimulatorTest, CutsAStreamIntoADrawing)
 {
     startPrinter();
@@ -204,6 +232,34 @@ TEST_F(SimulatorTest, DisconnectTakesThePortAwayUntilReconnected)
     ASSERT_EQ(i_sim.control("FAULT disconnect off"), "OK");
     EXPECT_EQ(readDeviceAds(deviceDir()).size(), 1);
     EXPECT_EQ(send(wire::STATUS).kind, Reply::Ok);
+}
+
+// The device sockets have short names of their own whatever the folders; a control socket
+// file named on the command line whose path is longer than a local socket name may be is
+// refused with the limit and the path, and a socket file that fits works.
+TEST_F(SimulatorTest, SocketNamesAreShortOrRefusedWithTheLimit)
+{
+    startPrinter();
+    EXPECT_TRUE(plot().socketPath.startsWith(QLatin1Char(ABSTRACT_MARK)));
+    EXPECT_LT(plot().socketPath.size(), 40);
+    EXPECT_EQ(send(wire::STATUS).kind, Reply::Ok);
+    i_sim.stop();
+
+    QString deep = i_dir.filePath("control");
+    while (deep.size() < 120)
+        deep += QStringLiteral("/deeper");
+    SimulatedPrinter refused(i_dir.filePath("printer2"));
+    QString error;
+    EXPECT_FALSE(refused.start({"--port", "usb2", "--usb-name", "VZ2", "--control", deep + "/control.sock"}, &error));
+    EXPECT_TRUE(error.contains(deep + "/control.sock")) << error.toStdString();
+    EXPECT_TRUE(error.contains(QStringLiteral("at most 107 bytes"))) << error.toStdString();
+
+    SimulatedPrinter own(i_dir.filePath("printer3"));
+    ASSERT_TRUE(own.start({"--port", "usb2", "--usb-name", "VZ3", "--control", i_dir.filePath("c.sock")}, &error))
+        << error.toStdString();
+    EXPECT_EQ(own.state().value("jobs").toInt(), 0);
+    own.stop();
+    EXPECT_FALSE(QFileInfo::exists(i_dir.filePath("c.sock")));
 }
 
 // Without "--keep all" the printer keeps of a stream its size, its checksum and its pages,
@@ -383,6 +439,10 @@ TEST_F(SimulatorTest, AnnouncedSizeIsRefusedAtOnceWhereTheJobCannotFitAndHeldToO
         {"too large to hold, known", whole, large.size(), large, false, drverr::BUFFER_FULL},
         {"too large to hold, not known", whole, -1, large, true, drverr::BUFFER_FULL},
         {"small enough to hold", whole, small.size(), small, true, 0},
+        // A printer that holds jobs whole takes one of exactly its buffer, and not a byte more.
+        {"as large as the buffer, not known", {"--whole-jobs", "--buffer", QString::number(small.size())}, -1, small, true, 0},
+        {"a byte larger than the buffer, not known", {"--whole-jobs", "--buffer", QString::number(small.size() - 1)}, -1,
+         small, true, drverr::BUFFER_FULL},
         {"larger than the buffer, printed as it comes", streaming, large.size(), large, true, 0},
         {"longer than announced", streaming, small.size() - 10, small, true, drverr::BAD_DATA},
         {"shorter than announced", streaming, small.size() + 10, small, true, drverr::BAD_DATA},
@@ -408,6 +468,68 @@ TEST_F(SimulatorTest, AnnouncedSizeIsRefusedAtOnceWhereTheJobCannotFitAndHeldToO
         EXPECT_EQ(i_sim.state().value("jobs").toInt(), c.number == 0 ? 1 : 0);
         i_sim.stop();
     }
+}
+
+// A connection that goes silent is ended after the idle time and told why: one silent after the
+// go-ahead or short of the end of its stream holds the printer only that long, and the next
+// sender is served as soon as it is over; one that never finishes its request does not hold it
+// at all.
+TEST_F(SimulatorTest, ASilentSenderIsEndedAfterTheIdleTimeAndFreesThePrinter)
+{
+    constexpr int IDLE = 1000;
+    startPrinter({"--idle-timeout", QString::number(IDLE)});
+    const QByteArray stream = squarePage(40, 30);
+    struct Case
+    {
+        const char* name;
+        bool request; // the sender asks to send, and is let
+        qint64 sends; // bytes of the stream it sends then
+    };
+    const Case cases[] = {
+        {"nothing after READY", true, 0},
+        {"100 bytes short of the end", true, stream.size() - 100},
+        {"half a request line", false, 0},
+    };
+    int printed = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Link silent;
+        LinkError error;
+        QByteArray line;
+        ASSERT_TRUE(silent.open(plot(), 2000, 0, &error));
+        if (c.request) {
+            ASSERT_TRUE(silent.writeLine(wire::dataRequest(stream.size()), 2000, &error)
+                        && silent.readLine(&line, 5000, &error));
+            ASSERT_EQ(Reply::parse(line).kind, Reply::Ready);
+            ASSERT_TRUE(silent.writeAll(stream.constData(), c.sends, 2000, {}, &error));
+        } else {
+            ASSERT_TRUE(silent.writeAll("DA", 2, 2000, {}, &error));
+        }
+        QElapsedTimer quiet;
+        quiet.start();
+        // While it lasts, a silent stream holds the printer; a silent request does not.
+        const Reply meanwhile = send(wire::dataRequest(stream.size()), stream);
+        if (c.request) {
+            EXPECT_EQ(meanwhile.number, drverr::IN_USE) << meanwhile.text.toStdString();
+        } else {
+            EXPECT_EQ(meanwhile.kind, Reply::Ok) << meanwhile.text.toStdString();
+            ++printed;
+        }
+        if (!silent.readLine(&line, 10 * IDLE, &error)) {
+            ADD_FAILURE() << "the silent sender was never ended";
+            continue;
+        }
+        EXPECT_GE(quiet.elapsed(), IDLE - 100);
+        const Reply why = Reply::parse(line);
+        EXPECT_EQ(why.kind, Reply::Err);
+        EXPECT_EQ(why.number, drverr::WRITE_TIMEOUT);
+        EXPECT_FALSE(silent.readLine(&line, 5000, &error)) << line.toStdString();
+        EXPECT_TRUE(silent.peerClosed());
+        const Reply next = send(wire::dataRequest(stream.size()), stream);
+        EXPECT_EQ(next.kind, Reply::Ok) << next.text.toStdString();
+        ++printed;
+    }
+    EXPECT_EQ(i_sim.state().value("jobs").toInt(), printed);
 }
 
 // The copies of a page are more pages of its number: each uses media and ink, and the page is

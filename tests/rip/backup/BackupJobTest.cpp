@@ -65,6 +65,18 @@ TEST_F(BackupJobTest, OneJobOfALayoutArchivesAndRemovesTheWholeLayout)
     EXPECT_EQ(win.enabled, (QList<bool>{false, true}));
 }
 
+// Jobs of one layout chosen together archive the layout once: no entry twice.
+TEST_F(BackupJobTest, JobsOfOneLayoutChosenTogetherArchiveItOnce)
+{
+    const QStringList keys = layoutOfJobs(2);
+    bool ok = false;
+    const QString archive = backup(keys, L("Both.qnaj3"), false, false, &ok);
+    ASSERT_TRUE(ok) << win.warnings().join(QLatin1Char('\n')).toStdString();
+    const QStringList names = entries(archive);
+    EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), names.size());
+    EXPECT_EQ(names.count(L("Jobs/Layout/Cl/") + layoutOf(keys[0]) + L("/LayoutParam.xml")), 1);
+}
+
 TEST_F(BackupJobTest, KeepingTheJobsOrFailingToRemoveOneIsToldApart)
 {
     const QStringList keys = layoutOfJobs(2);

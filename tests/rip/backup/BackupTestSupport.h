@@ -26,6 +26,7 @@
 #include "rip/instance/MainWindow.h"
 #include "rip/io/ZipUtil.h"
 #include "rip/literal/OutPortLiteral.h"
+#include "rip/properties/PropAppValue.h"
 #include "rip/properties/PropCondition.h"
 #include "rip/properties/XmlEdit.h"
 #include "rip/properties/XmlLayout.h"
@@ -194,6 +195,9 @@ protected:
         rip::AbDirControler::setJobTabler(tabler);
         ASSERT_TRUE(QDir().mkpath(i_env->queryTmpDir()));
         ASSERT_TRUE(QDir().mkpath(outside()));
+        // The settings a program that has run leaves in the Env folder (the logs write theirs
+        // only the first time a process uses them).
+        ASSERT_TRUE(rip::PropAppValue::getInstance().saveProperty());
     }
 
     void TearDown() override

@@ -156,6 +156,12 @@ TEST_F(RestoreJobTest, TheInformationFileDecidesWhetherAnArchiveMayBeRestored)
     EXPECT_FALSE(rip::AppStat::getInstance().isJobRestoring());
     EXPECT_EQ(win.enabled.last(), true);
     EXPECT_TRUE(tmpLeftovers().isEmpty()) << tmpLeftovers().join(L(", ")).toStdString();
+
+    // The kind is the extension's, whatever its case.
+    win.clear();
+    EXPECT_FALSE(restore({newer(L("Shouting.QNAJ3"))}));
+    EXPECT_EQ(store().getJobCount(), 2);
+    EXPECT_TRUE(win.shown(RestoreProcessor::KEY_NEW_VER_1, RecordingWindow::Warning));
 }
 
 TEST_F(RestoreJobTest, AnArchiveWithoutJobsIsSkippedSilently)
@@ -522,6 +528,12 @@ TEST_F(RestoreJobTest, HostileArchivesRestoreNothingButTheirOwnWholeJobs)
              QFile::copy(archive, a);
              appendZeros(a, L("Jobs/Org/Cl/") + jobs[0] + L("/zeros.dat"), bomb);
              return a; }, RestoreProcessor::KEY_CAPACITY, false, 0, bomb},
+        // Unpacked beside the jobs on one drive, the archive takes its size twice.
+        {"a bomb that fits once but not twice", [&] {
+             const QString a = i_root + L("/archives/Bomb2.qnaj3");
+             QFile::copy(archive, a);
+             appendZeros(a, L("Jobs/Org/Cl/") + jobs[0] + L("/zeros.dat"), bomb);
+             return a; }, RestoreProcessor::KEY_CAPACITY, false, 0, bomb + bomb / 2},
         {"an entry longer than it declares", [&] {
              const QString a = i_root + L("/archives/Lie.qnaj3");
              QFile::copy(archive, a);

@@ -6,6 +6,7 @@
 #include "cmn/lang/BOOLEAN.h"
 #include "rip/db/DbRecords.h"
 #include "rip/dll/AbRipNativeParent.h"
+#include "rip/literal/PrinterModels.h"
 
 #include <QSet>
 #include <QStringList>
@@ -17,17 +18,14 @@ using namespace rip;
 
 namespace {
 
-// The 32 model codes of the model tables: roll-fed, then flatbed.
-const QStringList MODEL_CODES = {
-    QStringLiteral("010201"), QStringLiteral("010301"), QStringLiteral("010302"), QStringLiteral("010401"),
-    QStringLiteral("010501"), QStringLiteral("010502"), QStringLiteral("012201"), QStringLiteral("013301"),
-    QStringLiteral("013302"), QStringLiteral("013303"), QStringLiteral("020201"), QStringLiteral("020202"),
-    QStringLiteral("020203"), QStringLiteral("020301"), QStringLiteral("020501"), QStringLiteral("050101"),
-    QStringLiteral("050201"), QStringLiteral("070101"), QStringLiteral("030201"), QStringLiteral("030202"),
-    QStringLiteral("030203"), QStringLiteral("030204"), QStringLiteral("040201"), QStringLiteral("040202"),
-    QStringLiteral("040203"), QStringLiteral("060101"), QStringLiteral("060102"), QStringLiteral("060103"),
-    QStringLiteral("060104"), QStringLiteral("060105"), QStringLiteral("060106"), QStringLiteral("060201"),
-};
+// The model keys of the printer models.
+QStringList modelCodes()
+{
+    QStringList codes;
+    for (const PrinterModels::Row& row : PrinterModels::getRows())
+        codes.append(row.getKey());
+    return codes;
+}
 
 class ProfileDbAccessTest : public dbtest::ProfileDbFixture {
 protected:
@@ -82,11 +80,11 @@ TEST_F(ProfileDbAccessTest, DatabaseBuiltFromTheSeedHoldsEveryModelOfTheModelTab
         listed << text(row, DbRecord::MODEL_CODE) + text(row, DbRecord::MODEL_SUB_CODE);
         EXPECT_FALSE(text(row, DbRecord::MODEL_NAME).isEmpty());
     }
-    QStringList expected = MODEL_CODES;
+    QStringList expected = modelCodes();
     expected.sort();
     EXPECT_EQ(listed, expected) << "rows come in model-code order";
 
-    for (const QString& model : MODEL_CODES) {
+    for (const QString& model : modelCodes()) {
         SCOPED_TRACE(model.toStdString());
         DbRecords inners;
         ASSERT_EQ(db().enumInnerPrinter(*i_env, model.left(4), model.mid(4), inners), 0);
@@ -115,6 +113,43 @@ TEST_F(ProfileDbAccessTest, DatabaseBuiltFromTheSeedHoldsEveryModelOfTheModelTab
     ASSERT_EQ(db().enumInnerPrinter(*i_env, QStringLiteral("0701"), QStringLiteral("01"), inners), 0);
     ASSERT_EQ(inners.size(), 2);
     EXPECT_EQ(text(inners.getRecord(1), DbRecord::MODEL_INNER_CODE), QStringLiteral("02"));
+}
+
+// Each model of the database has the media shape and the print-head units of its printer model:
+// the head units through the library, as the print-mode panel asks for them (only a model with
+// a head-unit choice has a count), the shape from the seed's printer table.
+TEST_F(ProfileDbAccessTest, DatabaseModelsHaveTheShapeAndHeadUnitsOfTheirPrinterModel)
+{
+    QMap<QString, bool> flatbed;
+    {
+        sqlite3* file = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(dbPath()).constData(), &file, SQLITE_OPEN_READONLY, nullptr),
+                  SQLITE_OK);
+        sqlite3_stmt* rows = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(file, "SELECT ModelCode || ModelSubCode, Flatbed FROM Printer", -1, &rows, nullptr),
+                  SQLITE_OK);
+        while (sqlite3_step(rows) == SQLITE_ROW)
+            flatbed.insert(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(rows, 0))),
+                           sqlite3_column_int(rows, 1) != 0);
+        sqlite3_finalize(rows);
+        sqlite3_close(file);
+    }
+    EXPECT_EQ(flatbed.size(), qsizetype(PrinterModels::getRows().size()));
+
+    for (const PrinterModels::Row& row : PrinterModels::getRows()) {
+        const QString model = row.getKey();
+        SCOPED_TRACE(model.toStdString());
+        ASSERT_TRUE(flatbed.contains(model));
+        EXPECT_EQ(flatbed.value(model), row.shape == PrinterModels::Shape::FLATBED);
+        cmn::INTEGER count;
+        const int status = db().getHeadunitCount(*modelEnv(model), count);
+        if (row.headUnits > 0) {
+            ASSERT_EQ(status, 0);
+            EXPECT_EQ(count.intValue(), row.headUnits);
+        } else {
+            EXPECT_NE(status, 0) << "the database counts head units of a model without a head-unit choice";
+        }
+    }
 }
 
 // The columns come with the types the records are read with.

@@ -784,6 +784,71 @@ TEST_F(ArrangementCheckTest, TileExtensionsForCornerMarksNumbersAndLabels)
     EXPECT_EQ(rip::JobSizeCalc::getTileSize(job, &first), cmn::DimDouble(plain.getWidth(), plain.getHeight() + 9.0));
 }
 
+// Corner marks beside an overlapping side: the overlap holds the marks' room, so that side
+// grows by nothing; across from it, a mark reaching in beyond the tile grows the far side by
+// what passes the tile.
+TEST_F(ArrangementCheckTest, TileCornerMarksBesideAndAcrossAnOverlap)
+{
+    struct Case
+    {
+        const char* name;
+        double scanOut, scanIn;
+        double left, right;
+    };
+    const Case cases[] = {
+        {"a short mark beside the 10 mm overlap", 2.0, 0.0, 0.0, 0.0},
+        {"a mark reaching 350 mm into a tile of 300", 0.0, 350.0, 0.0, 50.0},
+    };
+    const QPoint first(1, 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const rip::AbArrangementCheck::Jobs jobs = place({{0, 0, 600, 200, false, [&](rip::XmlEdit& e) {
+                                                               tiled({300, 300}, 200, {{1, 1}, {2, 1}})(e);
+                                                               e.setTileOverlap(10.0);
+                                                               e.setTileOverlapLeft(true);
+                                                               e.setTileCornerScanOut(c.scanOut);
+                                                               e.setTileCornerScanIn(c.scanIn);
+                                                           }}});
+        const rip::EditJobStructure* job = jobs.first().get();
+        EXPECT_DOUBLE_EQ(rip::JobSizeCalc::getTileExtendLeft(job, &first), c.left);
+        EXPECT_DOUBLE_EQ(rip::JobSizeCalc::getTileExtendRight(job, &first), c.right);
+    }
+}
+
+// The room for a tile's number lies where the turned tile has its number: below the tile
+// unturned, at its right turned by 90 degrees, above it by 180 and at its left by 270; along the
+// side the number runs, the tile reaches to the number's length. The turn is the tile's own
+// (here the second column's).
+TEST_F(ArrangementCheckTest, TileNumberRoomForEveryTurn)
+{
+    struct Case
+    {
+        qint32 rotation;
+        double top, left, bottom, right;
+    };
+    // A 40 x 50 mm tile: the number's 67.5 mm reach 27.5 mm beyond its width, 17.5 beyond its height.
+    const Case cases[] = {
+        {0, 0.0, 0.0, 15.0, 27.5},
+        {90, 27.5, 0.0, 0.0, 15.0},
+        {180, 15.0, 27.5, 0.0, 0.0},
+        {270, 0.0, 15.0, 27.5, 0.0},
+    };
+    const QPoint second(2, 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rotation);
+        const rip::AbArrangementCheck::Jobs jobs = place({{0, 0, 50, 50, false, [&](rip::XmlEdit& e) {
+                                                               tiled({10, 40}, 50, {{1, 1}, second})(e);
+                                                               (*e.getTileRotates())[1][0] = c.rotation;
+                                                               e.setTilePrintNumber(true);
+                                                           }}});
+        const rip::EditJobStructure* job = jobs.first().get();
+        EXPECT_DOUBLE_EQ(rip::JobSizeCalc::getTileExtendTop(job, &second), c.top);
+        EXPECT_DOUBLE_EQ(rip::JobSizeCalc::getTileExtendLeft(job, &second), c.left);
+        EXPECT_DOUBLE_EQ(rip::JobSizeCalc::getTileExtendBottom(job, &second), c.bottom);
+        EXPECT_DOUBLE_EQ(rip::JobSizeCalc::getTileExtendRight(job, &second), c.right);
+    }
+}
+
 // Automatic arrangement on a 1000 mm wide table: rows fill while they stay narrower than the
 // table, blocks start at the origin, end at it or are centred on it and are pushed back onto
 // the table, and the one-per-row column aligns its jobs by the scan policy.
@@ -957,6 +1022,57 @@ TEST_F(ArrangementCheckTest, Panels)
         EXPECT_EQ(rip::JobSizeCalc::getScanPanelNm(seal), c.columns);
         EXPECT_EQ(rip::JobSizeCalc::getFeedPanelNm(seal), c.rows);
         EXPECT_EQ(rip::JobSizeCalc::getJobOutputSize(print, seal), c.block);
+    }
+}
+
+// The part of the image a panel shows, measured from the image's right and bottom: the first
+// panel of a shifted row (pattern C) or dropped column (pattern B) shows the image's far part,
+// as long as the offset less the far edge band and up to the trim on that side; the other
+// panels start at the near trim and show the panel less its near edge band. A single panel of
+// a shifted row narrower than that shows only its own width.
+TEST_F(ArrangementCheckTest, TheFirstPanelOfAShiftedLineShowsTheImagesFarPart)
+{
+    struct Case
+    {
+        const char* name;
+        qint32 type;
+        double scanArea;
+        QPoint panel;
+        cmn::RectDouble drawn;
+    };
+    // A 100 x 50 mm image trimmed by 4 at the left, 6 at the right, 2 at the top and 3 at the
+    // bottom, with edge bands of 3 left, 2 right, 1 top and 2 bottom: a job of 95 x 48 mm,
+    // offset by half of that.
+    const Case cases[] = {
+        {"shifted row", 3, 300.0, {1, 2}, {100 - 44.5 - 4, 3, 44.5, 45}},
+        {"unshifted row", 3, 300.0, {1, 1}, {6, 3, 90, 45}},
+        {"a single panel of a shifted row", 3, 30.0, {1, 2}, {100 - 44.5 - 4, 3, 30, 45}},
+        {"dropped column", 2, 300.0, {2, 1}, {6, 50 - 23 - 2, 90, 23}},
+        {"undropped column", 2, 300.0, {1, 1}, {6, 3, 90, 45}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto jobs = place({{0, 0, 100, 50, false, [&](rip::XmlEdit& e) {
+                                      e.setPrintCutline(false);
+                                      e.setRegisterMarkShape(0);
+                                      e.setLabelPrint(false);
+                                      e.setTrimLeft(4.0);
+                                      e.setTrimRight(6.0);
+                                      e.setTrimTop(2.0);
+                                      e.setTrimBottom(3.0);
+                                      e.setEdgeLeft(3.0);
+                                      e.setEdgeRight(2.0);
+                                      e.setEdgeTop(1.0);
+                                      e.setEdgeBottom(2.0);
+                                      e.setPanelType(c.type);
+                                      e.setPanelScanSize(c.scanArea);
+                                      e.setPanelFeedSize(100.0);
+                                      e.setPanelOffsetChild(1);
+                                      e.setPanelOffsetMother(2);
+                                  }}});
+        const rip::EditJobStructure* job = jobs.first().get();
+        ASSERT_EQ(rip::JobSizeCalc::getJobSize(job), cmn::DimDouble(95, 48));
+        EXPECT_EQ(rip::JobSizeCalc::getDrawImagePanelRect(job, c.panel.x(), c.panel.y()), c.drawn);
     }
 }
 

@@ -85,6 +85,7 @@ TEST_F(HotControlerTest, NewNumbersRunOutAtTheirLimits)
     const Case cases[] = {
         {{}, 1, -1},
         {{1, 2, 4, -1, -3}, 3, -2},
+        {all.mid(0, 28) + QList<qint32>{-1, -2, -3}, 29, -4},   // the last of each is given out
         {all + QList<qint32>{-1, -2, -3, -4}, std::nullopt, std::nullopt},
     };
     for (const Case& c : cases) {

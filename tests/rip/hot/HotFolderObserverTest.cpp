@@ -11,7 +11,11 @@
 #include <thread>
 #include <vector>
 
+#include <cerrno>
+#include <cstring>
+
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace rip;
 
@@ -116,6 +120,38 @@ TEST_F(HotFolderObserverTest, AFileAnotherProgramHoldsOpenIsTakenWhenThatProgram
     holder.end();
     EXPECT_TRUE(i_rec->waitFor(1, 5000)) << "the end of the holder brought no pass";
     EXPECT_EQ(i_rec->names(), QStringList{"writing.ps"});
+}
+
+// A writer that reaches its file through a hard link in another folder writes to it and closes
+// it unseen by the watch of this one: the file, found held, is looked at again all the same, and
+// taken within the settle interval of its writer's close with nothing changing in the folder.
+TEST_F(HotFolderObserverTest, AFileWrittenThroughALinkFromElsewhereIsTakenSoonAfterItsWriterCloses)
+{
+    constexpr int SETTLE = 2000;
+    HotFolderObserver::setFirstMoveDelay(50);
+    HotFolderObserver::setSettleInterval(SETTLE);
+    addHot();
+    ASSERT_TRUE(eventually([&] { return !shown(MsgKind::QuietInfo).filter("Watching").isEmpty(); }, 5000));
+    const QString outside = i_dir.filePath(QStringLiteral("elsewhere/poster.ps"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(outside).absolutePath()));
+    QFile writer(outside);
+    ASSERT_TRUE(writer.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    ASSERT_EQ(writer.write("%!PS\n"), 5);
+    // The link is the last change in the folder: the watch reports it, and the pass finds the
+    // file held.
+    ASSERT_EQ(::link(QFile::encodeName(outside).constData(), QFile::encodeName(hotDir() + "/poster.ps").constData()), 0)
+        << std::strerror(errno);
+    ASSERT_EQ(writer.write("showpage\n"), 9);
+    // The writer keeps the file a while, longer than it takes to settle.
+    QThread::msleep(SETTLE + 1500);
+    EXPECT_TRUE(i_rec->calls().isEmpty()) << "taken while held";
+    writer.close();
+    QElapsedTimer sinceClose;
+    sinceClose.start();
+    ASSERT_TRUE(i_rec->waitFor(1, 10000)) << "not looked at again after its writer closed it";
+    EXPECT_LE(sinceClose.elapsed(), SETTLE);
+    EXPECT_EQ(testsupport::readFile(i_rec->calls().first().jobPath), QByteArray("%!PS\nshowpage\n"));
+    EXPECT_FALSE(inHot("poster.ps"));
 }
 
 TEST_F(HotFolderObserverTest, ListingsTakeOverWhereTheKernelReportsNothing)
@@ -297,6 +333,22 @@ TEST_F(HotFolderObserverTest, AFileHeldOpenIsSkippedUntilAFileWasTakenThenThePas
     EXPECT_EQ(i_rec->names().mid(2), QStringList{now[0]});
     EXPECT_TRUE(inHot(order[1]));
     EXPECT_TRUE(inHot(now[2]));
+}
+
+// A held file is passed over before the wait of the pass's first file: a pass that finds only
+// held files waits for nothing, so looking at them again often costs nothing.
+TEST_F(HotFolderObserverTest, APassThatFindsOnlyHeldFilesDoesNotWait)
+{
+    HotFolderObserver::setFirstMoveDelay(3000);
+    const qint32 n = unwatched();
+    drop("held.ps");
+    QFile held(hotDir() + "/held.ps");
+    ASSERT_TRUE(held.open(QIODevice::ReadWrite));
+    QElapsedTimer t;
+    t.start();
+    observer(n)->inspectFolder();
+    EXPECT_LT(t.elapsed(), 1500);
+    EXPECT_TRUE(i_rec->calls().isEmpty());
 }
 
 TEST_F(HotFolderObserverTest, ARefusedFileIsWarnedOnceAndSkippedLater)
@@ -535,4 +587,53 @@ TEST_F(HotFolderObserverTest, AFolderCanNameItsOwnSettleInterval)
     prop->set(QString::fromLatin1(PropHotFolder::SETTLE_TIME), QStringLiteral("0"));
     observer(n)->inspectFolder();
     EXPECT_EQ(i_rec->names(), QStringList{"slow.ps"});
+}
+
+// An empty file is a copy that has not begun: it is never taken, also where files settle at once.
+TEST_F(HotFolderObserverTest, AnEmptyFileIsNeverTakenEvenWhereFilesSettleAtOnce)
+{
+    HotFolderObserver::setSettleInterval(0);
+    const qint32 n = unwatched();
+    ASSERT_TRUE(testsupport::writeFile(hotDir() + "/empty.ps", QByteArray()));
+    age(hotDir() + "/empty.ps", 120000);
+    drop("ready.ps");
+    observer(n)->inspectFolder();
+    EXPECT_EQ(i_rec->names(), QStringList{"ready.ps"});
+    EXPECT_TRUE(inHot("empty.ps"));
+}
+
+// A file that changes during the wait before the first file has to settle afresh: it is not
+// taken by that pass, only once it has stayed as it is for the settle interval.
+TEST_F(HotFolderObserverTest, AFileThatChangesDuringTheFirstFileWaitSettlesAfresh)
+{
+    HotFolderObserver::setFirstMoveDelay(1500);
+    HotFolderObserver::setSettleInterval(1000);
+    const qint32 n = unwatched();
+    drop("growing.ps", "%!PS\n");
+    std::thread writer([&] {
+        QThread::msleep(300);
+        QFile f(hotDir() + "/growing.ps");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Append));
+        f.write("showpage\n");
+    });
+    const auto obs = observer(n);
+    obs->inspectFolder();
+    writer.join();
+    EXPECT_TRUE(i_rec->calls().isEmpty()) << "taken before it had settled";
+    ASSERT_TRUE(i_rec->waitFor(1, 10000));
+    EXPECT_EQ(testsupport::readFile(i_rec->calls().first().jobPath), QByteArray("%!PS\nshowpage\n"));
+}
+
+// A folder's own settle interval of 0 takes its files at once, however long the program's is.
+TEST_F(HotFolderObserverTest, AFolderSettleIntervalOfZeroTakesFilesAtOnce)
+{
+    HotFolderObserver::setFirstMoveDelay(100);
+    HotFolderObserver::setSettleInterval(60000);
+    const qint32 n = unwatched();
+    auto prop = ctlr().getProperty(n);
+    ASSERT_TRUE(prop);
+    prop->set(QString::fromLatin1(PropHotFolder::SETTLE_TIME), QStringLiteral("0"));
+    drop("quick.ps");
+    observer(n)->inspectFolder();
+    EXPECT_EQ(i_rec->names(), QStringList{"quick.ps"});
 }

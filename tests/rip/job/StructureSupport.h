@@ -117,6 +117,8 @@ struct Row
     // Runs inside the step of that name.
     QString duringStep = {};
     std::function<void()> during = {};
+    // How long each step stays busy.
+    int holdMs = 2;
 };
 
 class StructureTest : public SpineFixture<storetest::StoreTest>
@@ -183,7 +185,7 @@ protected:
         auto script = [&](const QString& step) {
             Script s;
             s.result = row.results.value(step, 0);
-            s.holdMs = 2; // a step takes time: a print time of 0 would read as never printed
+            s.holdMs = row.holdMs;
             if (row.cancel == Cancel::Running && step == QLatin1String(row.cancelAt))
                 s.gate = run.gate;
             if (step == row.duringStep)

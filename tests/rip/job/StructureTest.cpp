@@ -105,10 +105,17 @@ TEST_F(StructureTest, ChainAndOutcomeGiveTheJobsStatusMessagesAndRipData)
         {"plate RIP and layer print keeps one page", Chain::PlateRipPrint, 1, {}, Cancel::None, "", printed,
          {"I IJ1_JOB040_RIP_START|%n", "I IJ1_JOB041_RIP_FINISH|%n", "I IJ2_JOB130_LAYER_START|%n|1",
           "I IJ2_JOB131_LAYER_FINISH|%n|1"}, true, threePlates, onePageStored},
+        {"plate RIP and layer print, the layer print fails", Chain::PlateRipPrint, 1, {{"print1", -1}}, Cancel::None, "",
+         JobStatLiteral::IDX_FAILED,
+         {"I IJ1_JOB040_RIP_START|%n", "I IJ1_JOB041_RIP_FINISH|%n", "I IJ2_JOB130_LAYER_START|%n|1",
+          "I EJ2_JOB132_LAYER_ERR|%n|1"}, true, threePlates},
         {"print with delete flag 1 removes the job", Chain::PrintOnly, 1, {}, Cancel::None, "", -1,
          {"I IJ2_JOB050_CMD_START|%n|1", "I IJ2_JOB051_CMD_FINISH|%n|1"}, false, {}, {}, 1},
         {"print with delete flags 4 and 8 keeps the job", Chain::PrintOnly, 1, {}, Cancel::None, "", printed,
          {"I IJ2_JOB050_CMD_START|%n|1", "I IJ2_JOB051_CMD_FINISH|%n|1"}, false, {}, {}, 12},
+        {"print only x2 counts its copies", Chain::PrintOnly, 2, {}, Cancel::None, "", printed,
+         {"I IJ2_JOB050_CMD_START|%n|1", "I IJ2_JOB051_CMD_FINISH|%n|1", "I IJ2_JOB050_CMD_START|%n|2",
+          "I IJ2_JOB051_CMD_FINISH|%n|2"}},
         {"failed spool with DeleteOnSpoolError", Chain::Spool, 1, {{"prerip", -1}}, Cancel::None, "", -1,
          {"I IJ1_JOB000_SPL_START|%n", "I EJ1_JOB002_SPL_ERR|%n"}, false,
          [](rip::JobDir& job) { spooled(job); }, {}, 0, true},
@@ -200,6 +207,53 @@ TEST_F(StructureTest, ChainAndOutcomeGiveTheJobsStatusMessagesAndRipData)
     }
 }
 
+// A job list that reads the job's status the moment its command leaves the table of executing
+// commands shows the status the job ends with, also when its steps take less than a millisecond
+// (a print that quick is still a print).
+TEST_F(StructureTest, TheJobsLastStatusIsStoredBeforeItsCommandLeavesTheTable)
+{
+    using rip::JobStatLiteral;
+    const int printed = JobStatLiteral::IDX_JOB_PRINTED;
+    const auto quick = [](const char* name, Chain chain, int copies, int status) {
+        Row row;
+        row.name = name;
+        row.chain = chain;
+        row.copies = copies;
+        row.status = status;
+        row.holdMs = 0;
+        return row;
+    };
+    QList<Row> rows = {
+        quick("RIP and print x2", Chain::RipPrintCut, 2, printed),
+        quick("print only x3", Chain::PrintOnly, 3, printed),
+        quick("RIP only", Chain::RipOnly, 1, JobStatLiteral::IDX_JOB_STANDBY),
+        quick("printer-data print x2", Chain::Vxl, 2, printed),
+        quick("spool", Chain::Spool, 1, JobStatLiteral::IDX_JOB_STANDBY),
+        quick("plate RIP and layer print", Chain::PlateRipPrint, 1, printed),
+        quick("tile RIP and print", Chain::TileRipPrint, 1, printed),
+    };
+    rows[4].prepare = [](rip::JobDir& job) { spooled(job); };
+    rows[5].prepare = threePlates;
+    rows[6].prepare = [](rip::JobDir& job) {
+        twoTiles(job);
+        job.getEditParam()->setTiling(true);
+    };
+    int index = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Run run = build(row, ++index);
+        start(run.structure);
+        // Looks as often as it can: the first look that finds the table empty reads the status.
+        QElapsedTimer timer;
+        timer.start();
+        while (!tableEmpty() && timer.elapsed() < 15000) {
+        }
+        ASSERT_TRUE(tableEmpty());
+        EXPECT_EQ(statusOf(run), row.status);
+        ASSERT_TRUE(waitUntil([&] { return run.structure->isEnded(); }));
+    }
+}
+
 // The progress panel of a tiled job opens each tile's steps with a heading row of the tile,
 // filed under the tile's text; further steps of the same tile get no second heading.
 TEST_F(StructureTest, EachTilesStepsAreHeadedByTheTile)
@@ -247,4 +301,29 @@ TEST_F(StructureTest, TileRipAndPrintIsOptimisedOnlyWhenBothDataAreKept)
         EXPECT_EQ(i_builder.called, QStringList{QString::fromLatin1(c.build)});
     }
     EXPECT_TRUE(tableEmpty());
+}
+
+// Unless a test gives its own, the channels take their permits from the environment document,
+// each limit from its own value (a value below 1 is 1), and the threading level from the
+// document or, without one there, from the RIP core.
+TEST_F(StructureTest, TheChannelsTakeEachLimitFromItsOwnSetting)
+{
+    i_env->setJobMaxPreRipParallel(2);
+    i_env->setJobMaxRipParallel(3);
+    i_env->setJobMaxPrintParallel(0);
+    const rip::KivJobChanneler::Config config = rip::KivJobChanneler::getDefaultConfig();
+    EXPECT_EQ(config.maxPreRip, 2);
+    EXPECT_EQ(config.maxRip, 3);
+    EXPECT_EQ(config.maxPrint, 1);
+    ASSERT_TRUE(config.threading);
+    i_env->setJobThreading(0);
+    EXPECT_EQ(config.threading(), 0);
+    i_env->setJobThreading(std::nullopt);
+    rip::AppStat& stat = rip::AppStat::getInstance();
+    const QString core = stat.getCoreDesc();
+    stat.setCoreDesc(QStringLiteral("Kiv"));
+    EXPECT_EQ(config.threading(), 2);
+    stat.setCoreDesc(QStringLiteral("Other"));
+    EXPECT_EQ(config.threading(), 1);
+    stat.setCoreDesc(core);
 }

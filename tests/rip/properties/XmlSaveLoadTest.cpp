@@ -275,6 +275,24 @@ TEST_F(XmlSaveLoadTest, EncodeThatRecoversAfterTheQuestionSaves)
     EXPECT_EQ(readFile(p), readFile(bak(p)));
 }
 
+// The operator is asked once ten encodes in a row have failed, not before.
+TEST_F(XmlSaveLoadTest, TheOperatorIsAskedAtTheTenthFailedEncode)
+{
+    const std::pair<int, int> cases[] = {{9, 0}, {10, 1}};   // failed encodes, questions
+    for (const auto& [failures, questions] : cases) {
+        SCOPED_TRACE(failures);
+        const QString p = path(QStringLiteral("faulty%1.xml").arg(failures));
+        XmlFaulty d;
+        d.setDefaults();
+        i_presenter->clear();
+        i_presenter->addAnswers({0});
+        XmlFaulty::failuresLeft = failures;
+        EXPECT_TRUE(d.saveProperty(p));
+        XmlFaulty::failuresLeft = 0;
+        EXPECT_EQ(i_presenter->questions().size(), questions);
+    }
+}
+
 TEST_F(XmlSaveLoadTest, ReadBackThatDiffersRestoresTheBackup)
 {
     const QString p = path(QStringLiteral("drift.xml"));

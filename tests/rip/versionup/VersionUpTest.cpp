@@ -152,9 +152,16 @@ TEST_F(VersionUpTest, SpecialInkSettingsMoveIntoEveryJobOfTheLayout)
         EXPECT_EQ(edit->getSpecialColorCompositionArea(), 2);
         EXPECT_EQ(values(edit->getSpecialColorCompositionDensity()), (QList<std::optional<qint32>>{10, 11, 12, 13}));
     }
+    // None of the seven stays behind in the print document.
     rip::LayoutDir fresh(layoutPath(0, layout), 0);
-    EXPECT_FALSE(fresh.getPrintParam()->getSpecialInkEmphasis());
-    EXPECT_FALSE(fresh.getPrintParam()->getSpecialColorCompositionDensity());
+    const std::shared_ptr<rip::XmlPrint> print = fresh.getPrintParam();
+    EXPECT_FALSE(print->getSpecialInkEmphasis());
+    EXPECT_FALSE(print->getSpecialInkEmphasisCmykPoint());
+    EXPECT_FALSE(print->getSpecialInkEmphasisRgbPoint());
+    EXPECT_FALSE(print->getSpecialInkEmphasisMaxDensity());
+    EXPECT_FALSE(print->getSpecialColorComposition());
+    EXPECT_FALSE(print->getSpecialColorCompositionArea());
+    EXPECT_FALSE(print->getSpecialColorCompositionDensity());
 
     // Listed again while the documents are held: the operator's later change stays.
     const auto edit = editOf(jobs.first());

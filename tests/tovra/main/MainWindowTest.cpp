@@ -21,18 +21,28 @@
 #include "rip/env/option/HotOptionPanel.h"
 #include "rip/main/list/HotStatPanel.h"
 #include "rip/env/option/OptionDialog.h"
+#include "rip/env/version/VersionDialog.h"
 #include "rip/env/version/VersionInfoPanel.h"
+#include "rip/literal/VersionLiteral.h"
+#include "rip/prologue/Prologue.h"
+#include "rip/dll/RegistryAccess.h"
+#include "cmn/util/SortedProperties.h"
+#include "tovra/DemoInstallation.h"
 #include "rip/properties/XmlEnv.h"
 #include "rip/ui/AbOkCancelDialog.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QSysInfo>
 #include <QTest>
 #include <QTimer>
 
@@ -60,6 +70,55 @@ protected:
         i_window = new tovra::ZorvikMainWindow(QStringLiteral("Zorvik"));
         i_window->build();
         return *i_window;
+    }
+
+    // Chooses the menu item of that action as the operator would and hands the window it opens
+    // (a modal dialog, or a window beside the main window) to whileOpen, then closes it as its
+    // close box would (a dialog that keeps itself open is ended anyway).
+    void openFromMenu(const char* key, const std::function<void(QWidget*)>& whileOpen)
+    {
+        cmn::ObservableAction* action = i_window->getActionMapper()->getAction(QString::fromLatin1(key));
+        ASSERT_NE(action, nullptr) << key;
+        bool opened = false;
+        QList<QWidget*> before;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible())
+                before << top;
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal == nullptr || opened)
+                return;
+            opened = true;
+            QApplication::processEvents();
+            whileOpen(modal);
+            if (modal->isVisible())
+                modal->close();
+            if (auto* dialog = qobject_cast<QDialog*>(modal); dialog != nullptr && dialog->isVisible())
+                dialog->done(QDialog::Rejected);
+        });
+        poll.start();
+        // A command given within the pause after the last one is dropped: given again until
+        // its window has shown.
+        QElapsedTimer waited;
+        waited.start();
+        while (!opened && waited.elapsed() < 10000) {
+            action->forceAction();
+            // A window that stays open beside the main window.
+            QApplication::processEvents();
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (!top->isVisible() || before.contains(top) || qobject_cast<QMenu*>(top) != nullptr)
+                    continue;
+                opened = true;
+                whileOpen(top);
+                top->close();
+            }
+            if (!opened)
+                QTest::qWait(20);
+        }
+        poll.stop();
+        EXPECT_TRUE(opened) << key;
     }
 
     QStringList menuTitles() const
@@ -296,53 +355,66 @@ TEST_F(MainWindowTest, EveryWindowShowsItsTexts)
     EXPECT_NE(w.findChild<QWidget*>(QString::fromLatin1(tovra::AbPrnStatPanel::BTN_RFRH)), nullptr);
 
     // Each dialog of the menus, read and closed while it is open.
-    const auto dialogOf = [&](const char* key) {
-        cmn::ObservableAction* action = w.getActionMapper()->getAction(QString::fromLatin1(key));
-        ASSERT_NE(action, nullptr) << key;
-        bool opened = false;
-        QList<QWidget*> before;
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->isVisible())
-                before << top;
-        QTimer poll;
-        poll.setInterval(10);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (modal == nullptr)
-                return;
-            opened = true;
-            QApplication::processEvents();
-            read(key, modal);
-            // Ended as its close box would; a dialog that keeps itself open is ended anyway.
-            modal->close();
-            if (auto* dialog = qobject_cast<QDialog*>(modal); dialog != nullptr && dialog->isVisible())
-                dialog->done(QDialog::Rejected);
-        });
-        poll.start();
-        // A command given within the pause after the last one is dropped: given again until
-        // its window has shown.
-        QElapsedTimer waited;
-        waited.start();
-        while (!opened && waited.elapsed() < 10000) {
-            action->forceAction();
-            // A window that stays open beside the main window.
-            QApplication::processEvents();
-            for (QWidget* top : QApplication::topLevelWidgets()) {
-                if (!top->isVisible() || before.contains(top) || qobject_cast<QMenu*>(top) != nullptr)
-                    continue;
-                opened = true;
-                read(key, top);
-                top->close();
-            }
-            if (!opened)
-                QTest::qWait(20);
-        }
-        poll.stop();
-        EXPECT_TRUE(opened) << key;
-    };
     for (const char* key : {A::M_ENV_OPTION, A::M_ENV_VERSION, A::M_ENV_PRINTER, A::M_FILE_OPEN})
-        dialogOf(key);
+        openFromMenu(key, [&](QWidget* window) { read(key, window); });
     EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+}
+
+// The build's version, recorded by the installation and read by the start-up, in the main
+// window's title, the version dialog (Environment > Version) and the version file, which the
+// start-up also copies beside the logs.
+TEST_F(MainWindowTest, TheBuildsVersionShowsInTheTitleTheVersionDialogAndTheVersionFile)
+{
+    const QString version = QString::fromLatin1(rip::VersionLiteral::getVersion());
+    const QString app = QString::fromLatin1(rip::VersionLiteral::getAppVersion());
+    ASSERT_FALSE(version.isEmpty());
+    // One of the program's components in the program folder, as the installation puts them.
+    ASSERT_TRUE(QDir().mkpath(i_env->queryBinDir()));
+    ASSERT_TRUE(QFile::link(testsupport::binDir() + QStringLiteral("/tovra-prnsim"), i_env->queryBinDir_() + QStringLiteral("tovra-prnsim")));
+    ASSERT_TRUE(tovra::DemoInstallation::recordVersion());
+    rip::PropVersion::disposeInstance();
+    ASSERT_TRUE(QDir().mkpath(i_env->queryAppLogDir()));
+    // The registry as start-up has it, on a file of the test's own.
+    rip::RegistryAccess::setStoreFile(i_dir.filePath(QStringLiteral("registry.json")));
+    const bool ownRegistry = rip::RegistryAccess::getInstance() == nullptr;
+    if (ownRegistry)
+        rip::RegistryAccess::newInstance();
+    const auto dropRegistry = qScopeGuard([ownRegistry] {
+        if (ownRegistry)
+            rip::RegistryAccess::disposeInstance();
+    });
+    rip::Prologue::getVersions(nullptr);
+    const QString tag = QStringLiteral("  [v%1]").arg(version);
+
+    tovra::ZorvikMainWindow& w = open();
+    w.show();
+    EXPECT_TRUE(w.windowTitle().endsWith(tag)) << w.windowTitle().toStdString();
+    EXPECT_TRUE(w.windowTitle().startsWith(rip::PropVersion::getInstance().getProductName())) << w.windowTitle().toStdString();
+
+    QString title;
+    QStringList modules;
+    QString windows;
+    openFromMenu(rip::ActionLiteral::M_ENV_VERSION, [&](QWidget* window) {
+        auto* dialog = dynamic_cast<rip::VersionDialog*>(window);
+        ASSERT_NE(dialog, nullptr);
+        title = dialog->windowTitle();
+        modules = dialog->getInfoPanel()->getModuleRows();
+        windows = dialog->getInfoPanel()->getValueText(QStringLiteral("lb____wvv"));
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QString::fromLatin1(rip::AbOkDialog::BTN_OK)), Qt::LeftButton);
+    });
+    EXPECT_TRUE(title.endsWith(tag)) << title.toStdString();
+    EXPECT_TRUE(modules.contains(QStringLiteral("QN3.EXE=") + app)) << modules.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(modules.contains(QStringLiteral("TOVRA-PRNSIM=%1.0").arg(version))) << modules.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(QSysInfo::kernelVersion().startsWith(windows) && !windows.isEmpty()) << windows.toStdString();
+
+    for (const QString& file : {i_env->queryBinDir_() + rip::PropVersion::getFileName(),
+                                i_env->queryAppLogDir_() + rip::PropVersion::getFileName()}) {
+        ASSERT_TRUE(QFileInfo::exists(file)) << file.toStdString();
+        cmn::SortedProperties stored;
+        stored.loadFile(file);
+        EXPECT_EQ(stored.getProperty(QStringLiteral("Version")), version) << file.toStdString();
+        EXPECT_EQ(stored.getProperty(QStringLiteral("QN3.EXE")), app) << file.toStdString();
+    }
 }
 
 // The group column's texts: every group kind, single or printed on either side.

@@ -159,6 +159,16 @@ TEST_F(ModelControlerTest, RegisteringTakesTheLowestFreeNumberAndRemovingFreesIt
     EXPECT_EQ(m.addPrinter(newPrinter("Again", "010201", OutPortLiteral::PORT_FILE)), 1);
 }
 
+// The highest number is given out like any other once every number below it is taken.
+TEST_F(ModelControlerTest, RegisteringGivesTheLastNumberWhenOnlyItIsFree)
+{
+    for (int n = 1; n <= 3; ++n)
+        writePrinterFile(n, QStringLiteral("P%1").arg(n), "010201", OutPortLiteral::PORT_FILE);
+    tovra::ModelControler& m = models();
+    ASSERT_EQ(m.getMaxPrinter(), 4);
+    EXPECT_EQ(m.addPrinter(newPrinter("Four", "010201", OutPortLiteral::PORT_FILE)), 4);
+}
+
 TEST_F(ModelControlerTest, RemovingEmptiesAndRemovesTheHotFoldersOfEveryCondition)
 {
     tovra::ModelControler& m = models();

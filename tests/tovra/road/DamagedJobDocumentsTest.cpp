@@ -53,6 +53,7 @@
 #include "rip/properties/XmlLayout.h"
 #include "rip/properties/XmlPrint.h"
 #include "rip/ui/ChooserDriver.h"
+#include "support/GuidanceText.h"
 #include "support/SimulatedPrinter.h"
 #include "tovra/DemoInstallation.h"
 #include "tovra/main/ZorvikMainWindow.h"
@@ -382,16 +383,7 @@ public:
     }
 
     // Every line of the guidance panes of the windows (the main window's, the editor's).
-    static QString guidance()
-    {
-        QStringList lines;
-        // The pane is no QObject class of its own: found among the widgets.
-        for (QWidget* window : QApplication::topLevelWidgets())
-            for (QWidget* widget : window->findChildren<QWidget*>())
-                if (auto* pane = dynamic_cast<cmn::GuidancePane*>(widget))
-                    lines << pane->getTextPane()->toPlainText();
-        return lines.join(QLatin1Char('\n'));
-    }
+    static QString guidance() { return testsupport::guidanceText(); }
     // The guidance lines that came since the last look (a pane keeps only its newest lines,
     // so what is new is what there is more of than before).
     QString fresh()

@@ -206,14 +206,17 @@ public:
         QCoreApplication::processEvents();
     }
 
-    // The editor's OK, until its window is gone.
-    static bool pressOk(rip::AbJobEditor* editor)
+    // The editor's OK or Cancel, until its window is gone (a question Cancel asks is not
+    // answered here).
+    static bool pressOk(rip::AbJobEditor* editor) { return press(editor, BTN_UPDATE); }
+    static bool pressCancel(rip::AbJobEditor* editor) { return press(editor, BTN_CANCEL); }
+    static bool press(rip::AbJobEditor* editor, const char* name)
     {
         QPointer<rip::AbJobEditor> open(editor);
-        auto* ok = editor->findChild<QPushButton*>(L(BTN_UPDATE));
-        if (ok == nullptr)
+        auto* button = editor->findChild<QPushButton*>(L(name));
+        if (button == nullptr)
             return false;
-        QTest::mouseClick(ok, Qt::LeftButton);
+        QTest::mouseClick(button, Qt::LeftButton);
         return QTest::qWaitFor([&] {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             return open.isNull();

@@ -54,8 +54,7 @@ class ProgramsEndWithTheirTestTest : public ::testing::TestWithParam<Ending> {
 TEST_P(ProgramsEndWithTheirTestTest, NoneOutlivesItsTest)
 {
     const bool killed = GetParam().killed;
-    // Everything of the run lies in a temporary folder of its own, near the root, as the paths
-    // of the simulated devices' sockets must be short.
+    // Everything of the run lies in a temporary folder of its own.
     QTemporaryDir runFolder(QStringLiteral("/tmp/road-XXXXXX"));
     QTemporaryDir tmp;
     ASSERT_TRUE(runFolder.isValid() && tmp.isValid());

@@ -41,6 +41,7 @@
 #include "rip/properties/PropPropertyDialog.h"
 #include "rip/properties/XmlEnv.h"
 #include "rip/properties/XmlPrint.h"
+#include "support/BoxWatch.h"
 #include "support/LayoutAudit.h"
 #include "support/WidgetInput.h"
 #include "tovra/env/model/PrinterEnvDialog.h"
@@ -91,27 +92,16 @@ public:
         if (HasFatalFailure())
             return;
         // Boxes as the program shows them; one that opens is noted and answered, so that the
-        // test goes on and fails.
+        // test goes on and fails. A question is a box; the operator answers it as the walk
+        // goes on.
         rip::MsgIssue::setPresenter(std::make_shared<rip::GuiMsgPresenter>());
-        QObject::connect(&i_watch, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr || !box->isVisible())
-                return;
-            // A question is a box; the operator answers it as the walk goes on.
-            if (QAbstractButton* yes = box->button(QMessageBox::Yes)) {
-                QTest::mouseClick(yes, Qt::LeftButton);
-                return;
-            }
-            i_boxes.append(box->text());
-            box->done(QMessageBox::Ok);
-        });
-        i_watch.start(50);
+        i_watch.start();
     }
 
     void TearDown() override
     {
         i_watch.stop();
-        EXPECT_EQ(i_boxes, QStringList()) << "boxes opened";
+        EXPECT_EQ(i_watch.take(), QStringList()) << "boxes opened";
         WorkstationRoadTest::TearDown();
     }
 
@@ -173,14 +163,6 @@ public:
         return editor;
     }
 
-    // Until the window takes input again (an update or a background step keeps it disabled).
-    static bool settle(QWidget* window)
-    {
-        const bool ready = QTest::qWaitFor([window] { return window->isEnabled(); }, 30000);
-        QTest::qWait(50);
-        return ready;
-    }
-
     // The faults of the window as it shows now, each noted once with where it was seen.
     void audit(QWidget* window, const QString& where)
     {
@@ -205,42 +187,6 @@ public:
             return;
         QCoreApplication::processEvents();
         EXPECT_TRUE(window->grab().save(QDir(folder).filePath(name))) << name.toStdString();
-    }
-
-    // Each page of every tab pane of the scope, brought to the front by a click on its tab, then
-    // the pages of the panes on that page; the pane shows its first page again afterwards.
-    void visitTabs(QWidget* window, QWidget* scope, const QString& path, const std::function<void(const QString&)>& onPage)
-    {
-        QList<QTabWidget*> panes;
-        for (QTabWidget* pane : scope->findChildren<QTabWidget*>()) {
-            if (!pane->isVisible())
-                continue;
-            // Only the panes that no other pane of the scope holds.
-            bool inner = false;
-            for (QWidget* at = pane->parentWidget(); at != nullptr && at != scope; at = at->parentWidget())
-                inner = inner || qobject_cast<QTabWidget*>(at) != nullptr;
-            if (!inner)
-                panes.append(pane);
-        }
-        for (const QPointer<QTabWidget> pane : panes) {
-            for (int i = 0; pane != nullptr && i < pane->count(); ++i) {
-                if (!pane->isTabEnabled(i) || !pane->isTabVisible(i))
-                    continue;
-                QTabBar* bar = pane->tabBar();
-                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
-                settle(window);
-                if (pane == nullptr || pane->currentIndex() != i) {
-                    ADD_FAILURE() << "the tab " << i << " of " << path.toStdString() << " did not come to the front";
-                    continue;
-                }
-                const QString page = path + QLatin1Char('/') + pane->tabText(i);
-                onPage(page);
-                visitTabs(window, pane->widget(i), page, onPage);
-            }
-            if (pane != nullptr && pane->count() > 0)
-                QTest::mouseClick(pane->tabBar(), Qt::LeftButton, {}, pane->tabBar()->tabRect(0).center());
-            settle(window);
-        }
     }
 
     // The widget at the end of the path of component names ("pl___t200/pl____edt"), each name
@@ -315,28 +261,6 @@ public:
         keep(window, picture);
     }
 
-    // The editor's conditions button; the print-condition window it opens, with its first
-    // condition selected (null when none opened).
-    rip::AbConditionWindow* openConditions(rip::AbJobEditor* editor, rip::AbEditableConditionControler** storeOut = nullptr)
-    {
-        click(editor, at<QAbstractButton>(editor, QStringLiteral("bt300w201")));
-        auto* store = dynamic_cast<rip::AbEditableConditionControler*>(
-            rip::ClassUtil::getConditionControlerInstance(1, rip::MethodLiteral::IDX_COLOR));
-        if (store == nullptr || !QTest::qWaitFor([store] { return store->isConditionWindowAlive(); }, 10000))
-            return nullptr;
-        auto* window = dynamic_cast<rip::AbConditionWindow*>(store->getConditionWindow());
-        if (window == nullptr || !QTest::qWaitForWindowExposed(window))
-            return nullptr;
-        settle(window);
-        QListWidget* list = window->getListPanel()->getList();
-        if (list->model()->rowCount() > 0)
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
-        settle(window);
-        if (storeOut != nullptr)
-            *storeOut = store;
-        return window;
-    }
-
     // Runs the check on the modal dialog of that type as soon as it shows (opened by the step),
     // then closes it with its close box. False when no such dialog showed.
     template <class D>
@@ -364,8 +288,7 @@ public:
         return seen;
     }
 
-    QTimer i_watch;
-    QStringList i_boxes;
+    testsupport::BoxWatch i_watch{false};
     QMap<QString, QString> i_faults;
 };
 

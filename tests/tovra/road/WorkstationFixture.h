@@ -13,8 +13,14 @@
 #include "rip/ui/ChooserDriver.h"
 
 #include "cmn/action/ObservableAction.h"
+#include "cmn/widgets/StoppableList.h"
 #include "cmn/widgets/StoppableTabbedPane.h"
 #include "rip/action/ActionMapper.h"
+#include "rip/condition/AbConditionWindow.h"
+#include "rip/condition/AbEditableConditionControler.h"
+#include "rip/condition/ConditionListPanel.h"
+#include "rip/editor/AbJobEditor.h"
+#include "rip/instance/ClassUtil.h"
 #include "rip/dir/ClDirControler.h"
 #include "rip/dir/VxDirControler.h"
 #include "rip/editor/EditorControler.h"
@@ -45,6 +51,9 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QJsonObject>
+#include <QListWidget>
+#include <QPointer>
+#include <QTabBar>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTabWidget>
@@ -339,6 +348,80 @@ public:
         for (const auto& e : i_presenter->messages())
             texts << e.text;
         return texts.join(QStringLiteral(" | "));
+    }
+
+    // ---- the windows
+
+    // Until the window takes input again (an update or a background step keeps it disabled).
+    static bool settle(QWidget* window)
+    {
+        const bool ready = QTest::qWaitFor([window] { return window->isEnabled(); }, 30000);
+        QTest::qWait(50);
+        return ready;
+    }
+
+    // Each page of every tab pane of the scope, brought to the front by a click on its tab, then
+    // the pages of the panes on that page; the pane shows its first page again afterwards.
+    // onPage is told the path of tab titles of each page shown.
+    static void visitTabs(QWidget* window, QWidget* scope, const QString& path,
+                          const std::function<void(const QString&)>& onPage)
+    {
+        QList<QTabWidget*> panes;
+        for (QTabWidget* pane : scope->findChildren<QTabWidget*>()) {
+            if (!pane->isVisible())
+                continue;
+            // Only the panes that no other pane of the scope holds.
+            bool inner = false;
+            for (QWidget* at = pane->parentWidget(); at != nullptr && at != scope; at = at->parentWidget())
+                inner = inner || qobject_cast<QTabWidget*>(at) != nullptr;
+            if (!inner)
+                panes.append(pane);
+        }
+        for (const QPointer<QTabWidget> pane : panes) {
+            for (int i = 0; pane != nullptr && i < pane->count(); ++i) {
+                if (!pane->isTabEnabled(i) || !pane->isTabVisible(i))
+                    continue;
+                QTabBar* bar = pane->tabBar();
+                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+                settle(window);
+                if (pane == nullptr || pane->currentIndex() != i) {
+                    ADD_FAILURE() << "the tab " << i << " of " << path.toStdString() << " did not come to the front";
+                    continue;
+                }
+                const QString page = path + QLatin1Char('/') + pane->tabText(i);
+                onPage(page);
+                visitTabs(window, pane->widget(i), page, onPage);
+            }
+            if (pane != nullptr && pane->count() > 0)
+                QTest::mouseClick(pane->tabBar(), Qt::LeftButton, {}, pane->tabBar()->tabRect(0).center());
+            settle(window);
+        }
+    }
+
+    // The editor's conditions button; the print-condition window it opens, with its first
+    // condition selected by a click (null when none opened).
+    static rip::AbConditionWindow* openConditions(rip::AbJobEditor* editor, rip::AbEditableConditionControler** storeOut = nullptr)
+    {
+        auto* button = editor->findChild<QAbstractButton*>(QStringLiteral("bt300w201"));
+        if (button == nullptr)
+            return nullptr;
+        QTest::mouseClick(button, Qt::LeftButton);
+        settle(editor);
+        auto* store = dynamic_cast<rip::AbEditableConditionControler*>(
+            rip::ClassUtil::getConditionControlerInstance(1, rip::MethodLiteral::IDX_COLOR));
+        if (store == nullptr || !QTest::qWaitFor([store] { return store->isConditionWindowAlive(); }, 10000))
+            return nullptr;
+        auto* window = dynamic_cast<rip::AbConditionWindow*>(store->getConditionWindow());
+        if (window == nullptr || !QTest::qWaitForWindowExposed(window))
+            return nullptr;
+        settle(window);
+        QListWidget* list = window->getListPanel()->getList();
+        if (list->model()->rowCount() > 0)
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
+        settle(window);
+        if (storeOut != nullptr)
+            *storeOut = store;
+        return window;
     }
 
     // ---- the printer

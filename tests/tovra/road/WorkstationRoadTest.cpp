@@ -947,9 +947,10 @@ TEST_F(WorkstationRoadTest, PrintSettingsChosenInTheEditorReachTheLayoutAndThePr
     EXPECT_EQ(print->getDeviceProfileName(), chosen->getName());
     EXPECT_EQ(print->getDeviceProfileCode(), chosen->getProfileProperty()->getCode());
     EXPECT_EQ(print->getCalibrationMode(), 2);
-    const std::optional<rip::CalibrationItem> newest = chosen->getProfileProperty()->getNewestCalibration();
-    ASSERT_TRUE(newest.has_value());
-    EXPECT_EQ(print->getCalibrationCode(), newest->getCode());
+    // Newest was the job's mode already: the row shown for it is no choice, and the RIP takes the
+    // newest calibration of the chosen profile when it runs.
+    ASSERT_TRUE(chosen->getProfileProperty()->getNewestCalibration().has_value());
+    EXPECT_EQ(print->getCalibrationCode(), -1);
     EXPECT_EQ(print->getDeviceAdjustSet(), QStringLiteral("Warm"));
     rip::DeviceAdjustControler* sets = rip::DeviceAdjustControlers::getInstance().getControler(1);
     ASSERT_NE(sets, nullptr);

@@ -85,6 +85,31 @@ TEST_F(CommandLineTest, FlagsAreExactWordsAndStatusLettersAnyOrder)
     EXPECT_FALSE(stat().isDispHeapStatus());
 }
 
+// Each status letter shows its own panel and no other.
+TEST_F(CommandLineTest, EachStatusLetterShowsItsOwnPanel)
+{
+    struct Case
+    {
+        const char* letters;
+        bool heap, physical, virtualMemory, cpu;
+    };
+    const Case cases[] = {
+        {"j", true, false, false, false},
+        {"p", false, true, false, false},
+        {"v", false, false, true, false},
+        {"c", false, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.letters);
+        rip::AppStat::disposeInstance();
+        ZvkTovra::_analyzeArgs({QStringLiteral("-s:") + QLatin1String(c.letters)});
+        EXPECT_EQ(stat().isDispHeapStatus(), c.heap);
+        EXPECT_EQ(stat().isDispPhysicalMemoryStatus(), c.physical);
+        EXPECT_EQ(stat().isDispVirtualMemoryStatus(), c.virtualMemory);
+        EXPECT_EQ(stat().isDispCpuStatus(), c.cpu);
+    }
+}
+
 TEST_F(CommandLineTest, TargetCodesAddUpAcrossArgumentsKeepingEmptyElements)
 {
     ZvkTovra::_analyzeArgs({QStringLiteral("-p:0133,,01"), QStringLiteral("-p:0205")});

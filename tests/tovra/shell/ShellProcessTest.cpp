@@ -174,7 +174,7 @@ protected:
     QByteArray i_sOldPlatform;
 
     // The demo workstation on a virtual display spools, rips and prints a poster unattended
-    // (with the further settings) and saves its picture as Testing/<picture> of the build;
+    // (with the further settings) and saves its picture, kept as Testing/<picture> of the build;
     // the picture's path.
     QString printPoster(testsupport::SimulatedPrinter& printer, const QString& picture,
                         const QProcessEnvironment& more, ProgramRun& run, const QByteArray& content = {})
@@ -187,14 +187,13 @@ protected:
                                                    "<< /PageSize [144 72] >> setpagedevice\n"
                                                    "0 1 1 0 setcmykcolor 0 0 144 72 rectfill\n"
                                                    "1 0 0 0 setcmykcolor 36 18 72 36 rectfill\nshowpage\n"));
-        const QString shot = QDir(testsupport::binDir()).absoluteFilePath(QStringLiteral("../Testing/") + picture);
-        QFile::remove(shot);
-        QDir().mkpath(QFileInfo(shot).absolutePath());
+        const QString shot = testsupport::picturePath(picture);
         QProcessEnvironment extra = more;
         extra.insert(QStringLiteral("TOVRA_TEST_SCREENSHOT"), shot);
         extra.insert(QStringLiteral("TOVRA_TEST_SCREENSHOT_MS"), QStringLiteral("300"));
         extra.insert(QStringLiteral("TOVRA_TEST_PRINT_FILE"), poster);
         run = runTovra({}, extra, 90000, true);
+        testsupport::keepPictures(shot);
         return shot;
     }
 };
@@ -356,12 +355,11 @@ TEST_F(ShellProcessTest, TheDemoInstallationShowsThePrinterTabAndFileExitWritesT
         << error.toStdString();
 
     // The picture is kept in the build's test folder for a person to look at.
-    const QString shot = QDir(testsupport::binDir()).absoluteFilePath(QStringLiteral("../Testing/demo-main-window.png"));
-    QFile::remove(shot);
-    QDir().mkpath(QFileInfo(shot).absolutePath());
+    const QString shot = testsupport::picturePath(QStringLiteral("demo-main-window.png"));
     QProcessEnvironment extra;
     extra.insert(QStringLiteral("TOVRA_TEST_SCREENSHOT"), shot);
     const ProgramRun run = runTovra({}, extra, 90000, true);
+    testsupport::keepPictures(shot);
     ASSERT_TRUE(run.finished) << run.err.toStdString();
     EXPECT_EQ(run.code, 0) << run.err.toStdString();
     const QImage picture(shot);
@@ -541,9 +539,7 @@ TEST_F(ShellProcessTest, HotFolderFilesBecomeJobsAndPrintWithoutAnyBox)
     ASSERT_TRUE(photo.save(input + QStringLiteral("/photo.jpg"), "JPEG"));
     const QStringList names{QStringLiteral("poster.ps"), QStringLiteral("label.eps"), QStringLiteral("photo.jpg")};
 
-    const QString shot = QDir(testsupport::binDir()).absoluteFilePath(QStringLiteral("../Testing/main-hot-folder.png"));
-    QFile::remove(shot);
-    QDir().mkpath(QFileInfo(shot).absolutePath());
+    const QString shot = testsupport::picturePath(QStringLiteral("main-hot-folder.png"));
     QProcessEnvironment env = environment();
     // The real message presenter: a box would stand on the screen.
     env.remove(QStringLiteral("TOVRA_HEADLESS_MESSAGES"));
@@ -586,6 +582,7 @@ TEST_F(ShellProcessTest, HotFolderFilesBecomeJobsAndPrintWithoutAnyBox)
     err += QString::fromLocal8Bit(tovra.readAllStandardError());
     ASSERT_TRUE(finished) << err.toStdString();
     EXPECT_EQ(tovra.exitCode(), 0) << err.toStdString();
+    testsupport::keepPictures(shot);
 
     const QStringList lines = err.split(QLatin1Char('\n'));
     EXPECT_TRUE(lines.filter(QStringLiteral("tovra: box ")).isEmpty()) << err.toStdString();
@@ -910,11 +907,6 @@ protected:
             << error.toStdString();
     }
 
-    static QString testing(const QString& name)
-    {
-        return QDir(testsupport::binDir()).absoluteFilePath(QStringLiteral("../Testing/") + name);
-    }
-
     // A poster of width x height points, printed unattended on the named printer; then Job > Edit
     // on the first row and the steps. The run's outcome.
     ProgramRun editAfterPrinting(const QString& printer, int width, int height, const QStringList& steps,
@@ -934,14 +926,15 @@ protected:
     // Job > Edit on the first row of the job list, the steps, the end.
     ProgramRun edit(const QStringList& steps, const QString& picture, QProcessEnvironment extra = {})
     {
-        const QString shot = testing(picture);
-        QFile::remove(shot);
-        QDir().mkpath(QFileInfo(shot).absolutePath());
+        const QString shot = testsupport::picturePath(picture);
+        i_sLastShot = shot;
         extra.insert(QStringLiteral("TOVRA_TEST_SCREENSHOT"), shot);
         extra.insert(QStringLiteral("TOVRA_TEST_SCREENSHOT_MS"), QStringLiteral("300"));
         extra.insert(QStringLiteral("TOVRA_TEST_EDIT"), QStringLiteral("1"));
         extra.insert(QStringLiteral("TOVRA_TEST_EDIT_STEPS"), steps.join(QLatin1Char(';')));
-        return runTovra({}, extra, 120000, true);
+        const ProgramRun run = runTovra({}, extra, 120000, true);
+        testsupport::keepPictures(shot);
+        return run;
     }
 
     // What the run's "say" steps reported the widget to show.
@@ -970,8 +963,12 @@ protected:
         EXPECT_FALSE(run.err.contains(QStringLiteral("w(~.~)w"))) << run.err.toStdString();
     }
 
+    // A picture the last edit's steps saved beside its own.
+    QString beside(const QString& name) const { return QFileInfo(i_sLastShot).dir().filePath(name); }
+
     std::unique_ptr<testsupport::SimulatedPrinter> i_roll;
     std::unique_ptr<testsupport::SimulatedPrinter> i_flat;
+    QString i_sLastShot;
 };
 
 // The print-area tab of the flatbed printer "FB-1860_Demo": a preset "Half" added, its width
@@ -1001,7 +998,7 @@ TEST_F(DemoEditorRoadTest, ThePrintAreaTabOfTheFlatbedPrinterKeepsAnAddedPreset)
                                              QStringLiteral("print-area-last.png"));
     expectClean(run);
     EXPECT_TRUE(run.err.contains(QStringLiteral("tovra: job poster.ps: "))) << run.err.toStdString();
-    const QImage picture(testing(QStringLiteral("print-area-030201.png")));
+    const QImage picture(beside(QStringLiteral("print-area-030201.png")));
     EXPECT_EQ(picture.width(), 1200);
     EXPECT_GE(picture.height(), 900);
     // Both drags moved to the left: a larger offset and a larger origin on the scan axis.

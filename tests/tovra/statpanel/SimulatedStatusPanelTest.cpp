@@ -143,9 +143,6 @@ TEST(InkPageScreenshotTest, IsTakenUnderXvfb)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.insert(QStringLiteral("TOVRA_SCREENSHOT_DIR"), out.path());
-    // The run makes its own temporary folder, which it removes; a folder nested in this run's
-    // would make the simulator's socket path too long.
-    environment.insert(QStringLiteral("TMPDIR"), QStringLiteral("/tmp"));
     run.setProcessEnvironment(environment);
     run.start(xvfbRun, {QStringLiteral("-a"), QCoreApplication::applicationFilePath(),
                         QStringLiteral("--gtest_filter=SimulatedStatusPanelTest.InkPageScreenshotWithOneInkLow")});

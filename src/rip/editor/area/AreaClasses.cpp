@@ -9,25 +9,29 @@ namespace rip {
 
 namespace {
 
-// A model's geometry, whole: constructed from its row, then laid out from the model's property set.
-void registerGeometry(const InfAreaRow& row)
+// A flatbed model's geometry, whole: constructed from its table, then laid out from the model's
+// property set.
+void registerGeometry(const PrinterModels::Row& row)
 {
-    // The row names the class with its model and sub code already joined to the prefix.
+    const PrinterModels::Area& table = *row.area;
+    const QString name = InfAreaFactory::getClassName(AbInfArea::CLASS_PREFIX, QString::fromLatin1(row.code),
+                                                      QString::fromLatin1(row.subCode));
     ClassUtil::registerFactory<AbInfArea, const AbPropModel*>(
-        InfAreaFactory::getClassName(row.className, QString(), QString()),
-        ClassUtil::SharedFactory<AbInfArea, const AbPropModel*>([&row](const AbPropModel* model) -> std::shared_ptr<AbInfArea> {
-            auto area = std::make_shared<InfAreaTable>(row);
-            area->init(*model);
-            return area;
-        }));
+        name, ClassUtil::SharedFactory<AbInfArea, const AbPropModel*>(
+                  [&table](const AbPropModel* model) -> std::shared_ptr<AbInfArea> {
+                      auto area = std::make_shared<InfAreaTable>(table);
+                      area->init(*model);
+                      return area;
+                  }));
 }
 
 } // namespace
 
 void AreaClasses::registerClasses()
 {
-    for (const InfAreaRow& row : InfAreaTable::rows())
-        registerGeometry(row);
+    for (const PrinterModels::Row& row : PrinterModels::getRows())
+        if (row.area != nullptr)
+            registerGeometry(row);
     PrintAreaFactory::registerClasses();
 }
 

@@ -1,9 +1,11 @@
 #include "rip/editor/area/PrintAreaFactory.h"
 
+#include "cmn/util/MessageFormat.h"
 #include "rip/editor/EditorTabs.h"
 #include "rip/editor/area/PrintAreaModels.h"
 #include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/instance/ClassUtil.h"
+#include "rip/literal/ModelLiteral.h"
 
 #include <QMutex>
 #include <QTabWidget>
@@ -17,10 +19,14 @@ namespace {
 QMutex c_lock;
 std::unique_ptr<PrintAreaFactory> c_instance;
 
+// The tab of one flatbed model, by its model key.
 template <class Tab>
-void registerTab(const char* code)
+void registerTab(const char* model)
 {
-    EditorTabs::registerTab(QStringLiteral("zorvik.rip.editor.area.PrintArea") + QString::fromLatin1(code),
+    const QString key = QString::fromLatin1(model);
+    const qsizetype codeLength = ModelLiteral::getModelLength();
+    EditorTabs::registerTab(cmn::MessageFormat::format(QString::fromLatin1(EditorTabs::PTN_PRINT_AREA),
+                                                       QVariantList{key.left(codeLength), key.mid(codeLength)}),
                             EditorTabs::Factory([](AbJobEditor* editor, QString name, QTabWidget* pane, qint32) -> QWidget* {
                                 auto* tab = new Tab(editor, name, pane);
                                 tab->build();

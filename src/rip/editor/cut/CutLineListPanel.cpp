@@ -117,7 +117,8 @@ void CutLineListPanel::forceDisp()
         if (!name.isEmpty() && at<cmn::StoppableComboBox>(i_mprCmp, CMB_ADJ)->currentIndex() > 0)
             i_propCut = i_ctlrCut->getProperty(name);
     }
-    i_mdtrCut->reportPropertySelectionChanged(i_propCut, false);
+    // A set whose file cannot be read has nothing to show or edit.
+    i_mdtrCut->reportPropertySelectionChanged(AbTextProperty::readable(i_propCut), false);
     _setEnabled();
 }
 
@@ -146,7 +147,7 @@ void CutLineListPanel::_changeSelection()
         i_mdtrCut->reportPropertySelectionChanged(nullptr, true);
     } else {
         i_propCut = i_ctlrCut->getProperty(name);
-        i_mdtrCut->reportPropertySelectionChanged(i_propCut, true);
+        i_mdtrCut->reportPropertySelectionChanged(AbTextProperty::readable(i_propCut), true);
     }
     _setEnabled();
 }

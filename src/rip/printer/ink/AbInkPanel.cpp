@@ -104,8 +104,18 @@ InkComponent* AbInkPanel::_addInkLine(const QString& name, const QString& label,
 
 void AbInkPanel::_dispInkLines(const AbPrnStat* status)
 {
-    for (const Line& l : std::as_const(i_inkLines))
-        l.line->setInkStat(status != nullptr ? status->getInkStat(l.slot - 1) : nullptr);
+    bool anyReported = false;
+    QList<bool> reported;
+    for (const Line& l : std::as_const(i_inkLines)) {
+        std::unique_ptr<InkStat> ink = status != nullptr ? status->getInkStat(l.slot - 1) : nullptr;
+        reported.append(ink != nullptr && ink->isReported());
+        anyReported = anyReported || reported.last();
+        l.line->setInkStat(std::move(ink));
+    }
+    for (qsizetype i = 0; i < i_inkLines.size(); ++i) {
+        const Line& l = i_inkLines.at(i);
+        (l.holder != nullptr ? l.holder : static_cast<QWidget*>(l.line))->setVisible(!anyReported || reported.at(i));
+    }
 }
 
 void AbInkPanel::_initInkInfo(const AbPrnStat* status)
@@ -191,6 +201,9 @@ QWidget* AbInkPanel::_createLinePanel(const QList<InkComponent*>& lines, QWidget
         inner->setContentsMargins(1, 1, 1, 1);
         inner->addWidget(line);
         box->addWidget(frame);
+        for (Line& l : i_inkLines)
+            if (l.line == line)
+                l.holder = frame;
     }
     box->addStretch(1);
     return panel;

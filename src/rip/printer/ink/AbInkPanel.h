@@ -19,7 +19,8 @@ class InkComponent;
 // reports another ink set.
 //
 // The lines paint the copy of their slot that the last redisplay handed them (taken from a copy
-// of the whole record), never the live record.
+// of the whole record), never the live record. Once the printer has reported its ink slots, the
+// page shows those only: a slot of the model that the printer does not have stays hidden.
 class AbInkPanel : public AbStatusPanel {
 public:
     static constexpr const char* CLASS_PREFIX = "Ink";
@@ -59,7 +60,8 @@ protected:
 
     // Makes one line of a slot (counting from 1) with its colour from table `table` at `colorIndex`.
     InkComponent* _addInkLine(const QString& name, const QString& label, int slot, int table, int colorIndex);
-    // Hands every line its slot from the copy of the record and repaints it.
+    // Hands every line its slot from the copy of the record and repaints it; shows the lines of
+    // the slots the printer reported (all of them while it has reported none).
     void _dispInkLines(const AbPrnStat* status);
 
     // --- the families with one ink set (index 0 of the record)
@@ -76,7 +78,7 @@ protected:
     // The scroll pane around the panel "pl____ink" and that panel's grid.
     QGridLayout* _createInkInfoPanel();
     // A bevelled panel holding the lines one under the other, each in its own raised frame.
-    static QWidget* _createLinePanel(const QList<InkComponent*>& lines, QWidget* caption = nullptr);
+    QWidget* _createLinePanel(const QList<InkComponent*>& lines, QWidget* caption = nullptr);
 
     int i_nSlots = 0;
     int i_nHeadsetInks = 0;
@@ -87,6 +89,7 @@ protected:
     struct Line {
         InkComponent* line;
         int slot;
+        QWidget* holder = nullptr; // the frame around the line, shown and hidden with it
     };
     QList<Line> i_inkLines;
 

@@ -1,6 +1,8 @@
 #include "PrintRun.h"
 #include "PrinterIoFixture.h"
+#include "support/LoopbackProxy.h"
 
+#include "platform/include/KivEngine.h"
 #include "platform/include/PrinterData.h"
 #include "platform/include/ZvkCmdCut3.h"
 #include "platform/include/ZvkCmdPrn3.h"
@@ -18,6 +20,7 @@
 #include "rip/properties/PropPortUsb2.h"
 #include "rip/properties/PropPortUsbPara.h"
 #include "rip/properties/XmlVxl.h"
+#include "support/CutPaths.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -25,10 +28,13 @@
 #include <QTcpServer>
 #include <QThread>
 
+#include <algorithm>
 #include <thread>
 
 using platform::drverr::BUFFER_FULL;
+using platform::drverr::COUNT_MISMATCH;
 using platform::drverr::DISCONNECT;
+using platform::drverr::NO_VERDICT;
 using rip::AbRipNativeParent;
 
 namespace {
@@ -103,6 +109,58 @@ protected:
                 return true;
         }
         return false;
+    }
+
+    // Every kind of device port: the simulator's options of its printer and the port settings
+    // that reach it.
+    struct DevicePort
+    {
+        const char* name;
+        QStringList simulator;
+        std::function<std::unique_ptr<rip::AbPropOutPort>()> port;
+    };
+    std::vector<DevicePort> devicePorts()
+    {
+        return {
+            {"USB 2.0", {"--port", "usb2", "--usb-name", "VZ7"}, [this]() -> std::unique_ptr<rip::AbPropOutPort> { return usb2Port("VZ7"); }},
+            {"IEEE 1394",
+             {"--port", "1394", "--device-id", "00A0B0C0"},
+             [] {
+                 auto p = std::make_unique<rip::PropPort1394>();
+                 p->set(QString::fromLatin1(rip::PropPort1394::DEVICE_PORT_NO), "00A0B0C0");
+                 return p;
+             }},
+            {"IEEE 1284",
+             {"--port", "1284", "--port-no", "2"},
+             [] {
+                 auto p = std::make_unique<rip::PropPort1284>();
+                 p->set(QString::fromLatin1(rip::AbPropOutPort::PORT_NO), qint32(2));
+                 return p;
+             }},
+            {"USB-parallel",
+             {"--port", "usbpara", "--port-no", "3"},
+             [] {
+                 auto p = std::make_unique<rip::PropPortUsbPara>();
+                 p->set(QString::fromLatin1(rip::AbPropOutPort::PORT_NO), qint32(3));
+                 return p;
+             }},
+        };
+    }
+
+    // Each device kind prints the expected stream to its printer, whose store lies in storeRoot.
+    void printToEachDevicePort(const QString& storeRoot)
+    {
+        const QByteArray expected = expectedStream();
+        for (const DevicePort& c : devicePorts()) {
+            testsupport::SimulatedPrinter sim(storeRoot + QStringLiteral("/printer-") + QString::fromLatin1(c.name).remove(' '));
+            QString error;
+            ASSERT_TRUE(sim.start(c.simulator + QStringList{QStringLiteral("--keep"), QStringLiteral("all")}, &error))
+                << c.name << ": " << error.toStdString();
+            const auto port = c.port();
+            PrintRun run(path("wrk"));
+            ASSERT_EQ(print(*port, run), AbRipNativeParent::NATIVE_SUCCESS) << c.name << " " << warnings().join("|").toStdString();
+            EXPECT_EQ(testsupport::readFile(sim.state().value("lastJob").toString()), expected) << c.name;
+        }
     }
 
     platform::ZvkCmdPrn3* i_print = nullptr;
@@ -217,44 +275,32 @@ TEST_F(PrintTest, Usb2PortSendsTheStreamToThePrinterOfThatName)
 // Every device kind reaches its printer through the socket named after the device's path.
 TEST_F(PrintTest, EachDevicePortReachesItsPrinter)
 {
-    const QByteArray expected = expectedStream();
-    struct Case
+    printToEachDevicePort(i_dir.path());
+}
+
+// A clone at any depth: with the platform data folder 200 characters deep, the devices lie in
+// it (no device folder of the test's own) and the printers' stores too; every simulated device
+// printer still starts, and takes its print.
+TEST_F(PrintTest, DevicePrintersWorkUnderAPlatformFolderOfAnyDepth)
+{
+    QString deep = path("clone");
+    while (deep.size() < 200)
+        deep += QStringLiteral("/folder-of-a-deeply-placed-clone");
+    ASSERT_TRUE(QDir().mkpath(deep));
+    struct Restore
     {
-        const char* name;
-        QStringList simulator;
-        std::function<std::unique_ptr<rip::AbPropOutPort>()> port;
-    };
-    const Case cases[] = {
-        {"USB 2.0", {"--port", "usb2", "--usb-name", "VZ7"}, [this]() -> std::unique_ptr<rip::AbPropOutPort> { return usb2Port("VZ7"); }},
-        {"IEEE 1394",
-         {"--port", "1394", "--device-id", "00A0B0C0"},
-         [] {
-             auto p = std::make_unique<rip::PropPort1394>();
-             p->set(QString::fromLatin1(rip::PropPort1394::DEVICE_PORT_NO), "00A0B0C0");
-             return p;
-         }},
-        {"IEEE 1284",
-         {"--port", "1284", "--port-no", "2"},
-         [] {
-             auto p = std::make_unique<rip::PropPort1284>();
-             p->set(QString::fromLatin1(rip::AbPropOutPort::PORT_NO), qint32(2));
-             return p;
-         }},
-        {"USB-parallel",
-         {"--port", "usbpara", "--port-no", "3"},
-         [] {
-             auto p = std::make_unique<rip::PropPortUsbPara>();
-             p->set(QString::fromLatin1(rip::AbPropOutPort::PORT_NO), qint32(3));
-             return p;
-         }},
-    };
-    for (const Case& c : cases) {
-        auto sim = startPrinter(QString::fromLatin1(c.name).remove(' '), c.simulator);
-        const auto port = c.port();
-        PrintRun run(path("wrk"));
-        ASSERT_EQ(print(*port, run), AbRipNativeParent::NATIVE_SUCCESS) << c.name << " " << warnings().join("|").toStdString();
-        EXPECT_EQ(testsupport::readFile(sim->state().value("lastJob").toString()), expected) << c.name;
-    }
+        QByteArray platform = qgetenv("TOVRA_PLATFORM_DIR");
+        QByteArray devices = qgetenv("TOVRA_DEVICE_DIR");
+        ~Restore()
+        {
+            qputenv("TOVRA_PLATFORM_DIR", platform);
+            qputenv("TOVRA_DEVICE_DIR", devices);
+        }
+    } restore;
+    qputenv("TOVRA_PLATFORM_DIR", QFile::encodeName(deep));
+    qunsetenv("TOVRA_DEVICE_DIR");
+    ASSERT_TRUE(platform::deviceDir().startsWith(deep));
+    printToEachDevicePort(deep);
 }
 
 TEST_F(PrintTest, PrinterServerPortPrintsOverLoopbackTcp)
@@ -336,9 +382,11 @@ TEST_F(PrintTest, SendFaultsEndWithAClearCodeAndLeaveTheJobAlone)
     EXPECT_EQ(testsupport::readFile(path("p1.bin")), rasterBefore);
 }
 
-// A printer that goes away at any point before its verdict fails the print with the driver's
-// reason, though the whole of a small stream may already lie in the connection's buffers; only
-// the printer's verdict makes a print printed.
+// A printer that goes away at any point before its verdict fails the print. While it has not
+// read the whole stream, though the whole of a small stream may already lie in the connection's
+// buffers, the connection is lost (and may be tried again); once it has read everything it may
+// have printed, and the print fails for good, saying so. Only the printer's verdict makes a
+// print printed.
 TEST_F(PrintTest, APrinterGoneBeforeItsVerdictFailsThePrint)
 {
     const qint64 size = expectedStream().size();
@@ -347,13 +395,19 @@ TEST_F(PrintTest, APrinterGoneBeforeItsVerdictFailsThePrint)
         const char* name;
         QByteArray fault; // empty: none
         int expected;
+        int number;         // of the warning; 0: none
+        const char* advice; // null: none
     };
     const Case cases[] = {
-        {"before the stream", "FAULT disconnect on", AbRipNativeParent::NATIVE_RETRY_ERROR},
-        {"after the first bytes", "FAULT unplug 1 on", AbRipNativeParent::NATIVE_RETRY_ERROR},
-        {"in mid-stream", "FAULT unplug " + QByteArray::number(size / 2) + " on", AbRipNativeParent::NATIVE_RETRY_ERROR},
-        {"after the whole stream", "FAULT unplug " + QByteArray::number(size) + " on", AbRipNativeParent::NATIVE_RETRY_ERROR},
-        {"after its verdict", {}, AbRipNativeParent::NATIVE_SUCCESS},
+        {"before the stream", "FAULT disconnect on", AbRipNativeParent::NATIVE_RETRY_ERROR, DISCONNECT,
+         "AJ0_PRN000_DISCONNECT"},
+        {"after the first bytes", "FAULT unplug 1 on", AbRipNativeParent::NATIVE_RETRY_ERROR, DISCONNECT,
+         "AJ0_PRN000_DISCONNECT"},
+        {"in mid-stream", "FAULT unplug " + QByteArray::number(size / 2) + " on", AbRipNativeParent::NATIVE_RETRY_ERROR,
+         DISCONNECT, "AJ0_PRN000_DISCONNECT"},
+        {"after the whole stream", "FAULT unplug " + QByteArray::number(size) + " on", AbRipNativeParent::NATIVE_FAILED,
+         NO_VERDICT, nullptr},
+        {"after its verdict", {}, AbRipNativeParent::NATIVE_SUCCESS, 0, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -375,8 +429,60 @@ TEST_F(PrintTest, APrinterGoneBeforeItsVerdictFailsThePrint)
         EXPECT_TRUE(state.value("disconnected").toBool());
         EXPECT_EQ(state.value("jobs").toInt(), 0);
         EXPECT_EQ(warnings().size(), 1) << warnings().join("|").toStdString();
-        EXPECT_TRUE(shownWith(DISCONNECT)) << warnings().join("|").toStdString();
-        EXPECT_EQ(advice(), QStringList{text("AJ0_PRN000_DISCONNECT")});
+        EXPECT_TRUE(shownWith(c.number)) << warnings().join("|").toStdString();
+        EXPECT_EQ(advice(), c.advice ? QStringList{text(c.advice)} : QStringList());
+    }
+}
+
+// A printer whose verdict on a whole stream is lost on the way, or names another count than was
+// sent, may have printed the job: the print fails at once, saying so and how much the printer
+// took, and the stream is not sent again, however many retries the environment allows.
+TEST_F(PrintTest, AStreamSentWholeIsNeverSentAgainWhenItsVerdictIsLostOrWrong)
+{
+    setRetries(3, 50);
+    const qint64 size = expectedStream().size();
+    using Verdict = testsupport::LoopbackProxy::Verdict;
+    struct Case
+    {
+        const char* name;
+        Verdict verdict;
+        QByteArray replacement;
+        int number;
+        const char* key;
+        QString says;
+    };
+    const Case cases[] = {
+        {"the verdict withheld", Verdict::Withhold, {}, NO_VERDICT, "EN0_DRV_10d",
+         QStringLiteral("the printer took all %1 bytes of the stream and gave no answer").arg(size)},
+        {"a wrong count", Verdict::Replace, "OK 5", COUNT_MISMATCH, "EN0_DRV_10e",
+         QStringLiteral("the printer answered that it took 5 of the %1 bytes sent").arg(size)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        i_warnings.clear();
+        auto sim = startPrinter(QString::fromLatin1(c.name).remove(' '), {"--port", "psvr"});
+        testsupport::LoopbackProxy proxy({{}, QStringLiteral("127.0.0.1"), sim->tcpPort()}, c.verdict, c.replacement);
+        ASSERT_TRUE(proxy.start());
+        auto port = tcpPort(proxy.port());
+        PrintRun run(path("wrk"));
+        QElapsedTimer t;
+        t.start();
+        EXPECT_EQ(print(*port, run), AbRipNativeParent::NATIVE_FAILED);
+        EXPECT_LT(t.elapsed(), 20000);
+        EXPECT_EQ(proxy.changed(), 1);
+        // The printer printed it once, and was never sent it again.
+        const QJsonObject state = sim->state();
+        EXPECT_EQ(state.value("requests").toObject().value("DATA").toInt(), 1);
+        EXPECT_EQ(state.value("jobs").toInt(), 1);
+        EXPECT_EQ(state.value("lastBytes").toDouble(), double(size));
+        EXPECT_TRUE(run.handler->lines().filter("Send attempt").isEmpty()) << run.handler->lines().join("|").toStdString();
+        ASSERT_EQ(warnings().size(), 1);
+        const QString shown = warnings().first();
+        EXPECT_TRUE(shownWith(c.number)) << shown.toStdString();
+        ASSERT_TRUE(rip::MsgLocalizer::getInstance().IsDefined(QString::fromLatin1(c.key)));
+        EXPECT_TRUE(shown.contains(text(c.key))) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(c.says)) << shown.toStdString();
+        EXPECT_TRUE(shown.contains("may have printed")) << shown.toStdString();
     }
 }
 
@@ -444,6 +550,97 @@ TEST_F(PrintTest, PrinterDataFileIsSentUnchanged)
     EXPECT_EQ(command.vxlPrint(*i_env, vxl, *port), AbRipNativeParent::NATIVE_RETRY_ERROR);
     EXPECT_TRUE(warnings().last().startsWith("Hall printer : ")) << warnings().last().toStdString();
     EXPECT_EQ(sim->state().value("jobs").toInt(), 1);
+}
+
+namespace {
+
+// The paths of a cut stream, in millimetres: a pen-up move starts the next one.
+QList<QList<QPointF>> cutPaths(const QList<platform::CutMove>& moves)
+{
+    QList<QList<QPointF>> paths;
+    for (const platform::CutMove& m : moves) {
+        if (!m.down)
+            paths.append(QList<QPointF>());
+        if (!paths.isEmpty())
+            paths.last().append(QPointF(m.x, m.y) / platform::CUT_STEPS_PER_MM);
+    }
+    return paths;
+}
+
+} // namespace
+
+// Through the engine (the interpreter rendering the cut plate) and the cut library to the
+// plotter: a stroked path of the cut colour is cut once along its middle, open or closed, its
+// corners kept; a filled area of the cut colour round its outline.
+TEST_F(PrintTest, AStrokeIsCutAlongItsMiddleAndAFilledAreaRoundItsOutline)
+{
+    const QByteArray page =
+        "%!PS-Adobe-3.0\n%%BoundingBox: 0 0 200 100\n%%Pages: 1\n%%EndComments\n%%Page: 1 1\n"
+        "<< /PageSize [200 100] >> setpagedevice\n"
+        "[/Separation (CutContour) /DeviceCMYK {dup 0 mul exch dup 1 mul exch dup 0 mul exch 0 mul}] setcolorspace 1 setcolor\n"
+        "3 setlinewidth 10 10 moveto 90 10 lineto 90 50 lineto stroke\n"
+        "110 10 80 40 rectstroke\n"
+        "20 60 30 30 rectfill\n"
+        "showpage\n%%EOF\n";
+    ASSERT_TRUE(testsupport::writeFile(path("job/contour.ps"), page));
+    ASSERT_TRUE(QDir().mkpath(path("job/wrk")));
+    platform::KivTicket ticket;
+    ticket.set(QStringLiteral("Operation"), platform::kivop::RIP);
+    ticket.set(QStringLiteral("Input"), path("job/contour.ps"));
+    ticket.set(QStringLiteral("JobDir"), path("job"));
+    ticket.set(QStringLiteral("WorkDir"), path("job/wrk"));
+    ticket.set(QStringLiteral("Pages"), QStringLiteral("1"));
+    ticket.set(QStringLiteral("Resolution"), QStringLiteral("300x300"));
+    ticket.set(QStringLiteral("Cut.Mode"), QStringLiteral("2"));
+    ticket.set(QStringLiteral("Cut.1.Name"), QStringLiteral("CutContour"));
+    ticket.set(QStringLiteral("Output.1.Cut"), path("job/Cut_001.bin"));
+    ASSERT_TRUE(ticket.save(path("ticket.txt")));
+    platform::KivEngineRun engine;
+    engine.setSilenceTimeout(60);
+    QStringList said;
+    ASSERT_EQ(engine.run(testsupport::binDir() + QLatin1Char('/') + QLatin1String(platform::KIV_ENGINE_PROGRAM), path("ticket.txt"),
+                         [&said](const platform::KivLine& l) {
+                             said.append(l.kind + QLatin1Char(' ') + l.tail);
+                             return false;
+                         }),
+              platform::ZVK_SUCCESS)
+        << said.join(QLatin1Char('\n')).toStdString();
+
+    auto cut = loadLibrary<platform::ZvkCmdCut3>("ZvkCmdCut3", platform::ZVKCMDCUT3_FACTORY);
+    ASSERT_NE(cut, nullptr);
+    auto sim = startPrinter("contour", {"--port", "psvr", "--cutter"});
+    auto port = tcpPort(sim->tcpPort());
+    rip::PrintSource source(QStringLiteral("0102"), QStringLiteral("01"), 8, QStringLiteral("contour"));
+    source.addItem({path("job/Cut_001.bin"), path("job/Cut_001.bin"), 1});
+    rip::OutPortQuery query(*port);
+    PrintRun run(path("wrk"));
+    ASSERT_EQ(cut->cut(run, QStringLiteral("colorPagesCut"), source, query), AbRipNativeParent::NATIVE_SUCCESS);
+    QString title, error;
+    QList<platform::CutMove> moves;
+    ASSERT_TRUE(platform::parseCutStream(testsupport::readFile(sim->state().value("lastJob").toString()), &title, &moves, &error));
+
+    // Points from the top left of the page, in millimetres.
+    const auto mm = [](double x, double y) { return QPointF(x, 100 - y) * 25.4 / 72.0; };
+    const struct
+    {
+        const char* what;
+        QList<QPointF> corners;
+        bool closed;
+        double tolerance;
+    } expected[] = {
+        {"the stroked corner, along its middle", {mm(10, 10), mm(90, 10), mm(90, 50)}, false, 0.25},
+        {"the stroked frame, along its middle", {mm(110, 10), mm(190, 10), mm(190, 50), mm(110, 50)}, true, 0.25},
+        {"the filled square, round its edge", {mm(20, 60), mm(50, 60), mm(50, 90), mm(20, 90)}, true, 0.1},
+    };
+    const QList<QList<QPointF>> paths = cutPaths(moves);
+    const std::string shown = testsupport::pathsText(paths).toStdString();
+    EXPECT_EQ(paths.size(), 3) << shown;
+    for (const auto& e : expected) {
+        const bool found = std::any_of(paths.cbegin(), paths.cend(), [&](const QList<QPointF>& p) {
+            return testsupport::runsThrough(p, e.corners, e.closed, e.tolerance);
+        });
+        EXPECT_TRUE(found) << e.what << ": " << shown;
+    }
 }
 
 TEST_F(PrintTest, CutLinesBecomePenMovesOfTheirOutlines)

@@ -253,6 +253,26 @@ TEST_F(PrinterStatusTest, HeaterAndPowerOffCommandsChangeThePrinter)
     EXPECT_EQ(advice(), QStringList{text("AJ0_PRN001_USING_CANT_EXEC")});
 }
 
+// Heater commands reach only the heaters a printer has, and -1 leaves a heater at the setting
+// of the printer's own panel.
+TEST_F(PrinterStatusTest, HeaterCommandsKeepToTheHeatersThePrinterHas)
+{
+    auto three = startPrinter("a", {"--port", "usb2", "--usb-name", "VZ1", "--heaters", "3"});
+    auto two = startPrinter("b", {"--port", "usb2", "--usb-name", "VZ2", "--heaters", "2"});
+    rip::PrnCmdIo io(1);
+    const auto target = [](testsupport::SimulatedPrinter& sim, int heater) {
+        return sim.state().value("heaters").toArray().at(heater).toObject().value("target").toInt();
+    };
+    ASSERT_EQ(io.setHeaterTemp(*usb2("VZ1"), 2, 45), AbRipNativeParent::NATIVE_SUCCESS);
+    EXPECT_EQ(io.setHeaterTemp(*usb2("VZ1"), 3, 45), AbRipNativeParent::NATIVE_FAILED);
+    ASSERT_EQ(io.setHeaterTemp(*usb2("VZ1"), 2, -1), AbRipNativeParent::NATIVE_SUCCESS);
+    EXPECT_EQ(target(*three, 2), 45);
+    EXPECT_EQ(io.setHeaterTempVxl3(*usb2("VZ2"), 30, 40, 50), AbRipNativeParent::NATIVE_FAILED);
+    EXPECT_EQ(three->state().value("heaters").toArray().size(), 3);
+    EXPECT_EQ(two->state().value("heaters").toArray().size(), 2);
+    EXPECT_NE(target(*two, 0), 30);
+}
+
 TEST_F(PrinterStatusTest, PortManagerListsAndChecksTheConnectedPrinters)
 {
     rip::PortManage& ports = rip::PortManage::getInstance();

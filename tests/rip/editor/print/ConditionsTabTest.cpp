@@ -248,6 +248,41 @@ TEST_F(CalibrationTabTest, NotUsedKeepsItsModeOnTheNewestRowAndEscapeClears)
     EXPECT_EQ(selectedRow(table), -1);
 }
 
+// Showing a document selects the row of its calibration and writes nothing: redrawn, sorted
+// by a header click, redrawn again.
+TEST_F(CalibrationTabTest, ShowingTheCalibrationWritesNothing)
+{
+    const struct {
+        const char* what;
+        qint32 mode;
+        qint32 code;
+        int row; // selected in the profile's order
+    } cases[] = {
+        {"the newest, no code", 2, -1, 0},
+        {"the newest, another code kept", 2, 12, 0},
+        {"the chosen one", 1, 12, 1},
+        {"the chosen one, the newest", 1, 11, 0},
+        {"not used", 0, -1, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        print->setCalibrationMode(c.mode);
+        print->setCalibrationCode(c.code);
+        tab->forceSetTarget(print);
+        tab->forceDisp();
+        QApplication::processEvents();
+        QHeaderView* header = table->horizontalHeader();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(1) + header->sectionSize(1) / 2, header->height() / 2));
+        // Redrawn, the table lists the profile's calibrations again in their order.
+        tab->forceDisp();
+        QApplication::processEvents();
+        EXPECT_EQ(selectedRow(table), c.row);
+        EXPECT_EQ(print->getCalibrationMode(), c.mode);
+        EXPECT_EQ(print->getCalibrationCode(), c.code);
+    }
+}
+
 TEST_F(CalibrationTabTest, AProfileChangeFromTheChosenOneMeansTheNewest)
 {
     clickRow(table, 1, 2);
@@ -256,10 +291,11 @@ TEST_F(CalibrationTabTest, AProfileChangeFromTheChosenOneMeansTheNewest)
     clickRow(tab->getProfilePanel()->getTable(), model->getProfileIndex(L("Banner.icc")), rip::AbProfileTableModel::IDX_OTHERS);
     ASSERT_EQ(print->getDeviceProfileName(), L("Banner.icc"));
     EXPECT_EQ(print->getCalibrationMode(), 2);
-    // Redrawn, the newest of Banner is selected and its code stored.
+    // Redrawn, the newest of Banner is selected; showing it stores nothing.
     tab->forceDisp();
     EXPECT_EQ(selectedRow(table), 0);
-    EXPECT_EQ(print->getCalibrationCode(), 21);
+    EXPECT_EQ(print->getCalibrationCode(), -1);
+    EXPECT_EQ(print->getCalibrationMode(), 2);
 }
 
 TEST_F(CalibrationTabTest, AHeaderClickKeepsTheChosenCalibration)

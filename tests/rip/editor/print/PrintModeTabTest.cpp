@@ -9,6 +9,7 @@
 #include "cmn/widgets/ListPane.h"
 #include "cmn/widgets/NumberSpinner.h"
 #include "cmn/widgets/StoppableList.h"
+#include "rip/db/HalftoneGroup.h"
 #include "rip/db/SpecialInksetItem.h"
 #include "rip/editor/print/mode/ClPrintModePanel.h"
 #include "rip/editor/print/mode/HeadunitCount.h"
@@ -208,8 +209,14 @@ TEST_F(PrintModeTabTest, PassesFollowTheMaskPatternAndFastPrintFollowsThePass)
     QAbstractButton* fast = button(panel, Colour::CHK_FAST);
     QAbstractButton* mask = button(panel, Panel::CHK_MASK);
     ASSERT_TRUE(passes && fast && mask);
-    // Pass 8 is offered only with the mask pattern: the first pass offered without it is taken.
+    // Pass 8 is offered only with the mask pattern: shown without it, the document keeps its
+    // pass with no row selected, and fast print stays as it was.
     EXPECT_EQ(rows(passes), (QStringList{L("4"), L("16")}));
+    EXPECT_EQ(passes->getSelectedIndex(), -1);
+    EXPECT_EQ(print->getPass(), 8);
+    EXPECT_EQ(print->getFastPrint(), std::nullopt);
+
+    clickRow(passes, 0);
     EXPECT_EQ(print->getPass(), 4);
     EXPECT_EQ(print->getFastPrint(), false);
     EXPECT_FALSE(fast->isEnabled()) << "pass 4 cannot print fast";
@@ -230,16 +237,51 @@ TEST_F(PrintModeTabTest, PassesFollowTheMaskPatternAndFastPrintFollowsThePass)
     EXPECT_FALSE(fast->isEnabled()) << "pass 8 always prints fast";
 }
 
+// The halftone list shows the document's halftone and stores only the operator's choice: a
+// halftone the profile's group lacks stays in the document with no row selected.
+TEST_F(PrintModeTabTest, TheHalftoneListShowsTheDocumentsHalftoneWithoutStoringIt)
+{
+    rip::DbRecord row = gloss->getRecord();
+    row.put(L("HalfToneGroupCode"), qint32(7));
+    gloss->setRecord(row);
+    profiles.setHalftoneGroups({{7, std::make_shared<rip::HalftoneGroup>(7, QList<qint32>{10, 20}, QStringList{L("Error Diffusion"), L("AM")})}});
+    const struct {
+        const char* what;
+        qint32 stored;
+        int row;
+    } cases[] = {
+        {"a halftone of the group", 20, 1},
+        {"one the group lacks", 30, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        print->setHalftone(c.stored);
+        Panel* panel = modePanel(0);
+        ASSERT_NE(panel, nullptr);
+        cmn::StoppableList* halftones = list(panel, Colour::LST_HALF);
+        ASSERT_NE(halftones, nullptr);
+        EXPECT_EQ(rows(halftones), (QStringList{L("Error Diffusion"), L("AM")}));
+        EXPECT_EQ(halftones->getSelectedIndex(), c.row);
+        EXPECT_EQ(print->queryHalftone(), c.stored);
+        clickRow(halftones, 0);
+        EXPECT_EQ(print->queryHalftone(), 10);
+    }
+}
+
 TEST_F(PrintModeTabTest, AProfileOfOnlyMaskPassesOffersNothingWithoutTheMaskAndStoresNoPass)
 {
     gloss->setSelectMaskPasses({2, 2, 2});
     Panel* panel = modePanel(0);
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(list(panel, Colour::LST_PASS)->count(), 0);
-    EXPECT_EQ(print->getPass(), std::nullopt);
+    // Shown, the document keeps its pass.
+    EXPECT_EQ(print->getPass(), 8);
     click(button(panel, Panel::CHK_MASK));
     EXPECT_EQ(rows(list(panel, Colour::LST_PASS)), (QStringList{L("4"), L("8"), L("16")}));
-    EXPECT_EQ(print->getPass(), 4);
+    EXPECT_EQ(print->getPass(), 8) << "the document's pass, offered now";
+    click(button(panel, Panel::CHK_MASK));
+    EXPECT_EQ(list(panel, Colour::LST_PASS)->count(), 0);
+    EXPECT_EQ(print->getPass(), std::nullopt) << "the operator's switch stores that no pass is offered";
 }
 
 TEST_F(PrintModeTabTest, TheSpecialSetFollowsTheListPositionAndAMissingSetIsReset)
@@ -534,7 +576,7 @@ TEST_F(PrintModeTabTest, AProfileChangeTakesTheProfilesDefaults)
     ASSERT_NE(tab, nullptr);
     Panel* panel = find<Panel>(tab, L(rip::AbConditionsPanel::PNL_MODE));
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(print->getPass(), 4);
+    EXPECT_EQ(print->getPass(), 8) << "shown, as it was";
     tab->reportProfileChanged();
     QApplication::processEvents();
     EXPECT_EQ(print->getSelectMaskPattern(), true) << "mask pattern 2 of a version 3 profile";

@@ -21,6 +21,7 @@
 #include "rip/properties/XmlVxl.h"
 
 #include <QFile>
+#include <QThread>
 
 namespace buildtest {
 namespace {
@@ -387,6 +388,30 @@ TEST_F(RequestTest, CopiesOfARunShareTheRowOfTheFirst)
         copy2->execute();
         EXPECT_EQ(model(rows[0]).getCurrentTimes(), 2);
     }
+}
+
+// A later copy counts on the row copy 1 started and leaves its clock running from copy 1's start.
+TEST_F(RequestTest, ALaterCopyCountsOnTheRowWithoutRestartingIt)
+{
+    const Layout l = oneJob();
+    const Job j = job(QStringLiteral("J1"));
+    const auto pages = l->createLocationPages();
+    const auto cut = std::make_shared<rip::CutInfo>(j, pages, 0);
+    const auto strc = std::make_shared<RowStructure>();
+    const auto print = [&] { return std::make_shared<rip::CommandPrint>(l->getDir(), l->getWrkDir(), nullptr, models.printer); };
+    const auto copy1 = std::make_shared<rip::ReqColorPagesPrint>(PRINTER, strc, nullptr, print(), l, pages, cut, i_port, 1, 2);
+    const auto copy2 = std::make_shared<rip::ReqColorPagesPrint>(PRINTER, strc, copy1, print(), l, pages, cut, i_port, 2, 2);
+    strc->file(copy1);
+    strc->file(copy2);
+    const Rows rows = strc->getProgressContents(copy1->getProgressKey());
+    ASSERT_EQ(rows.size(), 1);
+    rows[0]->start();   // as copy 1 did
+    const QDateTime started = model(rows[0]).getStartTime();
+    QThread::msleep(5);
+    answer({QStringLiteral("copy2.out")});
+    copy2->execute();
+    EXPECT_EQ(model(rows[0]).getCurrentTimes(), 2);
+    EXPECT_EQ(model(rows[0]).getStartTime(), started);
 }
 
 // An engine call that throws ends the request with -1 through the handler; a failure the

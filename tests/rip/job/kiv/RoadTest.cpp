@@ -48,6 +48,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
+#include <QMap>
 #include <QMutex>
 
 using namespace structuretest;
@@ -135,7 +136,9 @@ protected:
         rip::HotFolderObserver::setSettleInterval(-1);
         qunsetenv("TOVRA_DEVICE_DIR");
         rip::JobControler::getInstance().cancelAllJobs();
-        waitUntil([] { return rip::JobControler::getInstance().getExecutingJobCount() == 0; });
+        // A cancelled command leaves the table at once; its workers are joined, after the step
+        // they run, before the ports and the builder it uses go.
+        rip::KivJobChanneler::disposeInstance();
         rip::KivJobBuilder::disposeInstance();
         rip::PortControlers::disposeInstance();
         rip::ClassUtil::setConditionControlerSource(0, {});
@@ -955,6 +958,172 @@ TEST_F(SameBytesRoadTest, EachKindOfJobPrintsAndIsStoredByteForByteAsBefore)
                                "banner.vxl 27d3cb3dfa973c1089fd07a1e68173fab9ba2ef1"};
     EXPECT_EQ(written, expected) << i_msgs->keys().join(' ').toStdString() << "\n\""
                                  << written.join(QStringLiteral("\",\n\"")).toStdString() << '"';
+}
+
+
+// Tiles printed one by one, each from its own RIP data: after their RIP, from data ripped before
+// and as the later copies of a tile ripped and printed at once. On grids of every shape each print
+// sends the tile it names, which tells column from row only where the grid is not square.
+class TilePrintRoadTest : public SameBytesRoadTest
+{
+protected:
+    // Tiles the job into columns and rows of these sizes (points) and lists the tiles to print.
+    static bool tile(rip::JobDir& job, rip::LayoutDir& layout, const QList<int>& widths, const QList<int>& heights,
+                     const QList<QPoint>& printed)
+    {
+        constexpr double MM = 25.4 / 72.0;
+        rip::XmlEdit& e = *job.getEditParam();
+        e.setTiling(true);
+        e.setTileScanDivision(qint32(widths.size()));
+        e.setTileFeedDivision(qint32(heights.size()));
+        auto columns = loctest::shared(rip::XmlEdit::DoubleArray(rip::XmlEdit::MAX_TILE_DIV));
+        auto rows = loctest::shared(rip::XmlEdit::DoubleArray(rip::XmlEdit::MAX_TILE_DIV));
+        int w = 0;
+        int h = 0;
+        for (qsizetype i = 0; i < widths.size(); ++i) {
+            (*columns)[i] = widths.at(i) * MM;
+            w += widths.at(i);
+        }
+        for (qsizetype i = 0; i < heights.size(); ++i) {
+            (*rows)[i] = heights.at(i) * MM;
+            h += heights.at(i);
+        }
+        e.setTileScanPositions(columns);
+        e.setTileFeedPositions(rows);
+        e.setTileWorkSize(loctest::shared(cmn::RectDouble(0.0, 0.0, w * MM, h * MM)));
+        e.setTileRotates(loctest::shared(
+            rip::XmlEdit::TileRotateTable(widths.size(), rip::XmlEdit::IntArray(heights.size(), 0))));
+        rip::PositionJob& position = layout.getLayoutParam()->getPosition(0);
+        for (int r = 1; r <= heights.size(); ++r)
+            for (int c = 1; c <= widths.size(); ++c)
+                position.addTile(QPoint(c, r), cmn::PtDouble(120.0 * (c - 1), 90.0 * (r - 1)));
+        e.setTilePrintTile(std::make_shared<rip::XmlEdit::TileList>(printed));
+        return job.saveEditParam() && layout.saveLayoutParam();
+    }
+
+    // The size and rows of every page of a raster or a printed stream, as "w x h:sha-1".
+    static QString pageOf(int width, int height, const QByteArray& rows)
+    {
+        return QStringLiteral("%1x%2:%3")
+            .arg(width)
+            .arg(height)
+            .arg(QString::fromLatin1(QCryptographicHash::hash(rows, QCryptographicHash::Sha1).toHex()));
+    }
+
+    // Each tile's RIP data in the job folder, as pageOf gives them, by "column,row".
+    static QMap<QString, QString> rippedTiles(rip::JobDir& job, int columns, int rows)
+    {
+        QMap<QString, QString> tiles;
+        for (int c = 1; c <= columns; ++c) {
+            for (int r = 1; r <= rows; ++r) {
+                const QString path = job.getDir() + QLatin1Char('/') + job.getTileInfo(c, r)->queryTileBinaryFileName();
+                platform::engine::RasterReader reader;
+                QString error;
+                if (!reader.open(path, &error))
+                    continue;
+                const platform::engine::RasterHeader& hdr = reader.header();
+                QByteArray rows(qsizetype(hdr.rowBytes() * hdr.height), '\0');
+                if (reader.readRows(0, hdr.height, reinterpret_cast<quint8*>(rows.data())))
+                    tiles.insert(QStringLiteral("%1,%2").arg(c).arg(r), pageOf(hdr.width, hdr.height, rows));
+            }
+        }
+        return tiles;
+    }
+
+    // The tile each stream the printer kept sends ("?" and the page when it is none of them), in
+    // order of the names.
+    static QStringList printedTiles(const QString& storeDir, const QMap<QString, QString>& tiles)
+    {
+        QStringList printed;
+        for (const QFileInfo& f : QDir(storeDir).entryInfoList({QStringLiteral("job-*.vxl")}, QDir::Files, QDir::Name)) {
+            QStringList pages;
+            QByteArray rows;
+            platform::VxlReader::Handler h;
+            h.band = [&](const platform::VxlPage& p, int, int count, const quint8* data) {
+                rows.append(reinterpret_cast<const char*>(data), qsizetype(p.rowBytes() * count));
+            };
+            h.endPage = [&](const platform::VxlPage& p) {
+                pages.append(pageOf(p.width, p.height, rows));
+                rows.clear();
+            };
+            platform::VxlReader reader(h);
+            const QByteArray stream = testsupport::readFile(f.filePath());
+            reader.feed(stream.constData(), stream.size());
+            if (!reader.isComplete() || pages.size() != 1) {
+                printed.append(QStringLiteral("? %1: %2 pages, %3").arg(f.fileName()).arg(pages.size()).arg(reader.error()));
+                continue;
+            }
+            const QString tile = tiles.key(pages.first());
+            printed.append(tile.isEmpty() ? QStringLiteral("? ") + pages.first() : tile);
+        }
+        return printed;
+    }
+};
+
+TEST_F(TilePrintRoadTest, EachTilePrintSendsTheTileItNames)
+{
+    rip::ClDirControler& store = *rip::ClDirControler::getInstance();
+    rip::JobControler& road = rip::JobControler::getInstance();
+    setMedia(false, 500.0, 0.0, 0.0);
+    testsupport::SimulatedPrinter sim(i_dir.filePath(QStringLiteral("printer")));
+    ASSERT_NO_FATAL_FAILURE(printOnSimulator(sim));
+    enum class Run { RipThenPrint, PrintOnly, RipAndPrintOnce };
+    struct Case
+    {
+        const char* name;
+        QList<int> widths;  // of the columns, points
+        QList<int> heights; // of the rows
+        QList<QPoint> listed;
+        Run run;
+        int copies;
+        QStringList printed; // "column,row" of each tile sent, sorted
+    };
+    const Case cases[] = {
+        {"2 x 1, ripped then printed", {100, 60}, {80}, {{1, 1}, {2, 1}}, Run::RipThenPrint, 1, {"1,1", "2,1"}},
+        {"3 x 2, printed from the data ripped before", {90, 60, 40}, {50, 70}, {{3, 1}, {1, 2}, {3, 2}}, Run::PrintOnly, 1,
+         {"1,2", "3,1", "3,2"}},
+        {"3 x 2, ripped and printed once, the second copy from the data", {90, 60, 40}, {50, 70}, {{1, 2}, {3, 1}},
+         Run::RipAndPrintOnce, 2, {"1,2", "1,2", "3,1", "3,1"}},
+    };
+    i_env->setRipPrintCreateCmyk(true);
+    i_env->setRipPrintCreateBinary(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int w = 0;
+        int h = 0;
+        for (const int v : c.widths)
+            w += v;
+        for (const int v : c.heights)
+            h += v;
+        const QString key = spoolFile(QStringLiteral("tiles.ps"), page(w, h));
+        ASSERT_FALSE(key.isEmpty()) << i_msgs->keys().join(' ').toStdString();
+        const std::shared_ptr<rip::JobDir> job = store.getJobDir(key);
+        const std::shared_ptr<rip::LayoutDir> layout = store.getLayoutDir(job->getLayoutDir());
+        ASSERT_TRUE(layout);
+        ASSERT_TRUE(tile(*job, *layout, c.widths, c.heights, c.listed));
+        for (const QFileInfo& f : QDir(sim.storeDir()).entryInfoList({QStringLiteral("job-*")}, QDir::Files))
+            ASSERT_TRUE(QFile::remove(f.filePath()));
+        bool started = false;
+        if (c.run == Run::RipThenPrint) {
+            started = road.startTileRIP_Print(layout, c.copies);
+        } else if (c.run == Run::PrintOnly) {
+            ASSERT_TRUE(road.startTileRipOnly(job, layout));
+            ASSERT_TRUE(idle());
+            ASSERT_EQ(QDir(sim.storeDir()).entryList({QStringLiteral("job-*.vxl")}, QDir::Files), QStringList());
+            started = road.startTilePrintOnly(layout, c.copies);
+        } else {
+            started = road.startTileRIPnPrint(job, layout, c.copies);
+        }
+        ASSERT_TRUE(started) << i_msgs->keys().join(' ').toStdString();
+        ASSERT_TRUE(idle());
+        EXPECT_EQ(store.getJobStatus(key), rip::JobStatLiteral::IDX_JOB_PRINTED) << i_msgs->keys().join(' ').toStdString();
+        // The RIP of one tile may make the other tiles of its render too: every tile is there to
+        // be mistaken for another.
+        const QMap<QString, QString> tiles = rippedTiles(*job, int(c.widths.size()), int(c.heights.size()));
+        QStringList printed = printedTiles(sim.storeDir(), tiles);
+        printed.sort();
+        EXPECT_EQ(printed, c.printed) << i_msgs->keys().join(' ').toStdString();
+    }
 }
 
 } // namespace

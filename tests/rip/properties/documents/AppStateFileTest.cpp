@@ -1,5 +1,6 @@
 #include "SettingsTestSupport.h"
 
+#include "rip/literal/VersionLiteral.h"
 #include "rip/properties/PropAppValue.h"
 #include "rip/properties/PropDebug.h"
 #include "rip/properties/PropVersion.h"
@@ -59,10 +60,14 @@ TEST_F(PropVersionTest, AppVersionHistory)
         EXPECT_FLOAT_EQ(v.getCurrentAppVersion(), c.current);
         PropVersion::disposeInstance();
     }
+    // This build's application version is its major and minor version, a number.
     PropVersion& v = PropVersion::getInstance();
-    v.setAppVersion(PropVersion::APP_VERSION);
-    EXPECT_EQ(v.getString("QN3.EXE"), "1.32");
-    EXPECT_FLOAT_EQ(v.getAppVersion(), 1.32f);
+    const QString app = QString::fromLatin1(rip::VersionLiteral::getAppVersion());
+    EXPECT_TRUE(QString::fromLatin1(rip::VersionLiteral::getVersion()).startsWith(app + '.')) << app.toStdString();
+    v.setAppVersion(app);
+    EXPECT_EQ(v.getString("QN3.EXE"), app);
+    EXPECT_FLOAT_EQ(v.getAppVersion(), app.toFloat());
+    EXPECT_GT(v.getAppVersion(), 0.0f);
 }
 
 TEST_F(PropVersionTest, ProductNamesAndVersionText)

@@ -130,6 +130,9 @@ TEST_F(LookAndSoundTest, EveryReadOfAMalformedFontValueIsReported)
     PropGui& g = PropGui::getInstance();
     const std::shared_ptr<cmn::Logger> log = AppLogger::getLogger();
     ASSERT_TRUE(log);
+    // The log takes its level where it was first used in this process: every line counts here.
+    const std::optional<cmn::Level> level = log->getLevel();
+    log->setLevel(cmn::Level::ALL);
     auto warnings = std::make_shared<WarningLines>();
     log->addHandler(warnings);
 
@@ -151,4 +154,5 @@ TEST_F(LookAndSoundTest, EveryReadOfAMalformedFontValueIsReported)
     }
     EXPECT_EQ(&g.getFont("Label.font"), &g.getFont("List.font"));   // one font for the one value
     log->removeHandler(warnings);
+    log->setLevel(level);
 }

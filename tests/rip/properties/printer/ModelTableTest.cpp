@@ -1,8 +1,11 @@
 #include "PrinterSettingsTestSupport.h"
 
 #include "rip/instance/ClassUtil.h"
+#include "rip/literal/PrinterModels.h"
 #include "rip/model/ModelItem.h"
 #include "rip/properties/AbPropModel.h"
+#include "rip/properties/PropModelTable.h"
+#include "rip/properties/PropSetup.h"
 #include "rip/stat/AppStat.h"
 
 #include <QFileInfo>
@@ -347,6 +350,37 @@ TEST_F(ModelTableTest, UnknownModelCodeHasNoClass)
         AbPropModel::newInstance(item("010503"));
     } catch (const ClassNotFoundException& e) {
         EXPECT_STREQ(e.what(), "PropModel010503");
+    }
+}
+
+// The settings that are written per model hold the printer models and no other: the model-set
+// lines name only printer models, the setup defaults have one row for each; a model's set offers
+// heater adjustment where its status panel has a heater page, and the head-unit choice where the
+// model has head units. A model added to the model table and not here (or a code mistyped in a
+// line) would fall back to the defaults of all other models without a word.
+TEST_F(ModelTableTest, SettingsOfTheModelsHoldEveryPrinterModelAsItsRowSays)
+{
+    QSet<QString> keys;
+    for (const PrinterModels::Row& row : PrinterModels::getRows())
+        keys.insert(row.getKey());
+
+    for (const QString& named : PropModelTable::getNamedModelKeys())
+        EXPECT_TRUE(keys.contains(named)) << "a model-set line names " << named.toStdString();
+
+    QStringList setups = PropSetup::getModelKeys();
+    for (const QString& key : std::as_const(setups))
+        EXPECT_TRUE(keys.contains(key)) << "setup defaults of " << key.toStdString();
+    setups.sort();
+    QStringList expected(keys.begin(), keys.end());
+    expected.sort();
+    EXPECT_EQ(setups, expected) << "each printer model has one row of setup defaults";
+
+    for (const PrinterModels::Row& row : PrinterModels::getRows()) {
+        SCOPED_TRACE(row.getKey().toStdString());
+        const std::shared_ptr<AbPropModel> m = AbPropModel::newInstance(item(row.getKey()));
+        ASSERT_TRUE(m);
+        EXPECT_EQ(m->isHeaterAdjustable(), row.pages.heater != nullptr);
+        EXPECT_EQ(m->getBoolean(QString::fromLatin1(AbPropModel::O_USE_HEADUNIT)), row.headUnits > 0);
     }
 }
 

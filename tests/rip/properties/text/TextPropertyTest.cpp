@@ -243,6 +243,28 @@ TEST_F(TextPropertyTest, DeletedFileIsRestoredFromBackupSilently)
     EXPECT_TRUE(i_presenter->entries().isEmpty());
 }
 
+// A load leaves the backup equal to the file it read: a stale backup or none is written anew.
+TEST_F(TextPropertyTest, LoadRefreshesABackupThatDiffersOrIsMissing)
+{
+    {
+        SampleProp p(i_sPath);
+        ASSERT_TRUE(p.init());
+        p.set("Kept", "yes");
+        ASSERT_TRUE(p.saveProperty());
+    }
+    for (const bool stale : {true, false}) {
+        SCOPED_TRACE(stale ? "stale backup" : "no backup");
+        if (stale)
+            ASSERT_TRUE(testsupport::writeFile(bak(), "Kept=old\n_VERSION=2.00\n"));
+        else
+            ASSERT_TRUE(QFile::remove(bak()));
+        SampleProp p(i_sPath);
+        ASSERT_TRUE(p.loadProperty());
+        EXPECT_EQ(p.getString("Kept"), "yes");
+        EXPECT_EQ(testsupport::readFile(bak()), testsupport::readFile(i_sPath));
+    }
+}
+
 TEST_F(TextPropertyTest, UnreadableFileWithBackupIsRecovered)
 {
     {
@@ -265,7 +287,8 @@ TEST_F(TextPropertyTest, UnreadableFileWithBackupIsRecovered)
 }
 
 // Without a usable backup the operator's unreadable file is kept aside before the defaults
-// (which the next save writes) take its place.
+// take its place in memory; the file itself is never written by the object that could not
+// read it.
 TEST_F(TextPropertyTest, UnreadableFileWithoutBackupIsKeptAsideBeforeDefaults)
 {
     const QByteArray damaged = "Level=\\uZZZZ\nCount=9\n_VERSION=2.00\n";
@@ -286,14 +309,16 @@ TEST_F(TextPropertyTest, UnreadableFileWithoutBackupIsKeptAsideBeforeDefaults)
     EXPECT_TRUE(shown.at(1).contains("IJ1_FLE009_INIT"));
     EXPECT_EQ(p.getString("Level"), "INFO");
 
-    // The defaults reach the disk with the next save; the damaged content stays kept.
-    ASSERT_TRUE(p.saveProperty());
+    // A save writes nothing over it, nor a backup of it.
+    EXPECT_TRUE(p.isUnreadable());
+    EXPECT_FALSE(p.saveProperty());
+    EXPECT_EQ(testsupport::readFile(i_sPath), damaged);
+    EXPECT_FALSE(QFileInfo::exists(bak()));
     EXPECT_EQ(testsupport::readFile(kept), damaged);
-    EXPECT_TRUE(testsupport::readFile(i_sPath).contains("Level=INFO"));
 
     // A second damaged file does not replace the first copy.
     ASSERT_TRUE(testsupport::writeFile(i_sPath, "x=\\u1"));
-    ASSERT_TRUE(QFile::remove(bak()));
+    ASSERT_FALSE(QFileInfo::exists(bak()));
     i_presenter->clear();
     SampleProp q(i_sPath);
     ASSERT_TRUE(q.init());
@@ -313,6 +338,10 @@ TEST_F(TextPropertyTest, FileOfAnotherProgramFailsToLoad)
     EXPECT_TRUE(texts(false).at(0).contains("EJ1_FLE000_READ"));
     EXPECT_TRUE(texts(false).at(0).contains("EJ1_PRP001_OTHER_RIP"));
     EXPECT_EQ(testsupport::readFile(i_sPath), QByteArray("Level=ALL\n")); // left alone
+    EXPECT_TRUE(p.isUnreadable());
+    EXPECT_FALSE(p.saveProperty());
+    EXPECT_EQ(testsupport::readFile(i_sPath), QByteArray("Level=ALL\n")) << "not saved over";
+    EXPECT_FALSE(QFileInfo::exists(bak()));
 }
 
 TEST_F(TextPropertyTest, LoadOfMissingFileFails)

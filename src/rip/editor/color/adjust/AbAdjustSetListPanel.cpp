@@ -137,7 +137,8 @@ void AbAdjustSetListPanel::_processSelectionChanged()
     i_sLastGroup = _groupKey();
     if (!name.isEmpty())
         i_propHeld = _loadSet(name);
-    _reportSelection(i_propHeld);
+    // A set whose file cannot be read stays named and can be removed, but has nothing to edit.
+    _reportSelection(AbTextProperty::readable(i_propHeld));
     _setEnabled();
 }
 

@@ -7,6 +7,7 @@
 #include "rip/editor/image/preview/AbVrLayoutPreviewPanel.h"
 #include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/instance/ClassUtil.h"
+#include "rip/literal/PrinterModels.h"
 #include "rip/model/PrinterEnv.h"
 
 #include <stdexcept>
@@ -16,25 +17,6 @@ namespace rip {
 namespace {
 
 constexpr const char* PTN_PREVIEW = "zorvik.rip.editor.image.preview.{0}{1}{2}";
-
-// The per-model layout previews: six-digit model code and media.
-struct Model
-{
-    const char* code;
-    const char* subCode;
-    bool roll;
-};
-
-constexpr Model MODELS[] = {
-    {"0102", "01", true},  {"0103", "01", true},  {"0103", "02", true},  {"0104", "01", true},
-    {"0105", "01", true},  {"0105", "02", true},  {"0122", "01", true},  {"0133", "01", true},
-    {"0133", "02", true},  {"0133", "03", true},  {"0202", "01", true},  {"0202", "02", true},
-    {"0202", "03", true},  {"0203", "01", true},  {"0205", "01", true},  {"0302", "01", false},
-    {"0302", "02", false}, {"0302", "03", false}, {"0302", "04", false}, {"0402", "01", false},
-    {"0402", "02", false}, {"0402", "03", false}, {"0501", "01", true},  {"0502", "01", true},
-    {"0601", "01", false}, {"0601", "02", false}, {"0601", "03", false}, {"0601", "04", false},
-    {"0601", "05", false}, {"0601", "06", false}, {"0602", "01", false}, {"0701", "01", true},
-};
 
 // Both constructors of a per-model preview, each building the preview.
 template <class Preview, class Mediator>
@@ -82,15 +64,16 @@ QString LayoutPreviewFactory::getClassName(const char* prefix, const QString& co
 
 void LayoutPreviewFactory::registerClasses()
 {
-    for (const Model& m : MODELS) {
+    // One preview per printer model, of its media shape.
+    for (const PrinterModels::Row& m : PrinterModels::getRows()) {
         const QString name = getClassName(AbLayoutPreviewPanel::CLASS_PREFIX, QString::fromLatin1(m.code),
                                           QString::fromLatin1(m.subCode));
-        if (m.roll)
+        if (m.isVertical())
             registerPreview<AbVrLayPrevPanel, IfLayoutMediator>(name);
         else
             registerPreview<AbFlLayPrevPanel, IfLayoutMediator>(name);
         // Tile layout previews exist for roll models only.
-        if (m.roll)
+        if (m.isVertical())
             registerPreview<AbVrTileLayPrevPanel, IfTileLayoutMediator>(getClassName(
                 AbLayoutPreviewPanel::CLASS_PREFIX_TILE, QString::fromLatin1(m.code), QString::fromLatin1(m.subCode)));
     }

@@ -116,7 +116,8 @@ void DeviceAdjustListPanel::_processSelection(const QString& name)
         i_ctlrAdj->disposeProperty(i_sLastProp);
     i_sLastProp = name;
     i_propAdj = i_ctlrAdj->getProperty(name);
-    i_mdtrDev->reportPropertySelectionChanged(i_propAdj);
+    // A set whose file cannot be read has nothing to show or edit.
+    i_mdtrDev->reportPropertySelectionChanged(AbTextProperty::readable(i_propAdj));
     _setRemoveEnabled();
 }
 
@@ -205,7 +206,7 @@ void DeviceAdjustListPanel::_removeProperty()
     i_prmPrint->setDeviceAdjustSet(fallback);
     i_sLastProp = fallback;
     i_propAdj = i_ctlrAdj->getProperty(fallback);
-    i_mdtrDev->reportPropertySelectionChanged(i_propAdj);
+    i_mdtrDev->reportPropertySelectionChanged(AbTextProperty::readable(i_propAdj));
     _initList();
     _selectDocumentSet();
     _setRemoveEnabled();

@@ -18,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 #include <QTableView>
 
 namespace rip {
@@ -138,6 +139,8 @@ void CalibrationPanel::_selectRow()
     const int current = selected.isEmpty() ? -1 : selected.constFirst().row();
     if (current == target)
         return;
+    // The row shows the document's calibration: selecting it chooses nothing.
+    const QScopedValueRollback<bool> showing(i_bShowing, true);
     if (target >= 0) {
         table->selectRow(target);
         table->scrollTo(model->index(target, 0));
@@ -152,6 +155,8 @@ void CalibrationPanel::_setMode(qint32 mode, bool clearCode)
     if (clearCode)
         i_prmPrint->setCalibrationCode(-1);
     _disp();
+    // The operator's mode brings its row, and the row's calibration is the operator's choice.
+    _takeSelectedRow();
 }
 
 void CalibrationPanel::update(QObject* source, const cmn::ComponentEvent& event)
@@ -185,6 +190,12 @@ void CalibrationPanel::update(QObject* source, const cmn::ComponentEvent& event)
 }
 
 void CalibrationPanel::_processTableSelectionChanged()
+{
+    if (!i_bShowing)
+        _takeSelectedRow();
+}
+
+void CalibrationPanel::_takeSelectedRow()
 {
     const QModelIndexList selected = getTable()->selectionModel()->selectedRows();
     if (selected.isEmpty())

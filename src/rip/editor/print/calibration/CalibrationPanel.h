@@ -22,7 +22,9 @@ class XmlPrint;
 
 // The calibration tab ("pl___c222"): not used, the chosen calibration or always the newest
 // one, and the table of the profile's calibrations. Mode and code go straight into the
-// document.
+// document when the operator chooses them: a radio button, a row, Escape. Showing the document
+// (a redraw, a new profile's list, a sort) selects the row of its calibration and writes
+// nothing.
 class CalibrationPanel final : public AbTabablePanel, public IfConditionColleague, public IfDeviceProfileRelatedColleague
 {
 public:
@@ -52,6 +54,8 @@ private:
     void _processTableHeaderClicked(const cmn::ComponentEvent& event);
     void _processTableSelectionChanged();
     void _selectRow();
+    // The calibration of the selected row into the document, as the operator's choice.
+    void _takeSelectedRow();
     void _startListener();
     void _stopListener();
     void _setMode(qint32 mode, bool clearCode);
@@ -60,6 +64,8 @@ private:
     std::shared_ptr<XmlPrint> i_prmPrint;
     std::unique_ptr<CalibrationTabler> i_tbrCalibration;
     int i_idxNewest = -1;
+    // While the selection is put on the row of the document's calibration.
+    bool i_bShowing = false;
     QButtonGroup* i_grpMode = nullptr;
     cmn::TablePane* i_tblCalib = nullptr;
 };

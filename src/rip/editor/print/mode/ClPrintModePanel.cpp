@@ -227,11 +227,11 @@ void ClPrintModePanel::forceDisp()
     AbPrintModePanel::forceDisp();
     if (!i_prmPrint)
         return;
-    _initPass(false);
+    _initPass(false, true);
     _initSpColorset();
     _initColorUvIrradiation();
     _initClearUvIrradiation();
-    _initHalftone(false);
+    _initHalftone(false, true);
     _initSmoothGradation();
     _initFastPrint(false);
     _initDensity2Layer();
@@ -258,7 +258,7 @@ QList<qint32> ClPrintModePanel::_offeredPasses(const DeviceProfile& profile) con
                                          i_prmPrint->getSelectMaskPattern().value_or(false));
 }
 
-void ClPrintModePanel::_initPass(bool profileChanged)
+void ClPrintModePanel::_initPass(bool profileChanged, bool show)
 {
     try {
         const std::shared_ptr<DeviceProfile> profile = _getProfile();
@@ -273,6 +273,15 @@ void ClPrintModePanel::_initPass(bool profileChanged)
         list->clear();
         for (qint32 pass : offered)
             list->addItem(QString::number(pass));
+        if (show) {
+            // The document's pass where it is offered; one that is not stays in the document
+            // with no row selected, until the operator chooses one.
+            const int index = int(offered.indexOf(i_prmPrint->getPass().value_or(-1)));
+            if (index >= 0)
+                list->setSelectedIndex(index);
+            list->startListener();
+            return;
+        }
         const std::optional<qint32> wanted = profileChanged ? std::optional<qint32>(profile->getDefaultPass()) : i_prmPrint->getPass();
         list->startListener();
         const int index = PrintModeRules::selectPass(offered, wanted, remembered);
@@ -332,7 +341,7 @@ void ClPrintModePanel::_initSpColorset()
     }
 }
 
-void ClPrintModePanel::_initHalftone(bool profileChanged)
+void ClPrintModePanel::_initHalftone(bool profileChanged, bool show)
 {
     try {
         const std::shared_ptr<DeviceProfile> profile = _getProfile();
@@ -347,6 +356,13 @@ void ClPrintModePanel::_initHalftone(bool profileChanged)
             for (const QString& name : group->getHalftoneNames())
                 list->addItem(name);
         const qint32 wanted = profileChanged ? profile->getDefaultHalftoneCode() : i_prmPrint->queryHalftone();
+        if (show) {
+            // As the pass: the document's halftone where the group has it, nothing stored.
+            if (const int index = int(codes.indexOf(wanted)); index >= 0)
+                list->setSelectedIndex(index);
+            list->startListener();
+            return;
+        }
         list->startListener();
         if (list->count() > 0)
             list->setSelectedIndex(qMax(0, int(codes.indexOf(wanted))));
@@ -362,8 +378,10 @@ void ClPrintModePanel::_initFastPrint(bool profileChanged)
         if (!profile)
             throw std::runtime_error("no device profile of the job's name");
         auto* box = qobject_cast<QAbstractButton*>(_cmp(CHK_FAST));
-        const int index = profile->getPasses().indexOf(i_prmPrint->getPass().value_or(-1));
-        if (index < 0)
+        const qint32 pass = i_prmPrint->getPass().value_or(-1);
+        const int index = profile->getPasses().indexOf(pass);
+        // A pass that is not offered (shown without a row) does not decide fast print either.
+        if (index < 0 || !_offeredPasses(*profile).contains(pass))
             return;
         const qint32 flag = index < profile->getHighSpeeds().size() ? profile->getHighSpeeds().at(index) : -1;
         const PrintModeRules::FastPrint fast = PrintModeRules::fastPrintForFlag(flag);

@@ -54,9 +54,12 @@ protected:
 private:
     bool _uvPlaced() const;
     QList<qint32> _offeredPasses(const DeviceProfile& profile) const;
-    void _initPass(bool profileChanged);
+    // The pass and halftone lists filled for the profile. Shown (show), the document's value is
+    // selected and nothing is stored; otherwise the selection (the profile's default after a
+    // profile change, else the document's value or the first entry) is stored.
+    void _initPass(bool profileChanged, bool show = false);
     void _initSpColorset();
-    void _initHalftone(bool profileChanged);
+    void _initHalftone(bool profileChanged, bool show = false);
     void _initFastPrint(bool profileChanged);
     void _initSelectMaskPattern();
     void _initSmoothGradation();

@@ -146,6 +146,14 @@ TEST(PreviewGeometryTest, PanelsShown)
     EXPECT_EQ(rip::JobPainterPanel::panelsOf(b), (QList<QPoint>{{1, 1}, {2, 1}, {2, 2}}));
     b.area = cmn::DimDouble(200.0, 150.0);
     EXPECT_EQ(rip::JobPainterPanel::panelsOf(b), (QList<QPoint>{{1, 1}, {2, 1}, {1, 2}, {2, 2}}));
+
+    // Pattern C the other way round: the last column's odd rows once the columns before fill it.
+    rip::JobPainterPanel::Grid c = b;
+    c.type = rip::XmlEdit::IDX_PANEL_C;
+    c.area = cmn::DimDouble(100.0, 200.0);
+    EXPECT_EQ(rip::JobPainterPanel::panelsOf(c), (QList<QPoint>{{1, 1}, {1, 2}, {2, 2}}));
+    c.area = cmn::DimDouble(150.0, 200.0);
+    EXPECT_EQ(rip::JobPainterPanel::panelsOf(c), (QList<QPoint>{{1, 1}, {2, 1}, {1, 2}, {2, 2}}));
 }
 
 // From the fit, each limit lies exactly 10 steps away and is reached exactly, never passed.

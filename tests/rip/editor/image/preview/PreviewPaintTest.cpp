@@ -639,3 +639,33 @@ TEST_F(PreviewPaintTest, RollMediaReachesTheTopAfterScrolling)
 }
 
 } // namespace
+
+// The label lines are drawn as a band along the image's far side, as wide as the image: three
+// lines of 2 mm over a 40 x 20 mm job.
+TEST_F(PreviewPaintTest, TheLabelBandIsAsWideAsTheImage)
+{
+    const auto job = jobs({Shape{0.0, 0.0, 40.0, 20.0, QColor(10, 20, 200), 1, [](rip::XmlEdit& e) {
+                                     e.setLabelPrint(true);
+                                     e.setLabelSize(2.0);
+                                     e.setPrintLabelStringLine(3);
+                                 }}})
+                         .first();
+    auto v = viewer(100, 50, Qt::white);
+    auto painter = painterOf(job);
+    const QImage shown = render(*v, {painter.get()});
+    int bandRows = 0;
+    for (int y = 0; y < 50; ++y) {
+        int band = 0;
+        int image = 0;
+        for (int x = 0; x < 100; ++x) {
+            const QRgb c = rgb(shown, x, y);
+            band += c != 0xFFFFFFu && c != 0x0A14C8u ? 1 : 0;
+            image += c == 0x0A14C8u ? 1 : 0;
+        }
+        if (band > 0 && image == 0) {
+            ++bandRows;
+            EXPECT_EQ(band, 40) << "row " << y;
+        }
+    }
+    EXPECT_EQ(bandRows, 6);
+}

@@ -1,4 +1,0 @@
-#pragma once
-
-// Declared with the list base.
-#include "rip/editor/color/AbColorEditListPanel.h"

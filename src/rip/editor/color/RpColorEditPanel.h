@@ -1,4 +1,0 @@
-#pragma once
-
-// Declared with the colour tab base.
-#include "rip/editor/color/AbColorEditPanel.h"
