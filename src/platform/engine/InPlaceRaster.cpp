@@ -8,6 +8,7 @@
 #include "platform/engine/RowSource.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <chrono>
@@ -69,6 +70,22 @@ struct Held
             ::close(fd);
     }
 };
+
+// Waits a little for the interpreter to write more: until the watch of its folder reports a
+// write (up to 20 ms), or a millisecond without a watch.
+void waitForWrites(int watch)
+{
+    if (watch < 0) {
+        ::usleep(1000);
+        return;
+    }
+    struct pollfd p {watch, POLLIN, 0};
+    if (::poll(&p, 1, 20) > 0) {
+        char events[4096];
+        while (::read(watch, events, sizeof events) > 0) {
+        }
+    }
+}
 
 [[noreturn]] void fileFailure(const QString& path)
 {
@@ -172,16 +189,7 @@ void renderInPlace(const Ghostscript& gs, const QStringList& args, const QString
             gs.finish(child, QStringLiteral("Rendering"));
             throw EngineError(ERR_RENDER, QStringLiteral("The interpreter's page ended after %1 of %2 rows").arg(done).arg(height));
         }
-        if (held.watch >= 0) {
-            struct pollfd p {held.watch, POLLIN, 0};
-            if (::poll(&p, 1, 20) > 0) {
-                char events[4096];
-                while (::read(held.watch, events, sizeof events) > 0) {
-                }
-            }
-        } else {
-            ::usleep(1000);
-        }
+        waitForWrites(held.watch);
         gs.tick(child);
         ended = child.wait(0);
     }
@@ -197,188 +205,242 @@ void renderInPlace(const Ghostscript& gs, const QStringList& args, const QString
 
 namespace {
 
-// Splits rows first to last (exclusive) of a raster file into their plates where they lie,
-// through a map of their part of the file, adding each plate's values to sums.
-void splitWhereTheyLie(int fd, const QString& path, qint64 headerBytes, int width, int first, int last, qint64* sums,
-                       std::vector<quint8>& row)
+// One page of the run as the interpreter writes it into a file of its own: its header, then its
+// rows, pixel-interleaved. Each row is split into its plates and written where the raster's row
+// goes, behind the interpreter: the raster's header is longer than the interpreter's, so the
+// rows move on by the difference (shift), and the bytes a row's plates cover before they are
+// read are kept aside first (ahead, the next shift bytes of the output after the row).
+class PageFollower
 {
-    const qint64 rowBytes = qint64(width) * 4;
-    const qint64 from = (headerBytes + first * rowBytes) & ~qint64(PAGE_BYTES - 1);
-    const size_t bytes = size_t(headerBytes + last * rowBytes - from);
-    void* m = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED, fd, from);
-    if (m == MAP_FAILED)
-        fileFailure(path);
-    quint8* map = static_cast<quint8*>(m);
-    row.resize(size_t(rowBytes));
-    const bool split = guardMapped([&] {
-        for (int r = first; r < last; ++r) {
-            quint8* at = map + (headerBytes + qint64(r) * rowBytes - from);
-            quint8* out = row.data();
-            deinterleaveCmykCounting(at, width, out, out + width, out + 2 * width, out + 3 * width, sums);
-            memcpy(at, out, size_t(rowBytes));
+public:
+    PageFollower(const QString& part, InPlacePage& page) : i_sPart(part), i_page(page), i_nRow(qint64(page.width) * 4) {}
+    ~PageFollower()
+    {
+        if (i_fd >= 0)
+            ::close(i_fd);
+    }
+
+    // Splits what the interpreter has written of the page so far; ended: the interpreter has
+    // ended, so nothing more comes. Answers whether the page is whole; progress is told the
+    // rows split.
+    bool advance(bool ended, const std::function<void(int)>& progress)
+    {
+        const int H = i_page.height;
+        if (i_fd < 0) {
+            i_fd = ::open(QFile::encodeName(i_sPart).constData(), O_RDWR | O_CLOEXEC);
+            if (i_fd < 0) {
+                if (errno != ENOENT)
+                    fileFailure(i_page.path);
+                if (ended)
+                    throw EngineError(ERR_RENDER, QStringLiteral("The interpreter ended before page %1 of its run").arg(i_sPart));
+                return false;
+            }
         }
-    });
-    ::munmap(m, bytes);
-    if (!split)
-        throw EngineError(ERR_OUTPUT, mappedFault(path));
+        struct stat st {};
+        if (::fstat(i_fd, &st) != 0)
+            fileFailure(i_page.path);
+        qint64 size = st.st_size;
+        if (i_nSource == 0 && size > 0) {
+            QByteArray bytes(int(std::min<qint64>(size, 512)), '\0');
+            if (::pread(i_fd, bytes.data(), size_t(bytes.size()), 0) != bytes.size())
+                fileFailure(i_page.path);
+            i_nSource = pageHeader(bytes, i_page.width, H);
+            i_nShift = i_page.headerBytes - i_nSource;
+        }
+        if (i_nSource == 0) {
+            if (ended)
+                throw EngineError(ERR_RENDER, QStringLiteral("The interpreter's output is not a raster"));
+            return false;
+        }
+        const qint64 rows = i_nRow * H;
+        const qint64 ahead = std::max<qint64>(i_nShift, 0);
+        const bool whole = size >= i_nSource + rows;
+        if (whole && size < i_page.headerBytes + rows) {
+            if (::ftruncate(i_fd, i_page.headerBytes + rows) != 0)
+                fileFailure(i_page.path);
+            size = i_page.headerBytes + rows;
+        }
+        const int ready = whole ? H : int(std::clamp<qint64>((size - i_nSource - ahead) / i_nRow, 0, H));
+        if (!whole && ended)
+            throw EngineError(ERR_RENDER, QStringLiteral("The interpreter's page ended after %1 of %2 rows").arg(ready).arg(H));
+        while (i_nDone < ready) {
+            const int count = std::min(ready - i_nDone, std::max(1, int(MAP_BYTES / i_nRow)));
+            split(count, size);
+            progress(i_nDone);
+        }
+        return i_nDone == H;
+    }
+
+    // The whole page: its own header in front, its size, and the file in the page's place.
+    void complete(const QByteArray& head)
+    {
+        if (::pwrite(i_fd, head.constData(), size_t(head.size()), 0) != head.size() ||
+            ::ftruncate(i_fd, i_page.headerBytes + i_nRow * i_page.height) != 0)
+            fileFailure(i_page.path);
+        const int fd = i_fd;
+        i_fd = -1;
+        if (::close(fd) != 0)
+            fileFailure(i_page.path);
+        if (::rename(QFile::encodeName(i_sPart).constData(), QFile::encodeName(i_page.path).constData()) != 0)
+            fileFailure(i_page.path);
+    }
+
+private:
+    // Splits the next count rows through a map of the part of the file they and their plates
+    // cover.
+    void split(int count, qint64 size)
+    {
+        const qint64 R = i_nRow;
+        const qint64 rows = R * i_page.height;
+        const qint64 S = i_nSource;
+        const qint64 T = i_page.headerBytes;
+        const qint64 d = i_nShift;
+        const int first = i_nDone;
+        const int end = first + count;
+        const qint64 from = (std::min(S, T) + first * R) & ~qint64(PAGE_BYTES - 1);
+        const qint64 to = std::min(size, std::max(S + std::min(rows, end * R + std::max<qint64>(d, 0)), T + end * R));
+        void* m = ::mmap(nullptr, size_t(to - from), PROT_READ | PROT_WRITE, MAP_SHARED, i_fd, from);
+        if (m == MAP_FAILED)
+            fileFailure(i_page.path);
+        quint8* map = static_cast<quint8*>(m);
+        i_row.resize(size_t(R));
+        i_out.resize(size_t(R));
+        const auto at = [&](qint64 offset) { return map + (offset - from); };
+        const bool done = guardMapped([&] {
+            for (int r = first; r < end; ++r) {
+                const qint64 s0 = qint64(r) * R; // the row's place in the output after the header
+                const quint8* src = at(S + s0);
+                if (d > 0) {
+                    // Its first bytes were covered by the rows before; the rest still lie in the file.
+                    if (r == 0)
+                        i_ahead.assign(at(S), at(S) + std::min(d, rows));
+                    const qint64 kept = std::min<qint64>(d, R);
+                    memcpy(i_row.data(), i_ahead.data(), size_t(kept));
+                    if (kept < R)
+                        memcpy(i_row.data() + kept, at(S + s0 + kept), size_t(R - kept));
+                    src = i_row.data();
+                    // The output bytes this row's plates will cover, before they are read.
+                    const qint64 next = s0 + R;
+                    const qint64 n = std::max<qint64>(0, std::min(rows, next + d) - next);
+                    i_next.resize(size_t(n));
+                    const qint64 fromKept = std::min<qint64>(n, std::max<qint64>(0, d - R));
+                    if (fromKept > 0)
+                        memcpy(i_next.data(), i_ahead.data() + R, size_t(fromKept));
+                    if (n > fromKept)
+                        memcpy(i_next.data() + fromKept, at(S + next + fromKept), size_t(n - fromKept));
+                    i_ahead.swap(i_next);
+                }
+                quint8* out = i_out.data();
+                const int w = i_page.width;
+                deinterleaveCmykCounting(src, w, out, out + w, out + 2 * w, out + 3 * w, i_page.sums);
+                memcpy(at(T + s0), out, size_t(R));
+            }
+        });
+        ::munmap(m, size_t(to - from));
+        if (!done)
+            throw EngineError(ERR_OUTPUT, mappedFault(i_page.path));
+        i_nDone = end;
+    }
+
+    QString i_sPart;
+    InPlacePage& i_page;
+    qint64 i_nRow;
+    int i_fd = -1;
+    qint64 i_nSource = 0;  // where the interpreter's rows start; 0 until its header is read
+    qint64 i_nShift = 0;   // how far each row moves
+    int i_nDone = 0;
+    std::vector<quint8> i_row;
+    std::vector<quint8> i_out;
+    std::vector<quint8> i_ahead;  // the output bytes from the next row's start on that rows split cover
+    std::vector<quint8> i_next;
+};
+
+// The interpreter's output file of page i (from 1) of a run, written by the pattern.
+QString partName(const QString& pattern, int i)
+{
+    QString name = pattern;
+    name.replace(QStringLiteral("%d"), QString::number(i));
+    return name.replace(QStringLiteral("%%"), QStringLiteral("%"));
 }
 
 } // namespace
 
-void renderSpliced(const Ghostscript& gs, const QStringList& args, QList<InPlacePage>& pages, int band,
-                   const std::function<void(int)>& begin, const std::function<void(int, int)>& progress)
+QString runOutputPattern(const QString& folder)
+{
+    static int runs = 0;
+    QString dir = folder;
+    dir.replace(QLatin1Char('%'), QStringLiteral("%%"));
+    return dir + QStringLiteral("/.kivrip-%1-%2-%d.part").arg(::getpid()).arg(++runs);
+}
+
+void renderPages(const Ghostscript& gs, const QStringList& args, const QString& pattern, QList<InPlacePage>& pages, int band,
+                 const std::function<void(int)>& begin, const std::function<void(int, int)>& progress)
 {
     band = std::max(band, 1);
-    struct Files
+    // What the interpreter leaves of its files goes however the run ends.
+    struct Parts
     {
-        std::vector<int> fd;
-        ~Files()
+        QStringList names;
+        ~Parts()
         {
-            for (const int f : fd)
-                if (f >= 0)
-                    ::close(f);
+            for (const QString& n : names)
+                if (!n.isEmpty())
+                    QFile::remove(n);
         }
-    } files;
-    for (const InPlacePage& p : pages) {
-        files.fd.push_back(::open(QFile::encodeName(p.path).constData(), O_RDWR | O_CLOEXEC));
-        if (files.fd.back() < 0)
-            fileFailure(p.path);
+    } parts;
+    QList<QByteArray> heads;
+    for (int i = 0; i < pages.size(); ++i) {
+        parts.names.append(partName(pattern, i + 1));
+        QFile f(pages.at(i).path);
+        if (!f.open(QIODevice::ReadOnly))
+            throw EngineError(ERR_OUTPUT, QStringLiteral("%1 cannot be read: %2").arg(pages.at(i).path, f.errorString()));
+        heads.append(f.read(pages.at(i).headerBytes));
+        if (heads.last().size() != pages.at(i).headerBytes)
+            throw EngineError(ERR_OUTPUT, QStringLiteral("%1 lacks its header").arg(pages.at(i).path));
     }
+    Held held;
+    const QByteArray folder = QFile::encodeName(QFileInfo(parts.names.first()).absolutePath());
+    held.watch = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+    if (held.watch >= 0 && ::inotify_add_watch(held.watch, folder.constData(), IN_MODIFY | IN_CREATE) < 0) {
+        ::close(held.watch);
+        held.watch = -1;
+    }
+
     ChildProcess child;
     child.setErrorLineHandler([](const QString& l) { EnginePipe::log("FINE", QStringLiteral("gs: ") + l); });
     gs.start(child, args);
-
-    // The pipe's side, on a thread of its own: each page's header is read, its rows are moved
-    // into its file. What it has moved, and how it ended, under the lock.
-    std::mutex lock;
-    std::condition_variable moved;
-    int page = 0;           // the page being moved
-    qint64 bytes = 0;       // of its rows moved so far
-    bool stop = false;
-    bool done = false;
-    int error = 0;
-    QString why;
-    std::thread mover([&] {
-        const auto failed = [&](int code, const QString& text) {
-            std::lock_guard<std::mutex> l(lock);
-            error = code;
-            why = text;
-            moved.notify_all();
-        };
-        for (int i = 0; i < pages.size(); ++i) {
-            const InPlacePage& p = pages.at(i);
-            QByteArray header;
-            qint64 length = 0;
-            while (length == 0) {
-                char ch = 0;
-                const qint64 n = child.read(&ch, 1, 100);
-                if (n < 0)
-                    return failed(ERR_RENDER, QStringLiteral("The interpreter's output ended before page %1 of its run").arg(i + 1));
-                {
-                    std::lock_guard<std::mutex> l(lock);
-                    if (stop)
-                        return;
-                }
-                if (n == 0)
-                    continue;
-                header += ch;
-                try {
-                    length = pageHeader(header, p.width, p.height);
-                } catch (const EngineError& e) {
-                    return failed(e.number(), e.text());
-                }
-            }
-            const qint64 rows = qint64(p.width) * 4 * p.height;
-            qint64 at = p.headerBytes;
-            while (at < p.headerBytes + rows) {
-                const qint64 n = child.splice(files.fd[size_t(i)], &at, p.headerBytes + rows - at, 100);
-                if (n == -2) {
-                    const QString reason = QString::fromLocal8Bit(std::strerror(errno));
-                    return failed(errno == ENOSPC ? ERR_DISK : ERR_OUTPUT, QStringLiteral("%1 cannot be written: %2").arg(p.path, reason));
-                }
-                if (n < 0)
-                    return failed(ERR_RENDER, QStringLiteral("The interpreter's page ended after %1 of %2 rows")
-                                                  .arg((at - p.headerBytes) / (qint64(p.width) * 4)).arg(p.height));
-                std::lock_guard<std::mutex> l(lock);
-                if (stop)
-                    return;
-                if (n > 0) {
-                    page = i;
-                    bytes = at - p.headerBytes;
-                    moved.notify_all();
-                }
-            }
-        }
-        std::lock_guard<std::mutex> l(lock);
-        done = true;
-        moved.notify_all();
-    });
-    struct Joined
-    {
-        std::thread& t;
-        std::mutex& lock;
-        bool& stop;
-        ChildProcess& child;
-        ~Joined()
-        {
-            {
-                std::lock_guard<std::mutex> l(lock);
-                stop = true;
-            }
-            if (t.joinable()) {
-                if (child.running())
-                    child.kill(); // the mover sees the end of the output
-                t.join();
-            }
-        }
-    } joined{mover, lock, stop, child};
-
-    std::vector<quint8> row;
+    bool ended = false;
     for (int i = 0; i < pages.size(); ++i) {
-        InPlacePage& p = pages[i];
         begin(i);
-        const qint64 rowBytes = qint64(p.width) * 4;
-        const int step = std::max(1, int(MAP_BYTES / rowBytes));
-        int split = 0;
-        while (split < p.height) {
-            int ready = 0;
-            {
-                std::unique_lock<std::mutex> l(lock);
-                moved.wait_for(l, std::chrono::milliseconds(100), [&] {
-                    return error != 0 || page > i || (page == i && bytes / rowBytes - split >= std::min(step, p.height - split)) ||
-                           done;
-                });
-                if (error != 0) {
-                    const int code = error;
-                    const QString text = why;
-                    l.unlock();
-                    // The interpreter's own failure says more than a page that ended.
-                    if (code == ERR_RENDER)
-                        gs.finish(child, QStringLiteral("Rendering"));
-                    throw EngineError(code, text, code == ERR_DISK ? -3 : -1);
-                }
-                ready = page > i || done ? p.height : (page == i ? int(bytes / rowBytes) : 0);
-            }
-            gs.tick(child);
-            if (ready <= split)
-                continue;
-            const int last = std::min(ready, split + step);
-            splitWhereTheyLie(files.fd[size_t(i)], p.path, p.headerBytes, p.width, split, last, p.sums, row);
+        PageFollower page(parts.names.at(i), pages[i]);
+        int reported = 0;
+        const auto rows = [&](int done) {
             // Progress a band at a time, as the other roads report it.
-            while (split < last) {
-                split = std::min(last, split + band);
-                progress(i, split);
+            while (reported < done) {
+                reported = std::min(done, reported + band);
+                progress(i, reported);
             }
+        };
+        for (;;) {
+            bool whole = false;
+            try {
+                whole = page.advance(ended, rows);
+            } catch (const EngineError&) {
+                // The interpreter's own failure says more than a page that ended.
+                if (ended)
+                    gs.finish(child, QStringLiteral("Rendering"));
+                throw;
+            }
+            if (whole)
+                break;
+            waitForWrites(held.watch);
+            gs.tick(child);
+            ended = ended || child.wait(0);
         }
+        page.complete(heads.at(i));
+        parts.names[i].clear();
     }
-    mover.join();
     gs.finish(child, QStringLiteral("Rendering"));
-    for (size_t i = 0; i < files.fd.size(); ++i) {
-        const int fd = files.fd[i];
-        files.fd[i] = -1;
-        if (::close(fd) != 0)
-            fileFailure(pages.at(int(i)).path);
-    }
 }
 
 } // namespace platform::engine

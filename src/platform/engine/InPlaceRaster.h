@@ -1,8 +1,9 @@
 #pragma once
 // A page whose rows only pass into the four process plates, rendered straight into its raster
-// file: the interpreter writes its output into the file with its rows where the file's rows go,
-// and the engine splits each row into its plates where it lies, behind the interpreter. The
-// page's bytes pass through no pipe and no second copy of them is made.
+// file: the interpreter writes its output into the file with its rows where the file's rows go
+// (or, for the pages of one run, into a file a page that then becomes the raster file), and the
+// engine splits each row into its plates where it lies, behind the interpreter. The page's
+// bytes pass through no pipe and no second copy of them is made.
 
 #include <QList>
 #include <QString>
@@ -36,13 +37,18 @@ struct InPlacePage
     qint64 sums[4] = {0, 0, 0, 0}; // each plate's values
 };
 
-// Renders the pages of one interpreter run (its output on standard output: one CMYK page after
-// the other) each into its file: the kernel moves each page's rows from the pipe into its file
-// where they go (splice), and the engine splits them into plates where they lie, behind it.
-// begin(i) is called before page i's rows, progress(i, rows) as they are split, every band
-// rows. Throws EngineError (or EngineCancel) and leaves the files as they are then: the caller
-// removes them.
-void renderSpliced(const Ghostscript& gs, const QStringList& args, QList<InPlacePage>& pages, int band,
-                   const std::function<void(int)>& begin, const std::function<void(int, int)>& progress);
+// The output files of an interpreter run that writes each page into a file of its own, in
+// folder (the interpreter's -sOutputFile pattern; it numbers the pages of the run from 1).
+QString runOutputPattern(const QString& folder);
+
+// Renders the pages of one interpreter run, its output the files of pattern (one a page, from
+// runOutputPattern in the folder of the pages' files), each into its raster file: the engine
+// follows each file as the interpreter writes it, splits its rows into plates where they go, a
+// little further on in the same file, and the file then takes the raster file's place. begin(i)
+// is called before page i's rows, progress(i, rows) as they are split, every band rows. Throws
+// EngineError (or EngineCancel); the interpreter's files are gone then, the raster files are as
+// they were: the caller removes them.
+void renderPages(const Ghostscript& gs, const QStringList& args, const QString& pattern, QList<InPlacePage>& pages, int band,
+                 const std::function<void(int)>& begin, const std::function<void(int, int)>& progress);
 
 } // namespace platform::engine

@@ -665,7 +665,7 @@ private:
             return false;
         const qsizetype at = i_pages.indexOf(page);
         if (at + 1 < i_pages.size() && i_pages.at(at + 1) == page + 1 && planOf(page + 1) == plan)
-            return splicedRun(page, plan, inkUsed);
+            return runOfPages(page, plan, inkUsed);
         QList<std::shared_ptr<Output>> outs = makeOutputs(page, pipe, w, h);
         if (outs.size() != 1 || outs.first()->from != Output::Print || outs.first()->plates != QList<int>{0, 1, 2, 3})
             return false;
@@ -717,10 +717,11 @@ private:
     }
 
     // Pages rendered alike one after the other, each of whose rows only pass into the four
-    // process plates of a single file: one interpreter run renders them all, and the kernel
-    // moves each page's rows from its output into the page's file, where they are split. False
-    // when the pages are not all of those; they then go through the pipe.
-    bool splicedRun(int page, const Plan& plan, QMap<int, qint64>& inkUsed)
+    // process plates of a single file, all files in one folder: one interpreter run renders
+    // them all, each page into a file of its own beside the page's file, where its rows are
+    // split and which then takes the page file's place. False when the pages are not all of
+    // those; they then go through the pipe.
+    bool runOfPages(int page, const Plan& plan, QMap<int, qint64>& inkUsed)
     {
         QList<int> run{page};
         for (qsizetype i = i_pages.indexOf(page) + 1; i < i_pages.size() && i_pages.at(i) == run.last() + 1 && planOf(i_pages.at(i)) == plan; ++i)
@@ -734,10 +735,15 @@ private:
             const QList<std::shared_ptr<Output>> mine = makeOutputs(p, *pipes.back(), w, h);
             if (mine.size() != 1 || mine.first()->from != Output::Print || mine.first()->plates != QList<int>{0, 1, 2, 3})
                 return false;
+            if (!outs.isEmpty() && QFileInfo(mine.first()->path).absolutePath() != QFileInfo(outs.first()->path).absolutePath())
+                return false;
             if (!mapsSafely(QFileInfo(mine.first()->path).absolutePath())) {
                 EnginePipe::log("CONFIG", unsafeMapping(p, mine.first()->path));
                 return false;
             }
+            // Each of the interpreter's files is bounded by what it may write.
+            if (i_gs.writeBound() < rasterBytes(*mine.first(), w, h) + 1024)
+                return false;
             if (double(rasterBytes(*mine.first(), w, h)) > double(i_job.limits.maxRasterBytes))
                 throw EngineError(ERR_LIMIT, QStringLiteral("Page %1 needs %2 bytes of raster, more than the engine's limit of %3")
                                                  .arg(p).arg(rasterBytes(*mine.first(), w, h)).arg(i_job.limits.maxRasterBytes));
@@ -765,8 +771,10 @@ private:
             ip.height = h;
             pages.append(ip);
         }
+        const QString pattern = runOutputPattern(QFileInfo(outs.first()->path).absolutePath());
         QStringList args = renderArgs(plan, run.first(), run.last());
-        args << QStringLiteral("-sDEVICE=pamcmyk32") << QStringLiteral("-sOutputFile=-") << Ghostscript::inputArgs(i_job.input, i_survey.format);
+        args << QStringLiteral("-sDEVICE=pamcmyk32") << QStringLiteral("-sOutputFile=") + pattern
+             << Ghostscript::inputArgs(i_job.input, i_survey.format);
         int last = -1;
         // A page's results once it is whole, as the pages come.
         const auto finished = [&](int i) {
@@ -778,8 +786,8 @@ private:
             report(run.at(i), *pipes[size_t(i)], w, h, inkUsed);
         };
         try {
-            renderSpliced(
-                i_gs, args, pages, bandRows(qint64(w) * 4, i_set.band),
+            renderPages(
+                i_gs, args, pattern, pages, bandRows(qint64(w) * 4, i_set.band),
                 [&](int i) {
                     if (i == 0)
                         return;
