@@ -3,8 +3,9 @@
 // What an operator cannot read in a shown window, for window tests: fields, spin boxes and combo
 // boxes that show less than their text, captions cut or empty, lists that show fewer rows than
 // they are made for or a part of a row, cells and column titles cut, widgets squeezed below the
-// size their contents need, widgets that stand outside their parent or were never laid out, and
-// widgets that cover a caption. Header-only.
+// size their contents need, widgets that stand outside their parent or were never laid out,
+// widgets that cover a caption, and buttons, boxes and rows of boxes that are out of view at the
+// window's size (cut by its edge or hidden in a pane inside a box). Header-only.
 
 #include "cmn/widgets/GuiUtil.h"
 #include "support/UndefinedTexts.h"
@@ -148,6 +149,50 @@ inline int rowHeight(const QAbstractItemView* view)
     return qMax(1, h);
 }
 
+// A box of rows: a group box, or a framed panel that lays out rows of its own (not a field, a
+// list or a scroll pane).
+inline bool isBox(const QWidget* w)
+{
+    if (qobject_cast<const QGroupBox*>(w) != nullptr)
+        return true;
+    auto* frame = qobject_cast<const QFrame*>(w);
+    return frame != nullptr && frame->layout() != nullptr && frame->frameShape() != QFrame::NoFrame
+           && qobject_cast<const QAbstractScrollArea*>(w) == nullptr && qobject_cast<const QLabel*>(w) == nullptr;
+}
+
+// What hides part of the widget from the operator at the window's size: the window's edge or a
+// pane around it ("" when nothing does). A pane of a column that the window cannot show whole
+// (one of the scrolling panes, by component name) may hold it scrolled away when a scroll brings
+// it whole into view; a pane that scrolls both ways may hide anything.
+inline QString hiddenPart(const QWidget* w, const QWidget* top, const QStringList& scrollingPanes)
+{
+    QRect whole(w->mapTo(top, QPoint(0, 0)), w->size());
+    QRect seen = whole & top->rect();
+    for (const QWidget* at = w->parentWidget(); at != nullptr && at != top; at = at->parentWidget()) {
+        auto* pane = qobject_cast<const QAbstractScrollArea*>(at->parentWidget());
+        if (pane != nullptr && pane->viewport() == at) {
+            if (pane->property("scrollsSideways").toBool())
+                return QString();
+            if (qobject_cast<const QScrollArea*>(pane) != nullptr && scrollingPanes.contains(pane->objectName())) {
+                // A box may be longer than the pane; each of its rows and buttons must fit it.
+                if ((w->width() > at->width() || w->height() > at->height()) && !isBox(w))
+                    return QStringLiteral("is larger than the pane %1 that shows it (%2 x %3 in %4 x %5)")
+                        .arg(pathOf(pane, top)).arg(w->width()).arg(w->height()).arg(at->width()).arg(at->height());
+                // It may be scrolled away: the operator scrolls to it. Then it shows where the
+                // pane shows.
+                whole = QRect(at->mapTo(top, QPoint(0, 0)), at->size());
+                seen = whole & top->rect();
+                at = pane;
+                continue;
+            }
+        }
+        seen &= QRect(at->mapTo(top, QPoint(0, 0)), at->size());
+    }
+    if (seen == whole)
+        return QString();
+    return QStringLiteral("is out of view (%1 x %2 of %3 x %4 shown)").arg(seen.width()).arg(seen.height()).arg(w->width()).arg(w->height());
+}
+
 inline QString cellText(const QAbstractItemModel* model, const QModelIndex& index)
 {
     return model->data(index, Qt::DisplayRole).toString();
@@ -156,8 +201,10 @@ inline QString cellText(const QAbstractItemModel* model, const QModelIndex& inde
 } // namespace layoutaudit
 
 // Each fault of the shown window and everything in it, as "component path: what is wrong".
-// Lists and tables made for a number of rows carry it in the property "visibleRows".
-inline QStringList layoutFaults(QWidget* top)
+// Lists and tables made for a number of rows carry it in the property "visibleRows". The
+// scrolling panes (component names) hold columns longer than the window can show: what they
+// hold may lie scrolled away; everywhere else buttons, boxes and the rows of boxes are in view.
+inline QStringList layoutFaults(QWidget* top, const QStringList& scrollingPanes = {})
 {
     using namespace layoutaudit;
     QStringList faults;
@@ -202,11 +249,12 @@ inline QStringList layoutFaults(QWidget* top)
                              .arg(w->width()).arg(w->height()).arg(need.width()).arg(need.height()));
         }
 
-        // A pane around a column of rows scrolls up and down only: what it hides sideways the
-        // operator does not see.
+        // A pane around a column of rows scrolls up and down only (unless it is made to scroll
+        // both ways): what it hides sideways the operator does not see.
         if (auto* pane = qobject_cast<QScrollArea*>(w); pane != nullptr && pane->widget() != nullptr
                                                          && pane->widget()->layout() != nullptr
-                                                         && pane->horizontalScrollBar()->isVisible())
+                                                         && pane->horizontalScrollBar()->isVisible()
+                                                         && !pane->property("scrollsSideways").toBool())
             fault(pane, QStringLiteral("hides part of its column sideways (%1 px shown of %2)")
                             .arg(pane->viewport()->width()).arg(pane->widget()->width()));
 
@@ -270,6 +318,14 @@ inline QStringList layoutFaults(QWidget* top)
             }
         }
 
+        // Buttons, boxes and the rows of boxes in view as the window is, without scrolling inside
+        // a box.
+        if (!part && (qobject_cast<QAbstractButton*>(w) || isBox(w) || (parent != nullptr && isBox(parent)))) {
+            const QString hidden = hiddenPart(w, top, scrollingPanes);
+            if (!hidden.isEmpty())
+                fault(w, hidden);
+        }
+
         // Captions and what they say.
         const QString name = w->objectName();
         const bool keyed = name.size() >= 9 && name.at(5).unicode() < 128 && name.at(5).isLetter();
@@ -278,6 +334,8 @@ inline QStringList layoutFaults(QWidget* top)
                 const int width = textWidth(label, label->text());
                 QRect text = label->contentsRect();
                 const Qt::Alignment align = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+                if (!label->wordWrap() && label->pixmap().isNull() && width > text.width() - 2 * label->margin())
+                    fault(label, QStringLiteral("cuts its text \"%1\" (%2 px for %3)").arg(label->text()).arg(text.width()).arg(width));
                 if (!label->wordWrap() && width < text.width()) {
                     if (align & Qt::AlignRight)
                         text.setLeft(text.right() - width);

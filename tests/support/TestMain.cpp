@@ -28,6 +28,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 
 #include <sys/stat.h>
 
@@ -108,6 +109,22 @@ int main(int argc, char** argv)
         // there, so that runs side by side never see each other's printers.
         if (qEnvironmentVariableIsEmpty("TOVRA_PLATFORM_DIR"))
             qputenv("TOVRA_PLATFORM_DIR", QFile::encodeName(tempRoot.path() + QStringLiteral("/platform")));
+    }
+    // The offscreen platform's own screen is 800 x 600; windows are tried on a screen of an
+    // operator's size: 1600 x 1100 unless TOVRA_TEST_SCREEN gives another ("1280x800").
+    if (tempRoot.isValid() && qgetenv("QT_QPA_PLATFORM") == "offscreen") {
+        const QRegularExpressionMatch size = QRegularExpression(QStringLiteral("^(\\d+)x(\\d+)$"))
+                                                 .match(qEnvironmentVariable("TOVRA_TEST_SCREEN", QStringLiteral("1600x1100")));
+        const QString path = tempRoot.filePath(QStringLiteral("screens.json"));
+        QFile config(path);
+        if (size.hasMatch() && config.open(QIODevice::WriteOnly)) {
+            config.write(QStringLiteral("{ \"screens\": [ { \"name\": \"test\", \"x\": 0, \"y\": 0, \"width\": %1, "
+                                        "\"height\": %2, \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1 } ] }\n")
+                             .arg(size.captured(1), size.captured(2))
+                             .toUtf8());
+            config.close();
+            qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(path));
+        }
     }
     TestApplication app(argc, argv);
     rip::ProgramServices::install();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QList>
 #include <QString>
@@ -60,6 +61,40 @@ public:
 private:
     std::unique_ptr<QTemporaryDir> i_tmp;
     QString i_sFixed;
+};
+
+// The installation folder as the windows show it. In a picture run (TOVRA_TEST_PICTURE_ROOT
+// names a path such as an operator's installation would have) that path, made a link to the
+// fixture's folder for as long as the object lives, so that the pictures show no temporary
+// folder; otherwise the fixture's folder itself.
+class PictureRoot {
+public:
+    explicit PictureRoot(const QString& folder)
+        : i_sPath(folder)
+    {
+        const QString wanted = QDir::cleanPath(qEnvironmentVariable("TOVRA_TEST_PICTURE_ROOT"));
+        if (wanted.isEmpty() || wanted == QLatin1String("."))
+            return;
+        // A link a picture run left behind goes; anything else stays.
+        if (QFileInfo(wanted).isSymLink())
+            QFile::remove(wanted);
+        if (QFile::link(folder, wanted)) {
+            i_sPath = wanted;
+            i_sLink = wanted;
+        }
+    }
+    ~PictureRoot()
+    {
+        if (!i_sLink.isEmpty())
+            QFile::remove(i_sLink);
+    }
+    PictureRoot(const PictureRoot&) = delete;
+    PictureRoot& operator=(const PictureRoot&) = delete;
+    QString path() const { return i_sPath; }
+
+private:
+    QString i_sPath;
+    QString i_sLink;
 };
 
 } // namespace testsupport

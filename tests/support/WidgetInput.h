@@ -10,7 +10,10 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QWheelEvent>
+#include <QWindow>
 #include <qtestspontaneevent.h>
+
+#include <optional>
 
 namespace testsupport {
 
@@ -34,21 +37,23 @@ inline void clickIndicator(QAbstractButton* button)
 }
 
 // The mouse wheel turned by that many notches (away from the operator when positive) with the
-// pointer over the middle of the widget, one event per notch as a mouse sends them: the event
-// goes to the deepest widget under the pointer and on to its parents while none takes it.
-inline void turnWheel(QWidget* widget, int notches)
+// pointer over the point of the widget (its middle unless given), as the window system sends
+// them, one event per notch, to the window: the window hands each to the deepest widget under
+// the pointer at that moment, and on to its parents while none takes it.
+inline void turnWheel(QWidget* widget, int notches, std::optional<QPoint> at = std::nullopt)
 {
-    const QPoint at = widget->rect().center();
-    QWidget* under = widget->childAt(at) != nullptr ? widget->childAt(at) : widget;
-    const QPoint local = under->mapFrom(widget, at);
+    QWidget* window = widget->window();
+    const QPoint local = widget->mapTo(window, at.value_or(widget->rect().center()));
     for (int i = 0; i < qAbs(notches); ++i) {
-        QWheelEvent event(QPointF(local), QPointF(under->mapToGlobal(local)), QPoint(), QPoint(0, notches > 0 ? 120 : -120),
+        QWheelEvent event(QPointF(local), QPointF(window->mapToGlobal(local)), QPoint(), QPoint(0, notches > 0 ? 120 : -120),
                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        // As from the window system: only such events travel up to the parents.
         QSpontaneKeyEvent::setSpontaneous(&event);
-        qApp->notify(under, &event);
+        // As the application hands the window system's events on (sendEvent would make it one of
+        // the program's own).
+        if (QWindow* handle = window->windowHandle())
+            qApp->notify(handle, &event);
+        QCoreApplication::processEvents();
     }
-    QCoreApplication::processEvents();
 }
 
 } // namespace testsupport

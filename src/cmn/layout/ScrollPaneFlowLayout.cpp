@@ -67,6 +67,28 @@ void ScrollPaneFlowLayout::setScrollPane(QScrollArea* pane)
     }
 }
 
+void ScrollPaneFlowLayout::setShowWhole(bool whole)
+{
+    i_bShowWhole = whole;
+    _keepWhole();
+}
+
+void ScrollPaneFlowLayout::_keepWhole()
+{
+    QScrollArea* pane = _pane();
+    if (!i_bShowWhole || pane == nullptr)
+        return;
+    // Only at the width the window gives the area: before it is shown (or while its page is
+    // hidden) the area has a width of its own, whose rows would make the window taller.
+    if (!pane->window()->isVisible() || !pane->isVisibleTo(pane->window()))
+        return;
+    // The rows at the width the area has without a vertical scroll bar.
+    const int frame = 2 * pane->frameWidth();
+    const int height = _getNecessarySize(QSize(pane->width() - frame, pane->viewport()->height())).height() + frame;
+    if (pane->minimumHeight() != height)
+        pane->setMinimumHeight(height);
+}
+
 QScrollArea* ScrollPaneFlowLayout::_pane() const
 {
     return qobject_cast<QScrollArea*>(i_oScroolPane.data());
@@ -98,6 +120,7 @@ bool ScrollPaneFlowLayout::eventFilter(QObject* watched, QEvent* event)
 
 void ScrollPaneFlowLayout::componentResized()
 {
+    _keepWhole();
     _doLayout();
 }
 

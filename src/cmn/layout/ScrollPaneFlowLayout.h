@@ -40,6 +40,10 @@ public:
     void setScrollPane(QScrollArea* pane);
     QScrollArea* getScrollPane() const { return _pane(); }
 
+    // Keeps the scroll area as tall as the rows need at its width, so that every child shows
+    // whole and the area never scrolls (what holds it, a split pane, gives it that room).
+    void setShowWhole(bool whole);
+
     int getAlignment() const { return i_nAlign; }
     int getHgap() const { return i_nHgap; }
     int getVgap() const { return i_nVgap; }
@@ -68,6 +72,7 @@ protected:
 
 private:
     void _doLayout();
+    void _keepWhole();
     QSize _getNecessarySize(const QSize& extent);
     void _adjustComponentSize();
     QSize _preferredSize(QLayoutItem* item) const;
@@ -90,6 +95,7 @@ private:
     // The view's preferred size once the layout has set it.
     QSize i_szPreferred;
     bool i_bInLayout = false;
+    bool i_bShowWhole = false;
 };
 
 } // namespace cmn

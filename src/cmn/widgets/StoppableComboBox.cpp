@@ -2,6 +2,10 @@
 
 #include "cmn/widgets/WheelOnFocus.h"
 
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+
 namespace cmn {
 
 StoppableComboBox::StoppableComboBox(QWidget* parent)
@@ -11,6 +15,36 @@ StoppableComboBox::StoppableComboBox(QWidget* parent)
     WheelOnFocus::apply(this);
     // Wide enough for its longest entry, also for entries added after it was first shown.
     setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    connect(this, &QComboBox::editTextChanged, this, [this] { updateGeometry(); });
+}
+
+QSize StoppableComboBox::sizeHint() const
+{
+    return _fieldRoom(QComboBox::sizeHint());
+}
+
+QSize StoppableComboBox::minimumSizeHint() const
+{
+    return _fieldRoom(QComboBox::minimumSizeHint());
+}
+
+QSize StoppableComboBox::_fieldRoom(QSize size) const
+{
+    if (!isEditable() || lineEdit() == nullptr)
+        return size;
+    int widest = fontMetrics().horizontalAdvance(currentText());
+    for (int i = 0; i < count(); ++i)
+        widest = qMax(widest, fontMetrics().horizontalAdvance(itemText(i)));
+    // The field is the box less its frame and arrow; in it the line edit keeps 2 pixels on
+    // either side of the text, its text margins and a pixel for the cursor.
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    option.rect = QRect(0, 0, 1000, qMax(height(), 20));
+    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    const QMargins margins = lineEdit()->textMargins();
+    const int need = widest + 2 * 2 + 1 + margins.left() + margins.right() + (option.rect.width() - field.width());
+    size.setWidth(qMax(size.width(), need));
+    return size;
 }
 
 void StoppableComboBox::_selectionChanged(int index)

@@ -18,4 +18,10 @@ void WidgetLayout::fieldAndUnit(QWidget* panel, QWidget* widget, QLabel* unit)
     grid->setColumnStretch(1, 0);
 }
 
+void WidgetLayout::tightBox(QLayout* inner)
+{
+    inner->setContentsMargins(6, 4, 6, 4);
+    inner->setSpacing(2);
+}
+
 } // namespace cmn

@@ -1,7 +1,6 @@
 #include "rip/info/JobPropertyDialog.h"
 
 #include "cmn/lang/Installed.h"
-#include "cmn/widgets/WholeWidth.h"
 #include "cmn/util/MessageFormat.h"
 #include "cmn/widgets/StoppableTabbedPane.h"
 #include "cmn/widgets/IfEventListener.h"
@@ -42,8 +41,6 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QLayout>
-#include <QScreen>
-#include <QShowEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -235,8 +232,8 @@ QGridLayout* JobPropertyDialog::_createTab(const QString& tab, QList<QWidget*>& 
     columnGrid->setRowStretch(FILLER_ROW, 1);
     columnGrid->setColumnStretch(0, 1);
     scroll->setWidget(column);
-    // The values are never cut: the widest row sets the least width of the pane.
-    cmn::WholeWidth::keep(scroll);
+    // The dialog may be as small as the operator makes it: the column scrolls both ways.
+    scroll->setProperty("scrollsSideways", true);
     grid->addWidget(scroll, 0, 0);
 
     tabs.append(panel);
@@ -333,46 +330,12 @@ void JobPropertyDialog::_loadProperty()
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     setSizeGripEnabled(true);
-    // The stored bounds, but never smaller than the panels need; the operator may make it
-    // smaller afterwards, and then the tabs scroll.
+    // The stored bounds (on the screen: the window base sees to that); what the tabs hold beyond
+    // them scrolls.
     const PropPropertyDialog& state = PropPropertyDialog::getInstance();
     move(state.getInteger(L(AbPropWindow::X)), state.getInteger(L(AbPropWindow::Y)));
     _dispProperty();
     resize(state.getInteger(L(AbPropWindow::WIDTH)), state.getInteger(L(AbPropWindow::HEIGHT)));
-}
-
-void JobPropertyDialog::showEvent(QShowEvent* event)
-{
-    AbOkDialog::showEvent(event);
-    if (i_bFitted)
-        return;
-    i_bFitted = true;
-    resize(size().expandedTo(_contentSize()));
-}
-
-QSize JobPropertyDialog::_contentSize()
-{
-    ensurePolished();
-    // The widest and the tallest column of the tabs, with the frame and scroll bar of its pane.
-    QSize columns(0, 0);
-    for (QScrollArea* scroll : findChildren<QScrollArea*>()) {
-        if (scroll->widget() == nullptr)
-            continue;
-        const QSize column = scroll->widget()->sizeHint();
-        const int frame = 2 * scroll->frameWidth();
-        columns = columns.expandedTo(
-            QSize(column.width() + frame + scroll->verticalScrollBar()->sizeHint().width(), column.height() + frame));
-    }
-    // What the tab row and frame and the button row add around a column.
-    QSize around(0, 0);
-    if (i_tabProp != nullptr && i_tabProp->currentWidget() != nullptr)
-        around = i_tabProp->sizeHint() - i_tabProp->currentWidget()->sizeHint();
-    if (i_tabProp != nullptr)
-        around.rheight() += qMax(0, sizeHint().height() - i_tabProp->sizeHint().height());
-    QSize need = columns + around.expandedTo(QSize(0, 0));
-    if (const QScreen* shown = screen())
-        need = need.boundedTo(shown->availableGeometry().size());
-    return need;
 }
 
 void JobPropertyDialog::_dispProperty()

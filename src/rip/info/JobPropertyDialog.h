@@ -103,12 +103,9 @@ protected:
     void _loadProperty() override;
     void _processOk() override;
     // At its first showing the dialog grows to what its panels need (they are laid out then).
-    void showEvent(QShowEvent* event) override;
 
 private:
-    bool i_bFitted = false;
     // The size at which every tab shows its panels whole (without scrolling), within the screen.
-    QSize _contentSize();
     // The tabs of a job of a method with layouts, in their order.
     QStringList _editableTabs() const;
     // The panels of a tab, top to bottom.

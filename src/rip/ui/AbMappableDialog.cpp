@@ -2,6 +2,7 @@
 
 #include "rip/ui/WindowHooks.h"
 #include "rip/ui/AbMappablePanel.h"
+#include "rip/ui/ScreenPlace.h"
 
 namespace rip {
 
@@ -10,6 +11,7 @@ AbMappableDialog::AbMappableDialog(QWidget* owner, const QString& title)
 {
     setModal(true);
     setWindowTitle(title);
+    ScreenPlace::keep(this, [this] { return _screenBody(); });
 }
 
 void AbMappableDialog::build()

@@ -13,7 +13,7 @@ namespace rip {
 // The base of the modal dialogs without a button row of their own (the printer management
 // window). Built in two phases: construct, then build() (create, localise, lay out, load the
 // settings, attach the hard-copy listener); open() builds a dialog and runs it modally, so the
-// code after it runs once the operator has closed it.
+// code after it runs once the operator has closed it. It shows on its screen (ScreenPlace).
 class AbMappableDialog : public QDialog, public IfComponentObserver
 {
 public:
@@ -44,6 +44,9 @@ protected:
     virtual void _createComponents() = 0;
     virtual void _layoutComponents() = 0;
     virtual void _loadProperty();
+    // What scrolls when the screen is too small to show the whole dialog (none unless a dialog
+    // names it).
+    virtual QWidget* _screenBody() const { return nullptr; }
 
     ComponentMapper i_mprCmp;
 

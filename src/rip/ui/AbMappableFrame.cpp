@@ -2,12 +2,19 @@
 
 #include "rip/ui/WindowHooks.h"
 #include "rip/ui/AbMappablePanel.h"
+#include "rip/ui/ScreenPlace.h"
 
 namespace rip {
 
 AbMappableFrame::AbMappableFrame(QWidget* parent)
     : QMainWindow(parent)
 {
+    ScreenPlace::keep(this, [this] { return _screenBody(); });
+}
+
+QWidget* AbMappableFrame::_screenBody() const
+{
+    return centralWidget();
 }
 
 void AbMappableFrame::build()

@@ -11,7 +11,8 @@ namespace rip {
 // phases: construct, then build(): the widgets are created and registered in the component map
 // (_createComponents), the map is localised, the widgets laid out (_layoutComponents), the
 // mapped panels load their settings (_loadProperty), the window listeners are attached
-// (_addListeners: the screen hard copy) and the frame is shown.
+// (_addListeners: the screen hard copy) and the frame is shown. Whatever bounds it was given, it
+// shows on its screen (ScreenPlace).
 class AbMappableFrame : public QMainWindow, public IfComponentObserver
 {
 public:
@@ -34,6 +35,8 @@ protected:
     virtual void _createComponents() = 0;
     virtual void _layoutComponents() = 0;
     virtual void _loadProperty();
+    // What scrolls when the screen is too small to show the whole window: its central widget.
+    virtual QWidget* _screenBody() const;
 
     ComponentMapper i_mprCmp;
 

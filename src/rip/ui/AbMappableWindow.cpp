@@ -1,10 +1,13 @@
 #include "rip/ui/AbMappableWindow.h"
 
+#include "rip/ui/ScreenPlace.h"
+
 namespace rip {
 
 AbMappableWindow::AbMappableWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
+    ScreenPlace::keep(this);
 }
 
 void AbMappableWindow::build()

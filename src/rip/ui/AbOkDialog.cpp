@@ -3,6 +3,7 @@
 #include "rip/ui/WindowHooks.h"
 #include "rip/ui/AbMappablePanel.h"
 #include "rip/ui/ComponentFactory.h"
+#include "rip/ui/ScreenPlace.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -18,6 +19,8 @@ AbOkDialog::AbOkDialog(QWidget* owner, const QString& title, std::any argument)
 {
     setModal(true);
     setWindowTitle(title);
+    // On a screen too small for the whole dialog its contents scroll above the button row.
+    ScreenPlace::keep(this, [this] { return i_cmpContents; });
 }
 
 bool AbOkDialog::build()

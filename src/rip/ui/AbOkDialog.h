@@ -23,7 +23,7 @@ namespace rip {
 // created and laid out (_createContents, _layoutContents, which sets i_cmpContents) and
 // localised, the buttons created, the listeners attached, the buttons localised, everything laid
 // out and the contents' settings loaded. open() builds a dialog and, when it opens, runs it
-// modally. The window's close box (and Escape) does nothing by itself: it is passed to the
+// modally; it shows on its screen (ScreenPlace). The window's close box (and Escape) does nothing by itself: it is passed to the
 // window listeners (OkCancel: the same as Cancel). Subclasses close the dialog themselves
 // (accept() or done()) from _processOk / _processCancel.
 class AbOkDialog : public QDialog, public IfComponentObserver

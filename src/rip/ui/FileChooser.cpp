@@ -2,6 +2,7 @@
 
 #include "rip/ui/WindowHooks.h"
 #include "rip/ui/AbExtensionFileFilter.h"
+#include "rip/ui/ScreenPlace.h"
 
 #include <QApplication>
 #include <QDir>
@@ -77,6 +78,7 @@ FileChooser::FileChooser(QFileDialog* list)
     i_lytMain->setContentsMargins(6, 6, 6, 6);
     i_lytMain->addWidget(i_dlgList, 1);
     resize(860, 480);
+    ScreenPlace::keep(this);
 
     QObject::connect(i_dlgList, &QFileDialog::filterSelected, this, [this](const QString& text) { _filterChosen(text); });
     QObject::connect(i_dlgList, &QDialog::accepted, this, [this] {

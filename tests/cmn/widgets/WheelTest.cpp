@@ -1,6 +1,7 @@
 #include "cmn/widgets/NumberSpinner.h"
 #include "cmn/widgets/StoppableComboBox.h"
 #include "cmn/widgets/StoppableSlider.h"
+#include "cmn/widgets/WheelOnFocus.h"
 #include "support/WidgetInput.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +37,8 @@ public:
         column->addSpacing(800);
         pane.setWidget(panel);
         pane.setWidgetResizable(true);
+        // Notches short enough that no value widget is scrolled past in one.
+        pane.verticalScrollBar()->setSingleStep(4);
         auto* top = new QVBoxLayout(&window);
         elsewhere = new QLineEdit();
         top->addWidget(elsewhere);
@@ -104,6 +107,42 @@ TEST_P(WheelCaseTest, WithTheFocusTheWheelChangesTheValue)
     testsupport::turnWheel(widget(), -2);
     EXPECT_LT(value(), before);
     EXPECT_EQ(scrolled(), top) << "the panel stays where it was";
+}
+
+// The focus in the value, the wheel turned with the pointer above it: the panel scrolls, the
+// value comes under the pointer and passes it, and every notch goes on scrolling the panel. After
+// the wheel has rested, a gesture that begins over the focused value changes it.
+TEST_P(WheelCaseTest, AGestureThatScrollsThePanelGoesOnScrollingOverTheFocusedValue)
+{
+    widget()->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(widget()->hasFocus());
+    const double before = value();
+    QWidget* view = pane.viewport();
+    const QPoint pointer(widget()->mapTo(view, widget()->rect().center()).x(), 2);
+    ASSERT_GT(widget()->mapTo(view, QPoint(0, 0)).y(), pointer.y()) << "the value lies below the pointer";
+    const auto under = [&] {
+        QWidget* at = view->childAt(pointer);
+        return at != nullptr && (at == widget() || widget()->isAncestorOf(at));
+    };
+    int over = 0;
+    for (int notch = 0; notch < 60 && (over == 0 || under()); ++notch) {
+        over += under() ? 1 : 0;
+        const int at = scrolled();
+        testsupport::turnWheel(view, -1, pointer);
+        ASSERT_GT(scrolled(), at) << "notch " << notch << " scrolls the panel";
+        ASSERT_EQ(value(), before) << "notch " << notch;
+    }
+    EXPECT_GT(over, 0) << "the value came under the pointer";
+    EXPECT_FALSE(under()) << "and passed it";
+
+    QTest::qWait(cmn::WheelOnFocus::REST_MSEC + 100);
+    pane.ensureWidgetVisible(widget(), 0, 60);
+    QCoreApplication::processEvents();
+    const int top = scrolled();
+    testsupport::turnWheel(widget(), -1);
+    EXPECT_LT(value(), before);
+    EXPECT_EQ(scrolled(), top);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -204,7 +204,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(i_dir.isValid());
-        i_root = i_dir.path();
+        i_pictureRoot = std::make_unique<testsupport::PictureRoot>(i_dir.path());
+        i_root = i_pictureRoot->path();
         ASSERT_TRUE(copyTree(testsupport::profileDataDir(), i_root + QStringLiteral("/Profile")))
             << "no profile folder at " << testsupport::profileDataDir().toStdString();
         rip::FoundationEnv::setEnvLoaded(false);
@@ -239,6 +240,7 @@ protected:
         rip::LiteralLocalizer::disposeInstance();
         rip::MsgLocalizer::disposeInstance();
         rip::FoundationEnv::resetOverrides();
+        i_pictureRoot.reset();
     }
 
     static void disposeControlers()
@@ -313,6 +315,7 @@ protected:
     }
 
     QTemporaryDir i_dir;
+    std::unique_ptr<testsupport::PictureRoot> i_pictureRoot;
     QString i_root;
     std::shared_ptr<rip::XmlEnv> i_env;
     TestModelControler i_models;

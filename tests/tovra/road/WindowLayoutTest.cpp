@@ -11,6 +11,7 @@
 #include "tovra/road/WorkstationFixture.h"
 
 #include "cmn/widgets/NumberSpinner.h"
+#include "cmn/widgets/WheelOnFocus.h"
 #include "rip/condition/AbConditionWindow.h"
 #include "rip/condition/AbEditableConditionControler.h"
 #include "rip/condition/ConditionListPanel.h"
@@ -22,15 +23,31 @@
 #include "rip/editor/image/AbImageEditListPanel.h"
 #include "rip/editor/image/AbImageEditPanel.h"
 #include "rip/env/option/OptionDialog.h"
+#include "rip/env/plotter/PlotterDialog.h"
+#include "rip/env/port/AbSinglePortDialog.h"
+#include "rip/env/version/VersionDialog.h"
 #include "rip/info/JobPropertyDialog.h"
 #include "rip/main/AbMainWindowActions.h"
 #include "rip/notification/GuiMsgPresenter.h"
 #include "rip/notification/MsgIssue.h"
+#include "rip/prologue/StartupWindow.h"
+#include "rip/properties/PropConditionWindow.h"
+#include "rip/properties/PropEditorWindow.h"
+#include "rip/properties/PropMainWindow.h"
+#include "rip/properties/PropOptionDialog.h"
+#include "rip/properties/PropPlotterDialog.h"
+#include "rip/properties/PropPortDialog.h"
+#include "rip/properties/PropPrnManageWindow.h"
+#include "rip/properties/PropPropertyDialog.h"
 #include "rip/properties/XmlEnv.h"
 #include "rip/properties/XmlPrint.h"
 #include "support/BoxWatch.h"
 #include "support/LayoutAudit.h"
 #include "support/WidgetInput.h"
+#include "tovra/env/model/PrinterEnvDialog.h"
+#include "tovra/env/model/PrinterRegisterDialog.h"
+#include "tovra/model/PrinterPanel.h"
+#include "tovra/model/PrnManageWindow.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -42,6 +59,8 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
@@ -63,6 +82,10 @@ using tovratest::L;
 class WindowLayoutTest : public roadtest::WorkstationRoadTest
 {
 public:
+    // The columns longer than their window can show at its default size, which scroll: the
+    // layout tab's edit column and the tiling tab's setup column.
+    inline static const QStringList SCROLLING_PANES{QStringLiteral("sp____edt"), QStringLiteral("sp____set")};
+
     void SetUp() override
     {
         WorkstationRoadTest::SetUp();
@@ -122,6 +145,12 @@ public:
         }
         QTest::qWait(rip::AbMainWindowActions::COMMAND_PAUSE_MSEC + 50);
         selectAllRows();
+        return edit();
+    }
+
+    // Job > Edit on the jobs selected; the editor once it has settled (null when none opened).
+    rip::AbJobEditor* edit()
+    {
         trigger(rip::ActionLiteral::M_JOB_EDIT);
         rip::EditorControler& controler = rip::EditorControler::getInstance();
         if (!QTest::qWaitFor([&] { return controler.isJobEditorAlive(); }, 20000)) {
@@ -137,7 +166,7 @@ public:
     // The faults of the window as it shows now, each noted once with where it was seen.
     void audit(QWidget* window, const QString& where)
     {
-        for (const QString& fault : testsupport::layoutFaults(window))
+        for (const QString& fault : testsupport::layoutFaults(window, SCROLLING_PANES))
             if (!i_faults.contains(fault))
                 i_faults.insert(fault, where);
     }
@@ -238,6 +267,7 @@ public:
     static bool whileModal(const std::function<void()>& open, const std::function<void(D*)>& check)
     {
         bool seen = false;
+        QPointer<QWidget> shown;
         QTimer driver;
         driver.setInterval(20);
         QObject::connect(&driver, &QTimer::timeout, [&] {
@@ -245,6 +275,7 @@ public:
             if (dialog == nullptr || seen || !dialog->isVisible())
                 return;
             seen = true;
+            shown = dialog;
             driver.stop();
             settle(dialog);
             check(dialog);
@@ -252,7 +283,8 @@ public:
         });
         driver.start();
         open();
-        (void)QTest::qWaitFor([&] { return seen && QApplication::activeModalWidget() == nullptr; }, 20000);
+        // Until the dialog has gone (the one that opened it may still be up).
+        (void)QTest::qWaitFor([&] { return seen && (shown.isNull() || !shown->isVisible()); }, 20000);
         return seen;
     }
 
@@ -267,13 +299,20 @@ TEST_F(WindowLayoutTest, TheRollEditorShowsEveryPageWholeAtItsDefaultSize)
     rip::AbJobEditor* editor = openEditor();
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->size(), QSize(900, 750));
+    // The three jobs laid out side by side, as the operator has them with the placement's
+    // rearrange button; the column back at its top.
+    QWidget* layoutTab = at(editor, QStringLiteral("pl___t200"));
+    ASSERT_NE(layoutTab, nullptr);
+    QAbstractButton* rearrange = at<QAbstractButton>(layoutTab, QStringLiteral("pl___e210/bt404o009"));
+    ASSERT_NE(rearrange, nullptr);
+    scrollTo(rearrange);
+    click(editor, rearrange);
+    scrollTo(at(layoutTab, QStringLiteral("pl____bas")));
     look(editor, QStringLiteral("job-editor.png"));
     visitTabs(editor, editor, QStringLiteral("editor"), [&](const QString& page) { audit(editor, page); });
 
-    // The layout tab: two of the three jobs selected, then the first alone, scaled, and its
-    // groups one by one.
-    QWidget* layoutTab = at(editor, QStringLiteral("pl___t200"));
-    ASSERT_NE(layoutTab, nullptr);
+    // The layout tab: two of the three jobs selected, the photo alone, then the poster alone,
+    // scaled, and its groups one by one.
     front(editor, layoutTab);
     // The dividers where a first start puts them: the job list and the edit column 500 pixels
     // wide, the job list 100 of them.
@@ -292,8 +331,11 @@ TEST_F(WindowLayoutTest, TheRollEditorShowsEveryPageWholeAtItsDefaultSize)
     if (selected() != 2)
         pick(0, Qt::ControlModifier);
     EXPECT_EQ(selected(), 2);
+    audit(editor, QStringLiteral("layout tab, two jobs selected"));
+    pick(1, Qt::NoModifier);
+    EXPECT_EQ(selected(), 1);
     look(editor, QStringLiteral("layout-tab.png"));
-    pick(1, Qt::ControlModifier);
+    pick(0, Qt::NoModifier);
     EXPECT_EQ(selected(), 1);
     click(editor, at<QAbstractButton>(layoutTab, QStringLiteral("pl___u110/cb___v008")));
     look(editor, QStringLiteral("layout-basic.png"));
@@ -585,12 +627,8 @@ TEST_P(RollModelLayoutTest, TheEditorShowsEveryPageWholeAtItsDefaultSize)
     }, 90000));
     QTest::qWait(rip::AbMainWindowActions::COMMAND_PAUSE_MSEC + 50);
     selectFirstRow();
-    trigger(rip::ActionLiteral::M_JOB_EDIT);
-    rip::EditorControler& controler = rip::EditorControler::getInstance();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return controler.isJobEditorAlive(); }, 20000));
-    rip::AbJobEditor* editor = controler.getJobEditor();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
-    settle(editor);
+    rip::AbJobEditor* editor = edit();
+    ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->size(), QSize(900, 750));
     visitTabs(editor, editor, QStringLiteral("editor"), [&](const QString& page) { audit(editor, page); });
     for (const auto& [path, picture] : GetParam().pictures) {
@@ -663,7 +701,9 @@ TEST_F(WindowLayoutTest, TheSpecialColourAndVersion2CurvePagesShowWhole)
 }
 
 // A PDF with the spot colours CutContour (a cut colour, named so on the option dialog's cut
-// page) and Gold: the cut tab lists CutContour; its pages show whole.
+// page) and Gold: the cut tab lists CutContour; its pages show whole, the cut-line box does not
+// widen the left pane when a line is selected, and a cut set registered under a shop's name
+// shows that whole name.
 TEST_F(WindowLayoutTest, TheCutTabShowsTheCutLinesOfASpotColourWhole)
 {
     onOptionPage(rip::OptionDialog::PNL_CUT, [](QWidget* page) {
@@ -684,9 +724,24 @@ TEST_F(WindowLayoutTest, TheCutTabShowsTheCutLinesOfASpotColourWhole)
     auto* lines = at(cut, QStringLiteral("pl___p700"))->findChild<QTableView*>();
     ASSERT_NE(lines, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([lines] { return lines->model()->rowCount() > 0; }, 20000));
+    auto* preview = at<QSplitter>(cut, QStringLiteral("pl___p700/pp______p"));
+    ASSERT_NE(preview, nullptr);
+    const int left = preview->sizes().value(0);
     QTest::mouseClick(lines->viewport(), Qt::LeftButton, {}, lines->visualRect(lines->model()->index(0, 0)).center());
     settle(editor);
+    EXPECT_EQ(preview->sizes().value(0), left) << "the left pane kept its width";
     look(editor, QStringLiteral("cut-tab-lines.png"));
+
+    // A new cut set typed into the box and registered.
+    auto* sets = at<QComboBox>(cut, QStringLiteral("pl___p700/mx750____"));
+    ASSERT_NE(sets, nullptr);
+    QTest::mouseClick(sets->lineEdit(), Qt::LeftButton);
+    sets->lineEdit()->selectAll();
+    QTest::keyClicks(sets->lineEdit(), QStringLiteral("OP5cut"));
+    click(editor, at<QAbstractButton>(cut, QStringLiteral("pl___p700/bt510o006")));
+    EXPECT_EQ(sets->currentText(), QStringLiteral("OP5cut"));
+    sets->lineEdit()->setCursorPosition(sets->lineEdit()->text().size());
+    audit(editor, QStringLiteral("cut set OP5cut"));
     front(editor, at(cut, QStringLiteral("pl___p701")));
     look(editor, QStringLiteral("cut-tab-setup.png"));
     EXPECT_TRUE(i_faults.isEmpty()) << faults().toStdString();
@@ -714,7 +769,10 @@ TEST_F(WindowLayoutTest, TheColourTabOfAJobOfTwoPagesShowsItsPagesWhole)
 }
 
 // The wheel over the layout tab's edit column: over a spinner and a combo box without the focus
-// it scrolls the column and changes nothing; with the focus it changes the value.
+// it scrolls the column and changes nothing. Then the operator clicks into Copies and scrolls
+// the column with the wheel from above it: the field comes under the pointer and the column
+// scrolls on, the copies stay as they were; once the wheel has rested, the wheel over the
+// focused field steps it.
 TEST_F(WindowLayoutTest, TheWheelScrollsTheEditColumnOverValuesWithoutTheFocus)
 {
     rip::AbJobEditor* editor = openEditor({writeInputs().first()});
@@ -724,8 +782,10 @@ TEST_F(WindowLayoutTest, TheWheelScrollsTheEditColumnOverValuesWithoutTheFocus)
     ASSERT_NE(column, nullptr);
     auto* move = dynamic_cast<cmn::NumberSpinner*>(at<QAbstractSpinBox>(layoutTab, QStringLiteral("pl___e040/sn______s")));
     auto* rotation = layoutTab->findChild<QWidget*>(QStringLiteral("pl___e020"))->findChild<QComboBox*>();
+    auto* copies = dynamic_cast<cmn::NumberSpinner*>(at<QAbstractSpinBox>(layoutTab, QStringLiteral("pl___e050/sn____cnt")));
     ASSERT_NE(move, nullptr);
     ASSERT_NE(rotation, nullptr);
+    ASSERT_NE(copies, nullptr);
     at(editor, QStringLiteral("bt302o001"))->setFocus();
     QScrollBar* bar = column->verticalScrollBar();
     for (QWidget* value : std::initializer_list<QWidget*>{move, rotation}) {
@@ -739,17 +799,281 @@ TEST_F(WindowLayoutTest, TheWheelScrollsTheEditColumnOverValuesWithoutTheFocus)
         EXPECT_EQ(move->getTextField()->text(), before);
         EXPECT_EQ(rotation->currentIndex(), index);
     }
+
     bar->setValue(0);
     QCoreApplication::processEvents();
     editor->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
-    QTest::mouseClick(move->getTextField(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([move] { return move->hasFocus(); }, 5000));
-    const double at0 = move->getNumber().toDouble();
-    testsupport::turnWheel(move, 2);
-    EXPECT_GT(move->getNumber().toDouble(), at0);
-    EXPECT_EQ(bar->value(), 0);
+    ASSERT_TRUE(copies->isEnabled());
+    QTest::mouseClick(copies->getTextField(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([copies] { return copies->hasFocus(); }, 5000));
+    const QString count = copies->getTextField()->text();
+    // The pointer where the field comes after three notches down.
+    QWidget* view = column->viewport();
+    const int notch = bar->singleStep() * QApplication::wheelScrollLines();
+    const QPoint field = copies->mapTo(view, QPoint(copies->width() / 2, copies->height() / 2));
+    const QPoint pointer(field.x(), field.y() - 3 * notch);
+    ASSERT_GE(pointer.y(), 0) << "the field lies low enough in the column";
+    const auto under = [&] {
+        QWidget* at = view->childAt(pointer);
+        return at != nullptr && (at == copies || copies->isAncestorOf(at));
+    };
+    int over = 0;
+    for (int i = 0; i < 6; ++i) {
+        over += under() ? 1 : 0;
+        const int before = bar->value();
+        testsupport::turnWheel(view, -1, pointer);
+        EXPECT_GT(bar->value(), before) << "notch " << i << " scrolls the column";
+        EXPECT_EQ(copies->getTextField()->text(), count) << "notch " << i;
+    }
+    EXPECT_GT(over, 0) << "the field came under the pointer";
+
+    QTest::qWait(cmn::WheelOnFocus::REST_MSEC + 100);
+    column->ensureWidgetVisible(copies);
+    QCoreApplication::processEvents();
+    const int top = bar->value();
+    testsupport::turnWheel(copies, 1);
+    EXPECT_NE(copies->getTextField()->text(), count) << "the wheel stepped the copies";
+    EXPECT_EQ(bar->value(), top);
     EXPECT_TRUE(cancel(editor));
 }
+
+// ---- every window on its screen
+
+// The bounds every window finds stored: none (a first start), on the screen, larger than the
+// screen and partly off it, or on a screen that is no longer there.
+struct StoredBounds
+{
+    const char* name;
+    std::optional<QRect> bounds;
+};
+
+void PrintTo(const StoredBounds& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const StoredBounds STORED_BOUNDS[] = {{"none", std::nullopt},
+                                      {"onTheScreen", QRect(60, 40, 700, 520)},
+                                      {"largerThanTheScreen", QRect(-300, -200, 4000, 3000)},
+                                      {"onAScreenThatIsGone", QRect(3200, 2400, 700, 520)}};
+
+class WindowSizeTest : public WindowLayoutTest, public ::testing::WithParamInterface<StoredBounds>
+{
+public:
+    void SetUp() override
+    {
+        disposeWindowStates();
+        WindowLayoutTest::SetUp();
+    }
+
+    void TearDown() override
+    {
+        WindowLayoutTest::TearDown();
+        // The bounds stored here reach no other test.
+        disposeWindowStates();
+    }
+
+    // The main window finds the bounds as the windows opened later do.
+    void beforeMainWindow() override { store(rip::PropMainWindow::getInstance()); }
+
+    static void disposeWindowStates()
+    {
+        rip::PropMainWindow::disposeInstance();
+        rip::PropEditorWindow::disposeInstance();
+        rip::PropConditionWindow::disposeInstance();
+        rip::PropPropertyDialog::disposeInstance();
+        rip::PropOptionDialog::disposeInstance();
+        rip::PropPrnManageWindow::disposeInstance();
+        rip::PropPortDialog::disposeInstance();
+        rip::PropPlotterDialog::disposeInstance();
+    }
+
+    void store(rip::AbPropWindow& state) const
+    {
+        const std::optional<QRect> bounds = GetParam().bounds;
+        if (!bounds)
+            return;
+        state.set(L(rip::AbPropWindow::X), qint32(bounds->x()));
+        state.set(L(rip::AbPropWindow::Y), qint32(bounds->y()));
+        state.set(L(rip::AbPropWindow::WIDTH), qint32(bounds->width()));
+        state.set(L(rip::AbPropWindow::HEIGHT), qint32(bounds->height()));
+    }
+
+    static std::string text(const QRect& r)
+    {
+        return QStringLiteral("%1,%2 %3 x %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+    }
+
+    // The window lies wholly on its screen's available area, frame and all, and every button
+    // of it that no scroll pane holds is wholly in view.
+    static void expectOnScreen(QWidget* window, const char* name)
+    {
+        SCOPED_TRACE(name);
+        QTest::qWait(50);
+        const QScreen* screen = window->screen();
+        ASSERT_NE(screen, nullptr);
+        const QRect area = screen->availableGeometry();
+        EXPECT_TRUE(area.contains(window->frameGeometry())) << text(window->frameGeometry()) << " on " << text(area);
+        for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+            if (!button->isVisible() || button->window() != window || testsupport::layoutaudit::isToolkitPart(button))
+                continue;
+            bool scrolls = false;
+            for (QWidget* at = button->parentWidget(); at != nullptr && at != window; at = at->parentWidget())
+                scrolls = scrolls || qobject_cast<QAbstractScrollArea*>(at) != nullptr;
+            if (scrolls)
+                continue;
+            const QRect whole(button->mapTo(window, QPoint(0, 0)), button->size());
+            EXPECT_EQ(testsupport::layoutaudit::seenRect(button, window) & window->rect(), whole)
+                << testsupport::layoutaudit::pathOf(button, window).toStdString();
+        }
+    }
+
+    template <class D>
+    bool expectModalOnScreen(const char* name, const std::function<void()>& open, const std::function<void(D*)>& more = {})
+    {
+        // A command too close on the last one is dropped.
+        QTest::qWait(rip::AbMainWindowActions::COMMAND_PAUSE_MSEC + 50);
+        const bool shown = whileModal<D>(open, [&](D* dialog) {
+            expectOnScreen(dialog, name);
+            if (more)
+                more(dialog);
+        });
+        EXPECT_TRUE(shown) << name << " did not open";
+        return shown;
+    }
+};
+
+// Every top-level window and dialog of the workstation, opened as the operator opens it, lies
+// wholly on the screen with its buttons in view, whatever bounds it finds stored; without any,
+// the job property dialog and the editor open at their first-start sizes. On the screen of the
+// run (1600 x 1100; 1280 x 800 in the run of the test below).
+TEST_P(WindowSizeTest, EveryWindowLiesOnTheScreenWithItsButtonsInView)
+{
+    if (qEnvironmentVariableIsSet("TOVRA_TEST_SCREEN")) {
+        const QSize screen = QGuiApplication::primaryScreen()->size();
+        EXPECT_EQ(QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height()), qEnvironmentVariable("TOVRA_TEST_SCREEN"));
+    }
+    const bool stored = GetParam().bounds.has_value();
+    for (rip::AbPropWindow* state : std::initializer_list<rip::AbPropWindow*>{
+             &rip::PropEditorWindow::getInstance(), &rip::PropConditionWindow::getInstance(),
+             &rip::PropPropertyDialog::getInstance(), &rip::PropOptionDialog::getInstance(),
+             &rip::PropPrnManageWindow::getInstance(), &rip::PropPortDialog::getInstance(),
+             &rip::PropPlotterDialog::getInstance()})
+        store(*state);
+
+    expectOnScreen(i_window, "main window");
+    {
+        rip::StartupWindow start(QStringLiteral("Zorvik"));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&start));
+        expectOnScreen(&start, "start-up window");
+    }
+    expectModalOnScreen<rip::FileChooser>("file chooser", [this] { trigger(rip::ActionLiteral::M_FILE_OPEN); });
+    expectModalOnScreen<rip::OptionDialog>("option dialog", [this] { trigger(rip::ActionLiteral::M_ENV_OPTION); });
+    // Its close box does nothing: it closes with OK.
+    expectModalOnScreen<rip::VersionDialog>("version dialog", [this] { trigger(rip::ActionLiteral::M_ENV_VERSION); },
+                                            [](rip::VersionDialog* dialog) { click(dialog, dialog->getButtons().value(0)); });
+    // Environment > Printer, a printer's settings and its plotter; a new printer, as the
+    // management window of a first start registers one, and its port.
+    expectModalOnScreen<tovra::PrnManageWindow>(
+        "printer management", [this] { trigger(rip::ActionLiteral::M_ENV_PRINTER); }, [&](tovra::PrnManageWindow* manage) {
+            QTableView* printers = manage->getPrinterPanel()->getTable();
+            printers->selectRow(0);
+            QCoreApplication::processEvents();
+            expectModalOnScreen<tovra::PrinterEnvDialog>(
+                "printer settings", [&] { click(manage, at<QAbstractButton>(manage, L(tovra::PrinterPanel::BTN_PORT))); },
+                [&](tovra::PrinterEnvDialog* settings) {
+                    expectModalOnScreen<rip::PlotterDialog>("plotter dialog", [&] {
+                        click(settings, at<QAbstractButton>(settings, L(tovra::AbPrinterSettingDialog::BTN_PLOTTER)));
+                    });
+                });
+            expectModalOnScreen<tovra::PrinterRegisterDialog>(
+                "new printer",
+                [&] {
+                    auto printer = std::make_shared<rip::PrinterEnv>();
+                    printer->createDefaultPortProperties();
+                    rip::AbOkDialog::open<tovra::PrinterRegisterDialog>(manage, printer);
+                },
+                [&](tovra::PrinterRegisterDialog* registering) {
+                    expectModalOnScreen<rip::AbSinglePortDialog>("port dialog", [&] {
+                        click(registering, at<QAbstractButton>(registering, L(tovra::AbPrinterSettingDialog::BTN_PORT)));
+                    });
+                });
+        });
+
+    // A job: its property dialog, its editor and the editor's print conditions.
+    dropOnJobList({writePoster()});
+    ASSERT_TRUE(waitForStatus(JobStatLiteral::IDX_JOB_STANDBY)) << firstStatus().toStdString();
+    QTest::qWait(rip::AbMainWindowActions::COMMAND_PAUSE_MSEC + 50);
+    selectFirstRow();
+    expectModalOnScreen<rip::JobPropertyDialog>(
+        "job property dialog", [this] { trigger(rip::ActionLiteral::M_JOB_PROP); }, [&](rip::JobPropertyDialog* dialog) {
+            if (!stored) {
+                EXPECT_EQ(dialog->size(), QSize(300, 400)) << "the first-start size";
+            }
+        });
+    QTest::qWait(rip::AbMainWindowActions::COMMAND_PAUSE_MSEC + 50);
+    selectFirstRow();
+    rip::AbJobEditor* editor = edit();
+    ASSERT_NE(editor, nullptr);
+    expectOnScreen(editor, "job editor");
+    if (!stored) {
+        EXPECT_EQ(editor->size(), QSize(900, 750)) << "the first-start size";
+    }
+    rip::AbEditableConditionControler* conditions = nullptr;
+    rip::AbConditionWindow* window = openConditions(editor, &conditions);
+    ASSERT_NE(window, nullptr);
+    expectOnScreen(window, "print-condition window");
+    QTest::mouseClick(at<QPushButton>(window, QStringLiteral("bt290o030")), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([conditions] { return !conditions->isConditionWindowAlive(); }, 10000));
+    EXPECT_TRUE(cancel(editor));
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, WindowSizeTest, ::testing::ValuesIn(STORED_BOUNDS),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The same on a screen of 1280 x 800: the test above in a run of this program of its own, on
+// an offscreen screen of that size.
+class SmallScreenTest : public ::testing::TestWithParam<StoredBounds>
+{
+};
+
+TEST_P(SmallScreenTest, EveryWindowLiesOnA1280x800ScreenWithItsButtonsInView)
+{
+    QProcess run;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TOVRA_TEST_SCREEN"), QStringLiteral("1280x800"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // A platform folder of its own beside this run's (inside its temporary folder).
+    environment.insert(QStringLiteral("TOVRA_PLATFORM_DIR"),
+                       qEnvironmentVariable("TOVRA_PLATFORM_DIR") + QLatin1Char('-') + QLatin1String(GetParam().name));
+    run.setProcessEnvironment(environment);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    // Under a short name: the run's temporary folders lie inside this run's and are named
+    // after the program, and the simulated printers' sockets lie in them.
+    const QString program = QDir::temp().filePath(QStringLiteral("w-") + QLatin1String(GetParam().name).left(4));
+    QFile::remove(program);
+    ASSERT_TRUE(QFile::link(QCoreApplication::applicationFilePath(), program));
+    run.start(program,
+              {QStringLiteral("--gtest_filter=Stored/WindowSizeTest.EveryWindowLiesOnTheScreenWithItsButtonsInView/")
+               + QLatin1String(GetParam().name)});
+    ASSERT_TRUE(run.waitForStarted(10000));
+    if (!run.waitForFinished(100000)) {
+        // What it started first, then the run itself, by their process ids.
+        for (const QByteArray& program : {QByteArrayLiteral("kivrip"), QByteArrayLiteral("gs")})
+            for (const qint64 pid : testsupport::processesBelow(run.processId(), program))
+                ::kill(static_cast<pid_t>(pid), SIGKILL);
+        run.kill();
+        run.waitForFinished(5000);
+        FAIL() << "the run did not end: " << run.readAll().toStdString();
+    }
+    const QString output = QString::fromLocal8Bit(run.readAll());
+    EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(run.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains(QLatin1String("[  PASSED  ] 1 test."))) << output.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, SmallScreenTest, ::testing::ValuesIn(STORED_BOUNDS),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -103,6 +103,8 @@ public:
                 rip::OutPortLiteral::PORT_1394, L(DEVICE_ID),
                 {QStringLiteral("--model-name"), QStringLiteral("FB-1860"), QStringLiteral("--keep"), QStringLiteral("none")}};
     }
+    // What a test does to the installation before the main window is built.
+    virtual void beforeMainWindow() {}
     // The roll printer's model: the demo's unless a test needs another.
     virtual QString modelCode() const { return L(tovra::DemoInstallation::MODEL_CODE); }
     virtual QString modelSubCode() const { return L(tovra::DemoInstallation::MODEL_SUB_CODE); }
@@ -131,6 +133,7 @@ public:
         rip::EditorControler::disposeInstance();
         rip::KivJobBuilder::disposeInstance();
 
+        beforeMainWindow();
         i_window = new tovra::ZorvikMainWindow(QStringLiteral("Zorvik"));
         i_window->build();
         i_window->show();

@@ -49,7 +49,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(i_dir.isValid());
-        i_sRoot = i_dir.path();
+        i_sRoot = i_picture.path();
         i_sOldPlatform = qgetenv("TOVRA_PLATFORM_DIR");
         // The simulator and the programs meet in the test's own platform folder.
         qputenv("TOVRA_PLATFORM_DIR", QFile::encodeName(platformDir()));
@@ -169,6 +169,7 @@ protected:
     }
 
     QTemporaryDir i_dir;
+    testsupport::PictureRoot i_picture{i_dir.path()};
     QString i_sRoot;
     QByteArray i_sOldPlatform;
 

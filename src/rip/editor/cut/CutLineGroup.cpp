@@ -122,9 +122,11 @@ void CutLineGroup::_layoutComponents()
     auto* scroll = new QScrollArea();
     scroll->setWidgetResizable(true);
     scroll->setWidget(boxes);
-    // The colour's information and its cut setup are never cut.
-    cmn::WholeWidth::keep(scroll);
+    // The colour's information and its cut setup are never cut: the divider below stops where
+    // they end.
+    cmn::WholeWidth::keepWhole(scroll);
     i_splTable = SplitPaneFactory::getInstance().create(L(SPL_TABLE), this, Qt::Vertical, scroll, i_pnlTable);
+    i_splTable->setCollapsible(0, false);
     auto* left = new QWidget();
     auto* column = new QVBoxLayout(left);
     column->setContentsMargins(0, 0, 0, 0);

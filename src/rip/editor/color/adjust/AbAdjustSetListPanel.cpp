@@ -44,6 +44,8 @@ void AbAdjustSetListPanel::_createComponents()
 void AbAdjustSetListPanel::_layoutComponents()
 {
     auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(2, 2, 2, 2);
+    grid->setSpacing(4);
     grid->addWidget(i_mprCmp.getComponent(L(LST_ADJ)), 0, 0, 1, 2);
     grid->addWidget(i_mprCmp.getComponent(L(BTN_DEL)), 1, 1);
     grid->addWidget(i_mprCmp.getComponent(L(TXT_FILE)), 2, 0);

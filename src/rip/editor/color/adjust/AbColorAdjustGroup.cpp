@@ -45,6 +45,8 @@ void AbColorAdjustGroup::_createComponents()
 void AbColorAdjustGroup::_layoutComponents()
 {
     auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(4, 4, 4, 4);
+    grid->setSpacing(4);
     grid->addWidget(i_mprCmp.getComponent(L(TAB_ADJ)), 0, 0);
     grid->addWidget(i_mprCmp.getComponent(L(BTN_UPDT)), 1, 0, Qt::AlignRight);
     grid->setRowStretch(0, 1);

@@ -15,7 +15,7 @@ void AbColorCurvePanel::_createComponents()
 
 void AbColorCurvePanel::_layoutComponents()
 {
-    _layoutCurveGroups(_inkGroup(), 0, false);
+    _layoutCurveGroups(_inkGroup(), 0);
 }
 
 void AbColorCurvePanel::forceDisp()
@@ -175,7 +175,7 @@ void SeparationCurvePanel::forceReflectProperty(const std::shared_ptr<AbPropCurv
 
 void SeparationCurvePanel::_layoutComponents()
 {
-    _layoutCurveGroups(nullptr, 0, true);
+    _layoutCurveGroups(nullptr, 0);
 }
 
 } // namespace rip

@@ -3,6 +3,7 @@
 #include "cmn/widgets/ListPane.h"
 #include "cmn/widgets/StoppableCheckBox.h"
 #include "cmn/widgets/StoppableList.h"
+#include "cmn/widgets/WidgetLayout.h"
 #include "rip/editor/color/adjust/InkListNoSelectListener.h"
 #include "cmn/widgets/StoppableRadioButton.h"
 #include "rip/editor/EditorControler.h"
@@ -22,6 +23,7 @@
 
 #include <QButtonGroup>
 #include <QGridLayout>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -518,6 +520,7 @@ QWidget* AbCurveEditorPanel::_inkGroup() const
 {
     auto* group = new QGroupBox();
     auto* inner = new QGridLayout(group);
+    cmn::WidgetLayout::tightBox(inner);
     inner->addWidget(i_mprCmp.getComponent(L(LBL_INKS)), 0, 0);
     inner->addWidget(i_mprCmp.getComponent(L(LST_INKS)), 1, 0);
     inner->addWidget(i_mprCmp.getComponent(L(CHK_DSP)), 2, 0);
@@ -526,13 +529,16 @@ QWidget* AbCurveEditorPanel::_inkGroup() const
 
 // ------------------------------------------------------------------ layout
 
-QGridLayout* AbCurveEditorPanel::_layoutCurveGroups(QWidget* inkGroup, int first, bool stacked)
+QGridLayout* AbCurveEditorPanel::_layoutCurveGroups(QWidget* inkGroup, int first)
 {
     auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(4, 4, 4, 4);
+    grid->setSpacing(4);
     const auto at = [this](const char* name) { return i_mprCmp.getComponent(L(name)); };
     const auto box = [](std::initializer_list<QWidget*> widgets, int columns) {
         auto* group = new QGroupBox();
         auto* inner = new QGridLayout(group);
+        cmn::WidgetLayout::tightBox(inner);
         int i = 0;
         for (QWidget* w : widgets) {
             inner->addWidget(w, i / columns, i % columns);
@@ -540,26 +546,23 @@ QGridLayout* AbCurveEditorPanel::_layoutCurveGroups(QWidget* inkGroup, int first
         }
         return group;
     };
-    grid->addWidget(at(VWR_CRV), first, 0, 3, 1, Qt::AlignTop | Qt::AlignLeft);
-    QWidget* points = box({at(LBL_IN), at(SPI_IN), at(LBL_OUT), at(SPI_OUT), at(BTN_UPDT), at(BTN_ADD)}, 2);
-    QWidget* supp = box({at(LBL_SUPP), at(RDO_SPLI), at(RDO_LINE)}, 1);
-    QWidget* prev = box({at(CHK_DPRV)}, 1);
-    QWidget* buttons = box({at(BTN_DFLT), at(BTN_UNDO)}, 2);
-    if (stacked) {
-        grid->addWidget(points, first, 1);
-        grid->addWidget(supp, first + 1, 1);
-        grid->addWidget(prev, first + 2, 1);
-    } else {
-        int row = first;
-        if (inkGroup != nullptr)
-            grid->addWidget(inkGroup, row++, 1, 1, 2);
-        grid->addWidget(points, row, 1);
-        grid->addWidget(supp, row, 2);
-        grid->addWidget(prev, row + 1, 1, 1, 2);
-    }
-    grid->addWidget(buttons, first + 3, 0, 1, 2, Qt::AlignLeft);
-    grid->setRowStretch(first + 4, 1);
-    grid->setColumnStretch(3, 1);
+    // The curve with its buttons below it on the left; the inks and the groups of the point in
+    // one column beside it, so that the page is no wider than the editor's colour tab.
+    QList<QWidget*> column;
+    if (inkGroup != nullptr)
+        column.append(inkGroup);
+    column << box({at(LBL_IN), at(SPI_IN), at(LBL_OUT), at(SPI_OUT), at(BTN_UPDT), at(BTN_ADD)}, 2)
+           << box({at(LBL_SUPP), at(RDO_SPLI), at(RDO_LINE)}, 1) << box({at(CHK_DPRV)}, 1);
+    grid->addWidget(at(VWR_CRV), first, 0, Qt::AlignTop | Qt::AlignLeft);
+    grid->addWidget(box({at(BTN_DFLT), at(BTN_UNDO)}, 2), first + 1, 0, Qt::AlignLeft | Qt::AlignTop);
+    auto* right = new QVBoxLayout();
+    right->setSpacing(4);
+    for (QWidget* group : column)
+        right->addWidget(group);
+    right->addStretch(1);
+    grid->addLayout(right, first, 1, 3, 1);
+    grid->setRowStretch(first + 2, 1);
+    grid->setColumnStretch(2, 1);
     return grid;
 }
 

@@ -126,7 +126,7 @@ protected:
     // The grid of the curve panels: the viewer in column 0 over rows first..first+2, the ink
     // group (when given) across columns 1 and 2 of row first, the point and interpolation
     // groups in the next row, display previous below them, default and undo under the viewer.
-    QGridLayout* _layoutCurveGroups(QWidget* inkGroup, int first, bool stacked);
+    QGridLayout* _layoutCurveGroups(QWidget* inkGroup, int first);
     // The fields shown from the core, the viewer repainted.
     void _refresh();
     void _repaintLater();

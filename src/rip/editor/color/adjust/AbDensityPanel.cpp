@@ -1,5 +1,7 @@
 #include "rip/editor/color/adjust/AbDensityPanel.h"
 
+#include "cmn/widgets/WidgetLayout.h"
+
 #include "rip/editor/color/adjust/ClColorAdjustGroup.h"
 #include "rip/editor/color/adjust/DensityComponent.h"
 #include "rip/literal/ColorLiteral.h"
@@ -29,6 +31,7 @@ QGroupBox* boxed(QWidget* label, QWidget* component)
 {
     auto* box = new QGroupBox();
     auto* inner = new QVBoxLayout(box);
+    cmn::WidgetLayout::tightBox(inner);
     inner->addWidget(label);
     inner->addWidget(component);
     return box;
@@ -60,6 +63,8 @@ void AbDensityPanel::_createComponents()
 void AbDensityPanel::_layoutComponents()
 {
     auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(4, 4, 4, 4);
+    grid->setSpacing(4);
     const auto at = [this](const char* name) { return i_mprCmp.getComponent(L(name)); };
     grid->addWidget(boxed(at(LBL_CNT), i_cmpCont), 0, 0);
     grid->addWidget(boxed(at(LBL_BLACK), i_cmpBlack), 0, 1);
@@ -184,6 +189,7 @@ void AllDensityPanel::_createComponents()
 void AllDensityPanel::_layoutComponents()
 {
     auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(4, 4, 4, 4);
     grid->addWidget(boxed(i_mprCmp.getComponent(L(LBL_DST)), i_cmpAll), 0, 0);
     grid->setRowStretch(1, 1);
     grid->setColumnStretch(1, 1);

@@ -23,7 +23,7 @@ void AbKRatioCurvePanel::_createComponents()
 
 void AbKRatioCurvePanel::_layoutComponents()
 {
-    QGridLayout* grid = _layoutCurveGroups(_inkGroup(), 1, false);
+    QGridLayout* grid = _layoutCurveGroups(_inkGroup(), 1);
     grid->addWidget(i_mprCmp.getComponent(QLatin1String(CHK_RTO)), 0, 0, Qt::AlignLeft | Qt::AlignTop);
 }
 

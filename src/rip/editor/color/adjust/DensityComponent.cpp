@@ -1,5 +1,7 @@
 #include "rip/editor/color/adjust/DensityComponent.h"
 
+#include "cmn/widgets/WidgetLayout.h"
+
 #include "cmn/math/NumUtil.h"
 #include "cmn/widgets/StoppableRadioButton.h"
 #include "rip/editor/color/adjust/AbDensityPanel.h"
@@ -37,6 +39,9 @@ StrategicViewer* createCurveViewer(const char* name)
 void layoutViewerAndSpinner(QWidget* panel, QWidget* viewer, QWidget* spinner, QWidget* beside)
 {
     auto* grid = new QGridLayout(panel);
+    // The box around the component gives the room.
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(4);
     grid->addWidget(viewer, 0, 0);
     grid->addWidget(spinner, 1, 0);
     if (beside != nullptr)
@@ -146,6 +151,7 @@ void ColorDensityComponent::_layoutComponents()
 {
     auto* box = new QGroupBox();
     auto* inner = new QVBoxLayout(box);
+    cmn::WidgetLayout::tightBox(inner);
     for (const char* name : {RDO_HI, RDO_MID, RDO_SHD})
         inner->addWidget(i_mprCmp.getComponent(L(name)));
     layoutViewerAndSpinner(this, i_mprCmp.getComponent(L(VWR_CRV)), i_mprCmp.getComponent(L(SPI_ADJ)), box);

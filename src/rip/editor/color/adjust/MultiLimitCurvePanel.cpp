@@ -1,5 +1,7 @@
 #include "rip/editor/color/adjust/MultiLimitCurvePanel.h"
 
+#include "cmn/widgets/WidgetLayout.h"
+
 #include "cmn/math/SizeCalc.h"
 #include "cmn/widgets/ListPane.h"
 #include "cmn/widgets/StoppableCheckBox.h"
@@ -108,17 +110,20 @@ void MultiLimitCurvePanel::_createComponents()
 void MultiLimitCurvePanel::_layoutComponents()
 {
     auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(4, 4, 4, 4);
+    grid->setSpacing(4);
     const auto at = [this](const char* name) { return i_mprCmp.getComponent(L(name)); };
-    grid->addWidget(at(VWR_CRV), 0, 0, 3, 1, Qt::AlignTop | Qt::AlignLeft);
+    grid->addWidget(at(VWR_CRV), 0, 0, Qt::AlignTop | Qt::AlignLeft);
     auto* inks = new QGroupBox();
     auto* inkGrid = new QGridLayout(inks);
+    cmn::WidgetLayout::tightBox(inkGrid);
     inkGrid->addWidget(at(LBL_INKS), 0, 0);
     inkGrid->addWidget(at(LST_INKS), 1, 0);
     inkGrid->addWidget(at(CHK_DSP), 2, 0);
-    grid->addWidget(inks, 0, 1, 1, 2);
     const auto limit = [&](const char* label, const char* slider, const char* spinner, const char* unit) {
         auto* group = new QGroupBox();
         auto* g = new QGridLayout(group);
+        cmn::WidgetLayout::tightBox(g);
         g->addWidget(at(label), 0, 0, 1, 2);
         g->addWidget(at(slider), 1, 0, 1, 2, Qt::AlignHCenter);
         g->addWidget(at(spinner), 2, 0);
@@ -126,16 +131,22 @@ void MultiLimitCurvePanel::_layoutComponents()
         g->setRowStretch(1, 1);
         return group;
     };
-    grid->addWidget(limit(LBL_PRIMARY, SDR_PRIMARY, SPI_PRIMARY, LBL_PRIMARY_UNIT), 1, 1);
-    grid->addWidget(limit(LBL_TERTIARY, SDR_TERTIARY, SPI_TERTIARY, LBL_TERTIARY_UNIT), 1, 2);
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(2, 1);
+    // Beside the curve: the inks, and below them the two limits side by side.
+    auto* right = new QGridLayout();
+    right->setSpacing(4);
+    right->addWidget(inks, 0, 0, 1, 2);
+    right->addWidget(limit(LBL_PRIMARY, SDR_PRIMARY, SPI_PRIMARY, LBL_PRIMARY_UNIT), 1, 0);
+    right->addWidget(limit(LBL_TERTIARY, SDR_TERTIARY, SPI_TERTIARY, LBL_TERTIARY_UNIT), 1, 1);
+    right->setRowStretch(2, 1);
+    grid->addLayout(right, 0, 1, 3, 1);
     auto* buttons = new QGroupBox();
     auto* b = new QHBoxLayout(buttons);
+    cmn::WidgetLayout::tightBox(b);
     b->addWidget(at(BTN_DFLT));
     b->addWidget(at(BTN_UNDO));
-    grid->addWidget(buttons, 3, 0, Qt::AlignLeft);
+    grid->addWidget(buttons, 1, 0, Qt::AlignLeft | Qt::AlignTop);
     grid->setRowStretch(2, 1);
+    grid->setColumnStretch(2, 1);
 }
 
 void MultiLimitCurvePanel::forceSetTarget(const std::shared_ptr<AbPropCurve>& set)

@@ -51,16 +51,20 @@ void AbMultiColorReplacePanel::_createParts(AbMultiColorSetupPanel* setup, int t
 
     auto* upper = new QWidget();
     auto* row = new QHBoxLayout(upper);
+    row->setContentsMargins(2, 2, 2, 2);
+    row->setSpacing(4);
     row->addWidget(i_pnlInfo, 1);
     row->addWidget(i_pnlSetup, 0);
     auto* scroll = new QScrollArea();
     scroll->setWidget(upper);
     scroll->setWidgetResizable(true);
-    // The colour's information and its amounts are never cut.
-    cmn::WholeWidth::keep(scroll);
+    // The colour's information and its amounts are never cut: the divider below stops where
+    // they end.
+    cmn::WholeWidth::keepWhole(scroll);
     QSplitter* split = SplitPaneFactory::getInstance().create(T::L(SPL_TABLE), this, Qt::Vertical);
     split->addWidget(scroll);
     split->addWidget(i_pnlTable);
+    split->setCollapsible(0, false);
     split->setStretchFactor(1, 1);
     i_mprCmp.addComponent(split);
 
@@ -71,6 +75,8 @@ void AbMultiColorReplacePanel::_createParts(AbMultiColorSetupPanel* setup, int t
 void AbMultiColorReplacePanel::_layoutComponents()
 {
     auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(4, 4, 4, 4);
+    column->setSpacing(4);
     column->addWidget(i_mprCmp.getComponent(T::L(CHK_VALID)), 0, Qt::AlignLeft);
     column->addWidget(_splitter(), 1);
     _setEnabled();

@@ -1,5 +1,6 @@
 #include "rip/editor/color/replace/GradationSetupPanel.h"
 
+#include "cmn/widgets/WidgetLayout.h"
 #include "cmn/widgets/NumberSpinner.h"
 #include "rip/editor/color/replace/AbMultiColorReplacePanel.h"
 #include "rip/editor/color/replace/ReplaceTexts.h"
@@ -41,11 +42,13 @@ void GradationSetupPanel::_createComponents()
 {
     AbMultiColorSetupPanel::_createComponents();
     auto* column = new QVBoxLayout(i_pnlOutput);
+    cmn::WidgetLayout::tightBox(column);
     const auto side = [&](const char* panelName, const char* headingName, QGridLayout*& rows) {
         auto* panel = new QWidget(i_pnlOutput);
         panel->setObjectName(T::L(panelName));
         rows = new QGridLayout(panel);
         rows->setContentsMargins(0, 0, 0, 0);
+        rows->setVerticalSpacing(2);
         QLabel* heading = LabelFactory::getInstance().create(T::L(headingName));
         i_mprCmp.addComponent(heading);
         rows->addWidget(heading, 0, 0, 1, 3);
@@ -59,6 +62,8 @@ void GradationSetupPanel::_createComponents()
 void GradationSetupPanel::_layoutComponents()
 {
     auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
     column->addWidget(i_pnlOutput);
     auto* buttons = new QHBoxLayout();
     buttons->addStretch(1);

@@ -1,5 +1,6 @@
 #include "rip/editor/color/replace/MultiColorInfoPanel.h"
 
+#include "cmn/widgets/WidgetLayout.h"
 #include "rip/bmf/BmfUtil.h"
 #include "rip/editor/color/replace/ReplaceTexts.h"
 #include "rip/ui/ComponentFactory.h"
@@ -66,6 +67,7 @@ void MultiColorInfoPanel::_layoutComponents()
     QGroupBox* box = T::titledBox("pl_______", BORDER_INPUT, this);
     outer->addWidget(box);
     auto* grid = new QGridLayout(box);
+    cmn::WidgetLayout::tightBox(grid);
     int r = 0;
     for (const auto& row : HEADINGS) {
         grid->addWidget(i_mprCmp.getComponent(T::L(row[0])), r, 0);

@@ -1,5 +1,6 @@
 #include "rip/editor/color/replace/MultiColorSetupPanel.h"
 
+#include "cmn/widgets/WidgetLayout.h"
 #include "cmn/widgets/NumberSpinner.h"
 #include "cmn/widgets/NumberTextField.h"
 #include "rip/editor/color/replace/AbMultiColorReplacePanel.h"
@@ -50,9 +51,11 @@ void MultiColorSetupPanel::_createComponents()
 {
     AbMultiColorSetupPanel::_createComponents();
     i_layOutput = new QGridLayout(i_pnlOutput);
+    cmn::WidgetLayout::tightBox(i_layOutput);
     auto* lab = new QGroupBox(this);
     lab->setObjectName(T::L(PNL_LAB));
     auto* labGrid = new QGridLayout(lab);
+    cmn::WidgetLayout::tightBox(labGrid);
     int r = 0;
     for (const auto& row : LAB_ROWS) {
         QLabel* label = LabelFactory::getInstance().create(T::L(row[0]));
@@ -70,6 +73,8 @@ void MultiColorSetupPanel::_createComponents()
 void MultiColorSetupPanel::_layoutComponents()
 {
     auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
     auto* setup = new QWidget(this);
     setup->setObjectName(T::L(PNL_SETUP));
     auto* inner = new QVBoxLayout(setup);

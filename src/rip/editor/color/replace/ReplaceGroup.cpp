@@ -138,6 +138,7 @@ void ReplaceGroup::_layoutComponents()
 {
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(2, 2, 2, 2);
+    grid->setSpacing(4);
     grid->addWidget(_splitter(), 0, 0);
     grid->addWidget(i_mprCmp.getComponent(T::L(BTN_UPDT)), 1, 0, Qt::AlignRight);
     grid->setRowStretch(0, 1);

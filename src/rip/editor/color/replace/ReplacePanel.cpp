@@ -39,6 +39,7 @@ void ReplacePanel::_layoutComponents()
 {
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(2, 2, 2, 2);
+    grid->setSpacing(4);
     grid->addWidget(i_pnlList, 0, 0);
     grid->addWidget(new QWidget(this), 0, 1);
     grid->setColumnStretch(0, 15);

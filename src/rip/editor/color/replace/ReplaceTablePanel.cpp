@@ -83,6 +83,7 @@ void ReplaceTablePanel::_layoutComponents()
 {
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(1, 1, 1, 1);
+    grid->setVerticalSpacing(2);
     if (i_iTarget == ReplaceTableModel::TARGET_NORMAL) {
         auto* box = new QGroupBox(LiteralLocalizer::getInstance().getString(L(BORDER_COLOR)));
         auto* row = new QHBoxLayout(box);

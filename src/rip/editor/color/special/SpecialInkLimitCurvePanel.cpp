@@ -23,7 +23,7 @@ void SpecialInkLimitCurvePanel::_createComponents()
 
 void SpecialInkLimitCurvePanel::_layoutComponents()
 {
-    _layoutCurveGroups(_inkGroup(), 0, false);
+    _layoutCurveGroups(_inkGroup(), 0);
 }
 
 void SpecialInkLimitCurvePanel::forceSetTarget(const std::shared_ptr<XmlEdit>&, const std::shared_ptr<XmlPrint>& print)

@@ -1,6 +1,7 @@
 #include "rip/editor/print/mode/AbPrintModePanel.h"
 
 #include "cmn/layout/ScrollPaneFlowLayout.h"
+#include "cmn/widgets/WidgetLayout.h"
 #include "cmn/widgets/ListPane.h"
 #include "cmn/widgets/NumberSpinner.h"
 #include "cmn/widgets/NumberTextField.h"
@@ -241,7 +242,10 @@ void AbPrintModePanel::_createComponents()
     i_spnMode = ScrollPaneFactory::getInstance().create(L(SPN_MODE), 31, 20);
     i_pnlMode = new QWidget();
     i_pnlMode->setObjectName(L(PNL_MODE));
-    i_pnlMode->setLayout(new cmn::ScrollPaneFlowLayout(i_spnMode, false, cmn::ScrollPaneFlowLayout::LEFT, 2, 2));
+    auto* flow = new cmn::ScrollPaneFlowLayout(i_spnMode, false, cmn::ScrollPaneFlowLayout::LEFT, 2, 2);
+    i_pnlMode->setLayout(flow);
+    // Every group of the mode shows whole: the divider above the pane stops where they end.
+    flow->setShowWhole(true);
     i_spnMode->setWidget(i_pnlMode);
 }
 
@@ -249,7 +253,9 @@ QGridLayout* AbPrintModePanel::_addGroup()
 {
     auto* box = new QGroupBox(i_pnlMode);
     i_pnlMode->layout()->addWidget(box);
-    return new QGridLayout(box);
+    auto* grid = new QGridLayout(box);
+    cmn::WidgetLayout::tightBox(grid);
+    return grid;
 }
 
 void AbPrintModePanel::_place(QGridLayout* grid, const char* name, int row, int column, int rowSpan, int columnSpan)

@@ -67,11 +67,12 @@ void RpAmScreenPanel::_layoutComponents()
     QScrollArea* scroll = ScrollPaneFactory::getInstance().create(L(SPN_AM), 31, 20);
     auto* content = new QWidget();
     content->setObjectName(L(PNL_AM));
+    // The three groups side by side, so that they show whole below the profile table.
     auto* column = new QGridLayout(content);
 
-    auto group = [&](int row) {
+    auto group = [&](int index) {
         auto* box = new QGroupBox(content);
-        column->addWidget(box, row, 0);
+        column->addWidget(box, 0, index, Qt::AlignTop);
         auto* grid = new QGridLayout(box);
         return grid;
     };
@@ -92,7 +93,8 @@ void RpAmScreenPanel::_layoutComponents()
         ++row;
     }
     angle->setColumnStretch(1, 1);
-    column->setRowStretch(3, 1);
+    column->setRowStretch(1, 1);
+    column->setColumnStretch(3, 1);
     scroll->setWidget(content);
     scroll->setWidgetResizable(true);
 
