@@ -151,22 +151,26 @@ TEST_F(JobPropertyDialogTest, ReopensWhereItWasClosed)
     }
 }
 
-// Opened at the stored size of a first start (300 x 400), the dialog is as wide as its
-// panels need: no field of any tab is cut off and no tab scrolls sideways.
-TEST_F(JobPropertyDialogTest, OpensNoSmallerThanItsPanelsNeed)
+// Opened at the stored size of a first start, the dialog keeps its default 300 x 400 and its tabs
+// scroll inside it: every field of a tab wider or taller than the dialog can be scrolled to.
+TEST_F(JobPropertyDialogTest, OpensAtItsDefaultSizeAndItsTabsScrollInsideIt)
 {
     const QString key = newJob(L("wide.ps"));
     ASSERT_TRUE(cl().getJobDir(key)->saveRipInfo(std::make_shared<rip::XmlRip>()));
     select({key});
     ASSERT_TRUE(openDialog([](D& dialog) {
         QApplication::processEvents();
-        EXPECT_GT(dialog.width(), 300);
+        EXPECT_EQ(dialog.size(), QSize(300, 400));
         const QList<QScrollArea*> scrolls = dialog.findChildren<QScrollArea*>();
         ASSERT_FALSE(scrolls.isEmpty());
         for (const QScrollArea* scroll : scrolls) {
             SCOPED_TRACE(scroll->objectName().toStdString());
-            const int room = scroll->width() - 2 * scroll->frameWidth() - scroll->verticalScrollBar()->sizeHint().width();
-            EXPECT_GE(room, scroll->widget()->sizeHint().width());
+            const QSize view = scroll->viewport()->size();
+            const QSize need = scroll->widget()->size();
+            if (need.width() > view.width())
+                EXPECT_GE(scroll->horizontalScrollBar()->maximum(), need.width() - view.width());
+            if (need.height() > view.height())
+                EXPECT_GE(scroll->verticalScrollBar()->maximum(), need.height() - view.height());
         }
     }));
 }
@@ -203,7 +207,7 @@ TEST(JobPropertyPictureTest, FileTabIsSavedUnderXvfbForAPersonToLookAt)
     ASSERT_FALSE(shot.isEmpty()) << error.toStdString();
     const QImage picture(shot);
     ASSERT_FALSE(picture.isNull());
-    EXPECT_GT(picture.width(), 300);
+    EXPECT_EQ(picture.size(), QSize(300, 400));
 }
 
 } // namespace

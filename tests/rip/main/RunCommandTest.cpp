@@ -9,6 +9,7 @@
 #include "rip/literal/InkLiteral.h"
 #include "rip/main/command/AbCmdJobPrn.h"
 #include "rip/main/command/JobRun.h"
+#include "rip/properties/EditValueCheck.h"
 #include "rip/printer/PrnStatControlers.h"
 #include "rip/properties/AbPropModel.h"
 #include "rip/properties/XmlAreaV.h"
@@ -158,8 +159,10 @@ TEST_F(RunCommandTest, EachCommandTestsInOrderThenStarts)
 TEST_F(RunCommandTest, StartMethodBySituation)
 {
     constexpr const char* NOT_CUTTABLE = rip::JobRun::MSG_NOT_CUTTABLE;
+    constexpr const char* NOT_DIVIDED = rip::EditValueCheck::MSG_NOT_DIVIDED;
     const QStringList keys{L("IJ0_JOB300_RIPnPRN_GRP"), L(NOT_CUTTABLE), L("EJ1_JOB430_PAGES_JOB_CUT"),
-                           L("EJ0_EDT068_IMAGE_SIZE_SMALL_LABEL_PRINT"), L("EJ0_EDT054_DUPLEX_PRINT_OVERLAP")};
+                           L("EJ0_EDT068_IMAGE_SIZE_SMALL_LABEL_PRINT"), L("EJ0_EDT054_DUPLEX_PRINT_OVERLAP"),
+                           L(NOT_DIVIDED)};
     struct Case
     {
         const char* name;
@@ -203,9 +206,20 @@ TEST_F(RunCommandTest, StartMethodBySituation)
           O{{}, {L("IJ0_JOB300_RIPnPRN_GRP"), L("IJ0_JOB300_RIPnPRN_GRP")}},
           O{{}, {L("IJ0_JOB300_RIPnPRN_GRP"), L("IJ0_JOB300_RIPnPRN_GRP")}}, O{{L("startAnywherePrintOnly")}, {}},
           O{{L("startColorPagesPrint_Cut")}, {}}, O{{L("startColorPagesCutOnly")}, {}}}},
-        {"tiled", edited([](rip::XmlEdit& e) { e.setTiling(true); }),
+        {"tiled", edited([](rip::XmlEdit& e) {
+             e.setTiling(true);
+             e.setTileScanDivision(2);
+             e.setTileFeedDivision(1);
+             e.setTilePrintTile(std::make_shared<rip::XmlEdit::TileList>(rip::XmlEdit::TileList{QPoint(1, 1), QPoint(2, 1)}));
+         }),
          {O{{L("startTileRipOnly J")}, {}}, O{{L("startTileRIP_Print")}, {}}, O{{}, {L(NOT_CUTTABLE)}},
           O{{L("startTileRIPnPrint J")}, {}}, O{{}, {L(NOT_CUTTABLE)}}, O{{L("startTilePrintOnly")}, {}},
+          O{{}, {L(NOT_CUTTABLE)}}, O{{}, {L(NOT_CUTTABLE)}}}},
+        // A tiled job without a division has nothing to rip or print: each command that would
+        // start it says why and starts nothing.
+        {"tiled without a division", edited([](rip::XmlEdit& e) { e.setTiling(true); }),
+         {O{{}, {L(NOT_DIVIDED)}}, O{{}, {L(NOT_DIVIDED)}}, O{{}, {L(NOT_CUTTABLE)}},
+          O{{}, {L(NOT_DIVIDED)}}, O{{}, {L(NOT_CUTTABLE)}}, O{{}, {L(NOT_DIVIDED)}},
           O{{}, {L(NOT_CUTTABLE)}}, O{{}, {L(NOT_CUTTABLE)}}}},
         {"two pages",
          [](RunCommandTest& t) { return QStringList{t.newJob(L("p.ps"), 2)}; },
