@@ -41,14 +41,6 @@ bool writeTree(const QString& src, const File (&files)[N])
     });
 }
 
-// The pairs of folders that still use each other, each to be cut by an interface of the lower
-// one or by making the two one folder. The list may only shrink: the check reports a pair that
-// no longer uses each other, and the test below holds its length.
-const QSet<QString> KNOWN_MUTUAL = {
-    includegraph::mutualPair(QStringLiteral("stores"), QStringLiteral("db"), QStringLiteral("properties")),
-};
-constexpr qsizetype KNOWN_MUTUAL_AT_MOST = 1;
-
 } // namespace
 
 TEST(IncludeGraphTest, SourceTreeKeepsTheLibraryGraphOneWay)
@@ -57,8 +49,8 @@ TEST(IncludeGraphTest, SourceTreeKeepsTheLibraryGraphOneWay)
     ASSERT_TRUE(widgets.contains(QStringLiteral("QWidget"))) << "the Qt widgets headers were not found";
     ASSERT_FALSE(widgets.contains(QStringLiteral("QAction")));   // a QtGui class
     ASSERT_TRUE(QFileInfo::exists(sourceTree() + QStringLiteral("/rip/layers.txt")));
-    EXPECT_LE(KNOWN_MUTUAL.size(), KNOWN_MUTUAL_AT_MOST) << "a pair of folders was added to the known exceptions";
-    const QStringList found = texts(includegraph::check(sourceTree(), widgets, {}, KNOWN_MUTUAL));
+    // No two folders of a layer use each other: the tree has no known exceptions.
+    const QStringList found = texts(includegraph::check(sourceTree(), widgets));
     EXPECT_TRUE(found.isEmpty()) << qPrintable(found.join(QLatin1Char('\n')));
 }
 

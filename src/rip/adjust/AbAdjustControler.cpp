@@ -10,6 +10,7 @@
 #include "rip/properties/AdjustText.h"
 #include "rip/db/ClProfileControlers.h"
 #include "rip/db/DeviceProfile.h"
+#include "rip/db/ProfileUtil.h"
 #include "rip/db/SpProfileControlers.h"
 #include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/io/FileOperation.h"
@@ -368,7 +369,7 @@ bool AbAdjustControler::_removeGroupedProperty(AdjustGroups& groups, const QStri
     return true;
 }
 
-std::shared_ptr<DeviceProfile> AbAdjustControler::getColorProfileInfo(const QString& name) const
+std::shared_ptr<IfAdjustProfile> AbAdjustControler::getColorProfileInfo(const QString& name) const
 {
     ClProfileControlers& profiles = ClProfileControlers::getInstance();
     if (i_nmPrn) {
@@ -380,7 +381,7 @@ std::shared_ptr<DeviceProfile> AbAdjustControler::getColorProfileInfo(const QStr
     return profiles.getProfileInfo(name);
 }
 
-std::shared_ptr<DeviceProfile> AbAdjustControler::getColorProfileInfo(qint32 code) const
+std::shared_ptr<IfAdjustProfile> AbAdjustControler::getColorProfileInfo(qint32 code) const
 {
     ClProfileControlers& profiles = ClProfileControlers::getInstance();
     if (i_nmPrn) {
@@ -392,7 +393,7 @@ std::shared_ptr<DeviceProfile> AbAdjustControler::getColorProfileInfo(qint32 cod
     return profiles.getProfileInfo(std::optional<qint32>(code));
 }
 
-std::shared_ptr<DeviceProfile> AbAdjustControler::getSeparationProfileInfo(const QString& name) const
+std::shared_ptr<IfAdjustProfile> AbAdjustControler::getSeparationProfileInfo(const QString& name) const
 {
     SpProfileControlers& profiles = SpProfileControlers::getInstance();
     if (i_nmPrn) {
@@ -402,6 +403,11 @@ std::shared_ptr<DeviceProfile> AbAdjustControler::getSeparationProfileInfo(const
         }
     }
     return profiles.getProfileInfo(name);
+}
+
+bool AbAdjustControler::isExistDeviceProfile(const QString& name) const
+{
+    return ProfileUtil::isExistDeviceProfile(name);
 }
 
 bool AbAdjustControler::_isSingleLevel(const char* operation, const std::source_location& point) const

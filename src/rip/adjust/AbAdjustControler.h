@@ -145,9 +145,10 @@ public:
     // The colour (separation) device profile of a name, or of a code: the one the profile
     // controller of the printer that made the store knows, else the first of the controllers
     // made so far; null when none knows it. The sets of an older version are bound by these.
-    std::shared_ptr<DeviceProfile> getColorProfileInfo(const QString& name) const override;
-    std::shared_ptr<DeviceProfile> getColorProfileInfo(qint32 code) const override;
-    std::shared_ptr<DeviceProfile> getSeparationProfileInfo(const QString& name) const override;
+    std::shared_ptr<IfAdjustProfile> getColorProfileInfo(const QString& name) const override;
+    std::shared_ptr<IfAdjustProfile> getColorProfileInfo(qint32 code) const override;
+    std::shared_ptr<IfAdjustProfile> getSeparationProfileInfo(const QString& name) const override;
+    bool isExistDeviceProfile(const QString& name) const override;
 
 protected:
     explicit AbAdjustControler(const ModelItem& model);

@@ -1,5 +1,6 @@
 #include "rip/adjust/SpColorAdjustControler.h"
 
+#include "rip/db/DeviceProfile.h"
 #include "rip/properties/PropSeparationAdjust.h"
 #include "rip/properties/XmlEnv.h"
 

@@ -2,6 +2,7 @@
 
 #include "cmn/util/IfTypecastGetter.h"
 #include "cmn/util/TypecastTreeMap.h"
+#include "rip/properties/XmlDeviceRecords.h"
 
 #include <QMap>
 #include <QString>
@@ -32,7 +33,7 @@ public:
     static constexpr const char* DEVICE_PROFILE_NAME = "DeviceProfileName";
     static constexpr const char* DOT_TYPE_CODE = "DotTypeCode";
     static constexpr const char* DOT_TYPE_NAME = "DotTypeName";
-    static constexpr const char* FEED_RESOLUTION = "FeedResolution";
+    static constexpr const char* FEED_RESOLUTION = IfXmlDeviceProfile::FEED_RESOLUTION;
     static constexpr const char* HALF_TONE_CODE = "HalfToneCode";
     static constexpr const char* HALF_TONE_GROUP_CODE = "HalfToneGroupCode";
     static constexpr const char* HALF_TONE_NAME = "HalfToneName";
@@ -71,7 +72,7 @@ public:
     static constexpr const char* PROFILE_INFO = "ProfileInfo";
     static constexpr const char* PROFILE_NO = "ProfileNo";
     static constexpr const char* REPLACE_ICC = "ReplaceIcc";
-    static constexpr const char* SCAN_RESOLUTION = "ScanResolution";
+    static constexpr const char* SCAN_RESOLUTION = IfXmlDeviceProfile::SCAN_RESOLUTION;
     static constexpr const char* SELECT_MASK_PATTERN = "SelectMaskPattern";
     static constexpr const char* SPECIAL_SET_CODE = "SpecialSetCode";
     static constexpr const char* SPECIAL_SET_NAME = "SpecialSetName";

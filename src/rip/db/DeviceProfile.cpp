@@ -293,6 +293,41 @@ QList<std::shared_ptr<cmn::NameItem>> DeviceProfile::getSpecialInksetInks(const 
     return set ? set->getInks() : QList<std::shared_ptr<cmn::NameItem>>();
 }
 
+std::optional<qint32> DeviceProfile::getSpecialInksetCode(const QString& inkcodes) const
+{
+    for (const std::shared_ptr<SpecialInksetItem>& s : i_itmSpclInkset_a)
+        if (s && s->getInkcodesString() == inkcodes)
+            return s->getCode();
+    return std::nullopt;
+}
+
+DeviceProfile::NameItems DeviceProfile::getProfileInkItems() const
+{
+    return NameItems(i_itmProfInk_a.cbegin(), i_itmProfInk_a.cend());
+}
+
+std::optional<DeviceProfile::NameItems> DeviceProfile::getAdjustableInkItems() const
+{
+    if (!i_itmAdjInk_a)
+        return std::nullopt;
+    return NameItems(i_itmAdjInk_a->cbegin(), i_itmAdjInk_a->cend());
+}
+
+QList<qint32> DeviceProfile::getFullStrengthInkCodes() const
+{
+    QList<qint32> codes;
+    for (const std::shared_ptr<InkItem>& ink : i_itmProfInk_a) {
+        if (ink && ink->getCode() && (ink->getAttr().value_or(0) & 1) == 0)
+            codes << *ink->getCode();
+    }
+    return codes;
+}
+
+bool DeviceProfile::isSameProfile(const IfAdjustProfile* other) const
+{
+    return other && equals(dynamic_cast<const DeviceProfile*>(other));
+}
+
 bool DeviceProfile::equals(const DeviceProfile* other) const
 {
     if (other == this)

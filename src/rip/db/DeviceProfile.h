@@ -6,6 +6,7 @@
 #include "rip/db/CalibrationItem.h"
 #include "rip/db/InkItem.h"
 #include "rip/db/SpecialInksetItem.h"
+#include "rip/properties/IfAdjustProfile.h"
 #include "rip/properties/XmlDeviceRecords.h"
 
 #include <QList>
@@ -27,13 +28,14 @@ class XmlEnv;
 //
 // Built once per code from the database by the device-profile controller of the printer's
 // model, or empty and filled by the decoder of the controller's cache; read-only afterwards
-// and shared without locks. The documents read it as their IfXmlDeviceProfile.
+// and shared without locks. The documents read it as their IfXmlDeviceProfile, the
+// colour-adjustment sets as their IfAdjustProfile.
 //
 // Invariants: the three pass lists have the same length; the gray-balance inks are the four
 // items of colours 1 to 4; a recommended-value holder is present exactly when its "Is..."
 // column is true; the dot sizes are present only when the model offers dot sizes
 // ("O_DotSize") and the database answered; the adjustable inks only for format version 3 on.
-class DeviceProfile final : public AbProfileRecord, public IfXmlDeviceProfile {
+class DeviceProfile final : public AbProfileRecord, public IfXmlDeviceProfile, public IfAdjustProfile {
 public:
     using InkItems = QList<std::shared_ptr<InkItem>>;
     using NameItems = QList<std::shared_ptr<cmn::NameItem>>;
@@ -66,6 +68,7 @@ public:
     static std::shared_ptr<DeviceProfile> load(std::optional<qint32> code, std::shared_ptr<XmlEnv> env);
 
     // --- stored properties (code and row: AbProfileRecord)
+    std::optional<qint32> getCode() const override { return AbProfileRecord::getCode(); }
     const QList<qint32>& getPasses() const { return i_vlPass_a; }
     void setPasses(const QList<qint32>& v) { i_vlPass_a = v; }
     const QList<qint32>& getHighSpeeds() const { return i_idxHighSpeed_a; }
@@ -81,7 +84,7 @@ public:
     // Absent (not empty) for profiles of format version 2.
     const std::optional<InkItems>& getAdjustableInks() const { return i_itmAdjInk_a; }
     void setAdjustableInks(const std::optional<InkItems>& v) { i_itmAdjInk_a = v; }
-    const NameItems& getGrayBalanceInks() const { return i_itmGrayInk_a; }
+    const NameItems& getGrayBalanceInks() const override { return i_itmGrayInk_a; }
     void setGrayBalanceInks(const NameItems& v) { i_itmGrayInk_a = v; }
     const SpecialInksets& getSpecialInksets() const { return i_itmSpclInkset_a; }
     void setSpecialInksets(const SpecialInksets& sets) { i_itmSpclInkset_a = sets; }
@@ -109,22 +112,22 @@ public:
     // --- column shortcuts
     QString getName() const override;
     QString getMediaName() const;
-    qint32 getMajorVersion() const;
+    qint32 getMajorVersion() const override;
     qint32 getDefaultPass() const;
     qint32 getDefaultDirection() const;
     qint32 getDefaultHalftoneCode() const;
     qint32 getDefaultHighSpeed() const;
     qint32 getDefaultLayerCount() const;
     bool isConvertProfile() const;
-    bool isSupportGrayBalance() const;
+    bool isSupportGrayBalance() const override;
     bool isSupportFeedCorrection() const;
     bool isSupportPreHeater() const;
     bool isSupportPrintHeater() const;
     bool isSupportAfterHeater() const;
     bool isSupportMediaFeedSpeed() const;
-    bool isSupportMultiInkLimit() const;
-    bool isSupportLinearization() const;
-    bool isSupportSingleInkLimit() const;
+    bool isSupportMultiInkLimit() const override;
+    bool isSupportLinearization() const override;
+    bool isSupportSingleInkLimit() const override;
 
     // --- display texts (numbers in the locale's format, with digit grouping)
     // "{0} {1}" of "InkTypeName" and "ColorsetName".
@@ -146,10 +149,17 @@ public:
     // The first special ink set of that code; null when there is none.
     std::shared_ptr<SpecialInksetItem> getSpecialInksetItem(const std::optional<qint32>& code) const override;
     QList<std::shared_ptr<cmn::NameItem>> getSpecialInksetInks(const std::optional<qint32>& code) const override;
+    std::optional<qint32> getSpecialInksetCode(const QString& inkcodes) const override;
+
+    // --- the inks as the colour-adjustment sets read them (the same items)
+    NameItems getProfileInkItems() const override;
+    std::optional<NameItems> getAdjustableInkItems() const override;
+    QList<qint32> getFullStrengthInkCodes() const override;
 
     // True for the same object; false for none; otherwise equal code, row, passes, profile inks,
     // gray-balance inks and the feed-correction and heater values (holders by their values).
     bool equals(const DeviceProfile* other) const;
+    bool isSameProfile(const IfAdjustProfile* other) const override;
 
     const XmlClass& xmlClass() const override;
     static const XmlTable<DeviceProfile>& xmlTable();

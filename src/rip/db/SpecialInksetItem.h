@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cmn/util/NameItem.h"
+#include "rip/properties/IfSpecialInkset.h"
 #include "rip/properties/XmlObject.h"
 
 #include <QList>
@@ -15,8 +16,9 @@ template <class T> class XmlTable;
 
 // One special-colour ink set of a device profile: its code and name (NameItem), its inks in
 // order (ink code and name) and the ink codes joined by "," ("31,32,35"; empty without inks),
-// which identify the set across models. The set code files the adjustment sets of the set.
-class SpecialInksetItem final : public cmn::NameItem, public XmlObject {
+// which identify the set across models. The set code files the adjustment sets of the set,
+// which read it as their IfSpecialInkset.
+class SpecialInksetItem final : public cmn::NameItem, public XmlObject, public IfSpecialInkset {
 public:
     using Inks = QList<std::shared_ptr<cmn::NameItem>>;
 
@@ -27,10 +29,11 @@ public:
     SpecialInksetItem(const SpecialInksetItem&) = default;
     SpecialInksetItem& operator=(const SpecialInksetItem&) = default;
 
-    Inks getInks() const { return i_itmInk_a; }
+    std::optional<qint32> getCode() const override { return NameItem::getCode(); }
+    Inks getInks() const override { return i_itmInk_a; }
     // The setters serve the cache decoder and derive nothing.
     void setInks(const Inks& inks) { i_itmInk_a = inks; }
-    QString getInkcodesString() const { return i_sInkcodes; }
+    QString getInkcodesString() const override { return i_sInkcodes; }
     void setInkcodesString(const QString& codes) { i_sInkcodes = codes; }
 
     // A copy with its own ink list (the ink items themselves are shared).

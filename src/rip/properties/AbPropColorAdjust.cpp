@@ -1,8 +1,6 @@
 #include "rip/properties/AbPropColorAdjust.h"
 
 #include "rip/properties/IfAdjustStore.h"
-#include "rip/db/DeviceProfile.h"
-#include "rip/db/ProfileUtil.h"
 #include "rip/literal/ColorLiteral.h"
 #include "rip/literal/LiteralText.h"
 #include "rip/localize/MsgLocalizer.h"
@@ -191,7 +189,7 @@ bool AbPropColorAdjust::_getProfileProperty(QString& message)
         return true;
     const QString name = getString(L(PROFILE_NAME));
     if (!name.isNull()) {
-        if (ProfileUtil::isExistDeviceProfile(name))
+        if (i_ctlrAdj->isExistDeviceProfile(name))
             i_propProf = i_ctlrAdj->getColorProfileInfo(name);
     } else {
         bool ok = false;

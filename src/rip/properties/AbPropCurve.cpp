@@ -5,7 +5,6 @@
 #include "rip/properties/IfAdjustStore.h"
 #include "rip/properties/AdjustText.h"
 #include "rip/properties/IfSettingsNatives.h"
-#include "rip/db/DeviceProfile.h"
 #include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/io/FileOperation.h"
 #include "rip/localize/MsgLocalizer.h"
@@ -283,7 +282,7 @@ bool AbPropCurve::equals(const AbTextProperty* other) const
             return false;
         if (!i_propProf || !curve->i_propProf)
             return !i_propProf && !curve->i_propProf;
-        return i_propProf->equals(curve->i_propProf.get());
+        return i_propProf->isSameProfile(curve->i_propProf.get());
     } catch (...) {
         return false;
     }

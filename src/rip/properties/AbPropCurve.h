@@ -2,6 +2,7 @@
 
 #include "rip/properties/AbTextProperty.h"
 #include "rip/properties/CurveCodec.h"
+#include "rip/properties/IfAdjustProfile.h"
 
 #include <functional>
 #include <memory>
@@ -10,7 +11,6 @@
 namespace rip {
 
 class IfAdjustStore;
-class DeviceProfile;
 
 // Base of the adjustment sets that hold tone curves of one device profile (the colour and
 // separation adjustments): "<store>/<device profile name>/<set name>.properties". The RIP
@@ -39,7 +39,7 @@ class AbPropCurve : public AbTextProperty {
 public:
     using Curve = CurveCodec::Curve;
     using Controls = CurveCodec::Controls;
-    using ProfilePtr = std::shared_ptr<DeviceProfile>;
+    using ProfilePtr = std::shared_ptr<IfAdjustProfile>;
 
     static constexpr int DIM_1_2 = 1;
     static constexpr int DIM_3_4 = 2;

@@ -1,10 +1,10 @@
 #include "rip/properties/EditValueCheck.h"
 
 #include "platform/include/KivEngine.h"
-#include "rip/db/DbRecord.h"
 #include "rip/literal/LimitLiteral.h"
 #include "rip/localize/LiteralLocalizer.h"
 #include "rip/localize/MsgLocalizer.h"
+#include "rip/properties/XmlDeviceRecords.h"
 #include "rip/properties/XmlEdit.h"
 #include "rip/properties/XmlPrint.h"
 #include "rip/properties/XmlSpool.h"
@@ -204,8 +204,8 @@ QString EditValueCheck::jobRefusal(const XmlEdit& edit, const QString& jobName)
 QString EditValueCheck::scaleRefusal(const XmlEdit& edit, const XmlPrint& print, const XmlSpool* spool,
                                      qint64 maxPagePixels, const QString& jobName)
 {
-    const qint32 scanDpi = print.queryIntegerDeviceProfileAttribute(L(DbRecord::SCAN_RESOLUTION));
-    const qint32 feedDpi = print.queryIntegerDeviceProfileAttribute(L(DbRecord::FEED_RESOLUTION));
+    const qint32 scanDpi = print.queryIntegerDeviceProfileAttribute(L(IfXmlDeviceProfile::SCAN_RESOLUTION));
+    const qint32 feedDpi = print.queryIntegerDeviceProfileAttribute(L(IfXmlDeviceProfile::FEED_RESOLUTION));
     if (scanDpi <= 0 || feedDpi <= 0)
         return QString();
     // As the RIP hands the scale on: the output size in dots when it has both sides, else the

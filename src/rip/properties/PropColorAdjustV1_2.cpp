@@ -2,7 +2,6 @@
 
 #include "rip/properties/AdjustText.h"
 #include "rip/properties/IfSettingsNatives.h"
-#include "rip/db/DeviceProfile.h"
 #include "rip/properties/XmlEnv.h"
 
 namespace rip {
@@ -66,7 +65,7 @@ void PropColorAdjustV1_2::_setDefaults()
     AbPropColorAdjust::_setDefaults();
     if (!i_propProf)
         return;
-    for (const std::shared_ptr<InkItem>& ink : i_propProf->getProfileInks()) {
+    for (const std::shared_ptr<cmn::NameItem>& ink : i_propProf->getProfileInkItems()) {
         if (!ink || !ink->getCode())
             continue;
         const qint32 code = *ink->getCode();

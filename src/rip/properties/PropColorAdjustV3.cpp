@@ -2,7 +2,6 @@
 
 #include "rip/properties/AdjustText.h"
 #include "rip/properties/IfSettingsNatives.h"
-#include "rip/db/DeviceProfile.h"
 #include "rip/properties/XmlEnv.h"
 
 namespace rip {
@@ -52,10 +51,11 @@ std::optional<AbPropCurve::Curve> PropColorAdjustV3::getDefaultLinearCurve(qint3
 void PropColorAdjustV3::_setDefaults()
 {
     AbPropColorAdjust::_setDefaults();
-    if (!i_propProf || !i_propProf->getAdjustableInks())
+    const std::optional<IfAdjustProfile::Inks> adjustable = i_propProf ? i_propProf->getAdjustableInkItems() : std::nullopt;
+    if (!adjustable)
         return;
-    const DeviceProfile::InkItems& inks = *i_propProf->getAdjustableInks();
-    for (const std::shared_ptr<InkItem>& ink : inks) {
+    const IfAdjustProfile::Inks& inks = *adjustable;
+    for (const std::shared_ptr<cmn::NameItem>& ink : inks) {
         if (!ink || !ink->getCode())
             continue;
         const qint32 code = *ink->getCode();
@@ -65,7 +65,7 @@ void PropColorAdjustV3::_setDefaults()
                                       [this, code, segment] { return getDefaultLimitCurve(code, segment); });
         }
     }
-    for (const std::shared_ptr<InkItem>& ink : inks) {
+    for (const std::shared_ptr<cmn::NameItem>& ink : inks) {
         if (!ink || !ink->getCode())
             continue;
         const qint32 code = *ink->getCode();

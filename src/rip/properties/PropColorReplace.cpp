@@ -3,9 +3,6 @@
 #include "rip/properties/IfAdjustStore.h"
 #include "rip/properties/AdjustText.h"
 #include "rip/bmf/BmfUtil.h"
-#include "rip/db/DeviceProfile.h"
-#include "rip/db/ProfileUtil.h"
-#include "rip/db/SpecialInksetItem.h"
 #include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/io/FileOperation.h"
 #include "rip/localize/MsgLocalizer.h"
@@ -24,7 +21,7 @@ QString L(const char* s) { return QString::fromLatin1(s); }
 const QString PART_SEPARATOR = QStringLiteral(";");
 const QString LIST_SEPARATOR = QStringLiteral(",");
 
-qint32 codeOf(const SpecialInksetItem* inkset) { return inkset ? inkset->getCode().value_or(0) : 0; }
+qint32 codeOf(const IfSpecialInkset* inkset) { return inkset ? inkset->getCode().value_or(0) : 0; }
 
 [[noreturn]] void badRow(const char* table, const QString& row, const QString& why)
 {
@@ -249,7 +246,7 @@ PropColorReplace::PropColorReplace(IfAdjustStore& store, const QString& name, bo
 }
 
 PropColorReplace::PropColorReplace(IfAdjustStore& store, const QString& name,
-                                   const std::shared_ptr<DeviceProfile>& profile, const SpecialInksetItem* inkset)
+                                   const std::shared_ptr<IfAdjustProfile>& profile, const IfSpecialInkset* inkset)
     : PropColorReplace(store, name, true)
 {
     set(L(PROFILE_NAME), profile ? profile->getName() : QString(""));
@@ -264,7 +261,7 @@ PropColorReplace::PropColorReplace(IfAdjustStore& store, const QString& name,
 }
 
 PropColorReplace::PropColorReplace(IfAdjustStore& store, const QString& profileName,
-                                   const SpecialInksetItem* inkset, const QString& name)
+                                   const IfSpecialInkset* inkset, const QString& name)
     : PropColorReplace(store, name, true)
 {
     i_sMyFullPath = AdjustText::format(UNIQUE_PATH_PATTERN, store.getPropertyDir(), L(FILE_SEPARATOR), profileName,
@@ -288,13 +285,9 @@ std::unique_ptr<AbTextProperty> PropColorReplace::clone() const
     return std::unique_ptr<AbTextProperty>(new PropColorReplace(*this));
 }
 
-void PropColorReplace::_setMultiColorInk(const DeviceProfile& profile)
+void PropColorReplace::_setMultiColorInk(const IfAdjustProfile& profile)
 {
-    QList<qint32> codes;
-    for (const std::shared_ptr<InkItem>& ink : profile.getProfileInks()) {
-        if (ink && ink->getCode() && (ink->getAttr().value_or(0) & 1) == 0)
-            codes << *ink->getCode();
-    }
+    QList<qint32> codes = profile.getFullStrengthInkCodes();
     for (const qint32 code : AdjustText::parseCodes(getString(L(SPECIAL_INK))).value_or(QList<qint32>())) {
         if (code != SPECIAL_INK_WHITE && code != SPECIAL_INK_CLEAR)
             codes << code;
@@ -342,15 +335,9 @@ void PropColorReplace::_setSpecialInkset()
     try {
         const QString inks = getString(L(SPECIAL_INK));
         if (!inks.isEmpty()) {
-            if (const std::shared_ptr<DeviceProfile> profile =
-                    i_ctlrAdj->getColorProfileInfo(getString(L(PROFILE_NAME)))) {
-                for (const std::shared_ptr<SpecialInksetItem>& inkset : profile->getSpecialInksets()) {
-                    if (inkset && inkset->getInkcodesString() == inks) {
-                        code = inkset->getCode().value_or(0);
-                        break;
-                    }
-                }
-            }
+            if (const std::shared_ptr<IfAdjustProfile> profile =
+                    i_ctlrAdj->getColorProfileInfo(getString(L(PROFILE_NAME))))
+                code = profile->getSpecialInksetCode(inks).value_or(0);
         }
     } catch (...) {
         SimpleExceptionHandler::getInstance().handleCurrentException();
@@ -375,7 +362,7 @@ void PropColorReplace::_setDefaults()
 bool PropColorReplace::_checkLoadConcrete(QString& message)
 {
     const QString name = getString(L(PROFILE_NAME));
-    if (ProfileUtil::isExistDeviceProfile(name))
+    if (i_ctlrAdj->isExistDeviceProfile(name))
         return true;
     message += MsgLocalizer::getInstance().getFormatString(L(MSG_NO_PROFILE), name);
     return false;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "rip/properties/AbTextProperty.h"
+#include "rip/properties/IfAdjustProfile.h"
+#include "rip/properties/IfSpecialInkset.h"
 
 #include <QList>
 #include <QMap>
@@ -11,8 +13,6 @@
 namespace rip {
 
 class IfAdjustStore;
-class DeviceProfile;
-class SpecialInksetItem;
 
 // A colour-replacement set of one device profile and special inkset:
 // "<store>/<profile>_<inkset code, four digits>/<name>.properties". The RIP engine reads the
@@ -91,10 +91,10 @@ public:
 
     // New set for a profile and inkset (none allowed): the special and replaceable inks and the
     // defaults; nothing read or written.
-    PropColorReplace(IfAdjustStore& store, const QString& name, const std::shared_ptr<DeviceProfile>& profile,
-                     const SpecialInksetItem* inkset);
+    PropColorReplace(IfAdjustStore& store, const QString& name, const std::shared_ptr<IfAdjustProfile>& profile,
+                     const IfSpecialInkset* inkset);
     // Existing set: its file loaded (the object is there whatever the outcome).
-    PropColorReplace(IfAdjustStore& store, const QString& profileName, const SpecialInksetItem* inkset,
+    PropColorReplace(IfAdjustStore& store, const QString& profileName, const IfSpecialInkset* inkset,
                      const QString& name);
     // Legacy set: "<store>/<name>.properties" moved into its group folder.
     PropColorReplace(IfAdjustStore& store, const QString& name);
@@ -175,7 +175,7 @@ private:
 
     QString _getUniquePath() const;
     bool _moveUnique();
-    void _setMultiColorInk(const DeviceProfile& profile);
+    void _setMultiColorInk(const IfAdjustProfile& profile);
     int _inkCount() const;
 
     IfAdjustStore* i_ctlrAdj;

@@ -1,7 +1,5 @@
 #include "rip/properties/PropSeparationAdjust.h"
 
-#include "rip/db/DeviceProfile.h"
-#include "rip/db/ProfileUtil.h"
 #include "rip/properties/IfAdjustStore.h"
 #include "rip/localize/MsgLocalizer.h"
 
@@ -53,7 +51,7 @@ bool PropSeparationAdjust::_getProfileProperty(QString& message)
     if (i_propProf)
         return true;
     const QString name = getString(L(PROFILE_NAME));
-    if (!name.isNull() && ProfileUtil::isExistDeviceProfile(name))
+    if (!name.isNull() && i_ctlrAdj->isExistDeviceProfile(name))
         i_propProf = i_ctlrAdj->getSeparationProfileInfo(name);
     if (i_propProf)
         return true;

@@ -2,7 +2,6 @@
 
 #include "rip/properties/IfAdjustStore.h"
 #include "rip/properties/AdjustText.h"
-#include "rip/db/SpecialInksetItem.h"
 #include "rip/localize/MsgLocalizer.h"
 #include "rip/properties/AbPropCurve.h"
 
@@ -10,7 +9,7 @@ namespace rip {
 
 namespace {
 QString L(const char* s) { return QString::fromLatin1(s); }
-qint32 codeOf(const SpecialInksetItem* inkset) { return inkset ? inkset->getCode().value_or(0) : 0; }
+qint32 codeOf(const IfSpecialInkset* inkset) { return inkset ? inkset->getCode().value_or(0) : 0; }
 } // namespace
 
 PropSpecialColorAdjust::PropSpecialColorAdjust(IfAdjustStore& store, const QString& name)
@@ -21,7 +20,7 @@ PropSpecialColorAdjust::PropSpecialColorAdjust(IfAdjustStore& store, const QStri
 }
 
 PropSpecialColorAdjust::PropSpecialColorAdjust(IfAdjustStore& store, const QString& name,
-                                               const SpecialInksetItem* inkset, bool)
+                                               const IfSpecialInkset* inkset, bool)
     : PropSpecialColorAdjust(store, name)
 {
     set(L(SPECIAL_INKSET), codeOf(inkset));
@@ -31,7 +30,7 @@ PropSpecialColorAdjust::PropSpecialColorAdjust(IfAdjustStore& store, const QStri
 }
 
 PropSpecialColorAdjust::PropSpecialColorAdjust(IfAdjustStore& store, const QString& name,
-                                               const SpecialInksetItem* inkset)
+                                               const IfSpecialInkset* inkset)
     : PropSpecialColorAdjust(store, name)
 {
     i_sMyFullPath = _getPath(codeOf(inkset));
@@ -55,7 +54,7 @@ QString PropSpecialColorAdjust::getLimitCurvKey(qint32 ink) { return AbPropCurve
 QString PropSpecialColorAdjust::getLimitCtrlKey(qint32 ink) { return AbPropCurve::getLimitCtrlKey(ink); }
 QString PropSpecialColorAdjust::getLimitSuppKey(qint32 ink) { return AbPropCurve::getLimitSuppKey(ink); }
 
-void PropSpecialColorAdjust::_setSpInks(const SpecialInksetItem* inkset)
+void PropSpecialColorAdjust::_setSpInks(const IfSpecialInkset* inkset)
 {
     set(L(SPECIAL_INK_COUNT), inkset ? qint32(inkset->getInks().size()) : qint32(0));
     set(L(SPECIAL_INK), inkset ? inkset->getInkcodesString() : QString(""));

@@ -2,11 +2,11 @@
 
 #include "rip/properties/AbTextProperty.h"
 #include "rip/properties/CurveCodec.h"
+#include "rip/properties/IfSpecialInkset.h"
 
 namespace rip {
 
 class IfAdjustStore;
-class SpecialInksetItem;
 
 // A special-colour adjustment set: one ink-limit curve per special ink of a special inkset,
 // "<store>/<inkset code, four digits>/<name>.properties" (0000 without an inkset). The RIP
@@ -37,9 +37,9 @@ public:
 
     // New set for the inkset (none allowed): ink keys and default curves, nothing read or
     // written; the flag only selects this form.
-    PropSpecialColorAdjust(IfAdjustStore& store, const QString& name, const SpecialInksetItem* inkset, bool isNew);
+    PropSpecialColorAdjust(IfAdjustStore& store, const QString& name, const IfSpecialInkset* inkset, bool isNew);
     // Existing set: its file loaded (the object is there whatever the outcome).
-    PropSpecialColorAdjust(IfAdjustStore& store, const QString& name, const SpecialInksetItem* inkset);
+    PropSpecialColorAdjust(IfAdjustStore& store, const QString& name, const IfSpecialInkset* inkset);
     ~PropSpecialColorAdjust() override;
 
     static QString getLimitCurvKey(qint32 ink);
@@ -78,7 +78,7 @@ private:
     PropSpecialColorAdjust(IfAdjustStore& store, const QString& name);
     PropSpecialColorAdjust(const PropSpecialColorAdjust&) = default;
 
-    void _setSpInks(const SpecialInksetItem* inkset);
+    void _setSpInks(const IfSpecialInkset* inkset);
     QString _getPath(qint32 inksetCode) const;
 
     IfAdjustStore* i_ctlrAdj;

@@ -27,6 +27,10 @@ public:
     using Holder = std::optional<cmn::INTEGER>;
     using Holders = std::optional<QList<cmn::INTEGER>>;
 
+    // Columns the edit checks read: the scan and feed resolution, in dots per inch.
+    static constexpr const char* SCAN_RESOLUTION = "ScanResolution";
+    static constexpr const char* FEED_RESOLUTION = "FeedResolution";
+
     virtual ~IfXmlDeviceProfile() = default;
 
     virtual bool getBoolean(const QString& column) const = 0;

@@ -1,7 +1,6 @@
 #include "rip/editor/color/adjust/AbColorCurvePanel.h"
 
 #include "cmn/widgets/StoppableCheckBox.h"
-#include "rip/db/DeviceProfile.h"
 #include "rip/properties/PropColorAdjustV1_2.h"
 #include "rip/properties/PropColorAdjustV3.h"
 #include "rip/properties/PropSeparationAdjust.h"
@@ -88,8 +87,10 @@ void LinearizationPanel::_initInkMap()
 {
     QMap<qint32, CurveEditCore::Ink> inks;
     const AbPropCurve::ProfilePtr profile = i_propAdj ? i_propAdj->getProfileProperty() : nullptr;
-    if (profile && profile->isSupportLinearization() && profile->getAdjustableInks())
-        for (const auto& item : *profile->getAdjustableInks())
+    const std::optional<IfAdjustProfile::Inks> adjustable =
+        profile && profile->isSupportLinearization() ? profile->getAdjustableInkItems() : std::nullopt;
+    if (adjustable)
+        for (const auto& item : *adjustable)
             if (item && item->getCode())
                 _putInk(inks, *item->getCode(), item->getName(), PropColorAdjustV3::getLinearCurvKey(*item->getCode()),
                         PropColorAdjustV3::getLinearCtrlKey(*item->getCode()),
@@ -121,7 +122,7 @@ void LimitCurvePanel::_initInkMap()
     QMap<qint32, CurveEditCore::Ink> inks;
     const AbPropCurve::ProfilePtr profile = i_propAdj ? i_propAdj->getProfileProperty() : nullptr;
     if (profile && profile->isSupportSingleInkLimit())
-        for (const auto& item : profile->getProfileInks())
+        for (const auto& item : profile->getProfileInkItems())
             if (item && item->getCode())
                 _putInk(inks, *item->getCode(), item->getName(), AbPropCurve::getLimitCurvKey(*item->getCode()),
                         AbPropCurve::getLimitCtrlKey(*item->getCode()), AbPropCurve::getLimitSuppKey(*item->getCode()));

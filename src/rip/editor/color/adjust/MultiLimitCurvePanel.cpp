@@ -7,7 +7,6 @@
 #include "cmn/widgets/StoppableCheckBox.h"
 #include "cmn/widgets/StoppableList.h"
 #include "cmn/widgets/StoppableSlider.h"
-#include "rip/db/DeviceProfile.h"
 #include "rip/editor/EditorControler.h"
 #include "rip/editor/color/adjust/AbCurvePanel.h"
 #include "rip/editor/color/adjust/ColorMultiCurvePainter.h"
@@ -188,9 +187,11 @@ void MultiLimitCurvePanel::_initInkMap()
     i_sKey_m.clear();
     i_cdTarget.reset();
     const AbPropCurve::ProfilePtr profile = i_propAdj ? i_propAdj->getProfileProperty() : nullptr;
-    if (!profile || !profile->isSupportMultiInkLimit() || !profile->getAdjustableInks())
+    const std::optional<IfAdjustProfile::Inks> inks =
+        profile && profile->isSupportMultiInkLimit() ? profile->getAdjustableInkItems() : std::nullopt;
+    if (!inks)
         return;
-    for (const auto& item : *profile->getAdjustableInks()) {
+    for (const auto& item : *inks) {
         if (!item || !item->getCode())
             continue;
         const qint32 code = *item->getCode();
