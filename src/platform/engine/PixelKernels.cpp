@@ -150,15 +150,14 @@ void interleaveCmyk(const quint8* c, const quint8* m, const quint8* y, const qui
     interleaveScalar(c, m, y, k, done, w, dst);
 }
 
-void transpose16(const quint8* const rows[16], quint8* const cols[16])
-{
+namespace {
+
 #if defined(__x86_64__)
-    // Four rounds of pairing neighbours, bytes, then pairs, fours and eights: row j's byte i
-    // ends as byte j of vector rev(i), rev reversing i's four bits.
-    __m128i x[16];
+// Four rounds of pairing neighbours, bytes, then pairs, fours and eights: row j's byte i ends
+// as byte j of vector rev(i), rev reversing i's four bits.
+inline void transposeVectors(__m128i x[16], quint8* const cols[16])
+{
     __m128i t[16];
-    for (int i = 0; i < 16; ++i)
-        x[i] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[i]));
     for (int i = 0; i < 8; ++i) {
         t[i] = _mm_unpacklo_epi8(x[2 * i], x[2 * i + 1]);
         t[i + 8] = _mm_unpackhi_epi8(x[2 * i], x[2 * i + 1]);
@@ -178,11 +177,72 @@ void transpose16(const quint8* const rows[16], quint8* const cols[16])
     static constexpr int REV[16] = {0, 8, 4, 12, 2, 10, 6, 14, 1, 9, 5, 13, 3, 11, 7, 15};
     for (int i = 0; i < 16; ++i)
         _mm_storeu_si128(reinterpret_cast<__m128i*>(cols[i]), x[REV[i]]);
+}
+
+// Each row's 64 bytes sorted into its four plates' 16 bytes, as deinterleaveSsse3 sorts them,
+// and added up; then each plate's 16 vectors turned.
+__attribute__((target("ssse3"))) void turnCmyk16Ssse3(const quint8* const rows[16], quint8* const cols[64], qint64* sums)
+{
+    const __m128i order = _mm_setr_epi8(0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15);
+    const __m128i zero = _mm_setzero_si128();
+    __m128i plate[4][16];
+    __m128i acc[4] = {zero, zero, zero, zero};
+    for (int j = 0; j < 16; ++j) {
+        const __m128i* in = reinterpret_cast<const __m128i*>(rows[j]);
+        const __m128i v0 = _mm_shuffle_epi8(_mm_loadu_si128(in), order);
+        const __m128i v1 = _mm_shuffle_epi8(_mm_loadu_si128(in + 1), order);
+        const __m128i v2 = _mm_shuffle_epi8(_mm_loadu_si128(in + 2), order);
+        const __m128i v3 = _mm_shuffle_epi8(_mm_loadu_si128(in + 3), order);
+        const __m128i cm01 = _mm_unpacklo_epi32(v0, v1);
+        const __m128i yk01 = _mm_unpackhi_epi32(v0, v1);
+        const __m128i cm23 = _mm_unpacklo_epi32(v2, v3);
+        const __m128i yk23 = _mm_unpackhi_epi32(v2, v3);
+        plate[0][j] = _mm_unpacklo_epi64(cm01, cm23);
+        plate[1][j] = _mm_unpackhi_epi64(cm01, cm23);
+        plate[2][j] = _mm_unpacklo_epi64(yk01, yk23);
+        plate[3][j] = _mm_unpackhi_epi64(yk01, yk23);
+        for (int p = 0; p < 4; ++p)
+            acc[p] = _mm_add_epi64(acc[p], _mm_sad_epu8(plate[p][j], zero));
+    }
+    for (int p = 0; p < 4; ++p) {
+        sums[p] += _mm_cvtsi128_si64(acc[p]) + _mm_cvtsi128_si64(_mm_unpackhi_epi64(acc[p], acc[p]));
+        transposeVectors(plate[p], cols + 16 * p);
+    }
+}
+#endif
+
+} // namespace
+
+void transpose16(const quint8* const rows[16], quint8* const cols[16])
+{
+#if defined(__x86_64__)
+    __m128i x[16];
+    for (int i = 0; i < 16; ++i)
+        x[i] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[i]));
+    transposeVectors(x, cols);
 #else
     for (int i = 0; i < 16; ++i)
         for (int j = 0; j < 16; ++j)
             cols[i][j] = rows[j][i];
 #endif
+}
+
+void turnCmyk16(const quint8* const rows[16], quint8* const cols[64], qint64* sums)
+{
+#if defined(__x86_64__)
+    if (hasSsse3()) {
+        turnCmyk16Ssse3(rows, cols, sums);
+        return;
+    }
+#endif
+    for (int p = 0; p < 4; ++p) {
+        for (int i = 0; i < 16; ++i) {
+            for (int j = 0; j < 16; ++j) {
+                cols[p * 16 + i][j] = rows[j][i * 4 + p];
+                sums[p] += rows[j][i * 4 + p];
+            }
+        }
+    }
 }
 
 qint64 sumBytes(const quint8* p, qint64 n)
