@@ -95,6 +95,19 @@ void waitForWrites(int watch)
     throw EngineError(ERR_OUTPUT, QStringLiteral("%1 cannot be written: %2").arg(path, why));
 }
 
+// Starts the interpreter with its output into held's file (name), watched for its writes.
+void startInto(const Ghostscript& gs, const QStringList& args, Held& held, const QByteArray& name, ChildProcess& child)
+{
+    held.watch = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+    if (held.watch >= 0 && ::inotify_add_watch(held.watch, name.constData(), IN_MODIFY) < 0) {
+        ::close(held.watch);
+        held.watch = -1;
+    }
+    child.setErrorLineHandler([](const QString& l) { EnginePipe::log("FINE", QStringLiteral("gs: ") + l); });
+    child.setOutputFd(held.fd);
+    gs.start(child, args);
+}
+
 } // namespace
 
 QByteArray leastPamHeader(int width, int height)
@@ -120,16 +133,8 @@ void renderInPlace(const Ghostscript& gs, const QStringList& args, const QString
     const qint64 start = headerBytes - least;
     if (start < 0 || ::lseek(held.fd, start, SEEK_SET) != start)
         fileFailure(path);
-    held.watch = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
-    if (held.watch >= 0 && ::inotify_add_watch(held.watch, name.constData(), IN_MODIFY) < 0) {
-        ::close(held.watch);
-        held.watch = -1;
-    }
-
     ChildProcess child;
-    child.setErrorLineHandler([](const QString& l) { EnginePipe::log("FINE", QStringLiteral("gs: ") + l); });
-    child.setOutputFd(held.fd);
-    gs.start(child, args);
+    startInto(gs, args, held, name, child);
 
     const qint64 rowBytes = qint64(width) * 4;
     const int step = bandRows(rowBytes, 256);
@@ -217,16 +222,8 @@ void followRendering(const Ghostscript& gs, const QStringList& args, const QStri
     if (held.fd < 0)
         fileFailure(path);
     const Removed removed{name};
-    held.watch = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
-    if (held.watch >= 0 && ::inotify_add_watch(held.watch, name.constData(), IN_MODIFY) < 0) {
-        ::close(held.watch);
-        held.watch = -1;
-    }
-
     ChildProcess child;
-    child.setErrorLineHandler([](const QString& l) { EnginePipe::log("FINE", QStringLiteral("gs: ") + l); });
-    child.setOutputFd(held.fd);
-    gs.start(child, args);
+    startInto(gs, args, held, name, child);
 
     band = std::max(band, 1);
     const qint64 rowBytes = qint64(width) * 4;

@@ -119,6 +119,124 @@ int turnBlockRows(qint64 srcRow)
     return int(std::clamp<qint64>(TURN_BLOCK_BYTES / std::max<qint64>(srcRow, 1), 64, 1024)) & ~15;
 }
 
+// A page turned by a quarter, as turnBlock turns it, from the interpreter's own rows: pixels of
+// four interleaved plates. Each square of 16 rows by 16 pixels becomes a piece of 16 bytes of
+// 16 turned rows of each plate.
+struct QuarterTurn
+{
+    int W, H, L, T, w, h;
+    bool mir, ninety;
+    int syLo, cLo;  // the source rows and columns that reach the kept part
+
+    QuarterTurn(const Geometry& g, QSize page, const QRect& keep)
+        : W(page.width()), H(page.height()), L(keep.left()), T(keep.top()), w(keep.width()), h(keep.height()),
+          mir(g.mirror), ninety(g.rotate == 90)
+    {
+        syLo = ninety ? L : H - L - w;
+        const int uLo = ninety ? W - T - h : T;
+        cLo = mir ? W - uLo - h : uLo;
+    }
+    // Where a source column's turned row and a source row's turned column fall in the part.
+    int oyOf(int c) const { const int u = mir ? W - 1 - c : c; return (ninety ? W - 1 - u : u) - T; }
+    int oxOf(int sy) const { return (ninety ? sy : H - 1 - sy) - L; }
+    // The kept source rows among sy0 .. sy0 + n, and part k of parts' columns: whole squares'
+    // widths, the columns left over with the last part (ends exclusive). False when no row of
+    // those is kept.
+    bool share(int sy0, int n, int k, int parts, int* first, int* last, int* cFrom, int* cTo) const
+    {
+        *first = std::max(sy0, syLo);
+        *last = std::min(sy0 + n, syLo + w);
+        const int groups = h / 16;
+        *cFrom = cLo + 16 * int(qint64(groups) * k / parts);
+        *cTo = k + 1 == parts ? cLo + h : cLo + 16 * int(qint64(groups) * (k + 1) / parts);
+        return *first < *last;
+    }
+
+    // The squares of 16 rows by 16 columns of columns cFrom .. cTo, down the count rows from sy
+    // (a multiple of 16): square(c, q, rows) for the square of column c, q rows down the
+    // block, rows its 16 source rows in the order of the turned row (at 270 from the bottom
+    // up, so that the piece runs left to right); done(c) after each column of squares. Answers
+    // the first column left over.
+    template <typename Square, typename Done>
+    int squares(int sy, int count, int cFrom, int cTo, const Square& square, const Done& done) const
+    {
+        int c = cFrom;
+        for (; c + 16 <= cTo; c += 16) {
+            for (int q = 0; q < count; q += 16) {
+                int rows[16];
+                for (int j = 0; j < 16; ++j)
+                    rows[j] = ninety ? sy + q + j : sy + count - 1 - q - j;
+                square(c, q, rows);
+            }
+            done(c);
+        }
+        return c;
+    }
+
+    // Part k of parts of source rows sy0 .. sy0 + n (at rows, stride bytes apart) into out,
+    // adding the kept part's values to sums; lines holds 64 pieces of n bytes.
+    void turn(const quint8* rows, qint64 stride, int sy0, int n, quint8* out, int k, int parts, quint8* lines, qint64* sums) const
+    {
+        int first = 0, last = 0, cFrom = 0, cTo = 0;
+        if (!share(sy0, n, k, parts, &first, &last, &cFrom, &cTo))
+            return;
+        const qint64 outRow = qint64(w) * 4;
+        const auto at = [&](int sy, int c) { return rows + qint64(sy - sy0) * stride + qint64(c) * 4; };
+        int sy = first;
+        const int count = (last - sy) & ~15;
+        if (count > 0) {
+            const qint64 ox = ninety ? oxOf(sy) : oxOf(sy + count - 1);
+            const auto square = [&](int c, int q, const int* r) {
+                const quint8* from[16];
+                for (int j = 0; j < 16; ++j)
+                    from[j] = at(r[j], c);
+                // The rows of a square lie a row of the page apart, too far for the processor
+                // to foresee: the square after the next is fetched now.
+                if (q + 32 < count) {
+                    for (int j = 0; j < 16; ++j) {
+                        const quint8* ahead = at(ninety ? r[j] + 32 : r[j] - 32, c);
+                        __builtin_prefetch(ahead);
+                        __builtin_prefetch(ahead + 63);
+                    }
+                }
+                quint8* into[64];
+                for (int i = 0; i < 64; ++i)
+                    into[i] = lines + qint64(i) * count + q;
+                turnCmyk16(from, into, sums);
+            };
+            // Each piece goes out past the cache: the turned rows are read again only once
+            // the page is done.
+            const auto done = [&](int c) {
+                for (int p = 0; p < 4; ++p)
+                    for (int i = 0; i < 16; ++i)
+                        streamCopy(out + oyOf(c + i) * outRow + qint64(p) * w + ox, lines + qint64(p * 16 + i) * count, count);
+            };
+            for (int c = squares(sy, count, cFrom, cTo, square, done); c < cTo; ++c) {
+                quint8* dst = out + oyOf(c) * outRow + ox;
+                for (int j = 0; j < count; ++j) {
+                    const quint8* px = at(ninety ? sy + j : sy + count - 1 - j, c);
+                    for (int p = 0; p < 4; ++p) {
+                        dst[qint64(p) * w + j] = px[p];
+                        sums[p] += px[p];
+                    }
+                }
+            }
+            sy += count;
+        }
+        // The rows left over, a byte at a time.
+        for (; sy < last; ++sy) {
+            const qint64 ox = oxOf(sy);
+            for (int c = cFrom; c < cTo; ++c) {
+                for (int p = 0; p < 4; ++p) {
+                    const quint8 v = at(sy, c)[p];
+                    out[oyOf(c) * outRow + qint64(p) * w + ox] = v;
+                    sums[p] += v;
+                }
+            }
+        }        storeFence();
+    }
+};
+
 } // namespace
 
 QRect Geometry::trimmed(QSize t) const
@@ -375,22 +493,13 @@ void GeometrySource::turnBlock(const quint8* block, int sy0, int n, quint8* out,
         }
         return;
     }
-    const bool ninety = i_geo.rotate == 90;
-    // The source rows that reach the kept columns, and the source columns that reach its rows.
-    const int syLo = ninety ? L : H - L - w;
-    const int first = std::max(sy0, syLo);
-    const int last = std::min(sy0 + n, syLo + w); // exclusive
-    if (first >= last)
+    const QuarterTurn quarter(i_geo, QSize(W, H), i_rctKeep);
+    const bool ninety = quarter.ninety;
+    int first = 0, last = 0, cFrom = 0, cTo = 0;
+    if (!quarter.share(sy0, n, k, parts, &first, &last, &cFrom, &cTo))
         return;
-    const int uLo = ninety ? W - T - h : T;
-    const int cLo = mir ? W - uLo - h : uLo;
-    // This part's columns: whole squares' widths, the columns left over with the last part.
-    const int groups = h / 16;
-    const int cFrom = cLo + 16 * int(qint64(groups) * k / parts);
-    const int cTo = k + 1 == parts ? cLo + h : cLo + 16 * int(qint64(groups) * (k + 1) / parts); // exclusive
-    // Where a source column's turned row and a source row's turned column fall in the part.
-    const auto oyOf = [&](int c) { const int u = mir ? W - 1 - c : c; return (ninety ? W - 1 - u : u) - T; };
-    const auto oxOf = [&](int sy) { return (ninety ? sy : H - 1 - sy) - L; };
+    const auto oyOf = [&](int c) { return quarter.oyOf(c); };
+    const auto oxOf = [&](int sy) { return quarter.oxOf(sy); };
     for (int p = 0; p < planes; ++p) {
         int sy = first;
         // Squares of 16 source rows by 16 source columns: each column of the square is a piece
@@ -402,21 +511,20 @@ void GeometrySource::turnBlock(const quint8* block, int sy0, int n, quint8* out,
         const int count = (last - sy) & ~15;
         if (count > 0) {
             const qint64 ox = ninety ? oxOf(sy) : oxOf(sy + count - 1);
-            int c = cFrom;
-            for (; c + 16 <= cTo; c += 16) {
-                for (int q = 0; q < count; q += 16) {
-                    const quint8* at[16];
-                    for (int j = 0; j < 16; ++j)
-                        at[j] = srcRow(ninety ? sy + q + j : sy + count - 1 - q - j, p) + c;
-                    quint8* into[16];
-                    for (int i = 0; i < 16; ++i)
-                        into[i] = lines + qint64(i) * count + q;
-                    transpose16(at, into);
-                }
+            const auto square = [&](int c, int q, const int* r) {
+                const quint8* at[16];
+                for (int j = 0; j < 16; ++j)
+                    at[j] = srcRow(r[j], p) + c;
+                quint8* into[16];
+                for (int i = 0; i < 16; ++i)
+                    into[i] = lines + qint64(i) * count + q;
+                transpose16(at, into);
+            };
+            const auto done = [&](int c) {
                 for (int i = 0; i < 16; ++i)
                     memcpy(out + oyOf(c + i) * outRow + qint64(p) * w + ox, lines + qint64(i) * count, size_t(count));
-            }
-            for (; c < cTo; ++c) {
+            };
+            for (int c = quarter.squares(sy, count, cFrom, cTo, square, done); c < cTo; ++c) {
                 quint8* dst = out + oyOf(c) * outRow + qint64(p) * w + ox;
                 for (int j = 0; j < count; ++j)
                     dst[j] = srcRow(ninety ? sy + j : sy + count - 1 - j, p)[c];
@@ -433,87 +541,6 @@ void GeometrySource::turnBlock(const quint8* block, int sy0, int n, quint8* out,
     }
 }
 
-namespace {
-
-// A page turned by a quarter, as turnBlock turns it, from the interpreter's own rows: pixels of
-// four interleaved plates. Each square of 16 rows by 16 pixels becomes a piece of 16 bytes of
-// 16 turned rows of each plate.
-struct QuarterTurn
-{
-    int W, H, L, T, w, h;
-    bool mir, ninety;
-    int syLo, cLo;  // the source rows and columns that reach the kept part
-
-    QuarterTurn(const Geometry& g, QSize page, const QRect& keep)
-        : W(page.width()), H(page.height()), L(keep.left()), T(keep.top()), w(keep.width()), h(keep.height()),
-          mir(g.mirror), ninety(g.rotate == 90)
-    {
-        syLo = ninety ? L : H - L - w;
-        const int uLo = ninety ? W - T - h : T;
-        cLo = mir ? W - uLo - h : uLo;
-    }
-    int oyOf(int c) const { const int u = mir ? W - 1 - c : c; return (ninety ? W - 1 - u : u) - T; }
-    int oxOf(int sy) const { return (ninety ? sy : H - 1 - sy) - L; }
-
-    // Part k of parts of source rows sy0 .. sy0 + n (at rows, stride bytes apart) into out,
-    // adding the kept part's values to sums; lines holds 64 pieces of n bytes.
-    void turn(const quint8* rows, qint64 stride, int sy0, int n, quint8* out, int k, int parts, quint8* lines, qint64* sums) const
-    {
-        const int first = std::max(sy0, syLo);
-        const int last = std::min(sy0 + n, syLo + w); // exclusive
-        if (first >= last)
-            return;
-        const qint64 outRow = qint64(w) * 4;
-        const auto at = [&](int sy, int c) { return rows + qint64(sy - sy0) * stride + qint64(c) * 4; };
-        const int groups = h / 16;
-        const int cFrom = cLo + 16 * int(qint64(groups) * k / parts);
-        const int cTo = k + 1 == parts ? cLo + h : cLo + 16 * int(qint64(groups) * (k + 1) / parts); // exclusive
-        int sy = first;
-        const int count = (last - sy) & ~15;
-        if (count > 0) {
-            const qint64 ox = ninety ? oxOf(sy) : oxOf(sy + count - 1);
-            int c = cFrom;
-            for (; c + 16 <= cTo; c += 16) {
-                for (int q = 0; q < count; q += 16) {
-                    const quint8* from[16];
-                    for (int j = 0; j < 16; ++j)
-                        from[j] = at(ninety ? sy + q + j : sy + count - 1 - q - j, c);
-                    quint8* into[64];
-                    for (int i = 0; i < 64; ++i)
-                        into[i] = lines + qint64(i) * count + q;
-                    turnCmyk16(from, into, sums);
-                }
-                for (int p = 0; p < 4; ++p)
-                    for (int i = 0; i < 16; ++i)
-                        memcpy(out + oyOf(c + i) * outRow + qint64(p) * w + ox, lines + qint64(p * 16 + i) * count, size_t(count));
-            }
-            for (; c < cTo; ++c) {
-                for (int p = 0; p < 4; ++p) {
-                    quint8* dst = out + oyOf(c) * outRow + qint64(p) * w + ox;
-                    for (int j = 0; j < count; ++j) {
-                        dst[j] = at(ninety ? sy + j : sy + count - 1 - j, c)[p];
-                        sums[p] += dst[j];
-                    }
-                }
-            }
-            sy += count;
-        }
-        // The rows left over, a byte at a time.
-        for (; sy < last; ++sy) {
-            const qint64 ox = oxOf(sy);
-            for (int c = cFrom; c < cTo; ++c) {
-                for (int p = 0; p < 4; ++p) {
-                    const quint8 v = at(sy, c)[p];
-                    out[oyOf(c) * outRow + qint64(p) * w + ox] = v;
-                    sums[p] += v;
-                }
-            }
-        }
-    }
-};
-
-} // namespace
-
 bool turnsRendered(const Geometry& g)
 {
     return g.rotate == 90 || g.rotate == 270;
@@ -528,7 +555,9 @@ void turnRendered(const Ghostscript& gs, const QStringList& args, const QString&
     const QuarterTurn turn(g, page, keep);
     TurnedFile file(fd, path, offset, offset + qint64(keep.width()) * keep.height() * 4);
     const qint64 srcRow = qint64(page.width()) * 4;
-    const int blockRows = turnBlockRows(srcRow);
+    // The rows are the file's, not a buffer's: blocks three times as large, whose pieces of
+    // each turned row touch its pages three times as seldom.
+    const int blockRows = turnBlockRows(srcRow / 3);
     const int parts = std::clamp(threads, 1, 16);
     std::vector<std::vector<quint8>> lines(size_t(parts), std::vector<quint8>(size_t(64) * blockRows));
     std::vector<std::array<qint64, 4>> partSums(size_t(parts), std::array<qint64, 4>{0, 0, 0, 0});

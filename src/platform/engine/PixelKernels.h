@@ -23,6 +23,12 @@ void transpose16(const quint8* const rows[16], quint8* const cols[16]);
 // to sums[0..3].
 void turnCmyk16(const quint8* const rows[16], quint8* const cols[64], qint64* sums);
 
+// n bytes copied, the whole cache lines of dst among them stored past the processor's cache:
+// for bytes that are not read again soon, whose lines are then not fetched only to be
+// overwritten. A thread that hands dst on calls storeFence() first.
+void streamCopy(quint8* dst, const quint8* src, qint64 n);
+void storeFence();
+
 // The sum of n bytes.
 qint64 sumBytes(const quint8* p, qint64 n);
 
