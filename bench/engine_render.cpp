@@ -25,7 +25,7 @@
 #include "rip/instance/ClassUtil.h"
 #include "rip/instance/Controlers.h"
 #include "rip/model/AbModelControler.h"
-#include "rip/model/ModelItem.h"
+#include "rip/properties/ModelItem.h"
 #include "rip/model/PrinterEnv.h"
 #include "rip/printer/AbPrnStatControler.h"
 #include "rip/properties/AbPropModel.h"

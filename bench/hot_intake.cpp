@@ -32,7 +32,7 @@
 #include "rip/job/KivJobBuilder.h"
 #include "rip/job/KivJobChanneler.h"
 #include "rip/model/AbModelControler.h"
-#include "rip/model/ModelItem.h"
+#include "rip/properties/ModelItem.h"
 #include "rip/model/PrinterEnv.h"
 #include "rip/printer/AbPrnStatControler.h"
 #include "rip/properties/AbPrnDependXmlProperty.h"

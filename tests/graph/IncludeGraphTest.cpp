@@ -46,10 +46,8 @@ bool writeTree(const QString& src, const File (&files)[N])
 // no longer uses each other, and the test below holds its length.
 const QSet<QString> KNOWN_MUTUAL = {
     includegraph::mutualPair(QStringLiteral("stores"), QStringLiteral("db"), QStringLiteral("properties")),
-    includegraph::mutualPair(QStringLiteral("stores"), QStringLiteral("dll"), QStringLiteral("properties")),
-    includegraph::mutualPair(QStringLiteral("stores"), QStringLiteral("model"), QStringLiteral("properties")),
 };
-constexpr qsizetype KNOWN_MUTUAL_AT_MOST = 3;
+constexpr qsizetype KNOWN_MUTUAL_AT_MOST = 1;
 
 } // namespace
 

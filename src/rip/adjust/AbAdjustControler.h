@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cmn/util/IgnoreCaseComparator.h"
-#include "rip/model/ModelItem.h"
+#include "rip/properties/ModelItem.h"
 #include "rip/properties/IfAdjustStore.h"
 
 #include <QRecursiveMutex>

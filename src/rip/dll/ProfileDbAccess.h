@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rip/dll/AbRipNativeParent.h"
+#include "rip/properties/IfSettingsNatives.h"
 
 #include <QList>
 #include <QString>
@@ -34,7 +35,7 @@ class ProfileDbAccess final : public AbRipNativeParent
 {
 public:
     static constexpr const char* DLL_NAME = "ZvkPdbAccs3";
-    static constexpr int CURVE_SIZE = 256;
+    static constexpr int CURVE_SIZE = IfSettingsNatives::CURVE_SIZE;
     static constexpr int DOT_SIZE_COUNT = 3;
 
     static ProfileDbAccess& getInstance();

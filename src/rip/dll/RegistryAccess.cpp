@@ -5,6 +5,9 @@
 
 namespace rip {
 
+static_assert(IfRegistryValues::NO_REGISTRY == AbRipNativeParent::NATIVE_FAILED,
+              "a write without a registry answers as a failed one");
+
 QMutex RegistryAccess::c_lock;
 std::shared_ptr<RegistryAccess> RegistryAccess::c_procReg;
 

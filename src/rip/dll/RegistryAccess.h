@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rip/dll/AbRipNativeParent.h"
+#include "rip/properties/IfRegistryValues.h"
 
 #include <QMutex>
 
@@ -17,11 +18,10 @@ namespace rip {
 // [ZvkReg3]." and leaves the program running, every operation then failing.
 // Hives are the predefined key handles (0x80000002 local machine). All operations are
 // synchronised on the binding. No logger: error lines go to the console.
-class RegistryAccess final : public AbRipNativeParent
+class RegistryAccess final : public AbRipNativeParent, public IfRegistryValues
 {
 public:
     static constexpr const char* DLL_NAME = "ZvkReg3";
-    static constexpr int HKEY_LOCAL_MACHINE = static_cast<int>(0x80000002u);
 
     // Constructs a binding; the first one becomes the singleton.
     static std::shared_ptr<RegistryAccess> newInstance();
@@ -38,11 +38,11 @@ public:
     void setRootKey(const QString& rootKey);
     int delEntry(int hive, const QString& key, const QString& name);
     int delKey(int hive, const QString& key);
-    int getDwordEntry(int hive, const QString& key, const QString& name);
-    QString getSzEntry(int hive, const QString& key, const QString& name);
-    bool isExistEntry(int hive, const QString& key, const QString& name);
+    int getDwordEntry(int hive, const QString& key, const QString& name) override;
+    QString getSzEntry(int hive, const QString& key, const QString& name) override;
+    bool isExistEntry(int hive, const QString& key, const QString& name) override;
     bool isExistKey(int hive, const QString& key);
-    int setDwordEntry(int hive, const QString& key, const QString& name, int value);
+    int setDwordEntry(int hive, const QString& key, const QString& name, int value) override;
     int setSzEntry(int hive, const QString& key, const QString& name, const QString& value);
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cmn/lang/Copiable.h"
+#include "rip/properties/IfSetupPrinter.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -29,17 +30,17 @@ class XmlEnv;
 // pointed at the printer's settings folder by the model controller; the description only
 // references them. Dialogs edit a deep copy (clone) and the management window copies the
 // edited copy back (copy).
-class PrinterEnv final : public cmn::Copiable {
+class PrinterEnv final : public cmn::Copiable, public IfSetupPrinter {
 public:
     PrinterEnv() = default;
     PrinterEnv(const QString& code, const QString& subCode, const QString& innerCode, const QString& model,
                const QString& innerModel);
     ~PrinterEnv() override;
 
-    QString getCode() const { return i_sCode; }
-    QString getSubCode() const { return i_sSubCode; }
-    QString getInnerCode() const { return i_sInnerCode; }
-    QString getModel() const { return i_sModel; }
+    QString getCode() const override { return i_sCode; }
+    QString getSubCode() const override { return i_sSubCode; }
+    QString getInnerCode() const override { return i_sInnerCode; }
+    QString getModel() const override { return i_sModel; }
     QString getInnerModel() const { return i_sInnerModel; }
     QString getPrinterName() const { return i_sPrinter; }
     qint32 getPortCode() const { return i_cdPort; }

@@ -5,13 +5,18 @@
 #include "rip/condition/AbConditionControler.h"
 #include "rip/db/DbRecords.h"
 #include "rip/dir/AbEditableDirControler.h"
+#include "rip/dll/NativeFileIo.h"
 #include "rip/dll/ProfileDbAccess.h"
+#include "rip/dll/RegistryAccess.h"
 #include "rip/instance/ClassUtil.h"
+#include "rip/instance/Controlers.h"
 #include "rip/model/AbModelControler.h"
 #include "rip/model/IfModelList.h"
-#include "rip/model/ModelItem.h"
+#include "rip/properties/ModelItem.h"
 #include "rip/hot/AbHotControler.h"
 #include "rip/port/PortControlers.h"
+#include "rip/properties/IfModelSets.h"
+#include "rip/properties/IfSettingsNatives.h"
 #include "rip/properties/IfSettingsStores.h"
 #include "rip/properties/PropCondition.h"
 #include "rip/properties/PropHotFolder.h"
@@ -82,6 +87,59 @@ public:
     }
 };
 
+// The model sets of the process-wide model controller for the settings files.
+class ModelSets final : public IfModelSets
+{
+public:
+    std::shared_ptr<AbPropModel> getModelProperty(const QString& code, const QString& subCode) const override
+    {
+        AbModelControler* models = Controlers::getModelControler();
+        return models ? models->getModelProperty(code, subCode) : nullptr;
+    }
+
+    std::shared_ptr<AbPropModel> getModelProperty(int printerNo) const override
+    {
+        AbModelControler* models = Controlers::getModelControler();
+        return models ? models->getModelProperty(printerNo) : nullptr;
+    }
+};
+
+// The registry, file and profile database bindings for the settings files.
+class SettingsNatives final : public IfSettingsNatives
+{
+public:
+    IfRegistryValues* getRegistry() override { return RegistryAccess::getInstance(); }
+
+    int getVersionInfo(const QString& path, cmn::INTEGER& v1, cmn::INTEGER& v2, cmn::INTEGER& v3,
+                       cmn::INTEGER& v4) override
+    {
+        return NativeFileIo::getInstance().getVersionInfo(path, v1, v2, v3, v4);
+    }
+
+    QString getWindowsDir() override { return NativeFileIo::getInstance().getWindowsDir(); }
+
+    int getGrayBalanceCurve256(const XmlEnv& env, qint32 profileCode, qint32 inkCode, QList<qint32>& curve) override
+    {
+        return ProfileDbAccess::getInstance().getGrayBalanceCurve256(env, profileCode, inkCode, curve);
+    }
+
+    int getInkLimitCurve256(const XmlEnv& env, qint32 profileCode, qint32 inkCode, QList<qint32>& curve) override
+    {
+        return ProfileDbAccess::getInstance().getInkLimitCurve256(env, profileCode, inkCode, curve);
+    }
+
+    int getLinearizationCurve256(const XmlEnv& env, qint32 profileCode, qint32 inkCode, QList<qint32>& curve) override
+    {
+        return ProfileDbAccess::getInstance().getLinearizationCurve256(env, profileCode, inkCode, curve);
+    }
+
+    int getMultitInkLimitCurve256(const XmlEnv& env, qint32 profileCode, qint32 inkCode, qint32 segment,
+                                  QList<qint32>& curve) override
+    {
+        return ProfileDbAccess::getInstance().getMultitInkLimitCurve256(env, profileCode, inkCode, segment, curve);
+    }
+};
+
 // The spot names of a job's spot-colour file for the raster-preview reader.
 class BmfSpots final : public IfBmfSpots
 {
@@ -97,6 +155,8 @@ void StoreServices::install()
     cmn::Installed<IfBmfSpots>::install(std::make_shared<BmfSpots>());
     cmn::Installed<IfSettingsStores>::install(std::make_shared<SettingsStores>());
     cmn::Installed<IfModelList>::install(std::make_shared<ModelList>());
+    cmn::Installed<IfModelSets>::install(std::make_shared<ModelSets>());
+    cmn::Installed<IfSettingsNatives>::install(std::make_shared<SettingsNatives>());
     AbEditableDirControler::setDefaultConditionSource([](qint32 printerNo, qint32 method) {
         AbConditionControler* conditions = ClassUtil::getConditionControlerInstance(printerNo, method);
         return conditions ? conditions->getDefaultCondition() : nullptr;

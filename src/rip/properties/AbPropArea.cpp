@@ -1,12 +1,12 @@
 #include "rip/properties/AbPropArea.h"
 
 #include "cmn/exception/ExceptionUtil.h"
+#include "cmn/lang/Installed.h"
 #include "cmn/util/MessageFormat.h"
 #include "rip/properties/IfAdjustStore.h"
 #include "rip/instance/ClassUtil.h"
-#include "rip/instance/Controlers.h"
-#include "rip/model/AbModelControler.h"
 #include "rip/properties/AbPropModel.h"
+#include "rip/properties/IfModelSets.h"
 #include "rip/properties/PropArea.h"
 
 namespace rip {
@@ -34,7 +34,7 @@ AbPropArea::AbPropArea(IfAdjustStore& store, const QString& name, const ModelIte
 {
     i_sHeader = L(HEADER);
     i_sPropVersion = version;
-    AbModelControler* models = Controlers::getModelControler();
+    const std::shared_ptr<IfModelSets> models = cmn::Installed<IfModelSets>::get();
     i_propModel = models ? models->getModelProperty(item.getCode(), item.getSubCode()) : nullptr;
     if (!i_propModel)
         cmn::ExceptionUtil::abnormalReturn(QStringLiteral("no model set for ") + item.getCode() + item.getSubCode());

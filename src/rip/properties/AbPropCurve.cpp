@@ -4,8 +4,8 @@
 #include "cmn/lang/BOOLEAN.h"
 #include "rip/properties/IfAdjustStore.h"
 #include "rip/properties/AdjustText.h"
+#include "rip/properties/IfSettingsNatives.h"
 #include "rip/db/DeviceProfile.h"
-#include "rip/dll/ProfileDbAccess.h"
 #include "rip/exception/SimpleExceptionHandler.h"
 #include "rip/io/FileOperation.h"
 #include "rip/localize/MsgLocalizer.h"
@@ -143,8 +143,9 @@ std::optional<AbPropCurve::Curve> AbPropCurve::_getDefaultLimitCurve(qint32 ink,
     const std::shared_ptr<XmlEnv> env = i_ctlrAdj->getEnv();
     if (!i_propProf || !i_propProf->getCode() || !env)
         return std::nullopt;
-    Curve curve(ProfileDbAccess::CURVE_SIZE, 0);
-    if (ProfileDbAccess::getInstance().getMultitInkLimitCurve256(*env, *i_propProf->getCode(), ink, segment, curve) != 0)
+    const std::shared_ptr<IfSettingsNatives> natives = IfSettingsNatives::get();
+    Curve curve(IfSettingsNatives::CURVE_SIZE, 0);
+    if (!natives || natives->getMultitInkLimitCurve256(*env, *i_propProf->getCode(), ink, segment, curve) != 0)
         return std::nullopt;
     return curve;
 }
@@ -154,8 +155,9 @@ std::optional<AbPropCurve::Curve> AbPropCurve::_getDefaultLimitCurve(qint32 ink)
     const std::shared_ptr<XmlEnv> env = i_ctlrAdj->getEnv();
     if (!i_propProf || !i_propProf->getCode() || !env)
         return std::nullopt;
-    Curve curve(ProfileDbAccess::CURVE_SIZE, 0);
-    if (ProfileDbAccess::getInstance().getInkLimitCurve256(*env, *i_propProf->getCode(), ink, curve) != 0)
+    const std::shared_ptr<IfSettingsNatives> natives = IfSettingsNatives::get();
+    Curve curve(IfSettingsNatives::CURVE_SIZE, 0);
+    if (!natives || natives->getInkLimitCurve256(*env, *i_propProf->getCode(), ink, curve) != 0)
         return std::nullopt;
     return curve;
 }

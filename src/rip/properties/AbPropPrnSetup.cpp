@@ -2,7 +2,7 @@
 
 #include "cmn/util/MessageFormat.h"
 #include "rip/instance/ClassUtil.h"
-#include "rip/model/PrinterEnv.h"
+#include "rip/properties/IfSetupPrinter.h"
 #include "rip/properties/PropSetup.h"
 
 namespace rip {
@@ -11,12 +11,12 @@ namespace {
 QString L(const char* s) { return QString::fromLatin1(s); }
 } // namespace
 
-QString AbPropPrnSetup::getClassName(const PrinterEnv& printer)
+QString AbPropPrnSetup::getClassName(const IfSetupPrinter& printer)
 {
     return L(CLASS_PREFIX) + printer.getCode() + printer.getSubCode();
 }
 
-std::shared_ptr<AbPropPrnSetup> AbPropPrnSetup::newInstance(const QString& folder, PrinterEnv& printer)
+std::shared_ptr<AbPropPrnSetup> AbPropPrnSetup::newInstance(const QString& folder, IfSetupPrinter& printer)
 {
     const QString key = printer.getCode() + printer.getSubCode();
     if (!PropSetup::isModelClass(key))
@@ -24,7 +24,7 @@ std::shared_ptr<AbPropPrnSetup> AbPropPrnSetup::newInstance(const QString& folde
     return std::make_shared<PropSetup>(folder, printer, key);
 }
 
-AbPropPrnSetup::AbPropPrnSetup(const QString& folder, PrinterEnv& printer) : i_envPrn(&printer)
+AbPropPrnSetup::AbPropPrnSetup(const QString& folder, IfSetupPrinter& printer) : i_envPrn(&printer)
 {
     i_sPropVersion = L(MY_VERSION);
     i_sHeader = cmn::MessageFormat::format(L(HEADER), printer.getModel());

@@ -6,7 +6,7 @@
 
 namespace rip {
 
-class PrinterEnv;
+class IfSetupPrinter;
 
 // What the operator told the system about a registered printer that the printer does not
 // report itself, or that the operator overrides: the ink set per ink position, the heater
@@ -39,14 +39,14 @@ public:
     // The setup of a printer by its class name, "PropSetup" + the printer's code and sub code,
     // in the printer's settings folder. Raises ClassNotFoundException for a model without a
     // class. The printer outlives the setup.
-    static std::shared_ptr<AbPropPrnSetup> newInstance(const QString& folder, PrinterEnv& printer);
-    static QString getClassName(const PrinterEnv& printer);
+    static std::shared_ptr<AbPropPrnSetup> newInstance(const QString& folder, IfSetupPrinter& printer);
+    static QString getClassName(const IfSetupPrinter& printer);
 
     ~AbPropPrnSetup() override;
 
-    PrinterEnv* getPrinter() const { return i_envPrn; }
+    IfSetupPrinter* getPrinter() const { return i_envPrn; }
     // The description a copy of the setup belongs to (the copy of the description).
-    void setPrinter(PrinterEnv* printer) { i_envPrn = printer; }
+    void setPrinter(IfSetupPrinter* printer) { i_envPrn = printer; }
 
     // getInteger of the numbered key (0 when absent, after the logged error).
     qint32 getColorset(int n) const;
@@ -63,7 +63,7 @@ public:
     static QString numberedKey(const char* pattern, int n);
 
 protected:
-    AbPropPrnSetup(const QString& folder, PrinterEnv& printer);
+    AbPropPrnSetup(const QString& folder, IfSetupPrinter& printer);
     AbPropPrnSetup(const AbPropPrnSetup& other) = default;
 
     // The construction sequence: a file (or its restored backup) is loaded and not filled;
@@ -71,7 +71,7 @@ protected:
     // a failed check leaves the table empty.
     void _initSetup();
 
-    PrinterEnv* i_envPrn;
+    IfSetupPrinter* i_envPrn;
 };
 
 } // namespace rip

@@ -1,8 +1,8 @@
 #include "rip/properties/PropColorAdjustV3.h"
 
 #include "rip/properties/AdjustText.h"
+#include "rip/properties/IfSettingsNatives.h"
 #include "rip/db/DeviceProfile.h"
-#include "rip/dll/ProfileDbAccess.h"
 #include "rip/properties/XmlEnv.h"
 
 namespace rip {
@@ -42,8 +42,9 @@ std::optional<AbPropCurve::Curve> PropColorAdjustV3::getDefaultLinearCurve(qint3
     const XmlEnv* env = XmlEnv::getInstance();
     if (!i_propProf || !i_propProf->getCode() || !env)
         return std::nullopt;
-    Curve curve(ProfileDbAccess::CURVE_SIZE, 0);
-    if (ProfileDbAccess::getInstance().getLinearizationCurve256(*env, *i_propProf->getCode(), ink, curve) != 0)
+    const std::shared_ptr<IfSettingsNatives> natives = IfSettingsNatives::get();
+    Curve curve(IfSettingsNatives::CURVE_SIZE, 0);
+    if (!natives || natives->getLinearizationCurve256(*env, *i_propProf->getCode(), ink, curve) != 0)
         return std::nullopt;
     return curve;
 }

@@ -1,14 +1,14 @@
 #include "rip/properties/PropCondition.h"
 
 #include "cmn/exception/ExceptionUtil.h"
+#include "cmn/lang/Installed.h"
 #include "cmn/lang/BOOLEAN.h"
 #include "cmn/util/MessageFormat.h"
 #include "rip/exception/SimpleExceptionHandler.h"
-#include "rip/instance/Controlers.h"
-#include "rip/model/AbModelControler.h"
 #include "rip/properties/AbPropModel.h"
 #include "rip/properties/AbXmlArea.h"
 #include "rip/properties/AccessXml.h"
+#include "rip/properties/IfModelSets.h"
 #include "rip/properties/XmlEdit.h"
 #include "rip/properties/XmlPrint.h"
 #include "rip/properties/XmlSpool.h"
@@ -143,7 +143,7 @@ std::shared_ptr<AbXmlArea> PropCondition::createAreaParam()
 {
     QMutexLocker guard(&i_lockDocs);
     try {
-        AbModelControler* models = Controlers::getModelControler();
+        const std::shared_ptr<IfModelSets> models = cmn::Installed<IfModelSets>::get();
         const std::shared_ptr<AbPropModel> model = models ? models->getModelProperty(i_nmPrn) : nullptr;
         if (!model)
             cmn::ExceptionUtil::abnormalReturn(

@@ -1,9 +1,10 @@
 #include "rip/properties/PropPort1284.h"
 
 #include "cmn/util/MessageFormat.h"
-#include "rip/dll/RegistryAccess.h"
 #include "rip/literal/OutPortLiteral.h"
 #include "rip/literal/RegistryLiteral.h"
+#include "rip/properties/IfRegistryValues.h"
+#include "rip/properties/IfSettingsNatives.h"
 
 namespace rip {
 
@@ -49,15 +50,15 @@ qint32 PropPort1284::queryWriteTimeout() const { return getInteger(L(WRITE_TM_OU
 
 int PropPort1284::getDmaChannel(int lpt) const
 {
-    RegistryAccess* reg = RegistryAccess::getInstance();
-    return reg ? reg->getDwordEntry(RegistryAccess::HKEY_LOCAL_MACHINE, dmaKey(lpt), L(DMA)) : 0;
+    IfRegistryValues* reg = IfSettingsNatives::registry();
+    return reg ? reg->getDwordEntry(IfRegistryValues::HKEY_LOCAL_MACHINE, dmaKey(lpt), L(DMA)) : 0;
 }
 
 int PropPort1284::setDmaChannel(int lpt, int channel)
 {
-    RegistryAccess* reg = RegistryAccess::getInstance();
-    return reg ? reg->setDwordEntry(RegistryAccess::HKEY_LOCAL_MACHINE, dmaKey(lpt), L(DMA), channel)
-               : AbRipNativeParent::NATIVE_FAILED;
+    IfRegistryValues* reg = IfSettingsNatives::registry();
+    return reg ? reg->setDwordEntry(IfRegistryValues::HKEY_LOCAL_MACHINE, dmaKey(lpt), L(DMA), channel)
+               : IfRegistryValues::NO_REGISTRY;
 }
 
 } // namespace rip

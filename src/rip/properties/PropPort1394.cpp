@@ -1,9 +1,10 @@
 #include "rip/properties/PropPort1394.h"
 
 #include "cmn/math/NumUtil.h"
-#include "rip/dll/RegistryAccess.h"
 #include "rip/literal/OutPortLiteral.h"
 #include "rip/literal/RegistryLiteral.h"
+#include "rip/properties/IfRegistryValues.h"
+#include "rip/properties/IfSettingsNatives.h"
 
 namespace rip {
 
@@ -46,18 +47,18 @@ QString PropPort1394::queryStatusDevicePath() const
 
 double PropPort1394::getWriteDataTmout() const
 {
-    RegistryAccess* reg = RegistryAccess::getInstance();
+    IfRegistryValues* reg = IfSettingsNatives::registry();
     const int tenths =
-        reg ? reg->getDwordEntry(RegistryAccess::HKEY_LOCAL_MACHINE, L(RegistryLiteral::RKEY_FWPORT), L(WRITE_DATA_TIME_OUT)) : 0;
+        reg ? reg->getDwordEntry(IfRegistryValues::HKEY_LOCAL_MACHINE, L(RegistryLiteral::RKEY_FWPORT), L(WRITE_DATA_TIME_OUT)) : 0;
     return tenths / TMOUT_SCALE;
 }
 
 int PropPort1394::setWriteDataTmout(double seconds)
 {
-    RegistryAccess* reg = RegistryAccess::getInstance();
+    IfRegistryValues* reg = IfSettingsNatives::registry();
     if (!reg)
-        return AbRipNativeParent::NATIVE_FAILED;
-    return reg->setDwordEntry(RegistryAccess::HKEY_LOCAL_MACHINE, L(RegistryLiteral::RKEY_FWPORT), L(WRITE_DATA_TIME_OUT),
+        return IfRegistryValues::NO_REGISTRY;
+    return reg->setDwordEntry(IfRegistryValues::HKEY_LOCAL_MACHINE, L(RegistryLiteral::RKEY_FWPORT), L(WRITE_DATA_TIME_OUT),
                               cmn::NumUtil::toInt(seconds * TMOUT_SCALE));
 }
 

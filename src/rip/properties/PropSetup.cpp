@@ -1,6 +1,6 @@
 #include "rip/properties/PropSetup.h"
 
-#include "rip/model/PrinterEnv.h"
+#include "rip/properties/IfSetupPrinter.h"
 
 #include <QStringList>
 
@@ -56,7 +56,7 @@ const SetupDefaults* findDefaults(const QString& modelKey)
 
 } // namespace
 
-PropSetup::PropSetup(const QString& folder, PrinterEnv& printer, const QString& modelKey)
+PropSetup::PropSetup(const QString& folder, IfSetupPrinter& printer, const QString& modelKey)
     : AbPropPrnSetup(folder, printer), i_sModelKey(modelKey)
 {
     _initSetup();

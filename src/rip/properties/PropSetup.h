@@ -11,7 +11,7 @@ namespace rip {
 class PropSetup final : public AbPropPrnSetup {
 public:
     // Loads or creates the setup at once (see AbPropPrnSetup).
-    PropSetup(const QString& folder, PrinterEnv& printer, const QString& modelKey);
+    PropSetup(const QString& folder, IfSetupPrinter& printer, const QString& modelKey);
 
     // Whether a model key has a setup class.
     static bool isModelClass(const QString& modelKey);

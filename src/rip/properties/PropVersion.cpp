@@ -3,9 +3,9 @@
 #include "cmn/lang/BOOLEAN.h"
 #include "cmn/lang/INTEGER.h"
 #include "cmn/util/MessageFormat.h"
-#include "rip/dll/NativeFileIo.h"
-#include "rip/dll/RegistryAccess.h"
 #include "rip/properties/AbXmlProperty.h"
+#include "rip/properties/IfRegistryValues.h"
+#include "rip/properties/IfSettingsNatives.h"
 #include "rip/properties/XmlEnv.h"
 #include "rip/stat/AppStat.h"
 
@@ -24,17 +24,18 @@ PropVersion::WindowsValueSource c_windowsValueSource;
 QString nativeFileVersion(const QString& path)
 {
     cmn::INTEGER v1, v2, v3, v4;
-    if (NativeFileIo::getInstance().getVersionInfo(path, v1, v2, v3, v4) != 0) return QString();
+    const std::shared_ptr<IfSettingsNatives> natives = IfSettingsNatives::get();
+    if (!natives || natives->getVersionInfo(path, v1, v2, v3, v4) != 0) return QString();
     return cmn::MessageFormat::format(QString::fromLatin1(PropVersion::FILE_VERSION_PATTERN),
                                       v1.intValue(), v2.intValue(), v3.intValue(), v4.intValue());
 }
 
 std::optional<QString> registryWindowsValue(const QString& name)
 {
-    RegistryAccess* reg = RegistryAccess::getInstance();
+    IfRegistryValues* reg = IfSettingsNatives::registry();
     const QString key = QString::fromLatin1(PropVersion::WINDOWS_VERSION_KEY);
-    if (!reg || !reg->isExistEntry(RegistryAccess::HKEY_LOCAL_MACHINE, key, name)) return std::nullopt;
-    return reg->getSzEntry(RegistryAccess::HKEY_LOCAL_MACHINE, key, name);
+    if (!reg || !reg->isExistEntry(IfRegistryValues::HKEY_LOCAL_MACHINE, key, name)) return std::nullopt;
+    return reg->getSzEntry(IfRegistryValues::HKEY_LOCAL_MACHINE, key, name);
 }
 
 QString fileVersion(const QString& path)

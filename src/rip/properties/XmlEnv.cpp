@@ -6,10 +6,10 @@
 #include "cmn/util/MessageFormat.h"
 #include "rip/literal/MethodLiteral.h"
 #include "rip/properties/AccessXml.h"
+#include "rip/properties/IfRegistryValues.h"
+#include "rip/properties/IfSettingsNatives.h"
 #include "cmn/lang/BOOLEAN.h"
-#include "rip/dll/RegistryAccess.h"
 #include "rip/io/FileOperation.h"
-#include "rip/dll/NativeFileIo.h"
 #include "rip/literal/RegistryLiteral.h"
 
 #include <QDir>
@@ -96,9 +96,9 @@ QString XmlEnv::_readInstallDir()
         source = c_installDirSource;
     }
     if (source) return source();
-    RegistryAccess* reg = RegistryAccess::getInstance();
+    IfRegistryValues* reg = IfSettingsNatives::registry();
     if (!reg) return QString();
-    return reg->getSzEntry(RegistryAccess::HKEY_LOCAL_MACHINE, RegistryLiteral::getRootKey(),
+    return reg->getSzEntry(IfRegistryValues::HKEY_LOCAL_MACHINE, RegistryLiteral::getRootKey(),
                            QString::fromLatin1(RegistryLiteral::RENT_ROOT_DIR));
 }
 
@@ -506,7 +506,8 @@ void XmlEnv::_setWindowsDirectory()
         QMutexLocker lock(&classLock());
         source = c_windowsDirSource;
     }
-    const QString win = source ? source() : NativeFileIo::getInstance().getWindowsDir();
+    const std::shared_ptr<IfSettingsNatives> natives = source ? nullptr : IfSettingsNatives::get();
+    const QString win = source ? source() : natives ? natives->getWindowsDir() : QString();
     QMutexLocker l(&getLock());
     i_bWindowsResolved = true;
     if (win.isEmpty()) return;

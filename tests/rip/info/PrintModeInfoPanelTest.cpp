@@ -5,7 +5,7 @@
 #include "rip/db/DeviceProfile.h"
 #include "rip/db/SpecialInksetItem.h"
 #include "rip/info/AbPrintModeInfoPanel.h"
-#include "rip/model/ModelItem.h"
+#include "rip/properties/ModelItem.h"
 #include "rip/properties/AbPropModel.h"
 #include "rip/properties/XmlPrint.h"
 

@@ -9,7 +9,7 @@
 #include "rip/info/SpecialColorAdjustInfoPanel.h"
 #include "rip/instance/ClassUtil.h"
 #include "rip/localize/LiteralLocalizer.h"
-#include "rip/model/ModelItem.h"
+#include "rip/properties/ModelItem.h"
 #include "rip/printer/AbPrnStat.h"
 #include "rip/printer/AbPrnStatControler.h"
 #include "rip/printer/PrnStatControlers.h"

@@ -2,7 +2,7 @@
 // model entry's comparison.
 
 #include "rip/literal/OutPortLiteral.h"
-#include "rip/model/ModelItem.h"
+#include "rip/properties/ModelItem.h"
 #include "rip/model/PrinterEnv.h"
 #include "rip/properties/AbPropModel.h"
 #include "rip/properties/AbPropPrnSetup.h"

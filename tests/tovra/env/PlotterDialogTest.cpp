@@ -7,7 +7,7 @@
 #include "cmn/widgets/StoppableComboBox.h"
 #include "rip/env/plotter/PlotterDialog.h"
 #include "rip/env/plotter/PlotterSetupPanel.h"
-#include "rip/model/ModelItem.h"
+#include "rip/properties/ModelItem.h"
 #include "rip/model/PrinterEnv.h"
 #include "rip/properties/AbPropPlotterModel.h"
 #include "rip/properties/PropPlotter.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rip/model/ModelItem.h"
+#include "rip/properties/ModelItem.h"
 #include "rip/env/AbPrinterEnvDialog.h"
 
 #include <QImage>

@@ -17,7 +17,7 @@
 #include "rip/instance/ClassUtil.h"
 #include "rip/logging/LogCapture.h"
 #include "rip/stat/AppStat.h"
-#include "rip/model/ModelItem.h"
+#include "rip/properties/ModelItem.h"
 #include "rip/editor/print/mode/SpPrintModePanel.h"
 #include "rip/ui/AbLengthSpinnerExPanel.h"
 

@@ -18,7 +18,7 @@
 #include "rip/logging/LogCapture.h"
 #include "rip/properties/JobTestProcess.h"
 #include "rip/model/AbModelControler.h"
-#include "rip/model/ModelItem.h"
+#include "rip/properties/ModelItem.h"
 #include "rip/model/PrinterEnv.h"
 #include "rip/notification/MsgIssue.h"
 #include "rip/notification/ScriptedMsgPresenter.h"

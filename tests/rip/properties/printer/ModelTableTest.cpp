@@ -2,7 +2,7 @@
 
 #include "rip/instance/ClassUtil.h"
 #include "rip/literal/PrinterModels.h"
-#include "rip/model/ModelItem.h"
+#include "rip/properties/ModelItem.h"
 #include "rip/properties/AbPropModel.h"
 #include "rip/properties/PropModelTable.h"
 #include "rip/properties/PropSetup.h"

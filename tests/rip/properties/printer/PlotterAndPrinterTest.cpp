@@ -2,7 +2,7 @@
 
 #include "rip/instance/ClassUtil.h"
 #include "rip/literal/OutPortLiteral.h"
-#include "rip/model/ModelItem.h"
+#include "rip/properties/ModelItem.h"
 #include "rip/properties/AbPropPlotterModel.h"
 #include "rip/properties/PropPlotter.h"
 #include "rip/properties/PropPrinter.h"

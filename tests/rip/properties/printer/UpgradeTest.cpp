@@ -1,6 +1,6 @@
 #include "PrinterSettingsTestSupport.h"
 
-#include "rip/model/ModelItem.h"
+#include "rip/properties/ModelItem.h"
 #include "rip/properties/AbPropModel.h"
 #include "rip/properties/AbPropPlotterModel.h"
 #include "rip/properties/PropHotFolder.h"

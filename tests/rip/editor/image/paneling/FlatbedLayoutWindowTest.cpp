@@ -17,7 +17,7 @@
 #include "rip/editor/image/posadj/PosAdjRule.h"
 #include "rip/editor/image/preview/LayoutPreviewFactory.h"
 #include "rip/literal/OutPortLiteral.h"
-#include "rip/model/ModelItem.h"
+#include "rip/properties/ModelItem.h"
 #include "rip/model/PrinterEnv.h"
 #include "rip/properties/AbPropModel.h"
 #include "rip/properties/AbXmlArea.h"

@@ -1,4 +1,4 @@
-#include "rip/model/ModelItem.h"
+#include "rip/properties/ModelItem.h"
 
 #include "cmn/util/ObjectUtil.h"
 
