@@ -95,6 +95,19 @@ void waitForWrites(int watch)
     throw EngineError(ERR_OUTPUT, QStringLiteral("%1 cannot be written: %2").arg(path, why));
 }
 
+// Starts the interpreter with its output into held's file (name), watched for its writes.
+void startInto(const Ghostscript& gs, const QStringList& args, Held& held, const QByteArray& name, ChildProcess& child)
+{
+    held.watch = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+    if (held.watch >= 0 && ::inotify_add_watch(held.watch, name.constData(), IN_MODIFY) < 0) {
+        ::close(held.watch);
+        held.watch = -1;
+    }
+    child.setErrorLineHandler([](const QString& l) { EnginePipe::log("FINE", QStringLiteral("gs: ") + l); });
+    child.setOutputFd(held.fd);
+    gs.start(child, args);
+}
+
 } // namespace
 
 QByteArray leastPamHeader(int width, int height)
@@ -120,16 +133,8 @@ void renderInPlace(const Ghostscript& gs, const QStringList& args, const QString
     const qint64 start = headerBytes - least;
     if (start < 0 || ::lseek(held.fd, start, SEEK_SET) != start)
         fileFailure(path);
-    held.watch = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
-    if (held.watch >= 0 && ::inotify_add_watch(held.watch, name.constData(), IN_MODIFY) < 0) {
-        ::close(held.watch);
-        held.watch = -1;
-    }
-
     ChildProcess child;
-    child.setErrorLineHandler([](const QString& l) { EnginePipe::log("FINE", QStringLiteral("gs: ") + l); });
-    child.setOutputFd(held.fd);
-    gs.start(child, args);
+    startInto(gs, args, held, name, child);
 
     const qint64 rowBytes = qint64(width) * 4;
     const int step = bandRows(rowBytes, 256);
@@ -201,6 +206,85 @@ void renderInPlace(const Ghostscript& gs, const QStringList& args, const QString
     held.fd = -1;
     if (::close(fd) != 0)
         fileFailure(path);
+}
+
+void followRendering(const Ghostscript& gs, const QStringList& args, const QString& path, int width, int height, int band,
+                     const std::function<void(const quint8*, int, int)>& rows)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct Removed
+    {
+        const QByteArray& name;
+        ~Removed() { ::unlink(name.constData()); }
+    };
+    Held held;
+    held.fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (held.fd < 0)
+        fileFailure(path);
+    const Removed removed{name};
+    ChildProcess child;
+    startInto(gs, args, held, name, child);
+
+    band = std::max(band, 1);
+    const qint64 rowBytes = qint64(width) * 4;
+    qint64 start = 0;     // where the interpreter's rows start; 0 until its header is read
+    qint64 dropped = 0;   // the file's bytes given back so far
+    int done = 0;
+    bool ended = false;
+    while (done < height) {
+        struct stat st {};
+        if (::fstat(held.fd, &st) != 0)
+            fileFailure(path);
+        const qint64 size = st.st_size;
+        if (start == 0 && size > 0) {
+            QByteArray bytes(int(std::min<qint64>(size, 512)), '\0');
+            if (::pread(held.fd, bytes.data(), size_t(bytes.size()), 0) != bytes.size())
+                fileFailure(path);
+            start = pageHeader(bytes, width, height);
+        }
+        const int ready = start == 0 ? 0 : int(std::clamp<qint64>((size - start) / rowBytes, 0, height));
+        if (ready >= std::min(done + band, height)) {
+            // The rows are the interpreter's pages of the file, in memory already: mapped at
+            // once, they are taken without a copy.
+            const int n = std::min(band, height - done);
+            const qint64 from = (start + done * rowBytes) & ~qint64(PAGE_BYTES - 1);
+            const qint64 to = start + (done + n) * rowBytes;
+            held.mapBytes = size_t(to - from);
+            void* m = ::mmap(nullptr, held.mapBytes, PROT_READ, MAP_SHARED | MAP_POPULATE, held.fd, from);
+            if (m == MAP_FAILED) {
+                held.mapBytes = 0;
+                fileFailure(path);
+            }
+            held.map = static_cast<quint8*>(m);
+            rows(held.map + (start + done * rowBytes - from), done, n);
+            ::munmap(held.map, held.mapBytes);
+            held.map = nullptr;
+            done += n;
+            // What is taken goes back to the file system, up to the page the next row starts
+            // in; where it cannot give back part of a file, the file keeps it until it goes.
+            const qint64 upTo = (start + done * rowBytes) & ~qint64(PAGE_BYTES - 1);
+            if (upTo > dropped && ::fallocate(held.fd, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, dropped, upTo - dropped) == 0)
+                dropped = upTo;
+            continue;
+        }
+        if (ended) {
+            // The interpreter's own failure says more than a short page.
+            gs.finish(child, QStringLiteral("Rendering"));
+            if (start == 0)
+                throw EngineError(ERR_RENDER, QStringLiteral("The interpreter's output is not a raster"));
+            throw EngineError(ERR_RENDER, QStringLiteral("The interpreter's page ended after %1 of %2 rows").arg(ready).arg(height));
+        }
+        waitForWrites(held.watch);
+        gs.tick(child);
+        ended = child.wait(0);
+    }
+    gs.finish(child, QStringLiteral("Rendering"));
+}
+
+QString spoolName(const QString& folder)
+{
+    static int spools = 0;
+    return folder + QStringLiteral("/.kivrip-%1-%2.spool").arg(::getpid()).arg(++spools);
 }
 
 namespace {

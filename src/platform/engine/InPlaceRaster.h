@@ -6,6 +6,7 @@
 // bytes pass through no pipe and no second copy of them is made.
 
 #include <QList>
+#include <QtGlobal>
 #include <QString>
 #include <QStringList>
 
@@ -25,6 +26,18 @@ QByteArray leastPamHeader(int width, int height);
 // caller removes it.
 void renderInPlace(const Ghostscript& gs, const QStringList& args, const QString& path, qint64 headerBytes, int width,
                    int height, qint64* sums, const std::function<void(int)>& progress);
+
+// Renders one page with the interpreter's arguments (its output on standard output) into the
+// spool file path, which it makes, and hands the page's rows on as the interpreter writes
+// them, band rows at a time (the last band fewer): rows(map, first, n), map the n rows from
+// row first on, pixel-interleaved, width * 4 bytes apart, readable during the call. What was
+// handed on is dropped from the file, so it holds little more than the rows not yet taken; the
+// file is gone however the rendering ends. Throws EngineError (or EngineCancel).
+void followRendering(const Ghostscript& gs, const QStringList& args, const QString& path, int width, int height, int band,
+                     const std::function<void(const quint8*, int, int)>& rows);
+
+// A spool file's name in folder, for the engine's own use.
+QString spoolName(const QString& folder);
 
 // One page of an interpreter run that renders several, and its raster file (which holds its
 // header already).

@@ -1,6 +1,7 @@
 #include "platform/engine/PageGeometry.h"
 
 #include "platform/engine/EnginePipe.h"
+#include "platform/engine/InPlaceRaster.h"
 #include "platform/engine/MappedFile.h"
 #include "platform/engine/PixelKernels.h"
 
@@ -8,6 +9,7 @@
 #include <QTemporaryFile>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <thread>
@@ -23,6 +25,217 @@ namespace {
 constexpr int SPOOL_BAND = 256;
 // The source rows turned at a time (two such blocks are in flight).
 constexpr qint64 TURN_BLOCK_BYTES = qint64(16) << 20;
+
+// The failure of the file a page is turned into, from errno.
+EngineError turnFailure(const QString& path, const char* what)
+{
+    const int error = errno;
+    if (error == ENOSPC || error == EFBIG)
+        return EngineError(ERR_DISK, QStringLiteral("No room to turn the page in %1").arg(path), -3);
+    return EngineError(ERR_OUTPUT, QStringLiteral("%1 cannot be %2: %3").arg(path, QLatin1String(what),
+                                                                             QString::fromLocal8Bit(std::strerror(error))));
+}
+
+// The file a page is turned into, sized and mapped whole. Its blocks are taken and its pages
+// mapped on a thread of their own while the interpreter renders, rather than a fault at a time
+// in the turn (the room was looked at before; a page the disk has no room for after all faults
+// and fails the page).
+class TurnedFile
+{
+public:
+    TurnedFile(int fd, const QString& path, qint64 offset, qint64 bytes) : i_sPath(path)
+    {
+        if (::ftruncate(fd, bytes) != 0)
+            throw turnFailure(path, "written");
+        void* m = ::mmap(nullptr, size_t(bytes), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+        if (m == MAP_FAILED)
+            throw turnFailure(path, "mapped");
+        i_pMap = static_cast<quint8*>(m);
+        i_nBytes = size_t(bytes);
+        i_reserve = std::thread([this, fd, offset, bytes] {
+            if (::fallocate(fd, 0, offset, bytes - offset) != 0 && errno != EOPNOTSUPP) {
+                i_nReserved = errno;
+                return;
+            }
+#ifdef MADV_POPULATE_WRITE
+            ::madvise(i_pMap, i_nBytes, MADV_POPULATE_WRITE);
+#endif
+        });
+    }
+    ~TurnedFile()
+    {
+        if (i_reserve.joinable())
+            i_reserve.join();
+        if (i_pMap != nullptr)
+            ::munmap(i_pMap, i_nBytes);
+    }
+    TurnedFile(const TurnedFile&) = delete;
+    TurnedFile& operator=(const TurnedFile&) = delete;
+
+    quint8* map() const { return i_pMap; }
+    size_t bytes() const { return i_nBytes; }
+    // The map is the caller's from now on.
+    void release() { i_pMap = nullptr; }
+    // A mapped page of the file failed: the full disk's failure where the room was not there
+    // after all.
+    [[noreturn]] void faulted()
+    {
+        if (i_reserve.joinable())
+            i_reserve.join();
+        if (i_nReserved == ENOSPC || i_nReserved == EFBIG) {
+            errno = i_nReserved;
+            throw turnFailure(i_sPath, "written");
+        }
+        throw EngineError(ERR_OUTPUT, mappedFault(i_sPath));
+    }
+
+private:
+    QString i_sPath;
+    quint8* i_pMap = nullptr;
+    size_t i_nBytes = 0;
+    int i_nReserved = 0;
+    std::thread i_reserve;
+};
+
+// Threads running to their end, however the turn ends.
+struct Joined
+{
+    std::vector<std::thread>& threads;
+    void join()
+    {
+        for (std::thread& t : threads)
+            if (t.joinable())
+                t.join();
+        threads.clear();
+    }
+    ~Joined() { join(); }
+};
+
+// The source rows of a block, a multiple of the squares' 16, of some megabytes: each block
+// writes a piece of every turned row, so the larger the pieces the fewer pages each one
+// touches.
+int turnBlockRows(qint64 srcRow)
+{
+    return int(std::clamp<qint64>(TURN_BLOCK_BYTES / std::max<qint64>(srcRow, 1), 64, 1024)) & ~15;
+}
+
+// A page turned by a quarter, as turnBlock turns it, from the interpreter's own rows: pixels of
+// four interleaved plates. Each square of 16 rows by 16 pixels becomes a piece of 16 bytes of
+// 16 turned rows of each plate.
+struct QuarterTurn
+{
+    int W, H, L, T, w, h;
+    bool mir, ninety;
+    int syLo, cLo;  // the source rows and columns that reach the kept part
+
+    QuarterTurn(const Geometry& g, QSize page, const QRect& keep)
+        : W(page.width()), H(page.height()), L(keep.left()), T(keep.top()), w(keep.width()), h(keep.height()),
+          mir(g.mirror), ninety(g.rotate == 90)
+    {
+        syLo = ninety ? L : H - L - w;
+        const int uLo = ninety ? W - T - h : T;
+        cLo = mir ? W - uLo - h : uLo;
+    }
+    // Where a source column's turned row and a source row's turned column fall in the part.
+    int oyOf(int c) const { const int u = mir ? W - 1 - c : c; return (ninety ? W - 1 - u : u) - T; }
+    int oxOf(int sy) const { return (ninety ? sy : H - 1 - sy) - L; }
+    // The kept source rows among sy0 .. sy0 + n, and part k of parts' columns: whole squares'
+    // widths, the columns left over with the last part (ends exclusive). False when no row of
+    // those is kept.
+    bool share(int sy0, int n, int k, int parts, int* first, int* last, int* cFrom, int* cTo) const
+    {
+        *first = std::max(sy0, syLo);
+        *last = std::min(sy0 + n, syLo + w);
+        const int groups = h / 16;
+        *cFrom = cLo + 16 * int(qint64(groups) * k / parts);
+        *cTo = k + 1 == parts ? cLo + h : cLo + 16 * int(qint64(groups) * (k + 1) / parts);
+        return *first < *last;
+    }
+
+    // The squares of 16 rows by 16 columns of columns cFrom .. cTo, down the count rows from sy
+    // (a multiple of 16): square(c, q, rows) for the square of column c, q rows down the
+    // block, rows its 16 source rows in the order of the turned row (at 270 from the bottom
+    // up, so that the piece runs left to right); done(c) after each column of squares. Answers
+    // the first column left over.
+    template <typename Square, typename Done>
+    int squares(int sy, int count, int cFrom, int cTo, const Square& square, const Done& done) const
+    {
+        int c = cFrom;
+        for (; c + 16 <= cTo; c += 16) {
+            for (int q = 0; q < count; q += 16) {
+                int rows[16];
+                for (int j = 0; j < 16; ++j)
+                    rows[j] = ninety ? sy + q + j : sy + count - 1 - q - j;
+                square(c, q, rows);
+            }
+            done(c);
+        }
+        return c;
+    }
+
+    // Part k of parts of source rows sy0 .. sy0 + n (at rows, stride bytes apart) into out,
+    // adding the kept part's values to sums; lines holds 64 pieces of n bytes.
+    void turn(const quint8* rows, qint64 stride, int sy0, int n, quint8* out, int k, int parts, quint8* lines, qint64* sums) const
+    {
+        int first = 0, last = 0, cFrom = 0, cTo = 0;
+        if (!share(sy0, n, k, parts, &first, &last, &cFrom, &cTo))
+            return;
+        const qint64 outRow = qint64(w) * 4;
+        const auto at = [&](int sy, int c) { return rows + qint64(sy - sy0) * stride + qint64(c) * 4; };
+        int sy = first;
+        const int count = (last - sy) & ~15;
+        if (count > 0) {
+            const qint64 ox = ninety ? oxOf(sy) : oxOf(sy + count - 1);
+            const auto square = [&](int c, int q, const int* r) {
+                const quint8* from[16];
+                for (int j = 0; j < 16; ++j)
+                    from[j] = at(r[j], c);
+                // The rows of a square lie a row of the page apart, too far for the processor
+                // to foresee: the square after the next is fetched now.
+                if (q + 32 < count) {
+                    for (int j = 0; j < 16; ++j) {
+                        const quint8* ahead = at(ninety ? r[j] + 32 : r[j] - 32, c);
+                        __builtin_prefetch(ahead);
+                        __builtin_prefetch(ahead + 63);
+                    }
+                }
+                quint8* into[64];
+                for (int i = 0; i < 64; ++i)
+                    into[i] = lines + qint64(i) * count + q;
+                turnCmyk16(from, into, sums);
+            };
+            // Each piece goes out past the cache: the turned rows are read again only once
+            // the page is done.
+            const auto done = [&](int c) {
+                for (int p = 0; p < 4; ++p)
+                    for (int i = 0; i < 16; ++i)
+                        streamCopy(out + oyOf(c + i) * outRow + qint64(p) * w + ox, lines + qint64(p * 16 + i) * count, count);
+            };
+            for (int c = squares(sy, count, cFrom, cTo, square, done); c < cTo; ++c) {
+                quint8* dst = out + oyOf(c) * outRow + ox;
+                for (int j = 0; j < count; ++j) {
+                    const quint8* px = at(ninety ? sy + j : sy + count - 1 - j, c);
+                    for (int p = 0; p < 4; ++p) {
+                        dst[qint64(p) * w + j] = px[p];
+                        sums[p] += px[p];
+                    }
+                }
+            }
+            sy += count;
+        }
+        // The rows left over, a byte at a time.
+        for (; sy < last; ++sy) {
+            const qint64 ox = oxOf(sy);
+            for (int c = cFrom; c < cTo; ++c) {
+                for (int p = 0; p < 4; ++p) {
+                    const quint8 v = at(sy, c)[p];
+                    out[oyOf(c) * outRow + qint64(p) * w + ox] = v;
+                    sums[p] += v;
+                }
+            }
+        }        storeFence();
+    }
+};
 
 } // namespace
 
@@ -158,50 +371,12 @@ void GeometrySource::turnAll(int fd, const QString& path, qint64 offset, qint64*
     const int planes = int(i_src->plates().size());
     const qint64 srcRow = qint64(i_nSrcW) * planes;
     const qint64 bytes = offset + qint64(i_rctKeep.width()) * i_rctKeep.height() * planes;
-    const auto failed = [&path](const char* what) {
-        const int error = errno;
-        if (error == ENOSPC || error == EFBIG)
-            return EngineError(ERR_DISK, QStringLiteral("No room to turn the page in %1").arg(path), -3);
-        return EngineError(ERR_OUTPUT, QStringLiteral("%1 cannot be %2: %3").arg(path, QLatin1String(what),
-                                                                                 QString::fromLocal8Bit(std::strerror(error))));
-    };
-    if (::ftruncate(fd, bytes) != 0)
-        throw failed("written");
-    void* m = ::mmap(nullptr, size_t(bytes), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
-    if (m == MAP_FAILED)
-        throw failed("mapped");
-    i_pMap = static_cast<quint8*>(m);
-    i_nMapBytes = size_t(bytes);
-    i_nMapRows = offset;
-    // The file's blocks are taken and its pages mapped on a thread of their own while the
-    // interpreter renders, rather than a fault at a time in the turn (the room was looked at
-    // before; a page the disk has no room for after all faults and fails the page).
-    int reserved = 0;
-    std::thread reserve([&] {
-        if (::fallocate(fd, 0, offset, bytes - offset) != 0 && errno != EOPNOTSUPP) {
-            reserved = errno;
-            return;
-        }
-#ifdef MADV_POPULATE_WRITE
-        ::madvise(m, size_t(bytes), MADV_POPULATE_WRITE);
-#endif
-    });
-    struct Joined
-    {
-        std::thread& t;
-        ~Joined()
-        {
-            if (t.joinable())
-                t.join();
-        }
-    } joinReserve{reserve};
-    // Blocks of source rows, a multiple of the squares' 16, of some megabytes: each block
-    // writes a piece of every turned row, so the larger the pieces the fewer pages each one
-    // touches. The rows of a block lie an odd number of cache lines apart: the squares read
-    // 16 bytes of each of its rows in turn, and rows a multiple of eight lines apart would all
-    // fall into the same few sets of the processor's first cache. One block is turned on the
-    // turning threads while this thread reads the next.
-    const int blockRows = int(std::clamp<qint64>(TURN_BLOCK_BYTES / std::max<qint64>(srcRow, 1), 64, 1024)) & ~15;
+    TurnedFile file(fd, path, offset, bytes);
+    // The rows of a block lie an odd number of cache lines apart: the squares read 16 bytes of
+    // each of its rows in turn, and rows a multiple of eight lines apart would all fall into the
+    // same few sets of the processor's first cache. One block is turned on the turning threads
+    // while this thread reads the next.
+    const int blockRows = turnBlockRows(srcRow);
     i_nBlockStride = ((srcRow + 63) / 64 | 1) * 64;
     std::vector<quint8> blocks[2] = {std::vector<quint8>(size_t(i_nBlockStride * blockRows)),
                                      std::vector<quint8>(size_t(i_nBlockStride * blockRows))};
@@ -209,33 +384,14 @@ void GeometrySource::turnAll(int fd, const QString& path, qint64 offset, qint64*
     std::vector<std::vector<quint8>> lines(size_t(parts), std::vector<quint8>(size_t(16) * blockRows));
     std::vector<char> faulted(size_t(parts), 0);
     std::vector<std::thread> turning;
+    Joined joined{turning};
     const auto settle = [&] {
-        for (std::thread& t : turning)
-            t.join();
-        turning.clear();
-        for (const char f : faulted) {
-            if (!f)
-                continue;
-            // A page the disk had no room for is the full disk's failure.
-            if (reserve.joinable())
-                reserve.join();
-            if (reserved == ENOSPC || reserved == EFBIG) {
-                errno = reserved;
-                throw failed("written");
-            }
-            throw EngineError(ERR_OUTPUT, mappedFault(path));
-        }
+        joined.join();
+        for (const char f : faulted)
+            if (f)
+                file.faulted();
     };
-    struct Settled
-    {
-        std::vector<std::thread>& t;
-        ~Settled()
-        {
-            for (std::thread& x : t)
-                if (x.joinable())
-                    x.join();
-        }
-    } settled{turning};
+    quint8* const map = file.map();
     int cur = 0;
     while (i_nSrcRow < i_nSrcH) {
         EnginePipe::checkStop();
@@ -248,8 +404,8 @@ void GeometrySource::turnAll(int fd, const QString& path, qint64 offset, qint64*
             sumKept(block, sy0, n, sums);
         settle(); // the block before
         for (int k = 0; k < parts; ++k) {
-            turning.emplace_back([this, block, sy0, n, k, parts, &lines, &faulted] {
-                quint8* out = i_pMap + i_nMapRows;
+            turning.emplace_back([this, map, offset, block, sy0, n, k, parts, &lines, &faulted] {
+                quint8* out = map + offset;
                 quint8* scratch = lines[size_t(k)].data();
                 faulted[size_t(k)] = !guardMapped([&] { turnBlock(block, sy0, n, out, k, parts, scratch); });
             });
@@ -261,6 +417,10 @@ void GeometrySource::turnAll(int fd, const QString& path, qint64 offset, qint64*
     }
     settle();
     i_src->finish();
+    i_pMap = map;
+    i_nMapBytes = file.bytes();
+    i_nMapRows = offset;
+    file.release();
     i_bTurned = true;
 }
 
@@ -333,22 +493,13 @@ void GeometrySource::turnBlock(const quint8* block, int sy0, int n, quint8* out,
         }
         return;
     }
-    const bool ninety = i_geo.rotate == 90;
-    // The source rows that reach the kept columns, and the source columns that reach its rows.
-    const int syLo = ninety ? L : H - L - w;
-    const int first = std::max(sy0, syLo);
-    const int last = std::min(sy0 + n, syLo + w); // exclusive
-    if (first >= last)
+    const QuarterTurn quarter(i_geo, QSize(W, H), i_rctKeep);
+    const bool ninety = quarter.ninety;
+    int first = 0, last = 0, cFrom = 0, cTo = 0;
+    if (!quarter.share(sy0, n, k, parts, &first, &last, &cFrom, &cTo))
         return;
-    const int uLo = ninety ? W - T - h : T;
-    const int cLo = mir ? W - uLo - h : uLo;
-    // This part's columns: whole squares' widths, the columns left over with the last part.
-    const int groups = h / 16;
-    const int cFrom = cLo + 16 * int(qint64(groups) * k / parts);
-    const int cTo = k + 1 == parts ? cLo + h : cLo + 16 * int(qint64(groups) * (k + 1) / parts); // exclusive
-    // Where a source column's turned row and a source row's turned column fall in the part.
-    const auto oyOf = [&](int c) { const int u = mir ? W - 1 - c : c; return (ninety ? W - 1 - u : u) - T; };
-    const auto oxOf = [&](int sy) { return (ninety ? sy : H - 1 - sy) - L; };
+    const auto oyOf = [&](int c) { return quarter.oyOf(c); };
+    const auto oxOf = [&](int sy) { return quarter.oxOf(sy); };
     for (int p = 0; p < planes; ++p) {
         int sy = first;
         // Squares of 16 source rows by 16 source columns: each column of the square is a piece
@@ -360,21 +511,20 @@ void GeometrySource::turnBlock(const quint8* block, int sy0, int n, quint8* out,
         const int count = (last - sy) & ~15;
         if (count > 0) {
             const qint64 ox = ninety ? oxOf(sy) : oxOf(sy + count - 1);
-            int c = cFrom;
-            for (; c + 16 <= cTo; c += 16) {
-                for (int q = 0; q < count; q += 16) {
-                    const quint8* at[16];
-                    for (int j = 0; j < 16; ++j)
-                        at[j] = srcRow(ninety ? sy + q + j : sy + count - 1 - q - j, p) + c;
-                    quint8* into[16];
-                    for (int i = 0; i < 16; ++i)
-                        into[i] = lines + qint64(i) * count + q;
-                    transpose16(at, into);
-                }
+            const auto square = [&](int c, int q, const int* r) {
+                const quint8* at[16];
+                for (int j = 0; j < 16; ++j)
+                    at[j] = srcRow(r[j], p) + c;
+                quint8* into[16];
+                for (int i = 0; i < 16; ++i)
+                    into[i] = lines + qint64(i) * count + q;
+                transpose16(at, into);
+            };
+            const auto done = [&](int c) {
                 for (int i = 0; i < 16; ++i)
                     memcpy(out + oyOf(c + i) * outRow + qint64(p) * w + ox, lines + qint64(i) * count, size_t(count));
-            }
-            for (; c < cTo; ++c) {
+            };
+            for (int c = quarter.squares(sy, count, cFrom, cTo, square, done); c < cTo; ++c) {
                 quint8* dst = out + oyOf(c) * outRow + qint64(p) * w + ox;
                 for (int j = 0; j < count; ++j)
                     dst[j] = srcRow(ninety ? sy + j : sy + count - 1 - j, p)[c];
@@ -389,6 +539,52 @@ void GeometrySource::turnBlock(const quint8* block, int sy0, int n, quint8* out,
                 out[oyOf(c) * outRow + qint64(p) * w + ox] = src[c];
         }
     }
+}
+
+bool turnsRendered(const Geometry& g)
+{
+    return g.rotate == 90 || g.rotate == 270;
+}
+
+void turnRendered(const Ghostscript& gs, const QStringList& args, const QString& spool, const Geometry& g, QSize page, int threads,
+                  int fd, const QString& path, qint64 offset, qint64* sums, const std::function<void(int)>& progress)
+{
+    const QRect keep = g.crop(Geometry::turned(page.width(), page.height(), g.rotate));
+    if (keep.isEmpty())
+        throw EngineError(ERR_TICKET, QStringLiteral("Trimming leaves nothing of the %1 x %2 page").arg(page.width()).arg(page.height()));
+    const QuarterTurn turn(g, page, keep);
+    TurnedFile file(fd, path, offset, offset + qint64(keep.width()) * keep.height() * 4);
+    const qint64 srcRow = qint64(page.width()) * 4;
+    // The rows are the file's, not a buffer's: blocks three times as large, whose pieces of
+    // each turned row touch its pages three times as seldom.
+    const int blockRows = turnBlockRows(srcRow / 3);
+    const int parts = std::clamp(threads, 1, 16);
+    std::vector<std::vector<quint8>> lines(size_t(parts), std::vector<quint8>(size_t(64) * blockRows));
+    std::vector<std::array<qint64, 4>> partSums(size_t(parts), std::array<qint64, 4>{0, 0, 0, 0});
+    std::vector<char> faulted(size_t(parts), 0);
+    std::vector<std::thread> turning;
+    Joined joined{turning};
+    quint8* const out = file.map() + offset;
+    // Each block of rows is turned on the threads as soon as the interpreter has written it,
+    // while it renders on.
+    followRendering(gs, args, spool, page.width(), page.height(), blockRows, [&](const quint8* rows, int sy0, int n) {
+        for (int k = 0; k < parts; ++k) {
+            turning.emplace_back([&, rows, sy0, n, k] {
+                faulted[size_t(k)] = !guardMapped([&] {
+                    turn.turn(rows, srcRow, sy0, n, out, k, parts, lines[size_t(k)].data(), partSums[size_t(k)].data());
+                });
+            });
+        }
+        joined.join();
+        for (const char f : faulted)
+            if (f)
+                file.faulted();
+        if (progress)
+            progress(sy0 + n);
+    });
+    for (const auto& part : partSums)
+        for (int p = 0; p < 4; ++p)
+            sums[p] += part[size_t(p)];
 }
 
 void GeometrySource::readTurned(int count, quint8* out)

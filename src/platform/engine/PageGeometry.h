@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QRect>
+#include <QStringList>
 
 #include <algorithm>
 #include <functional>
@@ -35,6 +36,22 @@ struct Geometry
     // The part of a turned page of that size that the trims leave; empty when nothing is left.
     QRect trimmed(QSize turnedSize) const;
 };
+
+class Ghostscript;
+
+// Whether turnRendered turns a page so (a quarter turn, either way).
+bool turnsRendered(const Geometry& g);
+
+// A page the interpreter renders with these arguments (its output on standard output), of that
+// size as rendered, turned as g says, which turnsRendered: the interpreter writes the page into
+// the spool file, and each block of its rows is turned from there straight into the open file
+// fd (path for messages) from offset on, the kept part's rows plate-planar as a raster holds
+// them, on threads threads, as soon as it is written. Adds each plate's kept values to sums
+// (four entries); progress is told the source rows turned. Both files must lie where files map
+// safely. Throws EngineError (or EngineCancel); the spool file is gone then, the caller removes
+// the raster file.
+void turnRendered(const Ghostscript& gs, const QStringList& args, const QString& spool, const Geometry& g, QSize page, int threads,
+                  int fd, const QString& path, qint64 offset, qint64* sums, const std::function<void(int)>& progress);
 
 class GeometrySource final : public RowSource
 {

@@ -1,5 +1,8 @@
 #include "platform/engine/PixelKernels.h"
 
+#include <algorithm>
+#include <cstring>
+
 #if defined(__x86_64__)
 #include <immintrin.h>
 #endif
@@ -66,6 +69,26 @@ int interleaveSse2(const quint8* c, const quint8* m, const quint8* y, const quin
     return x;
 }
 
+// 16 pixels (64 bytes) sorted into their plates' 16 bytes each: each 16-byte piece into its
+// four plates' bytes, then the four pieces' plates side by side.
+__attribute__((target("ssse3"), always_inline)) inline void sortPixels(const quint8* src, __m128i plates[4])
+{
+    const __m128i order = _mm_setr_epi8(0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15);
+    const __m128i* in = reinterpret_cast<const __m128i*>(src);
+    const __m128i v0 = _mm_shuffle_epi8(_mm_loadu_si128(in), order);
+    const __m128i v1 = _mm_shuffle_epi8(_mm_loadu_si128(in + 1), order);
+    const __m128i v2 = _mm_shuffle_epi8(_mm_loadu_si128(in + 2), order);
+    const __m128i v3 = _mm_shuffle_epi8(_mm_loadu_si128(in + 3), order);
+    const __m128i cm01 = _mm_unpacklo_epi32(v0, v1);
+    const __m128i yk01 = _mm_unpackhi_epi32(v0, v1);
+    const __m128i cm23 = _mm_unpacklo_epi32(v2, v3);
+    const __m128i yk23 = _mm_unpackhi_epi32(v2, v3);
+    plates[0] = _mm_unpacklo_epi64(cm01, cm23);
+    plates[1] = _mm_unpackhi_epi64(cm01, cm23);
+    plates[2] = _mm_unpacklo_epi64(yk01, yk23);
+    plates[3] = _mm_unpackhi_epi64(yk01, yk23);
+}
+
 // 16 pixels at a time: each 16-byte piece is sorted into its four plates' bytes, then the four
 // pieces' plates are put side by side. Counting, each plate's 16 bytes are added up as they
 // are stored (sums of absolute differences from zero, eight bytes into each 64-bit half).
@@ -73,24 +96,16 @@ template <bool Counting>
 __attribute__((target("ssse3"))) inline int deinterleaveSsse3(const quint8* src, int w, quint8* c, quint8* m, quint8* y,
                                                                quint8* k, qint64* sums)
 {
-    const __m128i order = _mm_setr_epi8(0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15);
     const __m128i zero = _mm_setzero_si128();
     __m128i ac = zero, am = zero, ay = zero, ak = zero;
     int x = 0;
     for (; x + 16 <= w; x += 16) {
-        const __m128i* in = reinterpret_cast<const __m128i*>(src + qint64(x) * 4);
-        const __m128i v0 = _mm_shuffle_epi8(_mm_loadu_si128(in), order);
-        const __m128i v1 = _mm_shuffle_epi8(_mm_loadu_si128(in + 1), order);
-        const __m128i v2 = _mm_shuffle_epi8(_mm_loadu_si128(in + 2), order);
-        const __m128i v3 = _mm_shuffle_epi8(_mm_loadu_si128(in + 3), order);
-        const __m128i cm01 = _mm_unpacklo_epi32(v0, v1);
-        const __m128i yk01 = _mm_unpackhi_epi32(v0, v1);
-        const __m128i cm23 = _mm_unpacklo_epi32(v2, v3);
-        const __m128i yk23 = _mm_unpackhi_epi32(v2, v3);
-        const __m128i vc = _mm_unpacklo_epi64(cm01, cm23);
-        const __m128i vm = _mm_unpackhi_epi64(cm01, cm23);
-        const __m128i vy = _mm_unpacklo_epi64(yk01, yk23);
-        const __m128i vk = _mm_unpackhi_epi64(yk01, yk23);
+        __m128i v[4];
+        sortPixels(src + qint64(x) * 4, v);
+        const __m128i vc = v[0];
+        const __m128i vm = v[1];
+        const __m128i vy = v[2];
+        const __m128i vk = v[3];
         _mm_storeu_si128(reinterpret_cast<__m128i*>(c + x), vc);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(m + x), vm);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(y + x), vy);
@@ -150,15 +165,14 @@ void interleaveCmyk(const quint8* c, const quint8* m, const quint8* y, const qui
     interleaveScalar(c, m, y, k, done, w, dst);
 }
 
-void transpose16(const quint8* const rows[16], quint8* const cols[16])
-{
+namespace {
+
 #if defined(__x86_64__)
-    // Four rounds of pairing neighbours, bytes, then pairs, fours and eights: row j's byte i
-    // ends as byte j of vector rev(i), rev reversing i's four bits.
-    __m128i x[16];
+// Four rounds of pairing neighbours, bytes, then pairs, fours and eights: row j's byte i ends
+// as byte j of vector rev(i), rev reversing i's four bits.
+__attribute__((always_inline)) inline void transposeVectors(__m128i x[16], quint8* const cols[16])
+{
     __m128i t[16];
-    for (int i = 0; i < 16; ++i)
-        x[i] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[i]));
     for (int i = 0; i < 8; ++i) {
         t[i] = _mm_unpacklo_epi8(x[2 * i], x[2 * i + 1]);
         t[i + 8] = _mm_unpackhi_epi8(x[2 * i], x[2 * i + 1]);
@@ -178,10 +192,89 @@ void transpose16(const quint8* const rows[16], quint8* const cols[16])
     static constexpr int REV[16] = {0, 8, 4, 12, 2, 10, 6, 14, 1, 9, 5, 13, 3, 11, 7, 15};
     for (int i = 0; i < 16; ++i)
         _mm_storeu_si128(reinterpret_cast<__m128i*>(cols[i]), x[REV[i]]);
+}
+
+// Each row's 64 bytes sorted into its four plates' 16 bytes and added up; then each plate's 16 vectors turned.
+__attribute__((target("ssse3"))) void turnCmyk16Ssse3(const quint8* const rows[16], quint8* const cols[64], qint64* sums)
+{
+    const __m128i zero = _mm_setzero_si128();
+    __m128i plate[4][16];
+    __m128i acc[4] = {zero, zero, zero, zero};
+    for (int j = 0; j < 16; ++j) {
+        __m128i v[4];
+        sortPixels(rows[j], v);
+        for (int p = 0; p < 4; ++p) {
+            plate[p][j] = v[p];
+            acc[p] = _mm_add_epi64(acc[p], _mm_sad_epu8(v[p], zero));
+        }
+    }
+    for (int p = 0; p < 4; ++p) {
+        sums[p] += _mm_cvtsi128_si64(acc[p]) + _mm_cvtsi128_si64(_mm_unpackhi_epi64(acc[p], acc[p]));
+        transposeVectors(plate[p], cols + 16 * p);
+    }
+}
+#endif
+
+} // namespace
+
+void transpose16(const quint8* const rows[16], quint8* const cols[16])
+{
+#if defined(__x86_64__)
+    __m128i x[16];
+    for (int i = 0; i < 16; ++i)
+        x[i] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[i]));
+    transposeVectors(x, cols);
 #else
     for (int i = 0; i < 16; ++i)
         for (int j = 0; j < 16; ++j)
             cols[i][j] = rows[j][i];
+#endif
+}
+
+void turnCmyk16(const quint8* const rows[16], quint8* const cols[64], qint64* sums)
+{
+#if defined(__x86_64__)
+    if (hasSsse3()) {
+        turnCmyk16Ssse3(rows, cols, sums);
+        return;
+    }
+#endif
+    for (int p = 0; p < 4; ++p) {
+        for (int i = 0; i < 16; ++i) {
+            for (int j = 0; j < 16; ++j) {
+                cols[p * 16 + i][j] = rows[j][i * 4 + p];
+                sums[p] += rows[j][i * 4 + p];
+            }
+        }
+    }
+}
+
+void streamCopy(quint8* dst, const quint8* src, qint64 n)
+{
+#if defined(__x86_64__)
+    const qint64 head = std::min<qint64>(n, (64 - (reinterpret_cast<quintptr>(dst) & 63)) & 63);
+    const qint64 lines = (n - head) & ~qint64(63);
+    if (lines > 0) {
+        memcpy(dst, src, size_t(head));
+        for (qint64 i = head; i < head + lines; i += 64) {
+            const __m128i* from = reinterpret_cast<const __m128i*>(src + i);
+            __m128i* to = reinterpret_cast<__m128i*>(dst + i);
+            _mm_stream_si128(to, _mm_loadu_si128(from));
+            _mm_stream_si128(to + 1, _mm_loadu_si128(from + 1));
+            _mm_stream_si128(to + 2, _mm_loadu_si128(from + 2));
+            _mm_stream_si128(to + 3, _mm_loadu_si128(from + 3));
+        }
+        memcpy(dst + head + lines, src + head + lines, size_t(n - head - lines));
+        return;
+    }
+#endif
+    memcpy(dst, src, size_t(n));
+}
+
+void storeFence()
+{
+#if defined(__x86_64__)
+    _mm_sfence();
 #endif
 }
 

@@ -530,7 +530,7 @@ public:
         if (double(sw) * sh * leastPlates > double(i_job.limits.maxRasterBytes))
             throw EngineError(ERR_LIMIT, QStringLiteral("Page %1 needs more than %2 bytes of raster, more than the engine's limit of %3")
                                              .arg(page).arg(double(sw) * sh * leastPlates, 0, 'g', 3).arg(i_job.limits.maxRasterBytes));
-        if (inPlace(page, plan, inkUsed))
+        if (inPlace(page, plan, inkUsed) || turnedRendered(page, plan, inkUsed))
             return;
         std::unique_ptr<RowSource> source = openSource(page, plan);
         const bool image = isImageFormat(i_survey.format);
@@ -817,6 +817,57 @@ private:
         return true;
     }
 
+    // A page turned by a quarter whose rows only pass into the four process plates of a single
+    // file, with no tiles, rendered by an interpreter run of its own: the interpreter writes the
+    // page into a spool file beside the raster, and each block of its rows is turned from there
+    // straight into the raster file, so no row passes through a pipe or a buffer. False when the
+    // page is not one of those; it then goes through the pipe.
+    bool turnedRendered(int page, const Plan& plan, QMap<int, qint64>& inkUsed)
+    {
+        if (!turnsRendered(i_set.geo) || isImageFormat(i_survey.format) || plan.spots || !i_set.tiles.isEmpty() ||
+            i_set.sep != Separation::None)
+            return false;
+        // Pages rendered alike one after the other share one interpreter run, which reads the
+        // file once.
+        if (i_stream && i_nStreamNext == page && i_streamPlan == plan)
+            return false;
+        const qsizetype at = i_pages.indexOf(page);
+        if (at + 1 < i_pages.size() && i_pages.at(at + 1) == page + 1 && planOf(page + 1) == plan)
+            return false;
+        PagePipeline pipe(i_set.plates, i_color, i_adj, processPlates(), !i_bSourceMode, false, true);
+        if (!pipe.passesThrough())
+            return false;
+        const QRect keep = i_set.geo.crop(Geometry::turned(plan.sw, plan.sh, i_set.geo.rotate));
+        if (keep.isEmpty())
+            return false; // the pipe's road says why
+        const int w = keep.width();
+        const int h = keep.height();
+        QList<std::shared_ptr<Output>> outs = makeOutputs(page, pipe, w, h);
+        if (outs.size() != 1 || outs.first()->from != Output::Print || outs.first()->plates != QList<int>{0, 1, 2, 3})
+            return false;
+        Output& o = *outs.first();
+        const QString folder = QFileInfo(o.path).absolutePath();
+        if (!mapsSafely(folder)) {
+            EnginePipe::log("CONFIG", unsafeMapping(page, o.path));
+            return false;
+        }
+        // The spool file counts as one of the interpreter's files, which are bounded by what it
+        // may write.
+        if (i_gs.writeBound() < qint64(plan.sw) * plan.sh * 4 + 1024)
+            return false;
+        if (double(rasterBytes(o, w, h)) > double(i_job.limits.maxRasterBytes))
+            throw EngineError(ERR_LIMIT, QStringLiteral("Page %1 needs %2 bytes of raster, more than the engine's limit of %3")
+                                             .arg(page).arg(rasterBytes(o, w, h)).arg(i_job.limits.maxRasterBytes));
+        endStream();
+        QStringList args = renderArgs(plan, page, page);
+        args << QStringLiteral("-sDEVICE=pamcmyk32") << QStringLiteral("-sOutputFile=-") << Ghostscript::inputArgs(i_job.input, i_survey.format);
+        turnIntoOutput(page, pipe, outs, w, h, plan.sh, inkUsed, [&](int fd, qint64 offset, qint64* sums, const std::function<void(int)>& progress) {
+            turnRendered(i_gs, args, spoolName(folder), i_set.geo, QSize(plan.sw, plan.sh), i_set.pipeThreads, fd, o.path, offset, sums,
+                         progress);
+        });
+        return true;
+    }
+
     // A turned page whose rows only pass into the four process plates of a single file: the
     // page is turned straight into the file as the interpreter renders it, so nothing is left
     // to write after its last row. False when the page is not one of those.
@@ -832,6 +883,21 @@ private:
             EnginePipe::log("CONFIG", unsafeMapping(page, o.path));
             return false;
         }
+        turnIntoOutput(page, pipe, outs, w, h, geo.sourceHeight(), inkUsed,
+                       [&](int fd, qint64 offset, qint64* sums, const std::function<void(int)>& progress) {
+                           geo.turnInto(fd, o.path, offset, sums, progress);
+                       });
+        return true;
+    }
+
+    // The one output of a turned page, its header written and the rows turned into it by turn
+    // (the open file, where its rows start, each plate's values to add to, progress of the
+    // source rows of sourceHeight), then its results.
+    void turnIntoOutput(int page, PagePipeline& pipe, QList<std::shared_ptr<Output>>& outs, int w, int h, int sourceHeight,
+                        QMap<int, qint64>& inkUsed,
+                        const std::function<void(int, qint64, qint64*, const std::function<void(int)>&)>& turn)
+    {
+        Output& o = *outs.first();
         checkRoom(outs, w, h, 0);
         const RasterHeader header = headerOf(QSize(w, h), i_set.placeX, i_set.placeY, o.header);
         QString error;
@@ -846,14 +912,15 @@ private:
             if (fd < 0)
                 throw writeFailure(o, QString::fromLocal8Bit(std::strerror(errno)));
             try {
-                geo.turnInto(fd, o.path, header.headerBytes(), counted.sum.data(), [&](int rows) {
+                turn(fd, header.headerBytes(), counted.sum.data(), [&](int rows) {
                     if (last < 0)
                         EnginePipe::phase(KIV_PHASE_OUTPUT);
-                    const int percent = int(qint64(rows) * 100 / std::max(1, geo.sourceHeight()));
+                    const int percent = int(qint64(rows) * 100 / std::max(1, sourceHeight));
                     if (percent != last) {
                         last = percent;
                         EnginePipe::progress(KIV_PHASE_OUTPUT, 100, percent, 0, page);
                     }
+                    EnginePipe::checkStop();
                 });
             } catch (...) {
                 ::close(fd);
@@ -871,7 +938,6 @@ private:
         i_sWritten_l.append(o.path);
         EnginePipe::result(o.kind, {QString::number(o.number), QString::number(o.writer.size())});
         report(page, pipe, w, h, inkUsed);
-        return true;
     }
 
     static QString unsafeMapping(int page, const QString& path)

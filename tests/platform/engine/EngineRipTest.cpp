@@ -5,6 +5,7 @@
 #include "platform/engine/EnginePipe.h"
 #include "support/TestSupport.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
@@ -502,31 +503,41 @@ TEST_F(EngineRipTest, APageSplitWhereItWasRenderedIsThePageThroughThePipe)
         {"a patch, a few rows", 144, 72, 72, PATCH},
         {"a page of one column", 1, 600, 72, QStringLiteral("0 0 0 1 setcmykcolor 0 0 1 300 rectfill")},
     };
+    // Unturned, the page is split in its file; turned by a quarter, it is turned from the
+    // interpreter's spool file into its raster.
+    const QList<Keys> turns = {{}, {{"Rotate", "90"}}, {{"Rotate", "270"}, {"Mirror", "1"}, {"Trim", "3,5,7,2"}}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const QString in = writeInput(QStringLiteral("page.ps"), postScript(c.w, c.h, {c.body}));
-        const QString bin = jobFile(QStringLiteral("Rip_001.bin"));
-        QByteArray through;
-        QStringList results[2];
-        for (const bool pipe : {true, false}) {
-            KivTicket t = ripTicket(in, c.dpi);
-            t.set(QStringLiteral("Input.PageSize.1"), QStringLiteral("%1x%2").arg(c.w).arg(c.h));
-            if (pipe)
-                t.set(QStringLiteral("Output.1.Cmyk"), jobFile(QStringLiteral("Rip_001.cmyk")));
-            const EngineResult r = run(t);
-            ASSERT_EQ(r.status, 0) << r.dump().toStdString();
-            for (const auto& l : r.lines) {
-                if (l.kind == QLatin1String(platform::kivline::RESULT) && !l.field(0).startsWith(QLatin1String("Cmyk")))
-                    results[pipe].append(l.textFrom(0));
+        for (const Keys& turn : turns) {
+            SCOPED_TRACE(c.name);
+            SCOPED_TRACE(turn.isEmpty() ? std::string("unturned") : turn.first().second.toStdString());
+            if (c.w == 1 && turn.size() > 1)
+                continue; // trimming leaves nothing of it
+            const QString in = writeInput(QStringLiteral("page.ps"), postScript(c.w, c.h, {c.body}));
+            const QString bin = jobFile(QStringLiteral("Rip_001.bin"));
+            QByteArray through;
+            QStringList results[2];
+            for (const bool pipe : {true, false}) {
+                KivTicket t = ripTicket(in, c.dpi, turn);
+                t.set(QStringLiteral("Input.PageSize.1"), QStringLiteral("%1x%2").arg(c.w).arg(c.h));
+                if (pipe)
+                    t.set(QStringLiteral("Output.1.Cmyk"), jobFile(QStringLiteral("Rip_001.cmyk")));
+                const EngineResult r = run(t);
+                ASSERT_EQ(r.status, 0) << r.dump().toStdString();
+                for (const auto& l : r.lines) {
+                    if (l.kind == QLatin1String(platform::kivline::RESULT) && !l.field(0).startsWith(QLatin1String("Cmyk")))
+                        results[pipe].append(l.textFrom(0));
+                }
+                const QByteArray bytes = testsupport::readFile(bin);
+                EXPECT_EQ(bytes.size(), 56 + 4 * 64 + qint64(rasterHeader(bin).width) * rasterHeader(bin).height * 4);
+                if (pipe)
+                    through = bytes;
+                else
+                    EXPECT_TRUE(bytes == through) << "the raster differs from the one through the pipe";
+                // nothing of the interpreter's output is left beside the raster
+                EXPECT_TRUE(QDir(jobDir()).entryList({QStringLiteral(".kivrip*")}, QDir::Files | QDir::Hidden).isEmpty());
             }
-            const QByteArray bytes = testsupport::readFile(bin);
-            EXPECT_EQ(bytes.size(), 56 + 4 * 64 + qint64(rasterHeader(bin).width) * rasterHeader(bin).height * 4);
-            if (pipe)
-                through = bytes;
-            else
-                EXPECT_TRUE(bytes == through) << "the raster differs from the one through the pipe";
+            EXPECT_EQ(results[0], results[1]);
         }
-        EXPECT_EQ(results[0], results[1]);
     }
 }
 
@@ -598,19 +609,24 @@ TEST_F(EngineRipTest, APageBeyondWhatTheInterpreterMayWriteStillComesWhole)
 TEST_F(EngineRipTest, APageRenderedIntoItsFileLeavesNoFileWhenItFailsOrIsStopped)
 {
     const QString bin = jobFile(QStringLiteral("Rip_001.bin"));
-    const QString failing = writeInput(QStringLiteral("fail.ps"), postScript(595, 842, {PATCH + QStringLiteral(" nosuchoperator")}));
-    KivTicket t = ripTicket(failing, 150);
-    t.set(QStringLiteral("Input.PageSize.1"), QStringLiteral("595x842"));
-    EngineResult r = run(t);
-    EXPECT_EQ(r.errorNumber(), platform::engine::ERR_RENDER) << r.dump().toStdString();
-    EXPECT_FALSE(QFileInfo::exists(bin));
+    const auto left = [&] { return QDir(jobDir()).entryList({QStringLiteral("*.bin"), QStringLiteral(".kivrip*")}, QDir::Files | QDir::Hidden); };
+    // unturned the page goes into its file, turned into a spool file beside it
+    for (const Keys& turn : {Keys{}, Keys{{"Rotate", "90"}}}) {
+        SCOPED_TRACE(turn.isEmpty() ? "unturned" : "turned");
+        const QString failing = writeInput(QStringLiteral("fail.ps"), postScript(595, 842, {PATCH + QStringLiteral(" nosuchoperator")}));
+        KivTicket t = ripTicket(failing, 150, turn);
+        t.set(QStringLiteral("Input.PageSize.1"), QStringLiteral("595x842"));
+        EngineResult r = run(t);
+        EXPECT_EQ(r.errorNumber(), platform::engine::ERR_RENDER) << r.dump().toStdString();
+        EXPECT_EQ(left(), QStringList());
 
-    const QString endless = writeInput(QStringLiteral("loop.ps"), "%!PS\n%%Pages: 1\n%%Page: 1 1\n{ } loop\n");
-    t = ripTicket(endless, 150);
-    t.set(QStringLiteral("Input.PageSize.1"), QStringLiteral("595x842"));
-    QElapsedTimer started;
-    started.start();
-    r = run(t, {}, [&]() { return started.elapsed() > 800; });
-    EXPECT_EQ(r.status, -2) << r.dump().toStdString();
-    EXPECT_FALSE(QFileInfo::exists(bin));
+        const QString endless = writeInput(QStringLiteral("loop.ps"), "%!PS\n%%Pages: 1\n%%Page: 1 1\n{ } loop\n");
+        t = ripTicket(endless, 150, turn);
+        t.set(QStringLiteral("Input.PageSize.1"), QStringLiteral("595x842"));
+        QElapsedTimer started;
+        started.start();
+        r = run(t, {}, [&]() { return started.elapsed() > 800; });
+        EXPECT_EQ(r.status, -2) << r.dump().toStdString();
+        EXPECT_EQ(left(), QStringList());
+    }
 }
