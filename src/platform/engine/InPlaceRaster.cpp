@@ -393,16 +393,25 @@ private:
         const bool done = guardMapped([&] {
             for (int r = first; r < end; ++r) {
                 const qint64 s0 = qint64(r) * R; // the row's place in the output after the header
-                const quint8* src = at(S + s0);
-                if (d > 0) {
-                    // Its first bytes were covered by the rows before; the rest still lie in the file.
+                const int w = i_page.width;
+                quint8* out = i_out.data();
+                if (d <= 0) {
+                    deinterleaveCmykCounting(at(S + s0), w, out, out + w, out + 2 * w, out + 3 * w, i_page.sums);
+                } else {
+                    // Its first bytes were covered by the rows before; the rest still lie in the
+                    // file. The pixels those bytes begin are put together aside, the others are
+                    // split where they lie.
                     if (r == 0)
                         i_ahead.assign(at(S), at(S) + std::min(d, rows));
                     const qint64 kept = std::min<qint64>(d, R);
+                    const int head = int(std::min<qint64>(w, (kept + 3) / 4));
                     memcpy(i_row.data(), i_ahead.data(), size_t(kept));
-                    if (kept < R)
-                        memcpy(i_row.data() + kept, at(S + s0 + kept), size_t(R - kept));
-                    src = i_row.data();
+                    if (kept < qint64(head) * 4)
+                        memcpy(i_row.data() + kept, at(S + s0 + kept), size_t(qint64(head) * 4 - kept));
+                    deinterleaveCmykCounting(i_row.data(), head, out, out + w, out + 2 * w, out + 3 * w, i_page.sums);
+                    if (head < w)
+                        deinterleaveCmykCounting(at(S + s0 + qint64(head) * 4), w - head, out + head, out + w + head,
+                                                 out + 2 * w + head, out + 3 * w + head, i_page.sums);
                     // The output bytes this row's plates will cover, before they are read.
                     const qint64 next = s0 + R;
                     const qint64 n = std::max<qint64>(0, std::min(rows, next + d) - next);
@@ -414,9 +423,6 @@ private:
                         memcpy(i_next.data() + fromKept, at(S + next + fromKept), size_t(n - fromKept));
                     i_ahead.swap(i_next);
                 }
-                quint8* out = i_out.data();
-                const int w = i_page.width;
-                deinterleaveCmykCounting(src, w, out, out + w, out + 2 * w, out + 3 * w, i_page.sums);
                 memcpy(at(T + s0), out, size_t(R));
             }
         });
