@@ -12,6 +12,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <thread>
 
 #include <fcntl.h>
@@ -127,10 +128,11 @@ struct QuarterTurn
     int W, H, L, T, w, h;
     bool mir, ninety;
     int syLo, cLo;  // the source rows and columns that reach the kept part
+    int ow;         // the bytes of a plate's row where the part is turned into (at least w)
 
-    QuarterTurn(const Geometry& g, QSize page, const QRect& keep)
+    QuarterTurn(const Geometry& g, QSize page, const QRect& keep, int outWidth = 0)
         : W(page.width()), H(page.height()), L(keep.left()), T(keep.top()), w(keep.width()), h(keep.height()),
-          mir(g.mirror), ninety(g.rotate == 90)
+          mir(g.mirror), ninety(g.rotate == 90), ow(std::max(outWidth, keep.width()))
     {
         syLo = ninety ? L : H - L - w;
         const int uLo = ninety ? W - T - h : T;
@@ -180,7 +182,7 @@ struct QuarterTurn
         int first = 0, last = 0, cFrom = 0, cTo = 0;
         if (!share(sy0, n, k, parts, &first, &last, &cFrom, &cTo))
             return;
-        const qint64 outRow = qint64(w) * 4;
+        const qint64 outRow = qint64(ow) * 4;
         const auto at = [&](int sy, int c) { return rows + qint64(sy - sy0) * stride + qint64(c) * 4; };
         int sy = first;
         const int count = (last - sy) & ~15;
@@ -209,14 +211,14 @@ struct QuarterTurn
             const auto done = [&](int c) {
                 for (int p = 0; p < 4; ++p)
                     for (int i = 0; i < 16; ++i)
-                        streamCopy(out + oyOf(c + i) * outRow + qint64(p) * w + ox, lines + qint64(p * 16 + i) * count, count);
+                        streamCopy(out + oyOf(c + i) * outRow + qint64(p) * ow + ox, lines + qint64(p * 16 + i) * count, count);
             };
             for (int c = squares(sy, count, cFrom, cTo, square, done); c < cTo; ++c) {
                 quint8* dst = out + oyOf(c) * outRow + ox;
                 for (int j = 0; j < count; ++j) {
                     const quint8* px = at(ninety ? sy + j : sy + count - 1 - j, c);
                     for (int p = 0; p < 4; ++p) {
-                        dst[qint64(p) * w + j] = px[p];
+                        dst[qint64(p) * ow + j] = px[p];
                         sums[p] += px[p];
                     }
                 }
@@ -229,11 +231,12 @@ struct QuarterTurn
             for (int c = cFrom; c < cTo; ++c) {
                 for (int p = 0; p < 4; ++p) {
                     const quint8 v = at(sy, c)[p];
-                    out[oyOf(c) * outRow + qint64(p) * w + ox] = v;
+                    out[oyOf(c) * outRow + qint64(p) * ow + ox] = v;
                     sums[p] += v;
                 }
             }
-        }        storeFence();
+        }
+        storeFence();
     }
 };
 
@@ -547,44 +550,59 @@ bool turnsRendered(const Geometry& g)
 }
 
 void turnRendered(const Ghostscript& gs, const QStringList& args, const QString& spool, const Geometry& g, QSize page, int threads,
-                  int fd, const QString& path, qint64 offset, qint64* sums, const std::function<void(int)>& progress)
+                  const QList<TurnTarget>& targets, const std::function<void(int)>& progress)
 {
-    const QRect keep = g.crop(Geometry::turned(page.width(), page.height(), g.rotate));
-    if (keep.isEmpty())
-        throw EngineError(ERR_TICKET, QStringLiteral("Trimming leaves nothing of the %1 x %2 page").arg(page.width()).arg(page.height()));
-    const QuarterTurn turn(g, page, keep);
-    TurnedFile file(fd, path, offset, offset + qint64(keep.width()) * keep.height() * 4);
+    struct Into
+    {
+        QuarterTurn turn;
+        std::unique_ptr<TurnedFile> file;
+        quint8* out;
+    };
+    std::vector<Into> into;
+    for (const TurnTarget& t : targets) {
+        const qint64 rowBytes = qint64(t.size.width()) * 4;
+        auto file = std::make_unique<TurnedFile>(t.fd, t.path, t.offset, t.offset + rowBytes * t.size.height());
+        quint8* const out = file->map() + t.offset + t.at.y() * rowBytes + t.at.x();
+        into.push_back(Into{QuarterTurn(g, page, t.part, t.size.width()), std::move(file), out});
+    }
     const qint64 srcRow = qint64(page.width()) * 4;
     // The rows are the file's, not a buffer's: blocks three times as large, whose pieces of
     // each turned row touch its pages three times as seldom.
     const int blockRows = turnBlockRows(srcRow / 3);
     const int parts = std::clamp(threads, 1, 16);
+    const size_t n = into.size();
     std::vector<std::vector<quint8>> lines(size_t(parts), std::vector<quint8>(size_t(64) * blockRows));
-    std::vector<std::array<qint64, 4>> partSums(size_t(parts), std::array<qint64, 4>{0, 0, 0, 0});
-    std::vector<char> faulted(size_t(parts), 0);
+    // Each part's values of each target.
+    std::vector<std::array<qint64, 4>> partSums(size_t(parts) * n, std::array<qint64, 4>{0, 0, 0, 0});
+    std::vector<size_t> faulted(size_t(parts), 0); // the target whose page failed, from 1
     std::vector<std::thread> turning;
     Joined joined{turning};
-    quint8* const out = file.map() + offset;
     // Each block of rows is turned on the threads as soon as the interpreter has written it,
-    // while it renders on.
-    followRendering(gs, args, spool, page.width(), page.height(), blockRows, [&](const quint8* rows, int sy0, int n) {
+    // while it renders on; each thread turns its share of every target the block reaches.
+    followRendering(gs, args, spool, page.width(), page.height(), blockRows, [&](const quint8* rows, int sy0, int count) {
         for (int k = 0; k < parts; ++k) {
-            turning.emplace_back([&, rows, sy0, n, k] {
-                faulted[size_t(k)] = !guardMapped([&] {
-                    turn.turn(rows, srcRow, sy0, n, out, k, parts, lines[size_t(k)].data(), partSums[size_t(k)].data());
-                });
+            turning.emplace_back([&, rows, sy0, count, k] {
+                for (size_t i = 0; i < n && faulted[size_t(k)] == 0; ++i) {
+                    const Into& t = into[i];
+                    if (!guardMapped([&] {
+                            t.turn.turn(rows, srcRow, sy0, count, t.out, k, parts, lines[size_t(k)].data(),
+                                        partSums[size_t(k) * n + i].data());
+                        }))
+                        faulted[size_t(k)] = i + 1;
+                }
             });
         }
         joined.join();
-        for (const char f : faulted)
-            if (f)
-                file.faulted();
+        for (const size_t f : faulted)
+            if (f != 0)
+                into[f - 1].file->faulted();
         if (progress)
-            progress(sy0 + n);
+            progress(sy0 + count);
     });
-    for (const auto& part : partSums)
-        for (int p = 0; p < 4; ++p)
-            sums[p] += part[size_t(p)];
+    for (int k = 0; k < parts; ++k)
+        for (size_t i = 0; i < n; ++i)
+            for (int p = 0; p < 4; ++p)
+                targets.at(qsizetype(i)).sums[p] += partSums[size_t(k) * n + i][size_t(p)];
 }
 
 void GeometrySource::readTurned(int count, quint8* out)

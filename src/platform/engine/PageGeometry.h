@@ -42,16 +42,29 @@ class Ghostscript;
 // Whether turnRendered turns a page so (a quarter turn, either way).
 bool turnsRendered(const Geometry& g);
 
+// A file a turned page goes into: the open file fd (path for messages), whose rows of size,
+// plate-planar as a raster holds them, start at offset; the part of the turned page it takes
+// (in the turned page's dots), at that place of its rows. Each plate's values of the part are
+// added to sums (four entries). The rest of its rows stays blank.
+struct TurnTarget
+{
+    int fd = -1;
+    QString path;
+    qint64 offset = 0;
+    QSize size;
+    QRect part;
+    QPoint at;
+    qint64* sums = nullptr;
+};
+
 // A page the interpreter renders with these arguments (its output on standard output), of that
 // size as rendered, turned as g says, which turnsRendered: the interpreter writes the page into
-// the spool file, and each block of its rows is turned from there straight into the open file
-// fd (path for messages) from offset on, the kept part's rows plate-planar as a raster holds
-// them, on threads threads, as soon as it is written. Adds each plate's kept values to sums
-// (four entries); progress is told the source rows turned. Both files must lie where files map
-// safely. Throws EngineError (or EngineCancel); the spool file is gone then, the caller removes
-// the raster file.
+// the spool file, and each block of its rows is turned from there straight into each target it
+// reaches, on threads threads, as soon as it is written; progress is told the source rows
+// turned. The spool file and the targets must lie where files map safely. Throws EngineError
+// (or EngineCancel); the spool file is gone then, the caller removes the targets.
 void turnRendered(const Ghostscript& gs, const QStringList& args, const QString& spool, const Geometry& g, QSize page, int threads,
-                  int fd, const QString& path, qint64 offset, qint64* sums, const std::function<void(int)>& progress);
+                  const QList<TurnTarget>& targets, const std::function<void(int)>& progress);
 
 class GeometrySource final : public RowSource
 {

@@ -176,6 +176,13 @@ RipSettings readSettings(const JobContext& job)
     return s;
 }
 
+// Tests send every page through the pipe, to hold the roads that pass it by to the pipe's.
+bool pipeOnly()
+{
+    static const bool only = qEnvironmentVariableIntValue("TOVRA_KIV_PIPE_ONLY") == 1;
+    return only;
+}
+
 // One output file and the plates of the pipeline it takes.
 struct Output
 {
@@ -530,7 +537,7 @@ public:
         if (double(sw) * sh * leastPlates > double(i_job.limits.maxRasterBytes))
             throw EngineError(ERR_LIMIT, QStringLiteral("Page %1 needs more than %2 bytes of raster, more than the engine's limit of %3")
                                              .arg(page).arg(double(sw) * sh * leastPlates, 0, 'g', 3).arg(i_job.limits.maxRasterBytes));
-        if (inPlace(page, plan, inkUsed) || turnedRendered(page, plan, inkUsed))
+        if (!pipeOnly() && (inPlace(page, plan, inkUsed) || turnedRendered(page, plan, inkUsed) || turnedTiles(page, plan)))
             return;
         std::unique_ptr<RowSource> source = openSource(page, plan);
         const bool image = isImageFormat(i_survey.format);
@@ -541,7 +548,7 @@ public:
         const int w = geo.width();
         const int h = geo.height();
         QList<std::shared_ptr<Output>> outs = makeOutputs(page, pipe, w, h);
-        cutTiles(outs, geo);
+        cutTiles(outs, geo.turnedSize(), geo.keep());
         qint64 bytes = 0;
         for (const auto& o : outs)
             bytes = std::max(bytes, rasterBytes(*o, w, h));
@@ -862,10 +869,134 @@ private:
         QStringList args = renderArgs(plan, page, page);
         args << QStringLiteral("-sDEVICE=pamcmyk32") << QStringLiteral("-sOutputFile=-") << Ghostscript::inputArgs(i_job.input, i_survey.format);
         turnIntoOutput(page, pipe, outs, w, h, plan.sh, inkUsed, [&](int fd, qint64 offset, qint64* sums, const std::function<void(int)>& progress) {
-            turnRendered(i_gs, args, spoolName(folder), i_set.geo, QSize(plan.sw, plan.sh), i_set.pipeThreads, fd, o.path, offset, sums,
-                         progress);
+            TurnTarget into;
+            into.fd = fd;
+            into.path = o.path;
+            into.offset = offset;
+            into.size = keep.size();
+            into.part = keep;
+            into.sums = sums;
+            turnRendered(i_gs, args, spoolName(folder), i_set.geo, QSize(plan.sw, plan.sh), i_set.pipeThreads, {into}, progress);
         });
         return true;
+    }
+
+    // A page turned by a quarter and cut into tiles, each of whose files takes the four process
+    // plates the rows only pass into, rendered by an interpreter run of its own: the interpreter
+    // writes the page into a spool file beside the tiles, and each block of its rows is turned
+    // from there straight into every tile it reaches, the room around each tile blank but for its
+    // marks. False when the page is not one of those; it then goes through the pipe.
+    bool turnedTiles(int page, const Plan& plan)
+    {
+        if (i_set.tiles.isEmpty() || !turnsRendered(i_set.geo) || isImageFormat(i_survey.format) || plan.spots ||
+            i_set.sep != Separation::None)
+            return false;
+        PagePipeline pipe(i_set.plates, i_color, i_adj, processPlates(), !i_bSourceMode, false, true);
+        if (!pipe.passesThrough())
+            return false;
+        const QSize turned = Geometry::turned(plan.sw, plan.sh, i_set.geo.rotate);
+        const QRect keep = i_set.geo.crop(turned);
+        if (keep.isEmpty())
+            return false; // the pipe's road says why
+        QList<std::shared_ptr<Output>> outs = makeOutputs(page, pipe, keep.width(), keep.height());
+        if (outs.isEmpty())
+            return false;
+        for (const auto& o : outs) {
+            if (o->from != Output::Print || o->plates != QList<int>{0, 1, 2, 3})
+                return false;
+            if (!mapsSafely(QFileInfo(o->path).absolutePath())) {
+                EnginePipe::log("CONFIG", unsafeMapping(page, o->path));
+                return false;
+            }
+        }
+        // The spool file counts as one of the interpreter's files, which are bounded by what it
+        // may write.
+        if (i_gs.writeBound() < qint64(plan.sw) * plan.sh * 4 + 1024)
+            return false;
+        cutTiles(outs, turned, keep);
+        for (const auto& o : outs) {
+            if (double(rasterBytes(*o, 0, 0)) > double(i_job.limits.maxRasterBytes))
+                throw EngineError(ERR_LIMIT, QStringLiteral("Page %1 needs %2 bytes of raster, more than the engine's limit of %3")
+                                                 .arg(page).arg(rasterBytes(*o, 0, 0)).arg(i_job.limits.maxRasterBytes));
+        }
+        checkRoom(outs, 0, 0, 0);
+        endStream();
+        QStringList args = renderArgs(plan, page, page);
+        args << QStringLiteral("-sDEVICE=pamcmyk32") << QStringLiteral("-sOutputFile=-") << Ghostscript::inputArgs(i_job.input, i_survey.format);
+        std::vector<int> fds;
+        std::vector<std::array<qint64, 4>> sums(size_t(outs.size()), std::array<qint64, 4>{0, 0, 0, 0});
+        const auto closeAll = [&] {
+            QString failed;
+            for (size_t i = 0; i < fds.size(); ++i)
+                if (::close(fds[i]) != 0 && failed.isEmpty())
+                    failed = QStringLiteral("%1 cannot be written: %2").arg(outs.at(qsizetype(i))->path, QString::fromLocal8Bit(std::strerror(errno)));
+            fds.clear();
+            return failed;
+        };
+        try {
+            QList<TurnTarget> targets;
+            for (qsizetype i = 0; i < outs.size(); ++i) {
+                Output& o = *outs.at(i);
+                QString error;
+                if (!o.writer.open(o.path, o.tileHeader, &error))
+                    throw writeFailure(o, error);
+                o.writer.close(&error); // the header alone so far: the rows are turned into the file
+                const int fd = ::open(QFile::encodeName(o.path).constData(), O_RDWR | O_CLOEXEC);
+                if (fd < 0)
+                    throw writeFailure(o, QString::fromLocal8Bit(std::strerror(errno)));
+                fds.push_back(fd);
+                const qint64 offset = o.tileHeader.headerBytes();
+                o.cut->drawMarks([&](qint64 at, const quint8* row, int n) {
+                    if (::pwrite(fd, row, size_t(n), offset + at) != n)
+                        throw writeFailure(o, QString::fromLocal8Bit(std::strerror(errno)));
+                });
+                TurnTarget into;
+                into.fd = fd;
+                into.path = o.path;
+                into.offset = offset;
+                into.size = QSize(o.cut->width(), o.cut->height());
+                into.part = o.cut->part().translated(keep.topLeft());
+                into.at = QPoint(o.cut->left(), o.cut->top());
+                into.sums = sums[size_t(i)].data();
+                targets.append(into);
+            }
+            turnRendered(i_gs, args, spoolName(QFileInfo(outs.first()->path).absolutePath()), i_set.geo, QSize(plan.sw, plan.sh),
+                         i_set.pipeThreads, targets, outputProgress(page, plan.sh));
+            const QString failed = closeAll();
+            if (!failed.isEmpty())
+                throw EngineError(ERR_OUTPUT, failed);
+        } catch (...) {
+            closeAll();
+            for (const auto& o : outs)
+                o->writer.discard();
+            throw;
+        }
+        for (qsizetype i = 0; i < outs.size(); ++i) {
+            Output& o = *outs.at(i);
+            o.cut->addSums(sums[size_t(i)].data());
+            o.closed = true;
+            i_sWritten_l.append(o.path);
+            EnginePipe::result(o.kind, {QString::number(o.tile), QString::number(o.tileHeader.fileBytes())});
+        }
+        reportTiles(outs);
+        return true;
+    }
+
+    // Progress of a page turned into its files as its source rows of sourceHeight are turned,
+    // and the place where a stop is seen.
+    std::function<void(int)> outputProgress(int page, int sourceHeight) const
+    {
+        auto last = std::make_shared<int>(-1);
+        return [page, sourceHeight, last](int rows) {
+            if (*last < 0)
+                EnginePipe::phase(KIV_PHASE_OUTPUT);
+            const int percent = int(qint64(rows) * 100 / std::max(1, sourceHeight));
+            if (percent != *last) {
+                *last = percent;
+                EnginePipe::progress(KIV_PHASE_OUTPUT, 100, percent, 0, page);
+            }
+            EnginePipe::checkStop();
+        };
     }
 
     // A turned page whose rows only pass into the four process plates of a single file: the
@@ -906,22 +1037,12 @@ private:
         o.writer.close(&error); // the header alone so far: the rows are turned into the file
         PagePipeline::Scratch counted;
         counted.sum.assign(4, 0);
-        int last = -1;
         try {
             const int fd = ::open(QFile::encodeName(o.path).constData(), O_RDWR | O_CLOEXEC);
             if (fd < 0)
                 throw writeFailure(o, QString::fromLocal8Bit(std::strerror(errno)));
             try {
-                turn(fd, header.headerBytes(), counted.sum.data(), [&](int rows) {
-                    if (last < 0)
-                        EnginePipe::phase(KIV_PHASE_OUTPUT);
-                    const int percent = int(qint64(rows) * 100 / std::max(1, sourceHeight));
-                    if (percent != last) {
-                        last = percent;
-                        EnginePipe::progress(KIV_PHASE_OUTPUT, 100, percent, 0, page);
-                    }
-                    EnginePipe::checkStop();
-                });
+                turn(fd, header.headerBytes(), counted.sum.data(), outputProgress(page, sourceHeight));
             } catch (...) {
                 ::close(fd);
                 throw;
@@ -1154,14 +1275,15 @@ private:
 
     // Where each tile's file takes its rows from the kept part of the page, its header, and the
     // plate its corner marks go on (the black of the print files).
-    void cutTiles(QList<std::shared_ptr<Output>>& outs, const GeometrySource& geo) const
+    // (turned: the size of the turned page, keep: its part that is kept).
+    void cutTiles(QList<std::shared_ptr<Output>>& outs, QSize turned, const QRect& keep) const
     {
-        const QRect trimmed = i_set.geo.trimmed(geo.turnedSize());
+        const QRect trimmed = i_set.geo.trimmed(turned);
         for (const auto& o : outs) {
             if (o->tile == 0)
                 continue;
             TileCut tile = i_set.tiles.at(o->tile - 1);
-            const QRect part = tile.part.translated(trimmed.topLeft()).intersected(geo.keep()).translated(-geo.keep().topLeft());
+            const QRect part = tile.part.translated(trimmed.topLeft()).intersected(keep).translated(-keep.topLeft());
             if (part.isEmpty())
                 throw EngineError(ERR_TICKET, QStringLiteral("Tile %1 lies outside the page").arg(o->tile));
             tile.part = part;

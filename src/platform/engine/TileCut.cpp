@@ -122,4 +122,40 @@ void TileRows::compose(int y, int count, const quint8* src, int srcPlanes, int s
     }
 }
 
+void TileRows::drawMarks(const std::function<void(qint64, const quint8*, int)>& put)
+{
+    if (i_nMarkPlate < 0 || i_marks.isEmpty())
+        return;
+    int top = i_nH;
+    int bottom = -1;
+    for (const QRect& m : i_marks) {
+        top = std::min(top, m.top());
+        bottom = std::max(bottom, m.bottom());
+    }
+    std::vector<quint8> row(static_cast<size_t>(i_nW));
+    for (int y = top; y <= bottom; ++y) {
+        bool any = false;
+        std::fill(row.begin(), row.end(), quint8(0));
+        for (const QRect& m : i_marks) {
+            if (y >= m.top() && y <= m.bottom()) {
+                memset(row.data() + m.left(), 255, size_t(m.width()));
+                any = true;
+            }
+        }
+        if (!any)
+            continue;
+        if (i_bSums)
+            i_sum[size_t(i_nMarkPlate)] += sumBytes(row.data(), i_nW);
+        put((qint64(y) * planes() + i_nMarkPlate) * i_nW, row.data(), i_nW);
+    }
+}
+
+void TileRows::addSums(const qint64* sums)
+{
+    if (!i_bSums)
+        return;
+    for (int i = 0; i < planes(); ++i)
+        i_sum[size_t(i)] += sums[i_plates.at(i)];
+}
+
 } // namespace platform::engine

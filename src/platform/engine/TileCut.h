@@ -13,6 +13,7 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace platform {
@@ -64,10 +65,19 @@ public:
     // for rows of the room above or below the part.
     void compose(int y, int count, const quint8* src, int srcPlanes, int srcWidth, quint8* out);
 
+    // For a file whose part is turned into it elsewhere: the marks drawn, put(at, row, width) for
+    // each row of the mark plate they lie on (at its byte in the tile's rows, row width bytes,
+    // blank but for the marks), their values added up; and the part's values added to the
+    // plates' (sums: the values of each plate of the page rows, as the plates are numbered in
+    // them).
+    void drawMarks(const std::function<void(qint64, const quint8*, int)>& put);
+    void addSums(const qint64* sums);
+
     int width() const { return i_nW; }
     int height() const { return i_nH; }
     int planes() const { return int(i_plates.size()); }
     const QRect& part() const { return i_rctPart; }
+    int left() const { return i_nLeft; }
     int top() const { return i_nTop; }
     // Each plate's ink added up so far.
     const std::vector<qint64>& sums() const { return i_sum; }

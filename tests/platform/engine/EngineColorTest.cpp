@@ -459,7 +459,7 @@ TEST(AdjustSetsTest, ACountAboveTheRowsOfTheFileOrBelowZeroRefusesTheSet)
     const char* tables[] = {"ColorNameToInk", "ColorNameToLab", "ColorValueToInk",
                             "ColorValueToLab", "GradationNameToInk", "GradationValueToInk"};
     for (const char* table : tables) {
-        for (const QByteArray count : {QByteArray("2147483647"), QByteArray("-1")}) {
+        for (const QByteArray& count : {QByteArray("2147483647"), QByteArray("-1")}) {
             SCOPED_TRACE((table + (" " + count)).toStdString());
             const QByteArray word(table);
             testsupport::writeFile(path, "MultiColorInk=1,2,3,4\nMultiColorInkCount=4\n" + word + "Count=" + count + "\n"

@@ -82,17 +82,6 @@ private:
     QProcess i_proc;
 };
 
-// Sets an environment variable of the engines the test starts, for the test's scope.
-class ScopedEnv
-{
-public:
-    ScopedEnv(const char* name, const QByteArray& value) : i_name(name) { qputenv(name, value); }
-    ~ScopedEnv() { qunsetenv(i_name); }
-
-private:
-    const char* i_name;
-};
-
 class EngineMappedFileTest : public EngineTest
 {
 protected:

@@ -541,6 +541,55 @@ TEST_F(EngineRipTest, APageSplitWhereItWasRenderedIsThePageThroughThePipe)
     }
 }
 
+// Tiles of a page turned by a quarter are turned from the interpreter's spool file straight into
+// their files: byte for byte and ink for ink the tiles cut from the page through the pipe, their
+// room blank but for the marks, where tiles overlap each with its own copy.
+TEST_F(EngineRipTest, TurnedTilesTurnedIntoTheirFilesAreTheTilesThroughThePipe)
+{
+    const QString shade = QStringLiteral("<< /ShadingType 2 /ColorSpace /DeviceCMYK /Coords [0 0 595 842] /Extend [true true] "
+                                         "/Function << /FunctionType 2 /Domain [0 1] /C0 [0.1 0 0.3 0] /C1 [0 0.6 0.1 0.2] /N 1 >> >> shfill");
+    const QString in = writeInput(QStringLiteral("page.ps"), postScript(595, 842, {shade + QLatin1Char(' ') + PATCH}));
+    // The turned page is 1754 dots wide (1744 trimmed): the second tile's part ends there.
+    const QList<QPair<Keys, int>> turns = {{{{"Rotate", "90"}}, 20 + 1754 - 950 + 25},
+                                           {{{"Rotate", "270"}, {"Mirror", "1"}, {"Trim", "3,5,7,2"}}, 20 + 1744 - 950 + 25}};
+    const QStringList files = {QStringLiteral("Tile_01.bin"), QStringLiteral("Tile_01.cmyk"), QStringLiteral("Tile_02.bin")};
+    for (const auto& [turn, secondWidth] : turns) {
+        SCOPED_TRACE(turn.size() > 1 ? "270 mirrored and trimmed" : "90");
+        QList<QByteArray> tiles[2];
+        QStringList results[2];
+        for (const bool pipe : {true, false}) {
+            KivTicket t = ripTicket(in, 150, turn);
+            t.set(QStringLiteral("Input.PageSize.1"), QStringLiteral("595x842"));
+            t.remove(QStringLiteral("Output.1.Binary"));
+            t.set(QStringLiteral("Tiles"), QStringLiteral("2"));
+            t.set(QStringLiteral("Tile.1.Region"), QStringLiteral("0,0,1000,900"));
+            // overlapping the first, reaching past the page's right side and bottom
+            t.set(QStringLiteral("Tile.2.Region"), QStringLiteral("950,850,900,500"));
+            t.set(QStringLiteral("Tile.2.Room"), QStringLiteral("20,15,25,30"));
+            t.set(QStringLiteral("Tile.2.Marks"), QStringLiteral("8,9,30,25,4,3"));
+            t.set(QStringLiteral("Tile.2.Placement"), QStringLiteral("100,200"));
+            t.set(QStringLiteral("Tile.1.Output.Binary"), jobFile(files.at(0)));
+            t.set(QStringLiteral("Tile.1.Output.Cmyk"), jobFile(files.at(1)));
+            t.set(QStringLiteral("Tile.2.Output.Binary"), jobFile(files.at(2)));
+            const ScopedEnv through("TOVRA_KIV_PIPE_ONLY", pipe ? "1" : "0");
+            const EngineResult r = run(t);
+            ASSERT_EQ(r.status, 0) << r.dump().toStdString();
+            for (const auto& l : r.lines) {
+                if (l.kind == QLatin1String(platform::kivline::RESULT))
+                    results[pipe].append(l.textFrom(0));
+            }
+            for (const QString& f : files)
+                tiles[pipe].append(testsupport::readFile(jobFile(f)));
+            EXPECT_TRUE(QDir(jobDir()).entryList({QStringLiteral(".kivrip*")}, QDir::Files | QDir::Hidden).isEmpty());
+        }
+        EXPECT_EQ(rasterHeader(jobFile(files.at(2))).width, secondWidth);
+        for (int i = 0; i < files.size(); ++i)
+            EXPECT_TRUE(tiles[0].at(i) == tiles[1].at(i)) << files.at(i).toStdString() << " differs from the one through the pipe";
+        EXPECT_EQ(results[0], results[1]);
+        EXPECT_EQ(results[1].filter(QStringLiteral("TileInkUsed")).size(), 8);
+    }
+}
+
 // Pages of one interpreter run whose rows only pass into their files are moved from its
 // output into their files by the kernel and split there: byte for byte, plate for plate and
 // ink for ink what the pipe gives. A page of the run that fails leaves none of the files.
@@ -610,19 +659,27 @@ TEST_F(EngineRipTest, APageRenderedIntoItsFileLeavesNoFileWhenItFailsOrIsStopped
 {
     const QString bin = jobFile(QStringLiteral("Rip_001.bin"));
     const auto left = [&] { return QDir(jobDir()).entryList({QStringLiteral("*.bin"), QStringLiteral(".kivrip*")}, QDir::Files | QDir::Hidden); };
-    // unturned the page goes into its file, turned into a spool file beside it
-    for (const Keys& turn : {Keys{}, Keys{{"Rotate", "90"}}}) {
-        SCOPED_TRACE(turn.isEmpty() ? "unturned" : "turned");
+    // unturned the page goes into its file, turned into a spool file beside it, and so do turned
+    // tiles
+    const Keys tiled{{"Rotate", "90"}, {"Tiles", "2"}, {"Tile.1.Region", "0,0,900,900"}, {"Tile.2.Region", "800,0,954,1240"},
+                     {"Tile.1.Output.Binary", jobFile(QStringLiteral("Tile_01.bin"))},
+                     {"Tile.2.Output.Binary", jobFile(QStringLiteral("Tile_02.bin"))}};
+    for (const Keys& turn : {Keys{}, Keys{{"Rotate", "90"}}, tiled}) {
+        SCOPED_TRACE(turn.isEmpty() ? "unturned" : turn.size() > 1 ? "turned tiles" : "turned");
+        const auto ticket = [&](const QString& input) {
+            KivTicket t = ripTicket(input, 150, turn);
+            t.set(QStringLiteral("Input.PageSize.1"), QStringLiteral("595x842"));
+            if (turn.size() > 1)
+                t.remove(QStringLiteral("Output.1.Binary"));
+            return t;
+        };
         const QString failing = writeInput(QStringLiteral("fail.ps"), postScript(595, 842, {PATCH + QStringLiteral(" nosuchoperator")}));
-        KivTicket t = ripTicket(failing, 150, turn);
-        t.set(QStringLiteral("Input.PageSize.1"), QStringLiteral("595x842"));
-        EngineResult r = run(t);
+        EngineResult r = run(ticket(failing));
         EXPECT_EQ(r.errorNumber(), platform::engine::ERR_RENDER) << r.dump().toStdString();
         EXPECT_EQ(left(), QStringList());
 
         const QString endless = writeInput(QStringLiteral("loop.ps"), "%!PS\n%%Pages: 1\n%%Page: 1 1\n{ } loop\n");
-        t = ripTicket(endless, 150, turn);
-        t.set(QStringLiteral("Input.PageSize.1"), QStringLiteral("595x842"));
+        KivTicket t = ticket(endless);
         QElapsedTimer started;
         started.start();
         r = run(t, {}, [&]() { return started.elapsed() > 800; });

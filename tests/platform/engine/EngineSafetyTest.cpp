@@ -57,8 +57,9 @@ protected:
             EXPECT_EQ(r.status, -1) << name << " " << op << "\n" << r.dump().toStdString();
             EXPECT_EQ(r.errorNumber(), error) << name << " " << op << "\n" << r.dump().toStdString();
             EXPECT_FALSE(r.errorText().isEmpty()) << name;
-            if (!says.isEmpty())
+            if (!says.isEmpty()) {
                 EXPECT_TRUE(r.errorText().contains(says)) << name << " " << op << ": " << r.errorText().toStdString();
+            }
             EXPECT_FALSE(QFileInfo::exists(jobFile(QStringLiteral("Rip_001.bin")))) << name << " " << op;
             EXPECT_FALSE(QFileInfo::exists(workDir() + QStringLiteral("/page000.ppx"))) << name << " " << op;
             EXPECT_FALSE(QFileInfo::exists(workDir() + QLatin1Char('/') + QLatin1String(platform::KIV_ENGINE_TEMP_DIR))) << name;

@@ -22,6 +22,19 @@ namespace enginetest {
 
 using Keys = QList<QPair<QString, QString>>;
 
+// Sets an environment variable of the engines the test starts, for the test's scope.
+class ScopedEnv
+{
+public:
+    ScopedEnv(const char* name, const QByteArray& value) : i_name(name) { qputenv(name, value); }
+    ~ScopedEnv() { qunsetenv(i_name); }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* i_name;
+};
+
 struct EngineResult
 {
     int status = -99;

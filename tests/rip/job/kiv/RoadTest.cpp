@@ -364,10 +364,12 @@ TEST_F(RoadTest, SpooledJobsKnowTheirTruePageSize)
     // The titles of the comments are kept.
     for (const QString& key : store.getJobKeySet()) {
         const std::shared_ptr<rip::XmlSpool> spool = store.getJobDir(key)->getSpoolInfo();
-        if (spool->getFormat() == QStringLiteral("EPS"))
+        if (spool->getFormat() == QStringLiteral("EPS")) {
             EXPECT_EQ(spool->getDscTitle(), QStringLiteral("Label 4x2"));
-        if (spool->getFormat() == QStringLiteral("PS"))
+        }
+        if (spool->getFormat() == QStringLiteral("PS")) {
             EXPECT_EQ(spool->getDscTitle(), QStringLiteral("Quarterly landscape"));
+        }
     }
 }
 
