@@ -54,8 +54,9 @@ TEST(RegularFileTest, BothReplacementsLeaveTheNewContentAndNothingElse)
             EXPECT_EQ(contentOf(file), QByteArray("new"));
             struct stat st {};
             ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &st), 0);
-            if (start != Missing)
+            if (start != Missing) {
                 EXPECT_EQ(st.st_mode & 0777, 0640u);
+            }
             QStringList expected{QStringLiteral("doc.xml")};
             if (start == Link) {
                 EXPECT_TRUE(QFileInfo(name).isSymLink());

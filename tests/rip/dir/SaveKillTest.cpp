@@ -134,8 +134,9 @@ TEST_F(SaveKillChild, Run)
         EXPECT_TRUE(job._saveRipInfo());
         return;
     }
-    if (const QString layout = qEnvironmentVariable("TOVRA_KILL_LAYOUT"); !layout.isEmpty())
+    if (const QString layout = qEnvironmentVariable("TOVRA_KILL_LAYOUT"); !layout.isEmpty()) {
         EXPECT_TRUE(rip::LayoutDir(layout, 0).getLayoutParam());
+    }
     if (const QString env = qEnvironmentVariable("TOVRA_KILL_ENV"); !env.isEmpty()) {
         rip::XmlClassRegistry::add(rip::XmlEnv::xmlTable());
         EXPECT_TRUE(rip::AccessXml::loadProperty(env));

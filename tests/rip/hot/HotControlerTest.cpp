@@ -508,8 +508,9 @@ TEST_F(DriverUpdateTest, AMissingSourceFailsTheUpdateWithItsMessage)
         const QString source = i_env->queryDriverDir_() + name;
         const QString installed = name.startsWith("Qnp") ? i_env->getSystem32Directory_() + name : target(c.name);
         ASSERT_TRUE(QFile::remove(source));
-        if (!c.targetThere)
+        if (!c.targetThere) {
             ASSERT_TRUE(QFile::remove(installed));
+        }
         EXPECT_EQ(kiv().updateDriver(), c.expected);
         EXPECT_TRUE(service().value("running").toBool()) << "the spooler was left stopped";
         if (c.expected) {

@@ -167,10 +167,12 @@ TEST_F(JobPropertyDialogTest, OpensAtItsDefaultSizeAndItsTabsScrollInsideIt)
             SCOPED_TRACE(scroll->objectName().toStdString());
             const QSize view = scroll->viewport()->size();
             const QSize need = scroll->widget()->size();
-            if (need.width() > view.width())
+            if (need.width() > view.width()) {
                 EXPECT_GE(scroll->horizontalScrollBar()->maximum(), need.width() - view.width());
-            if (need.height() > view.height())
+            }
+            if (need.height() > view.height()) {
                 EXPECT_GE(scroll->verticalScrollBar()->maximum(), need.height() - view.height());
+            }
         }
     }));
 }

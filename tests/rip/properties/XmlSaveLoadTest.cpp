@@ -134,7 +134,7 @@ TEST_F(XmlSaveLoadTest, SaveWritesTheBackupOnlyWhenItWouldDiffer)
         const QString p = path(QStringLiteral("doc%1.xml").arg(++n));
         XmlSample d = sample();
         ASSERT_TRUE(d.saveProperty(p));
-        if (c.spoilBackup) ASSERT_TRUE(writeFile(bak(p), "stale"));
+        if (c.spoilBackup) { ASSERT_TRUE(writeFile(bak(p), "stale")); }
         const qint64 before = inode(bak(p));
         if (c.changeDocument) d.i_sTitle = QStringLiteral("changed");
         ASSERT_TRUE(d.saveProperty(p));

@@ -972,8 +972,9 @@ void keepPicture(QWidget* window, const QString& name)
     const QPixmap picture = window->grab();
     EXPECT_FALSE(picture.isNull());
     const QString folder = qEnvironmentVariable("TOVRA_TEST_SCREEN_DIR");
-    if (!folder.isEmpty())
+    if (!folder.isEmpty()) {
         EXPECT_TRUE(picture.save(QDir(folder).filePath(name)));
+    }
 }
 
 // The cut tab on real spot colours, with the cut-object list the demo installation ships: the

@@ -879,8 +879,9 @@ TEST_F(ShellProcessTest, ALinearisationDragRaisesTheCyanOfTheRippedPatch)
     EXPECT_GT(after->sample(cyan, cx, cy), before->sample(cyan, cx, cy))
         << "cyan at the patch's centre before and after";
     for (int plate = 0; plate < after->inks.size(); ++plate)
-        if (plate != cyan)
+        if (plate != cyan) {
             EXPECT_EQ(after->sample(plate, cx, cy), before->sample(plate, cx, cy)) << "ink " << after->inks.at(plate);
+        }
 }
 
 // The job editor's tabs as the operator meets them in the demo program: a job spooled and

@@ -174,8 +174,9 @@ protected:
     {
         // Run again under xvfb by PrintAreaPictureTest.
         const QString path = qEnvironmentVariable("TOVRA_TEST_SCREENSHOT");
-        if (!path.isEmpty())
+        if (!path.isEmpty()) {
             EXPECT_TRUE(w->grab().save(path));
+        }
         const QString dir = qEnvironmentVariable("TOVRA_SCREENS_DIR");
         if (dir.isEmpty())
             return;

@@ -84,16 +84,19 @@ TEST_F(SpecialRepairTest, EachSetOfTheDemoProfileFitsTheJobsSettings)
         EXPECT_EQ(print->getSpecialColorOverPrint().value_or(true), row.overPrint);
         EXPECT_EQ(edit->getSpecialInkEmphasis().value_or(false), row.emphasis);
         EXPECT_EQ(edit->getSpecialInkEmphasisMaxDensity() != nullptr, row.maxDensities.has_value());
-        if (row.maxDensities)
+        if (row.maxDensities) {
             EXPECT_EQ(values(edit->getSpecialInkEmphasisMaxDensity()), *row.maxDensities);
+        }
         EXPECT_EQ(edit->getSpecialColorComposition().value_or(false), row.composition);
         EXPECT_EQ(edit->getClearComposition().value_or(false), row.clearComposition);
         EXPECT_EQ(edit->getSpecialColorCompositionDensity() != nullptr, row.densities.has_value());
-        if (row.densities)
+        if (row.densities) {
             EXPECT_EQ(values(edit->getSpecialColorCompositionDensity()), *row.densities);
+        }
         EXPECT_EQ(print->getOverPrintColor() != nullptr, row.overPrintColours.has_value());
-        if (row.overPrintColours && print->getOverPrintColor())
+        if (row.overPrintColours && print->getOverPrintColor()) {
             EXPECT_EQ(*print->getOverPrintColor(), *row.overPrintColours);
+        }
         EXPECT_EQ(edit->getColorReplaceFile(), QStringLiteral(""));
         EXPECT_EQ(edit->getSpecialColorAdjustFile(), QStringLiteral(""));
     }

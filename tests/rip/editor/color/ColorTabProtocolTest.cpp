@@ -285,8 +285,9 @@ TEST_F(ColorTabProtocolTest, SpecialSubTabFollowsTheChosenInkSet)
         calls().clear();
         print->setSpecialColorset(3);
         tab->forceSpecialColorsetChanged();
-        if (registered)
+        if (registered) {
             EXPECT_EQ(calls().filter(L("special")), QStringList{L("special after p600")});
+        }
         print->setSpecialColorset(0);
         tab->forceSpecialColorsetChanged();
         EXPECT_FALSE(subTabNames(tab).contains(L("pl___p600")));

@@ -367,8 +367,9 @@ TEST(CutZoomTest, LadderBetweenTheFitAndTheMaximum)
     EXPECT_EQ(m, 1.0);
     for (int step = 1; step <= 10; ++step) {
         m = Z::zoomIn(m);
-        if (step < 10)
+        if (step < 10) {
             EXPECT_NEAR(m, std::pow(1.1, step), 1e-12) << step;
+        }
     }
     EXPECT_EQ(m, Z::MAX_MAGNIFICATION);
     EXPECT_EQ(Z::zoomIn(m), Z::MAX_MAGNIFICATION);

@@ -706,10 +706,12 @@ TEST_F(PrintModeTabTest, EachModelPlacesTheGroupsOfItsOwnOptions)
         EXPECT_EQ(shown(panel, Panel::SPI_BEFORE), r.margins);
         EXPECT_EQ(shown(panel, Panel::SPI_AFTER), r.margins);
         // With the margins and the after feed at 0 both stay open.
-        if (r.margins)
+        if (r.margins) {
             EXPECT_TRUE(length(panel, Panel::SPI_BEFORE)->isEnabled());
-        if (r.afterFeed)
+        }
+        if (r.afterFeed) {
             EXPECT_TRUE(length(panel, Panel::SPI_FEED)->isEnabled());
+        }
         EXPECT_EQ(testsupport::undefinedTexts(panel), QStringList());
     }
 }

@@ -211,8 +211,9 @@ TEST_F(PanelWindowTest, ScaleEnablingAndCorrection)
     ASSERT_NE(panel, nullptr);
     panel->forceDisp();
     for (QWidget* w : panel->findChildren<QWidget*>())
-        if (!qobject_cast<QLabel*>(w) && w->parent() == panel)
+        if (!qobject_cast<QLabel*>(w) && w->parent() == panel) {
             EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+        }
     EXPECT_FALSE(child<cmn::StoppableCheckBox>(panel, rip::BasicScalePanel::CHK_VALID)->isChecked());
     EXPECT_TRUE(shown(panel->findChild<rip::NumberSpinnerEx*>(L(rip::BasicScalePanel::SPI_FEED_RATIO))).isEmpty());
     EXPECT_TRUE(shown(child<rip::AbLengthSpinnerExPanel>(panel, rip::BasicScalePanel::SPI_FEED)).isEmpty());
