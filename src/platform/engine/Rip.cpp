@@ -947,8 +947,14 @@ private:
                 fds.push_back(fd);
                 const qint64 offset = o.tileHeader.headerBytes();
                 o.cut->drawMarks([&](qint64 at, const quint8* row, int n) {
-                    if (::pwrite(fd, row, size_t(n), offset + at) != n)
-                        throw writeFailure(o, QString::fromLocal8Bit(std::strerror(errno)));
+                    const ssize_t put = ::pwrite(fd, row, size_t(n), offset + at);
+                    if (put == n)
+                        return;
+                    if (put >= 0)
+                        errno = ENOSPC; // a short write of a file: the disk is full
+                    if (errno == ENOSPC || errno == EFBIG)
+                        throw EngineError(ERR_DISK, QStringLiteral("No room for %1").arg(o.path), -3);
+                    throw writeFailure(o, QString::fromLocal8Bit(std::strerror(errno)));
                 });
                 TurnTarget into;
                 into.fd = fd;
