@@ -31,7 +31,7 @@ namespace platform::engine {
 namespace {
 
 // The part of the file mapped at a time, and the size of a memory page.
-constexpr qint64 MAP_BYTES = qint64(8) << 20;
+constexpr qint64 MAP_BYTES = qint64(2) << 20;
 constexpr qint64 PAGE_BYTES = 4096;
 // The least a page's rows are split in, unless the page is whole: a part that stays in the
 // processor's cache from the interpreter's write to its split.
@@ -121,18 +121,16 @@ private:
     size_t i_nBytes = 0;
 };
 
-// Waits a little for the interpreter to write more: until the watch of its folder reports a
-// write (up to 20 ms), or a millisecond without a watch. Where some of the next part has come
-// already (partial), a millisecond whatever the watch says: the interpreter may write its
-// files in pieces of a few kilobytes, and a wake for each piece costs more than its split.
-void waitForWrites(int watch, bool partial = false)
+// Waits a little for the interpreter to write more: until the watch of its file reports a
+// write (up to 20 ms), or a millisecond without a watch.
+void waitForWrites(int watch)
 {
-    if (watch < 0 || partial)
+    if (watch < 0) {
         ::usleep(1000);
-    if (watch < 0)
         return;
+    }
     struct pollfd p {watch, POLLIN, 0};
-    if (::poll(&p, 1, partial ? 0 : 20) > 0) {
+    if (::poll(&p, 1, 20) > 0) {
         char events[4096];
         while (::read(watch, events, sizeof events) > 0) {
         }
@@ -374,6 +372,8 @@ public:
         if (::fstat(i_fd, &st) != 0)
             fileFailure(i_page.path);
         qint64 size = st.st_size;
+        i_bGrew = size > i_nSeen;
+        i_nSeen = size;
         if (i_nSource == 0 && size > 0) {
             QByteArray bytes(int(std::min<qint64>(size, 512)), '\0');
             if (::pread(i_fd, bytes.data(), size_t(bytes.size()), 0) != bytes.size())
@@ -397,7 +397,6 @@ public:
         const int ready = whole ? H : int(std::clamp<qint64>((size - i_nSource - ahead) / i_nRow, 0, H));
         if (!whole && ended)
             throw EngineError(ERR_RENDER, QStringLiteral("The interpreter's page ended after %1 of %2 rows").arg(ready).arg(H));
-        i_bPartial = !whole && size > i_nSource + i_nDone * i_nRow;
         if (!whole && (ready - i_nDone) * i_nRow < SPLIT_BYTES)
             return false;
         while (i_nDone < ready) {
@@ -408,8 +407,8 @@ public:
         return i_nDone == H;
     }
 
-    // Whether the interpreter has written more of the page than is split, short of a part.
-    bool partial() const { return i_bPartial; }
+    // Whether the file has grown since the look before.
+    bool grew() const { return i_bGrew; }
 
     // The whole page: its own header in front, its size, and the file in the page's place.
     void complete(const QByteArray& head)
@@ -495,7 +494,8 @@ private:
     qint64 i_nSource = 0;  // where the interpreter's rows start; 0 until its header is read
     qint64 i_nShift = 0;   // how far each row moves
     int i_nDone = 0;
-    bool i_bPartial = false;
+    qint64 i_nSeen = 0;   // the file's length at the look before
+    bool i_bGrew = false;
     std::vector<quint8> i_row;
     std::vector<quint8> i_out;
     std::vector<quint8> i_ahead;  // the output bytes from the next row's start on that rows split cover
@@ -545,13 +545,15 @@ void renderPages(const Ghostscript& gs, const QStringList& args, const QString& 
         if (heads.last().size() != pages.at(i).headerBytes)
             throw EngineError(ERR_OUTPUT, QStringLiteral("%1 lacks its header").arg(pages.at(i).path));
     }
-    Held held;
-    const QByteArray folder = QFile::encodeName(QFileInfo(parts.names.first()).absolutePath());
-    held.watch = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
-    if (held.watch >= 0 && ::inotify_add_watch(held.watch, folder.constData(), IN_MODIFY | IN_CREATE) < 0) {
-        ::close(held.watch);
-        held.watch = -1;
-    }
+    // The interpreter writes the files it opens itself in pieces of a few kilobytes, and a
+    // watch of the folder would have the kernel queue an event for each piece, in the
+    // interpreter's time. So the file is looked at now and then: a millisecond after it was
+    // found grown, twice as long each time it was not, up to 16 ms.
+    std::chrono::microseconds pause{1000};
+    const auto wait = [&pause](bool grew) {
+        pause = grew ? std::chrono::microseconds(1000) : std::min(pause * 2, std::chrono::microseconds(16000));
+        std::this_thread::sleep_for(pause);
+    };
 
     ChildProcess child;
     child.setErrorLineHandler([](const QString& l) { EnginePipe::log("FINE", QStringLiteral("gs: ") + l); });
@@ -580,7 +582,7 @@ void renderPages(const Ghostscript& gs, const QStringList& args, const QString& 
             }
             if (whole)
                 break;
-            waitForWrites(held.watch, page.partial());
+            wait(page.grew());
             gs.tick(child);
             ended = ended || child.wait(0);
         }
