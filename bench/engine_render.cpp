@@ -198,12 +198,18 @@ double runEngine(Job& job, int dpi, int threads, QStringList* renderArgs)
 }
 
 // Runs the interpreter alone with the engine's command, with the environment and folders the
-// engine gives it, into a file of the same size (or, with a null output, into /dev/null: the
-// interpreter's own time).
+// engine gives it, into files of the same size (or, with a null output, into /dev/null: the
+// interpreter's own time). Whether the engine's command writes its standard output or a file a
+// page, the interpreter alone writes new files a page, removed after each run and untimed, as
+// the engine's rasters are: files kept from the run before would have each run free their
+// pages in its own time.
 double runAlone(const QString& work, QStringList args, bool nullOutput = false)
 {
-    const QString out = nullOutput ? QStringLiteral("/dev/null") : work + QStringLiteral("/alone.pam");
-    args.replaceInStrings(QStringLiteral("-sOutputFile=-"), QStringLiteral("-sOutputFile=") + out);
+    const QString out = nullOutput ? QStringLiteral("/dev/null") : work + QStringLiteral("/alone-%d.pam");
+    for (QString& a : args) {
+        if (a.startsWith(QLatin1String("-sOutputFile=")))
+            a = QStringLiteral("-sOutputFile=") + out;
+    }
     QProcess gs;
     QProcessEnvironment env;
     const QString tmp = work + QStringLiteral("/kivriptemp");
@@ -219,8 +225,8 @@ double runAlone(const QString& work, QStringList args, bool nullOutput = false)
     gs.start(QStringLiteral("gs"), args);
     gs.waitForFinished(-1);
     const double s = timer.elapsed() / 1000.0;
-    if (!nullOutput)
-        QFile::remove(out);
+    for (const QString& f : QDir(work).entryList({QStringLiteral("alone-*.pam")}, QDir::Files))
+        QFile::remove(work + QLatin1Char('/') + f);
     QDir(tmp).removeRecursively();
     return gs.exitCode() == 0 ? s : -1;
 }

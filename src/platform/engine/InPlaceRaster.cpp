@@ -31,8 +31,11 @@ namespace platform::engine {
 namespace {
 
 // The part of the file mapped at a time, and the size of a memory page.
-constexpr qint64 MAP_BYTES = qint64(8) << 20;
+constexpr qint64 MAP_BYTES = qint64(2) << 20;
 constexpr qint64 PAGE_BYTES = 4096;
+// The least a page's rows are split in, unless the page is whole: a part that stays in the
+// processor's cache from the interpreter's write to its split.
+constexpr qint64 SPLIT_BYTES = qint64(512) << 10;
 
 // The interpreter's page header: its length, or 0 while it is incomplete; throws when the
 // output is not a CMYK page of that size.
@@ -71,7 +74,54 @@ struct Held
     }
 };
 
-// Waits a little for the interpreter to write more: until the watch of its folder reports a
+// A window of the file mapped for the split, kept from one part to the next: a part that lies
+// inside it takes no map of its own, and the window moves on (unmapped, and mapped again from
+// the part's first page) only when a part reaches past its end. A map costs the kernel the same
+// whether it covers one row or many, and the interpreter may write a row in several pieces.
+class MapWindow
+{
+public:
+    MapWindow() = default;
+    MapWindow(const MapWindow&) = delete;
+    MapWindow& operator=(const MapWindow&) = delete;
+    ~MapWindow() { release(); }
+
+    // Bytes [from, to) of the file, mapped for reading and writing; null when the map fails.
+    // The window may reach past the file's end: only bytes already written are touched.
+    quint8* cover(int fd, qint64 from, qint64 to)
+    {
+        if (i_map != nullptr && from >= i_nFrom && to <= i_nFrom + qint64(i_nBytes))
+            return i_map + (from - i_nFrom);
+        release();
+        const qint64 start = from & ~qint64(PAGE_BYTES - 1);
+        const qint64 end = (std::max(to, start + MAP_BYTES) + PAGE_BYTES - 1) & ~qint64(PAGE_BYTES - 1);
+        void* m = ::mmap(nullptr, size_t(end - start), PROT_READ | PROT_WRITE, MAP_SHARED, fd, start);
+        if (m == MAP_FAILED)
+            return nullptr;
+        // Each byte is touched once: the kernel need not mark the pages used again when the
+        // window goes, which costs it a lock for each of them.
+        ::madvise(m, size_t(end - start), MADV_SEQUENTIAL);
+        i_map = static_cast<quint8*>(m);
+        i_nFrom = start;
+        i_nBytes = size_t(end - start);
+        return i_map + (from - start);
+    }
+
+    void release()
+    {
+        if (i_map != nullptr)
+            ::munmap(i_map, i_nBytes);
+        i_map = nullptr;
+        i_nBytes = 0;
+    }
+
+private:
+    quint8* i_map = nullptr;
+    qint64 i_nFrom = 0;
+    size_t i_nBytes = 0;
+};
+
+// Waits a little for the interpreter to write more: until the watch of its file reports a
 // write (up to 20 ms), or a millisecond without a watch.
 void waitForWrites(int watch)
 {
@@ -136,6 +186,7 @@ void renderInPlace(const Ghostscript& gs, const QStringList& args, const QString
     ChildProcess child;
     startInto(gs, args, held, name, child);
 
+    MapWindow window;
     const qint64 rowBytes = qint64(width) * 4;
     const int step = bandRows(rowBytes, 256);
     std::vector<quint8> row(static_cast<size_t>(rowBytes));
@@ -162,22 +213,18 @@ void renderInPlace(const Ghostscript& gs, const QStringList& args, const QString
             // of the page has only its last part to unmap.
             const int count = std::min(ready - done, std::max(1, int(MAP_BYTES / rowBytes)));
             const qint64 from = (headerBytes + done * rowBytes) & ~qint64(PAGE_BYTES - 1);
-            held.mapBytes = size_t(rows + (done + count) * rowBytes - from);
-            void* m = ::mmap(nullptr, held.mapBytes, PROT_READ | PROT_WRITE, MAP_SHARED, held.fd, from);
-            if (m == MAP_FAILED) {
-                held.mapBytes = 0;
+            quint8* map = window.cover(held.fd, from, rows + (done + count) * rowBytes);
+            if (map == nullptr)
                 fileFailure(path);
-            }
-            held.map = static_cast<quint8*>(m);
             for (const int end = done + count; done < end;) {
                 const int n = std::min(step, end - done);
                 // A page the file system fails while it is mapped fails the page, not the engine.
                 const bool split = guardMapped([&] {
                     for (int r = done; r < done + n; ++r) {
-                        const quint8* src = held.map + (rows + qint64(r) * rowBytes - from);
+                        const quint8* src = map + (rows + qint64(r) * rowBytes - from);
                         quint8* out = row.data();
                         deinterleaveCmykCounting(src, width, out, out + width, out + 2 * width, out + 3 * width, sums);
-                        memcpy(held.map + (headerBytes + qint64(r) * rowBytes - from), out, size_t(rowBytes));
+                        memcpy(map + (headerBytes + qint64(r) * rowBytes - from), out, size_t(rowBytes));
                     }
                 });
                 if (!split)
@@ -185,8 +232,6 @@ void renderInPlace(const Ghostscript& gs, const QStringList& args, const QString
                 done += n;
                 progress(done);
             }
-            ::munmap(held.map, held.mapBytes);
-            held.map = nullptr;
             continue;
         }
         if (ended) {
@@ -199,6 +244,7 @@ void renderInPlace(const Ghostscript& gs, const QStringList& args, const QString
         ended = child.wait(0);
     }
     gs.finish(child, QStringLiteral("Rendering"));
+    window.release();
     if (::pwrite(held.fd, head.constData(), size_t(headerBytes), 0) != headerBytes ||
         ::ftruncate(held.fd, headerBytes + rowBytes * height) != 0)
         fileFailure(path);
@@ -256,6 +302,8 @@ void followRendering(const Ghostscript& gs, const QStringList& args, const QStri
                 fileFailure(path);
             }
             held.map = static_cast<quint8*>(m);
+            // Read once and given back (see MapWindow).
+            ::madvise(m, held.mapBytes, MADV_SEQUENTIAL);
             rows(held.map + (start + done * rowBytes - from), done, n);
             ::munmap(held.map, held.mapBytes);
             held.map = nullptr;
@@ -324,6 +372,8 @@ public:
         if (::fstat(i_fd, &st) != 0)
             fileFailure(i_page.path);
         qint64 size = st.st_size;
+        i_bGrew = size > i_nSeen;
+        i_nSeen = size;
         if (i_nSource == 0 && size > 0) {
             QByteArray bytes(int(std::min<qint64>(size, 512)), '\0');
             if (::pread(i_fd, bytes.data(), size_t(bytes.size()), 0) != bytes.size())
@@ -347,6 +397,8 @@ public:
         const int ready = whole ? H : int(std::clamp<qint64>((size - i_nSource - ahead) / i_nRow, 0, H));
         if (!whole && ended)
             throw EngineError(ERR_RENDER, QStringLiteral("The interpreter's page ended after %1 of %2 rows").arg(ready).arg(H));
+        if (!whole && (ready - i_nDone) * i_nRow < SPLIT_BYTES)
+            return false;
         while (i_nDone < ready) {
             const int count = std::min(ready - i_nDone, std::max(1, int(MAP_BYTES / i_nRow)));
             split(count, size);
@@ -355,9 +407,13 @@ public:
         return i_nDone == H;
     }
 
+    // Whether the file has grown since the look before.
+    bool grew() const { return i_bGrew; }
+
     // The whole page: its own header in front, its size, and the file in the page's place.
     void complete(const QByteArray& head)
     {
+        i_window.release();
         if (::pwrite(i_fd, head.constData(), size_t(head.size()), 0) != head.size() ||
             ::ftruncate(i_fd, i_page.headerBytes + i_nRow * i_page.height) != 0)
             fileFailure(i_page.path);
@@ -383,10 +439,9 @@ private:
         const int end = first + count;
         const qint64 from = (std::min(S, T) + first * R) & ~qint64(PAGE_BYTES - 1);
         const qint64 to = std::min(size, std::max(S + std::min(rows, end * R + std::max<qint64>(d, 0)), T + end * R));
-        void* m = ::mmap(nullptr, size_t(to - from), PROT_READ | PROT_WRITE, MAP_SHARED, i_fd, from);
-        if (m == MAP_FAILED)
+        quint8* map = i_window.cover(i_fd, from, to);
+        if (map == nullptr)
             fileFailure(i_page.path);
-        quint8* map = static_cast<quint8*>(m);
         i_row.resize(size_t(R));
         i_out.resize(size_t(R));
         const auto at = [&](qint64 offset) { return map + (offset - from); };
@@ -426,7 +481,6 @@ private:
                 memcpy(at(T + s0), out, size_t(R));
             }
         });
-        ::munmap(m, size_t(to - from));
         if (!done)
             throw EngineError(ERR_OUTPUT, mappedFault(i_page.path));
         i_nDone = end;
@@ -436,9 +490,12 @@ private:
     InPlacePage& i_page;
     qint64 i_nRow;
     int i_fd = -1;
+    MapWindow i_window;
     qint64 i_nSource = 0;  // where the interpreter's rows start; 0 until its header is read
     qint64 i_nShift = 0;   // how far each row moves
     int i_nDone = 0;
+    qint64 i_nSeen = 0;   // the file's length at the look before
+    bool i_bGrew = false;
     std::vector<quint8> i_row;
     std::vector<quint8> i_out;
     std::vector<quint8> i_ahead;  // the output bytes from the next row's start on that rows split cover
@@ -488,13 +545,15 @@ void renderPages(const Ghostscript& gs, const QStringList& args, const QString& 
         if (heads.last().size() != pages.at(i).headerBytes)
             throw EngineError(ERR_OUTPUT, QStringLiteral("%1 lacks its header").arg(pages.at(i).path));
     }
-    Held held;
-    const QByteArray folder = QFile::encodeName(QFileInfo(parts.names.first()).absolutePath());
-    held.watch = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
-    if (held.watch >= 0 && ::inotify_add_watch(held.watch, folder.constData(), IN_MODIFY | IN_CREATE) < 0) {
-        ::close(held.watch);
-        held.watch = -1;
-    }
+    // The interpreter writes the files it opens itself in pieces of a few kilobytes, and a
+    // watch of the folder would have the kernel queue an event for each piece, in the
+    // interpreter's time. So the file is looked at now and then: a millisecond after it was
+    // found grown, twice as long each time it was not, up to 16 ms.
+    std::chrono::microseconds pause{1000};
+    const auto wait = [&pause](bool grew) {
+        pause = grew ? std::chrono::microseconds(1000) : std::min(pause * 2, std::chrono::microseconds(16000));
+        std::this_thread::sleep_for(pause);
+    };
 
     ChildProcess child;
     child.setErrorLineHandler([](const QString& l) { EnginePipe::log("FINE", QStringLiteral("gs: ") + l); });
@@ -523,7 +582,7 @@ void renderPages(const Ghostscript& gs, const QStringList& args, const QString& 
             }
             if (whole)
                 break;
-            waitForWrites(held.watch);
+            wait(page.grew());
             gs.tick(child);
             ended = ended || child.wait(0);
         }

@@ -53,6 +53,9 @@ public:
             throw turnFailure(path, "mapped");
         i_pMap = static_cast<quint8*>(m);
         i_nBytes = size_t(bytes);
+        // Each byte is written once: the kernel need not mark the pages used again when the map
+        // goes, which costs it a lock for each of them.
+        ::madvise(i_pMap, i_nBytes, MADV_SEQUENTIAL);
         i_reserve = std::thread([this, fd, offset, bytes] {
             if (::fallocate(fd, 0, offset, bytes - offset) != 0 && errno != EOPNOTSUPP) {
                 i_nReserved = errno;
