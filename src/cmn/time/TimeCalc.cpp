@@ -116,12 +116,32 @@ QDateTime TimeCalc::getFolderDate(const QString& name)
 
 QString TimeCalc::logDateString(const QDateTime& dt)
 {
+    // Every log line asks for this, and the locale's date and minute cost far more to format
+    // than the line itself: they are formatted when the minute or the locale changes, per
+    // thread, and only the seconds for each line.
+    struct Head
+    {
+        QLocale locale = QLocale::c();
+        QDate date;
+        int hour = -1;
+        int minute = -1;
+        QString text;
+    };
+    thread_local Head head;
     const QLocale locale;
+    const QDate date = dt.date();
     const QTime time = dt.time();
+    if (head.date != date || head.hour != time.hour() || head.minute != time.minute() || !(head.locale == locale)) {
+        head.text = locale.toString(date, QLocale::ShortFormat) + QLatin1Char(' ')
+            + locale.toString(QTime(time.hour(), time.minute()), shortTimeWithoutSeconds(locale));
+        head.locale = locale;
+        head.date = date;
+        head.hour = time.hour();
+        head.minute = time.minute();
+    }
     char tail[16];
     std::snprintf(tail, sizeof tail, ":%02d.%03d", time.second(), time.msec());
-    return locale.toString(dt.date(), QLocale::ShortFormat) + QLatin1Char(' ')
-        + locale.toString(time, shortTimeWithoutSeconds(locale)) + QLatin1StringView(tail);
+    return head.text + QLatin1StringView(tail);
 }
 
 QString TimeCalc::getLogDateString()

@@ -132,6 +132,12 @@ private:
     QSet<QString> i_setReported;
 };
 
+// The path of a file of the folder: made for every entry of every pass.
+QString pathIn(const QString& hotDir, const QString& name)
+{
+    return hotDir + QLatin1StringView(AbTextProperty::FILE_SEPARATOR) + name;
+}
+
 void logInfo(const char* pattern, const QString& condition, const QString& name)
 {
     if (const auto log = AppLogger::getLogger())
@@ -396,7 +402,7 @@ void HotFolderObserver::_pass()
     QList<Listed> listed;
     listed.reserve(names ? names->size() : 0);
     for (const QString& name : names.value_or(QStringList())) {
-        Listed entry{name, cmn::MessageFormat::format(L(PTN_PATH), hotDir, L(AbTextProperty::FILE_SEPARATOR), name)};
+        Listed entry{name, pathIn(hotDir, name)};
         const EntryKind kind = kindOf(entry.path, entry.st);
         // A link to a folder is passed over as a folder is.
         if (kind == EntryKind::Folder || (kind == EntryKind::Other && S_ISLNK(entry.st.st_mode) && QFileInfo(entry.path).isDir()))
@@ -427,8 +433,7 @@ void HotFolderObserver::_pass()
         if (!open)
             open = FileOperation::getUnmovableNames(hotDir);
         // When it cannot be told, the file is asked for alone.
-        return open ? open->contains(name) : !FileOperation::isMovable(cmn::MessageFormat::format(
-                          L(PTN_PATH), hotDir, L(AbTextProperty::FILE_SEPARATOR), name));
+        return open ? open->contains(name) : !FileOperation::isMovable(pathIn(hotDir, name));
     };
     qint32 count = 0;
     bool waited = false;

@@ -74,7 +74,6 @@ public:
     static constexpr const char* MSG_EXPAND_SPACE = "AJ0_APP013_EXPAND_DISPSPACE";
     static constexpr const char* MSG_BAD_PATTERN = "EJ1_HOT024_PATTERN";
     static constexpr const char* MSG_NOT_FILE = "EJ1_HOT025_NOT_FILE";
-    static constexpr const char* PTN_PATH = "{0}{1}{2}";
     static constexpr const char* PTN_IGNORED = "{0} <-- [{1}]";
     static constexpr const char* PTN_CONNECT = "{0} {1}";
     static constexpr const char* LOG_DETECTED = "Hot Folder [{0}]-[{1}] : Detected";
