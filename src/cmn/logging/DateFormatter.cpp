@@ -15,7 +15,7 @@ QString DateFormatter::format(const LogRecord& record)
 {
     QMutexLocker guard(&i_lock);
     // The time the record was made, which is also one clock reading fewer per line.
-    return formatLine(record, TimeCalc::logDateString(record.getTime()));
+    return formatLine(record, TimeCalc::logDateStringAt(record.getMSecsSinceEpoch()));
 }
 
 } // namespace cmn

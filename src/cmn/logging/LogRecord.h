@@ -16,7 +16,7 @@ class LogRecord
 {
 public:
     LogRecord(const Level& level, const QString& message)
-        : i_level(level), i_sMessage(message), i_dtTime(QDateTime::currentDateTime()) {}
+        : i_level(level), i_sMessage(message), i_nTime(QDateTime::currentMSecsSinceEpoch()) {}
 
     const Level& getLevel() const { return i_level; }
     const QString& getMessage() const { return i_sMessage; }
@@ -26,7 +26,10 @@ public:
     void setThrown(std::exception_ptr thrown) { i_thrown = thrown; }
     const QString& getLoggerName() const { return i_sLoggerName; }
     void setLoggerName(const QString& name) { i_sLoggerName = name; }
-    const QDateTime& getTime() const { return i_dtTime; }
+    // When the record was made. Kept as milliseconds since the epoch: the local time costs a
+    // look at the time zone, which a line that formats its stamp once a minute need not take.
+    QDateTime getTime() const { return QDateTime::fromMSecsSinceEpoch(i_nTime); }
+    qint64 getMSecsSinceEpoch() const { return i_nTime; }
 
 private:
     Level i_level;
@@ -34,7 +37,7 @@ private:
     QVariantList i_prm_l;
     std::exception_ptr i_thrown;
     QString i_sLoggerName;
-    QDateTime i_dtTime;
+    qint64 i_nTime;
 };
 
 } // namespace cmn

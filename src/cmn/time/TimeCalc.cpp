@@ -116,37 +116,43 @@ QDateTime TimeCalc::getFolderDate(const QString& name)
 
 QString TimeCalc::logDateString(const QDateTime& dt)
 {
-    // Every log line asks for this, and the locale's date and minute cost far more to format
-    // than the line itself: they are formatted when the minute or the locale changes, per
-    // thread, and only the seconds for each line.
+    return logDateStringAt(dt.toMSecsSinceEpoch());
+}
+
+QString TimeCalc::logDateStringAt(qint64 msecs)
+{
+    // Every log line asks for this, and the locale's date and minute, and the local time
+    // itself (the C library looks at the time zone file each time), cost far more than the
+    // line: they are made when a new local minute begins or the locale changes, per thread,
+    // and only the seconds for each line. A change of the clock's offset (summer time) falls
+    // on the start of a minute, so within the minute the seconds are those since its start.
     struct Head
     {
         QLocale locale = QLocale::c();
-        QDate date;
-        int hour = -1;
-        int minute = -1;
+        qint64 from = 0; // the minute's start and end, in milliseconds since the epoch
+        qint64 to = 0;
         QString text;
     };
     thread_local Head head;
     const QLocale locale;
-    const QDate date = dt.date();
-    const QTime time = dt.time();
-    if (head.date != date || head.hour != time.hour() || head.minute != time.minute() || !(head.locale == locale)) {
-        head.text = locale.toString(date, QLocale::ShortFormat) + QLatin1Char(' ')
+    if (msecs < head.from || msecs >= head.to || !(head.locale == locale)) {
+        const QDateTime local = QDateTime::fromMSecsSinceEpoch(msecs);
+        const QTime time = local.time();
+        head.text = locale.toString(local.date(), QLocale::ShortFormat) + QLatin1Char(' ')
             + locale.toString(QTime(time.hour(), time.minute()), shortTimeWithoutSeconds(locale));
+        head.from = msecs - (time.second() * 1000 + time.msec());
+        head.to = head.from + 60 * 1000;
         head.locale = locale;
-        head.date = date;
-        head.hour = time.hour();
-        head.minute = time.minute();
     }
+    const qint64 into = msecs - head.from;
     char tail[16];
-    std::snprintf(tail, sizeof tail, ":%02d.%03d", time.second(), time.msec());
+    std::snprintf(tail, sizeof tail, ":%02d.%03d", static_cast<int>(into / 1000), static_cast<int>(into % 1000));
     return head.text + QLatin1StringView(tail);
 }
 
 QString TimeCalc::getLogDateString()
 {
-    return logDateString(QDateTime::currentDateTime());
+    return logDateStringAt(QDateTime::currentMSecsSinceEpoch());
 }
 
 QString TimeCalc::messageTimeString(const QDateTime& dt)

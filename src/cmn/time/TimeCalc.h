@@ -43,6 +43,8 @@ public:
     // The texts above for a given instant (the current-time forms call these).
     static QString folderDateString(const QDateTime& dt);
     static QString logDateString(const QDateTime& dt);
+    // The same for an instant in milliseconds since the epoch (UTC), as log records keep it.
+    static QString logDateStringAt(qint64 msecsSinceEpoch);
     static QString messageTimeString(const QDateTime& dt);
     static QString labelTimeString(const QDateTime& dt);
 

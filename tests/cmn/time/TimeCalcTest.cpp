@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <QTimeZone>
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -13,6 +14,8 @@ inline void PrintTo(const QString& s, std::ostream* os)
 }
 
 #include <stdexcept>
+
+#include <ctime>
 
 using cmn::TimeCalc;
 
@@ -102,6 +105,48 @@ TEST(TimeCalcTest, LogStampShowsItsOwnSecondsOnceAcrossAMinute)
     EXPECT_EQ(TimeCalc::logDateString(QDateTime(day, QTime(15, 10, 54, 151))),
               english.toString(day, QLocale::ShortFormat) + QLatin1Char(' ') + english.toString(QTime(15, 10), QLocale::ShortFormat)
                   + QStringLiteral(":54.151"));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+// Lines logged on both sides of the clock going forward and back: each shows the local time it
+// was made at, although the stamp's minute is kept from one line to the next.
+TEST(TimeCalcTest, LogStampFollowsTheClockAcrossSummerTime)
+{
+    const bool hadZone = qEnvironmentVariableIsSet("TZ");
+    const QByteArray zone = qgetenv("TZ");
+    // Central European time by its rule, so that no zone file is needed.
+    qputenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3");
+    ::tzset();
+    const QLocale c = QLocale::c();
+    QLocale::setDefault(c);
+    const auto utc = [](int month, int day, QTime time) {
+        return QDateTime(QDate(2024, month, day), time, QTimeZone::utc()).toMSecsSinceEpoch();
+    };
+    struct Case {
+        qint64 at;
+        int day;
+        const char* clock;
+    };
+    const qint64 spring = utc(3, 31, QTime(0, 59, 59, 500));
+    const qint64 autumn = utc(10, 27, QTime(0, 59, 59, 500));
+    const Case cases[] = {
+        {spring, 31, "01:59:59.500"},
+        {spring + 750, 31, "03:00:00.250"},
+        {spring + 750 + 60 * 1000, 31, "03:01:00.250"},
+        {autumn, 27, "02:59:59.500"},
+        {autumn + 750, 27, "02:00:00.250"},
+        {autumn + 750 + 30 * 1000, 27, "02:00:30.250"},
+    };
+    for (const Case& k : cases) {
+        const QDate day(2024, k.day > 30 ? 3 : 10, k.day);
+        EXPECT_EQ(TimeCalc::logDateStringAt(k.at), c.toString(day, QLocale::ShortFormat) + QLatin1Char(' ') + QString::fromUtf8(k.clock))
+            << k.clock;
+    }
+    if (hadZone)
+        qputenv("TZ", zone);
+    else
+        qunsetenv("TZ");
+    ::tzset();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
