@@ -437,6 +437,7 @@ void HotFolderObserver::_pass()
     };
     qint32 count = 0;
     bool waited = false;
+    bool askedAlone = false;
     for (const Listed& entry : std::as_const(listed)) {
         if (_isStopping())
             break;
@@ -484,8 +485,11 @@ void HotFolderObserver::_pass()
             continue;
         // A file held open is looked at again soon, whatever happens in the folder: its writer
         // may reach it through a link from elsewhere, whose writes and close no watch of this
-        // folder sees.
-        if (isOpen(name)) {
+        // folder sees. The first file is asked for alone before the wait: who holds what in the
+        // whole folder is looked up after it, once for the rest of the pass.
+        const bool alone = count == 0 && !waited && !askedAlone;
+        askedAlone = askedAlone || alone;
+        if (alone ? !FileOperation::isMovable(path) : isOpen(name)) {
             _scheduleRecheck(_heldRecheckOf(settle));
             if (count > 0)
                 break;
@@ -499,7 +503,8 @@ void HotFolderObserver::_pass()
             if (kindOf(path, st) != EntryKind::File)
                 continue;
             id = _idOf(st);
-            // Who holds what is looked up again after the wait, once for the rest of the pass.
+            // Who holds what is looked up after the wait (again, where a file before this one was
+            // held), once for the rest of the pass.
             open.reset();
             if (isOpen(name)) {
                 _scheduleRecheck(_heldRecheckOf(settle));
