@@ -435,6 +435,14 @@ void HotFolderObserver::_pass()
         // When it cannot be told, the file is asked for alone.
         return open ? open->contains(name) : !FileOperation::isMovable(pathIn(hotDir, name));
     };
+    // The files of this pass to hand on, as they were when found settled.
+    struct Detected
+    {
+        const Listed* entry;
+        FileId id;
+    };
+    QList<Detected> detected;
+    detected.reserve(listed.size());
     qint32 count = 0;
     bool waited = false;
     bool askedAlone = false;
@@ -519,17 +527,35 @@ void HotFolderObserver::_pass()
             continue;
         i_seenPath_m.remove(path);
         logInfo(LOG_DETECTED, condition, name);
+        detected.append({&entry, id});
+        ++count;
+    }
+    // The files found are handed on after the look at all of them: each spool step makes a job,
+    // and the looks between two of them would each begin with cold caches.
+    for (const Detected& d : std::as_const(detected)) {
+        if (_isStopping())
+            break;
+        const QString& path = d.entry->path;
+        struct stat st {};
+        // The files handed on before it took their time: one that went meanwhile is passed over,
+        // one that changed is looked at again once it has settled.
+        const EntryKind kind = kindOf(path, st);
+        if (kind == EntryKind::Missing)
+            continue;
+        if (kind != EntryKind::File || _idOf(st) != d.id) {
+            _scheduleRecheck(settle);
+            continue;
+        }
         if (spool(i_nmPrn, path, method, condition, false)) {
             // At the program's end the job controller accepts a file without taking it.
             const bool left = AppStat::getInstance().isFinalizing() && kindOf(path, st) == EntryKind::File
-                && _idOf(st) == id;
+                && _idOf(st) == d.id;
             if (!left)
-                i_takenPath_m.insert(path, id);
+                i_takenPath_m.insert(path, d.id);
         } else {
-            HotMessageQueue::post(MsgKind::Warning, message(MSG_IGNORE, name));
+            HotMessageQueue::post(MsgKind::Warning, message(MSG_IGNORE, d.entry->name));
             _addError(path);
         }
-        ++count;
     }
 }
 

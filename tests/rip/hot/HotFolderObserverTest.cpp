@@ -629,6 +629,36 @@ TEST_F(HotFolderObserverTest, AFileThatChangesDuringTheFirstFileWaitSettlesAfres
     EXPECT_EQ(testsupport::readFile(i_rec->calls().first().jobPath), QByteArray("%!PS\nshowpage\n"));
 }
 
+// A pass hands its files on after it has found them all: one that goes while the files before
+// it are being taken is passed over without a word, and one that changes meanwhile is taken
+// later, as it is then.
+TEST_F(HotFolderObserverTest, AFileThatGoesOrChangesWhileThePassHandsOnTheOthersIsNotTakenAsItWas)
+{
+    HotFolderObserver::setFirstMoveDelay(1);
+    HotFolderObserver::setSettleInterval(0);
+    const qint32 n = unwatched();
+    for (const char* name : {"a.ps", "b.ps", "c.ps"})
+        drop(name, "%!PS\n");
+    const QStringList order = *FileOperation::getFileList(hotDir(), SimpleExceptionHandler::getInstance());
+    ASSERT_EQ(order.size(), 3);
+    i_rec->during = [&](const SpoolRecorder::Call& c) {
+        if (QFileInfo(c.path).fileName() != order[0])
+            return;
+        QFile::remove(hotDir() + "/" + order[1]);
+        QFile grown(hotDir() + "/" + order[2]);
+        ASSERT_TRUE(grown.open(QIODevice::WriteOnly | QIODevice::Append));
+        grown.write("showpage\n");
+    };
+    const auto obs = observer(n);
+    obs->inspectFolder();
+    EXPECT_EQ(i_rec->names(), QStringList{order[0]});
+    ASSERT_TRUE(i_rec->waitFor(2, 10000)) << "the changed file was not looked at again";
+    EXPECT_EQ(i_rec->names(), (QStringList{order[0], order[2]}));
+    EXPECT_EQ(testsupport::readFile(i_rec->calls().last().jobPath), QByteArray("%!PS\nshowpage\n"));
+    EXPECT_TRUE(shown(MsgKind::Warning).isEmpty());
+    EXPECT_TRUE(obs->getErrorPaths().isEmpty());
+}
+
 // A folder's own settle interval of 0 takes its files at once, however long the program's is.
 TEST_F(HotFolderObserverTest, AFolderSettleIntervalOfZeroTakesFilesAtOnce)
 {
