@@ -630,12 +630,13 @@ TEST_F(HotFolderObserverTest, AFileThatChangesDuringTheFirstFileWaitSettlesAfres
 }
 
 // A pass hands its files on after it has found them all: one that goes while the files before
-// it are being taken is passed over without a word, and one that changes meanwhile is taken
-// later, as it is then.
+// it are being taken is passed over without a word, and one that changes meanwhile is taken by
+// a later pass once it has settled again, as it is then.
 TEST_F(HotFolderObserverTest, AFileThatGoesOrChangesWhileThePassHandsOnTheOthersIsNotTakenAsItWas)
 {
-    HotFolderObserver::setFirstMoveDelay(1);
-    HotFolderObserver::setSettleInterval(0);
+    constexpr qint64 settle = 500;
+    HotFolderObserver::setFirstMoveDelay(600);
+    HotFolderObserver::setSettleInterval(settle);
     const qint32 n = unwatched();
     for (const char* name : {"a.ps", "b.ps", "c.ps"})
         drop(name, "%!PS\n");
@@ -651,10 +652,12 @@ TEST_F(HotFolderObserverTest, AFileThatGoesOrChangesWhileThePassHandsOnTheOthers
     };
     const auto obs = observer(n);
     obs->inspectFolder();
-    EXPECT_EQ(i_rec->names(), QStringList{order[0]});
     ASSERT_TRUE(i_rec->waitFor(2, 10000)) << "the changed file was not looked at again";
+    const QList<SpoolRecorder::Call> calls = i_rec->calls();
     EXPECT_EQ(i_rec->names(), (QStringList{order[0], order[2]}));
-    EXPECT_EQ(testsupport::readFile(i_rec->calls().last().jobPath), QByteArray("%!PS\nshowpage\n"));
+    // Taken by the pass that found it, it would have been handed on right after the first file.
+    EXPECT_GE(calls.last().atMsec - calls.first().atMsec, settle) << "taken before it had settled again";
+    EXPECT_EQ(testsupport::readFile(calls.last().jobPath), QByteArray("%!PS\nshowpage\n"));
     EXPECT_TRUE(shown(MsgKind::Warning).isEmpty());
     EXPECT_TRUE(obs->getErrorPaths().isEmpty());
 }
