@@ -33,6 +33,12 @@ if [ "${1:-}" = "--run" ]; then
             echo "FAILED $name seed $seed: exit $rc after ${took} s; repeat with: $prog ${args[*]}"
             grep -E '^\[  FAILED  \] [^ ]+\.[^ ]+' "$log" | sed -E 's/ \([0-9]+ ms\)$//; s/^/    /' | sort -u || true
             [ "$rc" != 124 ] || echo "    stopped after ${TOVRA_WHOLE_TIMEOUT:-1800} s"
+            # A run that died of a signal names no failed test: the report of the fault says which
+            # one ran, and where.
+            if [ "$rc" -gt 128 ] && [ "$rc" != 137 ]; then
+                grep -A 40 -E '^\*\*\* Fatal signal' "$log" | sed 's/^/    /' || true
+                grep -E '^\[ RUN      \] ' "$log" | tail -1 | sed 's/^/    last started: /' || true
+            fi
         } >"$logs/$name.$seed.result"
     fi
     cat "$logs/$name.$seed.result"

@@ -30,7 +30,13 @@
 #include <QTemporaryDir>
 #include <QRegularExpression>
 
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+
+#include <execinfo.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #ifdef TOVRA_TEST_GUI
 #include <QApplication>
@@ -42,6 +48,53 @@ using TestApplication = QCoreApplication;
 #endif
 
 namespace {
+
+// The test running when the process dies of a fault, so that a run that ends in a crash says
+// where: a shuffled run of a whole program under load may be the only one that meets it.
+char g_running[512] = "(none)";
+
+void onFatalSignal(int sig)
+{
+    const char head[] = "\n*** Fatal signal ";
+    const char* name = ::strsignal(sig);
+    [[maybe_unused]] ssize_t w = ::write(STDERR_FILENO, head, sizeof head - 1);
+    w = ::write(STDERR_FILENO, name, std::strlen(name));
+    const char during[] = " during test ";
+    w = ::write(STDERR_FILENO, during, sizeof during - 1);
+    w = ::write(STDERR_FILENO, g_running, std::strlen(g_running));
+    w = ::write(STDERR_FILENO, "\n", 1);
+    void* frames[64];
+    const int count = ::backtrace(frames, 64);
+    ::backtrace_symbols_fd(frames, count, STDERR_FILENO);
+    ::signal(sig, SIG_DFL);
+    ::raise(sig);
+}
+
+void installFatalSignalReport()
+{
+    // backtrace() loads its unwinder on first use; not in a handler.
+    void* frame[1];
+    ::backtrace(frame, 1);
+    struct sigaction sa {};
+    sa.sa_handler = onFatalSignal;
+    sa.sa_flags = SA_RESETHAND;
+    sigemptyset(&sa.sa_mask);
+    for (const int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
+        ::sigaction(sig, &sa, nullptr);
+}
+
+class RunningTestName final : public ::testing::EmptyTestEventListener
+{
+public:
+    void OnTestStart(const ::testing::TestInfo& info) override
+    {
+        std::snprintf(g_running, sizeof g_running, "%s.%s", info.test_suite_name(), info.name());
+    }
+    void OnTestEnd(const ::testing::TestInfo& info) override
+    {
+        std::snprintf(g_running, sizeof g_running, "(after %s.%s)", info.test_suite_name(), info.name());
+    }
+};
 
 // What one test leaves in the process goes when it ends, so that no test sees another's: the
 // texts, the adjustment-set stores, the stored window and dialog states and the look and sound
@@ -131,6 +184,8 @@ int main(int argc, char** argv)
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ProcessStateReset);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new RunningTestName);
+    installFatalSignalReport();
     const int result = RUN_ALL_TESTS();
     return result;
 }
