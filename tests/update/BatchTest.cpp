@@ -34,7 +34,7 @@ const QString PRO_CODE = QString::fromLatin1(UpdaterConfig::EDITIONS[0].upgradeC
 const QString TRIAL_CODE = QString::fromLatin1(UpdaterConfig::EDITIONS[4].upgradeCode);
 
 const QByteArray NEW_TOVRA = "#!/bin/sh\necho tovra 3.30\n";
-const QByteArray NEW_LIB = QByteArray("\x7f" "ELF new library 3.30", 24);
+const QByteArray NEW_LIB = QByteArray("\x7f" "ELF new library 3.30");
 const QByteArray APP_MODEL = QByteArray("<model code=\"010201\">") + QByteArray(300, ' ') + "<cut/><cut/><cut/></model>\n";
 const QByteArray PRINTER_ENTRY = "[Desktop Entry]\n"
                                  "Type=Application\n"

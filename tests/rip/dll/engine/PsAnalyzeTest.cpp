@@ -85,7 +85,7 @@ TEST_F(PsAnalyzeTest, AFailedAnalysisReportsItsErrorAndLeavesTheDocumentAlone)
 {
     XmlSpool spool = newSpool();
     const XmlSpool before = spool;
-    PsAnalyze a(writeInput(QStringLiteral("noise.ps"), QByteArray("x\x01\x02 not a page", 17)), jobDir(), workDir(), i_log.logger);
+    PsAnalyze a(writeInput(QStringLiteral("noise.ps"), QByteArray("x\x01\x02 not a page")), jobDir(), workDir(), i_log.logger);
     start(a);
     EXPECT_EQ(a.analyzeFile(*i_env, spool), -1);
     EXPECT_TRUE(spool.equals(&before));
