@@ -136,7 +136,12 @@ QString shown(QWidget* widget)
 
 void EditorSteps::run(rip::AbJobEditor* window, const QString& steps, const QString& folder)
 {
+    // The update closes the editor once it has saved: the window goes with the events a later
+    // step lets through, and takes no more steps.
+    const QPointer<rip::AbJobEditor> open(window);
     for (const QString& step : steps.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        if (!open)
+            return;
         const QString verb = step.section(QLatin1Char('='), 0, 0).trimmed();
         const QString arg = step.section(QLatin1Char('='), 1);
         const QString name = arg.section(QLatin1Char(':'), 0, 0);
@@ -177,11 +182,15 @@ void EditorSteps::run(rip::AbJobEditor* window, const QString& steps, const QStr
             window->reportUpdateParam();
             QElapsedTimer waited;
             waited.start();
-            while (!window->isUpdated() && waited.elapsed() < 60000)
+            while (open && !open->isUpdated() && waited.elapsed() < 60000)
                 QApplication::processEvents(QEventLoop::AllEvents, 50);
-            window->waitUpdateParam();
+            if (!open)
+                return;
+            open->waitUpdateParam();
             QApplication::processEvents();
-            if (!window->isUpdated())
+            if (!open)
+                return;
+            if (!open->isUpdated())
                 report(step, "not saved");
             continue;
         }
