@@ -23,10 +23,13 @@
 #include "rip/ui/ChooserDriver.h"
 
 #include <QApplication>
+#include <QMutex>
+#include <QTest>
 #include <QDialog>
 #include <QDir>
 #include <QTimer>
 
+#include <atomic>
 #include <functional>
 
 namespace {
@@ -541,3 +544,36 @@ TEST_F(FileJobCommandTest, RefusedMemoryOrCancelledDialogDoNothing)
 }
 
 } // namespace
+
+// Whoever waits for the workers before the window goes sees a worker from the moment it was
+// started, before its thread has run, to its end; one a test's runner runs itself is no thread
+// and is not counted.
+TEST(CommandWorkerTest, AWorkerCountsAsRunningFromItsStartToItsEnd)
+{
+    ASSERT_EQ(rip::CommandWorker::running(), 0);
+    QMutex gate;
+    gate.lock();
+    std::atomic<int> ran{0};
+    rip::CommandWorker::start([&] {
+        QMutexLocker wait(&gate);
+        ++ran;
+    });
+    rip::CommandWorker::startThread([&] {
+        QMutexLocker wait(&gate);
+        ++ran;
+    });
+    EXPECT_EQ(rip::CommandWorker::running(), 2);
+    gate.unlock();
+    EXPECT_TRUE(QTest::qWaitFor([] { return rip::CommandWorker::running() == 0; }, 10000));
+    EXPECT_EQ(ran.load(), 2);
+
+    bool ranHere = false;
+    rip::CommandWorker::setRunner([&](std::function<void()> work) {
+        EXPECT_EQ(rip::CommandWorker::running(), 0);
+        work();
+    });
+    rip::CommandWorker::start([&] { ranHere = true; });
+    rip::CommandWorker::setRunner({});
+    EXPECT_TRUE(ranHere);
+    EXPECT_EQ(rip::CommandWorker::running(), 0);
+}

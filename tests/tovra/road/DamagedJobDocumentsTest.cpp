@@ -44,6 +44,7 @@
 #include "rip/localize/MsgLocalizer.h"
 #include "rip/logging/ProgramLoggers.h"
 #include "rip/main/AbMainWindowActions.h"
+#include "rip/main/command/CommandWorker.h"
 #include "rip/main/table/AbJobTableModel.h"
 #include "rip/main/table/AbJobTabler.h"
 #include "rip/main/table/JobInfo.h"
@@ -240,6 +241,9 @@ public:
     {
         if (!i_window)
             return;
+        // A command's worker acts on the window until it ends, and may begin after the command
+        // returned: the window stands until every worker has ended.
+        (void)QTest::qWaitFor([] { return rip::CommandWorker::running() == 0; }, 30000);
         rip::JobControler::getInstance().cancelAllJobs();
         (void)QTest::qWaitFor([] { return rip::JobControler::getInstance().getExecutingJobCount() == 0; }, 30000);
         rip::KivJobChanneler::disposeInstance();

@@ -26,6 +26,7 @@
 #include "rip/editor/EditorControler.h"
 #include "rip/env/option/OptionDialog.h"
 #include "rip/epilogue/Epilogue.h"
+#include "rip/main/command/CommandWorker.h"
 #include "rip/job/JobClasses.h"
 #include "rip/job/JobControler.h"
 #include "rip/job/KivJobBuilder.h"
@@ -141,6 +142,9 @@ public:
 
     void TearDown() override
     {
+        // A command's worker acts on the window until it ends, and may begin after the command
+        // returned: the window stands until every worker has ended.
+        (void)QTest::qWaitFor([] { return rip::CommandWorker::running() == 0; }, 30000);
         rip::JobControler::getInstance().cancelAllJobs();
         (void)QTest::qWaitFor([] { return rip::JobControler::getInstance().getExecutingJobCount() == 0; }, 30000);
         endEngines();

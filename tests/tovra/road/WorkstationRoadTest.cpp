@@ -62,6 +62,7 @@
 #include "rip/main/command/CmdJobDelAll.h"
 #include "rip/main/command/CmdJobDelRip.h"
 #include "rip/main/command/CmdJobDup.h"
+#include "rip/main/command/CommandWorker.h"
 #include "rip/main/enabler/EnblrRipped.h"
 #include "rip/main/enabler/EnblrSupportCut.h"
 #include "rip/main/exec/AbExecJobPanel.h"
@@ -548,8 +549,9 @@ public:
             QTest::qWait(rip::AbMainWindowActions::COMMAND_PAUSE_MSEC + 50);
         if (waitForIdle)
             (void)QTest::qWaitFor([] { return rip::JobControler::getInstance().getExecutingJobCount() == 0; }, 30000);
-        // A command's worker gives the window back when it is done.
-        (void)QTest::qWaitFor([this] { return i_window->isEnabled(); }, 30000);
+        // A command's worker gives the window back when it is done; it may begin after the
+        // command returned, with the window still enabled.
+        (void)QTest::qWaitFor([this] { return rip::CommandWorker::running() == 0 && i_window->isEnabled(); }, 30000);
         closer.stop();
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible() && !windows.contains(w)) {

@@ -11,6 +11,7 @@
 #include "rip/instance/IfMainWindow.h"
 #include "rip/instance/MainWindow.h"
 #include "rip/literal/InkLiteral.h"
+#include "rip/main/command/CommandWorker.h"
 #include "rip/main/command/JobRun.h"
 #include "rip/main/enabler/EnblrNoOutOfMemory.h"
 #include "rip/main/enabler/SelectionWalk.h"
@@ -333,7 +334,7 @@ void CmdJobComposite::exec(const cmn::ActionEvent*)
     QList<Selected> rows;
     for (const std::shared_ptr<JobInfo>& row : SelectionWalk::getSelectedJobs())
         rows.append({row->getSubDir(), row->getMethod()});
-    std::thread([this, rows] { _processComposite(rows); }).detach();
+    CommandWorker::startThread([this, rows] { _processComposite(rows); });
 }
 
 void CmdJobComposite::_processComposite(const QList<Selected>& rows)

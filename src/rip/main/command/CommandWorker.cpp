@@ -14,12 +14,14 @@
 
 #include <QMutex>
 
+#include <atomic>
 #include <thread>
 
 namespace rip {
 
 namespace {
 QMutex c_lock;
+std::atomic<qsizetype> c_running{0};
 CommandWorker::Runner& runner()
 {
     static CommandWorker::Runner r;
@@ -81,13 +83,35 @@ void CommandWorker::start(std::function<void()> work)
         r(std::move(work));
         return;
     }
-    std::thread([work = std::move(work)] {
-        try {
-            work();
-        } catch (...) {
-            SimpleExceptionHandler::getInstance().handleCurrentException();
-        }
-    }).detach();
+    startThread(std::move(work));
+}
+
+void CommandWorker::startThread(std::function<void()> work)
+{
+    // Counted before the thread starts: a worker not yet running is running already for whoever
+    // waits for the workers to end.
+    ++c_running;
+    try {
+        std::thread([work = std::move(work)] {
+            struct Ended
+            {
+                ~Ended() { --c_running; }
+            } ended;
+            try {
+                work();
+            } catch (...) {
+                SimpleExceptionHandler::getInstance().handleCurrentException();
+            }
+        }).detach();
+    } catch (...) {
+        --c_running;
+        throw;
+    }
+}
+
+qsizetype CommandWorker::running()
+{
+    return c_running.load();
 }
 
 void CommandWorker::busy(const std::function<void(IfMainWindow&)>& work)

@@ -34,6 +34,11 @@ public:
     static void start(std::function<void()> work);
     using Runner = std::function<void(std::function<void()> work)>;
     static void setRunner(Runner runner);
+    // Runs the work on a new thread that ends with it, whatever runner is installed.
+    static void startThread(std::function<void()> work);
+    // The workers started on threads of their own that have not ended: the window a worker
+    // acts on stands until they have.
+    static qsizetype running();
 
     // The busy frame: the main window is disabled, the work runs (a failure is handed to the
     // program's exception handler and ends it), then the progress bar is cleared and the
