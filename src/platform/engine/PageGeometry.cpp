@@ -14,6 +14,7 @@
 #include <cstring>
 #include <memory>
 #include <thread>
+#include <type_traits>
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -157,16 +158,16 @@ struct QuarterTurn
         return *first < *last;
     }
 
-    // The squares of 16 rows by 16 columns of columns cFrom .. cTo, down the count rows from sy
-    // (a multiple of 16): square(c, q, rows) for the square of column c, q rows down the
+    // The squares of 16 rows by Wide columns of columns cFrom .. cTo, down the count rows from
+    // sy (a multiple of 16): square(c, q, rows) for the square of column c, q rows down the
     // block, rows its 16 source rows in the order of the turned row (at 270 from the bottom
     // up, so that the piece runs left to right); done(c) after each column of squares. Answers
     // the first column left over.
-    template <typename Square, typename Done>
+    template <int Wide = 16, typename Square, typename Done>
     int squares(int sy, int count, int cFrom, int cTo, const Square& square, const Done& done) const
     {
         int c = cFrom;
-        for (; c + 16 <= cTo; c += 16) {
+        for (; c + Wide <= cTo; c += Wide) {
             for (int q = 0; q < count; q += 16) {
                 int rows[16];
                 for (int j = 0; j < 16; ++j)
@@ -179,7 +180,7 @@ struct QuarterTurn
     }
 
     // Part k of parts of source rows sy0 .. sy0 + n (at rows, stride bytes apart) into out,
-    // adding the kept part's values to sums; lines holds 64 pieces of n bytes.
+    // adding the kept part's values to sums; lines holds 128 pieces of n bytes.
     void turn(const quint8* rows, qint64 stride, int sy0, int n, quint8* out, int k, int parts, quint8* lines, qint64* sums) const
     {
         int first = 0, last = 0, cFrom = 0, cTo = 0;
@@ -191,32 +192,44 @@ struct QuarterTurn
         const int count = (last - sy) & ~15;
         if (count > 0) {
             const qint64 ox = ninety ? oxOf(sy) : oxOf(sy + count - 1);
-            const auto square = [&](int c, int q, const int* r) {
-                const quint8* from[16];
-                for (int j = 0; j < 16; ++j)
-                    from[j] = at(r[j], c);
-                // The rows of a square lie a row of the page apart, too far for the processor
-                // to foresee: the square after the next is fetched now.
-                if (q + 32 < count) {
-                    for (int j = 0; j < 16; ++j) {
-                        const quint8* ahead = at(ninety ? r[j] + 32 : r[j] - 32, c);
-                        __builtin_prefetch(ahead);
-                        __builtin_prefetch(ahead + 63);
+            // Squares of 32 columns, two of 16 in one pass, then one of 16 where it is left:
+            // lines' piece p * Wide + i is that of column i of plate p.
+            const auto pass = [&](auto wide, int cStart) {
+                constexpr int Wide = decltype(wide)::value;
+                const auto square = [&](int c, int q, const int* r) {
+                    const quint8* from[16];
+                    for (int j = 0; j < 16; ++j)
+                        from[j] = at(r[j], c);
+                    // The rows of a square lie a row of the page apart, too far for the
+                    // processor to foresee: the square after the next is fetched now.
+                    if (q + 32 < count) {
+                        for (int j = 0; j < 16; ++j) {
+                            const quint8* ahead = at(ninety ? r[j] + 32 : r[j] - 32, c);
+                            for (int b = 0; b < Wide * 4; b += 64)
+                                __builtin_prefetch(ahead + b);
+                            __builtin_prefetch(ahead + Wide * 4 - 1);
+                        }
                     }
-                }
-                quint8* into[64];
-                for (int i = 0; i < 64; ++i)
-                    into[i] = lines + qint64(i) * count + q;
-                turnCmyk16(from, into, sums);
+                    quint8* into[4 * Wide];
+                    for (int i = 0; i < 4 * Wide; ++i)
+                        into[i] = lines + qint64(i) * count + q;
+                    if constexpr (Wide == 32)
+                        turnCmyk32(from, into, sums);
+                    else
+                        turnCmyk16(from, into, sums);
+                };
+                // Each piece goes out past the cache: the turned rows are read again only
+                // once the page is done.
+                const auto done = [&](int c) {
+                    for (int p = 0; p < 4; ++p)
+                        for (int i = 0; i < Wide; ++i)
+                            streamCopy(out + oyOf(c + i) * outRow + qint64(p) * ow + ox, lines + qint64(p * Wide + i) * count, count);
+                };
+                return squares<Wide>(sy, count, cStart, cTo, square, done);
             };
-            // Each piece goes out past the cache: the turned rows are read again only once
-            // the page is done.
-            const auto done = [&](int c) {
-                for (int p = 0; p < 4; ++p)
-                    for (int i = 0; i < 16; ++i)
-                        streamCopy(out + oyOf(c + i) * outRow + qint64(p) * ow + ox, lines + qint64(p * 16 + i) * count, count);
-            };
-            for (int c = squares(sy, count, cFrom, cTo, square, done); c < cTo; ++c) {
+            int c = pass(std::integral_constant<int, 32>(), cFrom);
+            c = pass(std::integral_constant<int, 16>(), c);
+            for (; c < cTo; ++c) {
                 quint8* dst = out + oyOf(c) * outRow + ox;
                 for (int j = 0; j < count; ++j) {
                     const quint8* px = at(ninety ? sy + j : sy + count - 1 - j, c);
@@ -574,7 +587,7 @@ void turnRendered(const Ghostscript& gs, const QStringList& args, const QString&
     const int blockRows = turnBlockRows(srcRow / 3);
     const int parts = std::clamp(threads, 1, 16);
     const size_t n = into.size();
-    std::vector<std::vector<quint8>> lines(size_t(parts), std::vector<quint8>(size_t(64) * blockRows));
+    std::vector<std::vector<quint8>> lines(size_t(parts), std::vector<quint8>(size_t(128) * blockRows));
     // Each part's values of each target.
     std::vector<std::array<qint64, 4>> partSums(size_t(parts) * n, std::array<qint64, 4>{0, 0, 0, 0});
     std::vector<size_t> faulted(size_t(parts), 0); // the target whose page failed, from 1

@@ -213,6 +213,85 @@ __attribute__((target("ssse3"))) void turnCmyk16Ssse3(const quint8* const rows[1
         transposeVectors(plate[p], cols + 16 * p);
     }
 }
+
+// The same for two squares side by side, each in a half of the vector: every step of the
+// 16-byte turn works within the halves.
+__attribute__((target("avx2"), always_inline)) inline __m256i twoPieces(const quint8* left, const quint8* right)
+{
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(left))),
+                                   _mm_loadu_si128(reinterpret_cast<const __m128i*>(right)), 1);
+}
+
+__attribute__((target("avx2"), always_inline)) inline void sortPixelPairs(const quint8* src, __m256i plates[4])
+{
+    const __m256i order = _mm256_setr_epi8(0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15, 0, 4, 8, 12, 1, 5, 9, 13, 2, 6,
+                                           10, 14, 3, 7, 11, 15);
+    // The left square's 16 pixels are the row's first 64 bytes, the right one's the next 64.
+    const __m256i v0 = _mm256_shuffle_epi8(twoPieces(src, src + 64), order);
+    const __m256i v1 = _mm256_shuffle_epi8(twoPieces(src + 16, src + 80), order);
+    const __m256i v2 = _mm256_shuffle_epi8(twoPieces(src + 32, src + 96), order);
+    const __m256i v3 = _mm256_shuffle_epi8(twoPieces(src + 48, src + 112), order);
+    const __m256i cm01 = _mm256_unpacklo_epi32(v0, v1);
+    const __m256i yk01 = _mm256_unpackhi_epi32(v0, v1);
+    const __m256i cm23 = _mm256_unpacklo_epi32(v2, v3);
+    const __m256i yk23 = _mm256_unpackhi_epi32(v2, v3);
+    plates[0] = _mm256_unpacklo_epi64(cm01, cm23);
+    plates[1] = _mm256_unpackhi_epi64(cm01, cm23);
+    plates[2] = _mm256_unpacklo_epi64(yk01, yk23);
+    plates[3] = _mm256_unpackhi_epi64(yk01, yk23);
+}
+
+__attribute__((target("avx2"), always_inline)) inline void transposeVectorPairs(__m256i x[16], quint8* const cols[32])
+{
+    __m256i t[16];
+    for (int i = 0; i < 8; ++i) {
+        t[i] = _mm256_unpacklo_epi8(x[2 * i], x[2 * i + 1]);
+        t[i + 8] = _mm256_unpackhi_epi8(x[2 * i], x[2 * i + 1]);
+    }
+    for (int i = 0; i < 8; ++i) {
+        x[i] = _mm256_unpacklo_epi16(t[2 * i], t[2 * i + 1]);
+        x[i + 8] = _mm256_unpackhi_epi16(t[2 * i], t[2 * i + 1]);
+    }
+    for (int i = 0; i < 8; ++i) {
+        t[i] = _mm256_unpacklo_epi32(x[2 * i], x[2 * i + 1]);
+        t[i + 8] = _mm256_unpackhi_epi32(x[2 * i], x[2 * i + 1]);
+    }
+    for (int i = 0; i < 8; ++i) {
+        x[i] = _mm256_unpacklo_epi64(t[2 * i], t[2 * i + 1]);
+        x[i + 8] = _mm256_unpackhi_epi64(t[2 * i], t[2 * i + 1]);
+    }
+    static constexpr int REV[16] = {0, 8, 4, 12, 2, 10, 6, 14, 1, 9, 5, 13, 3, 11, 7, 15};
+    for (int i = 0; i < 16; ++i) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(cols[i]), _mm256_castsi256_si128(x[REV[i]]));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(cols[16 + i]), _mm256_extracti128_si256(x[REV[i]], 1));
+    }
+}
+
+__attribute__((target("avx2"))) void turnCmyk32Avx2(const quint8* const rows[16], quint8* const cols[128], qint64* sums)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    __m256i plate[4][16];
+    __m256i acc[4] = {zero, zero, zero, zero};
+    for (int j = 0; j < 16; ++j) {
+        __m256i v[4];
+        sortPixelPairs(rows[j], v);
+        for (int p = 0; p < 4; ++p) {
+            plate[p][j] = v[p];
+            acc[p] = _mm256_add_epi64(acc[p], _mm256_sad_epu8(v[p], zero));
+        }
+    }
+    for (int p = 0; p < 4; ++p) {
+        const __m128i a = _mm_add_epi64(_mm256_castsi256_si128(acc[p]), _mm256_extracti128_si256(acc[p], 1));
+        sums[p] += _mm_cvtsi128_si64(a) + _mm_cvtsi128_si64(_mm_unpackhi_epi64(a, a));
+        transposeVectorPairs(plate[p], cols + 32 * p);
+    }
+}
+
+bool hasAvx2()
+{
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
 #endif
 
 } // namespace
@@ -247,6 +326,30 @@ void turnCmyk16(const quint8* const rows[16], quint8* const cols[64], qint64* su
             }
         }
     }
+}
+
+void turnCmyk32(const quint8* const rows[16], quint8* const cols[128], qint64* sums)
+{
+#if defined(__x86_64__)
+    if (hasAvx2()) {
+        turnCmyk32Avx2(rows, cols, sums);
+        return;
+    }
+#endif
+    // Without it, the two squares one after the other.
+    const quint8* rightRows[16];
+    for (int j = 0; j < 16; ++j)
+        rightRows[j] = rows[j] + 64;
+    quint8* left[64];
+    quint8* right[64];
+    for (int p = 0; p < 4; ++p) {
+        for (int i = 0; i < 16; ++i) {
+            left[p * 16 + i] = cols[p * 32 + i];
+            right[p * 16 + i] = cols[p * 32 + 16 + i];
+        }
+    }
+    turnCmyk16(rows, left, sums);
+    turnCmyk16(rightRows, right, sums);
 }
 
 void streamCopy(quint8* dst, const quint8* src, qint64 n)

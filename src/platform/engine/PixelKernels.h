@@ -22,6 +22,9 @@ void transpose16(const quint8* const rows[16], quint8* const cols[16]);
 // plates: byte j of cols[p * 16 + i] is plate p of pixel i of rows[j]. Adds each plate's values
 // to sums[0..3].
 void turnCmyk16(const quint8* const rows[16], quint8* const cols[64], qint64* sums);
+// Two such squares side by side, 16 rows of 32 pixels, in one pass where the vector unit takes
+// 32 bytes at once: byte j of cols[p * 32 + i] is plate p of pixel i of rows[j].
+void turnCmyk32(const quint8* const rows[16], quint8* const cols[128], qint64* sums);
 
 // n bytes copied, the whole cache lines of dst among them stored past the processor's cache:
 // for bytes that are not read again soon, whose lines are then not fetched only to be

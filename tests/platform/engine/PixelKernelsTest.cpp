@@ -47,3 +47,44 @@ TEST(PixelKernelsTest, SplitsRowsIntoPlatesPutsThemTogetherAndAddsThemUpAsThePla
     const std::vector<quint8> full(100000, 255);
     EXPECT_EQ(sumBytes(full.data(), qint64(full.size())), 25500000);
 }
+
+// A square of 16 rows of 16 pixels, and two side by side, turned into their plates: byte j of
+// the turned piece of pixel i of plate p is that plate's byte of pixel i of row j; the sums
+// are each plate's bytes added to what they held.
+TEST(PixelKernelsTest, SquaresTurnedIntoPlatesAreTheRowsReadDownTheColumns)
+{
+    QRandomGenerator gen(23);
+    // Rows an odd number of bytes apart, so that no row starts where a vector would.
+    const int stride = 32 * 4 + 13;
+    std::vector<quint8> page(size_t(stride) * 16 + 1);
+    for (auto& b : page)
+        b = quint8(gen.bounded(256));
+    const quint8* rows[16];
+    for (int j = 0; j < 16; ++j)
+        rows[j] = page.data() + 1 + j * stride;
+    for (const int wide : {16, 32}) {
+        SCOPED_TRACE(wide);
+        // Each piece 16 bytes with a byte of room either side, which stays as it was.
+        std::vector<quint8> turned(size_t(4 * wide) * 18, 0xEE);
+        quint8* cols[128];
+        for (int i = 0; i < 4 * wide; ++i)
+            cols[i] = turned.data() + i * 18 + 1;
+        qint64 sums[4] = {1, 2, 3, 4};
+        if (wide == 16)
+            turnCmyk16(rows, cols, sums);
+        else
+            turnCmyk32(rows, cols, sums);
+        for (int p = 0; p < 4; ++p) {
+            qint64 sum = p + 1;
+            for (int i = 0; i < wide; ++i) {
+                for (int j = 0; j < 16; ++j) {
+                    ASSERT_EQ(cols[p * wide + i][j], rows[j][i * 4 + p]) << "plate " << p << ", pixel " << i << ", row " << j;
+                    sum += rows[j][i * 4 + p];
+                }
+                EXPECT_EQ(cols[p * wide + i][-1], 0xEE);
+                EXPECT_EQ(cols[p * wide + i][16], 0xEE);
+            }
+            EXPECT_EQ(sums[p], sum) << "plate " << p;
+        }
+    }
+}
